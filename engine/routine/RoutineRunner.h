@@ -1,0 +1,73 @@
+#pragma once
+
+// Owns running routines and steps them frame by frame. Start() runs the first step at once; the
+// frame loop then calls StepFrame() once a frame (after the updates) and StepEndOfFrame() after
+// rendering. A routine resumes when its wait is over; one started during a step is not stepped
+// again in that step. Every routine belongs to an owner id (a component's instance id, or 0) so
+// that an owner's routines can be stopped together. Stopping a suspended routine destroys its
+// frame at once; a routine that stops itself is destroyed once its step returns.
+// A routine that throws is ended, and the exception is logged; the other routines go on.
+
+#include "engine/routine/Routine.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class RoutineRunner {
+public:
+    RoutineRunner() = default;
+    ~RoutineRunner();
+    RoutineRunner(const RoutineRunner&) = delete;
+    RoutineRunner& operator=(const RoutineRunner&) = delete;
+
+    // Starts a routine and runs its first step inside this call. An invalid routine gives a done
+    // handle. `name` lets StopByName find it later.
+    RoutineHandle Start(Routine routine, uint64_t owner = 0, std::string name = {});
+    void Stop(const RoutineHandle& handle);
+    void StopAll(uint64_t owner);
+    void StopByName(uint64_t owner, const std::string& name);
+    void StopEverything();
+
+    void StepFrame();
+    void StepEndOfFrame();
+
+    size_t RunningCount() const;
+    size_t RunningCount(uint64_t owner) const;
+
+    // Text used when logging a routine's exception, e.g. the owner's type and object name.
+    using OwnerDescriber = std::string (*)(uint64_t owner);
+    void SetOwnerDescriber(OwnerDescriber describer) { m_describe = describer; }
+
+private:
+    enum class Phase { Frame, EndOfFrame };
+    struct Entry {
+        Routine routine;
+        std::shared_ptr<RoutineHandle::State> state;
+        uint64_t owner = 0;
+        std::string name;
+        // Wait recorded at the last yield.
+        YieldValue wait;
+        double resumeAt = 0;
+        int64_t resumeFrame = 0;
+        bool running = false;
+        bool finished = false;
+    };
+
+    void Advance(Entry& entry);
+    void RecordWait(Entry& entry);
+    bool IsReady(Entry& entry, Phase phase) const;
+    void Finish(Entry& entry, bool stopped, bool failed);
+    void Compact();
+    void StopMatching(const std::function<bool(const Entry&)>& matches);
+    void StepPhase(Phase phase);
+
+    std::vector<std::unique_ptr<Entry>> m_entries;
+    uint64_t m_nextId = 1;
+    int m_stepDepth = 0;
+    OwnerDescriber m_describe = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,172 @@
+#pragma once
+
+// Base of every behaviour attached to a scene object. The engine calls the hooks below; an
+// override never needs to call the base. The order, fixed for the whole engine:
+//
+//  * When an object becomes active in the hierarchy (created active, loaded with its scene,
+//    instantiated, SetActive(true) on it or an ancestor), parents before children and components
+//    in attachment order: Awake (once in the component's life), then OnEnable if the component
+//    is enabled. A component added to an active object gets both inside AddComponent. While a
+//    scene or template is being built, these wait until the whole tree exists.
+//  * Start, once, at the start of the first frame in which the component is active and enabled,
+//    before its first Update. A component enabled during a frame starts in the next one.
+//  * Each frame: FixedUpdate (zero or more times), Update, then LateUpdate after every Update.
+//  * OnDisable when the component or its object stops being active and enabled; the object's
+//    routines are stopped when the object is deactivated or the component destroyed.
+//  * On destruction (at the end of the frame for Destroy, at once for DestroyImmediate),
+//    children before parents and components in reverse order: OnDisable if it was enabled,
+//    then OnDestroy if Awake ran. A destroyed component stops updating at once.
+//  * Application messages go to every active component: OnApplicationPause, OnApplicationFocus,
+//    OnApplicationQuit; OnLevelWasLoaded(buildIndex) after a scene load.
+// An exception thrown by a hook is caught and logged with the component and hook names; the
+// frame goes on.
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+class RenderTexture;
+class Collider;
+class Collider2D;
+struct Collision;
+struct Collision2D;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    SceneObject* GetSceneObject() const { return m_owner; }
+    Transform& GetTransform() const;
+    const std::string& Name() const override;
+    void SetName(std::string name) override;
+    // Registered type name, or the C++ name when the type is not registered.
+    std::string TypeName() const;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Starts a routine owned by this component: the first step runs inside this call, the rest
+    // follow frame by frame until it ends, is stopped, or the component or its object goes.
+    // Starting on an inactive object logs an error and gives a done handle.
+    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    void StopRoutine(const RoutineHandle& handle);
+    void StopRoutine(const std::string& name);
+    void StopAllRoutines();
+
+    // Calls `f` with the engine's guard: an exception is logged as coming from `hook` of this
+    // component and goes no further. For engine layers that send messages of their own.
+    template <class F>
+    void SafeCall(std::string_view hook, F&& f);
+
+    // Hooks, called by the engine only.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnLevelWasLoaded(int /*buildIndex*/) {}
+    virtual void OnTransformParentChanged() {}
+    // Rendering: after a camera on this object rendered `source`; write the result to `destination`.
+    virtual void OnRenderImage(RenderTexture* /*source*/, RenderTexture* /*destination*/) {}
+    virtual void OnWillRenderObject() {}
+    // The immediate-mode overlay pass.
+    virtual void OnGUI() {}
+    // Physics messages.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    // Pointer messages for objects with a collider under the mouse or a touch.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+
+    // Life-cycle state, for the engine and tests.
+    bool HasAwoken() const { return m_awoken; }
+    bool HasStarted() const { return m_started; }
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+
+    void LogHookException(std::string_view hook) const;
+
+    SceneObject* m_owner = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_enabledActive = false; // OnEnable delivered and not yet undone.
+    bool m_started = false;
+    bool m_startQueued = false;
+    int m_behaviourSlot = -1;
+};
+
+template <class F>
+void Component::SafeCall(std::string_view hook, F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        LogHookException(hook);
+    }
+}
+
+} // namespace Engine
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+template <class T>
+T* Component::GetComponent() const
+{
+    return m_owner ? m_owner->GetComponent<T>() : nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const
+{
+    return m_owner ? m_owner->GetComponents<T>() : std::vector<T*>{};
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const
+{
+    return m_owner ? m_owner->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent() const
+{
+    return m_owner ? m_owner->GetComponentInParent<T>() : nullptr;
+}
+} // namespace Engine

@@ -1,0 +1,651 @@
+#include "engine/scene/Runtime.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/settings/StoredSettings.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+struct Runtime::SceneOp {
+    enum class Kind { Load, Unload };
+    Kind kind = Kind::Load;
+    std::string name;
+    bool additive = false;
+    std::shared_ptr<AsyncOperation> operation; // null for a synchronous load
+    int framesLeft = 0;
+};
+
+namespace {
+std::string DescribeOwner(uint64_t owner)
+{
+    auto* component = dynamic_cast<Component*>(Object::FindById(static_cast<int64_t>(owner)));
+    if (!component)
+        return "a destroyed component";
+    return component->TypeName() + " on '" + component->Name() + "'";
+}
+
+template <class T>
+std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& items)
+{
+    std::vector<Ref<T>> out;
+    out.reserve(items.size());
+    for (const auto& item : items)
+        out.emplace_back(item.get());
+    return out;
+}
+} // namespace
+
+Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options))
+{
+    if (s_current)
+        Debug::LogError("A second engine runtime was made while one is running; the new one becomes current");
+    s_current = this;
+    Time::Reset();
+    Application::Reset();
+    if (!m_options.dataPath.empty())
+        Application::SetPersistentDataPath(m_options.dataPath.string());
+    if (!m_options.assetsPath.empty())
+        Application::SetAssetsPath(m_options.assetsPath.string());
+    Application::SetQuitHandler([this] { Quit(); });
+    StoredSettings::Reload();
+    m_routines.SetOwnerDescriber(&DescribeOwner);
+    m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    m_persistent->m_persistent = true;
+    m_scenes.push_back(std::make_unique<Scene>("Untitled", -1));
+    m_activeScene = m_scenes.back().get();
+    SceneManager::LoadBuildList();
+}
+
+Runtime::~Runtime()
+{
+    // Everything is torn down with its hooks, the persistent objects last.
+    for (auto& scene : m_scenes)
+        for (auto it = scene->m_roots.rbegin(); it != scene->m_roots.rend(); ++it)
+            Teardown(**it);
+    for (auto it = m_persistent->m_roots.rbegin(); it != m_persistent->m_roots.rend(); ++it)
+        Teardown(**it);
+    m_routines.StopEverything();
+    m_scenes.clear();
+    m_persistent.reset();
+    StoredSettings::Save();
+    Application::SetQuitHandler(nullptr);
+    s_current = nullptr;
+    Time::Reset();
+}
+
+Runtime& Runtime::Current() { return *s_current; }
+bool Runtime::Exists() { return s_current != nullptr; }
+
+void Runtime::StepFrames(int count, float deltaTime)
+{
+    for (int i = 0; i < count; ++i)
+        Step(deltaTime);
+}
+
+void Runtime::Step(float deltaTime)
+{
+    if (m_inFrame) {
+        Debug::LogError("Runtime::Step called from inside a frame; ignored");
+        return;
+    }
+    m_inFrame = true;
+    try {
+        Time::BeginFrame(deltaTime);
+        RunHooks(FramePhase::Input);
+        for (auto& pending : m_destroyQueue)
+            if (pending.at > 0 && Time::GameTimeAsDouble() >= pending.at)
+                pending.at = 0;
+        RunStarts();
+        RunFixedUpdates();
+        RunBehaviours(&Component::Update, "Update");
+        m_routines.StepFrame();
+        RunHooks(FramePhase::AfterRoutines);
+        RunBehaviours(&Component::LateUpdate, "LateUpdate");
+        RunHooks(FramePhase::Render);
+        m_routines.StepEndOfFrame();
+        RunHooks(FramePhase::EndOfFrame);
+        ApplySceneOps();
+        FlushDestroyed(false);
+    } catch (...) {
+        Debug::LogError("Frame " + std::to_string(Time::FrameCount()) +
+                        " ended by an exception: " + Debug::DescribeCurrentException());
+    }
+    m_inFrame = false;
+}
+
+int Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook)
+{
+    int id = m_nextHookId++;
+    m_hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Runtime::RemoveFrameHook(int id)
+{
+    for (auto& h : m_hooks)
+        if (h.id == id)
+            h.hook = nullptr;
+}
+
+void Runtime::RunHooks(FramePhase phase)
+{
+    size_t count = m_hooks.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (m_hooks[i].phase != phase || !m_hooks[i].hook)
+            continue;
+        auto hook = m_hooks[i].hook;
+        try {
+            hook();
+        } catch (...) {
+            Debug::LogError("Frame hook failed: " + Debug::DescribeCurrentException());
+        }
+    }
+    std::erase_if(m_hooks, [](const FrameHook& h) { return !h.hook; });
+}
+
+void Runtime::RunStarts()
+{
+    auto pending = std::move(m_pendingStarts);
+    m_pendingStarts.clear();
+    for (auto& ref : pending) {
+        Component* c = ref.Get();
+        if (!c)
+            continue;
+        c->m_startQueued = false;
+        if (c->m_started || !c->IsActiveAndEnabled() || c->m_owner->m_destroying)
+            continue;
+        c->m_started = true;
+        c->SafeCall("Start", [c] { c->Start(); });
+    }
+}
+
+void Runtime::RunFixedUpdates()
+{
+    float step = Time::FixedDeltaTime();
+    m_fixedAccumulator += Time::DeltaTime();
+    // Bounded so that a long hitch cannot make a frame run away.
+    for (int i = 0; i < 8 && m_fixedAccumulator + 1e-7 >= step; ++i) {
+        m_fixedAccumulator -= step;
+        RunBehaviours(&Component::FixedUpdate, "FixedUpdate");
+        RunHooks(FramePhase::FixedStep);
+    }
+    if (m_fixedAccumulator > step)
+        m_fixedAccumulator = 0;
+}
+
+void Runtime::RunBehaviours(void (Component::*hook)(), const char* name)
+{
+    if (m_behavioursDirty && m_iteratingBehaviours == 0)
+        CompactBehaviours();
+    ++m_iteratingBehaviours;
+    size_t count = m_behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_behaviours[i];
+        if (!c || !c->m_started || c->m_destroying || c->m_owner->m_destroying)
+            continue;
+        try {
+            (c->*hook)();
+        } catch (...) {
+            // The component may have been destroyed by its own hook.
+            if (i < m_behaviours.size() && m_behaviours[i] == c)
+                c->LogHookException(name);
+            else
+                Debug::LogError(std::string("Exception in ") + name + ": " + Debug::DescribeCurrentException());
+        }
+    }
+    --m_iteratingBehaviours;
+}
+
+void Runtime::AddBehaviour(Component& c)
+{
+    if (c.m_behaviourSlot >= 0)
+        return;
+    c.m_behaviourSlot = static_cast<int>(m_behaviours.size());
+    m_behaviours.push_back(&c);
+}
+
+void Runtime::RemoveBehaviour(Component& c)
+{
+    if (c.m_behaviourSlot < 0)
+        return;
+    m_behaviours[static_cast<size_t>(c.m_behaviourSlot)] = nullptr;
+    c.m_behaviourSlot = -1;
+    m_behavioursDirty = true;
+}
+
+void Runtime::CompactBehaviours()
+{
+    size_t out = 0;
+    for (size_t i = 0; i < m_behaviours.size(); ++i) {
+        Component* c = m_behaviours[i];
+        if (!c)
+            continue;
+        c->m_behaviourSlot = static_cast<int>(out);
+        m_behaviours[out++] = c;
+    }
+    m_behaviours.resize(out);
+    m_behavioursDirty = false;
+}
+
+// ---- life cycle ----
+
+void Runtime::RefreshActivation(SceneObject& object)
+{
+    if (m_activationSuspended > 0)
+        return;
+    bool active = object.ActiveInHierarchy() && !object.m_destroying;
+    for (auto& ref : Snapshot(object.m_components))
+        if (Component* c = ref.Get())
+            RefreshComponent(*c, active, !active);
+    for (auto& ref : Snapshot(object.m_transform.m_children))
+        if (SceneObject* child = ref.Get())
+            RefreshActivation(*child);
+}
+
+void Runtime::RefreshComponent(Component& c, bool objectActive, bool stopRoutines)
+{
+    if (m_activationSuspended > 0)
+        return;
+    if (objectActive && !c.m_destroying) {
+        Ref<Component> ref(&c);
+        if (!c.m_awoken) {
+            c.m_awoken = true;
+            c.SafeCall("Awake", [&c] { c.Awake(); });
+            if (!ref || c.m_destroying || !c.m_owner->ActiveInHierarchy())
+                return;
+        }
+        if (c.m_enabled && !c.m_enabledActive)
+            EnableComponent(c);
+        return;
+    }
+    if (c.m_enabledActive)
+        DisableComponent(c, stopRoutines);
+    else if (stopRoutines)
+        m_routines.StopAll(static_cast<uint64_t>(c.InstanceId()));
+}
+
+void Runtime::EnableComponent(Component& c)
+{
+    c.m_enabledActive = true;
+    AddBehaviour(c);
+    if (!c.m_started && !c.m_startQueued) {
+        c.m_startQueued = true;
+        m_pendingStarts.emplace_back(&c);
+    }
+    c.SafeCall("OnEnable", [&c] { c.OnEnable(); });
+}
+
+void Runtime::DisableComponent(Component& c, bool stopRoutines)
+{
+    c.m_enabledActive = false;
+    RemoveBehaviour(c);
+    if (stopRoutines)
+        m_routines.StopAll(static_cast<uint64_t>(c.InstanceId()));
+    c.SafeCall("OnDisable", [&c] { c.OnDisable(); });
+}
+
+void Runtime::ResumeActivation(const std::vector<SceneObject*>& roots)
+{
+    std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
+    if (m_activationSuspended > 0)
+        --m_activationSuspended;
+    if (m_activationSuspended > 0)
+        return;
+    for (auto& ref : refs)
+        if (SceneObject* o = ref.Get())
+            RefreshActivation(*o);
+}
+
+void Runtime::MarkDestroying(SceneObject& object)
+{
+    object.m_destroying = true;
+    for (auto& child : object.m_transform.m_children)
+        MarkDestroying(*child);
+}
+
+void Runtime::QueueDestroy(Object* object, float delay)
+{
+    if (!object || object->m_destroying)
+        return;
+    if (delay > 0) {
+        m_destroyQueue.push_back({Ref<Object>(object), Time::GameTimeAsDouble() + delay});
+        return;
+    }
+    if (auto* so = dynamic_cast<SceneObject*>(object))
+        MarkDestroying(*so);
+    else
+        object->m_destroying = true;
+    m_destroyQueue.push_back({Ref<Object>(object), 0});
+}
+
+void Runtime::FlushDestroyed(bool all)
+{
+    // OnDestroy hooks may destroy more; those go in the same flush.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<Ref<Object>> due;
+        std::vector<PendingDestroy> later;
+        for (auto& pending : m_destroyQueue) {
+            if (all || pending.at == 0)
+                due.push_back(pending.object);
+            else if (pending.object)
+                later.push_back(pending);
+        }
+        m_destroyQueue = std::move(later);
+        if (due.empty())
+            return;
+        for (auto& ref : due)
+            if (Object* o = ref.Get())
+                DestroyNow(o);
+    }
+}
+
+void Runtime::Teardown(SceneObject& object)
+{
+    if (object.m_tornDown)
+        return;
+    object.m_tornDown = true;
+    object.m_destroying = true;
+    auto children = Snapshot(object.m_transform.m_children);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (SceneObject* child = it->Get())
+            Teardown(*child);
+    auto components = Snapshot(object.m_components);
+    for (auto it = components.rbegin(); it != components.rend(); ++it)
+        if (Component* c = it->Get())
+            TeardownComponent(*c);
+}
+
+void Runtime::TeardownComponent(Component& c)
+{
+    if (c.m_tornDown)
+        return;
+    c.m_tornDown = true;
+    c.m_destroying = true;
+    m_routines.StopAll(static_cast<uint64_t>(c.InstanceId()));
+    if (c.m_enabledActive)
+        DisableComponent(c, true);
+    if (c.m_awoken)
+        c.SafeCall("OnDestroy", [&c] { c.OnDestroy(); });
+    RemoveBehaviour(c);
+}
+
+void Runtime::DestroyNow(Object* object)
+{
+    if (!object)
+        return;
+    Ref<Object> ref(object);
+    if (auto* so = dynamic_cast<SceneObject*>(object)) {
+        if (so->m_tornDown && so->m_destroying && !ref)
+            return;
+        MarkDestroying(*so);
+        Teardown(*so);
+        if (!ref)
+            return;
+        // Remove it from its owner; the unique_ptr's end deletes the subtree.
+        std::unique_ptr<SceneObject> owned;
+        if (SceneObject* parent = so->m_transform.m_parent) {
+            auto& siblings = parent->m_transform.m_children;
+            auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == so; });
+            if (it != siblings.end()) {
+                owned = std::move(*it);
+                siblings.erase(it);
+            }
+        } else if (so->m_scene) {
+            owned = so->m_scene->Take(so);
+        }
+        owned.reset();
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        TeardownComponent(*c);
+        if (!ref || !c->m_owner)
+            return;
+        auto& list = c->m_owner->m_components;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+        if (it != list.end()) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            list.erase(it);
+        }
+    }
+}
+
+void Runtime::SendToAll(const char* hook, const std::function<void(Component&)>& call)
+{
+    for (SceneObject* object : SceneObject::AllObjects(false)) {
+        Ref<SceneObject> ref(object);
+        for (auto& c : Snapshot(object->m_components)) {
+            if (!ref)
+                break;
+            if (Component* component = c.Get())
+                if (component->IsActiveAndEnabled())
+                    component->SafeCall(hook, [&] { call(*component); });
+        }
+    }
+}
+
+void Runtime::SendApplicationPause(bool paused)
+{
+    SendToAll("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Runtime::SendApplicationFocus(bool focused)
+{
+    SendToAll("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Runtime::Quit()
+{
+    if (m_quitRequested)
+        return;
+    m_quitRequested = true;
+    SendToAll("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    StoredSettings::Save();
+}
+
+size_t Runtime::ObjectCount() const { return SceneObject::AllObjects(true).size(); }
+
+size_t Runtime::ComponentCount() const
+{
+    size_t n = 0;
+    for (SceneObject* o : SceneObject::AllObjects(true))
+        n += o->m_components.size();
+    return n;
+}
+
+void Runtime::DontDestroyOnLoad(SceneObject* object)
+{
+    if (!object)
+        return;
+    SceneObject* root = &object->GetTransform().Root().GetSceneObject();
+    if (root != object)
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects; '" + root->Name() +
+                          "', the root of '" + object->Name() + "', is kept instead");
+    if (root->m_scene == m_persistent.get() || !root->m_scene)
+        return;
+    if (auto owned = root->m_scene->Take(root))
+        m_persistent->Adopt(std::move(owned));
+}
+
+// ---- scenes ----
+
+void Runtime::SetActiveScene(Scene* scene)
+{
+    if (scene && scene != m_persistent.get())
+        m_activeScene = scene;
+}
+
+Scene* Runtime::FindLoadedScene(const std::string& name) const
+{
+    for (const auto& s : m_scenes)
+        if (s->Name() == name)
+            return s.get();
+    return nullptr;
+}
+
+void Runtime::LoadScene(const std::string& name, bool additive)
+{
+    if (!m_inFrame) {
+        DoLoadScene(name, additive);
+        return;
+    }
+    auto op = std::make_unique<SceneOp>();
+    op->name = name;
+    op->additive = additive;
+    m_sceneOps.push_back(std::move(op));
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name, bool additive)
+{
+    if (!SceneManager::SceneData(name) && name != "Empty") {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not in the build list");
+        return nullptr;
+    }
+    auto op = std::make_unique<SceneOp>();
+    op->name = name;
+    op->additive = additive;
+    op->operation = std::make_shared<AsyncOperation>();
+    op->framesLeft = m_asyncLoadFrames;
+    auto operation = op->operation;
+    m_sceneOps.push_back(std::move(op));
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::UnloadSceneAsync(const std::string& name)
+{
+    if (!FindLoadedScene(name)) {
+        Debug::LogError("Scene '" + name + "' cannot be unloaded: it is not loaded");
+        return nullptr;
+    }
+    auto op = std::make_unique<SceneOp>();
+    op->kind = SceneOp::Kind::Unload;
+    op->name = name;
+    op->operation = std::make_shared<AsyncOperation>();
+    auto operation = op->operation;
+    m_sceneOps.push_back(std::move(op));
+    return operation;
+}
+
+void Runtime::ApplySceneOps()
+{
+    // Operations run in order; a load whose activation is held back holds the ones behind it.
+    size_t count = m_sceneOps.size();
+    size_t done = 0;
+    for (; done < count; ++done) {
+        SceneOp& op = *m_sceneOps[done];
+        if (op.kind == SceneOp::Kind::Unload) {
+            if (Scene* scene = FindLoadedScene(op.name))
+                DoUnloadScene(scene, LastScene::Refuse);
+            op.operation->Complete();
+            continue;
+        }
+        if (!op.operation) {
+            DoLoadScene(op.name, op.additive);
+            continue;
+        }
+        if (op.framesLeft > 0) {
+            --op.framesLeft;
+            float loaded = 1.0f - static_cast<float>(op.framesLeft) / static_cast<float>(m_asyncLoadFrames);
+            op.operation->SetProgress(0.9f * loaded);
+            if (op.framesLeft > 0)
+                break;
+        }
+        if (!op.operation->AllowSceneActivation())
+            break;
+        DoLoadScene(op.name, op.additive);
+        op.operation->Complete();
+    }
+    m_sceneOps.erase(m_sceneOps.begin(), m_sceneOps.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+Scene* Runtime::DoLoadScene(const std::string& name, bool additive)
+{
+    const nlohmann::json* data = SceneManager::SceneData(name);
+    if (!data && name != "Empty") {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not in the build list");
+        return nullptr;
+    }
+    if (!additive) {
+        auto scenes = std::vector<Scene*>();
+        for (auto& s : m_scenes)
+            scenes.push_back(s.get());
+        for (Scene* s : scenes)
+            DoUnloadScene(s, LastScene::Allow);
+    }
+    m_scenes.push_back(std::make_unique<Scene>(name, SceneManager::BuildIndexOf(name)));
+    Scene* scene = m_scenes.back().get();
+    Scene* previousActive = m_activeScene;
+    m_activeScene = scene;
+    std::vector<SceneObject*> roots;
+    SuspendActivation();
+    if (data)
+        roots = SceneFile::BuildScene(*data, *scene, "Scenes/" + name);
+    if (additive && previousActive)
+        m_activeScene = previousActive;
+    ResumeActivation(roots);
+    m_lastLoadedScene = name;
+    int buildIndex = scene->BuildIndex();
+    SendToAll("OnLevelWasLoaded", [buildIndex](Component& c) { c.OnLevelWasLoaded(buildIndex); });
+    auto listeners = m_sceneLoaded;
+    for (auto& [id, listener] : listeners) {
+        try {
+            listener(*scene, additive);
+        } catch (...) {
+            Debug::LogError("Scene-loaded listener failed: " + Debug::DescribeCurrentException());
+        }
+    }
+    return scene;
+}
+
+bool Runtime::DoUnloadScene(Scene* scene, LastScene last)
+{
+    if (last == LastScene::Refuse && m_scenes.size() <= 1) {
+        Debug::LogError("Unloading the last loaded scene '" + scene->Name() + "' is not supported");
+        return false;
+    }
+    std::string name = scene->Name();
+    for (auto& ref : Snapshot(scene->m_roots))
+        if (SceneObject* root = ref.Get())
+            DestroyNow(root);
+    std::erase_if(m_scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+    if (m_activeScene == scene)
+        m_activeScene = m_scenes.empty() ? nullptr : m_scenes.front().get();
+    auto listeners = m_sceneUnloaded;
+    for (auto& [id, listener] : listeners) {
+        try {
+            listener(name);
+        } catch (...) {
+            Debug::LogError("Scene-unloaded listener failed: " + Debug::DescribeCurrentException());
+        }
+    }
+    return true;
+}
+
+int Runtime::AddSceneLoadedListener(SceneLoadedListener listener)
+{
+    int id = m_nextListenerId++;
+    m_sceneLoaded.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Runtime::RemoveSceneLoadedListener(int id)
+{
+    std::erase_if(m_sceneLoaded, [id](auto& p) { return p.first == id; });
+    std::erase_if(m_sceneUnloaded, [id](auto& p) { return p.first == id; });
+}
+
+int Runtime::AddSceneUnloadedListener(SceneUnloadedListener listener)
+{
+    int id = m_nextListenerId++;
+    m_sceneUnloaded.emplace_back(id, std::move(listener));
+    return id;
+}
+
+} // namespace Engine

@@ -1,0 +1,265 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Transform::Transform(SceneObject& owner) : m_owner(&owner) {}
+Transform::~Transform() = default;
+
+void Transform::MarkChanged()
+{
+    m_hasChanged = true;
+    for (auto& child : m_children)
+        child->m_transform.MarkChanged();
+}
+
+void Transform::SetLocalPosition(Vector3 p)
+{
+    m_localPosition = p;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion q)
+{
+    m_localRotation = q.Normalized();
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s)
+{
+    m_localScale = s;
+    MarkChanged();
+}
+
+Transform* Transform::Parent() const { return m_parent ? &m_parent->m_transform : nullptr; }
+
+Matrix4x4 Transform::LocalToWorldMatrix() const
+{
+    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    return m_parent ? m_parent->m_transform.LocalToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::Position() const
+{
+    return m_parent ? m_parent->m_transform.TransformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(Vector3 p)
+{
+    SetLocalPosition(m_parent ? m_parent->m_transform.InverseTransformPoint(p) : p);
+}
+
+Quaternion Transform::Rotation() const
+{
+    return m_parent ? m_parent->m_transform.Rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(Quaternion q)
+{
+    SetLocalRotation(m_parent ? Quaternion::Inverse(m_parent->m_transform.Rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q)
+{
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::LossyScale() const
+{
+    if (!m_parent)
+        return m_localScale;
+    return Vector3::Scale(m_parent->m_transform.LossyScale(), m_localScale);
+}
+
+void Transform::Translate(Vector3 delta, Space space)
+{
+    if (space == Space::World)
+        SetPosition(Position() + delta);
+    else
+        SetPosition(Position() + TransformDirection(delta));
+}
+
+void Transform::Rotate(Vector3 eulerAngles, Space space)
+{
+    Quaternion q = Quaternion::Euler(eulerAngles);
+    if (space == Space::Self)
+        SetLocalRotation(m_localRotation * q);
+    else
+        SetRotation(q * Rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space space)
+{
+    if (space == Space::Self)
+        SetLocalRotation(m_localRotation * Quaternion::AngleAxis(angle, axis));
+    else
+        SetRotation(Quaternion::AngleAxis(angle, axis) * Rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle)
+{
+    Quaternion q = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + q * (Position() - point));
+    SetRotation(q * Rotation());
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp)
+{
+    Vector3 forward = worldPosition - Position();
+    if (forward.SqrMagnitude() < 1e-12f)
+        return;
+    SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
+{
+    SceneObject* newParent = parent ? &parent->GetSceneObject() : nullptr;
+    if (newParent == m_parent)
+        return;
+    if (parent && (parent == this || parent->IsChildOf(*this))) {
+        Debug::LogError("Cannot parent '" + m_owner->Name() + "' under its own descendant '" + newParent->Name() + "'");
+        return;
+    }
+    if (newParent && newParent->IsDestroying()) {
+        Debug::LogError("Cannot parent '" + m_owner->Name() + "' under '" + newParent->Name() +
+                        "', which is being destroyed");
+        return;
+    }
+    Vector3 worldPosition = Position();
+    Quaternion worldRotation = Rotation();
+    Vector3 worldScale = LossyScale();
+
+    // Take ownership from the old place: the old parent's children or the scene's roots.
+    std::unique_ptr<SceneObject> self;
+    if (m_parent) {
+        auto& siblings = m_parent->m_transform.m_children;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == m_owner; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else if (m_owner->m_scene) {
+        self = m_owner->m_scene->Take(m_owner);
+    }
+    if (!self)
+        return;
+    bool wasActive = m_owner->ActiveInHierarchy();
+
+    m_parent = newParent;
+    if (newParent) {
+        newParent->m_transform.m_children.push_back(std::move(self));
+        if (newParent->m_scene != m_owner->m_scene)
+            m_owner->MoveToScene(newParent->m_scene);
+    } else {
+        m_owner->m_scene->Adopt(std::move(self));
+    }
+
+    if (worldPositionStays) {
+        Transform* p = Parent();
+        m_localPosition = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+        m_localRotation = p ? Quaternion::Inverse(p->Rotation()) * worldRotation : worldRotation;
+        Vector3 ps = p ? p->LossyScale() : Vector3::One();
+        auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+        m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    MarkChanged();
+    if (Runtime::Exists()) {
+        for (auto& c : m_owner->m_components)
+            c->SafeCall("OnTransformParentChanged", [&] { c->OnTransformParentChanged(); });
+        if (wasActive != m_owner->ActiveInHierarchy())
+            Runtime::Current().RefreshActivation(*m_owner);
+    }
+}
+
+Transform& Transform::Root()
+{
+    Transform* t = this;
+    while (t->m_parent)
+        t = &t->m_parent->m_transform;
+    return *t;
+}
+
+Transform* Transform::GetChild(int index) const
+{
+    if (index < 0 || index >= ChildCount()) {
+        Debug::LogError("Transform child out of bounds: " + std::to_string(index) + " of '" + m_owner->Name() + "'");
+        return nullptr;
+    }
+    return &m_children[static_cast<size_t>(index)]->m_transform;
+}
+
+Transform* Transform::Find(std::string_view nameOrPath) const
+{
+    const Transform* current = this;
+    while (!nameOrPath.empty()) {
+        size_t slash = nameOrPath.find('/');
+        std::string_view part = nameOrPath.substr(0, slash);
+        nameOrPath = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
+        if (part.empty())
+            continue;
+        const Transform* next = nullptr;
+        for (auto& child : current->m_children)
+            if (child->Name() == part) {
+                next = &child->m_transform;
+                break;
+            }
+        if (!next)
+            return nullptr;
+        current = next;
+    }
+    return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+Transform* Transform::FindDeep(std::string_view name, bool activeOnly) const
+{
+    for (auto& child : m_children) {
+        if (activeOnly && !child->ActiveInHierarchy())
+            continue;
+        if (child->Name() == name)
+            return &child->m_transform;
+        if (Transform* found = child->m_transform.FindDeep(name, activeOnly))
+            return found;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const
+{
+    for (const Transform* t = this; t; t = t->Parent())
+        if (t == &ancestor)
+            return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const
+{
+    const auto& siblings = m_parent ? m_parent->m_transform.m_children : m_owner->m_scene->m_roots;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == m_owner)
+            return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+    auto& siblings = m_parent ? m_parent->m_transform.m_children : m_owner->m_scene->m_roots;
+    int current = GetSiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (index == current)
+        return;
+    auto self = std::move(siblings[static_cast<size_t>(current)]);
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + index, std::move(self));
+}
+
+void Transform::DetachChildren()
+{
+    while (!m_children.empty())
+        m_children.back()->m_transform.SetParent(nullptr, true);
+}
+
+} // namespace Engine

@@ -1,0 +1,108 @@
+#pragma once
+
+// Placement of a scene object and its place in the hierarchy. Every SceneObject has exactly one
+// Transform as a member; the transform owns the object's children, in sibling order. World values
+// are computed from the parent chain when asked.
+
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner);
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& GetSceneObject() const { return *m_owner; }
+
+    Vector3 LocalPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 p);
+    Quaternion LocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(Quaternion q);
+    Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+    Vector3 LocalScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 s);
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 p);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    // World scale, ignoring any skew a rotated parent introduces.
+    Vector3 LossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+    // Direction: rotation only. Vector: rotation and scale.
+    Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(Rotation()) * d; }
+    Vector3 TransformVector(Vector3 v) const { return LocalToWorldMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(Vector3 v) const { return WorldToLocalMatrix().MultiplyVector(v); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+
+    void Translate(Vector3 delta, Space space = Space::Self);
+    void Rotate(Vector3 eulerAngles, Space space = Space::Self);
+    void Rotate(Vector3 axis, float angle, Space space = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::Up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) { LookAt(target.Position(), worldUp); }
+
+    // Hierarchy.
+    Transform* Parent() const;
+    // Moves the object under `parent` (null: to the root of its scene). With `worldPositionStays`
+    // the world placement is kept, otherwise the local values are. A parent inside the object's
+    // own subtree, or a parent in the middle of being destroyed, is refused with an error.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    // The child at `index` in sibling order, or null (with an error) when out of range.
+    Transform* GetChild(int index) const;
+    // A direct child by name, or a descendant by a path of names separated by '/'.
+    Transform* Find(std::string_view nameOrPath) const;
+    // Depth-first search of the whole subtree (not this object) for a name.
+    Transform* FindDeep(std::string_view name, bool activeOnly = false) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetSiblingIndex() const;
+    // Out-of-range indices are clamped, so a large index means "last".
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void DetachChildren();
+
+    bool HasChanged() const { return m_hasChanged; }
+    void SetHasChanged(bool changed) { m_hasChanged = changed; }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class Runtime;
+
+    void MarkChanged();
+
+    SceneObject* m_owner;
+    SceneObject* m_parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> m_children;
+    Vector3 m_localPosition;
+    Quaternion m_localRotation;
+    Vector3 m_localScale = Vector3::One();
+    bool m_hasChanged = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,197 @@
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+struct Guard {
+    int* alive;
+    explicit Guard(int* a) : alive(a) { ++*alive; }
+    ~Guard() { --*alive; }
+};
+
+class Host : public Component {
+public:
+    std::vector<std::string> log;
+    int64_t resumedAt = -1;
+
+    Routine WaitGameSeconds(float seconds)
+    {
+        co_yield WaitForSeconds{seconds};
+        resumedAt = Time::FrameCount();
+    }
+    Routine WaitRealSeconds(float seconds)
+    {
+        co_yield WaitForSecondsRealtime{seconds};
+        resumedAt = Time::FrameCount();
+    }
+    Routine Guarded(int* alive)
+    {
+        Guard guard(alive);
+        while (true)
+            co_yield nullptr;
+    }
+    Routine Named(std::string name, int steps)
+    {
+        for (int i = 0; i < steps; ++i) {
+            log.push_back(name + std::to_string(i));
+            co_yield nullptr;
+        }
+        log.push_back(name + "-done");
+    }
+    Routine Child(std::string name)
+    {
+        log.push_back(name + ":child-start");
+        co_yield WaitForFrames{2};
+        log.push_back(name + ":child-end");
+    }
+    Routine Parent()
+    {
+        log.push_back("parent-start");
+        co_yield Child("c");
+        log.push_back("parent-end");
+    }
+    Routine Throws()
+    {
+        log.push_back("before");
+        co_yield nullptr;
+        throw std::runtime_error("routine failed");
+    }
+    Routine EndOfFrame()
+    {
+        co_yield WaitForEndOfFrame{};
+        log.push_back("end-of-frame " + std::to_string(Time::FrameCount()));
+    }
+    Routine WaitOn(RoutineHandle other)
+    {
+        co_yield other;
+        log.push_back("other done at " + std::to_string(Time::FrameCount()));
+    }
+};
+
+class RoutineTest : public Testing::EngineTest {
+protected:
+    Host* host = nullptr;
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        host = SceneObject::Create("Host")->AddComponent<Host>();
+        Step();
+    }
+};
+
+TEST_F(RoutineTest, GameTimeWaitResumesOnTheExactFrameAt60Fps)
+{
+    int64_t startFrame = Time::FrameCount();
+    host->StartRoutine(host->WaitGameSeconds(1.0f));
+    Step(59);
+    EXPECT_EQ(host->resumedAt, -1);
+    Step();
+    EXPECT_EQ(host->resumedAt, startFrame + 60);
+}
+
+TEST_F(RoutineTest, TimeScaleZeroHoldsGameWaitsButNotRealTimeWaits)
+{
+    auto* other = SceneObject::Create("Other")->AddComponent<Host>();
+    Time::SetTimeScale(0.0f);
+    int64_t startFrame = Time::FrameCount();
+    host->StartRoutine(host->WaitGameSeconds(0.5f));
+    other->StartRoutine(other->WaitRealSeconds(0.5f));
+    Step(120);
+    EXPECT_EQ(host->resumedAt, -1);
+    EXPECT_EQ(other->resumedAt, startFrame + 30);
+    Time::SetTimeScale(1.0f);
+    Step(30);
+    EXPECT_EQ(host->resumedAt, startFrame + 150);
+}
+
+TEST_F(RoutineTest, StoppingASuspendedRoutineReleasesItsLocals)
+{
+    int alive = 0;
+    RoutineHandle h = host->StartRoutine(host->Guarded(&alive));
+    host->StartRoutine(host->Guarded(&alive), "named");
+    SceneObject* other = SceneObject::Create("Other");
+    other->AddComponent<Host>()->StartRoutine(host->Guarded(&alive));
+    EXPECT_EQ(alive, 3);
+    Step();
+    host->StopRoutine(h);
+    EXPECT_TRUE(h.IsDone());
+    EXPECT_TRUE(h.WasStopped());
+    EXPECT_EQ(alive, 2);
+    host->StopRoutine(std::string("named"));
+    EXPECT_EQ(alive, 1);
+    // Deactivating the owner's object stops its routines too.
+    other->SetActive(false);
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutines)
+{
+    int alive = 0;
+    host->StartRoutine(host->Guarded(&alive));
+    Object::Destroy(host->GetSceneObject());
+    Step();
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(Runtime().Routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, TwoRoutinesInterleaveFrameByFrame)
+{
+    host->StartRoutine(host->Named("a", 2));
+    host->StartRoutine(host->Named("b", 1));
+    Step(3);
+    EXPECT_THAT(host->log, ElementsAre("a0", "b0", "a1", "b-done", "a-done"));
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn)
+{
+    host->StartRoutine(host->Parent());
+    EXPECT_THAT(host->log, ElementsAre("parent-start", "c:child-start"));
+    Step();
+    EXPECT_EQ(host->log.size(), 2u);
+    Step();
+    EXPECT_THAT(host->log, ElementsAre("parent-start", "c:child-start", "c:child-end", "parent-end"));
+    // By hand, the same routine runs straight through its waits.
+    host->log.clear();
+    Routine byHand = host->Parent();
+    byHand.RunToEnd();
+    EXPECT_THAT(host->log, ElementsAre("parent-start", "c:child-start", "c:child-end", "parent-end"));
+}
+
+TEST_F(RoutineTest, AThrowingRoutineEndsAndIsLogged)
+{
+    RoutineHandle h = host->StartRoutine(host->Throws());
+    Step();
+    EXPECT_TRUE(h.IsDone());
+    EXPECT_TRUE(h.Failed());
+    EXPECT_TRUE(Log().Contains(LogType::Exception, "routine failed"));
+    EXPECT_TRUE(Log().Contains(LogType::Exception, "Host on 'Host'"));
+}
+
+TEST_F(RoutineTest, EndOfFrameAndWaitingOnAnotherRoutine)
+{
+    int64_t frame = Time::FrameCount();
+    RoutineHandle child = host->StartRoutine(host->WaitGameSeconds(2.0f / 60.0f));
+    host->StartRoutine(host->WaitOn(child));
+    host->StartRoutine(host->EndOfFrame());
+    Step(3);
+    EXPECT_THAT(host->log, ElementsAre("end-of-frame " + std::to_string(frame + 1),
+                                       "other done at " + std::to_string(frame + 2)));
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused)
+{
+    host->GetSceneObject()->SetActive(false);
+    RoutineHandle h = host->StartRoutine(host->Named("x", 1));
+    EXPECT_TRUE(h.IsDone());
+    EXPECT_TRUE(host->log.empty());
+    EXPECT_TRUE(Log().Contains(LogType::Error, "inactive"));
+}
+
+} // namespace
