@@ -1,0 +1,221 @@
+#include "engine/resources/Resources.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Files.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+namespace Engine::Resources {
+namespace {
+
+struct LoaderEntry {
+    std::vector<std::string> extensions;
+    Loader load;
+};
+
+struct Cache {
+    std::unordered_map<std::type_index, LoaderEntry> loaders;
+    // Keyed by kind and full file path, so that a change of assets folder never mixes files.
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded;
+};
+
+Cache& State()
+{
+    static Cache cache;
+    return cache;
+}
+
+std::shared_ptr<TextAsset> ReadText(const std::filesystem::path& file)
+{
+    auto bytes = Files::ReadAllBytes(file.string());
+    if (!bytes)
+        return nullptr;
+    return std::make_shared<TextAsset>(file.stem().string(), std::move(*bytes));
+}
+
+std::shared_ptr<TemplateAsset> ReadTemplate(const std::filesystem::path& file)
+{
+    auto text = Files::ReadAllText(file.string());
+    if (!text)
+        return nullptr;
+    auto data = nlohmann::json::parse(*text, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) {
+        Debug::LogError(file.string() + ": a template must be one JSON object");
+        return nullptr;
+    }
+    return std::make_shared<TemplateAsset>(file.string(), std::move(data));
+}
+
+// Resource paths are relative and stay inside the resources folder.
+bool IsSafePath(std::string_view path)
+{
+    if (path.empty() || path.front() == '/')
+        return false;
+    std::filesystem::path p(path);
+    for (const auto& part : p)
+        if (part == "..")
+            return false;
+    return true;
+}
+
+std::shared_ptr<void> Find(std::type_index kind, std::string_view path)
+{
+    auto& state = State();
+    auto loader = state.loaders.find(kind);
+    if (loader == state.loaders.end()) {
+        Debug::LogError("Resources: no loader for this kind of resource ('" + std::string(path) + "')");
+        return nullptr;
+    }
+    if (!IsSafePath(path))
+        return nullptr;
+    for (const auto& ext : loader->second.extensions) {
+        std::filesystem::path file = Root() / (std::string(path) + ext);
+        auto key = std::make_pair(kind, file.string());
+        if (auto hit = state.loaded.find(key); hit != state.loaded.end())
+            return hit->second;
+        if (!Files::Exists(file.string()))
+            continue;
+        std::shared_ptr<void> resource;
+        try {
+            resource = loader->second.load(file);
+        } catch (...) {
+            Debug::LogError("Resources: reading " + file.string() + " failed: " + Debug::DescribeCurrentException());
+        }
+        if (resource)
+            state.loaded[key] = resource;
+        return resource;
+    }
+    return nullptr;
+}
+
+const bool s_builtins = [] {
+    RegisterLoader<TextAsset>({".txt", ".json", ".bytes", ".csv", ".xml"}, ReadText);
+    RegisterLoader<TemplateAsset>({".prefab"}, ReadTemplate);
+    RegisterLoader(typeid(SettingsAsset), {".asset"}, [](const std::filesystem::path& file) -> std::shared_ptr<void> {
+        auto text = Files::ReadAllText(file.string());
+        auto data = nlohmann::json::parse(text.value_or(""), nullptr, false);
+        if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
+            Debug::LogError(file.string() + ": a settings asset needs {\"type\": ..., \"fields\": {...}}");
+            return nullptr;
+        }
+        std::string type = data["type"].get<std::string>();
+        auto asset = TypeRegistry::Instance().CreateAs<SettingsAsset>(type);
+        if (!asset)
+            return nullptr;
+        asset->SetName(file.stem().string());
+        if (data.contains("fields")) {
+            FieldContext ctx;
+            ctx.source = file.string();
+            TypeRegistry::Instance().ReadFields(*TypeRegistry::Instance().Find(type), dynamic_cast<void*>(asset.get()),
+                                                data["fields"], ctx);
+        }
+        return std::shared_ptr<SettingsAsset>(std::move(asset));
+    });
+    // Nested templates in scene and template files come from here.
+    SceneFile::SetTemplateSource([](std::string_view path) -> const nlohmann::json* {
+        auto templ = Load<TemplateAsset>(path);
+        return templ ? &templ->Data() : nullptr;
+    });
+    return true;
+}();
+
+} // namespace
+
+void RegisterLoader(std::type_index kind, std::vector<std::string> extensions, Loader loader)
+{
+    State().loaders[kind] = LoaderEntry{std::move(extensions), std::move(loader)};
+}
+
+std::filesystem::path Root() { return std::filesystem::path(Application::AssetsPath()) / "Resources"; }
+
+std::shared_ptr<void> LoadKind(std::type_index kind, std::string_view path) { return Find(kind, path); }
+
+std::shared_ptr<SettingsAsset> LoadSettings(std::string_view path)
+{
+    return std::static_pointer_cast<SettingsAsset>(Find(typeid(SettingsAsset), path));
+}
+
+bool Exists(std::string_view path)
+{
+    if (!IsSafePath(path))
+        return false;
+    std::filesystem::path base = Root() / std::string(path);
+    for (const auto& [kind, entry] : State().loaders)
+        for (const auto& ext : entry.extensions)
+            if (Files::Exists(base.string() + ext))
+                return true;
+    return false;
+}
+
+std::vector<std::string> List(std::string_view folder)
+{
+    std::vector<std::string> out;
+    if (!folder.empty() && !IsSafePath(folder))
+        return out;
+    std::filesystem::path dir = Root() / std::string(folder);
+    for (const auto& file : Files::ListFiles(dir.string())) {
+        std::filesystem::path p(file);
+        std::string stem = p.filename().string();
+        stem = stem.substr(0, stem.find('.'));
+        std::string rel = folder.empty() ? stem : std::string(folder) + "/" + stem;
+        if (std::find(out.begin(), out.end(), rel) == out.end())
+            out.push_back(rel);
+    }
+    return out;
+}
+
+void UnloadUnusedAssets()
+{
+    std::erase_if(State().loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void Unload(std::string_view path)
+{
+    std::filesystem::path base = Root() / std::string(path);
+    std::erase_if(State().loaded,
+                  [&](const auto& entry) { return entry.first.second.rfind(base.string() + ".", 0) == 0; });
+}
+
+size_t CachedCount() { return State().loaded.size(); }
+
+} // namespace Engine::Resources
+
+namespace Engine {
+
+SceneObject* Instantiate(const std::shared_ptr<TemplateAsset>& templ, Transform* parent)
+{
+    if (!templ) {
+        Debug::LogError("Instantiate: the template is null");
+        return nullptr;
+    }
+    SceneObject* object = SceneFile::BuildObject(templ->Data(), parent, templ->Path());
+    if (object)
+        object->SetName(object->Name() + "(Clone)");
+    return object;
+}
+
+SceneObject* Instantiate(const std::shared_ptr<TemplateAsset>& templ, Vector3 position, Quaternion rotation,
+                         Transform* parent)
+{
+    SceneObject* object = Instantiate(templ, parent);
+    if (object)
+        object->GetTransform().SetPositionAndRotation(position, rotation);
+    return object;
+}
+
+SceneObject* InstantiateResource(std::string_view path, Transform* parent)
+{
+    auto templ = Resources::Load<TemplateAsset>(path);
+    if (!templ) {
+        Debug::LogError("Instantiate: no template at '" + std::string(path) + "'");
+        return nullptr;
+    }
+    return Instantiate(templ, parent);
+}
+
+} // namespace Engine

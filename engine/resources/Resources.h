@@ -1,0 +1,141 @@
+#pragma once
+
+// Resources shipped with the game, loaded by path without extension from the "Resources" folder
+// under the assets folder: "Config/gameConfig" finds "Resources/Config/gameConfig.json" (or .txt,
+// .bytes, .csv). A kind of resource has a loader and the file endings it reads:
+//   TextAsset      .txt .json .bytes .csv .xml   text and bytes
+//   TemplateAsset  .prefab                       one object tree, in the scene-file form
+//   SettingsAsset  .asset                        {"type": "RegisteredName", "fields": {...}}
+// Other layers add their kinds (textures, clips, controllers) with RegisterLoader. A loaded
+// resource is cached and shared until UnloadUnusedAssets finds nobody else holds it. A missing
+// resource gives null, with no error: callers decide whether that is one.
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/scene/TypeRegistry.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+
+class TextAsset {
+public:
+    TextAsset(std::string name, std::vector<uint8_t> bytes) : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
+    const std::string& Name() const { return m_name; }
+    std::string Text() const { return std::string(m_bytes.begin(), m_bytes.end()); }
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    std::string m_name;
+    std::vector<uint8_t> m_bytes;
+};
+
+class TemplateAsset {
+public:
+    TemplateAsset(std::string path, nlohmann::json data) : m_path(std::move(path)), m_data(std::move(data)) {}
+    const std::string& Path() const { return m_path; }
+    const nlohmann::json& Data() const { return m_data; }
+    std::string Name() const { return m_data.value("name", std::string()); }
+
+private:
+    std::string m_path;
+    nlohmann::json m_data;
+};
+
+// Base of data assets whose fields are set in their file (settings objects). Register concrete
+// ones with TypeRegistrar<T, SettingsAsset>. They can also be made in memory with their defaults.
+class SettingsAsset {
+public:
+    virtual ~SettingsAsset() = default;
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+
+private:
+    std::string m_name;
+};
+
+namespace Resources {
+
+using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file)>;
+
+// Registers how to read a kind of resource from files with these endings (".png", ...).
+void RegisterLoader(std::type_index kind, std::vector<std::string> extensions, Loader loader);
+template <class T>
+void RegisterLoader(std::vector<std::string> extensions,
+                    std::function<std::shared_ptr<T>(const std::filesystem::path&)> loader)
+{
+    RegisterLoader(typeid(T), std::move(extensions),
+                   [loader](const std::filesystem::path& file) -> std::shared_ptr<void> { return loader(file); });
+}
+
+// The folder resources are read from ("<assets>/Resources").
+std::filesystem::path Root();
+
+std::shared_ptr<void> LoadKind(std::type_index kind, std::string_view path);
+std::shared_ptr<SettingsAsset> LoadSettings(std::string_view path);
+
+template <class T>
+std::shared_ptr<T> Load(std::string_view path)
+{
+    if constexpr (std::is_base_of_v<SettingsAsset, T> && !std::is_same_v<SettingsAsset, T>)
+        return std::dynamic_pointer_cast<T>(LoadSettings(path));
+    else if constexpr (std::is_same_v<SettingsAsset, T>)
+        return LoadSettings(path);
+    else
+        return std::static_pointer_cast<T>(LoadKind(typeid(T), path));
+}
+
+// Every resource of a kind directly in a folder, in name order.
+std::vector<std::string> List(std::string_view folder);
+template <class T>
+std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder)
+{
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& path : List(folder))
+        if (auto r = Load<T>(path))
+            out.push_back(std::move(r));
+    return out;
+}
+
+bool Exists(std::string_view path);
+// Loads at once and hands back a completed operation, with the resource (or null) in `result`.
+template <class T>
+std::shared_ptr<AsyncOperation> LoadAsync(std::string path, std::shared_ptr<std::shared_ptr<T>> result);
+
+// Drops cached resources nobody else holds.
+void UnloadUnusedAssets();
+void Unload(std::string_view path);
+size_t CachedCount();
+
+} // namespace Resources
+
+// Builds a copy of a template under `parent` (the active scene's root when null), with its
+// life-cycle calls. Null, with an error, for a null template.
+SceneObject* Instantiate(const std::shared_ptr<TemplateAsset>& templ, Transform* parent = nullptr);
+SceneObject* Instantiate(const std::shared_ptr<TemplateAsset>& templ, Vector3 position, Quaternion rotation,
+                         Transform* parent = nullptr);
+
+// Loads and builds a template by resource path in one step; null, with an error, when missing.
+SceneObject* InstantiateResource(std::string_view path, Transform* parent = nullptr);
+
+template <class T>
+std::shared_ptr<AsyncOperation> Resources::LoadAsync(std::string path, std::shared_ptr<std::shared_ptr<T>> result)
+{
+    auto op = AsyncOperation::Create();
+    *result = Load<T>(path);
+    op->SetProgress(1.0f);
+    op->Complete();
+    return op;
+}
+
+} // namespace Engine

@@ -1,0 +1,216 @@
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+enum class Mood { Calm = 0, Happy = 3 };
+
+struct Segment {
+    std::string sprite;
+    float delay = 0;
+    static void DescribeFields(TypeBuilder<Segment>& t) { t.Field("sprite", &Segment::sprite).Field("delay", &Segment::delay); }
+};
+
+class Probe : public Component {
+public:
+    int count = 1;
+    float speed = 0;
+    bool flag = false;
+    std::string label;
+    Mood mood = Mood::Calm;
+    Vector3 offset;
+    Color tint = Color::White();
+    std::vector<Segment> segments;
+    Ref<SceneObject> target;
+    Ref<Probe> peer;
+    static inline std::vector<std::string> s_events;
+    void Awake() override
+    {
+        // References to objects of the same file are already resolved when Awake runs.
+        s_events.push_back(Name() + ".Awake target=" + (target ? target->Name() : "null"));
+    }
+    void OnLevelWasLoaded(int index) override { s_events.push_back(Name() + ".Loaded " + std::to_string(index)); }
+    void OnDestroy() override { s_events.push_back(Name() + ".OnDestroy"); }
+};
+
+const TypeRegistrar<Probe, Component> s_probe("Probe", [](TypeBuilder<Probe>& t) {
+    t.Field("count", &Probe::count)
+        .Field("speed", &Probe::speed)
+        .Field("flag", &Probe::flag)
+        .Field("label", &Probe::label)
+        .Field("mood", &Probe::mood)
+        .Field("offset", &Probe::offset)
+        .Field("tint", &Probe::tint)
+        .Field("segments", &Probe::segments)
+        .Field("target", &Probe::target)
+        .Field("peer", &Probe::peer);
+});
+
+class SceneLoadingTest : public Testing::EngineTest {
+protected:
+    Testing::TempFolder assets;
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Probe::s_events.clear();
+        Application::SetAssetsPath(assets.Path().string());
+        Files::CreateDirectories((assets.Path() / "Scenes").string());
+        Files::CreateDirectories((assets.Path() / "Resources/Ui").string());
+        Write("Scenes/BuildList.json", R"({"scenes": ["Boot", "Main"]})");
+        Write("Scenes/Boot.json", R"({"objects": [
+            {"name": "Keeper", "components": [{"type": "Probe"}]},
+            {"name": "Temp", "components": [{"type": "Probe"}]}]})");
+        Write("Scenes/Main.json", R"({"objects": [
+            {"name": "Root", "position": [1, 2, 3], "layer": "UI",
+             "components": [{"type": "Probe", "fields": {
+                "count": 7, "speed": 2.5, "flag": true, "label": "hi", "mood": 3,
+                "offset": [1, 0, -1], "tint": "#FF000080",
+                "segments": [{"sprite": "a", "delay": 0.5}, {"sprite": "b"}],
+                "target": {"ref": "Child/Leaf"}, "peer": {"ref": "Child", "component": "Probe"}}}],
+             "children": [{"name": "Child", "components": [{"type": "Probe"}],
+                           "children": [{"name": "Leaf", "active": false}]}]}]})");
+        Write("Resources/Ui/Button.prefab", R"({"name": "Button", "components": [{"type": "Probe",
+            "fields": {"label": "button", "target": {"ref": "Icon"}}}], "children": [{"name": "Icon"}]})");
+        SceneManager::LoadBuildList();
+    }
+    void Write(const std::string& rel, const std::string& text)
+    {
+        ASSERT_TRUE(Files::WriteAllText((assets.Path() / rel).string(), text));
+    }
+};
+
+TEST_F(SceneLoadingTest, SceneFileSetsFieldsAndResolvesReferencesBeforeAwake)
+{
+    SceneManager::LoadScene("Main");
+    SceneObject* root = SceneObject::Find("Root");
+    ASSERT_NE(root, nullptr);
+    auto* p = root->GetComponent<Probe>();
+    EXPECT_EQ(p->count, 7);
+    EXPECT_FLOAT_EQ(p->speed, 2.5f);
+    EXPECT_TRUE(p->flag);
+    EXPECT_EQ(p->label, "hi");
+    EXPECT_EQ(p->mood, Mood::Happy);
+    EXPECT_EQ(p->offset, Vector3(1, 0, -1));
+    EXPECT_NEAR(p->tint.a, 128 / 255.0f, 1e-6);
+    ASSERT_EQ(p->segments.size(), 2u);
+    EXPECT_EQ(p->segments[0].sprite, "a");
+    EXPECT_FLOAT_EQ(p->segments[0].delay, 0.5f);
+    EXPECT_EQ(p->target->Name(), "Leaf");
+    EXPECT_EQ(p->peer.Get(), SceneObject::Find("Child")->GetComponent<Probe>());
+    EXPECT_EQ(root->Layer(), 5);
+    EXPECT_EQ(root->GetTransform().Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(Probe::s_events.front(), "Root.Awake target=Leaf");
+    EXPECT_EQ(SceneManager::LastLoadedSceneName(), "Main");
+    EXPECT_EQ(SceneManager::GetActiveScene()->BuildIndex(), 1);
+}
+
+TEST_F(SceneLoadingTest, SingleLoadKeepsSurvivingObjectsAndDestroysTheRest)
+{
+    SceneManager::LoadScene(0);
+    SceneObject* keeper = SceneObject::Find("Keeper");
+    Ref<SceneObject> temp(SceneObject::Find("Temp"));
+    Runtime().DontDestroyOnLoad(keeper);
+    Probe::s_events.clear();
+    SceneManager::LoadScene("Main");
+    EXPECT_FALSE(temp);
+    EXPECT_NE(SceneObject::Find("Keeper"), nullptr);
+    EXPECT_NE(SceneObject::Find("Root"), nullptr);
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    // The surviving object hears that a level was loaded.
+    EXPECT_THAT(Probe::s_events, ::testing::Contains("Keeper.Loaded 1"));
+    EXPECT_THAT(Probe::s_events, ::testing::Contains("Temp.OnDestroy"));
+}
+
+TEST_F(SceneLoadingTest, AsyncLoadReportsProgressAndWaitsForActivation)
+{
+    Runtime().SetAsyncLoadFrames(2);
+    auto op = SceneManager::LoadSceneAsync("Main", LoadSceneMode::Additive);
+    ASSERT_NE(op, nullptr);
+    op->SetAllowSceneActivation(false);
+    Step();
+    EXPECT_FLOAT_EQ(op->Progress(), 0.45f);
+    Step(3);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(SceneObject::Find("Root"), nullptr);
+    op->SetAllowSceneActivation(true);
+    Step();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+    // Additive loads leave the active scene as it was.
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Untitled");
+    auto unload = SceneManager::UnloadSceneAsync("Main");
+    Step();
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_EQ(SceneObject::Find("Root"), nullptr);
+}
+
+TEST_F(SceneLoadingTest, UnknownScenesAreRefusedAndEmptyIsAlwaysKnown)
+{
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    SceneManager::LoadScene(9);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "not in the build list"));
+    SceneManager::LoadScene("Empty");
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Empty");
+    EXPECT_EQ(Runtime().ObjectCount(), 0u);
+}
+
+TEST_F(SceneLoadingTest, LoadDuringAFrameIsAppliedAtItsEnd)
+{
+    class Loader : public Component {
+    public:
+        void Update() override { SceneManager::LoadScene("Main"); }
+    };
+    SceneObject::Create("L")->AddComponent<Loader>();
+    EXPECT_EQ(SceneObject::Find("Root"), nullptr);
+    Step();
+    EXPECT_NE(SceneObject::Find("Root"), nullptr);
+    EXPECT_EQ(SceneObject::Find("L"), nullptr);
+}
+
+TEST_F(SceneLoadingTest, TemplatesAndLiveObjectsInstantiateAsDeepCopies)
+{
+    SceneObject* button = InstantiateResource("Ui/Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Name(), "Button(Clone)");
+    auto* probe = button->GetComponent<Probe>();
+    EXPECT_EQ(probe->label, "button");
+    EXPECT_EQ(probe->target.Get(), &button->GetTransform().Find("Icon")->GetSceneObject());
+
+    probe->count = 42;
+    SceneObject* copy = Instantiate(*button);
+    auto* copied = copy->GetComponent<Probe>();
+    EXPECT_EQ(copied->count, 42);
+    // A reference inside the copied tree points into the copy, not the original.
+    EXPECT_EQ(copied->target.Get(), &copy->GetTransform().Find("Icon")->GetSceneObject());
+    EXPECT_EQ(InstantiateResource("Ui/Missing"), nullptr);
+}
+
+TEST_F(SceneLoadingTest, BadDataIsLoggedAndSkipped)
+{
+    Write("Resources/Ui/Bad.prefab", R"({"name": "Bad", "components": [{"type": "NoSuchType"},
+        {"type": "Probe", "fields": {"count": "seven", "nope": 1}}]})");
+    SceneObject* bad = InstantiateResource("Ui/Bad");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->GetComponent<Probe>()->count, 1);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "Unknown type 'NoSuchType'"));
+    EXPECT_TRUE(Log().Contains(LogType::Warning, "has no field 'nope'"));
+    EXPECT_TRUE(Log().Contains(LogType::Warning, "wrong kind"));
+    EXPECT_EQ(Resources::Load<TextAsset>("../../etc/passwd"), nullptr);
+}
+
+} // namespace
