@@ -1,0 +1,279 @@
+#include "engine/core/Files.h"
+
+#include "engine/core/Debug.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+void LogFailure(std::string_view operation, const Path& path, std::string_view reason)
+{
+    Debug::LogError("Files: " + std::string(operation) + " '" + path.string() + "' failed: " + std::string(reason));
+}
+
+// The reason a path cannot be opened for reading, when it is plain to see.
+std::string ReadFailureReason(const Path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status))
+        return "no such file";
+    if (fs::is_directory(status))
+        return "it is a folder";
+    return errno != 0 ? std::strerror(errno) : "cannot open";
+}
+
+template <typename Container> bool ReadWhole(const Path& path, Container& out, std::string_view operation)
+{
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        LogFailure(operation, path, "it is a folder");
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        LogFailure(operation, path, ReadFailureReason(path));
+        return false;
+    }
+    Container content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        LogFailure(operation, path, "read error");
+        return false;
+    }
+    out = std::move(content);
+    return true;
+}
+
+bool WriteWhole(const Path& path, const char* data, size_t size, std::string_view operation)
+{
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        LogFailure(operation, path, "it is a folder");
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        LogFailure(operation, path, std::strerror(errno));
+        return false;
+    }
+    out.write(data, static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) {
+        LogFailure(operation, path, "write error");
+        return false;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool WriteAtomic(const Path& path, const char* data, size_t size, std::string* failure)
+{
+    auto fail = [&](std::string reason) {
+        if (failure)
+            *failure = "cannot write '" + path.string() + "': " + reason;
+        else
+            LogFailure("write atomically", path, reason);
+        return false;
+    };
+    static std::atomic<unsigned> counter{0};
+    Path temporary = path;
+    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail(std::string("cannot create the temporary file: ") + std::strerror(errno));
+    bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return fail(std::strerror(writeErrno));
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int renameErrno = errno;
+        ::unlink(temporary.c_str());
+        return fail(std::string("cannot replace the file: ") + std::strerror(renameErrno));
+    }
+    return true;
+}
+
+} // namespace
+
+bool Exists(const Path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool DirectoryExists(const Path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::optional<std::string> ReadAllText(const Path& path)
+{
+    std::string text;
+    if (!ReadWhole(path, text, "read"))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<std::vector<uint8_t>> ReadAllBytes(const Path& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadWhole(path, bytes, "read"))
+        return std::nullopt;
+    return bytes;
+}
+
+bool ReadAllText(const Path& path, std::string& out) { return ReadWhole(path, out, "read"); }
+
+bool ReadAllBytes(const Path& path, std::vector<uint8_t>& out) { return ReadWhole(path, out, "read"); }
+
+bool WriteAllText(const Path& path, std::string_view text)
+{
+    return WriteWhole(path, text.data(), text.size(), "write");
+}
+
+bool WriteAllBytes(const Path& path, std::span<const uint8_t> bytes)
+{
+    return WriteWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), "write");
+}
+
+bool WriteAtomically(const Path& path, std::string_view content, std::string* failure)
+{
+    return WriteAtomic(path, content.data(), content.size(), failure);
+}
+
+bool WriteAtomically(const Path& path, std::span<const uint8_t> bytes, std::string* failure)
+{
+    return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), failure);
+}
+
+bool Copy(const Path& from, const Path& to, bool overwrite)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(from, error)) {
+        LogFailure("copy from", from, ReadFailureReason(from));
+        return false;
+    }
+    const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    fs::copy_file(from, to, options, error);
+    if (error) {
+        LogFailure("copy to", to, error.message());
+        return false;
+    }
+    return true;
+}
+
+bool Delete(const Path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (!fs::exists(status))
+        return true;
+    if (fs::is_directory(status)) {
+        LogFailure("delete", path, "it is a folder");
+        return false;
+    }
+    fs::remove(path, error);
+    if (error) {
+        LogFailure("delete", path, error.message());
+        return false;
+    }
+    return true;
+}
+
+bool CreateDirectories(const Path& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error || !fs::is_directory(path)) {
+        LogFailure("create folder", path, error ? error.message() : "a file is in the way");
+        return false;
+    }
+    return true;
+}
+
+bool DeleteDirectory(const Path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (!fs::exists(status))
+        return true;
+    if (!fs::is_directory(status)) {
+        LogFailure("delete folder", path, "it is not a folder");
+        return false;
+    }
+    fs::remove_all(path, error);
+    if (error) {
+        LogFailure("delete folder", path, error.message());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> ListFiles(const Path& folder, bool recursive)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        LogFailure("list", folder, "no such folder");
+        return files;
+    }
+    auto collect = [&](auto iterator) {
+        for (auto end = decltype(iterator){}; iterator != end; iterator.increment(error)) {
+            if (error)
+                break;
+            std::error_code entryError;
+            if (iterator->is_regular_file(entryError))
+                files.push_back(iterator->path().string());
+        }
+    };
+    if (recursive)
+        collect(fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error));
+    else
+        collect(fs::directory_iterator(folder, error));
+    if (error) {
+        LogFailure("list", folder, error.message());
+        files.clear();
+        return files;
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string Combine(const Path& a, const Path& b)
+{
+    if (b.empty())
+        return a.string();
+    return (a / b).string();
+}
+
+} // namespace Engine::Files

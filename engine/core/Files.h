@@ -1,0 +1,57 @@
+#pragma once
+
+// File and folder operations for game code. None of them throws: a failure writes one error line
+// naming the operation, the path and the reason, and the call returns false, nothing or an empty
+// list. Writers never create missing parent folders (CreateDirectories does that), so a typo in a
+// folder name shows as a failure instead of a stray folder. Text is UTF-8 as given, without a
+// byte-order mark.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::Files {
+
+using Path = std::filesystem::path;
+
+// True for an existing regular file (not a folder).
+bool Exists(const Path& path);
+bool DirectoryExists(const Path& path);
+
+std::optional<std::string> ReadAllText(const Path& path);
+std::optional<std::vector<uint8_t>> ReadAllBytes(const Path& path);
+// Out-parameter forms; `out` is left as it was on failure.
+[[nodiscard]] bool ReadAllText(const Path& path, std::string& out);
+[[nodiscard]] bool ReadAllBytes(const Path& path, std::vector<uint8_t>& out);
+
+// Creates or replaces the file.
+bool WriteAllText(const Path& path, std::string_view text);
+bool WriteAllBytes(const Path& path, std::span<const uint8_t> bytes);
+// Writes a temporary file beside the target, flushes it to disk and renames it over the target,
+// so readers see either the old content or the new one, never a part. When `failure` is given, the
+// reason goes there instead of the log, for callers that report the failure themselves.
+bool WriteAtomically(const Path& path, std::string_view content, std::string* failure = nullptr);
+bool WriteAtomically(const Path& path, std::span<const uint8_t> bytes, std::string* failure = nullptr);
+
+// Copies a file, replacing the target when `overwrite` is set; refuses otherwise.
+bool Copy(const Path& from, const Path& to, bool overwrite = true);
+// Deletes a file. True when the file is gone afterwards, including when it was never there;
+// a folder is refused (use DeleteDirectory).
+bool Delete(const Path& path);
+
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool CreateDirectories(const Path& path);
+// Deletes a folder and everything under it; true when it is gone afterwards.
+bool DeleteDirectory(const Path& path);
+
+// The regular files in a folder (and below it when `recursive`), as full paths, sorted.
+std::vector<std::string> ListFiles(const Path& folder, bool recursive = false);
+
+// Joins two paths: `b` alone when it is absolute, `a` alone when `b` is empty.
+std::string Combine(const Path& a, const Path& b);
+
+} // namespace Engine::Files

@@ -1,0 +1,284 @@
+#include "engine/settings/StoredSettings.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace Engine {
+namespace {
+
+using Json = nlohmann::json;
+
+// File layout: { "format": 1, "entries": { "<key>": { "int" | "float" | "string": <value> } } }.
+// Floats that JSON cannot hold are written as the texts "NaN", "Infinity" and "-Infinity".
+constexpr int kFormat = 1;
+
+Json FloatToJson(float value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    return value;
+}
+
+std::optional<float> FloatFromJson(const Json& json)
+{
+    if (json.is_number())
+        return json.get<float>();
+    if (!json.is_string())
+        return std::nullopt;
+    const auto& text = json.get_ref<const std::string&>();
+    if (text == "NaN")
+        return std::numeric_limits<float>::quiet_NaN();
+    if (text == "Infinity")
+        return std::numeric_limits<float>::infinity();
+    if (text == "-Infinity")
+        return -std::numeric_limits<float>::infinity();
+    return std::nullopt;
+}
+
+template <typename Value> std::optional<Value> EntryFromJson(const Json& json)
+{
+    if (!json.is_object() || json.size() != 1)
+        return std::nullopt;
+    const auto only = json.begin();
+    const std::string& kind = only.key();
+    const Json& value = only.value();
+    if (kind == "int" && value.is_number_integer()) {
+        const auto number = value.get<int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return Value(static_cast<int>(number));
+    }
+    if (kind == "float") {
+        if (auto number = FloatFromJson(value))
+            return Value(*number);
+        return std::nullopt;
+    }
+    if (kind == "string" && value.is_string())
+        return Value(value.get<std::string>());
+    return std::nullopt;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+void SettingsStore::Prepare(std::string_view operation, std::string_view key)
+{
+    if (m_simulateFailures) {
+        std::string what = "StoredSettings: " + std::string(operation);
+        if (!key.empty())
+            what += " '" + std::string(key) + "'";
+        throw StoredSettingsException(what + " failed (simulated store failure)");
+    }
+    if (!m_loaded)
+        Load();
+}
+
+void SettingsStore::Load()
+{
+    m_loaded = true;
+    m_entries.clear();
+    m_dirty = false;
+    const std::filesystem::path path = FilePath();
+    if (!Files::Exists(path))
+        return;
+
+    std::string text;
+    if (!Files::ReadAllText(path, text)) {
+        Debug::LogError("StoredSettings: cannot read '" + path.string() + "'; starting with no stored settings");
+        return;
+    }
+    const Json root = Json::parse(text, nullptr, false);
+    const bool readable =
+        !root.is_discarded() && root.is_object() && root.contains("entries") && root["entries"].is_object();
+    if (!readable) {
+        Debug::LogError("StoredSettings: '" + path.string() +
+                        "' is corrupt or truncated; starting with no stored settings (the old file is kept as " +
+                        kFileName + ".corrupt)");
+        std::filesystem::path aside = path;
+        aside += ".corrupt";
+        (void)Files::Copy(path, aside);
+        return;
+    }
+
+    size_t skipped = 0;
+    for (const auto& [key, json] : root["entries"].items()) {
+        if (auto value = EntryFromJson<Value>(json))
+            m_entries.emplace(key, std::move(*value));
+        else
+            ++skipped;
+    }
+    if (skipped > 0)
+        Debug::LogWarning("StoredSettings: skipped " + std::to_string(skipped) + " unreadable entries in '" +
+                          path.string() + "'");
+}
+
+template <typename T> T SettingsStore::Get(std::string_view key, T defaultValue)
+{
+    Prepare("reading", key);
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end())
+        return defaultValue;
+    if (const T* value = std::get_if<T>(&it->second))
+        return *value;
+    return defaultValue;
+}
+
+void SettingsStore::Set(std::string_view key, Value value)
+{
+    Prepare("writing", key);
+    const auto it = m_entries.find(key);
+    if (it != m_entries.end()) {
+        it->second = std::move(value);
+    } else {
+        m_entries.emplace(std::string(key), std::move(value));
+    }
+    m_dirty = true;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue)
+{
+    return Get<std::string>(key, std::string(defaultValue));
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool SettingsStore::HasKey(std::string_view key)
+{
+    Prepare("looking up", key);
+    return m_entries.find(key) != m_entries.end();
+}
+
+void SettingsStore::DeleteKey(std::string_view key)
+{
+    Prepare("deleting", key);
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end())
+        return;
+    m_entries.erase(it);
+    m_dirty = true;
+}
+
+void SettingsStore::DeleteAll()
+{
+    Prepare("deleting all keys", {});
+    m_entries.clear();
+    m_dirty = true;
+}
+
+std::string SettingsStore::Serialise() const
+{
+    Json entries = Json::object();
+    for (const auto& [key, value] : m_entries) {
+        if (const int* number = std::get_if<int>(&value))
+            entries[key] = {{"int", *number}};
+        else if (const float* real = std::get_if<float>(&value))
+            entries[key] = {{"float", FloatToJson(*real)}};
+        else
+            entries[key] = {{"string", std::get<std::string>(value)}};
+    }
+    const Json root = {{"format", kFormat}, {"entries", std::move(entries)}};
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+void SettingsStore::Save()
+{
+    Prepare("saving", {});
+    if (!m_dirty)
+        return;
+    std::error_code error;
+    std::filesystem::create_directories(m_folder, error);
+    std::string failure;
+    if (!Files::WriteAtomically(FilePath(), Serialise(), &failure))
+        throw StoredSettingsException("StoredSettings: " + failure + "; the changes are not saved");
+    m_dirty = false;
+}
+
+bool SettingsStore::Flush() noexcept
+{
+    try {
+        Save();
+        return true;
+    } catch (...) {
+        Debug::LogError(Debug::DescribeCurrentException());
+        return false;
+    }
+}
+
+void SettingsStore::Reload()
+{
+    m_loaded = false;
+    m_entries.clear();
+    m_dirty = false;
+}
+
+namespace {
+
+struct SharedStore {
+    std::unique_ptr<SettingsStore> store;
+    // Set by UseFolder; otherwise the store follows the data folder.
+    bool pinned = false;
+};
+
+SharedStore& Shared()
+{
+    static SharedStore shared;
+    return shared;
+}
+
+} // namespace
+
+SettingsStore& StoredSettings::Store()
+{
+    SharedStore& shared = Shared();
+    if (shared.pinned && shared.store)
+        return *shared.store;
+    std::filesystem::path folder = Application::PersistentDataPath();
+    if (!shared.store || shared.store->Folder() != folder) {
+        if (shared.store)
+            shared.store->Flush();
+        shared.store = std::make_unique<SettingsStore>(std::move(folder));
+    }
+    return *shared.store;
+}
+
+bool StoredSettings::Flush() noexcept
+{
+    try {
+        return Store().Flush();
+    } catch (...) {
+        Debug::LogError("StoredSettings: flush failed: " + Debug::DescribeCurrentException());
+        return false;
+    }
+}
+
+void StoredSettings::UseFolder(const std::filesystem::path& folder)
+{
+    Shared().store = std::make_unique<SettingsStore>(folder);
+    Shared().pinned = true;
+}
+
+void StoredSettings::Reload() { Store().Reload(); }
+
+void StoredSettings::Reset()
+{
+    Shared().store.reset();
+    Shared().pinned = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,118 @@
+#pragma once
+
+// Small persistent key-value settings: integer, float and text entries under text keys, kept in
+// one JSON file ("settings.json") in a folder. `SettingsStore` is one such file; `StoredSettings`
+// is the static face game code calls, over the one store of the application's data folder.
+// Main thread only.
+//
+// Rules:
+// - The file is read on first use. A missing file is an empty store; an unreadable, corrupt or
+//   truncated one is logged, kept aside as "settings.json.corrupt" and read as empty.
+// - Each key holds one kind. Reading a key as another kind gives the default; setting it as
+//   another kind replaces the entry.
+// - Changes live in memory until Save (or Flush at quit), which writes the whole file atomically:
+//   a crash mid-write leaves the previous file. Text is saved as UTF-8; invalid sequences are
+//   replaced.
+// - Save throws StoredSettingsException when the file cannot be written; the changes stay
+//   pending, so a later Save retries. Flush is the same write, logged instead of thrown.
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+// The store's own failure, so callers can catch it apart from anything else.
+class StoredSettingsException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SettingsStore {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    explicit SettingsStore(std::filesystem::path folder);
+    // Unsaved changes are dropped, as when a process ends without saving.
+    ~SettingsStore() = default;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    const std::filesystem::path& Folder() const { return m_folder; }
+    std::filesystem::path FilePath() const { return m_folder / kFileName; }
+
+    int GetInt(std::string_view key, int defaultValue = 0);
+    void SetInt(std::string_view key, int value);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    void SetFloat(std::string_view key, float value);
+    std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes pending changes; throws StoredSettingsException when the file cannot be written.
+    void Save();
+    // Save for the end of the run: logs a failure instead of throwing. True when nothing is pending.
+    bool Flush() noexcept;
+    bool HasUnsavedChanges() const { return m_dirty; }
+    // Drops what is in memory, saved or not; the file is read again on next use.
+    void Reload();
+
+    // Makes every operation throw StoredSettingsException, so that code guarding its settings
+    // access can be tested against a failing store.
+    void SimulateFailures(bool fail) { m_simulateFailures = fail; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    void Prepare(std::string_view operation, std::string_view key);
+    void Load();
+    template <typename T> T Get(std::string_view key, T defaultValue);
+    void Set(std::string_view key, Value value);
+    std::string Serialise() const;
+
+    std::filesystem::path m_folder;
+    std::map<std::string, Value, std::less<>> m_entries;
+    bool m_loaded = false;
+    bool m_dirty = false;
+    bool m_simulateFailures = false;
+};
+
+// The application's stored settings. The store lives in Application::PersistentDataPath() unless
+// UseFolder points it elsewhere; when the data folder changes, pending changes are flushed to the
+// old folder and the new folder's file is read.
+class StoredSettings {
+public:
+    static int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+    static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f)
+    {
+        return Store().GetFloat(key, defaultValue);
+    }
+    static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {})
+    {
+        return Store().GetString(key, defaultValue);
+    }
+    static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+    static void DeleteAll() { Store().DeleteAll(); }
+    static void Save() { Store().Save(); }
+    static bool Flush() noexcept;
+
+    static SettingsStore& Store();
+    // Binds the store to a folder, dropping the current store's unsaved changes.
+    static void UseFolder(const std::filesystem::path& folder);
+    // Re-reads the file, dropping unsaved changes.
+    static void Reload();
+    // Drops the store and its unsaved changes and follows the data folder again.
+    static void Reset();
+};
+
+} // namespace Engine

@@ -1,0 +1,173 @@
+#include "engine/core/Files.h"
+
+#include "engine/core/Debug.h"
+#include "tests/engine/core/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    Testing::TemporaryFolder folder;
+    LogCapture log;
+
+    std::string At(const std::string& name) const { return (folder / name).string(); }
+    size_t ErrorsMentioning(const std::string& text) const
+    {
+        size_t count = 0;
+        for (const auto& line : log.Messages(LogType::Error))
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+};
+
+} // namespace
+
+TEST_F(FilesTest, TextAndBytesRoundTrip)
+{
+    const std::string text = std::string("caf\xC3\xA9 \xE2\x9C\x93\n", 10) + std::string("a\0b", 3);
+    ASSERT_TRUE(Files::WriteAllText(At("t.txt"), text));
+    EXPECT_EQ(Files::ReadAllText(At("t.txt")), text);
+
+    const std::vector<uint8_t> bytes = {0, 255, 10, 13, 0x89, 'P', 'N', 'G'};
+    ASSERT_TRUE(Files::WriteAllBytes(At("b.bin"), bytes));
+    std::vector<uint8_t> read;
+    ASSERT_TRUE(Files::ReadAllBytes(At("b.bin"), read));
+    EXPECT_EQ(read, bytes);
+
+    // Replacing a longer file leaves nothing of the old content.
+    ASSERT_TRUE(Files::WriteAllText(At("t.txt"), "x"));
+    EXPECT_EQ(Files::ReadAllText(At("t.txt")), "x");
+    ASSERT_TRUE(Files::WriteAllText(At("empty.txt"), ""));
+    EXPECT_EQ(Files::ReadAllText(At("empty.txt")), "");
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(FilesTest, ReadFailuresLogOneLineAndLeaveTheOutput)
+{
+    EXPECT_FALSE(Files::ReadAllText(At("missing.txt")).has_value());
+    EXPECT_EQ(ErrorsMentioning("missing.txt"), 1u);
+
+    std::string out = "kept";
+    EXPECT_FALSE(Files::ReadAllText(folder.Path(), out));
+    EXPECT_EQ(out, "kept");
+    EXPECT_FALSE(Files::ReadAllBytes(folder.Path()).has_value());
+    EXPECT_EQ(log.Count(LogType::Error), 3u);
+}
+
+TEST_F(FilesTest, WritersDoNotCreateMissingFolders)
+{
+    const std::string nested = At("a/b/c.txt");
+    EXPECT_FALSE(Files::WriteAllText(nested, "x"));
+    EXPECT_FALSE(Files::WriteAtomically(nested, "x"));
+    EXPECT_EQ(ErrorsMentioning("c.txt"), 2u);
+
+    ASSERT_TRUE(Files::CreateDirectories(At("a/b")));
+    EXPECT_TRUE(Files::CreateDirectories(At("a/b")));
+    EXPECT_TRUE(Files::WriteAllText(nested, "x"));
+}
+
+TEST_F(FilesTest, WriteAtomicallyReplacesAndLeavesNoTemporaryFiles)
+{
+    ASSERT_TRUE(Files::WriteAllText(At("s.json"), "old old old"));
+    ASSERT_TRUE(Files::WriteAtomically(At("s.json"), "new"));
+    EXPECT_EQ(Files::ReadAllText(At("s.json")), "new");
+
+    // A folder in the way: the write fails, the folder stays, no temporary file is left behind.
+    ASSERT_TRUE(Files::CreateDirectories(At("blocked")));
+    std::string failure;
+    EXPECT_FALSE(Files::WriteAtomically(At("blocked"), std::string_view("x"), &failure));
+    EXPECT_NE(failure.find("blocked"), std::string::npos);
+    EXPECT_TRUE(Files::DirectoryExists(At("blocked")));
+    EXPECT_TRUE(log.Entries().empty()) << "a caller that takes the reason gets no log line";
+
+    EXPECT_EQ(Files::ListFiles(folder.Path()), (std::vector<std::string>{At("s.json")}));
+}
+
+TEST_F(FilesTest, CopyOverwritesOrRefuses)
+{
+    ASSERT_TRUE(Files::WriteAllText(At("from.txt"), "source"));
+    ASSERT_TRUE(Files::WriteAllText(At("to.txt"), "target, longer"));
+
+    EXPECT_FALSE(Files::Copy(At("from.txt"), At("to.txt"), false));
+    EXPECT_EQ(Files::ReadAllText(At("to.txt")), "target, longer");
+    EXPECT_TRUE(Files::Copy(At("from.txt"), At("to.txt")));
+    EXPECT_EQ(Files::ReadAllText(At("to.txt")), "source");
+
+    EXPECT_FALSE(Files::Copy(At("nothing.txt"), At("to.txt")));
+    EXPECT_EQ(ErrorsMentioning("nothing.txt"), 1u);
+    EXPECT_FALSE(Files::Copy(At("from.txt"), At("no/such/folder.txt")));
+    EXPECT_EQ(Files::ReadAllText(At("to.txt")), "source");
+}
+
+TEST_F(FilesTest, DeleteFilesAndFolders)
+{
+    ASSERT_TRUE(Files::WriteAllText(At("f.txt"), "x"));
+    ASSERT_TRUE(Files::CreateDirectories(At("d/e")));
+    ASSERT_TRUE(Files::WriteAllText(At("d/e/g.txt"), "x"));
+
+    EXPECT_FALSE(Files::Delete(At("d"))) << "a folder is not deleted as a file";
+    EXPECT_FALSE(Files::DeleteDirectory(At("f.txt"))) << "a file is not deleted as a folder";
+    EXPECT_EQ(log.Count(LogType::Error), 2u);
+    EXPECT_TRUE(Files::Exists(At("f.txt")));
+
+    EXPECT_TRUE(Files::Delete(At("f.txt")));
+    EXPECT_FALSE(Files::Exists(At("f.txt")));
+    EXPECT_TRUE(Files::DeleteDirectory(At("d")));
+    EXPECT_FALSE(Files::DirectoryExists(At("d")));
+
+    // Already gone is not a failure.
+    EXPECT_TRUE(Files::Delete(At("f.txt")));
+    EXPECT_TRUE(Files::DeleteDirectory(At("d")));
+    EXPECT_EQ(log.Count(LogType::Error), 2u);
+}
+
+TEST_F(FilesTest, ExistsTellsFilesFromFolders)
+{
+    ASSERT_TRUE(Files::WriteAllText(At("f"), "x"));
+    EXPECT_TRUE(Files::Exists(At("f")));
+    EXPECT_FALSE(Files::DirectoryExists(At("f")));
+    EXPECT_FALSE(Files::Exists(folder.Path()));
+    EXPECT_TRUE(Files::DirectoryExists(folder.Path()));
+    EXPECT_FALSE(Files::Exists(At("none")));
+    EXPECT_FALSE(Files::CreateDirectories(At("f/sub"))) << "a file is in the way";
+}
+
+TEST_F(FilesTest, ListFilesSortedFlatOrRecursive)
+{
+    ASSERT_TRUE(Files::CreateDirectories(At("sub")));
+    for (const char* name : {"b.txt", "a.txt", "sub/c.txt"})
+        ASSERT_TRUE(Files::WriteAllText(At(name), "x"));
+
+    EXPECT_EQ(Files::ListFiles(folder.Path()), (std::vector<std::string>{At("a.txt"), At("b.txt")}));
+    EXPECT_EQ(Files::ListFiles(folder.Path(), true),
+              (std::vector<std::string>{At("a.txt"), At("b.txt"), At("sub/c.txt")}));
+    EXPECT_TRUE(Files::ListFiles(At("missing")).empty());
+    EXPECT_EQ(ErrorsMentioning("missing"), 1u);
+}
+
+TEST(Files, Combine)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"/data", "DB/game.db", "/data/DB/game.db"},
+        {"/data/", "game.db", "/data/game.db"},
+        {"/data", "/abs/x", "/abs/x"},
+        {"/data", "", "/data"},
+        {"", "x", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " + " + c.b);
+        EXPECT_EQ(Files::Combine(c.a, c.b), c.joined);
+    }
+}

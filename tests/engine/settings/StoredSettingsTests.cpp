@@ -1,0 +1,277 @@
+#include "engine/settings/StoredSettings.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Files.h"
+#include "tests/engine/core/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class StoredSettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        StoredSettings::Reset();
+        Application::Reset();
+    }
+
+    fs::path FilePath() const { return folder / SettingsStore::kFileName; }
+    void WriteFile(const std::string& content) const { ASSERT_TRUE(Files::WriteAllText(FilePath(), content)); }
+
+    Testing::TemporaryFolder folder;
+};
+
+} // namespace
+
+TEST_F(StoredSettingsTest, SavedValuesSurviveARestart)
+{
+    {
+        SettingsStore store(folder.Path());
+        store.SetInt("TimesLaunched", 3);
+        store.SetFloat("volume", 0.35f);
+        store.SetString("playerId", "p-\xC3\xA9\xE2\x9C\x93");
+        store.SetInt("gone", 1);
+        store.DeleteKey("gone");
+        store.Save();
+        EXPECT_FALSE(store.HasUnsavedChanges());
+        store.SetInt("unsaved", 9);
+    } // Dropped without saving, as when the process ends.
+
+    SettingsStore restarted(folder.Path());
+    EXPECT_EQ(restarted.GetInt("TimesLaunched", 1), 3);
+    EXPECT_EQ(restarted.GetFloat("volume"), 0.35f);
+    EXPECT_EQ(restarted.GetString("playerId", "0"), "p-\xC3\xA9\xE2\x9C\x93");
+    EXPECT_FALSE(restarted.HasKey("gone"));
+    EXPECT_FALSE(restarted.HasKey("unsaved"));
+    EXPECT_EQ(Files::ListFiles(folder.Path()), (std::vector<std::string>{FilePath().string()}))
+        << "no temporary file is left beside the settings";
+}
+
+TEST_F(StoredSettingsTest, ExtremeValuesRoundTrip)
+{
+    const float kFloats[] = {-0.0f,
+                             std::numeric_limits<float>::denorm_min(),
+                             std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(),
+                             1.0f / 3.0f};
+    {
+        SettingsStore store(folder.Path());
+        store.SetInt("min", INT_MIN);
+        store.SetInt("max", INT_MAX);
+        for (size_t i = 0; i < std::size(kFloats); ++i)
+            store.SetFloat("f" + std::to_string(i), kFloats[i]);
+        store.SetFloat("nan", std::nanf(""));
+        store.SetString("", "empty key");
+        store.SetString("quote\"and\\slash", std::string("line\nbreak\0nul", 14));
+        store.Save();
+    }
+    SettingsStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("min"), INT_MIN);
+    EXPECT_EQ(store.GetInt("max"), INT_MAX);
+    for (size_t i = 0; i < std::size(kFloats); ++i) {
+        SCOPED_TRACE(i);
+        const float read = store.GetFloat("f" + std::to_string(i), 99.0f);
+        EXPECT_EQ(read, kFloats[i]);
+        EXPECT_EQ(std::signbit(read), std::signbit(kFloats[i]));
+    }
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+    EXPECT_EQ(store.GetString(""), "empty key");
+    EXPECT_EQ(store.GetString("quote\"and\\slash"), std::string("line\nbreak\0nul", 14));
+}
+
+TEST_F(StoredSettingsTest, KeysKeepTheirKind)
+{
+    SettingsStore store(folder.Path());
+    store.SetInt("i", 5);
+    store.SetFloat("f", 2.5f);
+    store.SetString("s", "7");
+
+    // A key read as another kind gives the default.
+    EXPECT_EQ(store.GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("i", "d"), "d");
+    EXPECT_EQ(store.GetInt("f", -1), -1);
+    EXPECT_EQ(store.GetInt("s", -1), -1);
+    EXPECT_EQ(store.GetInt("missing", 42), 42);
+    EXPECT_EQ(store.GetString("missing", "0"), "0");
+
+    // Setting as another kind replaces the entry.
+    store.SetString("i", "now text");
+    EXPECT_EQ(store.GetInt("i", -1), -1);
+    EXPECT_EQ(store.GetString("i"), "now text");
+    store.Save();
+    EXPECT_EQ(SettingsStore(folder.Path()).GetString("i"), "now text");
+    EXPECT_EQ(SettingsStore(folder.Path()).GetFloat("f"), 2.5f);
+}
+
+TEST_F(StoredSettingsTest, DeleteKeyAndDeleteAllPersist)
+{
+    {
+        SettingsStore store(folder.Path());
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.Save();
+    }
+    SettingsStore store(folder.Path());
+    store.DeleteKey("a");
+    store.DeleteKey("never there");
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(store.HasKey("b"));
+    store.Save();
+    EXPECT_FALSE(SettingsStore(folder.Path()).HasKey("a"));
+
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("b"));
+    store.Save();
+    SettingsStore restarted(folder.Path());
+    EXPECT_FALSE(restarted.HasKey("b"));
+    EXPECT_EQ(restarted.GetInt("b", -1), -1);
+}
+
+TEST_F(StoredSettingsTest, TruncatedFileReadsAsEmptyAndIsKeptAside)
+{
+    {
+        SettingsStore store(folder.Path());
+        for (int i = 0; i < 20; ++i)
+            store.SetInt("key" + std::to_string(i), i);
+        store.Save();
+    }
+    const std::string whole = *Files::ReadAllText(FilePath());
+    WriteFile(whole.substr(0, whole.size() / 2));
+
+    LogCapture log;
+    SettingsStore store(folder.Path());
+    EXPECT_FALSE(store.HasKey("key0"));
+    EXPECT_EQ(store.GetInt("key1", -1), -1);
+    EXPECT_EQ(log.Count(LogType::Error), 1u) << "logged once, on first use";
+    EXPECT_TRUE(log.Contains(LogType::Error, "corrupt or truncated"));
+    EXPECT_EQ(Files::ReadAllText(FilePath().string() + ".corrupt"), whole.substr(0, whole.size() / 2));
+
+    // The store works on: a save writes a whole, readable file again.
+    store.SetInt("fresh", 1);
+    store.Save();
+    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("fresh"), 1);
+}
+
+TEST_F(StoredSettingsTest, UnreadableContentReadsAsEmpty)
+{
+    const std::string cases[] = {
+        "", "{", "null", "[1, 2]", "{\"format\": 1}", "{\"entries\": 5}", std::string("\x00\xFF\xFE garbage", 11),
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content);
+        WriteFile(content);
+        LogCapture log;
+        SettingsStore store(folder.Path());
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(log.Count(LogType::Error), 1u);
+    }
+}
+
+TEST_F(StoredSettingsTest, BadEntriesAreSkippedAndTheRestKept)
+{
+    WriteFile(R"({"format": 1, "entries": {
+        "good": {"int": 4},
+        "tooBig": {"int": 4294967296},
+        "wrongType": {"int": "4"},
+        "unknownKind": {"bool": true},
+        "twoKinds": {"int": 1, "float": 2.0},
+        "notObject": 3,
+        "text": {"string": "ok"},
+        "real": {"float": 1}
+    }})");
+    LogCapture log;
+    SettingsStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("good"), 4);
+    EXPECT_EQ(store.GetString("text"), "ok");
+    EXPECT_EQ(store.GetFloat("real"), 1.0f);
+    for (const char* key : {"tooBig", "wrongType", "unknownKind", "twoKinds", "notObject"})
+        EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_TRUE(log.Contains(LogType::Warning, "skipped 5"));
+}
+
+TEST_F(StoredSettingsTest, SaveFailureThrowsTheStoreExceptionAndKeepsChangesPending)
+{
+    // A file where the folder should be: the settings cannot be written there.
+    const fs::path blocked = folder / "blocked";
+    ASSERT_TRUE(Files::WriteAllText(blocked, "x"));
+    SettingsStore store(blocked);
+    store.SetInt("a", 1);
+    EXPECT_THROW(store.Save(), StoredSettingsException);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetInt("a"), 1);
+
+    LogCapture log;
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+
+    // Once the way is clear, a later save writes the pending change.
+    ASSERT_TRUE(Files::Delete(blocked));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(SettingsStore(blocked).GetInt("a"), 1);
+}
+
+TEST_F(StoredSettingsTest, SimulatedFailuresThrowFromEveryOperation)
+{
+    SettingsStore store(folder.Path());
+    store.SimulateFailures(true);
+    EXPECT_THROW(store.GetFloat("f", 1.0f), StoredSettingsException);
+    EXPECT_THROW(store.SetString("s", "x"), StoredSettingsException);
+    EXPECT_THROW(store.HasKey("s"), StoredSettingsException);
+    EXPECT_THROW(store.DeleteAll(), StoredSettingsException);
+    EXPECT_THROW(store.Save(), StoredSettingsException);
+    store.SimulateFailures(false);
+    EXPECT_FALSE(store.HasKey("s"));
+}
+
+TEST_F(StoredSettingsTest, ReloadDropsUnsavedChanges)
+{
+    SettingsStore store(folder.Path());
+    store.SetInt("a", 1);
+    store.Save();
+    store.SetInt("a", 2);
+    store.Reload();
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
+TEST_F(StoredSettingsTest, FacadeUsesTheDataFolderAndFollowsItsChanges)
+{
+    Application::SetPersistentDataPath((folder / "first").string());
+    StoredSettings::SetInt("TimesLaunched", 2);
+    EXPECT_EQ(StoredSettings::Store().Folder(), folder / "first");
+
+    // A new data folder: the old store's changes are written out and the new folder starts empty.
+    Application::SetPersistentDataPath((folder / "second").string());
+    EXPECT_EQ(StoredSettings::GetInt("TimesLaunched", 1), 1);
+    EXPECT_EQ(SettingsStore(folder / "first").GetInt("TimesLaunched"), 2);
+
+    StoredSettings::SetString("playerId", "abc");
+    EXPECT_TRUE(StoredSettings::Flush());
+    StoredSettings::Reset();
+    EXPECT_EQ(StoredSettings::GetString("playerId", "0"), "abc");
+}
+
+TEST_F(StoredSettingsTest, FacadePointedAtAFolder)
+{
+    StoredSettings::UseFolder(folder.Path());
+    StoredSettings::SetFloat("volume", 0.5f);
+    StoredSettings::Save();
+    StoredSettings::SetFloat("volume", 0.9f);
+    StoredSettings::Reload();
+    EXPECT_EQ(StoredSettings::GetFloat("volume"), 0.5f);
+
+    StoredSettings::DeleteAll();
+    StoredSettings::Save();
+    StoredSettings::UseFolder(folder.Path());
+    EXPECT_FALSE(StoredSettings::HasKey("volume"));
+}
