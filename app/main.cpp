@@ -1,1 +1,137 @@
-int main() { return 0; }
+// The game's main job: runs the engine headless on the bootstrap scene for a number of frames,
+// stepped at the target frame rate (simulated time by default, paced to the wall clock with
+// --realtime), and reports what ran.
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+
+namespace {
+
+struct Options {
+    std::filesystem::path data = "data";
+    int frames = 300;
+    bool realtime = false;
+};
+
+void PrintUsage()
+{
+    std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--help]\n"
+                "  --data DIR    persistent data folder (default ./data)\n"
+                "  --frames N    frames to run, 1 to 1000000 (default 300)\n"
+                "  --realtime    pace frames to the wall clock instead of simulating them\n"
+                "  --help        show this text\n");
+}
+
+std::optional<int> ParseCount(const std::string& text)
+{
+    if (text.empty() || text.size() > 7)
+        return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    int value = std::stoi(text);
+    if (value < 1 || value > 1000000)
+        return std::nullopt;
+    return value;
+}
+
+// Returns the options, or an exit code when the program should stop at once.
+std::variant<Options, int> ParseArguments(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc)
+                return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            return 0;
+        }
+        if (arg == "--realtime") {
+            options.realtime = true;
+        } else if (arg == "--data") {
+            auto dir = value();
+            if (!dir || dir->empty()) {
+                std::fprintf(stderr, "game: --data needs a folder\n");
+                return 2;
+            }
+            options.data = *dir;
+        } else if (arg == "--frames") {
+            auto text = value();
+            auto count = text ? ParseCount(*text) : std::nullopt;
+            if (!count) {
+                std::fprintf(stderr, "game: --frames needs a whole number from 1 to 1000000, got '%s'\n",
+                             text ? text->c_str() : "");
+                return 2;
+            }
+            options.frames = *count;
+        } else {
+            std::fprintf(stderr, "game: unknown option '%s' (try --help)\n", arg.c_str());
+            return 2;
+        }
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    auto parsed = ParseArguments(argc, argv);
+    if (auto* code = std::get_if<int>(&parsed))
+        return *code;
+    const Options& options = std::get<Options>(parsed);
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.data, ec);
+    if (ec) {
+        std::fprintf(stderr, "game: cannot create the data folder %s: %s\n", options.data.string().c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+
+    Engine::Runtime runtime({std::filesystem::absolute(options.data), HOUSE_ASSETS_DIR});
+    std::string bootstrap = Engine::SceneManager::SceneNameAt(0);
+    if (bootstrap.empty()) {
+        std::fprintf(stderr, "game: the build list has no bootstrap scene\n");
+        return 1;
+    }
+    Engine::SceneManager::LoadScene(0);
+
+    int frameRate = Engine::Application::TargetFrameRate();
+    float delta = 1.0f / static_cast<float>(frameRate > 0 ? frameRate : 60);
+    auto frameLength = std::chrono::duration<double>(delta);
+    auto next = std::chrono::steady_clock::now();
+    int ran = 0;
+    for (; ran < options.frames && !runtime.QuitRequested(); ++ran) {
+        runtime.Step(delta);
+        if (options.realtime) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    runtime.Quit();
+
+    std::printf("Data folder: %s\n", std::filesystem::absolute(options.data).string().c_str());
+    std::printf("Bootstrap scene: %s; active scene: %s\n", bootstrap.c_str(),
+                Engine::SceneManager::GetActiveScene()->Name().c_str());
+    std::printf("Frames run: %d (%.2f s of game time at %d fps)\n", ran, Engine::Time::GameTime(),
+                frameRate > 0 ? frameRate : 60);
+    std::printf("Objects alive: %zu\n", runtime.ObjectCount());
+    return 0;
+}
