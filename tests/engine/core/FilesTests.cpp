@@ -1,7 +1,7 @@
 #include "engine/core/Files.h"
 
 #include "engine/core/Debug.h"
-#include "tests/engine/core/TemporaryFolder.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    Testing::TemporaryFolder folder;
+    Testing::TempFolder folder;
     LogCapture log;
 
-    std::string At(const std::string& name) const { return (folder / name).string(); }
+    std::string At(const std::string& name) const { return (folder.Path() / name).string(); }
     size_t ErrorsMentioning(const std::string& text) const
     {
         size_t count = 0;

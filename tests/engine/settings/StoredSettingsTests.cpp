@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
-#include "tests/engine/core/TemporaryFolder.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@ protected:
         Application::Reset();
     }
 
-    fs::path FilePath() const { return folder / SettingsStore::kFileName; }
+    fs::path FilePath() const { return folder.Path() / SettingsStore::kFileName; }
     void WriteFile(const std::string& content) const { ASSERT_TRUE(Files::WriteAllText(FilePath(), content)); }
 
-    Testing::TemporaryFolder folder;
+    Testing::TempFolder folder;
 };
 
 } // namespace
@@ -202,7 +202,7 @@ TEST_F(StoredSettingsTest, BadEntriesAreSkippedAndTheRestKept)
 TEST_F(StoredSettingsTest, SaveFailureThrowsTheStoreExceptionAndKeepsChangesPending)
 {
     // A file where the folder should be: the settings cannot be written there.
-    const fs::path blocked = folder / "blocked";
+    const fs::path blocked = folder.Path() / "blocked";
     ASSERT_TRUE(Files::WriteAllText(blocked, "x"));
     SettingsStore store(blocked);
     store.SetInt("a", 1);
@@ -246,14 +246,14 @@ TEST_F(StoredSettingsTest, ReloadDropsUnsavedChanges)
 
 TEST_F(StoredSettingsTest, FacadeUsesTheDataFolderAndFollowsItsChanges)
 {
-    Application::SetPersistentDataPath((folder / "first").string());
+    Application::SetPersistentDataPath((folder.Path() / "first").string());
     StoredSettings::SetInt("TimesLaunched", 2);
-    EXPECT_EQ(StoredSettings::Store().Folder(), folder / "first");
+    EXPECT_EQ(StoredSettings::Store().Folder(), folder.Path() / "first");
 
     // A new data folder: the old store's changes are written out and the new folder starts empty.
-    Application::SetPersistentDataPath((folder / "second").string());
+    Application::SetPersistentDataPath((folder.Path() / "second").string());
     EXPECT_EQ(StoredSettings::GetInt("TimesLaunched", 1), 1);
-    EXPECT_EQ(SettingsStore(folder / "first").GetInt("TimesLaunched"), 2);
+    EXPECT_EQ(SettingsStore(folder.Path() / "first").GetInt("TimesLaunched"), 2);
 
     StoredSettings::SetString("playerId", "abc");
     EXPECT_TRUE(StoredSettings::Flush());
@@ -274,4 +274,20 @@ TEST_F(StoredSettingsTest, FacadePointedAtAFolder)
     StoredSettings::Save();
     StoredSettings::UseFolder(folder.Path());
     EXPECT_FALSE(StoredSettings::HasKey("volume"));
+}
+
+namespace {
+
+class StoredSettingsRuntimeTest : public Testing::EngineTest {};
+
+} // namespace
+
+TEST_F(StoredSettingsRuntimeTest, SettingsSurviveARuntimeRestart)
+{
+    StoredSettings::SetInt("TimesLaunched", StoredSettings::GetInt("TimesLaunched", 0) + 1);
+    StoredSettings::SetString("playerId", "42");
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt("TimesLaunched", 0), 1);
+    EXPECT_EQ(StoredSettings::GetString("playerId", "0"), "42");
+    EXPECT_TRUE(Files::Exists(DataDir() / "data" / SettingsStore::kFileName));
 }
