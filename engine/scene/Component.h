@@ -24,8 +24,10 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -131,7 +133,29 @@ private:
     bool m_enabledActive = false; // OnEnable delivered and not yet undone.
     bool m_started = false;
     bool m_startQueued = false;
-    int m_behaviourSlot = -1;
+    // Set when its object is being destroyed, so the frame loop needs only the component.
+    bool m_ownerDestroying = false;
+    // Which per-frame hooks the type overrides (FrameHook bits); unknown types get all of them.
+    uint8_t m_frameHooks = 0x7;
+    int m_slots[3] = {-1, -1, -1};
+
+public:
+    // The per-frame hooks a component type overrides, found at compile time. A type that does not
+    // override a hook is not called for it at all.
+    enum FrameHook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
+    template <class T>
+    static constexpr uint8_t FrameHooksOf()
+    {
+        uint8_t mask = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            mask |= FixedUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+            mask |= UpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            mask |= LateUpdateHook;
+        return mask;
+    }
+    void SetFrameHooks(uint8_t mask) { m_frameHooks = mask; }
 };
 
 template <class F>

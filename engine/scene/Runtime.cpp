@@ -55,7 +55,7 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options))
     if (!m_options.assetsPath.empty())
         Application::SetAssetsPath(m_options.assetsPath.string());
     Application::SetQuitHandler([this] { Quit(); });
-    StoredSettings::Reload();
+    StoredSettings::Reset();
     m_routines.SetOwnerDescriber(&DescribeOwner);
     m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     m_persistent->m_persistent = true;
@@ -75,7 +75,7 @@ Runtime::~Runtime()
     m_routines.StopEverything();
     m_scenes.clear();
     m_persistent.reset();
-    StoredSettings::Save();
+    StoredSettings::Flush();
     Application::SetQuitHandler(nullptr);
     s_current = nullptr;
     Time::Reset();
@@ -105,10 +105,10 @@ void Runtime::Step(float deltaTime)
                 pending.at = 0;
         RunStarts();
         RunFixedUpdates();
-        RunBehaviours(&Component::Update, "Update");
+        RunBehaviours(1, &Component::Update, "Update");
         m_routines.StepFrame();
         RunHooks(FramePhase::AfterRoutines);
-        RunBehaviours(&Component::LateUpdate, "LateUpdate");
+        RunBehaviours(2, &Component::LateUpdate, "LateUpdate");
         RunHooks(FramePhase::Render);
         m_routines.StepEndOfFrame();
         RunHooks(FramePhase::EndOfFrame);
@@ -160,7 +160,7 @@ void Runtime::RunStarts()
         if (!c)
             continue;
         c->m_startQueued = false;
-        if (c->m_started || !c->IsActiveAndEnabled() || c->m_owner->m_destroying)
+        if (c->m_started || !c->IsActiveAndEnabled() || c->m_ownerDestroying)
             continue;
         c->m_started = true;
         c->SafeCall("Start", [c] { c->Start(); });
@@ -174,28 +174,29 @@ void Runtime::RunFixedUpdates()
     // Bounded so that a long hitch cannot make a frame run away.
     for (int i = 0; i < 8 && m_fixedAccumulator + 1e-7 >= step; ++i) {
         m_fixedAccumulator -= step;
-        RunBehaviours(&Component::FixedUpdate, "FixedUpdate");
+        RunBehaviours(0, &Component::FixedUpdate, "FixedUpdate");
         RunHooks(FramePhase::FixedStep);
     }
     if (m_fixedAccumulator > step)
         m_fixedAccumulator = 0;
 }
 
-void Runtime::RunBehaviours(void (Component::*hook)(), const char* name)
+void Runtime::RunBehaviours(int list, void (Component::*hook)(), const char* name)
 {
-    if (m_behavioursDirty && m_iteratingBehaviours == 0)
-        CompactBehaviours();
+    auto& behaviours = m_behaviours[list];
+    if (m_behavioursDirty[list] && m_iteratingBehaviours == 0)
+        CompactBehaviours(list);
     ++m_iteratingBehaviours;
-    size_t count = m_behaviours.size();
+    size_t count = behaviours.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = m_behaviours[i];
-        if (!c || !c->m_started || c->m_destroying || c->m_owner->m_destroying)
+        Component* c = behaviours[i];
+        if (!c || !c->m_started || c->m_destroying || c->m_ownerDestroying)
             continue;
         try {
             (c->*hook)();
         } catch (...) {
             // The component may have been destroyed by its own hook.
-            if (i < m_behaviours.size() && m_behaviours[i] == c)
+            if (i < behaviours.size() && behaviours[i] == c)
                 c->LogHookException(name);
             else
                 Debug::LogError(std::string("Exception in ") + name + ": " + Debug::DescribeCurrentException());
@@ -206,33 +207,37 @@ void Runtime::RunBehaviours(void (Component::*hook)(), const char* name)
 
 void Runtime::AddBehaviour(Component& c)
 {
-    if (c.m_behaviourSlot >= 0)
-        return;
-    c.m_behaviourSlot = static_cast<int>(m_behaviours.size());
-    m_behaviours.push_back(&c);
+    for (int list = 0; list < 3; ++list) {
+        if (!(c.m_frameHooks & (1 << list)) || c.m_slots[list] >= 0)
+            continue;
+        c.m_slots[list] = static_cast<int>(m_behaviours[list].size());
+        m_behaviours[list].push_back(&c);
+    }
 }
 
 void Runtime::RemoveBehaviour(Component& c)
 {
-    if (c.m_behaviourSlot < 0)
-        return;
-    m_behaviours[static_cast<size_t>(c.m_behaviourSlot)] = nullptr;
-    c.m_behaviourSlot = -1;
-    m_behavioursDirty = true;
+    for (int list = 0; list < 3; ++list) {
+        if (c.m_slots[list] < 0)
+            continue;
+        m_behaviours[list][static_cast<size_t>(c.m_slots[list])] = nullptr;
+        c.m_slots[list] = -1;
+        m_behavioursDirty[list] = true;
+    }
 }
 
-void Runtime::CompactBehaviours()
+void Runtime::CompactBehaviours(int list)
 {
+    auto& behaviours = m_behaviours[list];
     size_t out = 0;
-    for (size_t i = 0; i < m_behaviours.size(); ++i) {
-        Component* c = m_behaviours[i];
+    for (Component* c : behaviours) {
         if (!c)
             continue;
-        c->m_behaviourSlot = static_cast<int>(out);
-        m_behaviours[out++] = c;
+        c->m_slots[list] = static_cast<int>(out);
+        behaviours[out++] = c;
     }
-    m_behaviours.resize(out);
-    m_behavioursDirty = false;
+    behaviours.resize(out);
+    m_behavioursDirty[list] = false;
 }
 
 // ---- life cycle ----
@@ -307,6 +312,8 @@ void Runtime::ResumeActivation(const std::vector<SceneObject*>& roots)
 void Runtime::MarkDestroying(SceneObject& object)
 {
     object.m_destroying = true;
+    for (auto& c : object.m_components)
+        c->m_ownerDestroying = true;
     for (auto& child : object.m_transform.m_children)
         MarkDestroying(*child);
 }
@@ -447,7 +454,7 @@ void Runtime::Quit()
         return;
     m_quitRequested = true;
     SendToAll("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
-    StoredSettings::Save();
+    StoredSettings::Flush();
 }
 
 size_t Runtime::ObjectCount() const { return SceneObject::AllObjects(true).size(); }

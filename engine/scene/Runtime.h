@@ -122,7 +122,7 @@ private:
     void RunHooks(FramePhase phase);
     void RunStarts();
     void RunFixedUpdates();
-    void RunBehaviours(void (Component::*hook)(), const char* name);
+    void RunBehaviours(int list, void (Component::*hook)(), const char* name);
     void ApplySceneOps();
     void FlushDestroyed(bool all);
 
@@ -138,7 +138,7 @@ private:
     void MarkDestroying(SceneObject& object);
     void AddBehaviour(Component& component);
     void RemoveBehaviour(Component& component);
-    void CompactBehaviours();
+    void CompactBehaviours(int list);
     void SendToAll(const char* hook, const std::function<void(Component&)>& call);
 
     // Scenes.
@@ -155,8 +155,10 @@ private:
     bool m_quitRequested = false;
     double m_fixedAccumulator = 0;
 
-    std::vector<Component*> m_behaviours;
-    bool m_behavioursDirty = false;
+    // Components that are active and enabled, one list per per-frame hook (fixed, update, late),
+    // in the order they were enabled. Removal leaves a null that the next pass compacts.
+    std::vector<Component*> m_behaviours[3];
+    bool m_behavioursDirty[3] = {false, false, false};
     int m_iteratingBehaviours = 0;
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<PendingDestroy> m_destroyQueue;

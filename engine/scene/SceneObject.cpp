@@ -87,6 +87,7 @@ Component* SceneObject::AddComponent(std::string_view typeName)
         Debug::LogError("AddComponent: cannot add '" + std::string(typeName) + "' to '" + m_name + "'");
         return nullptr;
     }
+    component->SetFrameHooks(TypeRegistry::Instance().Find(typeName)->frameHooks);
     return Attach(std::move(component));
 }
 

@@ -64,14 +64,7 @@ public:
     Scene* GetScene() const { return m_scene; }
 
     template <class T>
-    T* AddComponent()
-        requires std::is_base_of_v<Component, T>
-    {
-        auto component = std::make_unique<T>();
-        T* raw = component.get();
-        Attach(std::move(component));
-        return raw;
-    }
+    T* AddComponent();
     // Adds a component by its registered type name; null, with an error, for an unknown name.
     Component* AddComponent(std::string_view typeName);
     // Attaches a component made elsewhere (a factory). Runs Awake and OnEnable as usual.
@@ -136,6 +129,17 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 #include "engine/scene/Component.h"
 
 namespace Engine {
+
+template <class T>
+T* SceneObject::AddComponent()
+{
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
+    auto component = std::make_unique<T>();
+    T* raw = component.get();
+    raw->SetFrameHooks(Component::FrameHooksOf<T>());
+    Attach(std::move(component));
+    return raw;
+}
 
 template <class T>
 T* SceneObject::GetComponent() const

@@ -39,6 +39,8 @@ struct TypeInfo {
     std::unordered_map<std::type_index, std::function<void*(void*)>> upcasts;
     std::vector<std::type_index> bases;
     std::vector<FieldInfo> fields;
+    // For components: the per-frame hooks the type overrides (see Component::FrameHooksOf).
+    uint8_t frameHooks = 0x7;
 
     bool Implements(std::type_index base) const { return upcasts.count(base) > 0; }
     template <class Base>
@@ -161,6 +163,8 @@ public:
         info->destroy = [](void* p) { delete static_cast<T*>(p); };
         info->upcasts[typeid(T)] = [](void* p) -> void* { return p; };
         (AddBase<Bases>(*info), ...);
+        if constexpr (requires { T::template FrameHooksOf<T>(); })
+            info->frameHooks = T::template FrameHooksOf<T>();
         if (describe) {
             TypeBuilder<T> builder(*info);
             describe(builder);
