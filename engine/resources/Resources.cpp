@@ -135,6 +135,19 @@ std::filesystem::path Root() { return std::filesystem::path(Application::AssetsP
 
 std::shared_ptr<void> LoadKind(std::type_index kind, std::string_view path) { return Find(kind, path); }
 
+std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path)
+{
+    auto text = Load<TextAsset>(path);
+    if (!text)
+        return nullptr;
+    auto data = nlohmann::json::parse(text->Text(), nullptr, false);
+    if (data.is_discarded()) {
+        Debug::LogError("Resources: '" + std::string(path) + "' is not valid JSON");
+        return nullptr;
+    }
+    return std::make_shared<const nlohmann::json>(std::move(data));
+}
+
 std::shared_ptr<SettingsAsset> LoadSettings(std::string_view path)
 {
     return std::static_pointer_cast<SettingsAsset>(Find(typeid(SettingsAsset), path));

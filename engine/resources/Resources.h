@@ -82,6 +82,8 @@ void RegisterLoader(std::vector<std::string> extensions,
 std::filesystem::path Root();
 
 std::shared_ptr<void> LoadKind(std::type_index kind, std::string_view path);
+// A text resource parsed as JSON; null, with an error, when it is not valid JSON.
+std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
 std::shared_ptr<SettingsAsset> LoadSettings(std::string_view path);
 
 template <class T>

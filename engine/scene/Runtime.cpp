@@ -8,6 +8,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Tags.h"
 #include "engine/settings/StoredSettings.h"
 
 #include <algorithm>
@@ -62,6 +63,7 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options))
     m_scenes.push_back(std::make_unique<Scene>("Untitled", -1));
     m_activeScene = m_scenes.back().get();
     SceneManager::LoadBuildList();
+    Tags::LoadProjectSettings();
 }
 
 Runtime::~Runtime()

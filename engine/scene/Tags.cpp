@@ -1,5 +1,11 @@
 #include "engine/scene/Tags.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Files.h"
+
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <set>
 
@@ -36,6 +42,36 @@ void Define(std::string_view tag)
         TagSet().emplace(tag);
 }
 void Reset() { TagSet() = std::set<std::string, std::less<>>(std::begin(BuiltinTags), std::end(BuiltinTags)); }
+
+void LoadProjectSettings()
+{
+    Reset();
+    LayerMask::Reset();
+    std::string path = Files::Combine(Application::AssetsPath(), "ProjectSettings/TagManager.json");
+    if (!Files::Exists(path))
+        return;
+    auto data = nlohmann::json::parse(Files::ReadAllText(path).value_or(""), nullptr, false);
+    if (!data.is_object()) {
+        Debug::LogError(path + ": not a JSON object; only the built-in tags and layers are known");
+        return;
+    }
+    if (data.contains("tags") && data["tags"].is_array())
+        for (const auto& tag : data["tags"])
+            if (tag.is_string())
+                Define(tag.get<std::string>());
+    if (data.contains("layers") && data["layers"].is_object())
+        for (auto it = data["layers"].begin(); it != data["layers"].end(); ++it) {
+            int layer = -1;
+            try {
+                layer = std::stoi(it.key());
+            } catch (...) {
+            }
+            if (layer < 0 || layer > 31 || !it.value().is_string())
+                Debug::LogWarning(path + ": layer entry '" + it.key() + "' is not 0..31 with a name");
+            else
+                LayerMask::Define(layer, it.value().get<std::string>());
+        }
+}
 } // namespace Tags
 
 namespace LayerMask {

@@ -14,6 +14,9 @@ namespace Tags {
 bool IsDefined(std::string_view tag);
 void Define(std::string_view tag);
 void Reset();
+// Back to the built-in tags and layers, then the project's own from
+// "<assets>/ProjectSettings/TagManager.json": {"tags": [...], "layers": {"8": "Name"}}.
+void LoadProjectSettings();
 } // namespace Tags
 
 namespace LayerMask {

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Tags.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/support/EngineTest.h"
 
@@ -211,6 +212,71 @@ TEST_F(SceneLoadingTest, BadDataIsLoggedAndSkipped)
     EXPECT_TRUE(Log().Contains(LogType::Warning, "has no field 'nope'"));
     EXPECT_TRUE(Log().Contains(LogType::Warning, "wrong kind"));
     EXPECT_EQ(Resources::Load<TextAsset>("../../etc/passwd"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class ResourceKindsTest : public Testing::EngineTest {
+protected:
+    Testing::TempFolder assets;
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Application::SetAssetsPath(assets.Path().string());
+        Files::CreateDirectories((assets.Path() / "Resources/Config").string());
+        Files::CreateDirectories((assets.Path() / "ProjectSettings").string());
+    }
+    void Write(const std::string& rel, const std::string& text)
+    {
+        ASSERT_TRUE(Files::WriteAllText((assets.Path() / rel).string(), text));
+    }
+};
+
+class Tuning : public SettingsAsset {
+public:
+    bool debug = false;
+    int level = 1;
+};
+const TypeRegistrar<Tuning, SettingsAsset> s_tuning("Tuning", [](TypeBuilder<Tuning>& t) {
+    t.Field("debug", &Tuning::debug).Field("level", &Tuning::level);
+});
+
+TEST_F(ResourceKindsTest, TextJsonAndSettingsAssetsLoadByPathAndAreShared)
+{
+    Write("Resources/Config/game.json", R"({"a": 1})");
+    Write("Resources/Config/broken.json", "{");
+    Write("Resources/Config/Tuning.asset", R"({"type": "Tuning", "fields": {"debug": true}})");
+    auto text = Resources::Load<TextAsset>("Config/game");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), R"({"a": 1})");
+    EXPECT_EQ(text->Bytes().size(), 8u);
+    EXPECT_EQ(Resources::Load<TextAsset>("Config/game"), text);
+    EXPECT_EQ((*Resources::LoadJson("Config/game"))["a"], 1);
+    EXPECT_EQ(Resources::LoadJson("Config/broken"), nullptr);
+    auto tuning = Resources::Load<Tuning>("Config/Tuning");
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_TRUE(tuning->debug);
+    EXPECT_EQ(tuning->level, 1);
+    EXPECT_EQ(Resources::Load<TextAsset>("Config/none"), nullptr);
+    EXPECT_THAT(Resources::List("Config"), ElementsAre("Config/Tuning", "Config/broken", "Config/game"));
+}
+
+TEST_F(ResourceKindsTest, ProjectTagsAndLayersAreReadAtStart)
+{
+    Write("ProjectSettings/TagManager.json", R"({"tags": ["Onlooker"], "layers": {"8": "Character", "x": "Bad"}})");
+    Restart();
+    Application::SetAssetsPath(assets.Path().string());
+    Tags::LoadProjectSettings();
+    SceneObject* o = SceneObject::Create("O");
+    EXPECT_TRUE(o->SetTag("Onlooker"));
+    EXPECT_FALSE(o->SetTag("Nope"));
+    EXPECT_EQ(o->Tag(), "Onlooker");
+    EXPECT_EQ(LayerMask::NameToLayer("Character"), 8);
+    EXPECT_EQ(LayerMask::GetMask({"UI", "Character"}), (1u << 5) | (1u << 8));
+    EXPECT_EQ(SceneObject::FindWithTag("Unknown"), nullptr);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "Tag: Unknown is not defined."));
 }
 
 } // namespace
