@@ -1,0 +1,297 @@
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/tween/TweenPath.h"
+#include "platform/tween/Tweens.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+namespace Tw = Platform::Tween;
+
+namespace {
+
+class TweenTest : public Testing::EngineTest {
+protected:
+    SceneObject* object = nullptr;
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        object = SceneObject::Create("Target");
+    }
+};
+
+class Widget : public Component {
+public:
+    Color color = Color::White();
+};
+
+TEST_F(TweenTest, OneSecondMoveReachesItsExactEndOnTheSixtiethFrameAndCompletesOnce)
+{
+    const Vector3 end(3.3f, -1.7f, 0.25f);
+    int completions = 0;
+    Vector3 atCompletion;
+    Tw::Move(object, end, 1.0f).SetEase(Tw::Ease::InOutSine).OnComplete([&] {
+        ++completions;
+        atCompletion = object->GetTransform().Position();
+    });
+
+    Step(59);
+    Vector3 before = object->GetTransform().Position();
+    EXPECT_NE(before.x, end.x);
+    EXPECT_EQ(completions, 0);
+    Step();
+    Vector3 p = object->GetTransform().Position();
+    EXPECT_EQ(p.x, end.x);
+    EXPECT_EQ(p.y, end.y);
+    EXPECT_EQ(p.z, end.z);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(atCompletion.x, end.x) << "completion runs after the final value is applied";
+    Step(10);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Tw::IsTweening(object));
+}
+
+TEST_F(TweenTest, ATweenStartedInsideAFrameTakesItsFirstStepInTheNextFrame)
+{
+    class Starter : public Component {
+    public:
+        int completedFrame = -1;
+        void Update() override
+        {
+            if (Time::FrameCount() == 1)
+                Tw::MoveLocalX(GetSceneObject(), 1.0f, 0.5f).SetEase(Tw::Ease::Linear).OnComplete([this] {
+                    completedFrame = static_cast<int>(Time::FrameCount());
+                });
+        }
+    };
+    auto* starter = object->AddComponent<Starter>();
+    Step(31);
+    EXPECT_EQ(starter->completedFrame, 31);
+    EXPECT_EQ(object->GetTransform().LocalPosition().x, 1.0f);
+}
+
+TEST_F(TweenTest, TimeScaleZeroFreezesATweenUnlessItIgnoresTheTimeScale)
+{
+    float scaled = 0, unscaled = 0;
+    Tw::Value(nullptr, 0.0f, 1.0f, 1.0f, [&](float v) { scaled = v; }).SetEase(Tw::Ease::Linear);
+    Tw::Value(nullptr, 0.0f, 1.0f, 1.0f, [&](float v) { unscaled = v; }).SetEase(Tw::Ease::Linear).SetIgnoreTimeScale();
+    Step(6);
+    Time::SetTimeScale(0.0f);
+    Step(24);
+    EXPECT_NEAR(scaled, 0.1f, 1e-5f);
+    EXPECT_NEAR(unscaled, 0.5f, 1e-5f);
+    Time::SetTimeScale(1.0f);
+    Step(6);
+    EXPECT_NEAR(scaled, 0.2f, 1e-5f);
+}
+
+TEST_F(TweenTest, ZeroOrNegativeDurationJumpsToTheEndAndCompletesOnTheFirstStep)
+{
+    for (float duration : {0.0f, -1.0f}) {
+        SCOPED_TRACE(duration);
+        object->GetTransform().SetLocalScale(Vector3::One());
+        int completions = 0;
+        Tw::Scale(object, Vector3(2, 2, 2), duration).OnComplete([&] { ++completions; });
+        Step();
+        EXPECT_EQ(object->GetTransform().LocalScale(), Vector3(2, 2, 2));
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(Tw::IsTweening(object));
+    }
+}
+
+TEST_F(TweenTest, ADestroyedTargetEndsItsTweenSilently)
+{
+    int completions = 0;
+    auto handle = Tw::Move(object, Vector3(10, 0, 0), 1.0f).OnComplete([&] { ++completions; });
+    Step(10);
+    Object::Destroy(object);
+    Step(100);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_EQ(Tw::RunningCount(), 0u);
+    EXPECT_EQ(Log().Count(LogType::Error), 0u);
+}
+
+TEST_F(TweenTest, LoopsRepeatOrPingPongAndCompleteAfterTheLastCycle)
+{
+    struct Case {
+        const char* name;
+        void (*loop)(Tw::TweenHandle&);
+        int framesToComplete; // -1: never
+        std::vector<std::pair<int, float>> samples; // frame, value
+    };
+    const std::vector<Case> cases = {
+        {"once", [](Tw::TweenHandle& h) { h.SetLoopOnce(); }, 60, {{30, 0.5f}, {60, 1.0f}}},
+        {"restart twice", [](Tw::TweenHandle& h) { h.SetLoopRestart(2); }, 120, {{30, 0.5f}, {90, 0.5f}, {120, 1.0f}}},
+        {"ping-pong once", [](Tw::TweenHandle& h) { h.SetLoopPingPong(1); }, 120, {{60, 1.0f}, {90, 0.5f}, {120, 0.0f}}},
+        {"ping-pong endless", [](Tw::TweenHandle& h) { h.SetLoopPingPong(); }, -1,
+         {{60, 1.0f}, {120, 0.0f}, {150, 0.5f}, {180, 1.0f}, {600, 0.0f}}},
+        {"restart endless", [](Tw::TweenHandle& h) { h.SetLoopRestart(-1); }, -1, {{30, 0.5f}, {90, 0.5f}, {615, 0.25f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tw::CancelEverything();
+        float value = -1;
+        int completedAt = -1;
+        int frame = 0;
+        auto handle = Tw::Value(nullptr, 0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(Tw::Ease::Linear);
+        c.loop(handle);
+        handle.OnComplete([&] { completedAt = frame; });
+        size_t next = 0;
+        for (frame = 1; frame <= 620; ++frame) {
+            Step();
+            if (next < c.samples.size() && c.samples[next].first == frame) {
+                EXPECT_NEAR(value, c.samples[next].second, 1e-4f) << "frame " << frame;
+                ++next;
+            }
+        }
+        EXPECT_EQ(completedAt, c.framesToComplete);
+    }
+}
+
+TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenTheTweenStarts)
+{
+    Tw::MoveLocalY(object, 10.0f, 0.5f).SetDelay(0.5f).SetEase(Tw::Ease::Linear);
+    Step(15);
+    EXPECT_EQ(object->GetTransform().LocalPosition().y, 0.0f);
+    object->GetTransform().SetLocalPosition(Vector3(0, 4, 0)); // moved by someone else during the delay
+    Step(30);
+    EXPECT_NEAR(object->GetTransform().LocalPosition().y, 7.0f, 1e-3f);
+    Step(15);
+    EXPECT_EQ(object->GetTransform().LocalPosition().y, 10.0f);
+}
+
+TEST_F(TweenTest, CancelStopsWithOrWithoutCompletion)
+{
+    SceneObject* other = SceneObject::Create("Other");
+    int completions = 0;
+    auto a = Tw::MoveLocalX(object, 1.0f, 1.0f).OnComplete([&] { ++completions; });
+    auto b = Tw::MoveLocalX(other, 1.0f, 1.0f).OnComplete([&] { ++completions; });
+    Step(30);
+    float stoppedAt = object->GetTransform().LocalPosition().x;
+    EXPECT_TRUE(Tw::Cancel(a.Id()));
+    EXPECT_FALSE(Tw::Cancel(a.Id())) << "a tween is cancelled once";
+    EXPECT_TRUE(Tw::Cancel(b.Id(), true));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(other->GetTransform().LocalPosition().x, 1.0f) << "cancel with completion applies the end";
+    Step(60);
+    EXPECT_EQ(object->GetTransform().LocalPosition().x, stoppedAt);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, CancelAllOfAnObjectIncludesTweensOwnedByItsComponents)
+{
+    auto* widget = object->AddComponent<Widget>();
+    SceneObject* other = SceneObject::Create("Other");
+    Tw::Scale(object, Vector3(2, 2, 2), 1.0f);
+    Tw::AlphaTo(widget, [widget] { return widget->color; }, [widget](Color c) { widget->color = c; }, 0.0f, 1.0f);
+    auto kept = Tw::Scale(other, Vector3(2, 2, 2), 1.0f);
+    Step(10);
+    EXPECT_TRUE(Tw::IsTweening(object));
+    EXPECT_EQ(Tw::CancelAll(object), 2);
+    EXPECT_FALSE(Tw::IsTweening(object));
+    EXPECT_FALSE(Tw::IsTweening(widget));
+    EXPECT_TRUE(Tw::IsTweening(kept.Id()));
+}
+
+TEST_F(TweenTest, PauseHoldsTheValueAndResumeGoesOnFromIt)
+{
+    float value = 0;
+    auto h = Tw::Value(object, 0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(Tw::Ease::Linear);
+    Step(30);
+    EXPECT_EQ(Tw::PauseAll(object), 1);
+    Step(60);
+    EXPECT_NEAR(value, 0.5f, 1e-5f);
+    EXPECT_TRUE(Tw::IsTweening(h.Id())) << "a paused tween is still running";
+    EXPECT_TRUE(Tw::Resume(h.Id()));
+    Step(30);
+    EXPECT_EQ(value, 1.0f);
+}
+
+TEST_F(TweenTest, CompletionMayStartTheNextTweenOnTheSameObject)
+{
+    std::vector<int> completedFrames;
+    Tw::MoveLocalX(object, 1.0f, 0.5f).OnComplete([&] {
+        completedFrames.push_back(static_cast<int>(Time::FrameCount()));
+        Tw::CancelAll(object); // the finished tween is not counted again
+        Tw::MoveLocalX(object, 0.0f, 0.5f).OnComplete(
+            [&] { completedFrames.push_back(static_cast<int>(Time::FrameCount())); });
+    });
+    Step(61);
+    EXPECT_THAT(completedFrames, ::testing::ElementsAre(30, 60));
+    EXPECT_EQ(object->GetTransform().LocalPosition().x, 0.0f);
+}
+
+TEST_F(TweenTest, DelayedCallRunsOnceAfterItsDelay)
+{
+    int calls = 0;
+    Tw::DelayedCall(0.25f, [&] { ++calls; });
+    Step(14);
+    EXPECT_EQ(calls, 0);
+    Step();
+    EXPECT_EQ(calls, 1);
+    Step(30);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenTest, RotationsTurnTheShortWayOrByARelativeAngle)
+{
+    object->GetTransform().SetLocalEulerAngles(Vector3(0, 350, 0));
+    Tw::RotateLocal(object, Vector3(0, 10, 0), 1.0f).SetEase(Tw::Ease::Linear);
+    Step(30);
+    EXPECT_NEAR(object->GetTransform().LocalEulerAngles().y, 0.0f, 1e-3f);
+    Step(30);
+    EXPECT_NEAR(object->GetTransform().LocalEulerAngles().y, 10.0f, 1e-3f);
+
+    SceneObject* star = SceneObject::Create("Star");
+    Tw::RotateAround(star, Vector3::Forward(), -144.0f, 0.5f);
+    Step(30);
+    EXPECT_NEAR(Quaternion::Angle(star->GetTransform().LocalRotation(), Quaternion::Euler(0, 0, -144)), 0.0f, 0.05f);
+}
+
+TEST_F(TweenTest, AlphaTweenChangesOnlyTheAlphaChannel)
+{
+    auto* widget = object->AddComponent<Widget>();
+    widget->color = Color(0.2f, 0.4f, 0.6f, 1.0f);
+    Tw::AlphaTo(widget, [widget] { return widget->color; }, [widget](Color c) { widget->color = c; }, 0.0f, 0.5f)
+        .SetEase(Tw::Ease::Linear);
+    Step(15);
+    EXPECT_NEAR(widget->color.a, 0.5f, 1e-4f);
+    Step(15);
+    EXPECT_EQ(widget->color, Color(0.2f, 0.4f, 0.6f, 0.0f));
+}
+
+TEST_F(TweenTest, PathMovesFollowTheirCurves)
+{
+    std::vector<Vector3> bezier = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    Tw::MoveBezier(object, bezier, 1.0f).SetEase(Tw::Ease::Linear);
+    Step(30);
+    EXPECT_NEAR(object->GetTransform().LocalPosition().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(object->GetTransform().LocalPosition().y, 0.75f, 1e-4f);
+    Step(30);
+    EXPECT_EQ(object->GetTransform().LocalPosition(), Vector3(1, 0, 0));
+
+    Tw::CatmullRomPath spline({{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}});
+    EXPECT_EQ(spline.Evaluate(1.0f / 3.0f), Vector3(1, 2, 0)) << "the curve passes through its points";
+    EXPECT_EQ(spline.Evaluate(2.0f / 3.0f), Vector3(3, 2, 0));
+    EXPECT_EQ(spline.Evaluate(1.0f), Vector3(4, 0, 0));
+}
+
+TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne)
+{
+    for (int e = static_cast<int>(Tw::Ease::Default); e < static_cast<int>(Tw::Ease::Spring); ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(Tw::Evaluate(static_cast<Tw::Ease>(e), 0.0f), 0.0f);
+        EXPECT_EQ(Tw::Evaluate(static_cast<Tw::Ease>(e), 1.0f), 1.0f);
+        EXPECT_EQ(Tw::Evaluate(static_cast<Tw::Ease>(e), 2.0f), 1.0f) << "progress is clamped";
+    }
+    EXPECT_GT(Tw::Evaluate(Tw::Ease::OutBack, 0.8f), 1.0f) << "out-back overshoots";
+    EXPECT_LT(Tw::Evaluate(Tw::Ease::InBack, 0.2f), 0.0f) << "in-back pulls back first";
+    EXPECT_NEAR(Tw::Evaluate(Tw::Ease::InOutSine, 0.5f), 0.5f, 1e-6f);
+    EXPECT_EQ(Tw::Evaluate(Tw::Ease::Default, 0.5f), Tw::Evaluate(Tw::Ease::OutQuad, 0.5f));
+    EXPECT_EQ(Tw::EaseFromName("OutElastic"), Tw::Ease::OutElastic);
+}
+
+} // namespace
