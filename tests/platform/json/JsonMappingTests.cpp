@@ -1,0 +1,201 @@
+#include "platform/json/DateTimeText.h"
+#include "platform/json/JsonMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Platform::Json;
+
+namespace {
+
+// A date-time class of the kind the framework keeps: ticks since year 1.
+class Stamp {
+public:
+    Stamp() = default;
+    explicit Stamp(int64_t ticks) : m_ticks(ticks) {}
+    int64_t Ticks() const { return m_ticks; }
+    bool operator==(const Stamp&) const = default;
+
+private:
+    int64_t m_ticks = 0;
+};
+
+enum class SceneId { Cover = 0, Salon = 3 };
+
+struct Observer {
+    float startTime = 0;
+    int level = 1;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("startTime", startTime)("level", level);
+    }
+};
+
+struct Base {
+    std::string id = "none";
+    template <class V>
+    void Fields(V& v)
+    {
+        v("id", id);
+    }
+};
+
+struct Level : Base {
+    int sceneLevel = 0;
+    int64_t bigCount = 0;
+    float rate = 0;
+    bool isHard = false;
+    SceneId scene = SceneId::Cover;
+    std::optional<std::string> note;
+    std::vector<std::shared_ptr<Observer>> observers;
+    std::map<std::string, Observer> byName;
+    Stamp when;
+    Engine::Vector3 position;
+    int Computed() const { return sceneLevel * 10; }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        Base::Fields(v);
+        v("sceneLevel", sceneLevel)("bigCount", bigCount)("rate", rate)("isHard", isHard)("scene", scene);
+        v("note", note)("observers", observers)("byName", byName)("when", when)("position", position);
+        v.WriteOnly("computed", Computed());
+    }
+};
+
+struct BindingData {
+    std::string Bind;
+    std::string To;
+    std::vector<std::string> Options;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("Bind", Bind)("To", To)("Options", Options);
+    }
+};
+
+} // namespace
+
+template <>
+struct Platform::Json::Codec<Stamp> : Platform::Json::TicksDateTimeCodec<Stamp> {};
+
+TEST(JsonMapping, WritesMembersInDeclarationOrderAndReadsThemBack)
+{
+    Level level;
+    level.id = "L7";
+    level.sceneLevel = 7;
+    level.bigCount = 5000000000LL;
+    level.rate = 0.4f;
+    level.isHard = true;
+    level.scene = SceneId::Salon;
+    level.observers = {std::make_shared<Observer>(Observer{1.5f, 2}), nullptr};
+    level.byName["left"] = Observer{0.25f, 3};
+    level.when = Stamp(*TicksFromParts(2015, 1, 2, 13, 4, 5));
+    level.position = {1.5f, -2, 0};
+
+    const std::string text = ToJson(level);
+    EXPECT_EQ(text, R"({"id":"L7","sceneLevel":7,"bigCount":5000000000,"rate":0.4000000059604645,"isHard":true,)"
+                    R"("scene":3,"note":null,"observers":[{"startTime":1.5,"level":2},null],)"
+                    R"("byName":{"left":{"startTime":0.25,"level":3}},"when":"01/02/2015 13:04:05",)"
+                    R"("position":{"x":1.5,"y":-2.0,"z":0.0},"computed":70})");
+
+    Level back;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(FromJson(text, back, &problems));
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(ToJson(back), text);
+    EXPECT_EQ(back.observers[1], nullptr);
+    EXPECT_FLOAT_EQ(back.rate, 0.4f);
+    EXPECT_EQ(back.when, level.when);
+}
+
+TEST(JsonMapping, MissingKeysKeepDefaultsAndMisfitsAreReported)
+{
+    Level level;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(FromJson(R"({"sceneLevel":"seven","isHard":true,"unknown":[1,2],"note":"hi",
+                             "observers":[{"level":4},{"level":"x"}],"when":"not a date","bigCount":2.0})",
+                         level, &problems));
+    EXPECT_EQ(level.id, "none");
+    EXPECT_EQ(level.sceneLevel, 0);
+    EXPECT_TRUE(level.isHard);
+    EXPECT_EQ(level.note, "hi");
+    EXPECT_EQ(level.bigCount, 2); // a whole number written with a point
+    ASSERT_EQ(level.observers.size(), 2u);
+    EXPECT_EQ(level.observers[0]->level, 4);
+    EXPECT_FLOAT_EQ(level.observers[0]->startTime, 0);
+    EXPECT_EQ(level.observers[1]->level, 1);
+    EXPECT_EQ(level.when, Stamp());
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0], R"(sceneLevel: "seven" does not fit; default kept)");
+
+    Level untouched;
+    untouched.sceneLevel = 9;
+    EXPECT_FALSE(FromJson("{not json", untouched));
+    EXPECT_FALSE(FromJson("[1]", untouched));
+    EXPECT_EQ(untouched.sceneLevel, 9);
+    EXPECT_FALSE(Parse("{").has_value());
+}
+
+TEST(JsonMapping, BindingListIsWrittenWithItsMembersInOrder)
+{
+    std::vector<BindingData> list{{"ISocialService", "NullSocialProvider", {"ToSingleton", "CrossContext"}}};
+    EXPECT_EQ(ToJson(list),
+              R"([{"Bind":"ISocialService","To":"NullSocialProvider","Options":["ToSingleton","CrossContext"]}])");
+    EXPECT_EQ(ToJson(BindingData{}, true), "{\n  \"Bind\": \"\",\n  \"To\": \"\",\n  \"Options\": []\n}");
+}
+
+TEST(DateTimeText, ReadsTheAcceptedFormsAndRefusesTheRest)
+{
+    const int64_t noon = *TicksFromParts(2015, 1, 1, 12, 0, 0);
+    struct Case {
+        const char* text;
+        std::optional<int64_t> ticks;
+        bool utc;
+    };
+    const Case cases[] = {
+        {"01/01/2015 12:00:00", noon, false},
+        {"1/1/2015 12:00:00 PM", noon, false},
+        {"1/1/2015 12:00:00 AM", noon - 12 * 3600 * TicksPerSecond, false},
+        {"1/1/0001 12:00:00 AM", 0, false},
+        {"2015-01-01T12:00:00Z", noon, true},
+        {"2015-01-01T12:00:00.5000000Z", noon + TicksPerSecond / 2, true},
+        {"2015-01-01T14:00:00+02:00", noon, true},
+        {"2015-01-01T12:00:00", noon, false},
+        {"2016-02-29", *TicksFromParts(2016, 2, 29), false},
+        {"13/01/2015 12:00:00", std::nullopt, false},
+        {"02/30/2015 00:00:00", std::nullopt, false},
+        {"2015-01-01T24:00:00Z", std::nullopt, false},
+        {"1/1/2015 13:00:00 PM", std::nullopt, false},
+        {"2015-01-01T12:00:00Zjunk", std::nullopt, false},
+        {"", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::optional<ParsedDateTime> parsed = ParseDateTime(c.text);
+        ASSERT_EQ(parsed.has_value(), c.ticks.has_value());
+        if (parsed) {
+            EXPECT_EQ(parsed->ticks, *c.ticks);
+            EXPECT_EQ(parsed->utc, c.utc);
+        }
+    }
+}
+
+TEST(DateTimeText, WritesTheRowFormAndIsoWithTheEmptyFractionRemoved)
+{
+    const int64_t t = *TicksFromParts(2015, 1, 1, 0, 0, 0);
+    EXPECT_EQ(FormatRowDateTime(t), "01/01/2015 00:00:00");
+    EXPECT_EQ(FormatRowDateTime(0), "01/01/0001 00:00:00");
+    EXPECT_EQ(FormatIsoDateTime(t, true), "2015-01-01T00:00:00Z");
+    EXPECT_EQ(FormatIsoDateTime(t + 1234567, false), "2015-01-01T00:00:00.1234567");
+    EXPECT_EQ(FormatRowDateTime(*TicksFromParts(9999, 12, 31, 23, 59, 59)), "12/31/9999 23:59:59");
+    // The row form reads back to the same second.
+    const int64_t when = *TicksFromParts(2024, 2, 29, 23, 59, 58);
+    EXPECT_EQ(ParseDateTime(FormatRowDateTime(when))->ticks, when);
+}
