@@ -58,6 +58,32 @@ public:
     }
 };
 
+class StartSignal : public Signal<> {};
+
+Engine::Routine ReleaseAfterFrames(int frames, std::function<void()> release)
+{
+    Engine::WaitForFrames wait{frames};
+    co_yield wait;
+    release();
+}
+
+// Waits three frames on a routine of the context's own object, then lets its sequence go on.
+class WaitThreeFrames : public Command {
+public:
+    Engine::SceneObject* contextObject = nullptr;
+    void DeclareInjections(Injections& in) { in(contextObject, ContextKeys::ContextView); }
+    void Execute() override
+    {
+        g_calls.push_back("waiting");
+        Retain();
+        contextObject->GetComponent<ContextView>()->StartRoutine(ReleaseAfterFrames(3, ReleaseCallback()));
+    }
+};
+class AfterWait : public Command {
+public:
+    void Execute() override { g_calls.push_back("after wait"); }
+};
+
 class ContextTest : public Testing::EngineTest {
 protected:
     void SetUp() override
@@ -164,4 +190,37 @@ TEST_F(ContextTest, ViewWithoutContextAtWakeRegistersWhenItStartsOrWarns)
     EXPECT_NE(manual->model, nullptr);
     ContextOf(lonely)->RemoveView(*manual);
     EXPECT_FALSE(manual->registeredWithContext());
+}
+
+TEST_F(ContextTest, SequenceWaitsAcrossFramesOnARetainedCommand)
+{
+    Engine::SceneObject* root = MakeContextObject("Main");
+    Context* context = ContextOf(root);
+    context->GetCommandBinder().Bind<StartSignal>().To<WaitThreeFrames>().To<AfterWait>().InSequence().Once();
+    g_calls.clear();
+
+    context->GetInjectionBinder().GetInstance<StartSignal>()->Dispatch();
+    Step(2);
+    EXPECT_THAT(g_calls, ElementsAre("waiting"));
+    EXPECT_EQ(context->GetCommandBinder().WaitingCount(), 1u);
+    Step();
+    EXPECT_THAT(g_calls, ElementsAre("waiting", "after wait"));
+    EXPECT_EQ(context->GetCommandBinder().WaitingCount(), 0u);
+}
+
+TEST_F(ContextTest, ComponentBoundAsAValueReadsAsGoneOnceDestroyed)
+{
+    Engine::SceneObject* root = MakeContextObject("Main");
+    InjectionBinder& binder = ContextOf(root)->GetInjectionBinder();
+    Engine::SceneObject* holder = Engine::SceneObject::Create("Pool");
+    auto* pool = holder->AddComponent<ContextView>();
+    binder.Bind<ContextView>().ToValue(pool).CrossContext();
+    EXPECT_EQ(binder.GetInstance<ContextView>().get(), pool);
+    EXPECT_EQ(binder.GetInstance<Context>().get(), ContextOf(root));
+    EXPECT_EQ(binder.GetInstance<CommandBinder>().get(), &ContextOf(root)->GetCommandBinder());
+
+    Engine::Object::Destroy(holder);
+    Step();
+    EXPECT_EQ(binder.GetInstance<ContextView>(), nullptr);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "the value bound to ContextView was destroyed"));
 }
