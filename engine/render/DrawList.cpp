@@ -1,0 +1,62 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void DrawBatch::AddQuad(Vector3 bl, Vector3 br, Vector3 tr, Vector3 tl, Rect uv, Color color)
+{
+    AddQuad(bl, br, tr, tl, uv, color, color, color, color);
+}
+
+void DrawBatch::AddQuad(Vector3 bl, Vector3 br, Vector3 tr, Vector3 tl, Rect uv, Color cbl, Color cbr, Color ctr,
+                        Color ctl)
+{
+    auto base = static_cast<uint32_t>(vertices.size());
+    vertices.push_back({bl, {uv.x, uv.y}, cbl});
+    vertices.push_back({br, {uv.x + uv.width, uv.y}, cbr});
+    vertices.push_back({tr, {uv.x + uv.width, uv.y + uv.height}, ctr});
+    vertices.push_back({tl, {uv.x, uv.y + uv.height}, ctl});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void DrawBatch::AddFan(const std::vector<DrawVertex>& polygon)
+{
+    if (polygon.size() < 3)
+        return;
+    auto base = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+    for (uint32_t i = 1; i + 1 < polygon.size(); ++i)
+        indices.insert(indices.end(), {base, base + i, base + i + 1});
+}
+
+DrawBatch& DrawList::Add()
+{
+    m_batches.emplace_back();
+    m_batches.back().sequence = static_cast<int>(m_batches.size());
+    return m_batches.back();
+}
+
+void DrawList::Add(DrawBatch batch)
+{
+    batch.sequence = static_cast<int>(m_batches.size()) + 1;
+    m_batches.push_back(std::move(batch));
+}
+
+void DrawList::Sort()
+{
+    std::stable_sort(m_batches.begin(), m_batches.end(), [](const DrawBatch& a, const DrawBatch& b) {
+        if (a.queue != b.queue)
+            return a.queue < b.queue;
+        bool transparent = a.queue >= TransparentQueueStart;
+        if (a.sortingLayer != b.sortingLayer)
+            return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder)
+            return a.sortingOrder < b.sortingOrder;
+        if (a.distance != b.distance)
+            return transparent ? a.distance > b.distance : a.distance < b.distance;
+        return a.sequence < b.sequence;
+    });
+}
+
+} // namespace Engine

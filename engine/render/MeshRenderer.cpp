@@ -1,0 +1,105 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+namespace {
+const TypeRegistrar<MeshFilter, Component> s_filter("MeshFilter", &MeshFilter::RegisterFields);
+const TypeRegistrar<MeshRenderer, Renderer, Component> s_renderer("MeshRenderer", &MeshRenderer::RegisterFields);
+} // namespace
+
+void MeshFilter::RegisterFields(TypeBuilder<MeshFilter>& t) { t.Field("mesh", &MeshFilter::m_mesh); }
+
+void MeshFilter::SetSharedMesh(std::shared_ptr<Mesh> mesh)
+{
+    m_mesh = std::move(mesh);
+    m_instanced = false;
+}
+
+std::shared_ptr<Mesh> MeshFilter::GetMesh()
+{
+    if (m_mesh && !m_instanced) {
+        auto copy = m_mesh->Clone();
+        copy->SetName(m_mesh->Name() + " Instance");
+        m_mesh = std::move(copy);
+        m_instanced = true;
+    }
+    return m_mesh;
+}
+
+void MeshRenderer::RegisterFields(TypeBuilder<MeshRenderer>& t) { Renderer::AddBaseFields(t); }
+
+Bounds MeshRenderer::GetBounds() const
+{
+    auto* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->SharedMesh())
+        return {GetTransform().Position(), {}};
+    Bounds local = filter->SharedMesh()->GetBounds();
+    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
+    Vector3 mn = local.Min(), mx = local.Max();
+    Bounds out(m.MultiplyPoint3x4(mn), {});
+    for (int i = 1; i < 8; ++i)
+        out.Encapsulate(m.MultiplyPoint3x4({i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z}));
+    return out;
+}
+
+void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list)
+{
+    auto* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->SharedMesh())
+        return;
+    AddMeshDraws(*filter->SharedMesh(), m_materials, GetTransform().LocalToWorldMatrix(), camera, *this, list);
+}
+
+void AddMeshDraws(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials,
+                  const Matrix4x4& localToWorld, const Camera& camera, const Renderer& renderer, DrawList& list)
+{
+    const auto& vertices = mesh.Vertices();
+    const auto& uvs = mesh.Uv();
+    const auto& colors = mesh.Colors();
+    float distance = -camera.WorldToCameraMatrix().MultiplyPoint3x4(localToWorld.MultiplyPoint3x4(mesh.GetBounds().center)).z;
+    for (int sub = 0; sub < mesh.SubMeshCount(); ++sub) {
+        const auto& tris = mesh.GetTriangles(sub);
+        if (tris.empty())
+            continue;
+        std::shared_ptr<Material> material;
+        if (!materials.empty())
+            material = materials[static_cast<size_t>(std::min<int>(sub, static_cast<int>(materials.size()) - 1))];
+        if (!material)
+            continue; // an empty slot draws nothing, as a missing material would show nothing useful
+        auto texture = material->MainTexture();
+        Vector2 scale = material->GetTextureScale("_MainTex"), offset = material->GetTextureOffset("_MainTex");
+        Color tint = material->GetColor();
+
+        DrawBatch& batch = list.Add();
+        batch.texture = texture.get();
+        batch.queue = material->RenderQueue();
+        bool transparent = batch.queue >= TransparentQueueStart;
+        batch.blend = transparent ? BlendMode::Alpha : BlendMode::Opaque;
+        batch.depthTest = true;
+        batch.depthWrite = !transparent;
+        batch.sortingLayer = renderer.SortingLayerID();
+        batch.sortingOrder = renderer.SortingOrder();
+        batch.distance = distance;
+        batch.vertices.reserve(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            DrawVertex v;
+            v.position = localToWorld.MultiplyPoint3x4(vertices[i]);
+            Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
+            v.uv = {uv.x * scale.x + offset.x, uv.y * scale.y + offset.y};
+            v.color = i < colors.size() ? colors[i] * tint : tint;
+            batch.vertices.push_back(v);
+        }
+        batch.indices.reserve(tris.size());
+        for (int index : tris)
+            batch.indices.push_back(static_cast<uint32_t>(index));
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,131 @@
+#include "engine/render/PixelBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+PixelBuffer::PixelBuffer(int width, int height, Storage storage, Color fill) { Reset(width, height, storage, fill); }
+
+void PixelBuffer::Reset(int width, int height, Storage storage, Color fill)
+{
+    m_width = std::max(0, width);
+    m_height = std::max(0, height);
+    m_storage = storage;
+    m_bytes.clear();
+    m_floats.clear();
+    if (IsFloat())
+        m_floats.assign(PixelCount(), fill);
+    else
+        m_bytes.assign(PixelCount(), Color32(fill));
+}
+
+void PixelBuffer::Fill(Color c)
+{
+    if (IsFloat())
+        std::fill(m_floats.begin(), m_floats.end(), c);
+    else
+        std::fill(m_bytes.begin(), m_bytes.end(), Color32(c));
+}
+
+void PixelBuffer::FillRect(RectInt rect, Color c)
+{
+    int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
+    int x1 = std::min(m_width, rect.x + rect.width), y1 = std::min(m_height, rect.y + rect.height);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    Color32 c32(c);
+    for (int y = y0; y < y1; ++y) {
+        size_t row = Index(x0, y);
+        if (IsFloat())
+            std::fill(m_floats.begin() + row, m_floats.begin() + row + (x1 - x0), c);
+        else
+            std::fill(m_bytes.begin() + row, m_bytes.begin() + row + (x1 - x0), c32);
+    }
+}
+
+int PixelBuffer::WrapCoordinate(int v, int size, TextureWrapMode mode)
+{
+    if (size <= 0)
+        return 0;
+    switch (mode) {
+    case TextureWrapMode::Repeat: {
+        int r = v % size;
+        return r < 0 ? r + size : r;
+    }
+    case TextureWrapMode::Mirror: {
+        int period = size * 2;
+        int r = v % period;
+        if (r < 0)
+            r += period;
+        return r < size ? r : period - 1 - r;
+    }
+    case TextureWrapMode::MirrorOnce: {
+        int m = v < 0 ? -v - 1 : v;
+        return std::clamp(m, 0, size - 1);
+    }
+    case TextureWrapMode::Clamp:
+    default:
+        return std::clamp(v, 0, size - 1);
+    }
+}
+
+Color PixelBuffer::Sample(float u, float v, FilterMode filter, TextureWrapMode wrap) const
+{
+    if (Empty())
+        return Color::White();
+    float fx = u * static_cast<float>(m_width) - 0.5f;
+    float fy = v * static_cast<float>(m_height) - 0.5f;
+    if (filter == FilterMode::Point) {
+        int x = WrapCoordinate(static_cast<int>(std::floor(fx + 0.5f)), m_width, wrap);
+        int y = WrapCoordinate(static_cast<int>(std::floor(fy + 0.5f)), m_height, wrap);
+        return Get(x, y);
+    }
+    float flx = std::floor(fx), fly = std::floor(fy);
+    float tx = fx - flx, ty = fy - fly;
+    int x0 = WrapCoordinate(static_cast<int>(flx), m_width, wrap);
+    int x1 = WrapCoordinate(static_cast<int>(flx) + 1, m_width, wrap);
+    int y0 = WrapCoordinate(static_cast<int>(fly), m_height, wrap);
+    int y1 = WrapCoordinate(static_cast<int>(fly) + 1, m_height, wrap);
+    Color a = Get(x0, y0), b = Get(x1, y0), c = Get(x0, y1), d = Get(x1, y1);
+    auto mix = [](Color p, Color q, float t) {
+        return Color(p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t);
+    };
+    return mix(mix(a, b, tx), mix(c, d, tx), ty);
+}
+
+void PixelBuffer::CopyBlock(const PixelBuffer& source, RectInt from, int toX, int toY)
+{
+    for (int y = 0; y < from.height; ++y) {
+        int sy = from.y + y, dy = toY + y;
+        if (sy < 0 || sy >= source.m_height || dy < 0 || dy >= m_height)
+            continue;
+        for (int x = 0; x < from.width; ++x) {
+            int sx = from.x + x, dx = toX + x;
+            if (sx < 0 || sx >= source.m_width || dx < 0 || dx >= m_width)
+                continue;
+            if (IsFloat() && source.IsFloat())
+                m_floats[Index(dx, dy)] = source.m_floats[source.Index(sx, sy)];
+            else if (!IsFloat() && !source.IsFloat())
+                m_bytes[Index(dx, dy)] = source.m_bytes[source.Index(sx, sy)];
+            else
+                Set(dx, dy, source.Get(sx, sy));
+        }
+    }
+}
+
+void PixelBuffer::Resample(const PixelBuffer& source, FilterMode filter)
+{
+    if (source.m_width == m_width && source.m_height == m_height) {
+        CopyBlock(source, {0, 0, m_width, m_height}, 0, 0);
+        return;
+    }
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) {
+            float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(m_width);
+            float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(m_height);
+            Set(x, y, source.Sample(u, v, filter, TextureWrapMode::Clamp));
+        }
+}
+
+} // namespace Engine

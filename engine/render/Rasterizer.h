@@ -1,0 +1,30 @@
+#pragma once
+
+// The software rasterizer: fills the triangles of a draw batch into a pixel buffer, with
+// perspective-correct texture coordinates and colours, an optional depth test (less or equal)
+// and depth write, alpha or additive blending, and a scissor rectangle. Pixel centres sit at
+// half steps and edges follow the top-left rule, so the two triangles of a quad never cover a
+// pixel twice. Triangles that reach behind the camera are dropped, not clipped.
+
+#include "engine/render/DrawList.h"
+#include "engine/render/PixelBuffer.h"
+
+namespace Engine {
+
+struct RasterTarget {
+    PixelBuffer* color = nullptr;
+    // One value per pixel of `color`, 0 near to 1 far; null for no depth buffer.
+    float* depth = nullptr;
+    // The part of the target drawn into, in pixels.
+    RectInt viewport;
+    // World to clip space, for batches that are not in screen space.
+    Matrix4x4 viewProjection;
+};
+
+namespace Rasterizer {
+void Draw(const RasterTarget& target, const DrawBatch& batch);
+// Blends one colour into one pixel as `mode` does; for clears and tests.
+Color Blend(Color destination, Color source, BlendMode mode);
+} // namespace Rasterizer
+
+} // namespace Engine

@@ -1,0 +1,80 @@
+#pragma once
+
+// The rendering side of a running engine: the frame's render pass, the screen buffer, the
+// active render target and the pool of temporary render textures, and the render of one camera.
+//
+// Each frame, in the runtime's Render phase: pre-render callbacks (interface layout) run, enabled
+// cameras with a target texture render in depth order, frame passes run (the immediate-mode
+// overlay pass), then, when asked (every frame, or for a pending screen capture), the screen is
+// drawn: every enabled camera without a target in depth order, then the screen overlays
+// (interface canvases drawn over the screen, immediate-mode commands). Temporaries unused for a
+// few frames are dropped.
+//
+// Layers above add their drawing with the Add... functions once, from static initialisers.
+// Per-runtime state is set up by Ensure() (called by cameras, screen settings, input and
+// interface components) and reset when that runtime ends.
+
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Camera;
+class DrawList;
+class RenderTexture;
+class Texture;
+enum class RenderTextureFormat : int;
+
+enum class ScreenRendering { OnDemand, EveryFrame };
+
+class RenderSystem {
+public:
+    // Installs the frame's render pass for the current runtime (once).
+    static void Ensure();
+    static bool IsInstalled();
+
+    using Callback = std::function<void()>;
+    using DrawSource = std::function<void(const Camera&, DrawList&)>;
+    // Draws over the whole screen, in pixels from the bottom left, after every camera.
+    using OverlaySource = std::function<void(DrawList&, Vector2 screenSize)>;
+    static void AddPreRender(Callback callback);
+    static void AddDrawSource(DrawSource source);
+    // Lower orders draw first.
+    static void AddOverlaySource(int order, OverlaySource source);
+    static void AddFramePass(Callback pass);
+    // Called when the runtime ends, to reset a layer's state.
+    static void AddResetHandler(Callback handler);
+
+    static ScreenRendering GetScreenRendering();
+    static void SetScreenRendering(ScreenRendering mode);
+
+    // Renders one camera into `into`, or its target texture, or the screen buffer.
+    static void RenderCamera(Camera& camera, RenderTexture* into = nullptr);
+    // Draws the whole screen into `into` (the screen buffer when null): cameras, then overlays.
+    static void RenderScreen(RenderTexture* into = nullptr);
+    // Runs the pre-render callbacks (layout) now.
+    static void RunPreRender();
+
+    // A render texture of the screen's size that screen cameras draw into.
+    static RenderTexture* ScreenBuffer();
+
+    static RenderTexture* ActiveTarget();
+    static void SetActiveTarget(RenderTexture* texture);
+    static void ForgetTexture(RenderTexture* texture);
+
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth, RenderTextureFormat format,
+                                                       int antiAliasing);
+    static void ReleaseTemporary(RenderTexture* texture);
+    static size_t TemporaryCount();
+
+    // Saves a capture of the screen to `path` after this frame's render pass (at once outside a frame).
+    static void RequestCapture(std::string path);
+
+    // The frame's render pass; the runtime calls it in its Render phase.
+    static void RunFrame();
+};
+
+} // namespace Engine

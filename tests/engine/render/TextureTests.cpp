@@ -1,0 +1,194 @@
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+TEST(Texture2D, FloatToByteClampsScalesAndRoundsHalfToEven)
+{
+    struct Case {
+        float in;
+        uint8_t out;
+    } cases[] = {
+        {-0.5f, 0}, {0.0f, 0}, {1.0f, 255}, {7.0f, 255},
+        {127.5f / 255.0f, 128}, // half goes to the even neighbour
+        {128.5f / 255.0f, 128},
+        {0.5f, 128},            // 127.5
+        {1.5f / 255.0f, 2},
+        {2.5f / 255.0f, 2},
+    };
+    Texture2D t(1, 1, TextureFormat::RGBA32, false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        t.SetPixel(0, 0, Color(c.in, c.in, c.in, c.in));
+        EXPECT_EQ(t.GetPixels32()[0], Color32(c.out, c.out, c.out, c.out));
+    }
+}
+
+TEST(Texture2D, FormatsKeepWhatTheyStore)
+{
+    const Color in(0.25f, 0.5f, 0.75f, 0.3f);
+    struct Case {
+        TextureFormat format;
+        Color expected;
+    } cases[] = {
+        {TextureFormat::RGBA32, Color(Color32(in))},
+        {TextureFormat::ARGB32, Color(Color32(in))},
+        {TextureFormat::RGB24, Color(64 / 255.0f, 128 / 255.0f, 191 / 255.0f, 1)},
+        {TextureFormat::Alpha8, Color(1, 1, 1, 76 / 255.0f)}, // 76.5 rounds to even
+        {TextureFormat::RGBAFloat, in},
+        // 0.3 is not a half; the nearest half is 1229 / 4096.
+        {TextureFormat::RGBAHalf, Color(0.25f, 0.5f, 0.75f, 1229.0f / 4096.0f)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.format));
+        Texture2D t(2, 2, c.format, false);
+        t.SetPixel(1, 1, in);
+        Color got = t.GetPixel(1, 1);
+        EXPECT_FLOAT_EQ(got.r, c.expected.r);
+        EXPECT_FLOAT_EQ(got.g, c.expected.g);
+        EXPECT_FLOAT_EQ(got.b, c.expected.b);
+        EXPECT_FLOAT_EQ(got.a, c.expected.a);
+    }
+}
+
+TEST(Texture2D, BlocksAndBilinearSampling)
+{
+    Texture2D t(2, 1, TextureFormat::RGBAFloat, false);
+    t.SetWrapMode(TextureWrapMode::Clamp);
+    const Color pixels[] = {Color::Black(), Color::White()};
+    t.SetPixels(pixels);
+    EXPECT_EQ(t.GetPixel(1, 0), Color::White());
+    // Pixel centres are at u = 0.25 and 0.75; halfway between is mid grey.
+    EXPECT_NEAR(t.GetPixelBilinear(0.5f, 0.5f).r, 0.5f, 1e-6f);
+    EXPECT_NEAR(t.GetPixelBilinear(0.25f, 0.5f).r, 0.0f, 1e-6f);
+    EXPECT_NEAR(t.GetPixelBilinear(0.0f, 0.5f).r, 0.0f, 1e-6f); // clamped
+
+    Texture2D big(4, 4, TextureFormat::RGBA32, false);
+    std::vector<Color32> block(4, Color32(10, 20, 30, 40));
+    big.SetPixels32(1, 2, 2, 2, block);
+    auto read = big.GetPixels(1, 2, 2, 2);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(Color32(read[3]), Color32(10, 20, 30, 40));
+    EXPECT_EQ(big.GetPixels32()[0], Color32(0, 0, 0, 0));
+}
+
+TEST(Texture2D, BadBlocksAndUnreadableTexturesAreRefusedWithAnError)
+{
+    LogCapture log;
+    Texture2D t(2, 2, TextureFormat::RGBA32, false);
+    t.SetName("pic");
+    std::vector<Color> tooFew(3);
+    t.SetPixels(tooFew);
+    EXPECT_TRUE(t.GetPixels(1, 1, 2, 2).empty());
+    EXPECT_EQ(log.Count(LogType::Error), 2u);
+
+    t.SetPixel(0, 0, Color::Red());
+    t.Apply(false, true);
+    EXPECT_FALSE(t.IsReadable());
+    EXPECT_EQ(t.GetPixel(0, 0), Color::Clear());
+    EXPECT_TRUE(log.Contains(LogType::Error, "'pic' is not readable"));
+    // It still draws: the pixels are there.
+    EXPECT_EQ(t.Pixels().Get(0, 0), Color::Red());
+
+    Texture2D compressed(4, 4, TextureFormat::DXT5, false);
+    compressed.SetPixel(0, 0, Color::Red());
+    EXPECT_TRUE(log.Contains(LogType::Error, "compressed"));
+}
+
+TEST(Texture2D, PngWrittenAndReadBackIsPixelIdentical)
+{
+    Texture2D t(7, 5, TextureFormat::RGBA32, false);
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            pixels.emplace_back(static_cast<uint8_t>(x * 36), static_cast<uint8_t>(y * 60),
+                                static_cast<uint8_t>((x + y) * 20), static_cast<uint8_t>(255 - x * y * 7));
+    t.SetPixels32(pixels);
+    auto png = t.EncodeToPNG();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+
+    Texture2D back(1, 1);
+    ASSERT_TRUE(back.LoadImage(png));
+    EXPECT_EQ(back.Width(), 7);
+    EXPECT_EQ(back.Height(), 5);
+    EXPECT_EQ(back.GetPixels32(), pixels);
+    // Row 0 is the bottom row in the texture and the last row in the file.
+    auto raw = ImageCodec::Decode(png);
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(raw->pixels[0], pixels[0]);
+}
+
+TEST(Texture2D, JpegDecodesToAnOpaqueTextureAndBadBytesAreRefused)
+{
+    std::vector<Color32> grey(16 * 16, Color32(120, 120, 120, 255));
+    auto jpg = ImageCodec::EncodeJpg(16, 16, grey, 95);
+    ASSERT_FALSE(jpg.empty());
+    auto t = Texture2D::DecodeImage(jpg, "photo");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Format(), TextureFormat::RGB24);
+    EXPECT_NEAR(t->GetPixel(8, 8).r, 120 / 255.0f, 3 / 255.0f);
+
+    LogCapture log;
+    const uint8_t junk[] = {1, 2, 3, 4};
+    EXPECT_EQ(Texture2D::DecodeImage(junk, "junk"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "'junk' could not be decoded"));
+}
+
+TEST(Texture2D, CloneIsIndependent)
+{
+    Texture2D t(2, 2);
+    t.Fill(Color::Green());
+    auto copy = t.Clone();
+    copy->SetPixel(0, 0, Color::Blue());
+    EXPECT_EQ(t.GetPixel(0, 0), Color::Green());
+    EXPECT_EQ(copy->GetPixel(0, 0), Color::Blue());
+}
+
+class RenderTextureTest : public Testing::EngineTest {};
+
+TEST_F(RenderTextureTest, TemporariesAreReusedByDescriptionAndDroppedWhenUnused)
+{
+    auto a = RenderTexture::GetTemporary(64, 32, 24);
+    auto b = RenderTexture::GetTemporary(64, 32, 24);
+    EXPECT_NE(a, b);
+    RenderTexture::ReleaseTemporary(a);
+    auto c = RenderTexture::GetTemporary(64, 32, 24);
+    EXPECT_EQ(c, a);
+    auto d = RenderTexture::GetTemporary(64, 32, 0);
+    EXPECT_NE(d, a);
+    EXPECT_EQ(RenderTexture::TemporaryCount(), 3u);
+    RenderTexture::ReleaseTemporary(b);
+    RenderTexture::ReleaseTemporary(c);
+    RenderTexture::ReleaseTemporary(d);
+    Step(20);
+    EXPECT_EQ(RenderTexture::TemporaryCount(), 0u);
+}
+
+TEST_F(RenderTextureTest, ReadPixelsCopiesFromTheActiveTarget)
+{
+    RenderTexture rt(8, 8, 0);
+    rt.Create();
+    rt.MutablePixels().FillRect({2, 2, 4, 4}, Color::Red());
+    RenderTexture::SetActive(&rt);
+    Texture2D t(4, 4, TextureFormat::RGB24, false);
+    t.ReadPixels(Rect(2, 2, 4, 4), 0, 0);
+    EXPECT_EQ(t.GetPixel(0, 0), Color::Red());
+    EXPECT_EQ(t.GetPixel(3, 3), Color::Red());
+    RenderTexture::SetActive(nullptr);
+    EXPECT_EQ(RenderTexture::Active(), nullptr);
+
+    // A created render texture keeps its size.
+    LogCapture log;
+    rt.SetWidth(16);
+    EXPECT_EQ(rt.Width(), 8);
+    EXPECT_TRUE(log.Contains(LogType::Error, "cannot change"));
+}
+
+} // namespace
