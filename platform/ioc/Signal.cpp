@@ -129,10 +129,14 @@ void BaseSignal::RemoveListener(const Connection& connection)
         m_listeners->Remove(connection.m_id);
 }
 
-void BaseSignal::RemoveListeners(const void* object)
+void BaseSignal::RemoveListenersOf(const void* object, const void* asEngineObject)
 {
-    if (object)
-        m_listeners->RemoveIf([object](const detail::ListenerEntry& e) { return e.object == object; });
+    if (!object)
+        return;
+    m_listeners->RemoveIf([=](const detail::ListenerEntry& e) {
+        return e.object == object || e.object == asEngineObject ||
+               (e.guard.life && e.guard.life->target == asEngineObject);
+    });
 }
 
 void BaseSignal::RemoveAllListeners()

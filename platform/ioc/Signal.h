@@ -174,7 +174,14 @@ public:
 
     void RemoveListener(const Connection& connection);
     // Removes every listener added for `object` (member functions and owner-tied listeners).
-    void RemoveListeners(const void* object);
+    template <class T>
+    void RemoveListeners(const T* object)
+    {
+        const void* asObject = object;
+        if constexpr (std::is_base_of_v<Engine::Object, T>)
+            asObject = static_cast<const Engine::Object*>(object);
+        RemoveListenersOf(object, asObject);
+    }
     void RemoveAllListeners();
     size_t ListenerCount() const;
     bool HasListener(const Connection& connection) const;
@@ -188,6 +195,8 @@ protected:
         return Connection(list, id);
     }
     void RefuseArgs(size_t given) const;
+    // `object` as given, and as the engine object it may be, which owner-tied entries record.
+    void RemoveListenersOf(const void* object, const void* asEngineObject);
 
     std::shared_ptr<detail::ListenerList> m_listeners;
 };
@@ -202,8 +211,8 @@ public:
 
     // A listener that is dropped, uncalled, once `owner` is destroyed. RemoveListeners(&owner)
     // removes it too.
-    Connection AddListener(const Engine::Object& owner, Listener fn) { return AddEntry(std::move(fn), false, Owned(owner)); }
-    Connection AddOnce(const Engine::Object& owner, Listener fn) { return AddEntry(std::move(fn), true, Owned(owner)); }
+    Connection AddListener(const Engine::Object& owner, Listener fn) { return AddOwned(owner, std::move(fn), false); }
+    Connection AddOnce(const Engine::Object& owner, Listener fn) { return AddOwned(owner, std::move(fn), true); }
 
     // A listener that is dropped, uncalled, once the object behind `owner` is gone.
     template <class T>
@@ -289,14 +298,20 @@ private:
         return guard;
     }
 
+    Connection AddOwned(const Engine::Object& owner, Listener fn, bool once)
+    {
+        Entry* entry = nullptr;
+        Connection c = AddEntry(std::move(fn), once, Owned(owner), &entry);
+        entry->object = &owner;
+        return c;
+    }
+
     Connection AddEntry(Listener fn, bool once, detail::ListenerGuard guard, Entry** out = nullptr)
     {
         auto entry = std::make_unique<Entry>();
         entry->fn = std::move(fn);
         entry->once = once;
         entry->guard = std::move(guard);
-        if (entry->guard.life)
-            entry->object = entry->guard.life->target;
         if (out)
             *out = entry.get();
         return Add(std::move(entry));

@@ -164,6 +164,14 @@ TEST_F(SignalOwnerTest, ListenerOfADestroyedObjectIsNeverCalled)
     signal.AddListener(component, &ListeningComponent::OnScore); // tied to the component by its type
     signal.AddListener(*object, [&](int v) { calls.push_back("object" + std::to_string(v)); });
 
+    // Removal by owner, as a component's clean-up does it.
+    Engine::SceneObject* other = Engine::SceneObject::Create("Other");
+    auto* otherComponent = other->AddComponent<ListeningComponent>();
+    otherComponent->calls = &calls;
+    signal.AddListener(otherComponent, &ListeningComponent::OnScore);
+    signal.AddListener(*otherComponent, [&](int) { calls.push_back("removed"); });
+    signal.RemoveListeners(otherComponent);
+
     auto service = std::make_shared<int>(0);
     signal.AddListener(std::weak_ptr<int>(service), [&](int v) { calls.push_back("service" + std::to_string(v)); });
 
