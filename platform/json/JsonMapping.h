@@ -16,7 +16,7 @@
 //  * std::string as a string (null reads as ""); std::optional, std::shared_ptr and
 //    std::unique_ptr as null or their value; vectors as arrays; maps with text or integer keys
 //    as objects; records as objects; a raw Json::Value as itself;
-//  * other types through a Codec<T> specialisation (date-times: see TicksDateTimeCodec below).
+//  * other types through a Codec<T> specialisation (date-times: TicksDateTimeCodec, DateTimeText.h).
 // Reading keeps a member's default when its key is missing, and also when the value does not
 // fit the member, which is reported. Unknown keys are skipped. Nothing here throws.
 
