@@ -1,0 +1,242 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Shader.h"
+#include "engine/core/Files.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+
+namespace {
+
+const Color32 Red(255, 0, 0, 255);
+const Color32 Green(0, 255, 0, 255);
+const Color32 Blue(0, 0, 255, 255);
+
+class CameraTest : public Testing::RenderTest {};
+
+TEST_F(CameraTest, RendersTheSpriteWhereItIsAndTheClearColourElsewhere)
+{
+    auto target = std::make_shared<RenderTexture>(40, 40, 24);
+    AddCamera(target, Color::Green());
+    AddSprite(Color::Red(), {0, 0, 0}); // 1 x 1 unit: the middle half of the view
+    Step();
+
+    EXPECT_EQ(PixelAt(*target, 20, 20), Red);
+    EXPECT_EQ(PixelAt(*target, 10, 10), Red);
+    EXPECT_EQ(PixelAt(*target, 29, 29), Red);
+    EXPECT_EQ(PixelAt(*target, 9, 20), Green);
+    EXPECT_EQ(PixelAt(*target, 30, 20), Green);
+    EXPECT_EQ(PixelAt(*target, 2, 37), Green);
+}
+
+TEST_F(CameraTest, CamerasDrawInDepthOrder)
+{
+    struct Case {
+        float overlayDepth;
+        Color32 centre;
+    } cases[] = {
+        {1, Green}, // after the base camera: its sprite lands on the base image
+        {-1, Red},  // before it: the base camera clears and draws over it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overlayDepth);
+        auto target = std::make_shared<RenderTexture>(20, 20, 24);
+        Camera* base = AddCamera(target, Color::Blue(), 0, "Base");
+        base->SetCullingMask(1u << 0);
+        Camera* overlay = AddCamera(target, Color::Clear(), c.overlayDepth, "Overlay");
+        overlay->SetClearFlags(CameraClearFlags::Depth);
+        overlay->SetCullingMask(1u << 8);
+        AddSprite(Color::Red(), {0, 0, 0}, 1.5f, 0);
+        AddSprite(Color::Green(), {0, 0, 0}, 0.5f, 8);
+        Step();
+        EXPECT_EQ(PixelAt(*target, 10, 10), c.centre);
+        EXPECT_EQ(PixelAt(*target, 4, 10), Red);
+        EXPECT_EQ(PixelAt(*target, 1, 1), Blue);
+        for (SceneObject* o : SceneObject::AllObjects())
+            Object::DestroyImmediate(o);
+    }
+}
+
+TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip)
+{
+    Screen::SetResolution(1080, 1920);
+    SceneObject* o = SceneObject::Create("Cam");
+    o->GetTransform().SetPosition({1, 2, -5});
+    o->GetTransform().SetEulerAngles({10, 20, 0});
+    auto* camera = o->AddComponent<Camera>();
+    for (bool ortho : {false, true}) {
+        SCOPED_TRACE(ortho);
+        camera->SetOrthographic(ortho);
+        const Vector3 worlds[] = {{0, 0, 0}, {3, -1, 4}, {-2, 5, 10}};
+        for (Vector3 w : worlds) {
+            Vector3 s = camera->WorldToScreenPoint(w);
+            Vector3 back = camera->ScreenToWorldPoint(s);
+            EXPECT_NEAR(back.x, w.x, 1e-3f);
+            EXPECT_NEAR(back.y, w.y, 1e-3f);
+            EXPECT_NEAR(back.z, w.z, 1e-3f);
+        }
+        const Vector3 screens[] = {{540, 960, 7}, {0, 0, 1}, {1080, 1920, 20}};
+        for (Vector3 s : screens) {
+            Vector3 w = camera->ScreenToWorldPoint(s);
+            Vector3 back = camera->WorldToScreenPoint(w);
+            EXPECT_NEAR(back.x, s.x, 1e-2f);
+            EXPECT_NEAR(back.y, s.y, 1e-2f);
+            EXPECT_NEAR(back.z, s.z, 1e-3f);
+        }
+        // The middle of the screen looks straight ahead; its ray starts on the near plane.
+        Ray ray = camera->ScreenPointToRay({540, 960, 0});
+        Vector3 forward = o->GetTransform().Forward();
+        EXPECT_NEAR(Vector3::Dot(ray.direction, forward), 1.0f, 1e-4f);
+        EXPECT_NEAR(camera->WorldToViewportPoint(ray.origin).z, camera->NearClipPlane(), 1e-3f);
+        Vector3 vp = camera->WorldToViewportPoint(o->GetTransform().Position() + forward * 3);
+        EXPECT_NEAR(vp.x, 0.5f, 1e-4f);
+        EXPECT_NEAR(vp.y, 0.5f, 1e-4f);
+        EXPECT_NEAR(vp.z, 3.0f, 1e-4f);
+    }
+}
+
+TEST_F(CameraTest, ViewportRectLimitsDrawingAndConversions)
+{
+    auto target = std::make_shared<RenderTexture>(40, 20, 24);
+    Camera* camera = AddCamera(target, Color::Green());
+    camera->SetRect({0.5f, 0, 0.5f, 1});
+    AddSprite(Color::Red(), {0, 0, 0}, 3);
+    target->Create();
+    target->MutablePixels().Fill(Color::Blue());
+    Step();
+    EXPECT_EQ(PixelAt(*target, 5, 10), Blue); // left half untouched
+    EXPECT_EQ(PixelAt(*target, 30, 10), Red);
+    EXPECT_EQ(camera->PixelRect(), Rect(20, 0, 20, 20));
+    EXPECT_FLOAT_EQ(camera->Aspect(), 1.0f);
+    EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).x, 30.0f, 1e-4f);
+}
+
+TEST_F(CameraTest, MainCameraAndAllCameras)
+{
+    auto* a = AddCamera(nullptr, Color::Black(), 5, "A");
+    auto* b = AddCamera(nullptr, Color::Black(), -1, "B");
+    auto* c = AddCamera(nullptr, Color::Black(), 2, "C");
+    EXPECT_EQ(Camera::Main(), nullptr);
+    c->GetSceneObject()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), c);
+    EXPECT_THAT(Camera::AllCameras(), ::testing::ElementsAre(b, c, a));
+    c->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_THAT(Camera::AllCameras(), ::testing::ElementsAre(b, a));
+}
+
+TEST_F(CameraTest, CopyFromTakesSettingsButNotPlacement)
+{
+    auto target = std::make_shared<RenderTexture>(8, 8, 24);
+    Camera* source = AddCamera(target, Color::Red(), 3);
+    source->SetCullingMask(0x30);
+    source->SetFieldOfView(33);
+    SceneObject* o = SceneObject::Create("Copy");
+    auto* copy = o->AddComponent<Camera>();
+    copy->CopyFrom(*source);
+    EXPECT_TRUE(copy->Orthographic());
+    EXPECT_EQ(copy->CullingMask(), 0x30u);
+    EXPECT_EQ(copy->BackgroundColor(), Color::Red());
+    EXPECT_EQ(copy->TargetTexture(), target);
+    EXPECT_FLOAT_EQ(copy->FieldOfView(), 33);
+    EXPECT_EQ(o->GetTransform().Position(), Vector3());
+}
+
+class Inverter : public Component {
+public:
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override
+    {
+        static auto shader = Shader::Define("Test/Invert", {2000, {}, [](const BlitContext& c) {
+                                                 Color s = c.source->Sample(c.uv.x, c.uv.y);
+                                                 return Color(1 - s.r, 1 - s.g, 1 - s.b, 1);
+                                             }});
+        Material material(shader);
+        Graphics::Blit(source, destination, material);
+    }
+};
+
+class Watcher : public Component {
+public:
+    int seen = 0;
+    void OnRenderImage(RenderTexture*, RenderTexture*) override { ++seen; }
+};
+
+TEST_F(CameraTest, PostPassesReceiveTheImageAndAPassThatWritesNothingLeavesIt)
+{
+    auto target = std::make_shared<RenderTexture>(10, 10, 24);
+    Camera* camera = AddCamera(target, Color::Red());
+    auto* watcher = camera->GetSceneObject()->AddComponent<Watcher>();
+    Step();
+    EXPECT_EQ(watcher->seen, 1);
+    EXPECT_EQ(PixelAt(*target, 5, 5), Red);
+
+    camera->GetSceneObject()->AddComponent<Inverter>();
+    Step();
+    EXPECT_EQ(PixelAt(*target, 5, 5), Color32(0, 255, 255, 255));
+    EXPECT_EQ(watcher->seen, 2);
+}
+
+TEST_F(CameraTest, MeshesUseTheDepthTestWhateverTheirOrder)
+{
+    auto target = std::make_shared<RenderTexture>(20, 20, 24);
+    AddCamera(target, Color::Black());
+    auto addQuad = [](Color color, float z) {
+        SceneObject* o = SceneObject::Create("Quad");
+        o->GetTransform().SetPosition({0, 0, z});
+        o->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreateQuad(1, 1));
+        auto material = std::make_shared<Material>("Unlit/Color");
+        material->SetColor(color);
+        o->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        return o;
+    };
+    addQuad(Color::Green(), 0); // near, added first
+    SceneObject* far = addQuad(Color::Red(), 2);
+    far->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    Step();
+    EXPECT_EQ(PixelAt(*target, 10, 10), Green);
+    EXPECT_EQ(PixelAt(*target, 3, 10), Red); // only the far quad reaches here
+    EXPECT_EQ(PixelAt(*target, 1, 1), Color32(0, 0, 0, 255));
+}
+
+TEST_F(CameraTest, ScreenCaptureIsTheScreensSizeWithEveryScreenCamera)
+{
+    Screen::SetResolution(32, 48);
+    AddCamera(nullptr, Color::Blue());
+    AddSprite(Color::Red(), {0, 0, 0});
+    Testing::TempFolder folder;
+    auto path = folder.Path() / "shot.png";
+    ASSERT_TRUE(ScreenCapture::CaptureToPng(path));
+    auto bytes = Files::ReadAllBytes(path);
+    ASSERT_TRUE(bytes);
+    auto image = ImageCodec::Decode(*bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 32);
+    EXPECT_EQ(image->height, 48);
+    EXPECT_EQ(image->pixels[24 * 32 + 16], Red);
+    EXPECT_EQ(image->pixels[0], Blue);
+}
+
+TEST_F(CameraTest, ScreenResolutionIsASettingThatEndsWithTheRuntime)
+{
+    EXPECT_EQ(Screen::Width(), 1080);
+    EXPECT_EQ(Screen::Height(), 1920);
+    Screen::SetResolution(300, 200);
+    Screen::SetDpi(0);
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 300, 200));
+    Restart();
+    EXPECT_EQ(Screen::Width(), 1080);
+    EXPECT_GT(Screen::Dpi(), 0.0f);
+    Screen::SetResolution(0, 10);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "refused"));
+    EXPECT_EQ(Screen::Width(), 1080);
+}
+
+} // namespace
