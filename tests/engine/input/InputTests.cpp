@@ -1,0 +1,132 @@
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+
+namespace {
+
+class InputTest : public Testing::EngineTest {};
+
+TEST_F(InputTest, ATouchGoesThroughItsPhasesOnePerFrame)
+{
+    InputDriver::TouchDown(3, {10, 20});
+    InputDriver::TouchMove(3, {15, 20}); // waits: the finger already changed phase this frame
+    InputDriver::TouchUp(3);
+    EXPECT_EQ(Input::TouchCount(), 0); // nothing before the next frame
+    std::vector<TouchPhase> phases;
+    std::vector<Vector2> deltas;
+    for (int i = 0; i < 4; ++i) {
+        Step();
+        if (Input::TouchCount() > 0) {
+            phases.push_back(Input::GetTouch(0).phase);
+            deltas.push_back(Input::GetTouch(0).deltaPosition);
+            EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+        }
+    }
+    // The move and the lift applied in one frame: a finger changes phase once a frame, and a
+    // move is no change of phase, so the lift follows it in the same frame.
+    EXPECT_THAT(phases, ::testing::ElementsAre(TouchPhase::Began, TouchPhase::Ended));
+    EXPECT_EQ(deltas[1], Vector2(5, 0));
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputTest, MovesMakeMovedAndStillFingersAreStationary)
+{
+    InputDriver::TouchDown(0, {0, 0});
+    Step();
+    InputDriver::TouchMove(0, {4, 0});
+    InputDriver::TouchMove(0, {4, 6});
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(4, 6));
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(4, 6));
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, 0));
+}
+
+TEST_F(InputTest, MultiTouchSwitchKeepsOnlyTheFirstFinger)
+{
+    Input::SetMultiTouchEnabled(false);
+    InputDriver::TouchDown(0, {1, 1});
+    InputDriver::TouchDown(1, {2, 2});
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+
+    Input::SetMultiTouchEnabled(true);
+    InputDriver::TouchDown(1, {2, 2});
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 2);
+
+    LogCapture log;
+    EXPECT_EQ(Input::GetTouch(5).fingerId, 0);
+    EXPECT_TRUE(log.Contains(LogType::Error, "out of bounds"));
+}
+
+TEST_F(InputTest, TouchesDriveTheMouseAndKeysReportDownHeldAndUp)
+{
+    InputDriver::Tap({30, 40});
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::MousePosition(), Vector3(30, 40, 0));
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+
+    InputDriver::KeyPress(KeyCode::Escape);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    Step();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_EQ(static_cast<int>(KeyCode::Escape), 27);
+}
+
+TEST_F(InputTest, StateEndsWithTheRuntime)
+{
+    Input::SetMultiTouchEnabled(false);
+    InputDriver::TouchDown(0, {1, 1});
+    Step();
+    Restart();
+    EXPECT_TRUE(Input::MultiTouchEnabled());
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_EQ(InputDriver::Pending(), 0u);
+}
+
+TEST_F(InputTest, ScriptedPlayerInjectsStepsFrameByFrame)
+{
+    auto script = InputScript::Parse("# a short session\n"
+                                     "tap 10 20\n"
+                                     "wait 2\n"
+                                     "drag 0 0 30 0 3\n"
+                                     "key escape\n"
+                                     "bogus 1\n"
+                                     "tap x y\n",
+                                     "play.txt");
+    EXPECT_TRUE(Log().Contains(LogType::Error, "play.txt:6: unknown step 'bogus'"));
+    EXPECT_TRUE(Log().Contains(LogType::Error, "play.txt:7:"));
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 12 && !script->IsFinished(); ++frame) {
+        script->Advance();
+        Step();
+        std::string s;
+        for (const Touch& t : Input::Touches())
+            s += std::to_string(static_cast<int>(t.phase)) + "@" + std::to_string(static_cast<int>(t.position.x));
+        if (Input::GetKeyDown(KeyCode::Escape))
+            s += "esc";
+        seen.push_back(s);
+    }
+    Step();
+    EXPECT_THAT(seen, ::testing::ElementsAre("0@10", "3@10", "0@0", "1@10", "1@20", "1@30", "3@30", "esc"));
+}
+
+} // namespace
