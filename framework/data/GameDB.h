@@ -1,0 +1,187 @@
+#pragma once
+
+// The game's local SQLite database: one file under the data folder ("<data>/DB/game.db"), seeded
+// from the copy shipped with the game ("<shipped>/DB/game.db") and upgraded from it when a newer
+// version ships, keeping the player's `state` rows.
+//
+// Every table operation runs in one frame: take the access lock, open a connection, work, close
+// it, release the lock; nothing stays open between operations. A failure inside is logged and the
+// operation answers its failure value. Values always travel as bound parameters; table names are
+// quoted, and names that come from outside are first checked against the catalogue.
+//
+// Journal mode: the default rollback journal (DELETE) with full sync. Each operation opens and
+// closes its connection, so write-ahead logging would checkpoint on every close, and its -wal
+// and -shm files would have to travel with game.db whenever the file is replaced.
+
+#include "framework/core/DataElement.h"
+#include "framework/data/IGameDB.h"
+#include "framework/data/Sqlite.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vostrel::Data {
+
+class GameDB : public IGameDB {
+public:
+    // Reads an application configuration by id ("database"); the Null element when there is none.
+    using ConfigurationReader = std::function<DataElementPtr(std::string_view id)>;
+
+    static constexpr const char* _dbName = "game.db";
+    static constexpr const char* _configKeyForceReset = "forceReset";
+    static constexpr const char* _configKeyDebugQueries = "debugQueries";
+    static constexpr const char* _sqliteSystemTable = "sqlite_master";
+    static constexpr int DefaultBusyTimeoutMs = 1000;
+    static constexpr int QueryAttempts = 3;
+
+    // Reads the application configuration (ApplicationConfiguration).
+    GameDB();
+    explicit GameDB(ConfigurationReader configuration);
+    ~GameDB() override;
+    GameDB(const GameDB&) = delete;
+    GameDB& operator=(const GameDB&) = delete;
+
+    // The folder of shipped files in which "DB/game.db" is sought. Empty (the default) means
+    // Engine::Application::StreamingAssetsPath(); the game's main job points it at the build's
+    // generated assets.
+    static void SetShippedFolder(std::string folder);
+    static std::string ShippedFolder();
+
+    // How long a statement waits for another connection's lock before it fails as busy.
+    void SetBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+
+    // ---- file, connection and versions ----
+    void Terminate() override;
+    void InitDB() override;
+    void InitLocalDB() override;
+    // The version in db_version; 0 when the file cannot be read or has no such table.
+    int CheckDBVersion(const std::string& path);
+    // Editor only: raises the version of the database in use by one.
+    void IncrementLocalDBVersion();
+    [[noreturn]] void DownloadDefaultDB();
+    // Runs one changing statement with up to three attempts; answers the rows changed (0 after
+    // three failures). Needs the connection of the running operation.
+    int ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& params = {});
+
+    const std::string& DbFolder() const { return dbFolder; }
+    const std::string& DbPath() const { return dbPath; }
+    const std::string& DbStreamingAsset() const { return dbStreamingAsset; }
+    // The connection text of the last connection set up (working string after InitDB).
+    std::string ConnectionString() const;
+    bool DebugQueries() const { return _debugQueries; }
+    const std::vector<std::string>& StateTables() const { return _listStateTables; }
+
+    // ---- tables ----
+    using IGameDB::SaveSharedState;
+    bool RegisterAndInitSharedState(std::string_view table) override;
+    std::string LoadSyncInfo(std::string_view key) override;
+    bool SaveSyncInfo(std::string_view key, std::string_view value) override;
+    std::optional<std::string> LoadStateText(std::string_view stateName) override;
+    bool SetStateDataAsOutdated() override;
+    bool SaveState(std::string_view stateId, std::string_view data, SyncStatus status);
+    bool UpdateState(std::string_view stateId, std::string_view data) override;
+    bool SyncState(std::string_view stateId, std::string_view data) override;
+    std::vector<StoredRow> LoadConfigRows(std::string_view table) override;
+    bool SaveConfig(std::string_view table, std::string_view id, std::string_view data) override;
+    // Editor only.
+    bool DeleteConfig(std::string_view table, std::string_view id);
+    bool DeleteAllConfigs(std::string_view table);
+    bool TableExists(std::string_view table);
+    std::vector<StoredRow> LoadSharedStateRows(std::string_view table) override;
+    bool SaveSharedStateRow(std::string_view table, std::string_view id, std::string_view data,
+                            SyncStatus status) override;
+    bool SaveSharedState(std::string_view table, std::string_view id, std::string_view data) override;
+    bool DeleteSharedStateRow(std::string_view table, std::string_view id) override;
+    bool ClearSharedStateTable(std::string_view table) override;
+    int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) override;
+    SyncUpdates GetOutdatedData() override;
+    int GetOutdatedData(std::map<std::string, std::string>& states) override;
+    std::vector<std::string> GetAllConfigTableNames() override;
+    std::vector<std::string> GetAllStateTableNames();
+    // Tables whose names end in the postfix (a literal match; ASCII letters in either case).
+    std::vector<std::string> GetAllTableNamesWithPostfix(std::string_view postfix);
+
+    // Raw `state` rows for tools.
+    std::vector<StateRawData> LoadStateRawData();
+    bool SaveStateRawData(std::string_view table, const StateRawData& record);
+    bool DeleteStateRawData(std::string_view table, std::string_view id) { return DeleteConfig(table, id); }
+    bool DeleteAllStateRawDatas(std::string_view table) { return DeleteAllConfigs(table); }
+
+private:
+    struct ConnectionSettings {
+        std::string path;
+        SqliteConnection::Mode mode = SqliteConnection::Mode::ReadWrite;
+        int busyTimeoutMs = 0;
+        std::string text;
+    };
+
+    enum class FailureLog { WithStack, MessageOnly, Information };
+
+    void SetupDbConnectionAndStatus();
+    void ConnectDB();
+    void DisconnectDB();
+    // Reads the version; `unreadable` tells a damaged or foreign file from one without the table.
+    int ProbeVersion(const std::string& path, bool& unreadable);
+    // Carries the local `state` rows into a copy of the shipped file and puts that copy in place.
+    bool TableCopyFlow(const std::string& source, const std::string& target);
+    void ExecuteDBCommand(SqliteConnection& connection, std::string_view sql, const SqlParams& params = {});
+    // Moves an unreadable local file out of the way, keeping it as a backup.
+    bool KeepAside(const std::string& path);
+    void ReadDatabaseConfiguration(bool& forceReset);
+    std::string WorkCopyPath() const;
+
+    // The standard frame: lock, connect, work, disconnect; a failure is logged and gives `failure`.
+    template <class R, class F>
+    R Frame(std::string_view operation, R failure, F&& work, FailureLog log = FailureLog::WithStack);
+    // Throws when a name from outside is no table of this database.
+    void RequireTable(std::string_view table, std::string_view what);
+    bool TableExistsInFrame(std::string_view table);
+    void LogQuery(std::string_view prefix, std::string_view query) const;
+
+    ConfigurationReader m_configuration;
+    ConnectionSettings _connectionString;
+    std::unique_ptr<SqliteConnection> _dbcon;
+    std::recursive_mutex _dbAccessLock;
+    std::vector<std::string> _listStateTables;
+    std::string dbFolder;
+    std::string dbPath;
+    std::string dbStreamingAsset;
+    bool _debugQueries = false;
+    int m_busyTimeoutMs = DefaultBusyTimeoutMs;
+};
+
+} // namespace Vostrel::Data
+
+namespace Vostrel::Data {
+
+template <class R, class F>
+R GameDB::Frame(std::string_view operation, R failure, F&& work, FailureLog log)
+{
+    std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+    // A frame inside a frame (an operation that calls another) works on the open connection.
+    const bool outermost = !_dbcon;
+    try {
+        if (outermost)
+            ConnectDB();
+        R result = work();
+        if (outermost)
+            DisconnectDB();
+        return result;
+    } catch (const std::exception& e) {
+        const std::string message = "GameDB " + std::string(operation) + " failed: " + e.what();
+        switch (log) {
+        case FailureLog::WithStack: Engine::Debug::LogException(e, "GameDB " + std::string(operation)); break;
+        case FailureLog::MessageOnly: Engine::Debug::LogError(message); break;
+        case FailureLog::Information: Engine::Debug::Log(message); break;
+        }
+        if (outermost)
+            DisconnectDB();
+        return failure;
+    }
+}
+
+} // namespace Vostrel::Data

@@ -1,0 +1,101 @@
+#pragma once
+
+// A thin RAII layer over the SQLite C interface: a connection, prepared statements with bound
+// parameters, and one error type that carries SQLite's result code. Values only ever reach SQL as
+// bound parameters; names (tables, columns) go through QuoteIdentifier.
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Vostrel::Data {
+
+// A failed SQLite call. Code() is the extended result code; callers test PrimaryCode(), never
+// the message text.
+class SqliteError : public std::runtime_error {
+public:
+    SqliteError(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+    int Code() const { return m_code; }
+    int PrimaryCode() const { return m_code & 0xff; }
+    // Another connection holds the lock (SQLITE_BUSY) or a table is locked (SQLITE_LOCKED).
+    bool IsLocked() const { return PrimaryCode() == SQLITE_BUSY || PrimaryCode() == SQLITE_LOCKED; }
+    // The file is no database, is damaged, or cannot be opened at all.
+    bool IsUnreadableFile() const
+    {
+        const int c = PrimaryCode();
+        return c == SQLITE_NOTADB || c == SQLITE_CORRUPT || c == SQLITE_CANTOPEN || c == SQLITE_IOERR;
+    }
+
+private:
+    int m_code;
+};
+
+// One bound parameter: NULL, an integer or a text.
+using SqlValue = std::variant<std::nullptr_t, int64_t, std::string>;
+using SqlParams = std::vector<SqlValue>;
+
+// "name" with any double quote doubled: a safe SQL identifier for any text.
+std::string QuoteIdentifier(std::string_view name);
+
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, std::string_view sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+    SqliteStatement(SqliteStatement&& other) noexcept;
+    SqliteStatement& operator=(SqliteStatement&&) = delete;
+
+    // Binds the values to ?1, ?2, ... in order.
+    void Bind(const SqlParams& params);
+    void Bind(int index, const SqlValue& value);
+    // Advances to the next row: true while there is one, false when done; throws on failure.
+    bool Step();
+    // Runs to the end and answers the rows the statement changed.
+    int Execute();
+    void Reset();
+
+    int ColumnCount() const;
+    // NULL reads as "" and 0.
+    std::string ColumnText(int column) const;
+    int64_t ColumnInt(int column) const;
+    bool ColumnIsNull(int column) const;
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+class SqliteConnection {
+public:
+    enum class Mode { ReadWrite, ReadWriteCreate, ReadOnly };
+
+    // Opens the file; throws SqliteError when it cannot. ReadWrite never creates a file.
+    SqliteConnection(const std::string& path, Mode mode, int busyTimeoutMs);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    SqliteStatement Prepare(std::string_view sql) { return SqliteStatement(m_db, sql); }
+    // Prepares, binds and runs one statement; answers the rows it changed.
+    int Execute(std::string_view sql, const SqlParams& params = {});
+    // Runs SQL text that may hold several statements and no parameters (schema scripts).
+    void ExecuteScript(std::string_view sql);
+    int64_t Changes() const;
+    bool InTransaction() const;
+    sqlite3* Handle() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// Throws SqliteError for a result code that is no success, with the connection's message.
+void ThrowIfFailed(sqlite3* db, int code);
+
+} // namespace Vostrel::Data
