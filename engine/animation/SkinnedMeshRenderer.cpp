@@ -1,0 +1,136 @@
+#include "engine/animation/SkinnedMeshRenderer.h"
+
+#include "engine/core/Debug.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+const TypeRegistrar<SkinnedMeshRenderer, Renderer, Component> s_type("SkinnedMeshRenderer",
+                                                                      &SkinnedMeshRenderer::RegisterFields);
+}
+
+void SkinnedMeshRenderer::RegisterFields(TypeBuilder<SkinnedMeshRenderer>& t)
+{
+    Renderer::AddBaseFields(t);
+    t.Field("sharedMesh", &SkinnedMeshRenderer::m_mesh)
+        .Field("bones", &SkinnedMeshRenderer::m_bones)
+        .Field("rootBone", &SkinnedMeshRenderer::m_rootBone)
+        .Field("blendShapeWeights", &SkinnedMeshRenderer::m_blendShapeWeights)
+        .Field("updateWhenOffscreen", &SkinnedMeshRenderer::m_updateWhenOffscreen);
+}
+
+void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh)
+{
+    m_mesh = std::move(mesh);
+    m_blendShapeWeights.assign(m_mesh ? size_t(m_mesh->BlendShapeCount()) : 0, 0.0f);
+}
+
+std::vector<Transform*> SkinnedMeshRenderer::Bones() const
+{
+    std::vector<Transform*> out;
+    out.reserve(m_bones.size());
+    for (const auto& b : m_bones)
+        out.push_back(b ? &b->GetTransform() : nullptr);
+    return out;
+}
+
+void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones)
+{
+    m_bones.clear();
+    for (Transform* t : bones)
+        m_bones.emplace_back(t ? &t->GetSceneObject() : nullptr);
+}
+
+std::vector<std::string> SkinnedMeshRenderer::BoneNames() const
+{
+    std::vector<std::string> out;
+    for (const auto& b : m_bones)
+        out.push_back(b ? b->Name() : std::string());
+    return out;
+}
+
+Transform* SkinnedMeshRenderer::RootBone() const { return m_rootBone ? &m_rootBone->GetTransform() : nullptr; }
+void SkinnedMeshRenderer::SetRootBone(Transform* bone) { m_rootBone = bone ? &bone->GetSceneObject() : nullptr; }
+
+bool SkinnedMeshRenderer::ValidShape(int index, const char* op) const
+{
+    if (m_mesh && index >= 0 && index < m_mesh->BlendShapeCount())
+        return true;
+    Debug::LogError("SkinnedMeshRenderer on '" + Name() + "': " + op + " of blend shape " + std::to_string(index) +
+                    ", which the mesh does not have");
+    return false;
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const
+{
+    if (!ValidShape(index, "GetBlendShapeWeight"))
+        return 0;
+    return size_t(index) < m_blendShapeWeights.size() ? m_blendShapeWeights[size_t(index)] : 0.0f;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight)
+{
+    if (!ValidShape(index, "SetBlendShapeWeight"))
+        return;
+    if (m_blendShapeWeights.size() < size_t(m_mesh->BlendShapeCount()))
+        m_blendShapeWeights.resize(size_t(m_mesh->BlendShapeCount()), 0.0f);
+    m_blendShapeWeights[size_t(index)] = weight;
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const
+{
+    mesh.Clear();
+    if (!m_mesh)
+        return;
+    std::vector<Vector3> vertices = m_mesh->Vertices();
+    for (int s = 0; s < m_mesh->BlendShapeCount(); ++s) {
+        float weight = size_t(s) < m_blendShapeWeights.size() ? m_blendShapeWeights[size_t(s)] / 100.0f : 0.0f;
+        if (weight == 0)
+            continue;
+        const auto& deltas = m_mesh->GetBlendShapeDeltas(s);
+        for (size_t i = 0; i < vertices.size() && i < deltas.size(); ++i)
+            vertices[i] += deltas[i] * weight;
+    }
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetNormals(m_mesh->Normals());
+    mesh.SetColors(m_mesh->Colors());
+    mesh.SetUv(m_mesh->Uv());
+    mesh.SetUv2(m_mesh->Uv2());
+    mesh.SetSubMeshCount(m_mesh->SubMeshCount());
+    for (int sub = 0; sub < m_mesh->SubMeshCount(); ++sub)
+        mesh.SetTriangles(m_mesh->GetTriangles(sub), sub);
+}
+
+std::shared_ptr<Mesh> SkinnedMeshRenderer::BakeMesh() const
+{
+    auto mesh = std::make_shared<Mesh>();
+    BakeMesh(*mesh);
+    mesh->SetName(m_mesh ? m_mesh->Name() + " (Baked)" : "Baked");
+    return mesh;
+}
+
+Bounds SkinnedMeshRenderer::GetBounds() const
+{
+    if (!m_mesh)
+        return {GetTransform().Position(), {}};
+    auto baked = BakeMesh();
+    Bounds local = baked->GetBounds();
+    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
+    Vector3 mn = local.Min(), mx = local.Max();
+    Bounds out(m.MultiplyPoint3x4(mn), {});
+    for (int i = 1; i < 8; ++i)
+        out.Encapsulate(m.MultiplyPoint3x4({i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z}));
+    return out;
+}
+
+void SkinnedMeshRenderer::CollectDraws(const Camera& camera, DrawList& list)
+{
+    if (!m_mesh)
+        return;
+    auto baked = BakeMesh();
+    AddMeshDraws(*baked, m_materials, GetTransform().LocalToWorldMatrix(), camera, *this, list);
+}
+
+} // namespace Engine

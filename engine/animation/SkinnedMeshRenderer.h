@@ -1,0 +1,56 @@
+#pragma once
+
+// Draws a mesh posed by bones and blend shapes. Bones are scene objects kept by handle (a
+// destroyed bone reads as null); the mesh carries no bone weights, so the pose is the mesh's own
+// with its blend shapes applied, in the renderer's space. BakeMesh writes that posed mesh into a
+// mesh of the caller's, which a mesh collider can then use.
+
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Mesh;
+
+class SkinnedMeshRenderer final : public Renderer {
+public:
+    const std::shared_ptr<Mesh>& SharedMesh() const { return m_mesh; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+
+    // Null entries for bones that are gone.
+    std::vector<Transform*> Bones() const;
+    void SetBones(const std::vector<Transform*>& bones);
+    std::vector<std::string> BoneNames() const;
+    Transform* RootBone() const;
+    void SetRootBone(Transform* bone);
+    bool UpdateWhenOffscreen() const { return m_updateWhenOffscreen; }
+    void SetUpdateWhenOffscreen(bool update) { m_updateWhenOffscreen = update; }
+
+    // Weights run from 0 to 100 (the full shape). An index outside the mesh's blend shapes is
+    // refused with an error and reads as 0.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+
+    // Writes the posed mesh into `mesh` (vertices, normals, uv sets, colours, sub-meshes).
+    void BakeMesh(Mesh& mesh) const;
+    std::shared_ptr<Mesh> BakeMesh() const;
+
+    Bounds GetBounds() const override;
+    void CollectDraws(const Camera& camera, DrawList& list) override;
+
+    static void RegisterFields(TypeBuilder<SkinnedMeshRenderer>& t);
+
+private:
+    bool ValidShape(int index, const char* op) const;
+
+    std::shared_ptr<Mesh> m_mesh;
+    std::vector<Ref<SceneObject>> m_bones;
+    Ref<SceneObject> m_rootBone;
+    std::vector<float> m_blendShapeWeights;
+    bool m_updateWhenOffscreen = false;
+};
+
+} // namespace Engine
