@@ -172,6 +172,7 @@ void ParticleSystem::Clear(bool withChildren)
     ForSystems(withChildren, [](ParticleSystem& p) {
         p.m_particles.clear();
         p.m_collisions.clear();
+        p.FinishIfDone();
     });
 }
 
@@ -311,7 +312,8 @@ void ParticleSystem::Emission(double from, double to)
     if (!m_emission.enabled || to <= from)
         return;
     m_emitCarry += m_emission.rateOverTime * (to - from);
-    int n = static_cast<int>(std::floor(m_emitCarry + 1e-9));
+    // Float frame deltas may leave the count a hair under a whole particle.
+    int n = static_cast<int>(std::floor(m_emitCarry + 1e-4));
     m_emitCarry -= n;
     Emit(n);
     for (const auto& burst : m_emission.bursts)

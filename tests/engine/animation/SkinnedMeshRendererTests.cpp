@@ -1,0 +1,72 @@
+#include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+
+namespace {
+
+class SkinnedMeshRendererTest : public Testing::EngineTest {
+protected:
+    SkinnedMeshRenderer* renderer = nullptr;
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        auto mesh = Mesh::CreateQuad(2, 2);
+        mesh->AddBlendShapeFrame("push", 100, std::vector<Vector3>(4, Vector3(0, 0, 1)));
+        mesh->AddBlendShapeFrame("lift", 100, std::vector<Vector3>(4, Vector3(0, 2, 0)));
+        renderer = SceneObject::Create("Body")->AddComponent<SkinnedMeshRenderer>();
+        renderer->SetSharedMesh(mesh);
+    }
+};
+
+TEST_F(SkinnedMeshRendererTest, BlendShapeWeightsShapeTheBakedMesh)
+{
+    renderer->SetBlendShapeWeight(0, 50);
+    renderer->SetBlendShapeWeight(1, 100);
+    EXPECT_EQ(renderer->GetBlendShapeWeight(0), 50.0f);
+    auto baked = renderer->BakeMesh();
+    ASSERT_EQ(baked->VertexCount(), 4);
+    EXPECT_EQ(baked->Vertices()[0], Vector3(-1, 1, 0.5f));
+    EXPECT_EQ(baked->Triangles(), renderer->SharedMesh()->Triangles());
+    EXPECT_EQ(renderer->SharedMesh()->Vertices()[0], Vector3(-1, -1, 0)) << "the shared mesh is untouched";
+
+    renderer->SetBlendShapeWeight(2, 10);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "blend shape 2"));
+    EXPECT_EQ(renderer->GetBlendShapeWeight(-1), 0.0f);
+}
+
+TEST_F(SkinnedMeshRendererTest, ABakedMeshServesAMeshColliderForPainting)
+{
+    renderer->SetBlendShapeWeight(0, 100); // pushed to z = 1
+    renderer->GetTransform().SetPosition({0, 0, 4});
+    auto* collider = renderer->GetSceneObject()->AddComponent<MeshCollider>();
+    collider->SetSharedMesh(renderer->BakeMesh());
+    RaycastHit hit;
+    ASSERT_TRUE(collider->Raycast(Ray({0.5f, 0.5f, 0}, Vector3::Forward()), hit, 100));
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-4f);
+    EXPECT_NEAR(hit.textureCoord.x, 0.75f, 1e-5f);
+    EXPECT_NEAR(hit.textureCoord.y, 0.75f, 1e-5f);
+}
+
+TEST_F(SkinnedMeshRendererTest, BonesAreHeldByHandleAndNamed)
+{
+    SceneObject* hips = SceneObject::Create("Bip001");
+    SceneObject* head = SceneObject::Create("Bip001 Head");
+    renderer->SetBones({&hips->GetTransform(), &head->GetTransform()});
+    renderer->SetRootBone(&hips->GetTransform());
+    EXPECT_THAT(renderer->BoneNames(), ::testing::ElementsAre("Bip001", "Bip001 Head"));
+    EXPECT_EQ(renderer->RootBone(), &hips->GetTransform());
+    Object::Destroy(head);
+    Step();
+    auto bones = renderer->Bones();
+    ASSERT_EQ(bones.size(), 2u);
+    EXPECT_EQ(bones[1], nullptr);
+}
+
+} // namespace
