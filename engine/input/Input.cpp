@@ -35,6 +35,7 @@ struct State {
     std::string typed;
     // The finger that stands in for mouse button 0.
     int mouseFinger = -1;
+    bool mouseInjected = false;
 };
 
 State& S()
@@ -135,9 +136,11 @@ void Apply(const Event& e)
             t->phase = e.kind == K::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
         break;
     case K::MouseMove:
+        s.mouseInjected = true;
         s.mouse = e.position;
         break;
     case K::MouseDown:
+        s.mouseInjected = true;
         if (!s.buttons[e.id]) {
             s.buttons[e.id] = true;
             s.buttonsDown[e.id] = true;
@@ -276,6 +279,7 @@ void Input::SetSimulateMouseWithTouches(bool simulate)
     S().simulateMouse = simulate;
 }
 
+bool Input::MousePresent() { return S().mouseInjected; }
 Vector3 Input::MousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
 Vector2 Input::MouseScrollDelta() { return S().scroll; }
 bool Input::GetMouseButton(int button) { return ValidButton(button) && S().buttons[button]; }

@@ -46,7 +46,8 @@ public:
     static bool SimulateMouseWithTouches();
     static void SetSimulateMouseWithTouches(bool simulate);
 
-    static bool MousePresent() { return true; }
+    // True once the driver has used the mouse itself (not through touches).
+    static bool MousePresent();
     static Vector3 MousePosition();
     static Vector2 MouseScrollDelta();
     // Buttons 0 (left), 1 (right), 2 (middle).

@@ -1,0 +1,226 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+namespace {
+const TypeRegistrar<RectTransform, Component> s_type("RectTransform", &RectTransform::RegisterFields);
+}
+
+void RectTransform::RegisterFields(TypeBuilder<RectTransform>& t)
+{
+    t.Field("anchorMin", &RectTransform::m_anchorMin)
+        .Field("anchorMax", &RectTransform::m_anchorMax)
+        .Field("anchoredPosition", &RectTransform::m_anchoredPosition)
+        .Field("sizeDelta", &RectTransform::m_sizeDelta)
+        .Field("pivot", &RectTransform::m_pivot);
+}
+
+// Values from data are applied once the object is complete.
+void RectTransform::Awake() { Apply(false); }
+
+Rect RectTransform::ParentRect() const
+{
+    Transform* parent = GetTransform().Parent();
+    if (!parent)
+        return {};
+    auto* rect = parent->GetSceneObject().GetComponent<RectTransform>();
+    return rect ? rect->GetRect() : Rect();
+}
+
+Vector2 RectTransform::AnchorReference() const
+{
+    Rect p = ParentRect();
+    Vector2 amin(p.x + m_anchorMin.x * p.width, p.y + m_anchorMin.y * p.height);
+    Vector2 amax(p.x + m_anchorMax.x * p.width, p.y + m_anchorMax.y * p.height);
+    return {amin.x + (amax.x - amin.x) * m_pivot.x, amin.y + (amax.y - amin.y) * m_pivot.y};
+}
+
+bool RectTransform::MovedOutside() const
+{
+    if (!m_hasWritten)
+        return false;
+    Vector3 p = GetTransform().LocalPosition();
+    return p.x != m_written.x || p.y != m_written.y;
+}
+
+Vector2 RectTransform::AnchoredPosition() const
+{
+    if (MovedOutside()) {
+        Vector3 p = GetTransform().LocalPosition();
+        return Vector2(p.x, p.y) - AnchorReference();
+    }
+    return m_anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v)
+{
+    m_anchoredPosition = v;
+    m_hasWritten = false; // the new value wins over any outside move
+    Apply(false);
+}
+
+Vector3 RectTransform::AnchoredPosition3D() const
+{
+    Vector2 a = AnchoredPosition();
+    return {a.x, a.y, GetTransform().LocalPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 v)
+{
+    Vector3 p = GetTransform().LocalPosition();
+    GetTransform().SetLocalPosition({p.x, p.y, v.z});
+    SetAnchoredPosition({v.x, v.y});
+}
+
+void RectTransform::SetAnchorMin(Vector2 v)
+{
+    m_anchoredPosition = AnchoredPosition();
+    m_anchorMin = v;
+    m_hasWritten = false;
+    Apply();
+}
+
+void RectTransform::SetAnchorMax(Vector2 v)
+{
+    m_anchoredPosition = AnchoredPosition();
+    m_anchorMax = v;
+    m_hasWritten = false;
+    Apply();
+}
+
+void RectTransform::SetSizeDelta(Vector2 v)
+{
+    m_anchoredPosition = AnchoredPosition();
+    m_sizeDelta = v;
+    m_hasWritten = false;
+    Apply();
+}
+
+void RectTransform::SetPivot(Vector2 v)
+{
+    m_anchoredPosition = AnchoredPosition();
+    m_pivot = v;
+    m_hasWritten = false;
+    Apply();
+}
+
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot); }
+
+Vector2 RectTransform::OffsetMax() const
+{
+    return AnchoredPosition() + Vector2::Scale(m_sizeDelta, Vector2::One() - m_pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v)
+{
+    Vector2 offset = v - OffsetMin();
+    m_anchoredPosition = AnchoredPosition() + Vector2::Scale(offset, Vector2::One() - m_pivot);
+    m_sizeDelta = m_sizeDelta - offset;
+    m_hasWritten = false;
+    Apply();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v)
+{
+    Vector2 offset = v - OffsetMax();
+    m_anchoredPosition = AnchoredPosition() + Vector2::Scale(offset, m_pivot);
+    m_sizeDelta = m_sizeDelta + offset;
+    m_hasWritten = false;
+    Apply();
+}
+
+Rect RectTransform::GetRect() const
+{
+    Rect p = ParentRect();
+    Vector2 size(p.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
+                 p.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y);
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
+{
+    Rect p = ParentRect();
+    Vector2 delta = m_sizeDelta;
+    if (axis == Axis::Horizontal)
+        delta.x = size - p.width * (m_anchorMax.x - m_anchorMin.x);
+    else
+        delta.y = size - p.height * (m_anchorMax.y - m_anchorMin.y);
+    SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size)
+{
+    bool vertical = edge == Edge::Top || edge == Edge::Bottom;
+    bool far = edge == Edge::Top || edge == Edge::Right;
+    int axis = vertical ? 1 : 0;
+    float anchor = far ? 1.0f : 0.0f;
+    Vector2 amin = m_anchorMin, amax = m_anchorMax, ap = AnchoredPosition(), sd = m_sizeDelta;
+    (axis ? amin.y : amin.x) = anchor;
+    (axis ? amax.y : amax.x) = anchor;
+    (axis ? sd.y : sd.x) = size;
+    float pivot = axis ? m_pivot.y : m_pivot.x;
+    (axis ? ap.y : ap.x) = far ? -inset - size * (1 - pivot) : inset + size * pivot;
+    m_anchorMin = amin;
+    m_anchorMax = amax;
+    m_sizeDelta = sd;
+    m_anchoredPosition = ap;
+    m_hasWritten = false;
+    Apply();
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const
+{
+    Rect r = GetRect();
+    corners[0] = {r.XMin(), r.YMin(), 0};
+    corners[1] = {r.XMin(), r.YMax(), 0};
+    corners[2] = {r.XMax(), r.YMax(), 0};
+    corners[3] = {r.XMax(), r.YMin(), 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const
+{
+    GetLocalCorners(corners);
+    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
+    for (int i = 0; i < 4; ++i)
+        corners[i] = m.MultiplyPoint3x4(corners[i]);
+}
+
+void RectTransform::Apply(bool recursive)
+{
+    if (MovedOutside()) {
+        Vector3 p = GetTransform().LocalPosition();
+        m_anchoredPosition = Vector2(p.x, p.y) - AnchorReference();
+    }
+    Vector2 ref = AnchorReference();
+    Vector3 p = GetTransform().LocalPosition();
+    Vector3 target(ref.x + m_anchoredPosition.x, ref.y + m_anchoredPosition.y, p.z);
+    if (!(target.x == p.x && target.y == p.y))
+        GetTransform().SetLocalPosition(target);
+    m_written = GetTransform().LocalPosition();
+    m_hasWritten = true;
+    if (!recursive)
+        return;
+    Transform& t = GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i)
+        if (auto* child = t.GetChild(i)->GetSceneObject().GetComponent<RectTransform>())
+            child->Apply(true);
+}
+
+void RectTransform::SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quaternion rotation, float scale)
+{
+    m_anchorMin = m_anchorMax = Vector2();
+    m_pivot = {0.5f, 0.5f};
+    m_sizeDelta = size;
+    Transform& t = GetTransform();
+    t.SetPositionAndRotation(worldPosition, rotation);
+    Vector3 parentScale = t.Parent() ? t.Parent()->LossyScale() : Vector3::One();
+    auto safe = [](float v) { return std::fabs(v) > 1e-12f ? v : 1.0f; };
+    t.SetLocalScale({scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z)});
+    m_anchoredPosition = AnchoredPosition();
+    m_written = t.LocalPosition();
+    m_hasWritten = true;
+}
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+// The rectangle of an interface element, placed in its parent's rectangle: anchors (a part of the
+// parent's rect, 0..1 per axis), a size delta added to the anchored size, a pivot (0..1 of its
+// own rect) and the anchored position of the pivot from the anchors' reference point. The
+// object's Transform carries the result as its local position, so code that moves the transform
+// moves the element, and anchoredPosition reads back what it did. A parent without a rect counts
+// as a zero-sized rect at its origin; root canvases size their own rect to the screen.
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace Engine {
+
+class RectTransform final : public Component {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+    Vector2 AnchorMin() const { return m_anchorMin; }
+    void SetAnchorMin(Vector2 v);
+    Vector2 AnchorMax() const { return m_anchorMax; }
+    void SetAnchorMax(Vector2 v);
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 v);
+    Vector3 AnchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 v);
+    Vector2 SizeDelta() const { return m_sizeDelta; }
+    void SetSizeDelta(Vector2 v);
+    Vector2 Pivot() const { return m_pivot; }
+    void SetPivot(Vector2 v);
+    // Corners relative to the anchors: offsetMin = lower left, offsetMax = upper right.
+    Vector2 OffsetMin() const;
+    void SetOffsetMin(Vector2 v);
+    Vector2 OffsetMax() const;
+    void SetOffsetMax(Vector2 v);
+
+    // The rect in local space, around the pivot.
+    Rect GetRect() const;
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Bottom left, top left, top right, bottom right.
+    void GetLocalCorners(Vector3 corners[4]) const;
+    void GetWorldCorners(Vector3 corners[4]) const;
+
+    // The parent's rect in the parent's local space (zero at the origin without a parent rect).
+    Rect ParentRect() const;
+    // Places the transform from the rect values; children follow when `recursive`.
+    void Apply(bool recursive = true);
+    // For root canvases: size and place this rect directly.
+    void SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quaternion rotation, float scale);
+
+    static void RegisterFields(TypeBuilder<RectTransform>& t);
+
+protected:
+    void Awake() override;
+
+private:
+    Vector2 AnchorReference() const;
+    bool MovedOutside() const;
+
+    Vector2 m_anchorMin{0.5f, 0.5f};
+    Vector2 m_anchorMax{0.5f, 0.5f};
+    Vector2 m_anchoredPosition;
+    Vector2 m_sizeDelta{100, 100};
+    Vector2 m_pivot{0.5f, 0.5f};
+    // The local position last written, to notice moves made through the transform.
+    Vector3 m_written;
+    bool m_hasWritten = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,318 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+std::vector<Canvas*> RootCanvases()
+{
+    std::vector<Canvas*> out;
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->Enabled() && c->IsRootCanvas())
+            out.push_back(c);
+    return out;
+}
+
+// Places a root canvas: covering the screen, or in front of its camera.
+void PlaceRoot(Canvas& canvas)
+{
+    auto* rect = canvas.GetRectTransform();
+    if (!rect)
+        return;
+    RenderMode mode = canvas.EffectiveMode();
+    if (mode == RenderMode::WorldSpace) {
+        rect->Apply(false);
+        return;
+    }
+    float scale = canvas.ScaleFactor();
+    if (scale <= 0)
+        scale = 1;
+    Rect pixels = canvas.PixelRect();
+    Vector2 size(pixels.width / scale, pixels.height / scale);
+    if (mode == RenderMode::ScreenSpaceOverlay) {
+        rect->SetAsScreenRoot(size, {pixels.x + pixels.width / 2, pixels.y + pixels.height / 2, 0},
+                              Quaternion::Identity(), scale);
+        return;
+    }
+    Camera* camera = canvas.WorldCamera();
+    float distance = canvas.PlaneDistance();
+    float viewHeight = camera->Orthographic()
+                           ? camera->OrthographicSize() * 2
+                           : 2.0f * distance * std::tan(camera->FieldOfView() * Mathf::Deg2Rad * 0.5f);
+    float unit = size.y > 0 ? viewHeight / size.y : 1.0f;
+    const Transform& ct = camera->GetTransform();
+    rect->SetAsScreenRoot(size, ct.Position() + ct.Forward() * distance, ct.Rotation(), unit);
+}
+
+void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Camera* camera,
+             std::vector<CanvasItem>& out)
+{
+    if (!object.ActiveInHierarchy() || object.IsDestroying())
+        return;
+    for (CanvasGroup* g : object.GetComponents<CanvasGroup>())
+        if (g->Enabled())
+            alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
+    Rect ownClip = clip;
+    bool ownHasClip = hasClip;
+    RectMask2D* mask = object.GetComponent<RectMask2D>();
+    if (mask && mask->Enabled()) {
+        if (auto* rect = object.GetComponent<RectTransform>()) {
+            Rect r = UISystem::ScreenRect(*rect, camera);
+            ownClip = hasClip ? Rect::MinMax(std::max(r.XMin(), clip.XMin()), std::max(r.YMin(), clip.YMin()),
+                                             std::min(r.XMax(), clip.XMax()), std::min(r.YMax(), clip.YMax()))
+                              : r;
+            if (ownClip.width < 0 || ownClip.height < 0)
+                ownClip = {ownClip.x, ownClip.y, 0, 0};
+            ownHasClip = true;
+        }
+    }
+    for (Graphic* g : object.GetComponents<Graphic>()) {
+        if (!g->Enabled())
+            continue;
+        CanvasItem item;
+        item.graphic = g;
+        item.alpha = alpha;
+        item.hasClip = hasClip;
+        item.clip = clip;
+        auto* m = dynamic_cast<Mask*>(mask);
+        item.visible = !(m && m->Enabled() && !m->ShowMaskGraphic());
+        g->SetDepth(static_cast<int>(out.size()));
+        out.push_back(item);
+    }
+    Transform& t = object.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i)
+        Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, out);
+}
+
+void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distance)
+{
+    UIGeometry geometry;
+    for (const CanvasItem& item : UISystem::CollectGraphics(canvas)) {
+        if (!item.visible)
+            continue;
+        Graphic* g = item.graphic;
+        geometry.Clear();
+        g->SafeCall("Populate", [&] { g->Populate(geometry); });
+        for (BaseMeshEffect* effect : g->GetComponents<BaseMeshEffect>())
+            if (effect->Enabled())
+                effect->SafeCall("ModifyMesh", [&] { effect->ModifyMesh(geometry); });
+        if (geometry.indices.empty())
+            continue;
+        float alpha = item.alpha * g->RendererAlpha();
+        if (alpha <= 0)
+            continue;
+        Matrix4x4 m = g->GetTransform().LocalToWorldMatrix();
+        DrawBatch& batch = list.Add();
+        batch.texture = g->MainTexture();
+        batch.blend = BlendMode::Alpha;
+        batch.screenSpace = overlay;
+        batch.depthTest = !overlay;
+        batch.depthWrite = false;
+        batch.queue = 3000;
+        batch.sortingLayer = canvas.SortingLayerID();
+        batch.sortingOrder = canvas.SortingOrder();
+        batch.distance = distance;
+        batch.hasClip = item.hasClip;
+        batch.clip = item.clip;
+        batch.vertices.reserve(geometry.vertices.size());
+        for (DrawVertex v : geometry.vertices) {
+            v.position = m.MultiplyPoint3x4(v.position);
+            v.color.a *= alpha;
+            batch.vertices.push_back(v);
+        }
+        batch.indices = geometry.indices;
+    }
+}
+
+
+} // namespace
+
+void UISystem::Ensure()
+{
+    RenderSystem::Ensure();
+    Input::Ensure();
+}
+
+void UISystem::LayoutAll()
+{
+    for (Canvas* canvas : RootCanvases()) {
+        if (!canvas->GetSceneObject()->ActiveInHierarchy())
+            continue;
+        PlaceRoot(*canvas);
+        Transform& t = canvas->GetTransform();
+        SceneObject& root = *canvas->GetSceneObject();
+        LayoutGroups::ApplyOn(root);
+        for (int i = 0; i < t.ChildCount(); ++i)
+            LayoutTree(t.GetChild(i)->GetSceneObject());
+    }
+}
+
+void UISystem::LayoutTree(SceneObject& object)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        LayoutGroups::FitSize(object);
+        rect->Apply(false);
+    }
+    LayoutGroups::ApplyOn(object);
+    Transform& t = object.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i)
+        LayoutTree(t.GetChild(i)->GetSceneObject());
+}
+
+std::vector<CanvasItem> UISystem::CollectGraphics(Canvas& canvas)
+{
+    std::vector<CanvasItem> out;
+    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, canvas.EventCamera(), out);
+    return out;
+}
+
+Rect UISystem::ScreenRect(const RectTransform& rect, const Camera* camera)
+{
+    Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(-Mathf::Infinity, -Mathf::Infinity);
+    for (const Vector3& c : corners) {
+        Vector2 s = RectTransformUtility::WorldToScreenPoint(camera, c);
+        mn = Vector2::Min(mn, s);
+        mx = Vector2::Max(mx, s);
+    }
+    return Rect::MinMax(mn.x, mn.y, mx.x, mx.y);
+}
+
+bool UISystem::HitRect(const RectTransform& rect, Vector2 screenPoint, const Camera* camera, Vector3& world,
+                       float& distance)
+{
+    Ray ray = RectTransformUtility::ScreenPointToRay(camera, screenPoint);
+    const Transform& t = rect.GetTransform();
+    Vector3 normal = t.Forward();
+    float denom = Vector3::Dot(normal, ray.direction);
+    if (std::fabs(denom) < 1e-8f)
+        return false;
+    float d = Vector3::Dot(t.Position() - ray.origin, normal) / denom;
+    if (camera && d < 0)
+        return false;
+    world = ray.GetPoint(d);
+    Vector3 local = t.InverseTransformPoint(world);
+    Rect r = rect.GetRect();
+    // Edges count on all sides, so a point exactly on the border still hits.
+    bool inside = local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
+    distance = camera ? d : 0;
+    return inside;
+}
+
+void UISystem::DrawOverlay(DrawList& list, Vector2 /*screenSize*/)
+{
+    auto canvases = RootCanvases();
+    std::vector<Canvas*> overlays;
+    for (Canvas* c : canvases)
+        if (c->EffectiveMode() == RenderMode::ScreenSpaceOverlay && c->GetSceneObject()->ActiveInHierarchy())
+            overlays.push_back(c);
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (Canvas* c : overlays)
+        AddCanvasBatches(*c, list, true, 0);
+}
+
+void UISystem::DrawForCamera(const Camera& camera, DrawList& list)
+{
+    for (Canvas* c : RootCanvases()) {
+        if (!c->GetSceneObject()->ActiveInHierarchy())
+            continue;
+        RenderMode mode = c->EffectiveMode();
+        if (mode == RenderMode::ScreenSpaceCamera && c->WorldCamera() == &camera)
+            AddCanvasBatches(*c, list, false, c->PlaneDistance());
+        else if (mode == RenderMode::WorldSpace && camera.SeesLayer(c->GetSceneObject()->Layer())) {
+            float distance = -camera.WorldToCameraMatrix().MultiplyPoint3x4(c->GetTransform().Position()).z;
+            AddCanvasBatches(*c, list, false, distance);
+        }
+    }
+}
+
+void UISystem::ProcessInput()
+{
+    EventSystem* system = EventSystem::Current();
+    if (!system)
+        return;
+    LayoutAll();
+    system->Process();
+}
+
+namespace {
+const bool s_registered = [] {
+    RenderSystem::AddPreRender(&UISystem::LayoutAll);
+    RenderSystem::AddDrawSource(&UISystem::DrawForCamera);
+    RenderSystem::AddOverlaySource(0, &UISystem::DrawOverlay);
+    Input::AddFrameListener(&UISystem::ProcessInput);
+    return true;
+}();
+} // namespace
+
+namespace RectTransformUtility {
+
+Ray ScreenPointToRay(const Camera* camera, Vector2 screenPoint)
+{
+    if (camera)
+        return camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    return {{screenPoint.x, screenPoint.y, -100000.0f}, Vector3::Forward()};
+}
+
+Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world)
+{
+    if (!camera)
+        return {world.x, world.y};
+    Vector3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector3& worldPoint)
+{
+    Ray ray = ScreenPointToRay(camera, screenPoint);
+    const Transform& t = rect.GetTransform();
+    Vector3 normal = t.Forward();
+    float denom = Vector3::Dot(normal, ray.direction);
+    if (std::fabs(denom) < 1e-8f)
+        return false;
+    float d = Vector3::Dot(t.Position() - ray.origin, normal) / denom;
+    worldPoint = ray.GetPoint(d);
+    return true;
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& localPoint)
+{
+    Vector3 world;
+    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world))
+        return false;
+    Vector3 local = rect.GetTransform().InverseTransformPoint(world);
+    localPoint = {local.x, local.y};
+    return true;
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera)
+{
+    Vector3 world;
+    float distance = 0;
+    return UISystem::HitRect(rect, screenPoint, camera, world, distance);
+}
+
+} // namespace RectTransformUtility
+
+} // namespace Engine
