@@ -1,0 +1,297 @@
+#include "platform/gestures/GestureRecognizers.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
+
+#include <cmath>
+
+namespace Platform::Gestures {
+namespace {
+
+using Engine::Vector2;
+
+const Engine::TypeRegistrar<TapRecognizer, GestureRecognizer, Engine::Component> s_tap("TapRecognizer");
+const Engine::TypeRegistrar<SwipeRecognizer, GestureRecognizer, Engine::Component> s_swipe("SwipeRecognizer");
+const Engine::TypeRegistrar<DragRecognizer, GestureRecognizer, Engine::Component> s_drag("DragRecognizer");
+const Engine::TypeRegistrar<PinchRecognizer, GestureRecognizer, Engine::Component> s_pinch("PinchRecognizer");
+const Engine::TypeRegistrar<TwistRecognizer, GestureRecognizer, Engine::Component> s_twist("TwistRecognizer");
+const Engine::TypeRegistrar<FingerDownDetector, GestureRecognizer, Engine::Component> s_down("FingerDownDetector");
+const Engine::TypeRegistrar<FingerUpDetector, GestureRecognizer, Engine::Component> s_up("FingerUpDetector");
+
+struct Snapshot {
+    int down = 0;     // fingers down now
+    int lifted = 0;   // fingers that went up this frame
+    Vector2 centroid; // of the fingers down, else of those lifted
+    std::vector<const Finger*> downFingers;
+};
+
+Snapshot Take(const std::vector<Finger>& fingers)
+{
+    Snapshot s;
+    Vector2 sumDown, sumUp;
+    for (const auto& f : fingers) {
+        if (f.down) {
+            ++s.down;
+            sumDown += f.position;
+            s.downFingers.push_back(&f);
+        } else if (f.wentUp) {
+            ++s.lifted;
+            sumUp += f.position;
+        }
+    }
+    if (s.down > 0)
+        s.centroid = sumDown * (1.0f / static_cast<float>(s.down));
+    else if (s.lifted > 0)
+        s.centroid = sumUp * (1.0f / static_cast<float>(s.lifted));
+    return s;
+}
+
+float AngleOf(Vector2 v) { return std::atan2(v.y, v.x) * Engine::Mathf::Rad2Deg; }
+
+} // namespace
+
+GestureRecognizer::~GestureRecognizer() { GestureInput::Remove(this); }
+
+void GestureRecognizer::OnEnable() { GestureInput::Add(this); }
+
+void GestureRecognizer::OnDisable()
+{
+    GestureInput::Remove(this);
+    Reset();
+}
+
+void TapRecognizer::Process(const std::vector<Finger>& fingers, float now)
+{
+    Snapshot s = Take(fingers);
+    if (!m_tracking) {
+        if (s.down > 0 && CountFits(s.down)) {
+            m_tracking = true;
+            m_failed = false;
+            m_start = m_last = s.centroid;
+            m_startTime = now;
+        } else if (s.down == 0 && s.lifted > 0 && CountFits(s.lifted)) {
+            // Down and up within one frame.
+            TapGesture tap;
+            tap.phase = GesturePhase::Ended;
+            tap.position = tap.startPosition = s.centroid;
+            tap.fingerCount = s.lifted;
+            Deliver(OnGesture, tap, &IGestureMessageHandler::OnTap);
+        }
+        return;
+    }
+    if (s.down > 0) {
+        m_last = s.centroid;
+        if (IsExclusive() && s.down > RequiredFingerCount())
+            m_failed = true;
+        if ((m_last - m_start).Magnitude() > moveTolerance || now - m_startTime > maxDuration)
+            m_failed = true;
+        return;
+    }
+    m_tracking = false;
+    if (s.lifted > 0)
+        m_last = s.centroid;
+    if (m_failed || (m_last - m_start).Magnitude() > moveTolerance || now - m_startTime > maxDuration)
+        return;
+    TapGesture tap;
+    tap.phase = GesturePhase::Ended;
+    tap.position = m_last;
+    tap.startPosition = m_start;
+    tap.fingerCount = RequiredFingerCount();
+    tap.elapsedTime = now - m_startTime;
+    Deliver(OnGesture, tap, &IGestureMessageHandler::OnTap);
+}
+
+void SwipeRecognizer::Process(const std::vector<Finger>& fingers, float now)
+{
+    Snapshot s = Take(fingers);
+    if (!m_tracking) {
+        if (s.down > 0 && CountFits(s.down)) {
+            m_tracking = true;
+            m_failed = false;
+            m_start = m_last = s.centroid;
+            m_startTime = now;
+        }
+        return;
+    }
+    if (s.down > 0) {
+        m_last = s.centroid;
+        if (IsExclusive() && s.down > RequiredFingerCount())
+            m_failed = true;
+        return;
+    }
+    m_tracking = false;
+    if (s.lifted > 0)
+        m_last = s.centroid;
+    Vector2 move = m_last - m_start;
+    float duration = now - m_startTime;
+    if (m_failed || move.Magnitude() < minDistance || duration > maxDuration)
+        return;
+    SwipeGesture swipe;
+    swipe.phase = GesturePhase::Ended;
+    swipe.position = m_last;
+    swipe.startPosition = m_start;
+    swipe.fingerCount = RequiredFingerCount();
+    swipe.elapsedTime = duration;
+    swipe.move = move;
+    swipe.velocity = duration > 0 ? move.Magnitude() / duration : 0.0f;
+    if (std::fabs(move.x) >= std::fabs(move.y))
+        swipe.direction = move.x >= 0 ? SwipeDirection::Right : SwipeDirection::Left;
+    else
+        swipe.direction = move.y >= 0 ? SwipeDirection::Up : SwipeDirection::Down;
+    Deliver(OnGesture, swipe, &IGestureMessageHandler::OnSwipe);
+}
+
+void DragRecognizer::Process(const std::vector<Finger>& fingers, float now)
+{
+    Snapshot s = Take(fingers);
+    const bool fits = s.down > 0 && CountFits(s.down);
+    auto record = [&](GesturePhase phase, Vector2 delta) {
+        DragGesture drag;
+        drag.phase = phase;
+        drag.position = m_last;
+        drag.startPosition = m_start;
+        drag.fingerCount = RequiredFingerCount();
+        drag.elapsedTime = now - m_startTime;
+        drag.deltaMove = delta;
+        drag.totalMove = m_last - m_start;
+        Deliver(OnGesture, drag, &IGestureMessageHandler::OnDrag);
+    };
+    switch (m_state) {
+    case State::Idle:
+        if (fits) {
+            m_state = State::Possible;
+            m_start = m_last = s.centroid;
+            m_startTime = now;
+        }
+        break;
+    case State::Possible:
+        if (!fits) {
+            m_state = State::Idle;
+        } else if ((s.centroid - m_start).Magnitude() >= moveTolerance) {
+            m_state = State::Active;
+            m_last = s.centroid;
+            record(GesturePhase::Started, m_last - m_start);
+        }
+        break;
+    case State::Active:
+        if (!fits) {
+            m_state = State::Idle;
+            record(GesturePhase::Ended, Vector2::Zero());
+        } else if (s.centroid != m_last) {
+            Vector2 delta = s.centroid - m_last;
+            m_last = s.centroid;
+            record(GesturePhase::Updated, delta);
+        }
+        break;
+    }
+}
+
+void PinchRecognizer::Process(const std::vector<Finger>& fingers, float now)
+{
+    Snapshot s = Take(fingers);
+    const bool fits = s.down >= 2 && CountFits(s.down);
+    float gap = fits ? (s.downFingers[0]->position - s.downFingers[1]->position).Magnitude() : m_lastGap;
+    auto record = [&](GesturePhase phase, float delta) {
+        PinchGesture pinch;
+        pinch.phase = phase;
+        pinch.position = fits ? s.centroid : m_start;
+        pinch.startPosition = m_start;
+        pinch.fingerCount = 2;
+        pinch.elapsedTime = now - m_startTime;
+        pinch.delta = delta;
+        pinch.gap = m_lastGap;
+        Deliver(OnGesture, pinch, &IGestureMessageHandler::OnPinch);
+    };
+    switch (m_state) {
+    case State::Idle:
+        if (fits) {
+            m_state = State::Possible;
+            m_startGap = m_lastGap = gap;
+            m_start = s.centroid;
+            m_startTime = now;
+        }
+        break;
+    case State::Possible:
+        if (!fits) {
+            m_state = State::Idle;
+        } else if (std::fabs(gap - m_startGap) >= minDelta) {
+            m_state = State::Active;
+            m_lastGap = gap;
+            record(GesturePhase::Started, gap - m_startGap);
+        }
+        break;
+    case State::Active:
+        if (!fits) {
+            m_state = State::Idle;
+            record(GesturePhase::Ended, 0);
+        } else if (gap != m_lastGap) {
+            float delta = gap - m_lastGap;
+            m_lastGap = gap;
+            record(GesturePhase::Updated, delta);
+        }
+        break;
+    }
+}
+
+void TwistRecognizer::Process(const std::vector<Finger>& fingers, float now)
+{
+    Snapshot s = Take(fingers);
+    const bool fits = s.down >= 2 && CountFits(s.down);
+    float angle = fits ? AngleOf(s.downFingers[1]->position - s.downFingers[0]->position) : m_lastAngle;
+    auto record = [&](GesturePhase phase, float delta) {
+        TwistGesture twist;
+        twist.phase = phase;
+        twist.position = fits ? s.centroid : m_start;
+        twist.startPosition = m_start;
+        twist.fingerCount = 2;
+        twist.elapsedTime = now - m_startTime;
+        twist.deltaRotation = delta;
+        twist.totalRotation = Engine::Mathf::DeltaAngle(m_startAngle, m_lastAngle);
+        Deliver(OnGesture, twist, &IGestureMessageHandler::OnTwist);
+    };
+    switch (m_state) {
+    case State::Idle:
+        if (fits) {
+            m_state = State::Possible;
+            m_startAngle = m_lastAngle = angle;
+            m_start = s.centroid;
+            m_startTime = now;
+        }
+        break;
+    case State::Possible:
+        if (!fits) {
+            m_state = State::Idle;
+        } else if (std::fabs(Engine::Mathf::DeltaAngle(m_startAngle, angle)) >= minDeltaAngle) {
+            m_state = State::Active;
+            m_lastAngle = angle;
+            record(GesturePhase::Started, Engine::Mathf::DeltaAngle(m_startAngle, angle));
+        }
+        break;
+    case State::Active:
+        if (!fits) {
+            m_state = State::Idle;
+            record(GesturePhase::Ended, 0);
+        } else if (angle != m_lastAngle) {
+            float delta = Engine::Mathf::DeltaAngle(m_lastAngle, angle);
+            m_lastAngle = angle;
+            record(GesturePhase::Updated, delta);
+        }
+        break;
+    }
+}
+
+void FingerDownDetector::Process(const std::vector<Finger>& fingers, float)
+{
+    for (const auto& f : fingers)
+        if (f.wentDown)
+            Deliver(OnFingerDown, FingerDownEvent{f.id, f.position}, &IGestureMessageHandler::OnFingerDown);
+}
+
+void FingerUpDetector::Process(const std::vector<Finger>& fingers, float now)
+{
+    for (const auto& f : fingers)
+        if (f.wentUp)
+            Deliver(OnFingerUp, FingerUpEvent{f.id, f.position, now - f.startTime}, &IGestureMessageHandler::OnFingerUp);
+}
+
+} // namespace Platform::Gestures

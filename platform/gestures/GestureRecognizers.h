@@ -1,0 +1,208 @@
+#pragma once
+
+// Gesture recognizers: components that watch the fingers (see GestureInput.h) and raise typed
+// gesture records to their listeners. Each has a required finger count; an exclusive recognizer
+// takes part only while exactly that many fingers are down (so a one-finger drag stops when a
+// second finger lands and a two-finger drag begins), a non-exclusive one while at least that
+// many are. With UseSendMessage on (the default) records also go to the components of the
+// recognizer's object that implement IGestureMessageHandler.
+//
+// Distances are screen pixels and times unscaled seconds; each threshold can be set.
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Component.h"
+#include "platform/gestures/Gesture.h"
+#include "platform/gestures/GestureInput.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Platform::Gestures {
+
+// Listeners of one kind of record, called in the order added. A listener may add or remove
+// listeners; the change applies from the next record. A throwing listener is logged.
+template <class Record>
+class GestureEvent {
+public:
+    int AddListener(std::function<void(const Record&)> listener)
+    {
+        int id = m_nextId++;
+        m_listeners.emplace_back(id, std::move(listener));
+        return id;
+    }
+    void RemoveListener(int id)
+    {
+        std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+    }
+    size_t ListenerCount() const { return m_listeners.size(); }
+    void Raise(const Record& record) const
+    {
+        auto snapshot = m_listeners;
+        for (auto& [id, listener] : snapshot) {
+            try {
+                listener(record);
+            } catch (...) {
+                Engine::Debug::LogError("Gesture listener failed: " + Engine::Debug::DescribeCurrentException());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<int, std::function<void(const Record&)>>> m_listeners;
+    int m_nextId = 1;
+};
+
+class IGestureMessageHandler {
+public:
+    virtual ~IGestureMessageHandler() = default;
+    virtual void OnTap(const TapGesture&) {}
+    virtual void OnSwipe(const SwipeGesture&) {}
+    virtual void OnDrag(const DragGesture&) {}
+    virtual void OnPinch(const PinchGesture&) {}
+    virtual void OnTwist(const TwistGesture&) {}
+    virtual void OnFingerDown(const FingerDownEvent&) {}
+    virtual void OnFingerUp(const FingerUpEvent&) {}
+};
+
+class GestureRecognizer : public Engine::Component {
+public:
+    ~GestureRecognizer() override;
+
+    int RequiredFingerCount() const { return m_requiredFingers; }
+    void SetRequiredFingerCount(int count) { m_requiredFingers = count < 1 ? 1 : count; }
+    bool IsExclusive() const { return m_exclusive; }
+    void SetExclusive(bool exclusive) { m_exclusive = exclusive; }
+    bool UseSendMessage() const { return m_sendMessage; }
+    void SetUseSendMessage(bool send) { m_sendMessage = send; }
+
+    // One frame of fingers; GestureInput calls it.
+    virtual void Process(const std::vector<Finger>& fingers, float now) = 0;
+    // Drops a gesture under way without a record.
+    virtual void Reset() {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool CountFits(int down) const { return m_exclusive ? down == m_requiredFingers : down >= m_requiredFingers; }
+    template <class Record>
+    void Deliver(const GestureEvent<Record>& event, const Record& record,
+                 void (IGestureMessageHandler::*message)(const Record&));
+
+private:
+    int m_requiredFingers = 1;
+    bool m_exclusive = false;
+    bool m_sendMessage = true;
+};
+
+class TapRecognizer : public GestureRecognizer {
+public:
+    GestureEvent<TapGesture> OnGesture;
+    float maxDuration = 0.5f;
+    float moveTolerance = 20.0f;
+    void Process(const std::vector<Finger>& fingers, float now) override;
+    void Reset() override { m_tracking = false; }
+
+private:
+    bool m_tracking = false;
+    bool m_failed = false;
+    Engine::Vector2 m_start;
+    Engine::Vector2 m_last;
+    float m_startTime = 0;
+};
+
+class SwipeRecognizer : public GestureRecognizer {
+public:
+    GestureEvent<SwipeGesture> OnGesture;
+    float minDistance = 50.0f;
+    float maxDuration = 0.75f;
+    void Process(const std::vector<Finger>& fingers, float now) override;
+    void Reset() override { m_tracking = false; }
+
+private:
+    bool m_tracking = false;
+    bool m_failed = false;
+    Engine::Vector2 m_start;
+    Engine::Vector2 m_last;
+    float m_startTime = 0;
+};
+
+// Shared by the continuous recognizers: possible once the finger count fits, started once the
+// change passes its threshold, updated while it goes on, ended when the count no longer fits.
+class ContinuousGestureRecognizer : public GestureRecognizer {
+public:
+    void Reset() override { m_state = State::Idle; }
+
+protected:
+    enum class State { Idle, Possible, Active };
+    State m_state = State::Idle;
+    float m_startTime = 0;
+};
+
+class DragRecognizer : public ContinuousGestureRecognizer {
+public:
+    GestureEvent<DragGesture> OnGesture;
+    float moveTolerance = 5.0f;
+    void Process(const std::vector<Finger>& fingers, float now) override;
+
+private:
+    Engine::Vector2 m_start;
+    Engine::Vector2 m_last;
+};
+
+class PinchRecognizer : public ContinuousGestureRecognizer {
+public:
+    PinchRecognizer() { SetRequiredFingerCount(2); }
+    GestureEvent<PinchGesture> OnGesture;
+    float minDelta = 5.0f;
+    void Process(const std::vector<Finger>& fingers, float now) override;
+
+private:
+    float m_startGap = 0;
+    float m_lastGap = 0;
+    Engine::Vector2 m_start;
+};
+
+class TwistRecognizer : public ContinuousGestureRecognizer {
+public:
+    TwistRecognizer() { SetRequiredFingerCount(2); }
+    GestureEvent<TwistGesture> OnGesture;
+    float minDeltaAngle = 5.0f;
+    void Process(const std::vector<Finger>& fingers, float now) override;
+
+private:
+    float m_startAngle = 0;
+    float m_lastAngle = 0;
+    Engine::Vector2 m_start;
+};
+
+class FingerDownDetector : public GestureRecognizer {
+public:
+    GestureEvent<FingerDownEvent> OnFingerDown;
+    void Process(const std::vector<Finger>& fingers, float now) override;
+};
+
+class FingerUpDetector : public GestureRecognizer {
+public:
+    GestureEvent<FingerUpEvent> OnFingerUp;
+    void Process(const std::vector<Finger>& fingers, float now) override;
+};
+
+template <class Record>
+void GestureRecognizer::Deliver(const GestureEvent<Record>& event, const Record& record,
+                                void (IGestureMessageHandler::*message)(const Record&))
+{
+    event.Raise(record);
+    if (!m_sendMessage || !GetSceneObject())
+        return;
+    std::vector<Engine::Ref<Engine::Component>> components;
+    for (const auto& c : GetSceneObject()->Components())
+        components.emplace_back(c.get());
+    for (auto& ref : components)
+        if (Engine::Component* c = ref.Get(); c && c->IsActiveAndEnabled())
+            if (auto* handler = dynamic_cast<IGestureMessageHandler*>(c))
+                c->SafeCall("gesture message", [&] { (handler->*message)(record); });
+}
+
+} // namespace Platform::Gestures
