@@ -1,0 +1,83 @@
+// The editor's configuration upload: only from the upload scene inside the editor.
+
+#include "online/sync/ModelSyncService.h"
+
+#include "engine/core/Application.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+struct HatConfig : Vostrel::Data::IConfigData {
+    std::string name = "O'Hat";
+    std::string GetTableName() const override { return "item_config"; }
+    std::string GetId() const override { return "hat"; }
+    template <class V>
+    void Fields(V& v)
+    {
+        v("name", name);
+    }
+};
+
+class RecordingSync : public Vostrel::ModelSyncService {
+public:
+    std::vector<std::pair<std::string, std::string>> sent;
+
+protected:
+    Engine::Routine SendUploadConfig(const std::string& tableName, const std::string& body) override
+    {
+        sent.emplace_back(tableName, body);
+        return Engine::Routine();
+    }
+};
+
+// A runtime over a shipped folder of its own that holds an "UploadConfigs" scene.
+class ModelSyncServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto assets = m_folder.Path() / "assets";
+        std::filesystem::create_directories(assets / "Scenes");
+        std::ofstream(assets / "Scenes" / "BuildList.json") << R"({"scenes": ["Start", "UploadConfigs"]})";
+        std::ofstream(assets / "Scenes" / "Start.json") << R"({"objects": []})";
+        std::ofstream(assets / "Scenes" / "UploadConfigs.json") << R"({"objects": []})";
+        m_runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{m_folder.Path() / "data", assets});
+    }
+    void TearDown() override { m_runtime.reset(); }
+
+    void Upload(RecordingSync& sync)
+    {
+        Engine::Routine routine = sync.UploadConfig(HatConfig{});
+        routine.RunToEnd();
+    }
+
+    Testing::TempFolder m_folder;
+    Engine::LogCapture m_log;
+    std::unique_ptr<Engine::Runtime> m_runtime;
+};
+
+TEST_F(ModelSyncServiceTest, UploadsOnlyFromTheUploadSceneInTheEditor)
+{
+    RecordingSync sync;
+    Engine::SceneManager::LoadScene("UploadConfigs");
+    Upload(sync); // not the editor
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
+    Engine::SceneManager::LoadScene("Start");
+    Upload(sync); // not the upload scene
+    EXPECT_TRUE(sync.sent.empty());
+    EXPECT_EQ(m_log.Messages(Engine::LogType::Error).size(), 2u);
+    EXPECT_TRUE(m_log.Contains(Engine::LogType::Error, "Uploading is only allowed from upload scene & in kestro editor"));
+
+    Engine::SceneManager::LoadScene("UploadConfigs");
+    Upload(sync);
+    ASSERT_EQ(sync.sent.size(), 1u);
+    EXPECT_EQ(sync.sent[0].first, "item_config");
+    EXPECT_EQ(sync.sent[0].second, R"([{"name":"O'Hat","id":"hat"}])");
+}
+
+} // namespace
