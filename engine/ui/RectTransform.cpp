@@ -45,13 +45,18 @@ bool RectTransform::MovedOutside() const
     return p.x != m_written.x || p.y != m_written.y;
 }
 
+// A move through the transform, read against the rect it was made in: the one of the last
+// write, unless the object has changed parents since.
+Vector2 RectTransform::OutsideAnchoredPosition() const
+{
+    Vector3 p = GetTransform().LocalPosition();
+    Vector2 reference = GetTransform().Parent() == m_writtenParent ? m_writtenReference : AnchorReference();
+    return Vector2(p.x, p.y) - reference;
+}
+
 Vector2 RectTransform::AnchoredPosition() const
 {
-    if (MovedOutside()) {
-        Vector3 p = GetTransform().LocalPosition();
-        return Vector2(p.x, p.y) - AnchorReference();
-    }
-    return m_anchoredPosition;
+    return MovedOutside() ? OutsideAnchoredPosition() : m_anchoredPosition;
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v)
@@ -189,16 +194,16 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const
 
 void RectTransform::Apply(bool recursive)
 {
-    if (MovedOutside()) {
-        Vector3 p = GetTransform().LocalPosition();
-        m_anchoredPosition = Vector2(p.x, p.y) - AnchorReference();
-    }
+    if (MovedOutside())
+        m_anchoredPosition = OutsideAnchoredPosition();
     Vector2 ref = AnchorReference();
     Vector3 p = GetTransform().LocalPosition();
     Vector3 target(ref.x + m_anchoredPosition.x, ref.y + m_anchoredPosition.y, p.z);
     if (!(target.x == p.x && target.y == p.y))
         GetTransform().SetLocalPosition(target);
     m_written = GetTransform().LocalPosition();
+    m_writtenReference = ref;
+    m_writtenParent = GetTransform().Parent();
     m_hasWritten = true;
     if (!recursive)
         return;
@@ -218,8 +223,11 @@ void RectTransform::SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quatern
     Vector3 parentScale = t.Parent() ? t.Parent()->LossyScale() : Vector3::One();
     auto safe = [](float v) { return std::fabs(v) > 1e-12f ? v : 1.0f; };
     t.SetLocalScale({scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z)});
-    m_anchoredPosition = AnchoredPosition();
+    m_hasWritten = false;
+    m_anchoredPosition = Vector2(t.LocalPosition().x, t.LocalPosition().y) - AnchorReference();
     m_written = t.LocalPosition();
+    m_writtenReference = AnchorReference();
+    m_writtenParent = t.Parent();
     m_hasWritten = true;
 }
 

@@ -65,9 +65,13 @@ private:
     Vector2 m_anchoredPosition;
     Vector2 m_sizeDelta{100, 100};
     Vector2 m_pivot{0.5f, 0.5f};
-    // The local position last written, to notice moves made through the transform.
+    // The local position last written, with the anchor reference and parent it was written
+    // for, to notice moves made through the transform and read them in the right frame.
     Vector3 m_written;
+    Vector2 m_writtenReference;
+    const Transform* m_writtenParent = nullptr;
     bool m_hasWritten = false;
+    Vector2 OutsideAnchoredPosition() const;
 };
 
 } // namespace Engine

@@ -1,0 +1,355 @@
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/GUI.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UITestSupport.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+class WidgetTest : public Testing::UITest {
+protected:
+    std::shared_ptr<Texture2D> Capture() { return ScreenCapture::CaptureScreenshotAsTexture(); }
+    static bool IsColour(const Texture2D& t, int x, int y, Color32 c) { return Color32(t.GetPixel(x, y)) == c; }
+};
+
+TEST_F(WidgetTest, RectTransformPlacesItselfInItsParentsRect)
+{
+    SceneObject* panel = AddRect(canvas, "Panel", {100, 200}, {100, 200});
+    auto* child = SceneObject::Create("Child")->AddComponent<RectTransform>();
+    child->GetTransform().SetParent(&panel->GetTransform(), false);
+    child->SetAnchorMin({0, 0});
+    child->SetAnchorMax({1, 0.5f}); // the lower half, stretched across
+    child->SetPivot({0, 0});
+    child->SetSizeDelta({-20, 0});
+    child->SetAnchoredPosition({10, 5});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(child->GetRect(), Rect(0, 0, 80, 100));
+    Vector3 corners[4];
+    child->GetWorldCorners(corners);
+    EXPECT_EQ(corners[0], Vector3(60, 105, 0)); // panel's lower left is (50, 100)
+    EXPECT_EQ(corners[2], Vector3(140, 205, 0));
+    EXPECT_EQ(child->OffsetMin(), Vector2(10, 5));
+    EXPECT_EQ(child->OffsetMax(), Vector2(-10, 5));
+    child->SetOffsetMax({0, 0});
+    EXPECT_EQ(child->GetRect().Size(), Vector2(90, 95));
+    EXPECT_EQ(child->OffsetMin(), Vector2(10, 5));
+
+    // Moving the transform moves the element; the anchored position follows.
+    child->GetTransform().SetLocalPosition(child->GetTransform().LocalPosition() + Vector3(7, 0, 0));
+    EXPECT_EQ(child->AnchoredPosition(), Vector2(17, 5));
+    // Resizing the parent keeps the anchored position and moves the child with its anchors.
+    panel->GetComponent<RectTransform>()->SetSizeDelta({200, 200});
+    EXPECT_EQ(child->AnchoredPosition(), Vector2(17, 5));
+    EXPECT_EQ(child->GetRect().width, 190);
+}
+
+TEST_F(WidgetTest, CanvasScalerSizesTheRootToTheReferenceResolution)
+{
+    auto* scaler = canvas->GetSceneObject()->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({100, 100});
+    scaler->SetMatchWidthOrHeight(0); // width: 200 / 100
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
+    EXPECT_EQ(canvas->GetRectTransform()->GetRect().Size(), Vector2(100, 200));
+    scaler->SetMatchWidthOrHeight(1); // height: 400 / 100
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 4);
+    scaler->SetMatchWidthOrHeight(0.5f); // halfway in log space
+    EXPECT_NEAR(canvas->ScaleFactor(), std::sqrt(8.0f), 1e-5f);
+    // An element at the canvas' centre is at the screen's centre whatever the scale.
+    auto* rect = AddRect(canvas, "Centre", {0, 0}, {10, 10})->GetComponent<RectTransform>();
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(rect->GetTransform().Position(), Vector3(100, 200, 0));
+}
+
+TEST_F(WidgetTest, ImagesDrawOverTheScreenWithGroupsAndFills)
+{
+    Screen::SetResolution(100, 100);
+    auto* back = AddImage(canvas, "Back", {50, 50}, {100, 100}, Color::Blue());
+    auto* bar = AddImage(canvas, "Bar", {50, 50}, {80, 20}, Color::Red());
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.5f);
+    auto shot = Capture();
+    EXPECT_TRUE(IsColour(*shot, 20, 50, Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(IsColour(*shot, 80, 50, Color32(0, 0, 255, 255))); // the unfilled half
+    EXPECT_TRUE(IsColour(*shot, 50, 90, Color32(0, 0, 255, 255)));
+
+    // A quarter of a radial fill from the top, clockwise: the upper right quadrant.
+    bar->SetFillMethod(Image::FillMethod::Radial360);
+    bar->SetFillOrigin(2);
+    bar->SetFillAmount(0.25f);
+    bar->GetRectTransform()->SetSizeDelta({80, 80});
+    shot = Capture();
+    EXPECT_TRUE(IsColour(*shot, 70, 70, Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(IsColour(*shot, 30, 70, Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(IsColour(*shot, 70, 30, Color32(0, 0, 255, 255)));
+
+    // A group at half alpha blends the image with what is under it.
+    bar->SetType(Image::Type::Simple);
+    bar->GetSceneObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    shot = Capture();
+    EXPECT_TRUE(IsColour(*shot, 50, 50, Color32(128, 0, 128, 255)));
+    back->SetEnabled(false);
+    shot = Capture();
+    EXPECT_TRUE(IsColour(*shot, 50, 95, Color32(0, 0, 0, 255)));
+}
+
+TEST_F(WidgetTest, SpritesGiveImagesTheirNativeSize)
+{
+    auto texture = std::make_shared<Texture2D>(64, 32);
+    texture->Fill(Color::Green());
+    auto sprite = Sprite::Create(texture, Rect(0, 0, 40, 32), {0.5f, 0.5f}, 100);
+    auto* image = AddImage(canvas, "Icon", {100, 100}, {10, 10});
+    image->SetSprite(sprite);
+    image->SetNativeSize();
+    EXPECT_EQ(image->GetRectTransform()->SizeDelta(), Vector2(40, 32));
+    EXPECT_EQ(image->MainTexture(), texture.get());
+}
+
+TEST_F(WidgetTest, TextMeasuresAndDrawsItsContent)
+{
+    Screen::SetResolution(200, 100);
+    auto* text = AddRect(canvas, "Label", {100, 50}, {200, 100})->AddComponent<Text>();
+    text->SetFontSize(20);
+    TextSettings settings = text->Settings();
+    const float hello = TextLayout::PreferredWidth("Hello", settings);
+    const float world = TextLayout::PreferredWidth("World!", settings);
+    EXPECT_GT(hello, 5 * 0.3f * 20); // proportional glyphs, about half the size wide
+    EXPECT_LT(hello, 5 * 0.7f * 20);
+    text->SetText("Hello");
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), hello);
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), 24); // one line is 1.2 x the size
+    text->SetText("<b>Hello</b>\nWorld!");
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), std::max(hello, world)); // tags take no room
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), 48);
+    text->GetRectTransform()->SetSizeDelta({40, 100});
+    EXPECT_GT(text->PreferredHeight(), 48); // wraps in a narrow rect
+
+    text->GetRectTransform()->SetSizeDelta({200, 100});
+    text->SetColor(Color::White());
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    auto shot = Capture();
+    int lit = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (shot->GetPixel(x, y).r > 0.5f) {
+                ++lit;
+                EXPECT_TRUE(x > 50 && x < 150 && y > 20 && y < 80) << x << "," << y;
+            }
+    EXPECT_GT(lit, 200);
+}
+
+TEST_F(WidgetTest, TogglesInAGroupKeepOneOn)
+{
+    auto* group = SceneObject::Create("Group")->AddComponent<ToggleGroup>();
+    std::vector<std::string> log;
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto* t = AddImage(canvas, "T", {30.0f + 60 * i, 200}, {50, 50})->GetSceneObject()->AddComponent<Toggle>();
+        t->SetIsOnWithoutNotify(false);
+        t->SetGroup(group);
+        t->OnValueChanged().AddListener([&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggles.push_back(t);
+    }
+    Step(); // the group turns the first on
+    EXPECT_TRUE(toggles[0]->IsOn());
+    Tap({150, 200});
+    EXPECT_EQ(group->GetFirstActiveToggle(), toggles[2]);
+    EXPECT_FALSE(toggles[0]->IsOn());
+    Tap({150, 200}); // the only toggle on stays on
+    EXPECT_TRUE(toggles[2]->IsOn());
+    group->SetAllowSwitchOff(true);
+    Tap({150, 200});
+    EXPECT_FALSE(group->AnyTogglesOn());
+    EXPECT_THAT(log, ElementsAre("0+", "0-", "2+", "2-"));
+}
+
+TEST_F(WidgetTest, InputFieldTakesTypingAndEndsEditOnce)
+{
+    auto* field = AddImage(canvas, "Field", {100, 200}, {150, 40})->GetSceneObject()->AddComponent<InputField>();
+    auto* shown = AddRect(field, "Text", {75, 20}, {150, 40})->AddComponent<Text>();
+    field->SetTextComponent(shown);
+    field->SetCharacterLimit(5);
+    std::vector<std::string> ended;
+    field->OnEndEdit().AddListener([&](const std::string& t) { ended.push_back(t); });
+    InputDriver::TypeText("ignored");
+    Tap({100, 200});
+    EXPECT_TRUE(field->IsFocused());
+    InputDriver::TypeText("abc");
+    Step();
+    InputDriver::KeyPress(KeyCode::Backspace);
+    Step();
+    InputDriver::TypeText("defgh");
+    Step();
+    EXPECT_EQ(field->GetText(), "abdef");
+    EXPECT_EQ(shown->GetText(), "abdef");
+    InputDriver::KeyPress(KeyCode::Return);
+    Step(2);
+    EXPECT_FALSE(field->IsFocused());
+    Tap({10, 10}); // a press elsewhere after the edit ended sends nothing more
+    EXPECT_THAT(ended, ElementsAre("abdef"));
+}
+
+TEST_F(WidgetTest, ScrollRectKeepsMovingAfterADragAndStopsOnRequest)
+{
+    SceneObject* view = AddRect(canvas, "View", {100, 200}, {200, 200});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    view->AddComponent<Image>(); // takes the drag
+    auto* content = AddRect(view->GetComponent<RectTransform>(), "Content", {100, 100}, {200, 1000})
+                        ->GetComponent<RectTransform>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    InputDriver::TouchDown(0, {100, 150});
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+        InputDriver::TouchMove(0, {100, 150 + 15.0f * i});
+        Step();
+    }
+    InputDriver::TouchUp(0);
+    Step();
+    float released = content->AnchoredPosition().y;
+    EXPECT_GT(scroll->Velocity().y, 0);
+    Step(5);
+    float coasted = content->AnchoredPosition().y;
+    EXPECT_GT(coasted, released);
+    scroll->StopMovement();
+    Step(5);
+    EXPECT_EQ(content->AnchoredPosition().y, coasted);
+    EXPECT_EQ(scroll->Velocity(), Vector2(0, 0));
+
+    // Clamped content cannot leave the view: dragging down from the top goes nowhere.
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetVerticalNormalizedPosition(1);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4f);
+    float top = content->AnchoredPosition().y;
+    InputDriver::TouchDown(0, {100, 250});
+    Step();
+    InputDriver::TouchMove(0, {100, 200});
+    Step();
+    InputDriver::TouchMove(0, {100, 150});
+    Step();
+    InputDriver::TouchUp(0);
+    Step(3);
+    EXPECT_NEAR(content->AnchoredPosition().y, top, 1e-3f);
+}
+
+TEST_F(WidgetTest, GridLayoutPlacesChildrenInCells)
+{
+    SceneObject* grid = AddRect(canvas, "Grid", {100, 200}, {200, 300});
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    layout->SetCellSize({50, 40});
+    layout->SetSpacing({10, 5});
+    layout->SetPadding({5, 0, 10, 0});
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(AddRect(grid->GetComponent<RectTransform>(), "Cell", {0, 0}, {1, 1})->GetComponent<RectTransform>());
+    cells[3]->GetSceneObject()->SetActive(false);
+    Canvas::ForceUpdateCanvases();
+    // 200 wide: (200 - 5 + 10) / 60 = 3 columns.
+    EXPECT_EQ(layout->CellCount(4), (Vector2Int{3, 2}));
+    EXPECT_EQ(cells[0]->SizeDelta(), Vector2(50, 40));
+    EXPECT_EQ(cells[0]->AnchoredPosition(), Vector2(30, -30));
+    EXPECT_EQ(cells[2]->AnchoredPosition(), Vector2(150, -30));
+    EXPECT_EQ(cells[4]->AnchoredPosition(), Vector2(30, -75)); // the hidden one takes no cell
+    EXPECT_EQ(layout->PreferredSize(), Vector2(5 + 170, 10 + 85));
+    layout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(1);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cells[4]->AnchoredPosition(), Vector2(30, -30 - 3 * 45));
+}
+
+class Menu : public Component {
+public:
+    int plays = 0;
+    int level = 0;
+    void OnPlay() { ++plays; }
+    void SetLevel(int l) { level = l; }
+};
+const TypeRegistrar<Menu, Component> s_menu("TestMenu");
+const bool s_methods = [] {
+    UIEventMethods::Register<Menu>("OnPlay", &Menu::OnPlay);
+    UIEventMethods::Register<Menu, int>("SetLevel", &Menu::SetLevel);
+    return true;
+}();
+
+TEST_F(WidgetTest, ButtonsFromSceneDataCallTheOperationsTheyName)
+{
+    auto data = nlohmann::json::parse(R"({"name": "Menu", "components": [{"type": "TestMenu"}],
+        "children": [{"name": "Play", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+                                                 "anchoredPosition": [100, 200], "sizeDelta": [80, 40]}},
+            {"type": "Image", "fields": {"color": "#FF0000"}},
+            {"type": "Button", "fields": {"onClick": {"calls": [
+                {"target": {"ref": "", "component": "TestMenu"}, "method": "OnPlay"},
+                {"target": {"ref": "", "component": "TestMenu"}, "method": "SetLevel", "argument": 7}]}}}]}]})");
+    SceneObject* menu = SceneFile::BuildObject(data, &canvas->GetTransform(), "test");
+    ASSERT_TRUE(menu);
+    auto* rect = menu->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    Tap({100, 200});
+    auto* m = menu->GetComponent<Menu>();
+    EXPECT_EQ(m->plays, 1);
+    EXPECT_EQ(m->level, 7);
+    EXPECT_EQ(menu->GetComponentInChildren<Image>()->GetColor(), Color::Red());
+}
+
+class DebugPanel : public Component {
+public:
+    int clicks = 0;
+    Rect window{10, 10, 100, 60};
+    void OnGUI() override
+    {
+        GUI::Label(Rect(0, 370, 150, 30), "fps 60");
+        window = GUI::Window(1, window, [this](int) {
+            if (GUI::Button(Rect(10, 20, 80, 30), "Close"))
+                ++clicks;
+        }, "Debug");
+    }
+};
+
+TEST_F(WidgetTest, OverlayCallsAreRecordedEachFrameAndDrawnInCaptures)
+{
+    auto* panel = SceneObject::Create("Panel")->AddComponent<DebugPanel>();
+    Step();
+    const auto& commands = GUI::Commands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].kind, GUICommand::Kind::Label);
+    EXPECT_EQ(commands[0].text, "fps 60");
+    EXPECT_EQ(commands[2].kind, GUICommand::Kind::Button);
+    EXPECT_EQ(commands[2].rect, Rect(20, 30, 80, 30)); // inside the window
+    Step();
+    EXPECT_EQ(GUI::Commands().size(), 3u); // one frame's worth, not accumulated
+
+    // GUI y runs down: (50, 45) from the top left is (50, 355) on the screen.
+    Tap({50, 355});
+    EXPECT_EQ(panel->clicks, 1);
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    int lit = 0;
+    for (int x = 0; x < 150; ++x)
+        for (int y = 0; y < 30; ++y)
+            lit += shot->GetPixel(x, y).r > 0.5f ? 1 : 0;
+    EXPECT_GT(lit, 20); // the label's glyphs at the bottom left
+    panel->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(GUI::Commands().empty());
+}
+
+} // namespace
