@@ -1,0 +1,515 @@
+#include "engine/resources/AssetBundle.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Files.h"
+#include "engine/resources/ContentHash.h"
+#include "engine/scene/Runtime.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Engine {
+namespace {
+
+constexpr char Magic[8] = {'Q', 'V', 'B', 'U', 'N', 'D', 'L', 'E'};
+constexpr size_t HeaderSize = 16;
+constexpr const char* CompleteMarker = ".complete";
+
+uint32_t ReadU32(std::span<const uint8_t> b, size_t at)
+{
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+void WriteU32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(uint8_t(v >> (8 * i)));
+}
+
+// Relative, without "..", so an entry can never be written outside its bundle's folder.
+bool IsSafeRelative(std::string_view path)
+{
+    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find('\\') != std::string_view::npos)
+        return false;
+    std::filesystem::path p(path);
+    if (p.has_root_name() || p.has_root_directory())
+        return false;
+    for (const auto& part : p)
+        if (part == ".." || part == ".")
+            return false;
+    return true;
+}
+
+std::string WithoutExtension(std::string_view path)
+{
+    std::filesystem::path p(path);
+    return (p.parent_path() / p.stem()).generic_string();
+}
+
+struct BundleState {
+    std::vector<std::shared_ptr<AssetBundle>> loaded;
+    std::vector<std::function<void()>> pending; // work for the next frame
+    std::weak_ptr<void> attachment;
+};
+
+BundleState& S()
+{
+    static BundleState state;
+    return state;
+}
+
+// Ends with the runtime that runs the pending work: bundles of that runtime are unloaded.
+struct RuntimeGuard {
+    ~RuntimeGuard()
+    {
+        S().pending.clear();
+        AssetBundle::UnloadAll(false);
+    }
+};
+
+void RunPending()
+{
+    auto work = std::move(S().pending);
+    S().pending.clear();
+    for (auto& w : work) {
+        try {
+            w();
+        } catch (...) {
+            Debug::LogError("AssetBundle: background work failed: " + Debug::DescribeCurrentException());
+        }
+    }
+}
+
+void EnsureAttached()
+{
+    if (!S().attachment.expired() || !Runtime::Exists())
+        return;
+    auto guard = std::make_shared<RuntimeGuard>();
+    S().attachment = guard;
+    Runtime::Current().AddFrameHook(FramePhase::Input, [guard] { RunPending(); });
+}
+
+// Points the resource loaders at a bundle's folder for the length of a load.
+class ResourceRootSwap {
+public:
+    explicit ResourceRootSwap(const std::filesystem::path& folder) : m_previous(Application::AssetsPath())
+    {
+        Application::SetAssetsPath(folder.string());
+    }
+    ~ResourceRootSwap() { Application::SetAssetsPath(m_previous); }
+    ResourceRootSwap(const ResourceRootSwap&) = delete;
+    ResourceRootSwap& operator=(const ResourceRootSwap&) = delete;
+
+private:
+    std::string m_previous;
+};
+
+bool ReadEntries(const nlohmann::json& list, const char* what, uint64_t dataSize, std::vector<AssetBundleEntry>& out,
+                 std::string& fault)
+{
+    if (list.is_null())
+        return true;
+    if (!list.is_array()) {
+        fault = std::string("\"") + what + "\" is not a list";
+        return false;
+    }
+    for (const auto& e : list) {
+        if (!e.is_object() || !e.contains("path") || !e["path"].is_string() || !e.contains("offset") ||
+            !e["offset"].is_number_unsigned() || !e.contains("size") || !e["size"].is_number_unsigned()) {
+            fault = std::string("an entry of \"") + what + "\" lacks its path, offset or size";
+            return false;
+        }
+        AssetBundleEntry entry;
+        entry.path = e["path"].get<std::string>();
+        entry.offset = e["offset"].get<uint64_t>();
+        entry.size = e["size"].get<uint64_t>();
+        entry.kind = e.value("kind", std::string());
+        entry.name = e.value("name", WithoutExtension(entry.path));
+        if (!IsSafeRelative(entry.path)) {
+            fault = "entry path '" + entry.path + "' leaves the bundle";
+            return false;
+        }
+        if (entry.offset > dataSize || entry.size > dataSize - entry.offset) {
+            fault = "entry '" + entry.path + "' lies outside the data";
+            return false;
+        }
+        out.push_back(std::move(entry));
+    }
+    return true;
+}
+
+std::optional<AssetBundleManifest> Parse(std::span<const uint8_t> bytes, std::span<const uint8_t>& data,
+                                         std::string& fault)
+{
+    if (bytes.size() < HeaderSize || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) {
+        fault = "not a bundle file";
+        return std::nullopt;
+    }
+    uint32_t version = ReadU32(bytes, 8);
+    if (version != AssetBundle::FormatVersion) {
+        fault = "bundle format " + std::to_string(version) + " is not supported";
+        return std::nullopt;
+    }
+    uint32_t manifestSize = ReadU32(bytes, 12);
+    if (manifestSize > bytes.size() - HeaderSize) {
+        fault = "the manifest runs past the end of the file";
+        return std::nullopt;
+    }
+    std::string text(bytes.begin() + HeaderSize, bytes.begin() + static_cast<long>(HeaderSize + manifestSize));
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object() || !json.contains("name") || !json["name"].is_string() || !json.contains("hash") ||
+        !json["hash"].is_string()) {
+        fault = "the manifest is not readable";
+        return std::nullopt;
+    }
+    data = bytes.subspan(HeaderSize + manifestSize);
+    AssetBundleManifest manifest;
+    manifest.name = json["name"].get<std::string>();
+    manifest.version = json.value("version", 0);
+    manifest.hash = json["hash"].get<std::string>();
+    if (json.contains("dependencies") && json["dependencies"].is_array())
+        for (const auto& d : json["dependencies"])
+            if (d.is_string())
+                manifest.dependencies.push_back(d.get<std::string>());
+    if (manifest.name.empty() || !IsSafeRelative(manifest.name)) {
+        fault = "the bundle name is empty or not a plain name";
+        return std::nullopt;
+    }
+    if (!ReadEntries(json.value("assets", nlohmann::json()), "assets", data.size(), manifest.assets, fault) ||
+        !ReadEntries(json.value("scenes", nlohmann::json()), "scenes", data.size(), manifest.scenes, fault))
+        return std::nullopt;
+    if (ContentHash::Sha256Hex(data) != manifest.hash) {
+        fault = "the content does not match its hash (damaged or altered)";
+        return std::nullopt;
+    }
+    return manifest;
+}
+
+bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest& manifest,
+                  std::span<const uint8_t> data)
+{
+    if (Files::Exists(folder / CompleteMarker))
+        return true; // the same name and hash were cached before
+    for (const auto* list : {&manifest.assets, &manifest.scenes})
+        for (const auto& e : *list) {
+            auto file = folder / "Resources" / e.path;
+            if (!Files::CreateDirectories(file.parent_path()) ||
+                !Files::WriteAllBytes(file, data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))))
+                return false;
+        }
+    nlohmann::json marker = {{"name", manifest.name}, {"version", manifest.version}, {"hash", manifest.hash}};
+    return Files::WriteAtomically(folder / CompleteMarker, marker.dump());
+}
+
+} // namespace
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string_view source)
+{
+    EnsureAttached();
+    std::string fault;
+    std::span<const uint8_t> data;
+    auto manifest = Parse(bytes, data, fault);
+    if (!manifest) {
+        Debug::LogError("AssetBundle: refused " + std::string(source) + ": " + fault);
+        return nullptr;
+    }
+    if (FindLoaded(manifest->name)) {
+        Debug::LogError("AssetBundle: " + std::string(source) + ": a bundle named '" + manifest->name +
+                        "' is already loaded");
+        return nullptr;
+    }
+    if (!Caching::Ready()) {
+        Debug::LogError("AssetBundle: " + std::string(source) + ": the bundle cache folder is not available");
+        return nullptr;
+    }
+    auto bundle = std::make_shared<AssetBundle>();
+    bundle->m_manifest = std::move(*manifest);
+    bundle->m_folder = Caching::Folder() / (bundle->m_manifest.name + "-" + bundle->m_manifest.hash.substr(0, 16));
+    if (!WriteToCache(bundle->m_folder, bundle->m_manifest, data)) {
+        Debug::LogError("AssetBundle: " + std::string(source) + ": could not write the bundle into the cache");
+        return nullptr;
+    }
+    for (const auto& scene : bundle->m_manifest.scenes) {
+        std::string text(data.begin() + static_cast<long>(scene.offset),
+                         data.begin() + static_cast<long>(scene.offset + scene.size));
+        auto json = nlohmann::json::parse(text, nullptr, false);
+        if (!json.is_object()) {
+            Debug::LogError("AssetBundle: " + std::string(source) + ": scene '" + scene.path + "' is not a scene file");
+            return nullptr;
+        }
+        bundle->m_scenes[std::filesystem::path(scene.path).stem().string()] = std::move(json);
+    }
+    S().loaded.push_back(bundle);
+    return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file)
+{
+    auto bytes = Files::ReadAllBytes(file);
+    if (!bytes) {
+        Debug::LogError("AssetBundle: cannot read " + file.string());
+        return nullptr;
+    }
+    return LoadFromMemory(*bytes, file.string());
+}
+
+std::shared_ptr<AssetBundle::CreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& file)
+{
+    EnsureAttached();
+    auto request = std::make_shared<CreateRequest>();
+    auto bytes = std::make_shared<std::optional<std::vector<uint8_t>>>();
+    // Frame one reads the file, frame two checks and opens it.
+    S().pending.push_back([request, bytes, file] {
+        *bytes = Files::ReadAllBytes(file);
+        request->SetProgress(0.5f);
+        S().pending.push_back([request, bytes, file] {
+            if (*bytes)
+                request->m_bundle = LoadFromMemory(**bytes, file.string());
+            else
+                Debug::LogError("AssetBundle: cannot read " + file.string());
+            request->Complete();
+        });
+    });
+    if (!Runtime::Exists()) {
+        // No frames to wait for: do it now.
+        RunPending();
+        RunPending();
+    }
+    return request;
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::AllLoaded() { return S().loaded; }
+
+std::shared_ptr<AssetBundle> AssetBundle::FindLoaded(std::string_view name)
+{
+    for (const auto& b : S().loaded)
+        if (b->Name() == name)
+            return b;
+    return nullptr;
+}
+
+void AssetBundle::UnloadAll(bool unloadAllLoadedObjects)
+{
+    auto all = S().loaded;
+    for (auto& b : all)
+        b->Unload(unloadAllLoadedObjects);
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const
+{
+    std::vector<std::string> out;
+    for (const auto& e : m_manifest.assets)
+        out.push_back(e.name);
+    return out;
+}
+
+std::vector<std::string> AssetBundle::GetAllScenePaths() const
+{
+    std::vector<std::string> out;
+    for (const auto& e : m_manifest.scenes)
+        out.push_back(e.path);
+    return out;
+}
+
+const AssetBundleEntry* AssetBundle::FindEntry(std::string_view name, const std::vector<AssetBundleEntry>& list) const
+{
+    for (const auto& e : list)
+        if (e.name == name || e.path == name)
+            return &e;
+    const AssetBundleEntry* found = nullptr;
+    for (const auto& e : list)
+        if (std::filesystem::path(e.path).stem() == name) {
+            if (found && found->name != e.name)
+                return nullptr; // ambiguous short name
+            found = &e;
+        }
+    return found;
+}
+
+bool AssetBundle::Contains(std::string_view name) const { return FindEntry(name, m_manifest.assets) != nullptr; }
+
+std::shared_ptr<void> AssetBundle::LoadAssetKind(std::type_index kind, std::string_view name)
+{
+    if (!m_loaded) {
+        Debug::LogError("AssetBundle '" + Name() + "': LoadAsset after the bundle was unloaded");
+        return nullptr;
+    }
+    const AssetBundleEntry* entry = FindEntry(name, m_manifest.assets);
+    if (!entry)
+        return nullptr;
+    auto key = std::make_pair(kind, entry->name);
+    if (auto taken = m_taken.find(key); taken != m_taken.end())
+        return taken->second;
+    std::shared_ptr<void> asset;
+    {
+        ResourceRootSwap swap(m_folder);
+        asset = Resources::LoadKind(kind, entry->name);
+    }
+    if (asset)
+        m_taken[key] = asset;
+    return asset;
+}
+
+std::shared_ptr<AssetBundle::AssetRequest> AssetBundle::LoadAssetKindAsync(std::type_index kind, std::string_view name)
+{
+    EnsureAttached();
+    auto request = std::make_shared<AssetRequest>();
+    std::weak_ptr<AssetBundle> self = weak_from_this();
+    std::string wanted(name);
+    S().pending.push_back([request, self, kind, wanted] {
+        if (auto bundle = self.lock())
+            request->m_asset = bundle->LoadAssetKind(kind, wanted);
+        request->Complete();
+    });
+    if (!Runtime::Exists())
+        RunPending();
+    return request;
+}
+
+const nlohmann::json* AssetBundle::FindScene(std::string_view name)
+{
+    if (!m_loaded)
+        return nullptr;
+    auto it = m_scenes.find(name);
+    return it == m_scenes.end() ? nullptr : &it->second;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects)
+{
+    if (!m_loaded)
+        return;
+    m_loaded = false;
+    if (unloadAllLoadedObjects) {
+        ResourceRootSwap swap(m_folder);
+        for (const auto& [key, asset] : m_taken)
+            Resources::Unload(key.second);
+    }
+    m_taken.clear();
+    m_scenes.clear();
+    std::erase_if(S().loaded, [this](const auto& b) { return b.get() == this; });
+}
+
+namespace Caching {
+
+std::filesystem::path Folder() { return std::filesystem::path(Application::PersistentDataPath()) / "AssetBundleCache"; }
+
+bool Ready() { return Files::CreateDirectories(Folder()); }
+
+bool IsVersionCached(std::string_view bundleName, int version)
+{
+    std::error_code ec;
+    for (const auto& dir : std::filesystem::directory_iterator(Folder(), ec)) {
+        auto marker = Files::ReadAllText(dir.path() / CompleteMarker);
+        if (!marker)
+            continue;
+        auto json = nlohmann::json::parse(*marker, nullptr, false);
+        if (json.is_object() && json.value("name", std::string()) == bundleName && json.value("version", -1) == version)
+            return true;
+    }
+    return false;
+}
+
+bool ClearCache()
+{
+    bool all = true;
+    std::error_code ec;
+    for (const auto& dir : std::filesystem::directory_iterator(Folder(), ec)) {
+        bool inUse = std::any_of(S().loaded.begin(), S().loaded.end(),
+                                 [&](const auto& b) { return b->CacheFolder() == dir.path(); });
+        if (inUse) {
+            all = false; // a loaded bundle still reads from it
+            continue;
+        }
+        all = Files::DeleteDirectory(dir.path()) && all;
+    }
+    return all;
+}
+
+} // namespace Caching
+
+namespace AssetBundleBuilder {
+
+std::string KindOfExtension(std::string_view extension)
+{
+    static const std::pair<const char*, const char*> kinds[] = {
+        {".json", "TextAsset"},         {".txt", "TextAsset"},
+        {".bytes", "TextAsset"},        {".csv", "TextAsset"},
+        {".xml", "TextAsset"},          {".prefab", "TemplateAsset"},
+        {".asset", "SettingsAsset"},    {".png", "Texture2D"},
+        {".jpg", "Texture2D"},          {".jpeg", "Texture2D"},
+        {".mat", "Material"},           {".mesh", "Mesh"},
+        {".ttf", "Font"},               {".wav", "AudioClip"},
+        {".clip", "AudioClip"},         {".mixer", "AudioMixer"},
+        {".anim", "AnimationClip"},     {".controller", "AnimatorController"},
+        {".overrideController", "AnimatorOverrideController"},
+    };
+    for (auto& [ext, kind] : kinds)
+        if (extension == ext)
+            return kind;
+    return {};
+}
+
+std::optional<std::vector<uint8_t>> Build(const Spec& spec)
+{
+    if (spec.name.empty() || !IsSafeRelative(spec.name)) {
+        Debug::LogError("AssetBundleBuilder: the bundle needs a plain name");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> data;
+    nlohmann::json assets = nlohmann::json::array(), scenes = nlohmann::json::array();
+    auto add = [&](const std::string& path, nlohmann::json& list, const std::string& kind) {
+        if (!IsSafeRelative(path)) {
+            Debug::LogError("AssetBundleBuilder: '" + path + "' is not a path inside " + spec.root.string());
+            return false;
+        }
+        auto bytes = Files::ReadAllBytes(spec.root / path);
+        if (!bytes)
+            return false;
+        list.push_back({{"name", WithoutExtension(path)},
+                        {"kind", kind},
+                        {"path", path},
+                        {"offset", data.size()},
+                        {"size", bytes->size()}});
+        data.insert(data.end(), bytes->begin(), bytes->end());
+        return true;
+    };
+    for (const auto& path : spec.assets)
+        if (!add(path, assets, KindOfExtension(std::filesystem::path(path).extension().string())))
+            return std::nullopt;
+    for (const auto& path : spec.scenes)
+        if (!add(path, scenes, "Scene"))
+            return std::nullopt;
+    nlohmann::json manifest = {{"name", spec.name},     {"version", spec.version}, {"dependencies", spec.dependencies},
+                               {"hash", ContentHash::Sha256Hex(data)}, {"assets", assets}, {"scenes", scenes}};
+    std::string text = manifest.dump();
+    std::vector<uint8_t> out(Magic, Magic + sizeof Magic);
+    WriteU32(out, AssetBundle::FormatVersion);
+    WriteU32(out, static_cast<uint32_t>(text.size()));
+    out.insert(out.end(), text.begin(), text.end());
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+}
+
+bool BuildToFile(const Spec& spec, const std::filesystem::path& output)
+{
+    auto bytes = Build(spec);
+    return bytes && Files::WriteAtomically(output, *bytes);
+}
+
+std::vector<std::string> ListAssets(const std::filesystem::path& root, std::string_view folder)
+{
+    std::vector<std::string> out;
+    for (const auto& file : Files::ListFiles(root / std::string(folder), true)) {
+        std::error_code ec;
+        auto rel = std::filesystem::relative(file, root, ec).generic_string();
+        if (!ec && !rel.empty() && rel.rfind("Scenes/", 0) != 0)
+            out.push_back(rel);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace AssetBundleBuilder
+
+} // namespace Engine

@@ -1,0 +1,169 @@
+#pragma once
+
+// Asset bundles: resources packed into one archive file of ours, loaded at run time by name.
+//
+// File form: the 8 bytes "QVBUNDLE", a little-endian u32 format version (1), a u32 manifest
+// length, the manifest (JSON), then the data section with every entry's bytes:
+//   {"name": "gifts", "version": 3, "dependencies": ["common"], "hash": "<sha-256 of the data>",
+//    "assets": [{"name": "Gifts/box", "kind": "TextAsset", "path": "Gifts/box.json", "offset": 0, "size": 42}],
+//    "scenes": [{"name": "GiftRoom", "path": "Scenes/GiftRoom.json", "offset": 42, "size": 900}]}
+// A bundle whose header, manifest, entry ranges or content hash do not check out is refused with
+// an error, and nothing of it is used. Entry paths are relative and stay inside the bundle.
+//
+// Opening a checked bundle writes its entries into the disk cache (a folder per bundle name and
+// hash under the data folder), and assets are then read from there by the loader of their kind,
+// as built-in resources are; references between assets of one bundle (a controller's clips, say)
+// resolve inside it. Main thread only.
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/resources/Resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+struct AssetBundleEntry {
+    std::string name; // the path without its extension ("Gifts/box")
+    std::string kind; // "TextAsset", "Texture2D", "Scene", ...
+    std::string path; // with its extension, relative to the bundle root
+    uint64_t offset = 0;
+    uint64_t size = 0;
+};
+
+struct AssetBundleManifest {
+    std::string name;
+    int version = 0;
+    std::vector<std::string> dependencies;
+    std::string hash;
+    std::vector<AssetBundleEntry> assets;
+    std::vector<AssetBundleEntry> scenes;
+};
+
+class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
+public:
+    static constexpr uint32_t FormatVersion = 1;
+
+    // Opens and checks a bundle file; null, with an error naming the file and the fault.
+    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file);
+    // The same for bytes in memory (a download); `source` names them in messages.
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::span<const uint8_t> bytes, std::string_view source);
+    // Opens over a few frames; the operation's Bundle() is set (or stays null) once it is done.
+    class CreateRequest;
+    static std::shared_ptr<CreateRequest> LoadFromFileAsync(const std::filesystem::path& file);
+
+    // Bundles loaded and not yet unloaded; a bundle of the same name may be open only once.
+    static std::vector<std::shared_ptr<AssetBundle>> AllLoaded();
+    static std::shared_ptr<AssetBundle> FindLoaded(std::string_view name);
+    static void UnloadAll(bool unloadAllLoadedObjects);
+
+    const AssetBundleManifest& Manifest() const { return m_manifest; }
+    const std::string& Name() const { return m_manifest.name; }
+    bool IsLoaded() const { return m_loaded; }
+    std::vector<std::string> GetAllAssetNames() const;
+    std::vector<std::string> GetAllScenePaths() const;
+    // By full name ("Gifts/box") or, when only one asset has it, by short name ("box").
+    bool Contains(std::string_view name) const;
+
+    // Loads an asset of kind T; null when the bundle has none of that name and kind (or is
+    // unloaded). Loading the same asset again gives the same object.
+    template <class T>
+    std::shared_ptr<T> LoadAsset(std::string_view name)
+    {
+        return std::static_pointer_cast<T>(LoadAssetKind(typeid(T), name));
+    }
+    std::shared_ptr<void> LoadAssetKind(std::type_index kind, std::string_view name);
+    // Loads over the next frame; the operation's Asset<T>() is set once it is done.
+    class AssetRequest;
+    template <class T>
+    std::shared_ptr<AssetRequest> LoadAssetAsync(std::string_view name)
+    {
+        return LoadAssetKindAsync(typeid(T), name);
+    }
+    std::shared_ptr<AssetRequest> LoadAssetKindAsync(std::type_index kind, std::string_view name);
+
+    // The scene of that name in the bundle (file data in the scene-file form), or null.
+    const nlohmann::json* FindScene(std::string_view name);
+
+    // Ends the bundle. With `unloadAllLoadedObjects` the assets taken from it are dropped from the
+    // caches too (holders keep theirs; later loads read them again); without, they stay cached.
+    void Unload(bool unloadAllLoadedObjects);
+
+    // The folder the bundle's entries are cached in.
+    const std::filesystem::path& CacheFolder() const { return m_folder; }
+
+private:
+    const AssetBundleEntry* FindEntry(std::string_view name, const std::vector<AssetBundleEntry>& list) const;
+
+    AssetBundleManifest m_manifest;
+    std::filesystem::path m_folder;
+    bool m_loaded = true;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> m_taken;
+    std::map<std::string, nlohmann::json, std::less<>> m_scenes;
+};
+
+class AssetBundle::CreateRequest : public AsyncOperation {
+public:
+    const std::shared_ptr<AssetBundle>& Bundle() const { return m_bundle; }
+
+private:
+    friend class AssetBundle;
+    std::shared_ptr<AssetBundle> m_bundle;
+};
+
+class AssetBundle::AssetRequest : public AsyncOperation {
+public:
+    template <class T>
+    std::shared_ptr<T> Asset() const
+    {
+        return std::static_pointer_cast<T>(m_asset);
+    }
+
+private:
+    friend class AssetBundle;
+    std::shared_ptr<void> m_asset;
+};
+
+// The disk cache of opened bundles, under "<data folder>/AssetBundleCache".
+namespace Caching {
+// True when the cache folder exists or could be made.
+bool Ready();
+std::filesystem::path Folder();
+bool IsVersionCached(std::string_view bundleName, int version);
+// Deletes every cached bundle; false when a file could not be deleted.
+bool ClearCache();
+} // namespace Caching
+
+// Builds bundle files from resource files.
+namespace AssetBundleBuilder {
+
+struct Spec {
+    std::string name;
+    int version = 1;
+    std::vector<std::string> dependencies;
+    // Files relative to `root`, with their extensions; scenes are files under "Scenes/".
+    std::filesystem::path root;
+    std::vector<std::string> assets;
+    std::vector<std::string> scenes;
+};
+
+// The kind a file is loaded as, by its extension ("TextAsset" for ".json", ...); "" if unknown.
+std::string KindOfExtension(std::string_view extension);
+// The bundle's bytes; nothing, with an error, when a file is missing or a path leaves the root.
+std::optional<std::vector<uint8_t>> Build(const Spec& spec);
+bool BuildToFile(const Spec& spec, const std::filesystem::path& output);
+// Every file under `root/folder` as a spec's asset list (scenes excluded), sorted.
+std::vector<std::string> ListAssets(const std::filesystem::path& root, std::string_view folder = {});
+
+} // namespace AssetBundleBuilder
+
+} // namespace Engine
