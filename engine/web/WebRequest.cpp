@@ -1,0 +1,405 @@
+#include "engine/web/WebRequest.h"
+
+#include "engine/core/Debug.h"
+#include "engine/resources/AssetBundle.h"
+#include "engine/resources/ContentHash.h"
+#include "engine/scene/Runtime.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+namespace Engine {
+
+struct detail::WebTransfer {
+    std::atomic<bool> abort{false};
+    std::atomic<bool> finished{false};
+    std::atomic<uint64_t> received{0};
+    std::atomic<uint64_t> total{0};
+    // Written by the worker before `finished` is set, read by the main thread after.
+    WebRequestResult result = WebRequestResult::InProgress;
+    std::string error;
+    long status = 0;
+    std::string statusLine;
+    std::map<std::string, std::string> headers;
+    std::vector<uint8_t> data;
+};
+
+namespace {
+
+constexpr int DefaultTimeout = 30;
+
+struct Address {
+    std::string scheme;
+    std::string origin; // scheme://host[:port]
+    std::string path;   // with the query; "/" at least
+};
+
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
+}
+
+bool ParseAddress(const std::string& url, Address& out, std::string& error)
+{
+    auto colon = url.find("://");
+    if (colon == std::string::npos || colon == 0) {
+        error = "not an address: '" + url + "'";
+        return false;
+    }
+    out.scheme = Lower(url.substr(0, colon));
+    if (out.scheme != "http" && out.scheme != "https" && out.scheme != "file") {
+        error = "unsupported scheme '" + out.scheme + "' (only http, https and file are allowed)";
+        return false;
+    }
+    std::string rest = url.substr(colon + 3);
+    if (out.scheme == "file") {
+        out.path = rest;
+        return !rest.empty() || (error = "empty file address", false);
+    }
+    auto slash = rest.find_first_of("/?");
+    std::string host = rest.substr(0, slash);
+    if (host.empty()) {
+        error = "no host in '" + url + "'";
+        return false;
+    }
+    out.origin = out.scheme + "://" + host;
+    out.path = slash == std::string::npos ? "/" : rest.substr(slash);
+    if (out.path.front() == '?')
+        out.path = "/" + out.path;
+    return true;
+}
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+struct Params {
+    std::string method;
+    Address address;
+    std::string body;
+    std::string contentType;
+    std::vector<std::pair<std::string, std::string>> headers;
+    int timeout = DefaultTimeout;
+};
+
+void ReadFile(detail::WebTransfer& t, const std::string& path);
+
+void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
+{
+    try {
+        if (p.address.scheme == "file") {
+            ReadFile(*t, p.address.path);
+        } else {
+            httplib::Client client(p.address.origin);
+            client.set_connection_timeout(p.timeout);
+            client.set_read_timeout(p.timeout);
+            client.set_write_timeout(p.timeout);
+            client.set_follow_location(true);
+            client.enable_server_certificate_verification(true);
+            httplib::Request req;
+            req.method = p.method;
+            req.path = p.address.path;
+            for (const auto& [name, value] : p.headers)
+                req.headers.emplace(name, value);
+            if (p.method == "POST") {
+                req.body = p.body;
+                if (!req.has_header("Content-Type"))
+                    req.headers.emplace("Content-Type", p.contentType);
+            }
+            auto* transfer = t.get();
+            req.progress = [transfer](uint64_t current, uint64_t total) {
+                transfer->received = current;
+                transfer->total = total;
+                return !transfer->abort.load();
+            };
+            auto res = client.send(req);
+            if (!res) {
+                t->result = WebRequestResult::ConnectionError;
+                t->error = t->abort ? "Request aborted" : "Cannot connect: " + httplib::to_string(res.error());
+            } else {
+                t->status = res->status;
+                t->statusLine = (res->version.empty() ? "HTTP/1.1" : res->version) + " " + std::to_string(res->status) +
+                                (res->reason.empty() ? "" : " " + res->reason);
+                for (const auto& [name, value] : res->headers)
+                    t->headers[name] = value;
+                t->headers["STATUS"] = t->statusLine;
+                t->data.assign(res->body.begin(), res->body.end());
+                t->received = t->data.size();
+                if (res->status >= 400) {
+                    t->result = WebRequestResult::ProtocolError;
+                    t->error = t->statusLine;
+                } else {
+                    t->result = WebRequestResult::Success;
+                }
+            }
+        }
+    } catch (...) {
+        t->result = WebRequestResult::ConnectionError;
+        t->error = "Request failed: " + Debug::DescribeCurrentException();
+    }
+    t->finished = true;
+}
+
+void ReadFile(detail::WebTransfer& t, const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        t.result = WebRequestResult::ConnectionError;
+        t.error = "Cannot read file: " + path;
+        return;
+    }
+    t.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    t.received = t.data.size();
+    t.total = t.data.size();
+    t.result = WebRequestResult::Success;
+}
+
+struct PollState {
+    std::vector<std::weak_ptr<WebRequest>> inFlight;
+    std::weak_ptr<int> attachment;
+};
+
+PollState& Polls()
+{
+    static PollState state;
+    return state;
+}
+
+void EnsurePolling()
+{
+    if (!Polls().attachment.expired() || !Runtime::Exists())
+        return;
+    auto token = std::make_shared<int>(0);
+    Polls().attachment = token;
+    Runtime::Current().AddFrameHook(FramePhase::Input, [token] { WebRequest::PollAll(); });
+}
+
+} // namespace
+
+WebRequest::WebRequest(std::string method, std::string url) : m_method(std::move(method)), m_url(std::move(url)) {}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url)
+{
+    return std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(url)));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType)
+{
+    auto request = std::shared_ptr<WebRequest>(new WebRequest("POST", std::move(url)));
+    request->m_body = std::move(body);
+    request->m_contentType = std::move(contentType);
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url,
+                                                 const std::vector<std::pair<std::string, std::string>>& fields)
+{
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty())
+            body += '&';
+        body += Web::EscapeURL(name) + "=" + Web::EscapeURL(value);
+    }
+    return Post(std::move(url), std::move(body));
+}
+
+WebRequest::~WebRequest()
+{
+    if (m_transfer)
+        m_transfer->abort = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+bool WebRequest::SetRequestHeader(std::string name, std::string value)
+{
+    if (m_operation) {
+        Debug::LogError("WebRequest " + m_url + ": headers must be set before sending");
+        return false;
+    }
+    if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos) {
+        Debug::LogError("WebRequest " + m_url + ": refused header '" + name + "' (empty name, ':' or a line break)");
+        return false;
+    }
+    m_requestHeaders.emplace_back(std::move(name), std::move(value));
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest()
+{
+    if (m_operation)
+        return m_operation;
+    m_operation = AsyncOperation::Create();
+    m_transfer = std::make_shared<detail::WebTransfer>();
+    Params params;
+    std::string error;
+    if (!ParseAddress(m_url, params.address, error)) {
+        Finish(WebRequestResult::ConnectionError, error);
+        return m_operation;
+    }
+    params.method = m_method;
+    params.body = m_body;
+    params.contentType = m_contentType;
+    params.headers = m_requestHeaders;
+    params.timeout = m_timeout > 0 ? m_timeout : DefaultTimeout;
+    m_worker = std::thread(Run, m_transfer, std::move(params));
+    EnsurePolling();
+    Polls().inFlight.push_back(weak_from_this());
+    return m_operation;
+}
+
+void WebRequest::Abort()
+{
+    if (m_transfer && !IsDone())
+        m_transfer->abort = true;
+}
+
+std::string WebRequest::GetResponseHeader(std::string_view name) const
+{
+    std::string wanted = Lower(name);
+    for (const auto& [key, value] : m_headers)
+        if (Lower(key) == wanted)
+            return value;
+    return {};
+}
+
+uint64_t WebRequest::DownloadedBytes() const
+{
+    return IsDone() ? m_data.size() : (m_transfer ? m_transfer->received.load() : 0);
+}
+
+float WebRequest::DownloadProgress() const
+{
+    if (IsDone())
+        return 1.0f;
+    if (!m_transfer || m_transfer->total == 0)
+        return 0.0f;
+    return std::min(1.0f, static_cast<float>(m_transfer->received) / static_cast<float>(m_transfer->total));
+}
+
+void WebRequest::Poll()
+{
+    if (IsDone() || !m_transfer || !m_transfer->finished)
+        return;
+    if (m_worker.joinable())
+        m_worker.join();
+    detail::WebTransfer& t = *m_transfer;
+    m_status = t.status;
+    m_statusLine = std::move(t.statusLine);
+    m_headers = std::move(t.headers);
+    m_data = std::move(t.data);
+    WebRequestResult result = t.result;
+    std::string error = std::move(t.error);
+    if (t.abort) {
+        result = WebRequestResult::ConnectionError;
+        error = "Request aborted";
+        m_data.clear();
+    }
+    if (result == WebRequestResult::Success && !m_expectedHash.empty() &&
+        ContentHash::Sha256Hex(m_data) != Lower(m_expectedHash)) {
+        result = WebRequestResult::DataProcessingError;
+        error = "the downloaded content does not match its expected hash";
+    }
+    Finish(result, std::move(error));
+}
+
+void WebRequest::Finish(WebRequestResult result, std::string error)
+{
+    m_result = result;
+    m_error = std::move(error);
+    if (m_operation) {
+        m_operation->SetProgress(1.0f);
+        m_operation->Complete();
+    }
+}
+
+void WebRequest::WaitForCompletion()
+{
+    if (!m_operation)
+        SendWebRequest();
+    if (m_worker.joinable())
+        m_worker.join();
+    Poll();
+}
+
+void WebRequest::PollAll()
+{
+    auto& inFlight = Polls().inFlight;
+    std::vector<std::shared_ptr<WebRequest>> live;
+    for (auto& weak : inFlight)
+        if (auto request = weak.lock())
+            live.push_back(std::move(request));
+    for (auto& request : live)
+        request->Poll();
+    std::erase_if(inFlight, [](const std::weak_ptr<WebRequest>& weak) {
+        auto request = weak.lock();
+        return !request || request->IsDone();
+    });
+}
+
+std::shared_ptr<AssetBundle> WebRequest::AssetBundleContent()
+{
+    if (m_bundleTried)
+        return m_bundle;
+    if (!IsDone() || m_result != WebRequestResult::Success) {
+        Debug::LogError("WebRequest " + m_url + ": no bundle content without a successful download");
+        return nullptr;
+    }
+    m_bundleTried = true;
+    m_bundle = AssetBundle::LoadFromMemory(m_data, m_url);
+    return m_bundle;
+}
+
+namespace Web {
+
+std::string EscapeURL(std::string_view text)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '*' || c == '-' || c == '.' || c == '_') {
+            out.push_back(char(c));
+        } else if (c == ' ') {
+            out.push_back('+');
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+std::string UnEscapeURL(std::string_view text)
+{
+    auto value = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out.push_back(' ');
+        } else if (text[i] == '%' && i + 2 < text.size() && value(text[i + 1]) >= 0 && value(text[i + 2]) >= 0) {
+            out.push_back(char(value(text[i + 1]) * 16 + value(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+} // namespace Web
+
+} // namespace Engine

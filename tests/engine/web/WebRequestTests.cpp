@@ -1,0 +1,219 @@
+#include "engine/core/Files.h"
+#include "engine/resources/AssetBundle.h"
+#include "engine/resources/ContentHash.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/web/WebRequest.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <thread>
+
+using namespace Engine;
+
+namespace {
+
+// A loopback server on 127.0.0.1 and a free port, run on its own thread for one test.
+class LoopbackServer {
+public:
+    LoopbackServer()
+    {
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::yield();
+    }
+    ~LoopbackServer() { Stop(); }
+    void Stop()
+    {
+        m_server.stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    httplib::Server& Server() { return m_server; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+private:
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+class WebRequestTest : public Testing::EngineTest {
+protected:
+    LoopbackServer server;
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        server.Server().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-Test", "yes");
+            res.set_content("world", "text/plain");
+        });
+        server.Server().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no such page", "text/plain");
+        });
+        server.Server().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Token") + "|" + req.body,
+                            "text/plain");
+        });
+    }
+    // Steps frames until the request is done; the transfer runs on its own thread meanwhile.
+    int StepUntilDone(const std::shared_ptr<AsyncOperation>& op)
+    {
+        int frames = 0;
+        while (!op->IsDone() && frames < 2000000) {
+            Step();
+            ++frames;
+            std::this_thread::yield();
+        }
+        return frames;
+    }
+};
+
+TEST_F(WebRequestTest, AGetOfTheLoopbackServerGivesBodyStatusAndHeaders)
+{
+    auto request = WebRequest::Get(server.Url("/hello"));
+    auto op = request->SendWebRequest();
+    EXPECT_FALSE(op->IsDone()) << "results arrive in a later frame";
+    EXPECT_GE(StepUntilDone(op), 1);
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Result(), WebRequestResult::Success);
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_EQ(request->ResponseCode(), 200);
+    EXPECT_EQ(request->StatusLine(), "HTTP/1.1 200 OK");
+    EXPECT_EQ(request->ResponseHeaders().at("STATUS"), "HTTP/1.1 200 OK");
+    EXPECT_EQ(request->GetResponseHeader("x-test"), "yes");
+    EXPECT_EQ(request->Text(), "world");
+    EXPECT_EQ(request->DownloadedBytes(), 5u);
+    EXPECT_EQ(request->DownloadProgress(), 1.0f);
+}
+
+TEST_F(WebRequestTest, ADeadPortGivesAnErrorText)
+{
+    LoopbackServer closed;
+    std::string url = closed.Url("/hello");
+    closed.Stop();
+    auto request = WebRequest::Get(url);
+    StepUntilDone(request->SendWebRequest());
+    EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+    EXPECT_FALSE(request->Error().empty());
+    EXPECT_EQ(request->ResponseCode(), 0);
+}
+
+TEST_F(WebRequestTest, AnErrorStatusIsAProtocolErrorThatKeepsTheBody)
+{
+    auto request = WebRequest::Get(server.Url("/missing"));
+    StepUntilDone(request->SendWebRequest());
+    EXPECT_EQ(request->Result(), WebRequestResult::ProtocolError);
+    EXPECT_EQ(request->ResponseCode(), 404);
+    EXPECT_EQ(request->Error(), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(request->Text(), "no such page");
+}
+
+TEST_F(WebRequestTest, PostSendsHeadersAndAFormStyleBody)
+{
+    auto request = WebRequest::PostForm(server.Url("/echo"), {{"name", "Ana María"}, {"q", "a&b=c"}});
+    EXPECT_TRUE(request->SetRequestHeader("X-Token", "t1"));
+    EXPECT_FALSE(request->SetRequestHeader("X-Evil", "1\r\nX-Injected: 2")) << "no header smuggling";
+    StepUntilDone(request->SendWebRequest());
+    EXPECT_EQ(request->Text(), "application/x-www-form-urlencoded|t1|name=Ana+Mar%C3%ADa&q=a%26b%3Dc");
+    EXPECT_FALSE(request->SetRequestHeader("X-Late", "1")) << "headers go before sending";
+}
+
+TEST_F(WebRequestTest, FileAddressesAreReadAndOtherSchemesRefused)
+{
+    auto path = DataDir() / "runtime.json";
+    ASSERT_TRUE(Files::WriteAllText(path, R"({"server": "dev"})"));
+    auto file = WebRequest::Get("file://" + path.string());
+    StepUntilDone(file->SendWebRequest());
+    EXPECT_EQ(file->Result(), WebRequestResult::Success);
+    EXPECT_EQ(file->Text(), R"({"server": "dev"})");
+
+    auto missing = WebRequest::Get("file://" + (DataDir() / "nope.json").string());
+    StepUntilDone(missing->SendWebRequest());
+    EXPECT_EQ(missing->Result(), WebRequestResult::ConnectionError);
+    EXPECT_THAT(missing->Error(), ::testing::HasSubstr("nope.json"));
+
+    for (const char* url : {"ftp://127.0.0.1/x", "javascript:alert(1)", "jar:file:///a!/b"}) {
+        SCOPED_TRACE(url);
+        auto refused = WebRequest::Get(url);
+        auto op = refused->SendWebRequest();
+        EXPECT_TRUE(op->IsDone()) << "refused at once";
+        EXPECT_EQ(refused->Result(), WebRequestResult::ConnectionError);
+        EXPECT_FALSE(refused->Error().empty());
+    }
+}
+
+TEST_F(WebRequestTest, ADownloadIsCheckedAgainstItsExpectedHash)
+{
+    auto good = WebRequest::Get(server.Url("/hello"));
+    good->SetExpectedHash(ContentHash::Sha256Hex("world"));
+    auto bad = WebRequest::Get(server.Url("/hello"));
+    bad->SetExpectedHash(ContentHash::Sha256Hex("something else"));
+    StepUntilDone(good->SendWebRequest());
+    StepUntilDone(bad->SendWebRequest());
+    EXPECT_EQ(good->Result(), WebRequestResult::Success);
+    EXPECT_EQ(bad->Result(), WebRequestResult::DataProcessingError);
+    EXPECT_THAT(bad->Error(), ::testing::HasSubstr("hash"));
+}
+
+TEST_F(WebRequestTest, ABundleDownloadOpensItsContent)
+{
+    auto root = DataDir() / "bundle";
+    ASSERT_TRUE(Files::CreateDirectories(root / "Config"));
+    ASSERT_TRUE(Files::WriteAllText(root / "Config/catalog.json", "[1, 2]"));
+    AssetBundleBuilder::Spec spec;
+    spec.name = "catalog";
+    spec.root = root;
+    spec.assets = {"Config/catalog.json"};
+    auto bytes = AssetBundleBuilder::Build(spec).value();
+    std::string body(bytes.begin(), bytes.end());
+    server.Server().Get("/catalog.bundle", [body](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "application/octet-stream");
+    });
+    auto request = WebRequest::Get(server.Url("/catalog.bundle"));
+    StepUntilDone(request->SendWebRequest());
+    auto bundle = request->AssetBundleContent();
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("catalog")->Text(), "[1, 2]");
+    bundle->Unload(true);
+}
+
+class Downloader : public Component {
+public:
+    std::string got;
+    static Routine Fetch(Downloader* self, std::string url)
+    {
+        auto request = WebRequest::Get(url);
+        co_yield request->SendWebRequest();
+        self->got = request->Text();
+    }
+};
+
+TEST_F(WebRequestTest, ARoutineWaitsForTheRequest)
+{
+    auto* downloader = SceneObject::Create("Downloader")->AddComponent<Downloader>();
+    auto handle = downloader->StartRoutine(Downloader::Fetch(downloader, server.Url("/hello")));
+    int frames = 0;
+    while (!handle.IsDone() && frames++ < 2000000) {
+        Step();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(downloader->got, "world");
+}
+
+TEST(WebEscape, FormStyleEscapingRoundTrips)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a b", "a+b"}, {"x=1&y=2", "x%3D1%26y%3D2"}, {"é", "%C3%A9"}, {"safe-_.*~", "safe-_.*%7E"}, {"", ""}};
+    for (const auto& [plain, escaped] : cases) {
+        EXPECT_EQ(Web::EscapeURL(plain), escaped);
+        EXPECT_EQ(Web::UnEscapeURL(escaped), plain);
+    }
+    EXPECT_EQ(Web::UnEscapeURL("100%"), "100%") << "a broken sequence stays";
+}
+
+} // namespace
