@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -96,6 +97,22 @@ Color PixelBuffer::Sample(float u, float v, FilterMode filter, TextureWrapMode w
 
 void PixelBuffer::CopyBlock(const PixelBuffer& source, RectInt from, int toX, int toY)
 {
+    // Whole rows of the same storage copy as memory.
+    if (IsFloat() == source.IsFloat() && from.x >= 0 && toX >= 0 && from.x + from.width <= source.m_width &&
+        toX + from.width <= m_width && from.width > 0) {
+        for (int y = 0; y < from.height; ++y) {
+            int sy = from.y + y, dy = toY + y;
+            if (sy < 0 || sy >= source.m_height || dy < 0 || dy >= m_height)
+                continue;
+            if (IsFloat())
+                std::memcpy(&m_floats[Index(toX, dy)], &source.m_floats[source.Index(from.x, sy)],
+                            static_cast<size_t>(from.width) * sizeof(Color));
+            else
+                std::memcpy(&m_bytes[Index(toX, dy)], &source.m_bytes[source.Index(from.x, sy)],
+                            static_cast<size_t>(from.width) * sizeof(Color32));
+        }
+        return;
+    }
     for (int y = 0; y < from.height; ++y) {
         int sy = from.y + y, dy = toY + y;
         if (sy < 0 || sy >= source.m_height || dy < 0 || dy >= m_height)

@@ -35,7 +35,11 @@ public:
     Color Get(int x, int y) const
     {
         size_t i = Index(x, y);
-        return IsFloat() ? m_floats[i] : Color(m_bytes[i]);
+        if (IsFloat())
+            return m_floats[i];
+        const Color32 c = m_bytes[i];
+        constexpr float k = 1.0f / 255.0f;
+        return {c.r * k, c.g * k, c.b * k, c.a * k};
     }
     Color32 Get32(int x, int y) const
     {

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Engine::Rasterizer {
@@ -19,14 +20,68 @@ struct ScreenVertex {
 
 inline float ToUnit(uint8_t v) { return static_cast<float>(v) * (1.0f / 255.0f); }
 
+// Clamps to 0..1, scales to 0..255 and rounds half to even, as Color32(Color) does, without a
+// library call: adding 1.5 * 2^23 leaves the rounded integer in the low mantissa bits.
+inline uint8_t ToByte(float v)
+{
+    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    float t = v * 255.0f + 12582912.0f;
+    return static_cast<uint8_t>(std::bit_cast<uint32_t>(t) - 0x4B400000u);
+}
+
+inline Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
 inline void BlendBytes(Color32& d, const Color& s, BlendMode mode)
 {
     if (mode == BlendMode::Opaque || (mode == BlendMode::Alpha && s.a >= 1.0f)) {
-        d = Color32(s);
+        d = ToColor32(s);
         return;
     }
     Color dc(ToUnit(d.r), ToUnit(d.g), ToUnit(d.b), ToUnit(d.a));
-    d = Color32(Blend(dc, s, mode));
+    d = ToColor32(Blend(dc, s, mode));
+}
+
+// A sample of a byte texture with its filter and wrap, without per-texel conversions.
+inline Color SampleTexture(const Texture& texture, float u, float v)
+{
+    const PixelBuffer& px = texture.Pixels();
+    if (px.IsFloat() || px.Empty())
+        return texture.Sample(u, v);
+    const int w = px.Width(), h = px.Height();
+    const TextureWrapMode wrap = texture.WrapMode();
+    auto fix = [wrap](int i, int size) {
+        if (i >= 0 && i < size)
+            return i;
+        if (wrap == TextureWrapMode::Clamp)
+            return i < 0 ? 0 : (i >= size ? size - 1 : i);
+        if (wrap == TextureWrapMode::Repeat) {
+            int r = i % size;
+            return r < 0 ? r + size : r;
+        }
+        return PixelBuffer::WrapCoordinate(i, size, wrap);
+    };
+    const Color32* bytes = px.Bytes();
+    float fx = u * static_cast<float>(w) - 0.5f, fy = v * static_cast<float>(h) - 0.5f;
+    // Floor without a library call, for the coordinates textures use.
+    auto floorInt = [](float f) {
+        if (!(f > -1e8f && f < 1e8f))
+            return 0;
+        int i = static_cast<int>(f);
+        return i - (static_cast<float>(i) > f ? 1 : 0);
+    };
+    if (texture.GetFilterMode() == FilterMode::Point) {
+        Color32 c = bytes[static_cast<size_t>(fix(floorInt(fy + 0.5f), h)) * w + fix(floorInt(fx + 0.5f), w)];
+        return {ToUnit(c.r), ToUnit(c.g), ToUnit(c.b), ToUnit(c.a)};
+    }
+    int ix = floorInt(fx), iy = floorInt(fy);
+    float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
+    int x0 = fix(ix, w), x1 = fix(ix + 1, w), y0 = fix(iy, h), y1 = fix(iy + 1, h);
+    const Color32 a = bytes[static_cast<size_t>(y0) * w + x0], b = bytes[static_cast<size_t>(y0) * w + x1];
+    const Color32 c = bytes[static_cast<size_t>(y1) * w + x0], d = bytes[static_cast<size_t>(y1) * w + x1];
+    float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+    const float k = 1.0f / 255.0f;
+    return {(a.r * w00 + b.r * w10 + c.r * w01 + d.r * w11) * k, (a.g * w00 + b.g * w10 + c.g * w01 + d.g * w11) * k,
+            (a.b * w00 + b.b * w10 + c.b * w01 + d.b * w11) * k, (a.a * w00 + b.a * w10 + c.a * w01 + d.a * w11) * k};
 }
 
 // Top-left rule: a pixel centre exactly on an edge belongs to the triangle only for top edges
@@ -74,12 +129,34 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
     const float bu = b.uv.x * b.invW, bv = b.uv.y * b.invW;
     const float cu = c.uv.x * c.invW, cv = c.uv.y * c.invW;
 
+    const bool affine = a.invW == b.invW && b.invW == c.invW;
     for (int y = minY; y <= maxY; ++y) {
         float py = static_cast<float>(y) + 0.5f;
         float px0 = static_cast<float>(minX) + 0.5f;
-        float w0 = edge(b, c, px0, py), w1 = edge(c, a, px0, py), w2 = edge(a, b, px0, py);
+        float e0 = edge(b, c, px0, py), e1 = edge(c, a, px0, py), e2 = edge(a, b, px0, py);
+        // The row's run from the edge functions, one pixel wider each side for rounding; the
+        // exact test below decides each pixel.
+        float from = 0, to = static_cast<float>(maxX - minX);
+        bool empty = false;
+        auto limit = [&](float e, float dedx) {
+            if (dedx > 0)
+                from = std::max(from, -e / dedx);
+            else if (dedx < 0)
+                to = std::min(to, e / -dedx);
+            else if (e < 0)
+                empty = true;
+        };
+        limit(e0, dw0dx);
+        limit(e1, dw1dx);
+        limit(e2, dw2dx);
+        if (empty || from > to + 1)
+            continue;
+        int start = minX + std::max(0, static_cast<int>(std::floor(from)) - 1);
+        int end = std::min(maxX, minX + static_cast<int>(std::ceil(to)) + 1);
+        float skip = static_cast<float>(start - minX);
+        float w0 = e0 + dw0dx * skip, w1 = e1 + dw1dx * skip, w2 = e2 + dw2dx * skip;
         bool inside = false;
-        for (int x = minX; x <= maxX; ++x, w0 += dw0dx, w1 += dw1dx, w2 += dw2dx) {
+        for (int x = start; x <= end; ++x, w0 += dw0dx, w1 += dw1dx, w2 += dw2dx) {
             bool in = (w0 > 0 || (w0 == 0 && tl0)) && (w1 > 0 || (w1 == 0 && tl1)) && (w2 > 0 || (w2 == 0 && tl2));
             if (!in) {
                 if (inside)
@@ -99,8 +176,8 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
                     t.depth[index] = z;
             }
             Color color;
-            float iw = 1.0f;
-            if (!flatColor || tex)
+            float iw = 1.0f / a.invW;
+            if (!affine && (!flatColor || tex))
                 iw = 1.0f / (l0 * a.invW + l1 * b.invW + l2 * c.invW);
             if (flatColor) {
                 color = a.color;
@@ -111,7 +188,7 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
             if (tex) {
                 float u = (l0 * au + l1 * bu + l2 * cu) * iw;
                 float v = (l0 * av + l1 * bv + l2 * cv) * iw;
-                color = color * tex->Sample(u, v);
+                color = color * SampleTexture(*tex, u, v);
             }
             if (color.a <= 0.0f && batch.blend != BlendMode::Opaque)
                 continue;
@@ -123,6 +200,79 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
             }
         }
     }
+}
+
+// Draws a quad that lies square to the raster with one colour and one depth: the common case of
+// interface images, glyphs and unrotated sprites. Pixels whose centres lie in [min, max) on both
+// axes are covered, as the triangle rule covers them.
+bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const ScreenVertex* q, RectInt scissor)
+{
+    const ScreenVertex &bl = q[0], &br = q[1], &tr = q[2], &tl = q[3];
+    if (!(bl.y == br.y && tr.y == tl.y && bl.x == tl.x && br.x == tr.x))
+        return false;
+    if (!(bl.invW == br.invW && br.invW == tr.invW && tr.invW == tl.invW))
+        return false;
+    if (!(bl.z == br.z && br.z == tr.z && tr.z == tl.z))
+        return false;
+    if (!(bl.color == br.color && br.color == tr.color && tr.color == tl.color))
+        return false;
+    float x0 = std::min(bl.x, br.x), x1 = std::max(bl.x, br.x);
+    float y0 = std::min(bl.y, tl.y), y1 = std::max(bl.y, tl.y);
+    int px0 = std::max(scissor.x, static_cast<int>(std::ceil(x0 - 0.5f)));
+    int px1 = std::min(scissor.x + scissor.width, static_cast<int>(std::ceil(x1 - 0.5f)));
+    int py0 = std::max(scissor.y, static_cast<int>(std::ceil(y0 - 0.5f)));
+    int py1 = std::min(scissor.y + scissor.height, static_cast<int>(std::ceil(y1 - 0.5f)));
+    if (px0 >= px1 || py0 >= py1)
+        return true;
+    const bool useDepth = t.depth && (batch.depthTest || batch.depthWrite);
+    const float z = bl.z;
+    if (useDepth && (z < 0 || z > 1))
+        return true;
+    // Texture coordinates run linearly from the left and bottom edges.
+    float spanX = br.x - bl.x, spanY = tl.y - bl.y;
+    float dudx = spanX != 0 ? (br.uv.x - bl.uv.x) / spanX : 0, dvdx = spanX != 0 ? (br.uv.y - bl.uv.y) / spanX : 0;
+    float dudy = spanY != 0 ? (tl.uv.x - bl.uv.x) / spanY : 0, dvdy = spanY != 0 ? (tl.uv.y - bl.uv.y) / spanY : 0;
+    PixelBuffer& px = *t.color;
+    const int width = px.Width();
+    const Texture* tex = batch.texture;
+    const Color base = bl.color;
+    const bool floats = px.IsFloat();
+    const Color32 solid = ToColor32(base);
+    const bool opaqueSolid = !tex && (batch.blend == BlendMode::Opaque || (batch.blend == BlendMode::Alpha && base.a >= 1));
+    if (!tex && base.a <= 0 && batch.blend != BlendMode::Opaque)
+        return true;
+    for (int y = py0; y < py1; ++y) {
+        float cy = static_cast<float>(y) + 0.5f - bl.y;
+        size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = px0; x < px1; ++x) {
+            size_t index = row + static_cast<size_t>(x);
+            if (useDepth) {
+                if (batch.depthTest && z > t.depth[index])
+                    continue;
+                if (batch.depthWrite)
+                    t.depth[index] = z;
+            }
+            if (opaqueSolid && !floats) {
+                px.Bytes()[index] = solid;
+                continue;
+            }
+            Color color = base;
+            if (tex) {
+                float cx = static_cast<float>(x) + 0.5f - bl.x;
+                float u = bl.uv.x + dudx * cx + dudy * cy, v = bl.uv.y + dvdx * cx + dvdy * cy;
+                color = color * SampleTexture(*tex, u, v);
+                if (color.a <= 0.0f && batch.blend != BlendMode::Opaque)
+                    continue;
+            }
+            if (floats) {
+                Color& d = px.Floats()[index];
+                d = Blend(d, color, batch.blend);
+            } else {
+                BlendBytes(px.Bytes()[index], color, batch.blend);
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -184,8 +334,18 @@ void Draw(const RasterTarget& target, const DrawBatch& batch)
         s.z = clip.z * invW * 0.5f + 0.5f;
         s.invW = invW;
     }
-    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        uint32_t ia = batch.indices[i], ib = batch.indices[i + 1], ic = batch.indices[i + 2];
+    const auto& idx = batch.indices;
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        // Quads as AddQuad lays them out: (b, b+1, b+2) and (b, b+2, b+3).
+        if (i + 5 < idx.size() && idx[i + 1] == idx[i] + 1 && idx[i + 2] == idx[i] + 2 && idx[i + 3] == idx[i] &&
+            idx[i + 4] == idx[i] + 2 && idx[i + 5] == idx[i] + 3 && idx[i] + 3 < screen.size()) {
+            const ScreenVertex* q = &screen[idx[i]];
+            if (q[0].valid && q[1].valid && q[2].valid && q[3].valid && TryDrawRectQuad(target, batch, q, scissor)) {
+                i += 3;
+                continue;
+            }
+        }
+        uint32_t ia = idx[i], ib = idx[i + 1], ic = idx[i + 2];
         if (ia >= screen.size() || ib >= screen.size() || ic >= screen.size())
             continue;
         const ScreenVertex &a = screen[ia], &b = screen[ib], &c = screen[ic];

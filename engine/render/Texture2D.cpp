@@ -300,6 +300,12 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
                   static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
     PixelBuffer& px = MutablePixels();
     const PixelBuffer& src = from->Pixels();
+    bool direct = m_format == TextureFormat::RGBA32 || m_format == TextureFormat::ARGB32 ||
+                  m_format == TextureFormat::BGRA32 || m_format == TextureFormat::RGBAFloat;
+    if (direct) {
+        px.CopyBlock(src, block, destX, destY);
+        return;
+    }
     for (int y = 0; y < block.height; ++y) {
         int sy = block.y + y, dy = destY + y;
         if (sy < 0 || sy >= src.Height() || dy < 0 || dy >= px.Height())

@@ -1,0 +1,116 @@
+// Rendering costs beside a plain memory copy of the same number of bytes: a portrait screen of
+// interface images and labels drawn by the software rasterizer, and a full-screen read-back.
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+constexpr int Width = 1080;
+constexpr int Height = 1920;
+constexpr size_t ScreenBytes = static_cast<size_t>(Width) * Height * 4;
+
+std::unique_ptr<Runtime> MakeRuntime()
+{
+    auto dir = std::filesystem::temp_directory_path() / "render-bench";
+    std::filesystem::create_directories(dir);
+    auto runtime = std::make_unique<Runtime>(RuntimeOptions{dir / "data", dir / "assets"});
+    Screen::SetResolution(Width, Height);
+    return runtime;
+}
+
+// 200 images (a sprite on every fourth) and 50 labels on an overlay canvas.
+void BuildInterface()
+{
+    SceneObject* root = SceneObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    auto texture = std::make_shared<Texture2D>(64, 64);
+    texture->Fill(Color(0.8f, 0.4f, 0.2f, 1));
+    auto sprite = Sprite::FromTexture(texture);
+    auto place = [&](const char* name, float x, float y, float w, float h) {
+        SceneObject* o = SceneObject::Create(name);
+        o->GetTransform().SetParent(&root->GetTransform(), false);
+        auto* rect = o->AddComponent<RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetSizeDelta({w, h});
+        rect->SetAnchoredPosition({x, y});
+        return o;
+    };
+    for (int i = 0; i < 200; ++i) {
+        float x = 60.0f + static_cast<float>(i % 10) * 105.0f, y = 60.0f + static_cast<float>(i / 10) * 92.0f;
+        auto* image = place("Image", x, y, 100, 86)->AddComponent<Image>();
+        image->SetColor(Color(static_cast<float>(i % 7) / 7.0f, 0.5f, 0.9f, i % 3 == 0 ? 0.6f : 1.0f));
+        if (i % 4 == 0)
+            image->SetSprite(sprite);
+    }
+    for (int i = 0; i < 50; ++i) {
+        auto* text = place("Label", 540, 40.0f + static_cast<float>(i) * 37.0f, 900, 36)->AddComponent<Text>();
+        text->SetFontSize(28);
+        text->SetColor(Color::White());
+        text->SetText("Label number " + std::to_string(i) + ": the quick brown fox");
+    }
+}
+
+void BM_RenderInterfaceScreen(benchmark::State& state)
+{
+    auto runtime = MakeRuntime();
+    BuildInterface();
+    UISystem::LayoutAll();
+    RenderTexture* screen = RenderSystem::ScreenBuffer();
+    for (auto _ : state) {
+        RenderSystem::RenderScreen(screen);
+        benchmark::DoNotOptimize(screen->Pixels().Bytes());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
+}
+BENCHMARK(BM_RenderInterfaceScreen)->Unit(benchmark::kMillisecond);
+
+void BM_ReadBackFullScreen(benchmark::State& state)
+{
+    auto runtime = MakeRuntime();
+    RenderTexture* screen = RenderSystem::ScreenBuffer();
+    screen->MutablePixels().Fill(Color::Red());
+    Texture2D target(Width, Height, TextureFormat::RGBA32, false);
+    for (auto _ : state) {
+        target.ReadPixels(Rect(0, 0, Width, Height), 0, 0);
+        benchmark::DoNotOptimize(target.Pixels().Bytes());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
+}
+BENCHMARK(BM_ReadBackFullScreen)->Unit(benchmark::kMillisecond);
+
+void BM_MemcpyScreenBytes(benchmark::State& state)
+{
+    std::vector<uint8_t> from(ScreenBytes, 7), to(ScreenBytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), ScreenBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
+}
+BENCHMARK(BM_MemcpyScreenBytes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
