@@ -1,11 +1,12 @@
 #include "framework/data/ApplicationConfiguration.h"
 
+#include "framework/kernel/GameApplication.h"
+
 namespace Vostrel::Data {
 
-DataElementPtr ApplicationConfiguration(std::string_view /*id*/)
+DataElementPtr ApplicationConfiguration(std::string_view id)
 {
-    // The application object's configuration cascade is not part of the kernel yet.
-    return DataElement::Null();
+    return GameApplication::GetConfiguration(id);
 }
 
 } // namespace Vostrel::Data

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "framework/data/IGameDB.h"
 #include "framework/data/SyncSignals.h"
+#include "framework/kernel/Logger.h"
 #include "platform/ioc/InjectionBinder.h"
 
 #include <memory>
@@ -91,6 +92,8 @@ protected:
     std::shared_ptr<SyncStatesSignal> syncStateSignal;
     std::string _class;
     T _data;
+    // The engine-console logger, for the derived models' own lines.
+    std::shared_ptr<ILogger> logger = EngineLogger::Default();
 
 private:
     Platform::Ioc::ScopedConnection m_syncConnection;

@@ -1,10 +1,12 @@
 // The editor's configuration upload: only from the upload scene inside the editor.
 
 #include "online/sync/ModelSyncService.h"
+#include "online/sync/UploadConfig.h"
 
 #include "engine/core/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,30 @@ TEST_F(ModelSyncServiceTest, UploadsOnlyFromTheUploadSceneInTheEditor)
     ASSERT_EQ(sync.sent.size(), 1u);
     EXPECT_EQ(sync.sent[0].first, "item_config");
     EXPECT_EQ(sync.sent[0].second, R"([{"name":"O'Hat","id":"hat"}])");
+}
+
+} // namespace
+
+namespace {
+
+class HatConfigModel : public Vostrel::Data::ConfigModel<HatConfig> {
+public:
+    void Fill(int count) { _configs.assign(static_cast<size_t>(count), HatConfig{}); }
+};
+
+TEST_F(ModelSyncServiceTest, TheUploadViewStartsOneUploadPerItem)
+{
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
+    Engine::SceneManager::LoadScene("UploadConfigs");
+    auto sync = std::make_shared<RecordingSync>();
+    auto* view = Engine::SceneObject::Create("Upload")->AddComponent<Vostrel::UploadConfig>();
+    view->modelSyncService = sync;
+    HatConfigModel model;
+    model.Fill(3);
+
+    view->UploadConfigModel(model);
+    m_runtime->StepFrames(2, 1.0f / 60.0f);
+    EXPECT_EQ(sync->sent.size(), 3u);
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#include "online/sync/UploadConfig.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+namespace Vostrel {
+namespace {
+const Engine::TypeRegistrar<UploadConfig, Engine::Component> s_type("UploadConfig");
+} // namespace
+
+void UploadConfig::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    GameView::DeclareInjections(in);
+    in(gameDB)(modelSyncService);
+}
+
+} // namespace Vostrel
