@@ -4,6 +4,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/web/WebRequest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Vostrel {
 namespace {
@@ -21,11 +25,23 @@ bool AssetUtils::CopyStreamingAssetsFile(std::string_view streamingAssetsfileRel
         const std::string source =
             Engine::Files::Combine(Engine::Application::StreamingAssetsPath(), std::string(streamingAssetsfileRelativePath));
         if (source.find("jar:file") != std::string::npos || source.find("://") != std::string::npos) {
+            // Inside the application package or behind an address: downloaded, blocking this
+            // thread for at most 8 seconds.
+            auto request = Engine::WebRequest::Get(source);
+            request->SendWebRequest();
             Engine::Debug::Log("trying to read file: " + source);
-            // FIXME: read packaged and remote files through the engine's web request (polled for
-            // at most 8 seconds) once the engine offers one; until then they cannot be copied.
-            Engine::Debug::LogWarning("packaged file " + source + " cannot be read on this platform");
-            return false;
+            const auto start = std::chrono::steady_clock::now();
+            while (true) {
+                request->Poll();
+                if (request->IsDone())
+                    break;
+                if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(8))
+                    return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (!request->Error().empty())
+                return false;
+            return Engine::Files::WriteAllBytes(std::string(destinationFilePath), request->Data());
         }
         if (!Engine::Files::Exists(source))
             return false;

@@ -145,6 +145,11 @@ TEST_F(CameraUtilsTest, CopyStreamingAssetsFile)
     ASSERT_TRUE(Engine::Files::WriteAllText(destination, "old"));
     EXPECT_TRUE(AssetUtils::CopyStreamingAssetsFile("DB/game.db", destination));
     EXPECT_EQ(Engine::Files::ReadAllText(destination), std::optional<std::string>("shipped bytes"));
+
+    // A path behind an address goes through a request; one that cannot be read is false.
+    EXPECT_FALSE(AssetUtils::CopyStreamingAssetsFile("jar:file://nowhere/game.db", (DataDir() / "none.db").string()));
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Log, "trying to read file: "));
+    EXPECT_FALSE(Engine::Files::Exists(DataDir() / "none.db"));
 }
 
 } // namespace
