@@ -151,10 +151,15 @@ void GameDB::InitDB()
             DownloadDefaultDB();
         // Copied beside the target and renamed into place, so a broken copy never becomes game.db.
         const std::string part = dbPath + ".part";
-        std::string failure;
-        if (!Engine::Files::Copy(dbStreamingAsset, part) || (DeleteSideFiles(dbPath), !RenameOver(part, dbPath, failure))) {
+        std::string failure = "the copy failed";
+        bool placed = Engine::Files::Copy(dbStreamingAsset, part);
+        if (placed) {
+            DeleteSideFiles(dbPath);
+            placed = RenameOver(part, dbPath, failure);
+        }
+        if (!placed) {
             Engine::Files::Delete(part);
-            throw std::runtime_error("GameDB could not copy the shipped database to " + dbPath + " " + failure);
+            throw std::runtime_error("GameDB could not copy the shipped database to " + dbPath + ": " + failure);
         }
         Engine::Debug::Log("GameDB No local DB copy over the source db");
     }

@@ -170,6 +170,19 @@ TEST_F(GameDBFileTest, AnUnreadableLocalFileIsKeptAsideAndNeverOverwritten)
     }
 }
 
+// Files inside an Android package cannot be opened in place: the shipped copy is extracted first.
+TEST_F(GameDBFileTest, OnAndroidTheShippedCopyIsExtractedFirst)
+{
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    ShipDatabase(4, {"currencyState"});
+    GameDB db;
+    db.InitDB();
+    const std::string extracted = Engine::Application::PersistentDataPath() + "/DB/AndroidTemp/game.db";
+    EXPECT_EQ(db.DbStreamingAsset(), extracted);
+    EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB Android: Copied DB from streaming assets to temp folder:" + extracted));
+    EXPECT_EQ(db.LoadStateText("currencyState"), "{}");
+}
+
 TEST_F(GameDBFileTest, WithNeitherFileTheStartFailsAndCreatesNothing)
 {
     GameDB db;
