@@ -91,6 +91,9 @@ using YieldValue = std::variant<std::monostate, WaitForFrames, WaitForSeconds, W
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        // Declared so the promise is never an aggregate: a coroutine's own parameters must not be
+        // taken as promise constructor arguments.
+        promise_type() {}
         YieldValue current;
         std::unique_ptr<Routine> nested;
         std::exception_ptr exception;

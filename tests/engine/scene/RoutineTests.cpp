@@ -195,3 +195,22 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused)
 }
 
 } // namespace
+
+namespace {
+// Member routines with parameters of several kinds must compile and run.
+class Params : public Engine::Component {
+public:
+    int sum = 0;
+    Engine::Routine Add(int a, const std::string& b, std::vector<int> c)
+    {
+        sum += a + static_cast<int>(b.size()) + static_cast<int>(c.size());
+        co_yield nullptr;
+    }
+};
+TEST_F(RoutineTest, MemberRoutinesTakeParametersOfAnyKind)
+{
+    auto* p = SceneObject::Create("P")->AddComponent<Params>();
+    p->StartRoutine(p->Add(1, "xy", {1, 2, 3}));
+    EXPECT_EQ(p->sum, 6);
+}
+} // namespace
