@@ -39,7 +39,7 @@ std::vector<Collider*> Candidates(uint32_t layerMask, QueryTriggerInteraction tr
     return out;
 }
 
-bool RayMeetsBounds(const Ray& ray, const Bounds& b, float maxDistance)
+bool RayMeetsBounds(const Ray& ray, const Bounds& b, float maxDistance, float* entry = nullptr)
 {
     Vector3 mn = b.Min(), mx = b.Max();
     float t0 = 0, t1 = maxDistance;
@@ -58,6 +58,8 @@ bool RayMeetsBounds(const Ray& ray, const Bounds& b, float maxDistance)
         if (t0 > t1)
             return false;
     }
+    if (entry)
+        *entry = t0;
     return true;
 }
 
@@ -169,6 +171,11 @@ void Exit(Collider& a, Collider& b, bool trigger)
 }
 
 } // namespace
+
+bool IntersectRay(const Bounds& bounds, const Ray& ray, float& distance)
+{
+    return RayMeetsBounds(ray, bounds, Mathf::Infinity, &distance);
+}
 
 bool QueriesHitTriggers() { return s_queriesHitTriggers; }
 void SetQueriesHitTriggers(bool hit) { s_queriesHitTriggers = hit; }

@@ -49,6 +49,9 @@ std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternio
                                   uint32_t layerMask = AllLayers,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+// Whether a ray meets an axis-aligned box, and at what distance (0 when it starts inside).
+bool IntersectRay(const Bounds& bounds, const Ray& ray, float& distance);
+
 // Whether queries with UseGlobal find triggers; on by default.
 bool QueriesHitTriggers();
 void SetQueriesHitTriggers(bool hit);

@@ -186,25 +186,75 @@ std::optional<AssetBundleManifest> Parse(std::span<const uint8_t> bytes, std::sp
     return manifest;
 }
 
-bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest& manifest,
-                  std::span<const uint8_t> data)
+nlohmann::json EntriesJson(const std::vector<AssetBundleEntry>& list)
 {
-    if (Files::Exists(folder / CompleteMarker))
-        return true; // the same name and hash were cached before
-    for (const auto* list : {&manifest.assets, &manifest.scenes})
-        for (const auto& e : *list) {
-            auto file = folder / "Resources" / e.path;
-            if (!Files::CreateDirectories(file.parent_path()) ||
-                !Files::WriteAllBytes(file, data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))))
-                return false;
-        }
-    nlohmann::json marker = {{"name", manifest.name}, {"version", manifest.version}, {"hash", manifest.hash}};
-    return Files::WriteAtomically(folder / CompleteMarker, marker.dump());
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& e : list)
+        out.push_back({{"name", e.name}, {"kind", e.kind}, {"path", e.path}, {"offset", e.offset}, {"size", e.size}});
+    return out;
+}
+
+nlohmann::json ManifestJson(const AssetBundleManifest& m)
+{
+    return {{"name", m.name},   {"version", m.version},          {"dependencies", m.dependencies},
+            {"hash", m.hash},   {"assets", EntriesJson(m.assets)}, {"scenes", EntriesJson(m.scenes)}};
+}
+
+// Entries go under "<folder>/Resources", the manifest beside them, and a marker last, so a
+// half-written folder is never taken for a cached bundle.
+bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest& manifest,
+                  std::span<const uint8_t> data, std::string_view source, int cacheVersion)
+{
+    auto markerFile = folder / CompleteMarker;
+    nlohmann::json marker;
+    if (auto text = Files::ReadAllText(markerFile))
+        marker = nlohmann::json::parse(*text, nullptr, false);
+    if (!marker.is_object()) {
+        for (const auto* list : {&manifest.assets, &manifest.scenes})
+            for (const auto& e : *list) {
+                auto file = folder / "Resources" / e.path;
+                if (!Files::CreateDirectories(file.parent_path()) ||
+                    !Files::WriteAllBytes(file, data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))))
+                    return false;
+            }
+        if (!Files::WriteAtomically(folder / "manifest.json", ManifestJson(manifest).dump()))
+            return false;
+        marker = {{"name", manifest.name}, {"version", manifest.version}, {"hash", manifest.hash},
+                  {"sources", nlohmann::json::array()}};
+    }
+    if (cacheVersion >= 0) {
+        auto& sources = marker["sources"];
+        nlohmann::json key = {{"source", std::string(source)}, {"version", cacheVersion}};
+        if (std::find(sources.begin(), sources.end(), key) == sources.end())
+            sources.push_back(key);
+    }
+    return Files::WriteAtomically(markerFile, marker.dump());
+}
+
+// The cached folder recorded for a source and cache version, or for a name and manifest version.
+std::optional<std::filesystem::path> FindCached(std::string_view nameOrSource, int version)
+{
+    std::error_code ec;
+    for (const auto& dir : std::filesystem::directory_iterator(Caching::Folder(), ec)) {
+        auto text = Files::ReadAllText(dir.path() / CompleteMarker);
+        if (!text)
+            continue;
+        auto marker = nlohmann::json::parse(*text, nullptr, false);
+        if (!marker.is_object())
+            continue;
+        if (marker.value("name", std::string()) == nameOrSource && marker.value("version", -1) == version)
+            return dir.path();
+        for (const auto& key : marker.value("sources", nlohmann::json::array()))
+            if (key.is_object() && key.value("source", std::string()) == nameOrSource && key.value("version", -1) == version)
+                return dir.path();
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string_view source)
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string_view source,
+                                                         int cacheVersion)
 {
     EnsureAttached();
     std::string fault;
@@ -223,17 +273,57 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t
         Debug::LogError("AssetBundle: " + std::string(source) + ": the bundle cache folder is not available");
         return nullptr;
     }
-    auto bundle = std::make_shared<AssetBundle>();
-    bundle->m_manifest = std::move(*manifest);
-    bundle->m_folder = Caching::Folder() / (bundle->m_manifest.name + "-" + bundle->m_manifest.hash.substr(0, 16));
-    if (!WriteToCache(bundle->m_folder, bundle->m_manifest, data)) {
+    auto folder = Caching::Folder() / (manifest->name + "-" + manifest->hash.substr(0, 16));
+    if (!WriteToCache(folder, *manifest, data, source, cacheVersion)) {
         Debug::LogError("AssetBundle: " + std::string(source) + ": could not write the bundle into the cache");
         return nullptr;
     }
+    return Open(std::move(*manifest), std::move(folder), source);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source, int cacheVersion)
+{
+    EnsureAttached();
+    auto folder = FindCached(source, cacheVersion);
+    if (!folder)
+        return nullptr;
+    auto text = Files::ReadAllText(*folder / "manifest.json");
+    std::string fault;
+    auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    AssetBundleManifest manifest;
+    if (json.is_object()) {
+        manifest.name = json.value("name", std::string());
+        manifest.version = json.value("version", 0);
+        manifest.hash = json.value("hash", std::string());
+        for (const auto& d : json.value("dependencies", nlohmann::json::array()))
+            if (d.is_string())
+                manifest.dependencies.push_back(d.get<std::string>());
+    }
+    const uint64_t any = UINT64_MAX;
+    if (manifest.name.empty() ||
+        !ReadEntries(json.value("assets", nlohmann::json()), "assets", any, manifest.assets, fault) ||
+        !ReadEntries(json.value("scenes", nlohmann::json()), "scenes", any, manifest.scenes, fault)) {
+        Debug::LogError("AssetBundle: the cached copy of " + std::string(source) + " is damaged" +
+                        (fault.empty() ? "" : ": " + fault));
+        return nullptr;
+    }
+    if (FindLoaded(manifest.name)) {
+        Debug::LogError("AssetBundle: " + std::string(source) + ": a bundle named '" + manifest.name +
+                        "' is already loaded");
+        return nullptr;
+    }
+    return Open(std::move(manifest), std::move(*folder), source);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(AssetBundleManifest manifest, std::filesystem::path folder,
+                                               std::string_view source)
+{
+    auto bundle = std::make_shared<AssetBundle>();
+    bundle->m_manifest = std::move(manifest);
+    bundle->m_folder = std::move(folder);
     for (const auto& scene : bundle->m_manifest.scenes) {
-        std::string text(data.begin() + static_cast<long>(scene.offset),
-                         data.begin() + static_cast<long>(scene.offset + scene.size));
-        auto json = nlohmann::json::parse(text, nullptr, false);
+        auto text = Files::ReadAllText(bundle->m_folder / "Resources" / scene.path);
+        auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
         if (!json.is_object()) {
             Debug::LogError("AssetBundle: " + std::string(source) + ": scene '" + scene.path + "' is not a scene file");
             return nullptr;
@@ -396,19 +486,7 @@ std::filesystem::path Folder() { return std::filesystem::path(Application::Persi
 
 bool Ready() { return Files::CreateDirectories(Folder()); }
 
-bool IsVersionCached(std::string_view bundleName, int version)
-{
-    std::error_code ec;
-    for (const auto& dir : std::filesystem::directory_iterator(Folder(), ec)) {
-        auto marker = Files::ReadAllText(dir.path() / CompleteMarker);
-        if (!marker)
-            continue;
-        auto json = nlohmann::json::parse(*marker, nullptr, false);
-        if (json.is_object() && json.value("name", std::string()) == bundleName && json.value("version", -1) == version)
-            return true;
-    }
-    return false;
-}
+bool IsVersionCached(std::string_view nameOrSource, int version) { return FindCached(nameOrSource, version).has_value(); }
 
 bool ClearCache()
 {

@@ -55,8 +55,14 @@ public:
 
     // Opens and checks a bundle file; null, with an error naming the file and the fault.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file);
-    // The same for bytes in memory (a download); `source` names them in messages.
-    static std::shared_ptr<AssetBundle> LoadFromMemory(std::span<const uint8_t> bytes, std::string_view source);
+    // The same for bytes in memory (a download); `source` names them in messages. With a cache
+    // version (0 or more) the cached copy is also recorded under `source` and that version, for
+    // LoadFromCache.
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::span<const uint8_t> bytes, std::string_view source,
+                                                       int cacheVersion = -1);
+    // A bundle cached from `source` (a download address) at that version, without reading it
+    // again; null when there is none.
+    static std::shared_ptr<AssetBundle> LoadFromCache(std::string_view source, int cacheVersion);
     // Opens over a few frames; the operation's Bundle() is set (or stays null) once it is done.
     class CreateRequest;
     static std::shared_ptr<CreateRequest> LoadFromFileAsync(const std::filesystem::path& file);
@@ -102,6 +108,8 @@ public:
     const std::filesystem::path& CacheFolder() const { return m_folder; }
 
 private:
+    static std::shared_ptr<AssetBundle> Open(AssetBundleManifest manifest, std::filesystem::path folder,
+                                             std::string_view source);
     const AssetBundleEntry* FindEntry(std::string_view name, const std::vector<AssetBundleEntry>& list) const;
 
     AssetBundleManifest m_manifest;
@@ -138,7 +146,8 @@ namespace Caching {
 // True when the cache folder exists or could be made.
 bool Ready();
 std::filesystem::path Folder();
-bool IsVersionCached(std::string_view bundleName, int version);
+// By bundle name and manifest version, or by download address and cache version.
+bool IsVersionCached(std::string_view nameOrSource, int version);
 // Deletes every cached bundle; false when a file could not be deleted.
 bool ClearCache();
 } // namespace Caching

@@ -208,6 +208,13 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url,
     return Post(std::move(url), std::move(body));
 }
 
+std::shared_ptr<WebRequest> WebRequest::GetAssetBundle(std::string url, int version)
+{
+    auto request = Get(std::move(url));
+    request->m_bundleVersion = version;
+    return request;
+}
+
 WebRequest::~WebRequest()
 {
     if (m_transfer)
@@ -235,6 +242,13 @@ std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest()
     if (m_operation)
         return m_operation;
     m_operation = AsyncOperation::Create();
+    if (m_bundleVersion >= 0)
+        if (auto cached = AssetBundle::LoadFromCache(m_url, m_bundleVersion)) {
+            m_bundle = std::move(cached);
+            m_bundleTried = true;
+            Finish(WebRequestResult::Success, {});
+            return m_operation;
+        }
     m_transfer = std::make_shared<detail::WebTransfer>();
     Params params;
     std::string error;
@@ -351,7 +365,7 @@ std::shared_ptr<AssetBundle> WebRequest::AssetBundleContent()
         return nullptr;
     }
     m_bundleTried = true;
-    m_bundle = AssetBundle::LoadFromMemory(m_data, m_url);
+    m_bundle = AssetBundle::LoadFromMemory(m_data, m_url, m_bundleVersion);
     return m_bundle;
 }
 

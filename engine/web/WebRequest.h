@@ -40,6 +40,9 @@ public:
     // A POST of form fields, escaped form-style.
     static std::shared_ptr<WebRequest> PostForm(std::string url,
                                                 const std::vector<std::pair<std::string, std::string>>& fields);
+    // A bundle download. With a version (0 or more), a copy cached from this address at that
+    // version is opened without downloading, and a downloaded one is cached under it.
+    static std::shared_ptr<WebRequest> GetAssetBundle(std::string url, int version = -1);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -110,6 +113,7 @@ private:
     std::vector<uint8_t> m_data;
     std::shared_ptr<AssetBundle> m_bundle;
     bool m_bundleTried = false;
+    int m_bundleVersion = -1;
 };
 
 namespace Web {

@@ -163,6 +163,10 @@ TEST_F(PhysicsTest, OverlapTestsFindTouchingShapes)
     EXPECT_TRUE(Physics::CheckSphere({0.2f, 0, 0}, 0.01f));
     EXPECT_THAT(Physics::OverlapBox({3, 0, 0.9f}, {0.5f, 0.5f, 0.5f}), ::testing::ElementsAre(box));
     ExpectNear(box->ClosestPoint({10, 0, 0}), {3.5f, 0, 0});
+    float distance = -1;
+    EXPECT_TRUE(Physics::IntersectRay(box->GetBounds(), Ray({0, 0, 0}, Vector3::Right()), distance));
+    EXPECT_NEAR(distance, 2.5f, 1e-5f);
+    EXPECT_FALSE(Physics::IntersectRay(box->GetBounds(), Ray({0, 0, 0}, Vector3::Left()), distance));
     ExpectNear(box->ClosestPoint({3.1f, 0, 0}), {3.1f, 0, 0});
 }
 

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <thread>
 
 using namespace Engine;
@@ -171,15 +172,31 @@ TEST_F(WebRequestTest, ABundleDownloadOpensItsContent)
     spec.assets = {"Config/catalog.json"};
     auto bytes = AssetBundleBuilder::Build(spec).value();
     std::string body(bytes.begin(), bytes.end());
-    server.Server().Get("/catalog.bundle", [body](const httplib::Request&, httplib::Response& res) {
+    std::atomic<int> downloads{0};
+    server.Server().Get("/catalog.bundle", [body, &downloads](const httplib::Request&, httplib::Response& res) {
+        ++downloads; // before the reply, so the count is settled when the client has it
         res.set_content(body, "application/octet-stream");
     });
-    auto request = WebRequest::Get(server.Url("/catalog.bundle"));
+    auto request = WebRequest::GetAssetBundle(server.Url("/catalog.bundle"), 4);
     StepUntilDone(request->SendWebRequest());
     auto bundle = request->AssetBundleContent();
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("catalog")->Text(), "[1, 2]");
     bundle->Unload(true);
+    EXPECT_TRUE(Caching::IsVersionCached(server.Url("/catalog.bundle"), 4));
+
+    auto again = WebRequest::GetAssetBundle(server.Url("/catalog.bundle"), 4);
+    EXPECT_TRUE(again->SendWebRequest()->IsDone()) << "from the cache, without a download";
+    ASSERT_NE(again->AssetBundleContent(), nullptr);
+    EXPECT_EQ(again->AssetBundleContent()->LoadAsset<TextAsset>("catalog")->Text(), "[1, 2]");
+    again->AssetBundleContent()->Unload(true);
+    EXPECT_EQ(downloads, 1);
+
+    auto newer = WebRequest::GetAssetBundle(server.Url("/catalog.bundle"), 5);
+    StepUntilDone(newer->SendWebRequest());
+    EXPECT_EQ(downloads, 2) << "another version downloads again";
+    ASSERT_NE(newer->AssetBundleContent(), nullptr);
+    newer->AssetBundleContent()->Unload(false);
 }
 
 class Downloader : public Component {
