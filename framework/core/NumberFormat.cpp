@@ -123,12 +123,12 @@ std::string FixedFromDigits(double value, int significant, int decimals)
     if (value != 0)
         d = SignificantDigits(value, significant);
     else
-        d.digits = "0";
+        d.digits.assign(1, '0');
 
     // Keep the digits down to the last decimal, rounding the first dropped one half away from zero.
     int keep = d.exponent + 1 + decimals;
     if (keep < 0) {
-        d.digits = "0";
+        d.digits.assign(1, '0');
         d.exponent = 0;
     } else if (keep < static_cast<int>(d.digits.size())) {
         bool roundUp = d.digits[static_cast<size_t>(keep)] >= '5';
@@ -147,7 +147,7 @@ std::string FixedFromDigits(double value, int significant, int decimals)
             }
         }
         if (d.digits.empty()) {
-            d.digits = "0";
+            d.digits.assign(1, '0');
             d.exponent = 0;
         }
     }
@@ -169,7 +169,7 @@ std::string FixedFromDigits(double value, int significant, int decimals)
         fraction.insert(0, static_cast<size_t>(-d.exponent - 1), '0');
     fraction.resize(static_cast<size_t>(decimals), '0');
     size_t firstNonZero = integerPart.find_first_not_of('0');
-    integerPart = firstNonZero == std::string::npos ? "0" : integerPart.substr(firstNonZero);
+    integerPart = firstNonZero == std::string::npos ? std::string(1, '0') : integerPart.substr(firstNonZero);
 
     bool allZero = integerPart == "0" && fraction.find_first_not_of('0') == std::string::npos;
     std::string text = d.negative && !allZero ? "-" : "";

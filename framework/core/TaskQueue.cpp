@@ -111,13 +111,15 @@ Engine::Routine TaskQueue::Run()
             continue;
         }
         std::shared_ptr<QueueTask> task = m_current;
+        // Info lines need the logger enabled; their texts are only built when they can be written.
         const std::string module = ModuleName();
-        CoreLogger::LogInfo(module, "starting task..." + task->Name());
+        if (CoreLogger::Enabled())
+            CoreLogger::LogInfo(module, "starting task..." + task->Name());
         auto finished = std::make_shared<bool>(false);
         std::weak_ptr<QueueTask> weak = task;
         task->Start(
             [finished, weak, module](TaskEnding ending) {
-                if (auto ended = weak.lock())
+                if (auto ended = weak.lock(); ended && CoreLogger::Enabled())
                     CoreLogger::LogInfo(module, "done with task " + ended->Name() + ", result: " +
                                                     TaskEndingExtensions::Name(ending) +
                                                     ", time: " + NumberFormat::ToText(ended->DoneTime()));
