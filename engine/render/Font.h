@@ -17,6 +17,8 @@ namespace Engine {
 
 class Font {
 public:
+    // The type's stable name, as resource keys and configuration files spell it.
+    static constexpr const char* FullTypeName = "Engine.Font";
     explicit Font(std::string name) : m_name(std::move(name)) {}
 
     const std::string& Name() const { return m_name; }

@@ -22,6 +22,8 @@ class Texture;
 
 class Material {
 public:
+    // The type's stable name, as resource keys and configuration files spell it.
+    static constexpr const char* FullTypeName = "Engine.Material";
     explicit Material(std::shared_ptr<Shader> shader);
     // Finds the shader by name; an unknown name gives a material on "Hidden/Internal-Colored"
     // with an error.

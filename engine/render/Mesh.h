@@ -14,6 +14,8 @@ namespace Engine {
 
 class Mesh {
 public:
+    // The type's stable name, as resource keys and configuration files spell it.
+    static constexpr const char* FullTypeName = "Engine.Mesh";
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& ResourcePath() const { return m_resourcePath; }

@@ -37,6 +37,8 @@ enum class RenderTextureFormat : int {
 
 class RenderTexture : public Texture {
 public:
+    // The type's stable name, as resource keys and configuration files spell it.
+    static constexpr const char* FullTypeName = "Engine.RenderTexture";
     RenderTexture(int width, int height, int depth = 24, RenderTextureFormat format = RenderTextureFormat::Default);
     ~RenderTexture() override;
 

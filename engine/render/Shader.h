@@ -36,6 +36,8 @@ struct ShaderDescription {
 
 class Shader {
 public:
+    // The type's stable name, as resource keys and configuration files spell it.
+    static constexpr const char* FullTypeName = "Engine.Shader";
     Shader(std::string name, ShaderDescription description);
 
     // The defined shader of that name, or null.

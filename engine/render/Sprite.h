@@ -15,6 +15,8 @@ class Texture2D;
 
 class Sprite {
 public:
+    // The type's stable name, as resource keys and configuration files spell it.
+    static constexpr const char* FullTypeName = "Engine.Sprite";
     // `rect` in texture pixels, `pivot` normalised (0,0 bottom left .. 1,1 top right), `border`
     // in pixels (left, bottom, right, top) for sliced drawing. A rect outside the texture is
     // clipped to it, with an error; a null texture gives null.

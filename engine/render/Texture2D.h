@@ -49,6 +49,8 @@ class RenderTexture;
 
 class Texture2D : public Texture {
 public:
+    // The type's stable name, as resource keys and configuration files spell it.
+    static constexpr const char* FullTypeName = "Engine.Texture2D";
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
     ~Texture2D() override;
 
