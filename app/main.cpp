@@ -1,12 +1,15 @@
 // The game's main job: runs the engine headless on the bootstrap scene for a number of frames,
 // stepped at the target frame rate (simulated time by default, paced to the wall clock with
-// --realtime), and reports what ran.
+// --realtime), and reports what ran. The bootstrap scene starts the application: its log lines
+// are printed as they come, whatever the build's log filter.
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/data/GameDB.h"
+#include "framework/kernel/GameApplication.h"
 
 #include <chrono>
 #include <cstdio>
@@ -106,12 +109,17 @@ int main(int argc, char** argv)
     }
 
     Engine::Runtime runtime({std::filesystem::absolute(options.data), HOUSE_ASSETS_DIR});
+    Vostrel::Data::GameDB::SetShippedFolder(HOUSE_GENERATED_ASSETS_DIR);
+    int64_t readyFrame = -1;
+    Vostrel::GameApplication::InitDone().Subscribe([&readyFrame]() { readyFrame = Engine::Time::FrameCount(); });
     std::string bootstrap = Engine::SceneManager::SceneNameAt(0);
     if (bootstrap.empty()) {
         std::fprintf(stderr, "game: the build list has no bootstrap scene\n");
         return 1;
     }
     Engine::SceneManager::LoadScene(0);
+    // The application object quiets a release build's console; this job reports every line.
+    Engine::Debug::SetFilterLogType(Engine::LogType::Log);
 
     int frameRate = Engine::Application::TargetFrameRate();
     float delta = 1.0f / static_cast<float>(frameRate > 0 ? frameRate : 60);
@@ -133,5 +141,9 @@ int main(int argc, char** argv)
     std::printf("Frames run: %d (%.2f s of game time at %d fps)\n", ran, Engine::Time::GameTime(),
                 frameRate > 0 ? frameRate : 60);
     std::printf("Objects alive: %zu\n", runtime.ObjectCount());
+    if (readyFrame >= 0)
+        std::printf("Start-up: IoC services ready at frame %lld\n", static_cast<long long>(readyFrame));
+    else
+        std::printf("Start-up: not finished within the frames run\n");
     return 0;
 }

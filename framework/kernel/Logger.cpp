@@ -23,6 +23,8 @@ const std::shared_ptr<EngineLogger>& EngineLogger::Default()
     return logger;
 }
 
+void EngineLogger::Log(std::string_view message) { Engine::Debug::Log(message); }
+
 void EngineLogger::Log(std::string_view tag, std::string_view message) { Engine::Debug::Log(Line(tag, message)); }
 
 void EngineLogger::LogWarning(std::string_view tag, std::string_view message)

@@ -6,15 +6,30 @@
 
 #include "engine/routine/Routine.h"
 #include "framework/data/GameDataTypes.h"
+#include "online/sync/SyncService.h"
+#include "platform/promise/Promise.h"
 
 #include <functional>
 #include <string>
 
 namespace Vostrel {
 
-class ModelSyncService {
+// How the service talks to the game server; this build talks to none.
+enum class SyncType { Off = 0, On = 1 };
+
+class ModelSyncService : public ISyncService {
 public:
     virtual ~ModelSyncService() = default;
+
+    // Post-construction step, run once when the single instance is made.
+    void PostConstruct() { Init(); }
+    void Init();
+    // Resolves at once when the service is not initialised, in the upload scene, inside the editor
+    // with MirlSettingsData.IsConnectionEnabled false, or with the sync type Off; otherwise once
+    // the server's first player-data answer has been handled.
+    Platform::Promise<> TryConnectToServer();
+    void SyncData() override {}
+    SyncType ConfiguredSyncType() const { return m_syncType; }
 
     // Whether the loaded scene is the upload scene and the game runs inside the editor.
     static bool IsUploadScene();
@@ -49,6 +64,10 @@ protected:
 private:
     // Checks the scene when the routine runs, then runs the send.
     static Engine::Routine UploadWhenAllowed(std::function<Engine::Routine()> send);
+
+    bool m_initialised = false;
+    SyncType m_syncType = SyncType::Off;
+    Platform::Promise<> m_firstPlayerData;
 };
 
 } // namespace Vostrel

@@ -1,0 +1,171 @@
+#include "framework/ioc/MainContext.h"
+
+#include "engine/core/Debug.h"
+#include "framework/data/ConfigurationService.h"
+#include "framework/data/GameDbInitializer.h"
+#include "framework/data/GameStateModel.h"
+#include "framework/data/SyncSignals.h"
+#include "framework/ioc/LifeCycleCommands.h"
+#include "framework/ioc/MirlConfigModel.h"
+#include "framework/ioc/SceneManagerEvents.h"
+#include "framework/ioc/StartCommands.h"
+#include "framework/kernel/GameView.h"
+#include "framework/kernel/Logger.h"
+#include "framework/kernel/RoutineRunner.h"
+#include "framework/scenes/ObjectPool.h"
+#include "online/sync/ModelSyncService.h"
+#include "online/social/SocialSync.h"
+#include "publishing/AnalyticsService.h"
+#include "publishing/ShowSessionStartCommand.h"
+
+namespace Vostrel {
+namespace {
+
+const bool s_registered = [] {
+    BaseContext::RegisterFactory("MainContext", [](Engine::Component& view) {
+        return std::make_unique<MainContext>(view);
+    });
+    // Views hold the game state model of the data layer; it is filled here, where it is bound.
+    GameView::SetGameStateInjection(
+        [](Platform::Ioc::Injections& in, std::shared_ptr<Data::GameStateModel>& member) { in(member); });
+    return true;
+}();
+
+} // namespace
+
+MainContext::MainContext(Engine::Component& contextView) : BaseContext(contextView)
+{
+    _container = GameApplication::Instance();
+    StartIoc();
+}
+
+void MainContext::StartIoc()
+{
+    BindLifeCycle();
+    BindSceneManager();
+    BindFramework();
+    BindServices();
+    BindModels();
+    BindAnalytics();
+    BindOwn();
+}
+
+void MainContext::BindLifeCycle()
+{
+    auto& injection = GetInjectionBinder();
+    auto& commands = GetCommandBinder();
+    // Views of every context receive the start signal, so it is shared like the other signals.
+    injection.Bind<StartSignal>().ToSingleton().CrossContext();
+    commands.Bind<StartSignal>()
+        .To<LoadBindingsCommand>()
+        .To<SetupVoveCommand>()
+        .To<InitCommand>()
+        .To<StartCommand>()
+        .Once()
+        .InSequence();
+    injection.Bind<InitDoneSignal>().ToSingleton().CrossContext();
+    commands.Bind<InitDoneSignal>().To<InitDoneCommand>();
+    injection.Bind<OnApplicationPauseSignal>().ToSingleton().CrossContext();
+    commands.Bind<OnApplicationPauseSignal>().To<OnApplicationPauseCommand>();
+    injection.Bind<OnDestroySignal>().ToSingleton().CrossContext();
+    injection.Bind<StartSceneSignal>().ToSingleton().CrossContext();
+    commands.Bind<StartSceneSignal>().To<StartSceneCommand>();
+}
+
+void MainContext::BindSceneManager()
+{
+    auto& injection = GetInjectionBinder();
+    injection.Bind<SceneManagerEvents>().ToSingleton().CrossContext();
+    injection.Bind<SceneLoadedSignal>().ToSingleton().CrossContext();
+    injection.Bind<FirstSceneLoadedSignal>().ToSingleton().CrossContext();
+    GetCommandBinder()
+        .Bind<FirstSceneLoadedSignal>()
+        .To<FirstSceneLoadedCommand>()
+        .To<Publishing::ShowSessionStartCommand>()
+        .Once();
+    injection.Bind<GamePausedSignal>().ToSingleton().CrossContext();
+    injection.Bind<GameResumedSignal>().ToSingleton().CrossContext();
+    injection.Bind<GameQuitSignal>().ToSingleton().CrossContext();
+    injection.Bind<FocusLostSignal>().ToSingleton().CrossContext();
+    injection.Bind<FocusGainedSignal>().ToSingleton().CrossContext();
+}
+
+void MainContext::BindFramework()
+{
+    auto& injection = GetInjectionBinder();
+    if (!_container) {
+        Engine::Debug::LogError("MainContext - no application object; its services are not bound");
+    } else {
+        injection.Bind<ICoroutineFactory>().ToValue(_container->CoroutineFactory()).CrossContext();
+        injection.Bind<ITaskFactory>().ToValue(_container->TaskFactory()).CrossContext();
+        injection.Bind<IModalityManager>().ToValue(_container->ModalityManager()).CrossContext();
+        injection.Bind<ISceneManager>().ToValue(_container->SceneManager()).CrossContext();
+        injection.Bind<IAssetManager>().ToValue(_container->AssetManager()).CrossContext();
+        injection.Bind<IGeneralDialogService>().ToValue(_container->GeneralDialog()).CrossContext();
+    }
+    injection.Bind<Platform::Ioc::IInjector>().ToValue(&GetInjector()).CrossContext();
+}
+
+void MainContext::BindServices()
+{
+    BindSocialService();
+    auto& injection = GetInjectionBinder();
+    injection.Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton().CrossContext();
+    injection.Bind<Data::ConfigurationService>().ToSingleton().CrossContext();
+}
+
+void MainContext::BindSocialService()
+{
+    GetInjectionBinder().Bind<SocialServiceEvents>().ToSingleton().CrossContext();
+}
+
+void MainContext::BindModels()
+{
+    BindModelEvents();
+    BindModelSync();
+    BindConfigsModels();
+    BindStateModels();
+}
+
+void MainContext::BindModelEvents()
+{
+    auto& injection = GetInjectionBinder();
+    injection.Bind<Data::SyncStatesSignal>().ToSingleton().CrossContext();
+    injection.Bind<Data::SyncConfigsSignal>().ToSingleton().CrossContext();
+    injection.Bind<Data::SyncSharedStateSignal>().ToSingleton().CrossContext();
+}
+
+void MainContext::BindModelSync()
+{
+    auto& injection = GetInjectionBinder();
+    Vostrel::ModuleContainer* modules = _container ? _container->ModuleContainer() : nullptr;
+    GameDbInitializer* database = modules ? modules->Get<GameDbInitializer>() : nullptr;
+    if (database && database->GameDB())
+        injection.Bind<Data::IGameDB>().ToValue(database->GameDB()).CrossContext();
+    else
+        Engine::Debug::LogError("MainContext - no opened game database; IGameDB is not bound");
+    injection.Bind<ISyncService, ModelSyncService>()
+        .To<ModelSyncService>()
+        .ToSingleton()
+        .CrossContext();
+    injection.Bind<ISocialSync, SocialSync>().To<SocialSync>().ToSingleton().CrossContext();
+}
+
+void MainContext::BindConfigsModels() { GetInjectionBinder().Bind<MirlConfigModel>().ToSingleton().CrossContext(); }
+
+void MainContext::BindStateModels() { GetInjectionBinder().Bind<Data::GameStateModel>().ToSingleton().CrossContext(); }
+
+void MainContext::BindAnalytics() { GetInjectionBinder().Bind<Publishing::AnalyticsService>().ToSingleton().CrossContext(); }
+
+void MainContext::BindOwn()
+{
+    auto& injection = GetInjectionBinder();
+    ObjectPool* pool = nullptr;
+    if (auto* app = dynamic_cast<GameApplication*>(_container))
+        pool = app->GetComponent<ObjectPool>();
+    if (pool)
+        injection.Bind<ObjectPool>().ToValue(pool).CrossContext();
+    injection.Bind<ILogger>().ToValue(std::static_pointer_cast<ILogger>(EngineLogger::Default())).CrossContext();
+}
+
+} // namespace Vostrel

@@ -1,0 +1,25 @@
+#pragma once
+
+// Do-nothing dialog, back-button and modality services: the application's services until real
+// ones register. Each is activated at once.
+
+#include "framework/kernel/KernelServices.h"
+
+namespace Vostrel {
+
+class NullGeneralDialogService : public IGeneralDialogService {
+public:
+    std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override { return ReadyInitializer(resolver); }
+};
+
+class NullBackButtonService : public IBackButtonService {
+public:
+    std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override { return ReadyInitializer(resolver); }
+};
+
+class NullModalityManager : public IModalityManager {
+public:
+    std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override { return ReadyInitializer(resolver); }
+};
+
+} // namespace Vostrel

@@ -1,0 +1,43 @@
+#pragma once
+
+// Analytics events: a name, parameters and the targets (bit flags) that receive it. The service
+// hands each event to the analytics provider bound in the context; nothing is reported back.
+
+#include "platform/ioc/InjectionBinder.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace Vostrel::Publishing {
+
+using AnalyticsValue = std::variant<std::string, int64_t, double, bool>;
+using AnalyticsParams = std::map<std::string, AnalyticsValue>;
+
+class IAnalyticsService {
+public:
+    virtual ~IAnalyticsService() = default;
+    virtual void LogEvent(int64_t targets, const std::string& eventName, const AnalyticsParams& eventParams,
+                          bool timed) = 0;
+};
+
+class NullAnalyticsProvider : public IAnalyticsService {
+public:
+    void LogEvent(int64_t, const std::string&, const AnalyticsParams&, bool) override {}
+};
+
+class AnalyticsService {
+public:
+    static constexpr int64_t ANALYTICS_TARGET_DELTA_DNA = 4;
+
+    void DeclareInjections(Platform::Ioc::Injections& in) { in(provider); }
+
+    // Hands the event to the provider; without one the event is dropped.
+    void LogEvent(int64_t targets, const std::string& eventName, const AnalyticsParams& eventParams, bool timed);
+
+    std::shared_ptr<IAnalyticsService> provider;
+};
+
+} // namespace Vostrel::Publishing
