@@ -202,7 +202,8 @@ bool Animation::IsPlaying() const
 
 bool Animation::IsPlaying(std::string_view name) const
 {
-    return std::any_of(m_states.begin(), m_states.end(), [&](const auto& s) { return s->m_name == name && s->m_enabled; });
+    return std::any_of(m_states.begin(), m_states.end(),
+                       [&](const auto& s) { return s->m_name == name && s->m_enabled; });
 }
 
 void Animation::Sample()

@@ -102,8 +102,7 @@ public:
     // One step of every playing state; the animation layer calls it once a frame.
     void Step(float deltaTime);
 
-    template <class B>
-    static void Describe(B& t);
+    template <class B> static void Describe(B& t);
 
 protected:
     void Awake() override;
@@ -127,8 +126,7 @@ private:
     int m_nextListener = 1;
 };
 
-template <class B>
-void Animation::Describe(B& t)
+template <class B> void Animation::Describe(B& t)
 {
     t.Field("clip", &Animation::m_clip)
         .Field("clips", &Animation::m_clips)

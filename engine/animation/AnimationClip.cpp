@@ -149,8 +149,8 @@ std::shared_ptr<AnimationClip> LoadClipFile(const std::filesystem::path& file)
     auto text = Files::ReadAllText(file);
     if (!text)
         return nullptr;
-    auto clip = AnimationClip::FromJson(nlohmann::json::parse(*text, nullptr, false), file.stem().string(),
-                                        file.string());
+    auto clip =
+        AnimationClip::FromJson(nlohmann::json::parse(*text, nullptr, false), file.stem().string(), file.string());
     if (clip)
         clip->SetResourcePath(detail::ResourcePathOf(file));
     return clip;

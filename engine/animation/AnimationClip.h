@@ -42,7 +42,8 @@ class AnimationClip {
 public:
     static std::shared_ptr<AnimationClip> Create(std::string name, float length, WrapMode wrapMode = WrapMode::Once);
     // Builds a clip from the file form above; null, with an error naming `source`, when malformed.
-    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& data, std::string name, std::string_view source);
+    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& data, std::string name,
+                                                   std::string_view source);
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
@@ -88,6 +89,7 @@ WrapMode WrapModeFromName(std::string_view name);
 } // namespace AnimationAssets
 
 template <>
-struct FieldCodec<std::shared_ptr<AnimationClip>> : detail::ResourcePathCodec<AnimationClip, AnimationClip> {};
+struct FieldCodec<std::shared_ptr<AnimationClip>> : detail::ResourcePathCodec<AnimationClip, AnimationClip> {
+};
 
 } // namespace Engine

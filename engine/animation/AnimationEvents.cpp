@@ -17,7 +17,10 @@ std::map<std::string, std::vector<Receiver>, std::less<>>& Receivers()
 
 } // namespace
 
-void Add(std::string functionName, Receiver receiver) { Receivers()[std::move(functionName)].push_back(std::move(receiver)); }
+void Add(std::string functionName, Receiver receiver)
+{
+    Receivers()[std::move(functionName)].push_back(std::move(receiver));
+}
 
 int Send(SceneObject& target, const AnimationEvent& event)
 {

@@ -27,8 +27,7 @@ using Receiver = std::function<bool(Component&, const AnimationEvent&)>;
 
 void Add(std::string functionName, Receiver receiver);
 
-template <class T>
-void Register(std::string functionName, void (T::*method)())
+template <class T> void Register(std::string functionName, void (T::*method)())
 {
     Add(std::move(functionName), [method](Component& c, const AnimationEvent&) {
         T* t = dynamic_cast<T*>(&c);
@@ -37,8 +36,7 @@ void Register(std::string functionName, void (T::*method)())
         return t != nullptr;
     });
 }
-template <class T>
-void Register(std::string functionName, void (T::*method)(const AnimationEvent&))
+template <class T> void Register(std::string functionName, void (T::*method)(const AnimationEvent&))
 {
     Add(std::move(functionName), [method](Component& c, const AnimationEvent& e) {
         T* t = dynamic_cast<T*>(&c);
@@ -47,8 +45,7 @@ void Register(std::string functionName, void (T::*method)(const AnimationEvent&)
         return t != nullptr;
     });
 }
-template <class T>
-void Register(std::string functionName, void (T::*method)(const std::string&))
+template <class T> void Register(std::string functionName, void (T::*method)(const std::string&))
 {
     Add(std::move(functionName), [method](Component& c, const AnimationEvent& e) {
         T* t = dynamic_cast<T*>(&c);
@@ -57,8 +54,7 @@ void Register(std::string functionName, void (T::*method)(const std::string&))
         return t != nullptr;
     });
 }
-template <class T>
-void Register(std::string functionName, void (T::*method)(float))
+template <class T> void Register(std::string functionName, void (T::*method)(float))
 {
     Add(std::move(functionName), [method](Component& c, const AnimationEvent& e) {
         T* t = dynamic_cast<T*>(&c);
@@ -67,8 +63,7 @@ void Register(std::string functionName, void (T::*method)(float))
         return t != nullptr;
     });
 }
-template <class T>
-void Register(std::string functionName, void (T::*method)(int))
+template <class T> void Register(std::string functionName, void (T::*method)(int))
 {
     Add(std::move(functionName), [method](Component& c, const AnimationEvent& e) {
         T* t = dynamic_cast<T*>(&c);

@@ -19,8 +19,7 @@ std::array<std::vector<Component*>, 3>& Lists()
     return lists;
 }
 
-template <class T, class F>
-void StepAll(Kind kind, F&& step)
+template <class T, class F> void StepAll(Kind kind, F&& step)
 {
     std::vector<Ref<Component>> snapshot(Lists()[size_t(kind)].begin(), Lists()[size_t(kind)].end());
     for (auto& ref : snapshot)

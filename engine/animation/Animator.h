@@ -13,8 +13,8 @@
 // One update of a layer: apply a pending request; advance the state's time by dt times the state's
 // speed, with the destination's during a cross-fade, which ends once its duration has passed (the
 // source's OnStateExit then runs); fire the animation events of the clips passed; call
-// OnStateUpdate; then, outside a cross-fade and not in the update that ends one, take the first transition whose conditions hold (any-
-// state transitions first, then the state's own, each in file order), consuming the triggers it
+// OnStateUpdate; then, outside a cross-fade and not in the update that ends one, take the first transition whose
+// conditions hold (any- state transitions first, then the state's own, each in file order), consuming the triggers it
 // tested and starting the destination (OnStateEnter) at the transition's offset. A transition with
 // an exit time waits until the state's normalised time reaches it (in each loop of a looping state).
 //
@@ -116,15 +116,12 @@ public:
     void SetLayerWeight(int layer, float weight);
 
     // The state behaviours of this animator, in layer and state order.
-    template <class T>
-    T* GetBehaviour() const;
-    template <class T>
-    std::vector<T*> GetBehaviours() const;
+    template <class T> T* GetBehaviour() const;
+    template <class T> std::vector<T*> GetBehaviours() const;
 
     static int StringToHash(std::string_view name);
 
-    template <class B>
-    static void Describe(B& t);
+    template <class B> static void Describe(B& t);
 
 protected:
     void Awake() override;
@@ -191,8 +188,7 @@ private:
     bool m_fireEvents = true;
 };
 
-template <class T>
-T* Animator::GetBehaviour() const
+template <class T> T* Animator::GetBehaviour() const
 {
     for (const auto& layer : m_layers)
         for (const auto& state : layer.behaviours)
@@ -202,8 +198,7 @@ T* Animator::GetBehaviour() const
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> Animator::GetBehaviours() const
+template <class T> std::vector<T*> Animator::GetBehaviours() const
 {
     std::vector<T*> out;
     for (const auto& layer : m_layers)
@@ -214,8 +209,7 @@ std::vector<T*> Animator::GetBehaviours() const
     return out;
 }
 
-template <class B>
-void Animator::Describe(B& t)
+template <class B> void Animator::Describe(B& t)
 {
     t.Field("controller", &Animator::m_controller)
         .Field("speed", &Animator::m_speed)

@@ -12,9 +12,8 @@ namespace {
 const bool s_loaders = [] {
     Resources::RegisterLoader<AnimatorController>(
         {".controller"}, [](const std::filesystem::path& file) { return AnimationAssets::LoadControllerFile(file); });
-    Resources::RegisterLoader<AnimatorOverrideController>({".overrideController"}, [](const std::filesystem::path& f) {
-        return AnimationAssets::LoadOverrideFile(f);
-    });
+    Resources::RegisterLoader<AnimatorOverrideController>(
+        {".overrideController"}, [](const std::filesystem::path& f) { return AnimationAssets::LoadOverrideFile(f); });
     // Either kind, for fields and code that take whatever the animator is given.
     Resources::RegisterLoader<RuntimeAnimatorController>(
         {".controller", ".overrideController"},
@@ -88,7 +87,8 @@ AnimatorStateTransition ParseTransition(const nlohmann::json& t, const AnimatorC
             if (!ParseConditionMode(c.value("mode", std::string("If")), condition.mode))
                 reader.Fail("unknown condition mode in a transition to '" + to + "'");
             const auto& params = controller.Parameters();
-            if (std::none_of(params.begin(), params.end(), [&](const auto& p) { return p.name == condition.parameter; }))
+            if (std::none_of(params.begin(), params.end(),
+                             [&](const auto& p) { return p.name == condition.parameter; }))
                 reader.Fail("a transition to '" + to + "' tests unknown parameter '" + condition.parameter + "'");
             out.conditions.push_back(std::move(condition));
         }
@@ -165,7 +165,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                     reader.Fail("state '" + state.name + "' plays unknown clip '" + state.clipName + "'");
                 if (s.contains("behaviours") && s["behaviours"].is_array())
                     for (const auto& b : s["behaviours"])
-                        state.behaviours.push_back({b.value("type", std::string()), b.value("fields", nlohmann::json::object())});
+                        state.behaviours.push_back(
+                            {b.value("type", std::string()), b.value("fields", nlohmann::json::object())});
                 layer.states.push_back(std::move(state));
             }
         if (layer.states.empty()) {
@@ -232,9 +233,8 @@ AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<RuntimeAn
 void AnimatorOverrideController::SetController(std::shared_ptr<RuntimeAnimatorController> controller)
 {
     m_controller = std::move(controller);
-    std::erase_if(m_overrides, [this](const auto& entry) {
-        return !m_controller || !m_controller->ResolveClip(entry.first);
-    });
+    std::erase_if(m_overrides,
+                  [this](const auto& entry) { return !m_controller || !m_controller->ResolveClip(entry.first); });
 }
 
 std::vector<std::pair<std::shared_ptr<AnimationClip>, std::shared_ptr<AnimationClip>>>
@@ -305,8 +305,8 @@ std::shared_ptr<AnimatorController> LoadControllerFile(const std::filesystem::pa
     auto text = Files::ReadAllText(file);
     if (!text)
         return nullptr;
-    auto controller = AnimatorController::FromJson(nlohmann::json::parse(*text, nullptr, false),
-                                                   file.stem().string(), file.string());
+    auto controller =
+        AnimatorController::FromJson(nlohmann::json::parse(*text, nullptr, false), file.stem().string(), file.string());
     if (controller)
         controller->SetResourcePath(detail::ResourcePathOf(file));
     return controller;
@@ -355,8 +355,9 @@ bool FieldCodec<std::shared_ptr<RuntimeAnimatorController>>::Read(const nlohmann
     return true;
 }
 
-nlohmann::json FieldCodec<std::shared_ptr<RuntimeAnimatorController>>::Write(
-    const std::shared_ptr<RuntimeAnimatorController>& in, FieldContext&)
+nlohmann::json
+FieldCodec<std::shared_ptr<RuntimeAnimatorController>>::Write(const std::shared_ptr<RuntimeAnimatorController>& in,
+                                                              FieldContext&)
 {
     if (!in || in->ResourcePath().empty())
         return nullptr;

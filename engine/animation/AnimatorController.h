@@ -186,8 +186,7 @@ std::shared_ptr<AnimatorOverrideController> LoadOverrideFile(const std::filesyst
 } // namespace AnimationAssets
 
 // Controller fields in scene and template files are resource paths (a controller or an override).
-template <>
-struct FieldCodec<std::shared_ptr<RuntimeAnimatorController>> {
+template <> struct FieldCodec<std::shared_ptr<RuntimeAnimatorController>> {
     static bool Read(const nlohmann::json& value, std::shared_ptr<RuntimeAnimatorController>& out, FieldContext& ctx);
     static nlohmann::json Write(const std::shared_ptr<RuntimeAnimatorController>& in, FieldContext& ctx);
 };

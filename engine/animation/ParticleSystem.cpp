@@ -104,8 +104,7 @@ void ParticleSystem::OnEnable()
 
 void ParticleSystem::OnDisable() { AnimationSystem::Remove(AnimationSystem::Kind::Particles, this); }
 
-template <class F>
-void ParticleSystem::ForSystems(bool withChildren, F&& f)
+template <class F> void ParticleSystem::ForSystems(bool withChildren, F&& f)
 {
     if (!withChildren || !GetSceneObject()) {
         f(*this);

@@ -130,8 +130,7 @@ public:
     ParticleCollisionSettings& Collision() { return m_collision; }
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     // Emits `count` particles now, playing or not.
@@ -175,8 +174,7 @@ protected:
 
 private:
     enum class State { Stopped, Playing, Paused };
-    template <class F>
-    void ForSystems(bool withChildren, F&& f);
+    template <class F> void ForSystems(bool withChildren, F&& f);
     void PlaySelf();
     void EmitOne();
     void Emission(double from, double to);
@@ -203,8 +201,7 @@ private:
 };
 
 // A range is written as a number (a constant) or as [min, max].
-template <>
-struct FieldCodec<ParticleRange> {
+template <> struct FieldCodec<ParticleRange> {
     static bool Read(const nlohmann::json& value, ParticleRange& out, FieldContext&);
     static nlohmann::json Write(const ParticleRange& in, FieldContext&);
 };

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 const TypeRegistrar<SkinnedMeshRenderer, Renderer, Component> s_type("SkinnedMeshRenderer",
-                                                                      &SkinnedMeshRenderer::RegisterFields);
+                                                                     &SkinnedMeshRenderer::RegisterFields);
 }
 
 void SkinnedMeshRenderer::RegisterFields(TypeBuilder<SkinnedMeshRenderer>& t)

@@ -39,9 +39,8 @@ std::shared_ptr<AudioClip> ParseDescription(const std::string& text, const std::
 }
 
 const bool s_loaders = [] {
-    Resources::RegisterLoader<AudioClip>({".wav", ".clip"}, [](const std::filesystem::path& file) {
-        return Audio::LoadClipFile(file);
-    });
+    Resources::RegisterLoader<AudioClip>({".wav", ".clip"},
+                                         [](const std::filesystem::path& file) { return Audio::LoadClipFile(file); });
     return true;
 }();
 
@@ -104,7 +103,8 @@ std::shared_ptr<AudioClip> LoadClipFile(const std::filesystem::path& file)
                                           ? ParseWav(*bytes, name)
                                           : ParseDescription(std::string(bytes->begin(), bytes->end()), name);
     if (!clip) {
-        Debug::LogError("Audio: " + file.string() + " is not a sound this engine reads (PCM WAV or a clip description)");
+        Debug::LogError("Audio: " + file.string() +
+                        " is not a sound this engine reads (PCM WAV or a clip description)");
         return nullptr;
     }
     clip->SetResourcePath(ResourcePathOf(file));

@@ -50,8 +50,7 @@ std::shared_ptr<AudioClip> ParseWav(std::span<const uint8_t> bytes, std::string 
 } // namespace Audio
 
 // Clip fields in scene and template files are resource paths.
-template <>
-struct FieldCodec<std::shared_ptr<AudioClip>> {
+template <> struct FieldCodec<std::shared_ptr<AudioClip>> {
     static bool Read(const nlohmann::json& value, std::shared_ptr<AudioClip>& out, FieldContext& ctx);
     static nlohmann::json Write(const std::shared_ptr<AudioClip>& in, FieldContext& ctx);
 };

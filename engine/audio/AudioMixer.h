@@ -84,8 +84,7 @@ float DecibelsToGain(float db);
 float GainToDecibels(float gain);
 } // namespace Audio
 
-template <>
-struct FieldCodec<std::shared_ptr<AudioMixer>> {
+template <> struct FieldCodec<std::shared_ptr<AudioMixer>> {
     static bool Read(const nlohmann::json& value, std::shared_ptr<AudioMixer>& out, FieldContext& ctx);
     static nlohmann::json Write(const std::shared_ptr<AudioMixer>& in, FieldContext& ctx);
 };

@@ -234,7 +234,8 @@ bool FieldCodec<std::shared_ptr<AudioMixerGroup>>::Read(const nlohmann::json& va
     std::string group = value.value("group", std::string());
     auto groups = mixer ? mixer->FindMatchingGroups(group) : std::vector<std::shared_ptr<AudioMixerGroup>>{};
     if (groups.empty()) {
-        Debug::LogWarning(ctx.source + ": no mixer group '" + group + "' in '" + value["mixer"].get<std::string>() + "'");
+        Debug::LogWarning(ctx.source + ": no mixer group '" + group + "' in '" + value["mixer"].get<std::string>() +
+                          "'");
         out.reset();
         return true;
     }

@@ -79,8 +79,7 @@ public:
     // Moves every source on by `seconds`; the runtime calls it once a frame.
     static void AdvanceAll(double seconds);
 
-    template <class B>
-    static void Describe(B& t);
+    template <class B> static void Describe(B& t);
 
 protected:
     void OnEnable() override;
@@ -115,8 +114,7 @@ public:
     static void SetPaused(bool paused);
 };
 
-template <class B>
-void AudioSource::Describe(B& t)
+template <class B> void AudioSource::Describe(B& t)
 {
     t.Field("clip", &AudioSource::m_clip)
         .Field("loop", &AudioSource::m_loop)
@@ -128,8 +126,7 @@ void AudioSource::Describe(B& t)
 }
 
 // A group field is written as {"mixer": "<mixer resource path>", "group": "<group sub-path>"}.
-template <>
-struct FieldCodec<std::shared_ptr<AudioMixerGroup>> {
+template <> struct FieldCodec<std::shared_ptr<AudioMixerGroup>> {
     static bool Read(const nlohmann::json& value, std::shared_ptr<AudioMixerGroup>& out, FieldContext& ctx);
     static nlohmann::json Write(const std::shared_ptr<AudioMixerGroup>& in, FieldContext& ctx);
 };

@@ -55,8 +55,7 @@ public:
     Vector3 Velocity() const { return m_velocity; }
     void SetVelocity(Vector3 v) { m_velocity = v; }
 
-    template <class B>
-    static void Describe(B& t);
+    template <class B> static void Describe(B& t);
 
 private:
     bool m_isKinematic = false;
@@ -103,8 +102,7 @@ private:
     bool m_listed = false;
 };
 
-template <class B>
-void Rigidbody::Describe(B& t)
+template <class B> void Rigidbody::Describe(B& t)
 {
     t.Field("isKinematic", &Rigidbody::m_isKinematic)
         .Field("useGravity", &Rigidbody::m_useGravity)

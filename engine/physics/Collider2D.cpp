@@ -23,8 +23,9 @@ const TypeRegistrar<BoxCollider2D, Collider2D, Component> s_box("BoxCollider2D",
                                                                 [](auto& t) { BoxCollider2D::Describe(t); });
 const TypeRegistrar<CircleCollider2D, Collider2D, Component> s_circle("CircleCollider2D",
                                                                       [](auto& t) { CircleCollider2D::Describe(t); });
-const TypeRegistrar<PolygonCollider2D, Collider2D, Component> s_polygon("PolygonCollider2D",
-                                                                        [](auto& t) { PolygonCollider2D::Describe(t); });
+const TypeRegistrar<PolygonCollider2D, Collider2D, Component> s_polygon("PolygonCollider2D", [](auto& t) {
+    PolygonCollider2D::Describe(t);
+});
 
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 

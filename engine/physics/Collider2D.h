@@ -39,8 +39,7 @@ public:
     Vector2 Velocity() const { return m_velocity; }
     void SetVelocity(Vector2 v) { m_velocity = v; }
 
-    template <class B>
-    static void Describe(B& t)
+    template <class B> static void Describe(B& t)
     {
         t.Field("isKinematic", &Rigidbody2D::m_isKinematic).Field("gravityScale", &Rigidbody2D::m_gravityScale);
     }
@@ -93,8 +92,7 @@ public:
     void SetSize(Vector2 size) { m_size = size; }
     std::vector<Vector2> WorldPolygon() const override;
 
-    template <class B>
-    static void Describe(B& t);
+    template <class B> static void Describe(B& t);
 
 private:
     Vector2 m_size = Vector2::One();
@@ -106,8 +104,7 @@ public:
     void SetRadius(float r) { m_radius = r < 0 ? 0 : r; }
     float WorldRadius() const override;
 
-    template <class B>
-    static void Describe(B& t);
+    template <class B> static void Describe(B& t);
 
 private:
     float m_radius = 0.5f;
@@ -120,31 +117,27 @@ public:
     void SetPoints(std::vector<Vector2> points) { m_points = std::move(points); }
     std::vector<Vector2> WorldPolygon() const override;
 
-    template <class B>
-    static void Describe(B& t);
+    template <class B> static void Describe(B& t);
 
 private:
     std::vector<Vector2> m_points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 };
 
-template <class B>
-void BoxCollider2D::Describe(B& t)
+template <class B> void BoxCollider2D::Describe(B& t)
 {
     t.Field("isTrigger", static_cast<bool BoxCollider2D::*>(&BoxCollider2D::m_isTrigger))
         .Field("offset", static_cast<Vector2 BoxCollider2D::*>(&BoxCollider2D::m_offset))
         .Field("size", &BoxCollider2D::m_size);
 }
 
-template <class B>
-void CircleCollider2D::Describe(B& t)
+template <class B> void CircleCollider2D::Describe(B& t)
 {
     t.Field("isTrigger", static_cast<bool CircleCollider2D::*>(&CircleCollider2D::m_isTrigger))
         .Field("offset", static_cast<Vector2 CircleCollider2D::*>(&CircleCollider2D::m_offset))
         .Field("radius", &CircleCollider2D::m_radius);
 }
 
-template <class B>
-void PolygonCollider2D::Describe(B& t)
+template <class B> void PolygonCollider2D::Describe(B& t)
 {
     t.Field("isTrigger", static_cast<bool PolygonCollider2D::*>(&PolygonCollider2D::m_isTrigger))
         .Field("offset", static_cast<Vector2 PolygonCollider2D::*>(&PolygonCollider2D::m_offset))

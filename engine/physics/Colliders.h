@@ -19,8 +19,7 @@ public:
     Bounds WorldBounds() const override;
     Vector3 WorldClosestPoint(Vector3 point) const override;
 
-    template <class B>
-    static void Describe(B& t);
+    template <class B> static void Describe(B& t);
 
 private:
     Vector3 m_center;
@@ -40,8 +39,7 @@ public:
     Bounds WorldBounds() const override;
     Vector3 WorldClosestPoint(Vector3 point) const override;
 
-    template <class B>
-    static void Describe(B& t);
+    template <class B> static void Describe(B& t);
 
 private:
     Vector3 m_center;
@@ -70,8 +68,7 @@ public:
     Bounds WorldBounds() const override;
     Vector3 WorldClosestPoint(Vector3 point) const override;
 
-    template <class B>
-    static void Describe(B& t);
+    template <class B> static void Describe(B& t);
 
 private:
     Vector3 m_center;
@@ -80,24 +77,21 @@ private:
     Axis m_direction = Axis::Y;
 };
 
-template <class B>
-void BoxCollider::Describe(B& t)
+template <class B> void BoxCollider::Describe(B& t)
 {
     t.Field("isTrigger", static_cast<bool BoxCollider::*>(&BoxCollider::m_isTrigger))
         .Field("center", &BoxCollider::m_center)
         .Field("size", &BoxCollider::m_size);
 }
 
-template <class B>
-void SphereCollider::Describe(B& t)
+template <class B> void SphereCollider::Describe(B& t)
 {
     t.Field("isTrigger", static_cast<bool SphereCollider::*>(&SphereCollider::m_isTrigger))
         .Field("center", &SphereCollider::m_center)
         .Field("radius", &SphereCollider::m_radius);
 }
 
-template <class B>
-void CapsuleCollider::Describe(B& t)
+template <class B> void CapsuleCollider::Describe(B& t)
 {
     t.Field("isTrigger", static_cast<bool CapsuleCollider::*>(&CapsuleCollider::m_isTrigger))
         .Field("center", &CapsuleCollider::m_center)

@@ -14,8 +14,7 @@
 namespace Engine {
 
 class Mesh;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class MeshCollider : public Collider {
 public:

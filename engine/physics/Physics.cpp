@@ -1,9 +1,9 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Debug.h"
+#include "engine/physics/Colliders.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/physics/Colliders.h"
 
 #include <algorithm>
 #include <memory>
@@ -114,8 +114,7 @@ ContactState& Contacts()
     return state;
 }
 
-template <class F>
-void SendToObject(Collider& receiver, const char* hook, F&& send)
+template <class F> void SendToObject(Collider& receiver, const char* hook, F&& send)
 {
     SceneObject* owner = receiver.GetSceneObject();
     if (!owner)
@@ -215,8 +214,7 @@ bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask)
     return Raycast(ray, hit, maxDistance, layerMask);
 }
 
-std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
-                                     QueryTriggerInteraction triggers)
+std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t layerMask, QueryTriggerInteraction triggers)
 {
     std::vector<Collider*> out;
     for (Collider* c : Candidates(layerMask, triggers))
@@ -236,9 +234,9 @@ std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternio
     Matrix4x4 m = Matrix4x4::TRS(center, orientation, Vector3::One());
     Bounds box(m.MultiplyPoint3x4(-halfExtents), Vector3::Zero());
     for (int i = 1; i < 8; ++i)
-        box.Encapsulate(m.MultiplyPoint3x4(Vector3(i & 1 ? halfExtents.x : -halfExtents.x,
-                                                   i & 2 ? halfExtents.y : -halfExtents.y,
-                                                   i & 4 ? halfExtents.z : -halfExtents.z)));
+        box.Encapsulate(
+            m.MultiplyPoint3x4(Vector3(i & 1 ? halfExtents.x : -halfExtents.x, i & 2 ? halfExtents.y : -halfExtents.y,
+                                       i & 4 ? halfExtents.z : -halfExtents.z)));
     std::vector<Collider*> out;
     for (Collider* c : Candidates(layerMask, triggers)) {
         if (auto* s = dynamic_cast<SphereCollider*>(c)) {
@@ -299,7 +297,8 @@ void Simulate()
     for (auto& pair : current) {
         if (!pair.a || !pair.b)
             continue;
-        bool before = std::any_of(previous.begin(), previous.end(), [&](const ContactPair& p) { return same(p, pair); });
+        bool before =
+            std::any_of(previous.begin(), previous.end(), [&](const ContactPair& p) { return same(p, pair); });
         before ? Stay(*pair.a, *pair.b, pair.trigger) : Enter(*pair.a, *pair.b, pair.trigger);
     }
 }

@@ -73,8 +73,7 @@ ContactState& Contacts()
     return state;
 }
 
-template <class F>
-void SendToObject(Collider2D& receiver, const char* hook, F&& send)
+template <class F> void SendToObject(Collider2D& receiver, const char* hook, F&& send)
 {
     SceneObject* owner = receiver.GetSceneObject();
     if (!owner)
@@ -152,9 +151,8 @@ std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, uint32_t
 {
     std::vector<Collider2D*> out;
     for (Collider2D* c : Candidates(layerMask)) {
-        bool meets = c->WorldRadius() > 0
-                         ? (c->WorldCenter() - center).Magnitude() <= c->WorldRadius() + radius
-                         : CircleMeetsPolygon(center, radius, *c);
+        bool meets = c->WorldRadius() > 0 ? (c->WorldCenter() - center).Magnitude() <= c->WorldRadius() + radius
+                                          : CircleMeetsPolygon(center, radius, *c);
         if (meets)
             out.push_back(c);
     }
@@ -219,7 +217,8 @@ void Simulate()
     for (auto& pair : current) {
         if (!pair.a || !pair.b)
             continue;
-        bool before = std::any_of(previous.begin(), previous.end(), [&](const ContactPair& p) { return same(p, pair); });
+        bool before =
+            std::any_of(previous.begin(), previous.end(), [&](const ContactPair& p) { return same(p, pair); });
         Message(*pair.a, *pair.b, pair.trigger, before ? 1 : 0);
     }
 }

@@ -196,8 +196,12 @@ nlohmann::json EntriesJson(const std::vector<AssetBundleEntry>& list)
 
 nlohmann::json ManifestJson(const AssetBundleManifest& m)
 {
-    return {{"name", m.name},   {"version", m.version},          {"dependencies", m.dependencies},
-            {"hash", m.hash},   {"assets", EntriesJson(m.assets)}, {"scenes", EntriesJson(m.scenes)}};
+    return {{"name", m.name},
+            {"version", m.version},
+            {"dependencies", m.dependencies},
+            {"hash", m.hash},
+            {"assets", EntriesJson(m.assets)},
+            {"scenes", EntriesJson(m.scenes)}};
 }
 
 // Entries go under "<folder>/Resources", the manifest beside them, and a marker last, so a
@@ -214,12 +218,15 @@ bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest
             for (const auto& e : *list) {
                 auto file = folder / "Resources" / e.path;
                 if (!Files::CreateDirectories(file.parent_path()) ||
-                    !Files::WriteAllBytes(file, data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))))
+                    !Files::WriteAllBytes(file,
+                                          data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))))
                     return false;
             }
         if (!Files::WriteAtomically(folder / "manifest.json", ManifestJson(manifest).dump()))
             return false;
-        marker = {{"name", manifest.name}, {"version", manifest.version}, {"hash", manifest.hash},
+        marker = {{"name", manifest.name},
+                  {"version", manifest.version},
+                  {"hash", manifest.hash},
                   {"sources", nlohmann::json::array()}};
     }
     if (cacheVersion >= 0) {
@@ -245,7 +252,8 @@ std::optional<std::filesystem::path> FindCached(std::string_view nameOrSource, i
         if (marker.value("name", std::string()) == nameOrSource && marker.value("version", -1) == version)
             return dir.path();
         for (const auto& key : marker.value("sources", nlohmann::json::array()))
-            if (key.is_object() && key.value("source", std::string()) == nameOrSource && key.value("version", -1) == version)
+            if (key.is_object() && key.value("source", std::string()) == nameOrSource &&
+                key.value("version", -1) == version)
                 return dir.path();
     }
     return std::nullopt;
@@ -486,7 +494,10 @@ std::filesystem::path Folder() { return std::filesystem::path(Application::Persi
 
 bool Ready() { return Files::CreateDirectories(Folder()); }
 
-bool IsVersionCached(std::string_view nameOrSource, int version) { return FindCached(nameOrSource, version).has_value(); }
+bool IsVersionCached(std::string_view nameOrSource, int version)
+{
+    return FindCached(nameOrSource, version).has_value();
+}
 
 bool ClearCache()
 {
@@ -511,15 +522,24 @@ namespace AssetBundleBuilder {
 std::string KindOfExtension(std::string_view extension)
 {
     static const std::pair<const char*, const char*> kinds[] = {
-        {".json", "TextAsset"},         {".txt", "TextAsset"},
-        {".bytes", "TextAsset"},        {".csv", "TextAsset"},
-        {".xml", "TextAsset"},          {".prefab", "TemplateAsset"},
-        {".asset", "SettingsAsset"},    {".png", "Texture2D"},
-        {".jpg", "Texture2D"},          {".jpeg", "Texture2D"},
-        {".mat", "Material"},           {".mesh", "Mesh"},
-        {".ttf", "Font"},               {".wav", "AudioClip"},
-        {".clip", "AudioClip"},         {".mixer", "AudioMixer"},
-        {".anim", "AnimationClip"},     {".controller", "AnimatorController"},
+        {".json", "TextAsset"},
+        {".txt", "TextAsset"},
+        {".bytes", "TextAsset"},
+        {".csv", "TextAsset"},
+        {".xml", "TextAsset"},
+        {".prefab", "TemplateAsset"},
+        {".asset", "SettingsAsset"},
+        {".png", "Texture2D"},
+        {".jpg", "Texture2D"},
+        {".jpeg", "Texture2D"},
+        {".mat", "Material"},
+        {".mesh", "Mesh"},
+        {".ttf", "Font"},
+        {".wav", "AudioClip"},
+        {".clip", "AudioClip"},
+        {".mixer", "AudioMixer"},
+        {".anim", "AnimationClip"},
+        {".controller", "AnimatorController"},
         {".overrideController", "AnimatorOverrideController"},
     };
     for (auto& [ext, kind] : kinds)
@@ -558,8 +578,12 @@ std::optional<std::vector<uint8_t>> Build(const Spec& spec)
     for (const auto& path : spec.scenes)
         if (!add(path, scenes, "Scene"))
             return std::nullopt;
-    nlohmann::json manifest = {{"name", spec.name},     {"version", spec.version}, {"dependencies", spec.dependencies},
-                               {"hash", ContentHash::Sha256Hex(data)}, {"assets", assets}, {"scenes", scenes}};
+    nlohmann::json manifest = {{"name", spec.name},
+                               {"version", spec.version},
+                               {"dependencies", spec.dependencies},
+                               {"hash", ContentHash::Sha256Hex(data)},
+                               {"assets", assets},
+                               {"scenes", scenes}};
     std::string text = manifest.dump();
     std::vector<uint8_t> out(Magic, Magic + sizeof Magic);
     WriteU32(out, AssetBundle::FormatVersion);

@@ -82,16 +82,14 @@ public:
 
     // Loads an asset of kind T; null when the bundle has none of that name and kind (or is
     // unloaded). Loading the same asset again gives the same object.
-    template <class T>
-    std::shared_ptr<T> LoadAsset(std::string_view name)
+    template <class T> std::shared_ptr<T> LoadAsset(std::string_view name)
     {
         return std::static_pointer_cast<T>(LoadAssetKind(typeid(T), name));
     }
     std::shared_ptr<void> LoadAssetKind(std::type_index kind, std::string_view name);
     // Loads over the next frame; the operation's Asset<T>() is set once it is done.
     class AssetRequest;
-    template <class T>
-    std::shared_ptr<AssetRequest> LoadAssetAsync(std::string_view name)
+    template <class T> std::shared_ptr<AssetRequest> LoadAssetAsync(std::string_view name)
     {
         return LoadAssetKindAsync(typeid(T), name);
     }
@@ -130,11 +128,7 @@ private:
 
 class AssetBundle::AssetRequest : public AsyncOperation {
 public:
-    template <class T>
-    std::shared_ptr<T> Asset() const
-    {
-        return std::static_pointer_cast<T>(m_asset);
-    }
+    template <class T> std::shared_ptr<T> Asset() const { return std::static_pointer_cast<T>(m_asset); }
 
 private:
     friend class AssetBundle;

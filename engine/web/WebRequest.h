@@ -30,7 +30,13 @@ namespace detail {
 struct WebTransfer;
 }
 
-enum class WebRequestResult : int { InProgress = 0, Success = 1, ConnectionError = 2, ProtocolError = 3, DataProcessingError = 4 };
+enum class WebRequestResult : int {
+    InProgress = 0,
+    Success = 1,
+    ConnectionError = 2,
+    ProtocolError = 3,
+    DataProcessingError = 4
+};
 
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:

@@ -33,8 +33,8 @@ struct SwipeGesture : Gesture {
 };
 
 struct DragGesture : Gesture {
-    Engine::Vector2 deltaMove;  // since the last record
-    Engine::Vector2 totalMove;  // since the start
+    Engine::Vector2 deltaMove; // since the last record
+    Engine::Vector2 totalMove; // since the start
 };
 
 struct PinchGesture : Gesture {

@@ -115,7 +115,8 @@ const std::vector<Finger>& GestureInput::Fingers() { return S().fingers; }
 
 int GestureInput::FingersDown()
 {
-    return static_cast<int>(std::count_if(S().fingers.begin(), S().fingers.end(), [](const Finger& f) { return f.down; }));
+    return static_cast<int>(
+        std::count_if(S().fingers.begin(), S().fingers.end(), [](const Finger& f) { return f.down; }));
 }
 
 void GestureInput::Add(GestureRecognizer* recognizer)

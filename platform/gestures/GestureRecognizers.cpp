@@ -291,7 +291,8 @@ void FingerUpDetector::Process(const std::vector<Finger>& fingers, float now)
 {
     for (const auto& f : fingers)
         if (f.wentUp)
-            Deliver(OnFingerUp, FingerUpEvent{f.id, f.position, now - f.startTime}, &IGestureMessageHandler::OnFingerUp);
+            Deliver(OnFingerUp, FingerUpEvent{f.id, f.position, now - f.startTime},
+                    &IGestureMessageHandler::OnFingerUp);
 }
 
 } // namespace Platform::Gestures

@@ -22,8 +22,7 @@ namespace Platform::Gestures {
 
 // Listeners of one kind of record, called in the order added. A listener may add or remove
 // listeners; the change applies from the next record. A throwing listener is logged.
-template <class Record>
-class GestureEvent {
+template <class Record> class GestureEvent {
 public:
     int AddListener(std::function<void(const Record&)> listener)
     {

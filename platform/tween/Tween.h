@@ -121,8 +121,7 @@ public:
     TweenHandle& Resume();
 
 private:
-    template <class F>
-    TweenHandle& With(F&& change)
+    template <class F> TweenHandle& With(F&& change)
     {
         if (auto t = m_tween.lock())
             if (!t->IsFinished())

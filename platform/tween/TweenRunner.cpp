@@ -83,8 +83,7 @@ Tweener* TweenRunner::FindRunning(int64_t id) const
     return nullptr;
 }
 
-template <class F>
-int TweenRunner::ForEachRunningOf(const Engine::Object* object, F&& f) const
+template <class F> int TweenRunner::ForEachRunningOf(const Engine::Object* object, F&& f) const
 {
     // A snapshot, as completion callbacks may start or cancel tweens.
     std::vector<std::shared_ptr<Tweener>> found;

@@ -41,8 +41,7 @@ private:
     TweenRunner() = default;
     void AttachToCurrentRuntime();
     Tweener* FindRunning(int64_t id) const;
-    template <class F>
-    int ForEachRunningOf(const Engine::Object* object, F&& f) const;
+    template <class F> int ForEachRunningOf(const Engine::Object* object, F&& f) const;
 
     std::vector<std::shared_ptr<Tweener>> m_tweens;
     // Started during StepAll; joined after it.

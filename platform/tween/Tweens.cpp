@@ -18,7 +18,10 @@ using Engine::Transform;
 float Mix(float a, float b, float e) { return e == 1.0f ? b : (e == 0.0f ? a : a + (b - a) * e); }
 Vector2 Mix(Vector2 a, Vector2 b, float e) { return {Mix(a.x, b.x, e), Mix(a.y, b.y, e)}; }
 Vector3 Mix(Vector3 a, Vector3 b, float e) { return {Mix(a.x, b.x, e), Mix(a.y, b.y, e), Mix(a.z, b.z, e)}; }
-Color Mix(Color a, Color b, float e) { return {Mix(a.r, b.r, e), Mix(a.g, b.g, e), Mix(a.b, b.b, e), Mix(a.a, b.a, e)}; }
+Color Mix(Color a, Color b, float e)
+{
+    return {Mix(a.r, b.r, e), Mix(a.g, b.g, e), Mix(a.b, b.b, e), Mix(a.a, b.a, e)};
+}
 
 TweenHandle Start(Object* target, float time, Tweener::Begin begin, Tweener::Apply apply)
 {
@@ -141,8 +144,7 @@ TweenHandle MoveAlong(SceneObject* target, const char* kind, std::vector<Vector3
     });
 }
 
-template <class T>
-TweenHandle ValueBetween(Object* owner, T from, T to, float time, std::function<void(T)> onValue)
+template <class T> TweenHandle ValueBetween(Object* owner, T from, T to, float time, std::function<void(T)> onValue)
 {
     return Start(owner, time, nullptr, [from, to, onValue = std::move(onValue)](float e) {
         if (onValue)
@@ -185,17 +187,28 @@ TweenHandle MoveSpline(SceneObject* target, std::vector<Vector3> points, float t
 
 TweenHandle Rotate(SceneObject* target, Vector3 eulerAngles, float time)
 {
-    return RotateTo(target, "Rotate", false, [eulerAngles](Vector3) { return eulerAngles; }, time);
+    return RotateTo(
+        target, "Rotate", false, [eulerAngles](Vector3) { return eulerAngles; }, time);
 }
 
 TweenHandle RotateLocal(SceneObject* target, Vector3 eulerAngles, float time)
 {
-    return RotateTo(target, "RotateLocal", true, [eulerAngles](Vector3) { return eulerAngles; }, time);
+    return RotateTo(
+        target, "RotateLocal", true, [eulerAngles](Vector3) { return eulerAngles; }, time);
 }
 
-TweenHandle RotateLocalX(SceneObject* target, float angle, float time) { return RotateLocalAxis(target, 0, angle, time); }
-TweenHandle RotateLocalY(SceneObject* target, float angle, float time) { return RotateLocalAxis(target, 1, angle, time); }
-TweenHandle RotateLocalZ(SceneObject* target, float angle, float time) { return RotateLocalAxis(target, 2, angle, time); }
+TweenHandle RotateLocalX(SceneObject* target, float angle, float time)
+{
+    return RotateLocalAxis(target, 0, angle, time);
+}
+TweenHandle RotateLocalY(SceneObject* target, float angle, float time)
+{
+    return RotateLocalAxis(target, 1, angle, time);
+}
+TweenHandle RotateLocalZ(SceneObject* target, float angle, float time)
+{
+    return RotateLocalAxis(target, 2, angle, time);
+}
 
 TweenHandle RotateAround(SceneObject* target, Vector3 localAxis, float degrees, float time)
 {

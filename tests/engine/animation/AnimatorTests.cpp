@@ -17,14 +17,18 @@ std::vector<std::string> g_calls;
 class KissBehaviour : public StateMachineBehaviour {
 public:
     std::string label = "kiss";
-    void OnStateEnter(Animator&, const AnimatorStateInfo& s, int) override { g_calls.push_back(label + " enter " + s.name); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& s, int) override
+    {
+        g_calls.push_back(label + " enter " + s.name);
+    }
     void OnStateExit(Animator&, const AnimatorStateInfo& s, int) override
     {
         g_calls.push_back(label + " exit " + s.name);
     }
 };
-const TypeRegistrar<KissBehaviour, StateMachineBehaviour> s_kiss("TestKissBehaviour",
-                                                                  [](auto& t) { t.Field("label", &KissBehaviour::label); });
+const TypeRegistrar<KissBehaviour, StateMachineBehaviour> s_kiss("TestKissBehaviour", [](auto& t) {
+    t.Field("label", &KissBehaviour::label);
+});
 
 class EventReceiver : public Component {
 public:
@@ -110,8 +114,18 @@ TEST_F(AnimatorTest, ConditionsOverBoolsFloatsAndIntsPickTheTransition)
     };
     const Case cases[] = {
         {"bool alone is not enough", [](Animator& a) { a.SetBool("happy", true); }, "idle"},
-        {"bool and float", [](Animator& a) { a.SetBool("happy", true); a.SetFloat("Blend", 0.75f); }, "smile"},
-        {"float at the threshold", [](Animator& a) { a.SetBool("happy", true); a.SetFloat("Blend", 0.5f); }, "idle"},
+        {"bool and float",
+         [](Animator& a) {
+             a.SetBool("happy", true);
+             a.SetFloat("Blend", 0.75f);
+         },
+         "smile"},
+        {"float at the threshold",
+         [](Animator& a) {
+             a.SetBool("happy", true);
+             a.SetFloat("Blend", 0.5f);
+         },
+         "idle"},
         {"int equals", [](Animator& a) { a.SetInteger("level", 3); }, "pose"},
     };
     for (const auto& c : cases) {

@@ -26,7 +26,11 @@ protected:
     }
 };
 
-void ExpectNear(Vector2 a, Vector2 b) { EXPECT_NEAR(a.x, b.x, 1e-5f) << a << " vs " << b; EXPECT_NEAR(a.y, b.y, 1e-5f); }
+void ExpectNear(Vector2 a, Vector2 b)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-5f) << a << " vs " << b;
+    EXPECT_NEAR(a.y, b.y, 1e-5f);
+}
 
 TEST_F(MeshColliderTest, ARayThroughATexturedQuadReturnsTheTextureCoordinatesOfTheHit)
 {

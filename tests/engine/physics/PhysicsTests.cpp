@@ -14,8 +14,7 @@ namespace {
 
 class PhysicsTest : public Testing::EngineTest {
 public:
-    template <class T>
-    T* Make(const char* name, Vector3 position)
+    template <class T> T* Make(const char* name, Vector3 position)
     {
         SceneObject* o = SceneObject::Create(name);
         o->GetTransform().SetPosition(position);
@@ -39,10 +38,21 @@ TEST_F(PhysicsTest, EachShapeReportsItsNearestSurfacePointNormalAndDistance)
         float distance;
     };
     const Case cases[] = {
-        {"box", [](PhysicsTest& t) -> Collider* { return t.Make<BoxCollider>("Box", {0, 0, 5}); }, 4.5f},
-        {"sphere", [](PhysicsTest& t) -> Collider* { return t.Make<SphereCollider>("Sphere", {0, 0, 5}); }, 4.5f},
+        {"box",
+         [](PhysicsTest& t) -> Collider* {
+             return t.Make<BoxCollider>("Box", {0, 0, 5});
+         },
+         4.5f},
+        {"sphere",
+         [](PhysicsTest& t) -> Collider* {
+             return t.Make<SphereCollider>("Sphere", {0, 0, 5});
+         },
+         4.5f},
         {"capsule side",
-         [](PhysicsTest& t) -> Collider* { return t.Make<CapsuleCollider>("Capsule", {0, 0, 5}); }, 4.5f},
+         [](PhysicsTest& t) -> Collider* {
+             return t.Make<CapsuleCollider>("Capsule", {0, 0, 5});
+         },
+         4.5f},
         {"capsule end",
          [](PhysicsTest& t) -> Collider* {
              auto* c = t.Make<CapsuleCollider>("Capsule", {0, 0, 5});
@@ -147,10 +157,12 @@ TEST_F(PhysicsTest, TriggersAreFoundUnlessTheQueryIgnoresThem)
     trigger->SetTrigger(true);
     EXPECT_TRUE(Physics::Raycast(forward));
     RaycastHit hit;
-    EXPECT_FALSE(Physics::Raycast(forward, hit, 100.0f, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(
+        Physics::Raycast(forward, hit, 100.0f, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore));
     Physics::SetQueriesHitTriggers(false);
     EXPECT_FALSE(Physics::Raycast(forward));
-    EXPECT_TRUE(Physics::Raycast(forward, hit, 100.0f, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide));
+    EXPECT_TRUE(
+        Physics::Raycast(forward, hit, 100.0f, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide));
     Physics::SetQueriesHitTriggers(true);
 }
 

@@ -105,7 +105,8 @@ TEST_F(AssetBundleTest, ADamagedOrForgedBundleIsRefusedWithAnError)
         SCOPED_TRACE(c.name);
         Log().Clear();
         EXPECT_EQ(AssetBundle::LoadFromMemory(c.bytes, c.name), nullptr);
-        EXPECT_TRUE(Log().Contains(LogType::Error, c.fault)) << (Log().Entries().empty() ? "" : Log().Entries()[0].message);
+        EXPECT_TRUE(Log().Contains(LogType::Error, c.fault))
+            << (Log().Entries().empty() ? "" : Log().Entries()[0].message);
     }
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "data" / "outside.txt"));
     EXPECT_TRUE(AssetBundle::AllLoaded().empty());

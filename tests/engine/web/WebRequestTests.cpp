@@ -57,7 +57,8 @@ protected:
             res.set_content("no such page", "text/plain");
         });
         server.Server().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Token") + "|" + req.body,
+            res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Token") + "|" +
+                                req.body,
                             "text/plain");
         });
     }

@@ -27,8 +27,7 @@ protected:
         controller = SceneObject::Create("WeppMainController");
         input = controller->AddComponent<GestureInput>();
     }
-    template <class T>
-    T* Add(int fingers = 1)
+    template <class T> T* Add(int fingers = 1)
     {
         T* r = controller->AddComponent<T>();
         r->SetRequiredFingerCount(fingers);
@@ -151,7 +150,8 @@ TEST_F(GestureTest, FingerDetectorsReportDownAndUp)
     auto* down = Add<FingerDownDetector>();
     auto* up = Add<FingerUpDetector>();
     std::vector<std::string> events;
-    down->OnFingerDown.AddListener([&](const FingerDownEvent& e) { events.push_back("down " + std::to_string(e.finger)); });
+    down->OnFingerDown.AddListener(
+        [&](const FingerDownEvent& e) { events.push_back("down " + std::to_string(e.finger)); });
     up->OnFingerUp.AddListener([&](const FingerUpEvent& e) {
         events.push_back("up " + std::to_string(e.finger));
         EXPECT_NEAR(e.timeHeldDown, 10.0f / 60.0f, 1e-4f);

@@ -119,16 +119,24 @@ TEST_F(TweenTest, LoopsRepeatOrPingPongAndCompleteAfterTheLastCycle)
     struct Case {
         const char* name;
         void (*loop)(Tw::TweenHandle&);
-        int framesToComplete; // -1: never
+        int framesToComplete;                       // -1: never
         std::vector<std::pair<int, float>> samples; // frame, value
     };
     const std::vector<Case> cases = {
         {"once", [](Tw::TweenHandle& h) { h.SetLoopOnce(); }, 60, {{30, 0.5f}, {60, 1.0f}}},
         {"restart twice", [](Tw::TweenHandle& h) { h.SetLoopRestart(2); }, 120, {{30, 0.5f}, {90, 0.5f}, {120, 1.0f}}},
-        {"ping-pong once", [](Tw::TweenHandle& h) { h.SetLoopPingPong(1); }, 120, {{60, 1.0f}, {90, 0.5f}, {120, 0.0f}}},
-        {"ping-pong endless", [](Tw::TweenHandle& h) { h.SetLoopPingPong(); }, -1,
+        {"ping-pong once",
+         [](Tw::TweenHandle& h) { h.SetLoopPingPong(1); },
+         120,
+         {{60, 1.0f}, {90, 0.5f}, {120, 0.0f}}},
+        {"ping-pong endless",
+         [](Tw::TweenHandle& h) { h.SetLoopPingPong(); },
+         -1,
          {{60, 1.0f}, {120, 0.0f}, {150, 0.5f}, {180, 1.0f}, {600, 0.0f}}},
-        {"restart endless", [](Tw::TweenHandle& h) { h.SetLoopRestart(-1); }, -1, {{30, 0.5f}, {90, 0.5f}, {615, 0.25f}}},
+        {"restart endless",
+         [](Tw::TweenHandle& h) { h.SetLoopRestart(-1); },
+         -1,
+         {{30, 0.5f}, {90, 0.5f}, {615, 0.25f}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,7 +194,8 @@ TEST_F(TweenTest, CancelAllOfAnObjectIncludesTweensOwnedByItsComponents)
     auto* widget = object->AddComponent<Widget>();
     SceneObject* other = SceneObject::Create("Other");
     Tw::Scale(object, Vector3(2, 2, 2), 1.0f);
-    Tw::AlphaTo(widget, [widget] { return widget->color; }, [widget](Color c) { widget->color = c; }, 0.0f, 1.0f);
+    Tw::AlphaTo(
+        widget, [widget] { return widget->color; }, [widget](Color c) { widget->color = c; }, 0.0f, 1.0f);
     auto kept = Tw::Scale(other, Vector3(2, 2, 2), 1.0f);
     Step(10);
     EXPECT_TRUE(Tw::IsTweening(object));
@@ -216,8 +225,9 @@ TEST_F(TweenTest, CompletionMayStartTheNextTweenOnTheSameObject)
     Tw::MoveLocalX(object, 1.0f, 0.5f).OnComplete([&] {
         completedFrames.push_back(static_cast<int>(Time::FrameCount()));
         Tw::CancelAll(object); // the finished tween is not counted again
-        Tw::MoveLocalX(object, 0.0f, 0.5f).OnComplete(
-            [&] { completedFrames.push_back(static_cast<int>(Time::FrameCount())); });
+        Tw::MoveLocalX(object, 0.0f, 0.5f).OnComplete([&] {
+            completedFrames.push_back(static_cast<int>(Time::FrameCount()));
+        });
     });
     Step(61);
     EXPECT_THAT(completedFrames, ::testing::ElementsAre(30, 60));
@@ -255,7 +265,8 @@ TEST_F(TweenTest, AlphaTweenChangesOnlyTheAlphaChannel)
 {
     auto* widget = object->AddComponent<Widget>();
     widget->color = Color(0.2f, 0.4f, 0.6f, 1.0f);
-    Tw::AlphaTo(widget, [widget] { return widget->color; }, [widget](Color c) { widget->color = c; }, 0.0f, 0.5f)
+    Tw::AlphaTo(
+        widget, [widget] { return widget->color; }, [widget](Color c) { widget->color = c; }, 0.0f, 0.5f)
         .SetEase(Tw::Ease::Linear);
     Step(15);
     EXPECT_NEAR(widget->color.a, 0.5f, 1e-4f);
