@@ -135,6 +135,19 @@ std::filesystem::path Root() { return std::filesystem::path(Application::AssetsP
 
 std::shared_ptr<void> LoadKind(std::type_index kind, std::string_view path) { return Find(kind, path); }
 
+std::shared_ptr<void> LoadFile(std::type_index kind, const std::filesystem::path& file)
+{
+    auto loader = State().loaders.find(kind);
+    if (loader == State().loaders.end() || !Files::Exists(file.string()))
+        return nullptr;
+    try {
+        return loader->second.load(file);
+    } catch (...) {
+        Debug::LogError("Resources: reading " + file.string() + " failed: " + Debug::DescribeCurrentException());
+        return nullptr;
+    }
+}
+
 std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path)
 {
     auto text = Load<TextAsset>(path);

@@ -82,6 +82,14 @@ void RegisterLoader(std::vector<std::string> extensions,
 std::filesystem::path Root();
 
 std::shared_ptr<void> LoadKind(std::type_index kind, std::string_view path);
+// Reads one file with the loader of a kind, outside the resources folder and the cache (bundles
+// and downloads hand their files here). Null when no loader takes the kind or the read fails.
+std::shared_ptr<void> LoadFile(std::type_index kind, const std::filesystem::path& file);
+template <class T>
+std::shared_ptr<T> LoadFile(const std::filesystem::path& file)
+{
+    return std::static_pointer_cast<T>(LoadFile(typeid(T), file));
+}
 // A text resource parsed as JSON; null, with an error, when it is not valid JSON.
 std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
 std::shared_ptr<SettingsAsset> LoadSettings(std::string_view path);

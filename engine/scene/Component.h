@@ -79,7 +79,8 @@ public:
     template <class F>
     void SafeCall(std::string_view hook, F&& f);
 
-    // Hooks, called by the engine only.
+    // Hooks, called by the engine only. Overrides of FixedUpdate, Update and LateUpdate must be
+    // public: the engine finds at compile time which of them a type overrides.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -25,6 +25,12 @@ struct Runtime::SceneOp {
 };
 
 namespace {
+std::vector<std::function<void(Runtime&)>>& Starters()
+{
+    static std::vector<std::function<void(Runtime&)>> starters;
+    return starters;
+}
+
 std::string DescribeOwner(uint64_t owner)
 {
     auto* component = dynamic_cast<Component*>(Object::FindById(static_cast<int64_t>(owner)));
@@ -64,7 +70,16 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options))
     m_activeScene = m_scenes.back().get();
     SceneManager::LoadBuildList();
     Tags::LoadProjectSettings();
+    for (const auto& starter : Starters()) {
+        try {
+            starter(*this);
+        } catch (...) {
+            Debug::LogError("Runtime start-up step failed: " + Debug::DescribeCurrentException());
+        }
+    }
 }
+
+void Runtime::RegisterStarter(std::function<void(Runtime&)> starter) { Starters().push_back(std::move(starter)); }
 
 Runtime::~Runtime()
 {

@@ -55,6 +55,11 @@ public:
     static Runtime& Current();
     static bool Exists();
 
+    // Set-up that every new runtime runs at the end of its construction, in registration order:
+    // engine layers above the scene add their frame hooks here. Register from a static
+    // initializer of the layer's library.
+    static void RegisterStarter(std::function<void(Runtime&)> starter);
+
     void Step(float deltaTime);
     void StepFrames(int count, float deltaTime);
     bool InFrame() const { return m_inFrame; }

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -139,6 +140,13 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
     }
 }
 
+
+// Every runtime of a program that has the interface layer gets it from the start, so components
+// that only draw overlays are served too.
+const bool s_installsWithEveryRuntime = [] {
+    Runtime::RegisterStarter([](Runtime&) { UISystem::Ensure(); });
+    return true;
+}();
 
 } // namespace
 

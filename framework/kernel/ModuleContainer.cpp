@@ -43,6 +43,20 @@ std::vector<std::pair<std::type_index, IModule*>> ModuleContainer::Located(int f
     return located;
 }
 
+namespace {
+// A blocking initialiser that throws fails its module; the exception goes no further.
+TaskEnding HandleSafely(ITask& initializer, const std::string& moduleName)
+{
+    try {
+        return initializer.Handle();
+    } catch (...) {
+        CoreLogger::LogError(Module(), "initializer of module " + moduleName +
+                                                    " threw: " + Engine::Debug::DescribeCurrentException());
+        return TaskEnding::Exception;
+    }
+}
+} // namespace
+
 void ModuleContainer::Init(int fromStage, int toStage)
 {
     CoreLogger::LogDebug(Module(), "requested blocking initialization of modules stages " + std::to_string(fromStage) +
@@ -58,7 +72,7 @@ void ModuleContainer::Init(int fromStage, int toStage)
             m_failedModules.Set(type, module);
             continue;
         }
-        TaskEnding ending = initializer->Handle();
+        TaskEnding ending = HandleSafely(*initializer, NameOf(module));
         if (TaskEndingExtensions::IsOk(ending)) {
             CoreLogger::LogDebug(Module(), "successfully initialized module " + NameOf(module));
             m_modules.Set(type, module);
@@ -185,7 +199,7 @@ IModule* ModuleContainer::GetModule(std::type_index moduleClass)
         return nullptr;
     }
     m_modulesInInitState[module] = initializer;
-    TaskEnding ending = initializer->Handle();
+    TaskEnding ending = HandleSafely(*initializer, NameOf(module));
     m_modulesInInitState.erase(module);
     if (TaskEndingExtensions::IsOk(ending)) {
         CoreLogger::LogDebug(Module(), "successfully initialized module " + NameOf(module));
