@@ -79,6 +79,43 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight)
     m_blendShapeWeights[size_t(index)] = weight;
 }
 
+void SkinnedMeshRenderer::Skin(std::vector<Vector3>& vertices, std::vector<Vector3>& normals) const
+{
+    // Linear blend skinning into this renderer's local space: each bone moves a vertex by its
+    // current placement relative to its bind pose, weighted.
+    const auto& weights = m_mesh->BoneWeights();
+    const auto& bindPoses = m_mesh->BindPoses();
+    if (weights.size() != vertices.size() || bindPoses.empty() || m_bones.empty())
+        return;
+    Matrix4x4 toLocal = GetTransform().WorldToLocalMatrix();
+    std::vector<Matrix4x4> skin(bindPoses.size(), Matrix4x4::Identity());
+    std::vector<bool> valid(bindPoses.size(), false);
+    for (size_t b = 0; b < bindPoses.size() && b < m_bones.size(); ++b)
+        if (SceneObject* bone = m_bones[b].Get()) {
+            skin[b] = toLocal * bone->GetTransform().LocalToWorldMatrix() * bindPoses[b];
+            valid[b] = true;
+        }
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        Vector3 position, normal;
+        float total = 0;
+        for (int k = 0; k < 4; ++k) {
+            int index = weights[i].boneIndex[k];
+            float w = weights[i].weight[k];
+            if (w <= 0 || index < 0 || size_t(index) >= skin.size() || !valid[size_t(index)])
+                continue;
+            position += skin[size_t(index)].MultiplyPoint3x4(vertices[i]) * w;
+            if (i < normals.size())
+                normal += skin[size_t(index)].MultiplyVector(normals[i]) * w;
+            total += w;
+        }
+        if (total <= 0)
+            continue;
+        vertices[i] = position / total;
+        if (i < normals.size())
+            normals[i] = normal.Normalized();
+    }
+}
+
 void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const
 {
     mesh.Clear();
@@ -93,8 +130,10 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const
         for (size_t i = 0; i < vertices.size() && i < deltas.size(); ++i)
             vertices[i] += deltas[i] * weight;
     }
+    std::vector<Vector3> normals = m_mesh->Normals();
+    Skin(vertices, normals);
     mesh.SetVertices(std::move(vertices));
-    mesh.SetNormals(m_mesh->Normals());
+    mesh.SetNormals(std::move(normals));
     mesh.SetColors(m_mesh->Colors());
     mesh.SetUv(m_mesh->Uv());
     mesh.SetUv2(m_mesh->Uv2());

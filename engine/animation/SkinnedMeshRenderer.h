@@ -47,6 +47,8 @@ private:
     bool ValidShape(int index, const char* op) const;
 
     std::shared_ptr<Mesh> m_mesh;
+    void Skin(std::vector<Vector3>& vertices, std::vector<Vector3>& normals) const;
+
     std::vector<Ref<SceneObject>> m_bones;
     Ref<SceneObject> m_rootBone;
     std::vector<float> m_blendShapeWeights;

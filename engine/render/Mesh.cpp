@@ -99,6 +99,8 @@ void Mesh::Clear()
     m_uv2.clear();
     m_subMeshes.assign(1, {});
     m_bounds = {};
+    m_boneWeights.clear();
+    m_bindPoses.clear();
 }
 
 void Mesh::AddBlendShapeFrame(std::string name, float weight, std::vector<Vector3> deltaVertices,

@@ -53,6 +53,17 @@ public:
 
     // Blend shapes: named frames of vertex offsets.
     int BlendShapeCount() const { return static_cast<int>(m_blendShapes.size()); }
+
+    // Skinning: up to four bones per vertex, and for each bone the matrix from the mesh's space to
+    // the bone's space at bind time. Empty when the mesh is not skinned.
+    struct BoneWeight {
+        int boneIndex[4] = {0, 0, 0, 0};
+        float weight[4] = {0, 0, 0, 0};
+    };
+    const std::vector<BoneWeight>& BoneWeights() const { return m_boneWeights; }
+    void SetBoneWeights(std::vector<BoneWeight> weights) { m_boneWeights = std::move(weights); }
+    const std::vector<Matrix4x4>& BindPoses() const { return m_bindPoses; }
+    void SetBindPoses(std::vector<Matrix4x4> poses) { m_bindPoses = std::move(poses); }
     // A frame's offsets must match the vertex count; mismatches are refused with an error.
     void AddBlendShapeFrame(std::string name, float weight, std::vector<Vector3> deltaVertices,
                             std::vector<Vector3> deltaNormals = {});
@@ -89,6 +100,8 @@ private:
     std::vector<std::vector<int>> m_subMeshes{{}};
     Bounds m_bounds;
     std::vector<BlendShape> m_blendShapes;
+    std::vector<BoneWeight> m_boneWeights;
+    std::vector<Matrix4x4> m_bindPoses;
 };
 
 } // namespace Engine

@@ -70,3 +70,38 @@ TEST_F(SkinnedMeshRendererTest, BonesAreHeldByHandleAndNamed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SkinnedMeshRendererTest, BonesPoseTheBakedMeshByTheirWeights)
+{
+    // Two bones at the origin at bind time; the left vertices follow bone 0, the right ones are
+    // shared half and half. Moving bone 1 up by 2 lifts the shared vertices by 1.
+    auto mesh = Mesh::CreateQuad(2, 2);
+    std::vector<Mesh::BoneWeight> weights(4);
+    for (int i = 0; i < 4; ++i) {
+        bool right = mesh->Vertices()[size_t(i)].x > 0;
+        weights[size_t(i)].boneIndex[0] = 0;
+        weights[size_t(i)].weight[0] = right ? 0.5f : 1.0f;
+        weights[size_t(i)].boneIndex[1] = 1;
+        weights[size_t(i)].weight[1] = right ? 0.5f : 0.0f;
+    }
+    mesh->SetBoneWeights(weights);
+    mesh->SetBindPoses({Matrix4x4::Identity(), Matrix4x4::Identity()});
+    SceneObject* b0 = SceneObject::Create("Bone0");
+    SceneObject* b1 = SceneObject::Create("Bone1");
+    b1->GetTransform().SetPosition({0, 2, 0});
+    renderer->SetSharedMesh(mesh);
+    renderer->SetBones({&b0->GetTransform(), &b1->GetTransform()});
+    auto baked = renderer->BakeMesh();
+    for (int i = 0; i < 4; ++i) {
+        Vector3 rest = mesh->Vertices()[size_t(i)];
+        Vector3 expected = rest.x > 0 ? rest + Vector3(0, 1, 0) : rest;
+        EXPECT_EQ(baked->Vertices()[size_t(i)], expected) << i;
+    }
+    // A destroyed bone no longer moves anything.
+    Object::DestroyImmediate(b1);
+    EXPECT_EQ(renderer->BakeMesh()->Vertices()[1], mesh->Vertices()[1]);
+}
+
+} // namespace
