@@ -6,6 +6,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/data/GameDB.h"
@@ -26,14 +28,16 @@ struct Options {
     std::filesystem::path data = "data";
     int frames = 300;
     bool realtime = false;
+    std::optional<std::filesystem::path> screenshot;
 };
 
 void PrintUsage()
 {
-    std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--help]\n"
+    std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--help]\n"
                 "  --data DIR    persistent data folder (default ./data)\n"
                 "  --frames N    frames to run, 1 to 1000000 (default 300)\n"
                 "  --realtime    pace frames to the wall clock instead of simulating them\n"
+                "  --screenshot FILE  save what the screen shows after the last frame, as PNG\n"
                 "  --help        show this text\n");
 }
 
@@ -74,6 +78,13 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
                 return 2;
             }
             options.data = *dir;
+        } else if (arg == "--screenshot") {
+            auto file = value();
+            if (!file || file->empty()) {
+                std::fprintf(stderr, "game: --screenshot needs a file name\n");
+                return 2;
+            }
+            options.screenshot = *file;
         } else if (arg == "--frames") {
             auto text = value();
             auto count = text ? ParseCount(*text) : std::nullopt;
@@ -133,6 +144,9 @@ int main(int argc, char** argv)
             std::this_thread::sleep_until(next);
         }
     }
+    bool captured = false;
+    if (options.screenshot)
+        captured = Engine::ScreenCapture::CaptureToPng(options.screenshot->string());
     runtime.Quit();
 
     std::printf("Data folder: %s\n", std::filesystem::absolute(options.data).string().c_str());
@@ -141,6 +155,14 @@ int main(int argc, char** argv)
     std::printf("Frames run: %d (%.2f s of game time at %d fps)\n", ran, Engine::Time::GameTime(),
                 frameRate > 0 ? frameRate : 60);
     std::printf("Objects alive: %zu\n", runtime.ObjectCount());
+    if (options.screenshot) {
+        if (!captured) {
+            std::fprintf(stderr, "game: could not save the screenshot to %s\n", options.screenshot->string().c_str());
+            return 1;
+        }
+        std::printf("Screenshot: %s (%dx%d)\n", std::filesystem::absolute(*options.screenshot).string().c_str(),
+                    Engine::Screen::Width(), Engine::Screen::Height());
+    }
     if (readyFrame >= 0)
         std::printf("Start-up: IoC services ready at frame %lld\n", static_cast<long long>(readyFrame));
     else
