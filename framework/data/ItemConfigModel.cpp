@@ -35,21 +35,15 @@ std::vector<const ItemConfigData*> ByIndex(std::vector<const ItemConfigData*> ro
 }
 } // namespace
 
-ItemCategorySequence::Iterator ItemCategorySequence::begin() const
+ItemCategorySequence ItemConfigModel::GetItemsByCategory(std::string categoryName) const
 {
-    std::vector<const ItemConfigData*> rows;
-    for (const ItemConfigData& row : m_model->Rows())
-        if (row.category == m_category)
-            rows.push_back(&row);
-    return Iterator(std::make_shared<const std::vector<const ItemConfigData*>>(ByIndex(std::move(rows))));
-}
-
-std::vector<ItemConfigData> ItemCategorySequence::ToList() const
-{
-    std::vector<ItemConfigData> list;
-    for (const ItemConfigData& row : *this)
-        list.push_back(row);
-    return list;
+    return ItemCategorySequence([this, categoryName = std::move(categoryName)] {
+        std::vector<const ItemConfigData*> rows;
+        for (const ItemConfigData& row : _configs)
+            if (row.category == categoryName)
+                rows.push_back(&row);
+        return ByIndex(std::move(rows));
+    });
 }
 
 const ItemConfigData* ItemConfigModel::FindRow(std::string_view itemId) const

@@ -8,6 +8,7 @@
 
 #include "framework/data/ConfigModel.h"
 #include "framework/data/CurrencyStateModel.h"
+#include "framework/data/RowSequence.h"
 #include "framework/data/SharedRecords.h"
 
 #include <memory>
@@ -53,50 +54,8 @@ struct ItemConfigData : Data::IConfigData {
     }
 };
 
-class ItemConfigModel;
-
-// The rows of one category in index order, read from the model's current rows each time the
-// sequence is walked (so a reload shows in the next walk). Valid while the model lives.
-class ItemCategorySequence {
-public:
-    class Iterator {
-    public:
-        using value_type = ItemConfigData;
-        using difference_type = std::ptrdiff_t;
-        Iterator() = default;
-        explicit Iterator(std::shared_ptr<const std::vector<const ItemConfigData*>> rows) : m_rows(std::move(rows)) {}
-        const ItemConfigData& operator*() const { return *(*m_rows)[m_pos]; }
-        const ItemConfigData* operator->() const { return (*m_rows)[m_pos]; }
-        Iterator& operator++()
-        {
-            ++m_pos;
-            return *this;
-        }
-        void operator++(int) { ++m_pos; }
-        bool operator==(const Iterator& other) const
-        {
-            return Done() == other.Done() && (Done() || (m_rows == other.m_rows && m_pos == other.m_pos));
-        }
-
-    private:
-        bool Done() const { return !m_rows || m_pos >= m_rows->size(); }
-        std::shared_ptr<const std::vector<const ItemConfigData*>> m_rows;
-        size_t m_pos = 0;
-    };
-
-    ItemCategorySequence(const ItemConfigModel& model, std::string category)
-        : m_model(&model), m_category(std::move(category))
-    {
-    }
-    Iterator begin() const;
-    Iterator end() const { return Iterator(); }
-    // Copies of the rows of one walk.
-    std::vector<ItemConfigData> ToList() const;
-
-private:
-    const ItemConfigModel* m_model;
-    std::string m_category;
-};
+// The rows of one category in index order (rows of equal index in table order).
+using ItemCategorySequence = Data::RowSequence<ItemConfigData>;
 
 class ItemConfigModel : public Data::ConfigModel<ItemConfigData> {
 public:
@@ -111,12 +70,9 @@ public:
     template <NamedEnum E>
     ItemCategorySequence GetItemsByCategory(E category) const
     {
-        return ItemCategorySequence(*this, EnumName(category));
+        return GetItemsByCategory(EnumName(category));
     }
-    ItemCategorySequence GetItemsByCategory(std::string categoryName) const
-    {
-        return ItemCategorySequence(*this, std::move(categoryName));
-    }
+    ItemCategorySequence GetItemsByCategory(std::string categoryName) const;
     // Copies of all rows ordered by index; rows of equal index in table order.
     std::vector<ItemConfigData> GetAllItems() const;
 
