@@ -1,6 +1,7 @@
 #include "tests/framework/kernel/KernelTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/kernel/IocRoot.h"
 #include "framework/kernel/LifeCycleSignals.h"
@@ -93,6 +94,8 @@ Vostrel::GameApplication* KernelTest::MakeApplication(std::vector<int> moduleSta
                                        : static_cast<StageModule*>(child->AddComponent<StageModuleOf<2>>());
         module->loadingStage = moduleStages[i];
     }
+    // As CreateOrGet does, the application object survives scene loads.
+    Runtime().DontDestroyOnLoad(object);
     return object->AddComponent<Vostrel::GameApplication>();
 }
 
