@@ -121,14 +121,22 @@ bool RequestStateModel::RequestExists(std::string_view id, const RequestStateDat
 
 std::string RequestStateModel::NewRequestId(RequestType type)
 {
-    const DateTime now = DateTime::Now();
+    const DateTime now = serverTime ? serverTime->GetLocalTime() : DateTime::Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d_%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
                   now.Minute(), now.Second());
     const std::string prefix = std::string(stamp) + "_" + EnumName(type) + "_";
-    // 899 suffixes per second and type; a taken one is drawn again.
-    for (int attempt = 0; attempt < 4 * 899; ++attempt) {
-        std::string id = prefix + std::to_string(m_random.Next(100, 999));
+    constexpr int First = 100;
+    constexpr int Count = 899; // 100..998
+    // A few random draws, then every suffix in turn from a random start: a taken id is never reused.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string id = prefix + std::to_string(m_random.Next(First, First + Count));
+        if (!Find(id))
+            return id;
+    }
+    const int start = m_random.Next(0, Count);
+    for (int i = 0; i < Count; ++i) {
+        std::string id = prefix + std::to_string(First + (start + i) % Count);
         if (!Find(id))
             return id;
     }

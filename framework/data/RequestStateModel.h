@@ -2,9 +2,9 @@
 
 // App requests (invites, gifts, help requests) sent and received, one row per request in the
 // shared-state table "request_state". A request runs Sent, then Received or Claimed, or Expired
-// once it is older than the configured expiry. Request ids are
-// "yyyyMMdd_HHmmss_<type>_<100..998>" on the 24-hour clock; a new request never takes the id of
-// an existing one.
+// once it is older than the configured expiry. Request ids are "yyyyMMdd_HHmmss_<type>_<100..998>"
+// from the server clock's local time on the 24-hour clock; a new request never takes the id of an
+// existing one.
 
 #include "engine/core/Random.h"
 #include "framework/data/GeneralParameterConfigModel.h"
