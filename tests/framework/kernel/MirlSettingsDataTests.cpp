@@ -44,12 +44,15 @@ TEST(BinderExtensions, SafeBindReturnsTheExistingBindingAndReBindOfAnUnboundKeyO
     EXPECT_EQ(commands.BindingCount(), 1u);
 
     EXPECT_FALSE(injection.HasBinding<InitDoneSignal>());
-    BinderExtensions::ReBind<InitDoneSignal>(injection).ToSingleton();
-    EXPECT_TRUE(injection.HasBinding<InitDoneSignal>());
-    auto signal = injection.GetInstance<InitDoneSignal>();
-    // Rebinding a bound key replaces its binding: a new single instance.
     BinderExtensions::ReBind<InitDoneSignal>(injection).ToSingleton().CrossContext();
-    EXPECT_NE(injection.GetInstance<InitDoneSignal>(), signal);
+    EXPECT_TRUE(injection.HasBinding<InitDoneSignal>());
+    auto shared = injection.GetInstance<InitDoneSignal>();
+
+    // A context sharing the cross-context bindings rebinds the key for itself, and for every context.
+    Platform::Ioc::InjectionBinder child(injection.CrossContextStore());
+    BinderExtensions::ReBind<InitDoneSignal>(child).ToSingleton();
+    EXPECT_NE(child.GetInstance<InitDoneSignal>(), shared);
+    EXPECT_FALSE(injection.HasBinding<InitDoneSignal>());
 }
 
 } // namespace
