@@ -117,7 +117,7 @@ public:
     void Execute() override {}
 
     GameElementData amount;
-    std::shared_ptr<IGameAnalytics> analytics;
+    std::shared_ptr<Data::IGameAnalytics> analytics;
 };
 
 class CurrencyDecreasingCommand : public Platform::Ioc::Command {
@@ -126,7 +126,7 @@ public:
     void Execute() override {}
 
     GameElementData amount;
-    std::shared_ptr<IGameAnalytics> analytics;
+    std::shared_ptr<Data::IGameAnalytics> analytics;
 };
 
 } // namespace Vostrel

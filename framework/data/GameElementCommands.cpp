@@ -53,7 +53,7 @@ void CollectMysteryBoxCommand::Execute()
     if (rewardItemConfigModel)
         for (const RewardItemConfigData& item : rewardItemConfigModel->GetRewards(_rewardConfigId))
             subset.push_back(item.id);
-    RewardData reward;
+    Data::RewardData reward;
     if (rewardService)
         reward = rewardService->CollectRandomReward(_rewardConfigId, subset, true);
     // A reward that was not due gave nothing: the box stays for a later opening.

@@ -59,7 +59,7 @@ public:
     void Execute() override;
 
     ItemConfigData mysteryBoxItem;
-    std::shared_ptr<IRewardService> rewardService;
+    std::shared_ptr<Data::IRewardService> rewardService;
     std::shared_ptr<RewardConfigModel> rewardConfigModel;
     std::shared_ptr<RewardItemConfigModel> rewardItemConfigModel;
     std::shared_ptr<InventoryStateModel> inventoryStateModel;

@@ -138,8 +138,8 @@ public:
     std::shared_ptr<InventoryStateModel> inventoryStateModel;
     std::shared_ptr<SocialStateModel> socialStateModel;
     std::shared_ptr<LevelStateModel> levelStateModel;
-    std::shared_ptr<IGameAnalytics> analyticsService;
-    std::shared_ptr<ISyncService> syncService;
+    std::shared_ptr<Data::IGameAnalytics> analyticsService;
+    std::shared_ptr<Data::ISyncService> syncService;
 
 private:
     void UpdateLevelState();

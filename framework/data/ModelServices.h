@@ -1,8 +1,8 @@
 #pragma once
 
 // What the models ask of services that live in the layers above (server sync, social network,
-// rewards, analytics). The models see only these contracts; the services implement them and the
-// root context binds each service under its contract too, so that models are injected with it.
+// rewards, analytics). The models see only these contracts of the data layer; the root context
+// binds, under each contract, the service that answers it (or a bridge to it).
 
 #include "framework/data/GameElementData.h"
 #include "framework/data/SharedRecords.h"
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Vostrel {
+namespace Vostrel::Data {
 
 // Starts a sync of the outdated models with the game server.
 class ISyncService {
@@ -48,6 +48,13 @@ public:
                                            bool checkIfEligible) = 0;
 };
 
+// Stands in until a reward service is bound: nothing is ever due. Says so once per draw.
+class NullRewardService : public IRewardService {
+public:
+    RewardData CollectRandomReward(const std::string& rewardConfigId, const std::vector<std::string>&,
+                                   bool) override;
+};
+
 // The analytics reports the models send.
 class IGameAnalytics {
 public:
@@ -58,4 +65,4 @@ public:
                              int32_t score) = 0;
 };
 
-} // namespace Vostrel
+} // namespace Vostrel::Data

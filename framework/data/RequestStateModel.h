@@ -113,7 +113,7 @@ public:
 
     std::shared_ptr<ServerTime> serverTime;
     std::shared_ptr<RequestReceivedSignal> requestReceivedSignal;
-    std::shared_ptr<ISocialNetworkService> socialNetworkService;
+    std::shared_ptr<Data::ISocialNetworkService> socialNetworkService;
     std::shared_ptr<RelationshipStateModel> relationshipStateModel;
     std::shared_ptr<GeneralParameterConfigModel> generalParameterConfigModel;
     std::shared_ptr<PlayerInfoService> playerInfoService;

@@ -20,7 +20,7 @@
 
 namespace Testing {
 
-struct RecordingAnalytics : Vostrel::IGameAnalytics {
+struct RecordingAnalytics : Vostrel::Data::IGameAnalytics {
     struct Report {
         std::string level;
         bool won, firstTime, firstWin;
@@ -36,13 +36,13 @@ struct RecordingAnalytics : Vostrel::IGameAnalytics {
     std::function<void()> onReport;
 };
 
-struct CountingSync : Vostrel::ISyncService {
+struct CountingSync : Vostrel::Data::ISyncService {
     void SyncData() override { ++syncs; }
     int syncs = 0;
 };
 
-struct ScriptedRewards : Vostrel::IRewardService {
-    Vostrel::RewardData CollectRandomReward(const std::string& rewardConfigId, const std::vector<std::string>& subset,
+struct ScriptedRewards : Vostrel::Data::IRewardService {
+    Vostrel::Data::RewardData CollectRandomReward(const std::string& rewardConfigId, const std::vector<std::string>& subset,
                                             bool checkIfEligible) override
     {
         asked.push_back({rewardConfigId, subset, checkIfEligible});
@@ -54,10 +54,10 @@ struct ScriptedRewards : Vostrel::IRewardService {
         bool checked;
     };
     std::vector<Ask> asked;
-    Vostrel::RewardData answer;
+    Vostrel::Data::RewardData answer;
 };
 
-struct RecordingSocialNetwork : Vostrel::ISocialNetworkService {
+struct RecordingSocialNetwork : Vostrel::Data::ISocialNetworkService {
     void Init() override {}
     std::string UserId() const override { return "fb-me"; }
     void FacebookNotificationRequest(const std::string& message, const std::string& title,
@@ -89,11 +89,11 @@ protected:
         m_binder->Bind<Vostrel::Data::SyncConfigsSignal>().ToSingleton();
         m_binder->Bind<Vostrel::Data::SyncSharedStateSignal>().ToSingleton();
         m_binder->Bind<Vostrel::ILogger>().ToValue(std::shared_ptr<Vostrel::ILogger>(Vostrel::EngineLogger::Default()));
-        m_binder->Bind<Vostrel::IGameAnalytics>().ToValue(std::shared_ptr<Vostrel::IGameAnalytics>(analytics));
-        m_binder->Bind<Vostrel::ISyncService>().ToValue(std::shared_ptr<Vostrel::ISyncService>(sync));
-        m_binder->Bind<Vostrel::IRewardService>().ToValue(std::shared_ptr<Vostrel::IRewardService>(rewards));
-        m_binder->Bind<Vostrel::ISocialNetworkService>().ToValue(
-            std::shared_ptr<Vostrel::ISocialNetworkService>(socialNetwork));
+        m_binder->Bind<Vostrel::Data::IGameAnalytics>().ToValue(std::shared_ptr<Vostrel::Data::IGameAnalytics>(analytics));
+        m_binder->Bind<Vostrel::Data::ISyncService>().ToValue(std::shared_ptr<Vostrel::Data::ISyncService>(sync));
+        m_binder->Bind<Vostrel::Data::IRewardService>().ToValue(std::shared_ptr<Vostrel::Data::IRewardService>(rewards));
+        m_binder->Bind<Vostrel::Data::ISocialNetworkService>().ToValue(
+            std::shared_ptr<Vostrel::Data::ISocialNetworkService>(socialNetwork));
         Vostrel::ModelBindings::BindAll(*m_binder, *m_commands);
         // The server clock stands still, in a zone without offset.
         auto clock = m_binder->GetInstance<Vostrel::ServerTime>();

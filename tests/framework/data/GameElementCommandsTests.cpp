@@ -62,7 +62,7 @@ TEST_F(CollectTest, AnItemConfiguredAsCurrencyGrantsItsConfiguredAmount)
 TEST_F(CollectTest, ABoxWhoseRewardIsDueIsUsedUpAndAnnouncesItsRewards)
 {
     Get<InventoryStateModel>()->IncreaseQuantity("box", 2);
-    rewards->answer = RewardData{{GameElementData(GameElementType::Currency, "soft", 5)}, "r1"};
+    rewards->answer = Data::RewardData{{GameElementData(GameElementType::Currency, "soft", 5)}, "r1"};
 
     std::vector<MysteryBoxData> opened = Open("box");
 
