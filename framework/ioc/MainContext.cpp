@@ -4,9 +4,11 @@
 #include "framework/data/ConfigurationService.h"
 #include "framework/data/GameDbInitializer.h"
 #include "framework/data/GameStateModel.h"
+#include "framework/data/ModelBindings.h"
 #include "framework/data/SyncSignals.h"
 #include "framework/ioc/LifeCycleCommands.h"
 #include "framework/ioc/MirlConfigModel.h"
+#include "framework/ioc/ModelServiceBridges.h"
 #include "framework/ioc/SceneManagerEvents.h"
 #include "framework/ioc/StartCommands.h"
 #include "framework/kernel/GameView.h"
@@ -44,9 +46,15 @@ void MainContext::StartIoc()
     BindLifeCycle();
     BindSceneManager();
     BindFramework();
+    ModelBindings::BindMatch(GetInjectionBinder());
     BindServices();
+    ModelBindings::BindStore(GetInjectionBinder());
     BindModels();
+    ModelBindings::BindRestrictions(GetInjectionBinder());
     BindAnalytics();
+    ModelBindings::BindEnergyModels(GetInjectionBinder());
+    ModelBindings::BindEventSignals(GetInjectionBinder());
+    ModelBindings::BindTeamModels(GetInjectionBinder());
     BindOwn();
 }
 
@@ -110,13 +118,22 @@ void MainContext::BindServices()
 {
     BindSocialService();
     auto& injection = GetInjectionBinder();
+    // The reward service: its models, and a stand-in until the reward service itself is bound.
+    ModelBindings::BindRewardModels(injection);
+    injection.Bind<Data::IRewardService>().To<Data::NullRewardService>().ToSingleton().CrossContext();
+    ModelBindings::BindMysteryBox(injection, GetCommandBinder());
+    // The social network's signals, and the models' bridge to the network link.
+    ModelBindings::BindSocialNetworkSignals(injection);
+    injection.Bind<Data::ISocialNetworkService>().To<SocialNetworkBridge>().ToSingleton().CrossContext();
     injection.Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton().CrossContext();
+    ModelBindings::BindServiceModels(injection);
     injection.Bind<Data::ConfigurationService>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindSocialService()
 {
     GetInjectionBinder().Bind<SocialServiceEvents>().ToSingleton().CrossContext();
+    ModelBindings::BindSocialSignals(GetInjectionBinder());
 }
 
 void MainContext::BindModels()
@@ -133,6 +150,7 @@ void MainContext::BindModelEvents()
     injection.Bind<Data::SyncStatesSignal>().ToSingleton().CrossContext();
     injection.Bind<Data::SyncConfigsSignal>().ToSingleton().CrossContext();
     injection.Bind<Data::SyncSharedStateSignal>().ToSingleton().CrossContext();
+    ModelBindings::BindModelEvents(injection);
 }
 
 void MainContext::BindModelSync()
@@ -149,13 +167,29 @@ void MainContext::BindModelSync()
         .ToSingleton()
         .CrossContext();
     injection.Bind<ISocialSync, SocialSync>().To<SocialSync>().ToSingleton().CrossContext();
+    ModelBindings::BindModelSync(injection);
+    injection.Bind<Data::ISyncService>().To<ModelSyncBridge>().ToSingleton().CrossContext();
 }
 
-void MainContext::BindConfigsModels() { GetInjectionBinder().Bind<MirlConfigModel>().ToSingleton().CrossContext(); }
+void MainContext::BindConfigsModels()
+{
+    GetInjectionBinder().Bind<MirlConfigModel>().ToSingleton().CrossContext();
+    ModelBindings::BindConfigsModels(GetInjectionBinder());
+}
 
-void MainContext::BindStateModels() { GetInjectionBinder().Bind<Data::GameStateModel>().ToSingleton().CrossContext(); }
+void MainContext::BindStateModels()
+{
+    GetInjectionBinder().Bind<Data::GameStateModel>().ToSingleton().CrossContext();
+    ModelBindings::BindStateModels(GetInjectionBinder());
+}
 
-void MainContext::BindAnalytics() { GetInjectionBinder().Bind<Publishing::AnalyticsService>().ToSingleton().CrossContext(); }
+void MainContext::BindAnalytics()
+{
+    auto& injection = GetInjectionBinder();
+    injection.Bind<Publishing::AnalyticsService>().ToSingleton().CrossContext();
+    injection.Bind<Data::IGameAnalytics>().To<AnalyticsBridge>().ToSingleton().CrossContext();
+    ModelBindings::BindCurrencyCommands(GetCommandBinder());
+}
 
 void MainContext::BindOwn()
 {
@@ -166,6 +200,7 @@ void MainContext::BindOwn()
     if (pool)
         injection.Bind<ObjectPool>().ToValue(pool).CrossContext();
     injection.Bind<ILogger>().ToValue(std::static_pointer_cast<ILogger>(EngineLogger::Default())).CrossContext();
+    ModelBindings::BindCollectGameElements(injection, GetCommandBinder());
 }
 
 } // namespace Vostrel
