@@ -113,7 +113,7 @@ void InitCommand::DeclareInjections(Platform::Ioc::Injections& in)
 {
     GameCommand::DeclareInjections(in);
     in(initDoneSignal)(gameDB)(modelSync)(socialSync)(socialService)(socialServiceEvents)(sceneManagerEvents);
-    in(socialNetworkService)(notificationService)(configurationService)(injectionBinder);
+    in(socialNetworkService)(notificationService)(generalParamsConfigModel)(configurationService)(injectionBinder);
 }
 
 bool InitCommand::ShowsDebugCanvas(const std::string& server, const std::string& serverDev, bool debugBuild,

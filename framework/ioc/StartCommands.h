@@ -13,6 +13,7 @@
 
 #include "framework/data/ConfigurationService.h"
 #include "framework/data/GameStateModel.h"
+#include "framework/data/GeneralParameterConfigModel.h"
 #include "framework/data/IGameDB.h"
 #include "framework/ioc/MirlConfigModel.h"
 #include "framework/ioc/SceneManagerEvents.h"
@@ -75,6 +76,7 @@ public:
     std::shared_ptr<SceneManagerEvents> sceneManagerEvents;
     std::shared_ptr<ISocialNetworkService> socialNetworkService;
     std::shared_ptr<Publishing::INotificationService> notificationService;
+    std::shared_ptr<GeneralParameterConfigModel> generalParamsConfigModel;
     std::shared_ptr<Data::ConfigurationService> configurationService;
     Platform::Ioc::InjectionBinder* injectionBinder = nullptr;
 
