@@ -11,7 +11,6 @@
 #include "framework/ioc/ModelServiceBridges.h"
 #include "framework/ioc/SceneManagerEvents.h"
 #include "framework/ioc/StartCommands.h"
-#include "framework/kernel/GameView.h"
 #include "framework/kernel/Logger.h"
 #include "framework/kernel/RoutineRunner.h"
 #include "framework/scenes/ObjectPool.h"
@@ -27,9 +26,6 @@ const bool s_registered = [] {
     BaseContext::RegisterFactory("MainContext", [](Engine::Component& view) {
         return std::make_unique<MainContext>(view);
     });
-    // Views hold the game state model of the data layer; it is filled here, where it is bound.
-    GameView::SetGameStateInjection(
-        [](Platform::Ioc::Injections& in, std::shared_ptr<Data::GameStateModel>& member) { in(member); });
     return true;
 }();
 
