@@ -6,6 +6,7 @@
 // whoever fired. Main thread only.
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
