@@ -339,29 +339,5 @@ std::shared_ptr<AnimatorOverrideController> LoadOverrideFile(const std::filesyst
 
 } // namespace AnimationAssets
 
-bool FieldCodec<std::shared_ptr<RuntimeAnimatorController>>::Read(const nlohmann::json& value,
-                                                                  std::shared_ptr<RuntimeAnimatorController>& out,
-                                                                  FieldContext& ctx)
-{
-    if (value.is_null() || (value.is_string() && value.get<std::string>().empty())) {
-        out.reset();
-        return true;
-    }
-    if (!value.is_string())
-        return false;
-    out = Resources::Load<RuntimeAnimatorController>(value.get<std::string>());
-    if (!out)
-        Debug::LogWarning(ctx.source + ": no animator controller '" + value.get<std::string>() + "'");
-    return true;
-}
-
-nlohmann::json
-FieldCodec<std::shared_ptr<RuntimeAnimatorController>>::Write(const std::shared_ptr<RuntimeAnimatorController>& in,
-                                                              FieldContext&)
-{
-    if (!in || in->ResourcePath().empty())
-        return nullptr;
-    return in->ResourcePath();
-}
 
 } // namespace Engine

@@ -25,6 +25,7 @@
 // An AnimatorOverrideController plays the states of another controller with some clips replaced,
 // matched by the base clip's name.
 
+#include "engine/resources/ResourceFieldCodec.h"
 #include "engine/animation/AnimationClip.h"
 
 #include <nlohmann/json.hpp>
@@ -186,9 +187,7 @@ std::shared_ptr<AnimatorOverrideController> LoadOverrideFile(const std::filesyst
 } // namespace AnimationAssets
 
 // Controller fields in scene and template files are resource paths (a controller or an override).
-template <> struct FieldCodec<std::shared_ptr<RuntimeAnimatorController>> {
-    static bool Read(const nlohmann::json& value, std::shared_ptr<RuntimeAnimatorController>& out, FieldContext& ctx);
-    static nlohmann::json Write(const std::shared_ptr<RuntimeAnimatorController>& in, FieldContext& ctx);
-};
+template <>
+struct FieldCodec<std::shared_ptr<RuntimeAnimatorController>> : detail::ResourcePathCodec<RuntimeAnimatorController, RuntimeAnimatorController> {};
 
 } // namespace Engine

@@ -113,26 +113,5 @@ std::shared_ptr<AudioClip> LoadClipFile(const std::filesystem::path& file)
 
 } // namespace Audio
 
-bool FieldCodec<std::shared_ptr<AudioClip>>::Read(const nlohmann::json& value, std::shared_ptr<AudioClip>& out,
-                                                  FieldContext& ctx)
-{
-    if (value.is_null() || (value.is_string() && value.get<std::string>().empty())) {
-        out.reset();
-        return true;
-    }
-    if (!value.is_string())
-        return false;
-    out = Resources::Load<AudioClip>(value.get<std::string>());
-    if (!out)
-        Debug::LogWarning(ctx.source + ": no audio clip '" + value.get<std::string>() + "'");
-    return true;
-}
-
-nlohmann::json FieldCodec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& in, FieldContext&)
-{
-    if (!in || in->ResourcePath().empty())
-        return nullptr;
-    return in->ResourcePath();
-}
 
 } // namespace Engine

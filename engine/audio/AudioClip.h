@@ -7,6 +7,7 @@
 //   * a clip description of ours (".clip"): {"length": 1.26, "frequency": 44100, "channels": 2}.
 // Both loaders are registered with Resources at start-up; LoadClipFile reads one file directly.
 
+#include "engine/resources/ResourceFieldCodec.h"
 #include "engine/scene/FieldCodec.h"
 
 #include <cstdint>
@@ -50,9 +51,7 @@ std::shared_ptr<AudioClip> ParseWav(std::span<const uint8_t> bytes, std::string 
 } // namespace Audio
 
 // Clip fields in scene and template files are resource paths.
-template <> struct FieldCodec<std::shared_ptr<AudioClip>> {
-    static bool Read(const nlohmann::json& value, std::shared_ptr<AudioClip>& out, FieldContext& ctx);
-    static nlohmann::json Write(const std::shared_ptr<AudioClip>& in, FieldContext& ctx);
-};
+template <>
+struct FieldCodec<std::shared_ptr<AudioClip>> : detail::ResourcePathCodec<AudioClip, AudioClip> {};
 
 } // namespace Engine

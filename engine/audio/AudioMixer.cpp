@@ -150,26 +150,5 @@ float GainToDecibels(float gain) { return gain <= 0.0001f ? -80.0f : 20.0f * std
 
 } // namespace Audio
 
-bool FieldCodec<std::shared_ptr<AudioMixer>>::Read(const nlohmann::json& value, std::shared_ptr<AudioMixer>& out,
-                                                   FieldContext& ctx)
-{
-    if (value.is_null() || (value.is_string() && value.get<std::string>().empty())) {
-        out.reset();
-        return true;
-    }
-    if (!value.is_string())
-        return false;
-    out = Resources::Load<AudioMixer>(value.get<std::string>());
-    if (!out)
-        Debug::LogWarning(ctx.source + ": no audio mixer '" + value.get<std::string>() + "'");
-    return true;
-}
-
-nlohmann::json FieldCodec<std::shared_ptr<AudioMixer>>::Write(const std::shared_ptr<AudioMixer>& in, FieldContext&)
-{
-    if (!in || in->ResourcePath().empty())
-        return nullptr;
-    return in->ResourcePath();
-}
 
 } // namespace Engine

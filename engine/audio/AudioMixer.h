@@ -7,6 +7,7 @@
 // Volumes are in decibels (0 is unchanged, -80 is silent). A group knows its mixer weakly, so a
 // source that keeps a group does not keep the mixer alive.
 
+#include "engine/resources/ResourceFieldCodec.h"
 #include "engine/scene/FieldCodec.h"
 
 #include <filesystem>
@@ -84,9 +85,7 @@ float DecibelsToGain(float db);
 float GainToDecibels(float gain);
 } // namespace Audio
 
-template <> struct FieldCodec<std::shared_ptr<AudioMixer>> {
-    static bool Read(const nlohmann::json& value, std::shared_ptr<AudioMixer>& out, FieldContext& ctx);
-    static nlohmann::json Write(const std::shared_ptr<AudioMixer>& in, FieldContext& ctx);
-};
+template <>
+struct FieldCodec<std::shared_ptr<AudioMixer>> : detail::ResourcePathCodec<AudioMixer, AudioMixer> {};
 
 } // namespace Engine
