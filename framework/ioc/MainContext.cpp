@@ -17,6 +17,7 @@
 #include "online/sync/ModelSyncService.h"
 #include "online/social/SocialSync.h"
 #include "publishing/AnalyticsService.h"
+#include "publishing/DoubleUpMysteryBoxCommand.h"
 #include "publishing/ShowSessionStartCommand.h"
 
 namespace Vostrel {
@@ -118,6 +119,7 @@ void MainContext::BindServices()
     ModelBindings::BindRewardModels(injection);
     injection.Bind<Data::IRewardService>().To<Data::NullRewardService>().ToSingleton().CrossContext();
     ModelBindings::BindMysteryBox(injection, GetCommandBinder());
+    GetCommandBinder().Bind<DoubleUpMysteryBoxSignal>().To<Publishing::DoubleUpMysteryBoxCommand>();
     // The social network's signals, and the models' bridge to the network link.
     ModelBindings::BindSocialNetworkSignals(injection);
     injection.Bind<Data::ISocialNetworkService>().To<SocialNetworkBridge>().ToSingleton().CrossContext();

@@ -39,6 +39,12 @@ TEST_F(MainContextModelsTest, ModelsAreSharedAndWorkOnTheGameDatabase)
     EXPECT_EQ(binder.GetInstance<CurrencyStateModel>()->GetCurrencyAmount(CurrenciesType::soft), 10);
     EXPECT_EQ(binder.GetInstance<ProgressStateModel>()->GetProgressValue("stars"), 3);
     EXPECT_EQ(Log().Count(Engine::LogType::Error), 0u) << "every model and command was injected";
+
+    binder.GetInstance<DoubleUpMysteryBoxSignal>()->Dispatch(
+        MysteryBoxData({GameElementData(GameElementType::Currency, "soft", 5)}, "r1"));
+    EXPECT_EQ(binder.GetInstance<CurrencyStateModel>()->GetCurrencyAmount(CurrenciesType::soft), 15)
+        << "a doubled box grants its rewards again";
+    EXPECT_FALSE(LinesWith("DoubleUpMysteryBoxCommand: Doubling up mystery box prizes").empty());
 }
 
 TEST_F(MainContextModelsTest, AMatchEndReachesAnalyticsThroughTheBridge)
