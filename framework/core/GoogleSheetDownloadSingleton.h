@@ -37,8 +37,7 @@ namespace detail {
 std::optional<std::string> FetchText(const std::string& url, std::string& error);
 } // namespace detail
 
-template <class TSelf, class TData, class TCsv>
-class GoogleSheetDownloadSingleton : public IGoogleDownload {
+template <class TSelf, class TData, class TCsv> class GoogleSheetDownloadSingleton : public IGoogleDownload {
 public:
     using Rows = std::vector<std::vector<std::string>>;
 

@@ -32,8 +32,7 @@ struct BoundMethod {
     std::array<unsigned char, 2 * sizeof(void*)> bytes{};
     bool operator==(const BoundMethod&) const = default;
 
-    template <class O, class M>
-    static BoundMethod Of(const O* object, M method)
+    template <class O, class M> static BoundMethod Of(const O* object, M method)
     {
         static_assert(sizeof(M) <= sizeof(bytes), "member pointer larger than expected");
         BoundMethod key;
@@ -47,23 +46,21 @@ struct BoundMethod {
 // A change callback: (sender, action, old items, new items). Made from a member function bound to
 // an object, it equals every handler of that object and member; made from a free callable, it
 // equals only its own copies. Copies share the callable.
-template <class T>
-class CollectionChangedEventHandler {
+template <class T> class CollectionChangedEventHandler {
 public:
     using Items = std::vector<T>;
-    using Function = std::function<void(const void* sender, CollectionAction action, const Items& oldItems,
-                                        const Items& newItems)>;
+    using Function =
+        std::function<void(const void* sender, CollectionAction action, const Items& oldItems, const Items& newItems)>;
 
     explicit CollectionChangedEventHandler(Function function)
         : m_function(std::make_shared<Function>(std::move(function)))
     {
     }
     template <class O>
-    CollectionChangedEventHandler(O* target, void (O::*method)(const void*, CollectionAction, const Items&, const Items&))
-        : m_function(std::make_shared<Function>(
-              [target, method](const void* s, CollectionAction a, const Items& o, const Items& n) {
-                  (target->*method)(s, a, o, n);
-              })),
+    CollectionChangedEventHandler(O* target,
+                                  void (O::*method)(const void*, CollectionAction, const Items&, const Items&))
+        : m_function(std::make_shared<Function>([target, method](const void* s, CollectionAction a, const Items& o,
+                                                                 const Items& n) { (target->*method)(s, a, o, n); })),
           m_target(target), m_method(detail::BoundMethod::Of(target, method)), m_hasMethod(true)
     {
     }
@@ -90,8 +87,7 @@ private:
     bool m_hasMethod = false;
 };
 
-template <class H>
-class IPublisher {
+template <class H> class IPublisher {
 public:
     virtual ~IPublisher() = default;
     // A strong subscription, once per equal handler.
@@ -104,12 +100,11 @@ public:
     virtual void UnSubscribe(const void* target) = 0;
 };
 
-template <class T>
-class INotifyCollectionChanged : public IPublisher<CollectionChangedEventHandler<T>> {};
+template <class T> class INotifyCollectionChanged : public IPublisher<CollectionChangedEventHandler<T>> {
+};
 
 // The subscriber lists and delivery shared by both observables.
-template <class T>
-class ChangeSubscribers {
+template <class T> class ChangeSubscribers {
 public:
     using Handler = CollectionChangedEventHandler<T>;
 

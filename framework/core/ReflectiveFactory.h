@@ -33,8 +33,7 @@ class Constructors {
 public:
     using Make = std::function<void*(const ConstructorArguments&)>;
 
-    template <class T, class... A>
-    static bool Register()
+    template <class T, class... A> static bool Register()
     {
         Table()[Key(typeid(T), {std::type_index(typeid(A))...})] = [](const ConstructorArguments& args) -> void* {
             return Call<T, A...>(args, std::index_sequence_for<A...>{});
@@ -66,8 +65,7 @@ private:
     }
 };
 
-template <class T>
-class ReflectiveFactory {
+template <class T> class ReflectiveFactory {
     static_assert(std::is_abstract_v<T> && std::has_virtual_destructor_v<T>,
                   "GetImplementros() only works on interfaces!");
 
@@ -99,7 +97,8 @@ public:
     }
     // That type built with the arguments' exact types; null without such a constructor or when
     // the type is not a T. An exception of the constructor goes to the caller.
-    static std::unique_ptr<T> CreateProvider(const Engine::TypeInfo& implementor, const ConstructorArguments& parameters)
+    static std::unique_ptr<T> CreateProvider(const Engine::TypeInfo& implementor,
+                                             const ConstructorArguments& parameters)
     {
         auto cast = implementor.upcasts.find(typeid(T));
         if (cast == implementor.upcasts.end())
@@ -135,10 +134,7 @@ public:
 // Development-time asset creation; it does nothing in the game.
 class SettingsAssetUtility {
 public:
-    template <class TAsset>
-    static void CreateAsset(std::string_view /*fileName*/)
-    {
-    }
+    template <class TAsset> static void CreateAsset(std::string_view /*fileName*/) {}
 };
 
 } // namespace Vostrel

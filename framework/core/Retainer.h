@@ -13,28 +13,23 @@
 
 namespace Vostrel {
 
-template <class T = void>
-class IRetainer;
+template <class T = void> class IRetainer;
 
-template <>
-class IRetainer<void> {
+template <> class IRetainer<void> {
 public:
     virtual ~IRetainer() = default;
     virtual void Retain(std::shared_ptr<const void> obj) = 0;
 };
 
-template <class T>
-class IRetainer {
+template <class T> class IRetainer {
 public:
     virtual ~IRetainer() = default;
     virtual void Retain(const T& obj) = 0;
 };
 
-template <class T = void>
-class Retainer;
+template <class T = void> class Retainer;
 
-template <>
-class Retainer<void> : public IRetainer<void> {
+template <> class Retainer<void> : public IRetainer<void> {
 public:
     // Keeps the object unless it is kept already; a null object is ignored.
     void Retain(std::shared_ptr<const void> obj) override
@@ -49,8 +44,7 @@ private:
     std::vector<std::shared_ptr<const void>> _objects;
 };
 
-template <class T>
-class Retainer : public Retainer<void>, public IRetainer<T> {
+template <class T> class Retainer : public Retainer<void>, public IRetainer<T> {
 public:
     using Retainer<void>::Retain;
     // Keeps a copy of the value unless an equal one is kept already.

@@ -13,8 +13,7 @@ namespace Vostrel {
 
 struct NoSingletonBase {};
 
-template <class T, class Base = NoSingletonBase>
-class Singleton : public Base {
+template <class T, class Base = NoSingletonBase> class Singleton : public Base {
 public:
     static T& GetInstance()
     {

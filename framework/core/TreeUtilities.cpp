@@ -25,15 +25,9 @@ void TreeSnapshot::AddNodes(const TreeSnapshot& snapshot)
         AddNodes(*child);
 }
 
-bool TreeSnapshot::Contains(const Engine::Transform* transform) const
-{
-    return _allNodes.ContainsKey(transform);
-}
+bool TreeSnapshot::Contains(const Engine::Transform* transform) const { return _allNodes.ContainsKey(transform); }
 
-bool TreeSnapshot::Contains(const std::string& nodeName) const
-{
-    return _allNodeNames.ContainsKey(nodeName);
-}
+bool TreeSnapshot::Contains(const std::string& nodeName) const { return _allNodeNames.ContainsKey(nodeName); }
 
 std::vector<const TreeSnapshot*> TreeSnapshot::Children() const
 {
@@ -43,10 +37,7 @@ std::vector<const TreeSnapshot*> TreeSnapshot::Children() const
     return children;
 }
 
-const TreeSnapshot* TreeSnapshot::operator[](const std::string& key) const
-{
-    return _children.Get(key).get();
-}
+const TreeSnapshot* TreeSnapshot::operator[](const std::string& key) const { return _children.Get(key).get(); }
 
 std::string TreeSnapshot::Print(const std::string& tab, const TreeSnapshot& root)
 {

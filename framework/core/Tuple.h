@@ -22,20 +22,21 @@
 
 namespace Vostrel {
 
-template <class... T>
-class Tuple;
+template <class... T> class Tuple;
 
 namespace detail {
 
-template <class T>
-struct IsTuple : std::false_type {};
-template <class... T>
-struct IsTuple<Tuple<T...>> : std::true_type {};
+template <class T> struct IsTuple : std::false_type {
+};
+template <class... T> struct IsTuple<Tuple<T...>> : std::true_type {
+};
 
-template <class T>
-bool IsEmptyItem(const T& item)
+template <class T> bool IsEmptyItem(const T& item)
 {
-    if constexpr (std::is_pointer_v<T> || requires { item.get(); item == nullptr; })
+    if constexpr (std::is_pointer_v<T> || requires {
+                      item.get();
+                      item == nullptr;
+                  })
         return item == nullptr;
     else if constexpr (requires { item.has_value(); })
         return !item.has_value();
@@ -45,8 +46,7 @@ bool IsEmptyItem(const T& item)
         return false;
 }
 
-template <class T>
-decltype(auto) Inner(const T& item)
+template <class T> decltype(auto) Inner(const T& item)
 {
     if constexpr (std::is_pointer_v<T> || requires { item.get(); })
         return *item;
@@ -61,8 +61,7 @@ inline int32_t Combine(int32_t a, int32_t b)
     return static_cast<int32_t>((static_cast<uint32_t>(a) * 33u) ^ static_cast<uint32_t>(b));
 }
 
-template <class T>
-int32_t ItemHash(const T& item)
+template <class T> int32_t ItemHash(const T& item)
 {
     if (IsEmptyItem(item))
         return 0;
@@ -89,8 +88,7 @@ int32_t ItemHash(const T& item)
     }
 }
 
-template <class T>
-bool ItemEquals(const T& a, const T& b)
+template <class T> bool ItemEquals(const T& a, const T& b)
 {
     const bool emptyA = IsEmptyItem(a);
     const bool emptyB = IsEmptyItem(b);
@@ -99,8 +97,7 @@ bool ItemEquals(const T& a, const T& b)
     return Inner(a) == Inner(b);
 }
 
-template <class T>
-int ItemCompare(const T& a, const T& b)
+template <class T> int ItemCompare(const T& a, const T& b)
 {
     const bool emptyA = IsEmptyItem(a);
     const bool emptyB = IsEmptyItem(b);
@@ -114,8 +111,7 @@ int ItemCompare(const T& a, const T& b)
         return x < y ? -1 : (y < x ? 1 : 0);
 }
 
-template <class T>
-std::string ItemText(const T& item)
+template <class T> std::string ItemText(const T& item)
 {
     if (IsEmptyItem(item))
         return {};
@@ -127,8 +123,7 @@ std::string ItemText(const T& item)
 
 } // namespace detail
 
-template <class... T>
-class Tuple {
+template <class... T> class Tuple {
     static constexpr size_t N = sizeof...(T);
     static_assert(N >= 1 && N <= 8, "tuples hold one to eight items");
     using Items = std::tuple<T...>;
@@ -141,11 +136,7 @@ public:
                           "The last element of an eight element tuple must be a Tuple.");
     }
 
-    template <size_t I>
-    const auto& Item() const
-    {
-        return std::get<I>(m_items);
-    }
+    template <size_t I> const auto& Item() const { return std::get<I>(m_items); }
     const auto& Item1() const { return std::get<0>(m_items); }
     const auto& Item2() const requires(N >= 2) { return std::get<1>(m_items); }
     const auto& Item3() const requires(N >= 3) { return std::get<2>(m_items); }
@@ -155,10 +146,7 @@ public:
     const auto& Item7() const requires(N >= 7) { return std::get<6>(m_items); }
     const auto& Rest() const requires(N == 8) { return std::get<7>(m_items); }
 
-    bool Equals(const Tuple& other) const
-    {
-        return EqualsFrom(other, std::index_sequence_for<T...>{});
-    }
+    bool Equals(const Tuple& other) const { return EqualsFrom(other, std::index_sequence_for<T...>{}); }
     friend bool operator==(const Tuple& a, const Tuple& b) { return a.Equals(b); }
 
     int32_t GetHashCode() const
@@ -207,28 +195,24 @@ public:
     std::string ToString() const { return "(" + ITupleText() + ")"; }
 
 private:
-    template <class I>
-    static int32_t HashItem(const I& item)
+    template <class I> static int32_t HashItem(const I& item)
     {
         if constexpr (detail::IsTuple<I>::value)
             return item.GetHashCode();
         else
             return detail::ItemHash(item);
     }
-    template <size_t... I>
-    bool EqualsFrom(const Tuple& other, std::index_sequence<I...>) const
+    template <size_t... I> bool EqualsFrom(const Tuple& other, std::index_sequence<I...>) const
     {
         return (detail::ItemEquals(std::get<I>(m_items), std::get<I>(other.m_items)) && ...);
     }
-    template <size_t... I>
-    int CompareFrom(const Tuple& other, std::index_sequence<I...>) const
+    template <size_t... I> int CompareFrom(const Tuple& other, std::index_sequence<I...>) const
     {
         int result = 0;
         ((result = result != 0 ? result : CompareItem(std::get<I>(m_items), std::get<I>(other.m_items))), ...);
         return result;
     }
-    template <class I>
-    static int CompareItem(const I& a, const I& b)
+    template <class I> static int CompareItem(const I& a, const I& b)
     {
         if constexpr (detail::IsTuple<I>::value)
             return a.CompareTo(b);
@@ -241,11 +225,9 @@ private:
 
 // The factory: Tuple<>::Create(1, "a") is a Tuple<int, std::string>; eight items keep the eighth
 // in a one-item rest.
-template <>
-class Tuple<> {
+template <> class Tuple<> {
 public:
-    template <class... A>
-    static auto Create(A... items)
+    template <class... A> static auto Create(A... items)
     {
         static_assert(sizeof...(A) >= 1 && sizeof...(A) <= 8, "tuples hold one to eight items");
         if constexpr (sizeof...(A) == 8)
@@ -257,7 +239,8 @@ public:
 private:
     // Text literals are kept as texts.
     template <class A>
-    using Stored = std::conditional_t<std::is_convertible_v<A, std::string_view> && std::is_pointer_v<A>, std::string, A>;
+    using Stored =
+        std::conditional_t<std::is_convertible_v<A, std::string_view> && std::is_pointer_v<A>, std::string, A>;
     template <class A1, class A2, class A3, class A4, class A5, class A6, class A7, class A8>
     static auto CreateEight(A1 a1, A2 a2, A3 a3, A4 a4, A5 a5, A6 a6, A7 a7, A8 a8)
     {
@@ -269,8 +252,7 @@ private:
 };
 
 // A plain pair of two writable fields; equal only to itself.
-template <class F, class S>
-class Pair {
+template <class F, class S> class Pair {
 public:
     Pair() = default;
     Pair(F first, S second) : First(std::move(first)), Second(std::move(second)) {}

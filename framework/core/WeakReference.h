@@ -16,8 +16,7 @@
 
 namespace Vostrel {
 
-template <class T>
-class WeakReference {
+template <class T> class WeakReference {
 public:
     WeakReference() = default;
     explicit WeakReference(const std::shared_ptr<T>& target, bool trackResurrection = false)
@@ -42,16 +41,15 @@ private:
 };
 
 namespace detail {
-template <class T>
-struct IsCallback : std::false_type {};
-template <class R, class... A>
-struct IsCallback<std::function<R(A...)>> : std::true_type {};
+template <class T> struct IsCallback : std::false_type {
+};
+template <class R, class... A> struct IsCallback<std::function<R(A...)>> : std::true_type {
+};
 } // namespace detail
 
 // Callbacks of type T (a std::function) held by weak reference: the subscriber owns the callback
 // object and the event calls it while it lives.
-template <class T>
-class WeakDelegateEvent {
+template <class T> class WeakDelegateEvent {
     static_assert(detail::IsCallback<T>::value, "WeakDelegateEvent: T is not a delegate type");
 
 public:
@@ -67,8 +65,7 @@ public:
     }
     // Drops the callbacks that are gone, then calls the others in the order they were added,
     // each with an Info line "calling delegate <type>". Callbacks added meanwhile wait for the next.
-    template <class... A>
-    void Invoke(A&&... args)
+    template <class... A> void Invoke(A&&... args)
     {
         std::erase_if(_callbacks, [](const WeakReference<T>& entry) { return !entry.IsAlive(); });
         const std::vector<WeakReference<T>> snapshot = _callbacks;

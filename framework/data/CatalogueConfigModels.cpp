@@ -18,8 +18,9 @@ std::string CategoryConfigData::ToLogString() const
 
 std::string CollectibleConfigData::ToLogString() const
 {
-    return "CollectibleConfigData: Id:" + id + ", Name: " + name + ", Assets: " +
-           ICollectionExtensions::ArrayString(assets) + ", Properties:" + ICollectionExtensions::ArrayString(properties);
+    return "CollectibleConfigData: Id:" + id + ", Name: " + name +
+           ", Assets: " + ICollectionExtensions::ArrayString(assets) +
+           ", Properties:" + ICollectionExtensions::ArrayString(properties);
 }
 
 int CultureCompare(std::string_view a, std::string_view b)
@@ -43,8 +44,7 @@ int CultureCompare(std::string_view a, std::string_view b)
 }
 
 namespace {
-template <class T>
-T* FindRow(std::vector<T>& rows, std::string_view id, const char* model, const char* reader, T& none)
+template <class T> T* FindRow(std::vector<T>& rows, std::string_view id, const char* model, const char* reader, T& none)
 {
     for (T& row : rows)
         if (row.id == id)
@@ -76,10 +76,7 @@ std::vector<GameElementData>& CategoryConfigModel::GetRestrictions(std::string_v
     return Row(id, "GetRestrictions")->restrictions;
 }
 
-std::vector<AssetData>& CategoryConfigModel::GetAssets(std::string_view id)
-{
-    return Row(id, "GetAssets")->assets;
-}
+std::vector<AssetData>& CategoryConfigModel::GetAssets(std::string_view id) { return Row(id, "GetAssets")->assets; }
 
 std::vector<CategoryConfigData> CategoryConfigModel::GetAllCategories() const
 {
@@ -99,10 +96,7 @@ std::string CollectibleConfigModel::GetName(std::string_view id) const
     return const_cast<CollectibleConfigModel*>(this)->Row(id, "GetName")->name;
 }
 
-std::vector<AssetData>& CollectibleConfigModel::GetAssets(std::string_view id)
-{
-    return Row(id, "GetAssets")->assets;
-}
+std::vector<AssetData>& CollectibleConfigModel::GetAssets(std::string_view id) { return Row(id, "GetAssets")->assets; }
 
 std::vector<GenericPropertyData>& CollectibleConfigModel::GetProperies(std::string_view id)
 {

@@ -25,11 +25,10 @@ struct CategoryConfigData : Data::IConfigData {
     std::string ToLogString() const override;
     bool IsBlob() const override { return false; }
     CategoryConfigData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("id", id)("name", name)("restrictions", restrictions)("assets", assets)("properties", properties)("index",
-                                                                                                          index);
+                                                                                                            index);
     }
 };
 
@@ -44,11 +43,7 @@ struct CollectibleConfigData : Data::IConfigData {
     std::string ToLogString() const override;
     bool IsBlob() const override { return false; }
     CollectibleConfigData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id)("name", name)("assets", assets)("properties", properties);
-    }
+    template <class V> void Fields(V& v) { v("id", id)("name", name)("assets", assets)("properties", properties); }
 };
 
 class CategoryConfigModel : public Data::ConfigModel<CategoryConfigData> {

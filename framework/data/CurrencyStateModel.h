@@ -27,11 +27,7 @@ struct CurrencyStateData : Data::IStateData {
     std::string GetStateName() const override { return "currencyState"; }
     std::string ToLogString() const override;
     CurrencyStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("currencies", currencies);
-    }
+    template <class V> void Fields(V& v) { v("currencies", currencies); }
 };
 
 class CurrencyIncreasingSignal : public Platform::Ioc::Signal<GameElementData> {};
@@ -51,18 +47,13 @@ public:
 
     // A copy of the entry with that key, or nothing.
     std::optional<GameElementData> GetCurrency(std::string_view key) const;
-    template <NamedEnum E>
-    std::optional<GameElementData> GetCurrency(E key) const
+    template <NamedEnum E> std::optional<GameElementData> GetCurrency(E key) const
     {
         return GetCurrency(EnumName(key));
     }
     // The amount held; 0 without entry.
     int GetCurrencyAmount(std::string_view key) const;
-    template <NamedEnum E>
-    int GetCurrencyAmount(E key) const
-    {
-        return GetCurrencyAmount(EnumName(key));
-    }
+    template <NamedEnum E> int GetCurrencyAmount(E key) const { return GetCurrencyAmount(EnumName(key)); }
     // The first entry with that key (the type is not compared); -1 when none.
     int GetIndex(std::string_view key) const;
     int GetIndex(const GameElementData& currency) const { return GetIndex(currency.key); }
@@ -70,8 +61,7 @@ public:
     // Adds the amount (a new entry when there is none; no sign check), then saves. Answers the
     // save's result.
     bool IncreaseCurrency(const GameElementData& amount);
-    template <NamedEnum E>
-    bool IncreaseCurrency(E key, int value)
+    template <NamedEnum E> bool IncreaseCurrency(E key, int value)
     {
         return IncreaseCurrency(GameElementData::CreateCurrency(key, value));
     }
@@ -81,8 +71,7 @@ public:
     // Takes the amount when the wallet covers it. The row is saved in every case; the answer is
     // true only when the amount was taken and the row written.
     bool DecreaseCurrency(const GameElementData& amount);
-    template <NamedEnum E>
-    bool DecreaseCurrency(E key, int value)
+    template <NamedEnum E> bool DecreaseCurrency(E key, int value)
     {
         return DecreaseCurrency(GameElementData::CreateCurrency(key, value));
     }
@@ -93,8 +82,7 @@ public:
     // Whether the entry of the amount's key holds at least its value. A key without entry
     // dispatches InsufficientCurrencySignal and answers false.
     bool SufficientCurrency(const GameElementData& amount);
-    template <NamedEnum E>
-    bool SufficientCurrency(E key, int value)
+    template <NamedEnum E> bool SufficientCurrency(E key, int value)
     {
         return SufficientCurrency(GameElementData::CreateCurrency(key, value));
     }

@@ -17,11 +17,7 @@ struct EnergyStateData : Data::IStateData {
     std::string GetStateName() const override { return "energyState"; }
     std::string ToLogString() const override { return "lastChargeTime:" + lastChargeTime; }
     EnergyStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("lastChargeTime", lastChargeTime);
-    }
+    template <class V> void Fields(V& v) { v("lastChargeTime", lastChargeTime); }
 };
 
 class EnergyStateModel : public Data::StateModel<EnergyStateData> {

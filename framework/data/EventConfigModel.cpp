@@ -65,20 +65,14 @@ std::string EventConfigModel::GetDescription(std::string_view id) const
     return row ? row->description : std::string();
 }
 
-std::vector<std::string>& EventConfigModel::GetLevels(std::string_view id)
-{
-    return Row(id, "GetLevels")->levels;
-}
+std::vector<std::string>& EventConfigModel::GetLevels(std::string_view id) { return Row(id, "GetLevels")->levels; }
 
 std::vector<std::string>& EventConfigModel::GetAffinityItems(std::string_view id)
 {
     return Row(id, "GetAffinityItems")->affinityItems;
 }
 
-std::vector<AssetData>& EventConfigModel::GetAssets(std::string_view id)
-{
-    return Row(id, "GetAssets")->assets;
-}
+std::vector<AssetData>& EventConfigModel::GetAssets(std::string_view id) { return Row(id, "GetAssets")->assets; }
 
 std::vector<GenericPropertyData>& EventConfigModel::GetProperties(std::string_view id)
 {

@@ -35,8 +35,7 @@ struct EventConfigData : Data::IConfigData {
     bool IsBlob() const override { return false; }
     EventConfigData Clone() const { return *this; }
 
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("id", id)("name", name)("description", description)("objectiveId", objectiveId)("startTime", startTime)(
             "endTime", endTime)("levels", levels)("affinityItems", affinityItems)("rankPrizes", rankPrizes)(

@@ -25,11 +25,10 @@ struct EventStateData : Data::ISharedData {
     std::string GetId() const override { return id; }
     std::string ToLogString() const override;
     EventStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
-        v("id", id)("score", score)("progressionIndex", progressionIndex)("playerName", playerName)(
-            "bucket", bucket)("isConcluded", isConcluded);
+        v("id", id)("score", score)("progressionIndex", progressionIndex)("playerName", playerName)("bucket", bucket)(
+            "isConcluded", isConcluded);
     }
 };
 

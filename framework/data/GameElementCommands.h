@@ -53,8 +53,7 @@ public:
     void DeclareInjections(Platform::Ioc::Injections& in) override
     {
         GameCommand::DeclareInjections(in);
-        in(mysteryBoxItem)(rewardService)(rewardConfigModel)(rewardItemConfigModel)(inventoryStateModel)(
-            mysteryBoxOpenedSignal);
+        in(mysteryBoxItem)(rewardService)(rewardConfigModel)(rewardItemConfigModel)(inventoryStateModel)(mysteryBoxOpenedSignal);
     }
     void Execute() override;
 

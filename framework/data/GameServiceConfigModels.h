@@ -24,8 +24,7 @@ struct AchievementsConfigData : Data::IConfigData {
     std::string ToLogString() const override;
     bool IsBlob() const override { return false; }
     AchievementsConfigData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("id", id)("name", name)("achievementId", achievementId)("progress", progress)("store", store);
     }
@@ -42,11 +41,7 @@ struct LeaderboardConfigData : Data::IConfigData {
     std::string ToLogString() const override;
     bool IsBlob() const override { return false; }
     LeaderboardConfigData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id)("name", name)("leaderboardId", leaderboardId)("store", store);
-    }
+    template <class V> void Fields(V& v) { v("id", id)("name", name)("leaderboardId", leaderboardId)("store", store); }
 };
 
 // "google" on Android, "ios" on every other platform; decided at each call.

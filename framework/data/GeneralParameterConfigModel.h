@@ -28,11 +28,7 @@ struct GeneralParameterConfigData : Data::IConfigData {
                ", Description:" + description;
     }
     GeneralParameterConfigData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id)("type", type)("value", value)("description", description);
-    }
+    template <class V> void Fields(V& v) { v("id", id)("type", type)("value", value)("description", description); }
 };
 
 class GeneralParameterConfigModel : public Data::ConfigModel<GeneralParameterConfigData> {

@@ -25,11 +25,7 @@ struct InventoryStateData : Data::IStateData {
     std::string GetStateName() const override { return "inventoryState"; }
     std::string ToLogString() const override;
     InventoryStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("items", items);
-    }
+    template <class V> void Fields(V& v) { v("items", items); }
 };
 
 // For views that show the inventory; nothing in the inventory dispatches it.
@@ -48,8 +44,7 @@ public:
     int GetIndex(std::string_view itemConfigId) const;
     int GetIndex(const ItemData& itemData) const { return GetIndex(itemData.itemConfigId); }
     std::optional<ItemData> GetItem(std::string_view itemConfigId) const;
-    template <NamedEnum E>
-    std::vector<ItemData> GetItemsByCategory(E category) const
+    template <NamedEnum E> std::vector<ItemData> GetItemsByCategory(E category) const
     {
         return GetItemsByCategory(std::string_view(EnumName(category)));
     }

@@ -58,8 +58,8 @@ const ItemConfigData* ItemConfigModel::Row(std::string_view itemId, const char* 
 {
     const ItemConfigData* row = FindRow(itemId);
     if (!row)
-        Engine::Debug::LogError(std::string("ItemConfigModel.") + reader + " - no item with id " +
-                                std::string(itemId) + "; answering an empty value");
+        Engine::Debug::LogError(std::string("ItemConfigModel.") + reader + " - no item with id " + std::string(itemId) +
+                                "; answering an empty value");
     return row;
 }
 

@@ -44,13 +44,12 @@ struct ItemConfigData : Data::IConfigData {
     ItemConfigData Clone() const { return *this; }
     std::string ToString() const { return ToLogString(); }
 
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
-        v("id", id)("name", name)("quantity", quantity)("category", category)("index", index)("currencyKey",
-                                                                                            currencyKey)(
-            "itemType", itemType)("itemTypeKey", itemTypeKey)("costs", costs)("alternativeCosts", alternativeCosts)(
-            "restrictions", restrictions)("assets", assets)("properties", properties);
+        v("id", id)("name", name)("quantity", quantity)("category", category)("index", index)(
+            "currencyKey", currencyKey)("itemType", itemType)("itemTypeKey", itemTypeKey)("costs", costs)(
+            "alternativeCosts", alternativeCosts)("restrictions", restrictions)("assets", assets)("properties",
+                                                                                                  properties);
     }
 };
 
@@ -67,8 +66,7 @@ public:
 
     // A copy of the row, or nothing.
     std::optional<ItemConfigData> GetItem(std::string_view itemId) const;
-    template <NamedEnum E>
-    ItemCategorySequence GetItemsByCategory(E category) const
+    template <NamedEnum E> ItemCategorySequence GetItemsByCategory(E category) const
     {
         return GetItemsByCategory(EnumName(category));
     }
@@ -96,7 +94,10 @@ public:
     // A new list of the item's assets of that type, in list order.
     std::vector<AssetData> GetAssets(std::string_view itemId, AssetType assetType) const;
 
-    static bool HasAnyCosts(const ItemConfigData& item) { return !item.costs.empty() || !item.alternativeCosts.empty(); }
+    static bool HasAnyCosts(const ItemConfigData& item)
+    {
+        return !item.costs.empty() || !item.alternativeCosts.empty();
+    }
     // What the item grants: a pack cost the soft currency at 0, a currency item its currency and
     // quantity, any other item itself with its quantity.
     static GameElementData ToGameElement(const ItemConfigData& item);

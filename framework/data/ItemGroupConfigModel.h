@@ -36,8 +36,7 @@ struct ItemGroupConfigData : Data::IConfigData {
     bool IsBlob() const override { return false; }
     ItemGroupConfigData Clone() const { return *this; }
 
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("id", id)("name", name)("category", category)("index", index)("type", type)("items", items)(
             "restrictions", restrictions)("assets", assets)("properties", properties);
@@ -56,8 +55,7 @@ public:
     std::optional<ItemGroupConfigData> GetGroup(std::string_view id) const;
     std::optional<ItemGroupConfigData> GetGroupByName(std::string_view name) const;
     // The first loaded row (not a copy) of that category, or null; valid until the next load.
-    template <NamedEnum E>
-    ItemGroupConfigData* GetGroupByCategory(E category)
+    template <NamedEnum E> ItemGroupConfigData* GetGroupByCategory(E category)
     {
         return GetGroupByCategory(std::string_view(EnumName(category)));
     }

@@ -25,8 +25,7 @@ struct LevelStateData : Data::ISharedData {
     std::string GetId() const override { return id; }
     std::string ToLogString() const override;
     LevelStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("id", id)("score", score)("xpGained", xpGained)("status", status)("itemsInUse", itemsInUse)(
             "progress", progress)("currenciesEarned", currenciesEarned)("properties", properties);
@@ -41,8 +40,7 @@ public:
     bool SetLevel(const LevelStateData& level) { return Save(level); }
     // A copy of the stored level's counter with that name, or a new State counter (name, 0).
     GameElementData GetLevelProgress(std::string_view levelConfigId, std::string_view key) const;
-    template <NamedEnum E>
-    GameElementData GetLevelProgress(std::string_view levelConfigId, E key) const
+    template <NamedEnum E> GameElementData GetLevelProgress(std::string_view levelConfigId, E key) const
     {
         return GetLevelProgress(levelConfigId, std::string_view(EnumName(key)));
     }

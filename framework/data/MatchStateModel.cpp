@@ -161,10 +161,7 @@ std::string MatchStateModel::GetLevel() const
     return _data.levelMatchData ? _data.levelMatchData->levelConfigId : std::string();
 }
 
-LevelMatchData MatchStateModel::GetLevelData() const
-{
-    return _data.levelMatchData.value_or(LevelMatchData());
-}
+LevelMatchData MatchStateModel::GetLevelData() const { return _data.levelMatchData.value_or(LevelMatchData()); }
 
 std::optional<PlayerMatchData> MatchStateModel::GetPlayer(std::string_view profileId) const
 {
@@ -224,10 +221,7 @@ bool MatchStateModel::IncreaseCurrencyEarned(const GameElementData& currency)
     return true;
 }
 
-int MatchStateModel::MatchSeed() const
-{
-    return _data.levelMatchData ? _data.levelMatchData->seed : 0;
-}
+int MatchStateModel::MatchSeed() const { return _data.levelMatchData ? _data.levelMatchData->seed : 0; }
 
 bool MatchStateModel::SetMatchSeed(int seed)
 {
@@ -238,10 +232,7 @@ bool MatchStateModel::SetMatchSeed(int seed)
     return true;
 }
 
-float MatchStateModel::GetRandValue()
-{
-    return static_cast<float>(_randGenerator.NextDouble());
-}
+float MatchStateModel::GetRandValue() { return static_cast<float>(_randGenerator.NextDouble()); }
 
 int MatchStateModel::GetRandValue(int min, int max)
 {

@@ -33,11 +33,7 @@ struct MatchStateData : Data::IStateData {
     std::string ToLogString() const override;
     // The players' copies leave out their actions.
     MatchStateData Clone() const;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("playersMatchData", playersMatchData)("levelMatchData", levelMatchData);
-    }
+    template <class V> void Fields(V& v) { v("playersMatchData", playersMatchData)("levelMatchData", levelMatchData); }
 };
 
 class MatchStartSignal : public Platform::Ioc::Signal<MatchStateData> {}; // a copy of the match
@@ -51,8 +47,7 @@ public:
     void DeclareInjections(Platform::Ioc::Injections& in)
     {
         StateModel::DeclareInjections(in);
-        in(matchStartSignal)(matchEndSignal)(matchScoreUpdateSignal)(progressStateModel)(currencyStateModel)(
-            inventoryStateModel)(socialStateModel)(levelStateModel)(analyticsService)(syncService);
+        in(matchStartSignal)(matchEndSignal)(matchScoreUpdateSignal)(progressStateModel)(currencyStateModel)(inventoryStateModel)(socialStateModel)(levelStateModel)(analyticsService)(syncService);
     }
 
     // The local player's live record; a new one is appended when there is none.
@@ -61,8 +56,7 @@ public:
     void SetMatchStatus(MatchStatus status) { Player().matchStatus = status; }
 
     // The counter that decides whether a match beats a level's record.
-    template <NamedEnum E>
-    void SetLeadingProgressType(E progressType)
+    template <NamedEnum E> void SetLeadingProgressType(E progressType)
     {
         SetLeadingProgressType(EnumName(progressType));
     }
@@ -75,21 +69,15 @@ public:
     virtual void StartMatchInLevelWithSeed(int seed, const std::string& levelConfigId);
     virtual void EndMatch(MatchStatus matchStatus);
 
-    template <NamedEnum E>
-    GameElementData GetProgress(E key)
-    {
-        return GetProgress(std::string_view(EnumName(key)));
-    }
+    template <NamedEnum E> GameElementData GetProgress(E key) { return GetProgress(std::string_view(EnumName(key))); }
     // A copy of the local player's counter, or a new State counter (name, 0).
     GameElementData GetProgress(std::string_view key);
-    template <NamedEnum E>
-    bool IncreaseProgress(E key, int value)
+    template <NamedEnum E> bool IncreaseProgress(E key, int value)
     {
         return IncreaseProgress(std::string_view(EnumName(key)), value);
     }
     bool IncreaseProgress(std::string_view key, int value);
-    template <NamedEnum E>
-    bool SetProgress(E key, int value, bool setOnlyIfHigher)
+    template <NamedEnum E> bool SetProgress(E key, int value, bool setOnlyIfHigher)
     {
         return SetProgress(std::string_view(EnumName(key)), value, setOnlyIfHigher);
     }
@@ -111,8 +99,7 @@ public:
     int GetScore(std::string_view profileId = {});
     bool IncreaseXp(int deltaXp);
     // Adds to the wallet and to the local player's earned currency; true.
-    template <NamedEnum E>
-    bool IncreaseCurrencyEarned(E key, int value)
+    template <NamedEnum E> bool IncreaseCurrencyEarned(E key, int value)
     {
         return IncreaseCurrencyEarned(GameElementData::CreateCurrency(key, value));
     }

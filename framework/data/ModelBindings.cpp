@@ -21,11 +21,7 @@ using Platform::Ioc::CommandBinder;
 using Platform::Ioc::InjectionBinder;
 
 namespace {
-template <class... T>
-void Singletons(InjectionBinder& binder)
-{
-    (binder.Bind<T>().ToSingleton().CrossContext(), ...);
-}
+template <class... T> void Singletons(InjectionBinder& binder) { (binder.Bind<T>().ToSingleton().CrossContext(), ...); }
 } // namespace
 
 void BindMatch(InjectionBinder& binder)
@@ -55,10 +51,7 @@ void BindSocialNetworkSignals(InjectionBinder& binder)
     Singletons<SocialImageReadySignal, SocialProgressUpdatedSignal>(binder);
 }
 
-void BindServiceModels(InjectionBinder& binder)
-{
-    Singletons<RateUsStateModel, PlayerInfoService>(binder);
-}
+void BindServiceModels(InjectionBinder& binder) { Singletons<RateUsStateModel, PlayerInfoService>(binder); }
 
 void BindStore(InjectionBinder& binder)
 {
@@ -69,14 +62,11 @@ void BindStore(InjectionBinder& binder)
 void BindModelEvents(InjectionBinder& binder)
 {
     Singletons<UpdateItemsSignal, UpdateCurrencySignal, InsufficientCurrencySignal, CurrencyIncreasingSignal,
-               CurrencyDecreasingSignal, RankUpSignal, TopScoreSignal, RestrictionsNotMetSignal,
-               FirstWinInLevelSignal, MatchScoreUpdatedSignal>(binder);
+               CurrencyDecreasingSignal, RankUpSignal, TopScoreSignal, RestrictionsNotMetSignal, FirstWinInLevelSignal,
+               MatchScoreUpdatedSignal>(binder);
 }
 
-void BindModelSync(InjectionBinder& binder)
-{
-    Singletons<ServerTime>(binder);
-}
+void BindModelSync(InjectionBinder& binder) { Singletons<ServerTime>(binder); }
 
 void BindConfigsModels(InjectionBinder& binder)
 {
@@ -92,10 +82,7 @@ void BindStateModels(InjectionBinder& binder)
                EventStateModel>(binder);
 }
 
-void BindRestrictions(InjectionBinder& binder)
-{
-    Singletons<RestrictionVerifier>(binder);
-}
+void BindRestrictions(InjectionBinder& binder) { Singletons<RestrictionVerifier>(binder); }
 
 void BindCurrencyCommands(CommandBinder& commands)
 {
@@ -108,15 +95,9 @@ void BindEnergyModels(InjectionBinder& binder)
     Singletons<EnergyChargeCompleteSignal, EnergyConsumedCompleteSignal, EnergyStateModel>(binder);
 }
 
-void BindEventSignals(InjectionBinder& binder)
-{
-    Singletons<EventEndedSignal, EventConcludedSignal>(binder);
-}
+void BindEventSignals(InjectionBinder& binder) { Singletons<EventEndedSignal, EventConcludedSignal>(binder); }
 
-void BindTeamModels(InjectionBinder& binder)
-{
-    Singletons<TeamStateUpdatedSignal, TeamStateModel>(binder);
-}
+void BindTeamModels(InjectionBinder& binder) { Singletons<TeamStateUpdatedSignal, TeamStateModel>(binder); }
 
 void BindCollectGameElements(InjectionBinder& binder, CommandBinder& commands)
 {

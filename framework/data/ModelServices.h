@@ -51,8 +51,7 @@ public:
 // Stands in until a reward service is bound: nothing is ever due. Says so once per draw.
 class NullRewardService : public IRewardService {
 public:
-    RewardData CollectRandomReward(const std::string& rewardConfigId, const std::vector<std::string>&,
-                                   bool) override;
+    RewardData CollectRandomReward(const std::string& rewardConfigId, const std::vector<std::string>&, bool) override;
 };
 
 // The analytics reports the models send.

@@ -5,14 +5,8 @@
 
 namespace Vostrel {
 
-std::string PlayerInfoService::PlayerId() const
-{
-    return QvPlayerPrefs::GetValue(_keyPlayerId, "0");
-}
+std::string PlayerInfoService::PlayerId() const { return QvPlayerPrefs::GetValue(_keyPlayerId, "0"); }
 
-int64_t PlayerInfoService::NumericalPlayerId() const
-{
-    return Data::ParseInt64(PlayerId()).value_or(0);
-}
+int64_t PlayerInfoService::NumericalPlayerId() const { return Data::ParseInt64(PlayerId()).value_or(0); }
 
 } // namespace Vostrel

@@ -30,16 +30,15 @@ struct ProgressStateData : Data::IStateData {
     std::string GetStateName() const override { return "progressState"; }
     std::string ToLogString() const override;
     ProgressStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("maxLevel", maxLevel)("xp", xp)("topScore", topScore)("rankIndex", rankIndex)("progress", progress);
     }
 };
 
-class RankUpSignal : public Platform::Ioc::Signal<int> {};            // the new rank index
-class TopScoreSignal : public Platform::Ioc::Signal<int> {};          // the new top score
-class FirstWinInLevelSignal : public Platform::Ioc::Signal<int> {};   // the level number
+class RankUpSignal : public Platform::Ioc::Signal<int> {};             // the new rank index
+class TopScoreSignal : public Platform::Ioc::Signal<int> {};           // the new top score
+class FirstWinInLevelSignal : public Platform::Ioc::Signal<int> {};    // the level number
 class SocialProgressUpdatedSignal : public Platform::Ioc::Signal<> {}; // progress reloaded by a sync
 
 class ProgressStateModel : public Data::StateModel<ProgressStateData> {

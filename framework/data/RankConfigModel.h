@@ -27,11 +27,9 @@ struct RankConfigData : Data::IConfigData {
     std::string ToLogString() const override;
     bool IsBlob() const override { return false; }
     RankConfigData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
-        v("id", id)("index", index)("name", name)("xp", xp)("rankUpTextId", rankUpTextId)("restrictions",
-                                                                                        restrictions)(
+        v("id", id)("index", index)("name", name)("xp", xp)("rankUpTextId", rankUpTextId)("restrictions", restrictions)(
             "properties", properties);
     }
 };

@@ -26,8 +26,7 @@ struct RateUsStateData : Data::IStateData {
         Platform::Json::FromJson(Platform::Json::ToJson(*this), copy);
         return copy;
     }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("satisfactionPoints", satisfactionPoints)("neverShow", neverShow)("lastDisplayed", lastDisplayed)(
             "lastUpdateVersion", lastUpdateVersion);

@@ -48,8 +48,7 @@ struct RequestStateData : Data::ISharedData {
         copy.data.reset();
         return copy;
     }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("id", id)("sender", sender)("receiver", receiver)("requestNetworkId", requestNetworkId)("type", type)(
             "status", status)("data", data)("createDate", createDate);
@@ -73,8 +72,7 @@ public:
     void DeclareInjections(Platform::Ioc::Injections& in)
     {
         SharedStateModel::DeclareInjections(in);
-        in(serverTime)(requestReceivedSignal)(socialNetworkService)(relationshipStateModel)(
-            generalParameterConfigModel)(playerInfoService);
+        in(serverTime)(requestReceivedSignal)(socialNetworkService)(relationshipStateModel)(generalParameterConfigModel)(playerInfoService);
     }
 
     // Requests with status Sent whose receiver is the player.

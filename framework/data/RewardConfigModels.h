@@ -37,12 +37,11 @@ struct RewardConfigData : Data::IConfigData {
     bool IsBlob() const override { return false; }
     std::string ToString() const;
     RewardConfigData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("id", id)("rewardType", rewardType)("delayType", delayType)("delays", delays)("socialFactor", socialFactor)(
-            "rvFactor", rvFactor)("doubleFactor", doubleFactor)("permanentSocialFactor", permanentSocialFactor)(
-            "restrictions", restrictions);
+            "rvFactor", rvFactor)("doubleFactor", doubleFactor)("permanentSocialFactor",
+                                                                permanentSocialFactor)("restrictions", restrictions);
     }
 };
 
@@ -62,13 +61,11 @@ struct RewardItemConfigData : Data::IConfigData {
     std::string ToLogString() const override { return "Vostrel.RewardItemConfigData"; }
     bool IsBlob() const override { return false; }
     RewardItemConfigData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
-        v("id", id)("weight", weight)("rangeMultiplayer", rangeMultiplayer)("rewards", rewards)("restrictions",
-                                                                                              restrictions)(
-            "allowSocialFactor", allowSocialFactor)("allowRVFactor", allowRVFactor)("rewardConfigId",
-                                                                                   rewardConfigId)("index", index);
+        v("id", id)("weight", weight)("rangeMultiplayer", rangeMultiplayer)("rewards", rewards)(
+            "restrictions", restrictions)("allowSocialFactor", allowSocialFactor)("allowRVFactor", allowRVFactor)(
+            "rewardConfigId", rewardConfigId)("index", index);
     }
 };
 

@@ -26,11 +26,7 @@ struct RewardStateData : Data::IStateData {
     std::string ToLogString() const override { return ToString(); }
     std::string ToString() const;
     RewardStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("rewards", rewards);
-    }
+    template <class V> void Fields(V& v) { v("rewards", rewards); }
 };
 
 class RewardStateModel : public Data::StateModel<RewardStateData> {

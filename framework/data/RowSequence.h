@@ -12,8 +12,7 @@
 
 namespace Vostrel::Data {
 
-template <class T>
-class RowSequence {
+template <class T> class RowSequence {
 public:
     using Select = std::function<std::vector<const T*>()>;
 

@@ -22,8 +22,7 @@ struct SettingsStateData : Data::IStateData {
     std::string GetStateName() const override { return "settingsState"; }
     std::string ToLogString() const override;
     SettingsStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("sound", sound)("music", music)("vibration", vibration)("language", language)("properties", properties);
     }

@@ -48,10 +48,7 @@ void SocialStateModel::CheckIfSocialImageReady()
         socialImageReadySignal->Dispatch(_data.profileImage.value);
 }
 
-std::string TeamStateData::ToLogString() const
-{
-    return Platform::Json::ToJson(*this);
-}
+std::string TeamStateData::ToLogString() const { return Platform::Json::ToJson(*this); }
 
 bool TeamStateModel::SetPlayerName(std::string name)
 {
@@ -83,8 +80,9 @@ void TeamStateModel::PerformAfterSync()
 
 std::string RelationshipStateData::ToLogString() const
 {
-    return "[RelationshipStateData: id=" + id + ", socialNetworks=" + ICollectionExtensions::ArrayString(socialNetworks) +
-           ", name=" + name + ", progress=" + (progress ? progress->ToLogString() : std::string("null")) +
+    return "[RelationshipStateData: id=" + id +
+           ", socialNetworks=" + ICollectionExtensions::ArrayString(socialNetworks) + ", name=" + name +
+           ", progress=" + (progress ? progress->ToLogString() : std::string("null")) +
            ", image=" + (image ? image->ToString() : std::string("null")) +
            ", requestCount=" + std::to_string(requestCount) + ", timeFromLastRequest=" + timeFromLastRequest + "]";
 }

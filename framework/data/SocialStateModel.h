@@ -86,8 +86,7 @@ struct TeamStateData : Data::IStateData {
     // The data's JSON text.
     std::string ToLogString() const override;
     TeamStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("teamInfo", teamInfo)("id", id)("score", score)("fansCount", fansCount)("playerName", playerName)(
             "playerImage", playerImage);
@@ -133,8 +132,7 @@ struct RelationshipStateData : Data::ISharedData {
     std::string GetId() const override { return id; }
     std::string ToLogString() const override;
     RelationshipStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("id", id)("socialNetworks", socialNetworks)("name", name)("progress", progress)("image", image)(
             "requestCount", requestCount)("timeFromLastRequest", timeFromLastRequest);
@@ -180,11 +178,7 @@ struct RelationshipScoreStateData : Data::ISharedData {
     std::string GetId() const override { return id; }
     std::string ToLogString() const override;
     RelationshipScoreStateData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id)("scores", scores);
-    }
+    template <class V> void Fields(V& v) { v("id", id)("scores", scores); }
 };
 
 class RelationshipScoreStateModel : public Data::SharedStateModel<RelationshipScoreStateData> {

@@ -28,10 +28,7 @@ std::string EnumName(BuyItemResultCode code)
     return std::to_string(static_cast<int32_t>(code));
 }
 
-ILogger& StoreManager::Log() const
-{
-    return logger ? *logger : static_cast<ILogger&>(*EngineLogger::Default());
-}
+ILogger& StoreManager::Log() const { return logger ? *logger : static_cast<ILogger&>(*EngineLogger::Default()); }
 
 Platform::Promise<BuyItemResult> StoreManager::BuyItem(const std::string& itemId, CurrencyType currencyType)
 {
@@ -85,8 +82,8 @@ BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId, const 
     // A price the wallet would refuse part of is no price: nothing is taken.
     for (const GameElementData& amount : price) {
         if (amount.type != GameElementType::Currency || amount.value < 0) {
-            Log().LogError(Tag, "BuyItemByCostArray - item " + itemId + " has a cost that cannot be paid: " +
-                                    amount.ToString());
+            Log().LogError(Tag, "BuyItemByCostArray - item " + itemId +
+                                    " has a cost that cannot be paid: " + amount.ToString());
             return BuyItemResult(BuyItemResultCode::Error);
         }
     }
@@ -129,7 +126,8 @@ Platform::Promise<BuyItemResult> StoreManager::BuyItemGroup(const std::string& i
     return promise;
 }
 
-void StoreManager::BuyItemPack(const ItemGroupConfigData& itemGroupData, const Platform::Promise<BuyItemResult>& promise)
+void StoreManager::BuyItemPack(const ItemGroupConfigData& itemGroupData,
+                               const Platform::Promise<BuyItemResult>& promise)
 {
     if (itemGroupData.items.empty()) {
         Log().LogError(Tag, "BuyItemPack - Group contains no items");
@@ -176,8 +174,8 @@ void StoreManager::BuyUpgrade(const ItemGroupConfigData& itemGroupData, const Pl
     } else {
         chosen = itemGroupConfigModel->GetNextUpgradeItemId(current, itemGroupData.id);
         if (chosen.empty()) {
-            Log().LogError(Tag, "Cannot upgrade item since - no upgrade available for item in group " +
-                                    itemGroupData.id);
+            Log().LogError(Tag,
+                           "Cannot upgrade item since - no upgrade available for item in group " + itemGroupData.id);
             promise.Resolve(BuyItemResult(BuyItemResultCode::Error));
             return;
         }

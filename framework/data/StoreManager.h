@@ -52,8 +52,7 @@ public:
 
     void DeclareInjections(Platform::Ioc::Injections& in)
     {
-        in(itemConfigModel)(itemGroupConfigModel)(inventoryStateModel)(currencyStateModel)(rewardConfigModel)(
-            restrictionVerifier)(collectGameElementsSignal)(rewardItemBoughtSignal)(logger);
+        in(itemConfigModel)(itemGroupConfigModel)(inventoryStateModel)(currencyStateModel)(rewardConfigModel)(restrictionVerifier)(collectGameElementsSignal)(rewardItemBoughtSignal)(logger);
     }
 
     // An unknown item, or one without costs, resolves Error.

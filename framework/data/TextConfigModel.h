@@ -26,11 +26,7 @@ struct TextConfigData : Data::IConfigData {
     }
     bool IsBlob() const override { return false; }
     TextConfigData Clone() const { return *this; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id)("key", key)("value", value)("lang", lang);
-    }
+    template <class V> void Fields(V& v) { v("id", id)("key", key)("value", value)("lang", lang); }
 };
 
 class TextConfigModel : public Data::ConfigModel<TextConfigData> {

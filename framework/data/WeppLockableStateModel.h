@@ -13,8 +13,7 @@
 
 namespace Quorvane {
 
-template <class TStateData>
-class WeppLockableStateModel : public Vostrel::Data::StateModel<TStateData> {
+template <class TStateData> class WeppLockableStateModel : public Vostrel::Data::StateModel<TStateData> {
 public:
     bool ValidateInit() override
     {

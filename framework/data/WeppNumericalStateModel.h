@@ -20,20 +20,28 @@
 namespace Quorvane {
 
 template <class T>
-concept NumericalEntry = std::default_initializable<T> && requires(T t, const T ct, int n, bool b) {
-    { ct.Value() } -> std::convertible_to<int>;
-    { ct.IsInfinity() } -> std::convertible_to<bool>;
+concept NumericalEntry = std::default_initializable<T> && requires(T t, const T ct, int n, bool b)
+{
+    {
+        ct.Value()
+        } -> std::convertible_to<int>;
+    {
+        ct.IsInfinity()
+        } -> std::convertible_to<bool>;
     t.SetInfinity(b);
     t.Init(n, n, n);
-    { ct.IsSufficient(n) } -> std::convertible_to<bool>;
+    {
+        ct.IsSufficient(n)
+        } -> std::convertible_to<bool>;
     t.Increase(n);
     t.Decrease(n);
-    { ct.Clone() } -> std::convertible_to<T>;
+    {
+        ct.Clone()
+        } -> std::convertible_to<T>;
 };
 
 // Base of the numerical state rows; a derived class names its state and makes its own kind.
-template <NumericalEntry TData>
-class WeppNumericalStateData : public Vostrel::Data::IStateData {
+template <NumericalEntry TData> class WeppNumericalStateData : public Vostrel::Data::IStateData {
 public:
     std::map<std::string, TData> dataDic;
 
@@ -43,16 +51,11 @@ public:
         return this->GetStateName() + ": data cout [" + std::to_string(dataDic.size()) + "]";
     }
 
-    template <class V>
-    void Fields(V& v)
-    {
-        v("dataDic", dataDic);
-    }
+    template <class V> void Fields(V& v) { v("dataDic", dataDic); }
 
 protected:
     // A copy made through the derived class's own kind, with a copy of each entry.
-    template <class Derived>
-    Derived CloneAs() const
+    template <class Derived> Derived CloneAs() const
     {
         Derived copy = static_cast<const Derived&>(*this).Create();
         for (const auto& [key, entry] : dataDic)

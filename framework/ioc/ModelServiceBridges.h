@@ -45,8 +45,7 @@ private:
 class AnalyticsBridge : public Data::IGameAnalytics {
 public:
     void DeclareInjections(Platform::Ioc::Injections& in) { in(analytics); }
-    void LevelReport(const std::string& levelConfigId, bool won, bool firstTime, bool firstWin,
-                     int32_t score) override;
+    void LevelReport(const std::string& levelConfigId, bool won, bool firstTime, bool firstWin, int32_t score) override;
 
     std::shared_ptr<Publishing::AnalyticsService> analytics;
 };

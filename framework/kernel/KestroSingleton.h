@@ -12,8 +12,7 @@
 
 namespace Vostrel {
 
-template <class T>
-class KestroSingleton : public GameView {
+template <class T> class KestroSingleton : public GameView {
 public:
     static T* Instance()
     {

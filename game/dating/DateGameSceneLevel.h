@@ -15,12 +15,10 @@ struct DateGameObserverLevel {
     float warningTime = 0;
     float observerTime = 0;
 
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
-        v("startTime", startTime)("idleTime_Min", idleTime_Min)("idleTime_Max", idleTime_Max)("warningTime",
-                                                                                              warningTime)(
-            "observerTime", observerTime);
+        v("startTime", startTime)("idleTime_Min", idleTime_Min)("idleTime_Max", idleTime_Max)(
+            "warningTime", warningTime)("observerTime", observerTime);
     }
 };
 
@@ -32,12 +30,11 @@ struct DateGameSceneLevel {
     bool isHard = false;
     std::vector<DateGameObserverLevel> ObserverLevelList;
 
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("sceneLevel", sceneLevel)("sceneTime", sceneTime)("sceneProcressBarUpTime", sceneProcressBarUpTime)(
             "sceneProcressBarDownTime", sceneProcressBarDownTime)("isHard", isHard)("ObserverLevelList",
-                                                                                   ObserverLevelList);
+                                                                                    ObserverLevelList);
     }
 };
 

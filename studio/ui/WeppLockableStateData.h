@@ -30,11 +30,7 @@ public:
     bool IsItemPurchased(const std::string& itemId) const { return m_PurchasedItemIdSet.contains(itemId); }
     const std::vector<std::string>& PurchasedItemIds() const { return purchasedItemIds; }
 
-    template <class V>
-    void Fields(V& v)
-    {
-        v("purchasedItemIds", purchasedItemIds);
-    }
+    template <class V> void Fields(V& v) { v("purchasedItemIds", purchasedItemIds); }
 
 protected:
     // A copy of both sets and the list into `copy` (made by the derived class's Create).

@@ -16,11 +16,7 @@ namespace {
 struct Level {
     int level = 0;
     std::string name;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("level", level)("name", name);
-    }
+    template <class V> void Fields(V& v) { v("level", level)("name", name); }
 };
 
 // Cells split at commas, one row per line; enough for these sheets.
@@ -41,7 +37,6 @@ struct PlainCsv {
 };
 
 std::string g_folder;
-int g_loads = 0;
 
 class LevelTable : public GoogleSheetDownloadSingleton<LevelTable, Level, PlainCsv> {
 public:
@@ -92,8 +87,8 @@ TEST_F(SheetTest, TheTableLoadsLazilyRetriesAFailedLoadAndRefreshesFromTheSheet)
 
     Write("sheet.csv", "level,name\n1,first\n2,skip\n3,third\n");
     table.SynchGoogleSheet();
-    EXPECT_EQ(Read("levels.json"),
-              "[\n  {\n    \"level\": 1,\n    \"name\": \"first\"\n  },\n  {\n    \"level\": 3,\n    \"name\": \"third\"\n  }\n]\n");
+    EXPECT_EQ(Read("levels.json"), "[\n  {\n    \"level\": 1,\n    \"name\": \"first\"\n  },\n  {\n    \"level\": 3,\n "
+                                   "   \"name\": \"third\"\n  }\n]\n");
     EXPECT_EQ(table.DB()->size(), 2u);
     EXPECT_EQ(table.resolveEnds, 1);
     EXPECT_TRUE(Log().Contains(LogType::Error, "表格数据下载成功"));

@@ -17,8 +17,8 @@ TEST_F(TouchTest, WithoutAnEventSystemNothingIsTouchedAndTheFailureIsLogged)
 
 TEST(GeomUtils, FoldsAnglesIntoOneTurnEachWay)
 {
-    const std::pair<float, float> cases[] = {{725, 5},    {-725, -5}, {360, 360}, {720, 360},
-                                             {-360, -360}, {0, 0},    {-720, -360}};
+    const std::pair<float, float> cases[] = {{725, 5},     {-725, -5}, {360, 360},  {720, 360},
+                                             {-360, -360}, {0, 0},     {-720, -360}};
     for (auto [angle, folded] : cases)
         EXPECT_FLOAT_EQ(GeomUtils::ClampDegrees(angle), folded) << angle;
 }

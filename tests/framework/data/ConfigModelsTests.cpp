@@ -1,6 +1,8 @@
 // The configuration models: general parameters, events, game-service ids, categories,
 // collectibles, ranks, rewards and texts.
 
+#include "engine/core/Application.h"
+#include "framework/core/CoreLogger.h"
 #include "framework/data/CatalogueConfigModels.h"
 #include "framework/data/EventConfigModel.h"
 #include "framework/data/GameServiceConfigModels.h"
@@ -8,8 +10,6 @@
 #include "framework/data/RankConfigModel.h"
 #include "framework/data/RewardConfigModels.h"
 #include "framework/data/TextConfigModel.h"
-#include "framework/core/CoreLogger.h"
-#include "engine/core/Application.h"
 #include "tests/framework/data/EconomyFixture.h"
 
 #include <gmock/gmock.h>
@@ -27,8 +27,7 @@ protected:
         Config("general_parameter_config", "p" + std::to_string(++row),
                R"({"id":")" + key + R"(","type":")" + type + R"(","value":")" + value + R"("})");
     }
-    template <class Rows>
-    static std::vector<std::string> Ids(const Rows& rows)
+    template <class Rows> static std::vector<std::string> Ids(const Rows& rows)
     {
         std::vector<std::string> ids;
         for (const auto& row : rows)
@@ -51,8 +50,8 @@ TEST_F(ConfigModelsTest, GeneralParametersAnswerTheDefaultForAnythingUnreadable)
 
     EXPECT_EQ(parameters->GetInt("MaxLives", 1), 5) << "the first row of a key answers";
     EXPECT_EQ(parameters->GetFloat("MaxLives", 7.5f), 7.5f);
-    EXPECT_TRUE(Log().Contains(LogType::Warning,
-                               "GetFloat: called for id=\"MaxLives\" that stored as type=int. Returning default value."));
+    EXPECT_TRUE(Log().Contains(
+        LogType::Warning, "GetFloat: called for id=\"MaxLives\" that stored as type=int. Returning default value."));
     Log().Clear();
     EXPECT_EQ(parameters->GetInt("Half", 3), 3);
     EXPECT_FLOAT_EQ(parameters->GetFloat("Big"), 1234.5f);
@@ -79,10 +78,11 @@ TEST_F(ConfigModelsTest, TheShippedGeneralParametersLoad)
 
 TEST_F(ConfigModelsTest, EventPrizesAreSortedInTheLoadedRowAndDatesReadBack)
 {
-    Config("event_config", "spring",
-           R"({"id":"spring","startTime":"03/01/2024 00:00:00","endTime":"2024-03-31T23:59:59Z",)"
-           R"("progressionPrizes":[{"value":10},{"value":30},{"value":20}],"rankPrizes":[{"value":3},{"value":1},{"value":2}],)"
-           R"("restrictions":[{"type":0,"key":"soft","value":1},{"type":2,"key":"xp","value":2}]})");
+    Config(
+        "event_config", "spring",
+        R"({"id":"spring","startTime":"03/01/2024 00:00:00","endTime":"2024-03-31T23:59:59Z",)"
+        R"("progressionPrizes":[{"value":10},{"value":30},{"value":20}],"rankPrizes":[{"value":3},{"value":1},{"value":2}],)"
+        R"("restrictions":[{"type":0,"key":"soft","value":1},{"type":2,"key":"xp","value":2}]})");
     auto events = Get<EventConfigModel>();
     auto values = [](const std::vector<EventPrizeData>& prizes) {
         std::vector<int> out;
@@ -149,8 +149,10 @@ TEST_F(ConfigModelsTest, RanksByExperience)
 
 TEST_F(ConfigModelsTest, RewardsAndTheirItems)
 {
-    Config("reward_config", "R", R"({"id":"R","rewardType":1,"delays":[5],"restrictions":[{"type":0,"key":"soft","value":1}]})");
-    Config("reward_item_config", "r2", R"({"id":"r2","rewardConfigId":"R","index":2,"rewards":[{"type":0,"key":"soft","value":3}]})");
+    Config("reward_config", "R",
+           R"({"id":"R","rewardType":1,"delays":[5],"restrictions":[{"type":0,"key":"soft","value":1}]})");
+    Config("reward_item_config", "r2",
+           R"({"id":"r2","rewardConfigId":"R","index":2,"rewards":[{"type":0,"key":"soft","value":3}]})");
     Config("reward_item_config", "r0", R"({"id":"r0","rewardConfigId":"R","index":0,"rangeMultiplayer":2.5})");
     Config("reward_item_config", "r1", R"({"id":"r1","rewardConfigId":"R","index":1})");
     Config("reward_item_config", "s0", R"({"id":"s0","rewardConfigId":"S","index":0})");

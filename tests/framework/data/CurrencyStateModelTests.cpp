@@ -25,7 +25,8 @@ protected:
         Get<UpdateCurrencySignal>()->AddListener([this](const CurrencyStateData& data) {
             events.push_back("update " + std::to_string(data.currencies.size()));
         });
-        Get<InsufficientCurrencySignal>()->AddListener([this](const CurrencyStateData&) { events.push_back("insufficient"); });
+        Get<InsufficientCurrencySignal>()->AddListener(
+            [this](const CurrencyStateData&) { events.push_back("insufficient"); });
     }
     std::shared_ptr<CurrencyStateModel> wallet;
     std::vector<std::string> events;
@@ -41,8 +42,8 @@ TEST_F(WalletTest, IncreasesCreateEntriesAndTakeAnyAmount)
     EXPECT_EQ(wallet->GetCurrency("gems")->value, 0);
     EXPECT_FALSE(wallet->GetCurrency("hard"));
     EXPECT_EQ(wallet->GetIndex("hard"), -1);
-    EXPECT_THAT(events, testing::ElementsAre("increasing soft seen 0", "update 1", "increasing gems seen 0",
-                                             "update 2", "increasing soft seen 50", "update 2"));
+    EXPECT_THAT(events, testing::ElementsAre("increasing soft seen 0", "update 1", "increasing gems seen 0", "update 2",
+                                             "increasing soft seen 50", "update 2"));
     EXPECT_EQ(StoredState("currencyState"),
               R"({"currencies":[{"type":0,"key":"soft","value":-20},{"type":0,"key":"gems","value":0}]}|1)");
 }
@@ -80,8 +81,9 @@ TEST_F(WalletTest, ListsAreTestedUpToTheFirstFailureAndTakenOneByOne)
     EXPECT_THAT(events, testing::ElementsAre("insufficient")) << "the second amount is not tested";
     EXPECT_TRUE(wallet->SufficientCurrency(std::vector<GameElementData>{}));
 
-    EXPECT_FALSE(wallet->DecreaseCurrency(std::vector<GameElementData>{
-        GameElementData::CreateCurrency(CurrenciesType::soft, 4), GameElementData::CreateCurrency(CurrenciesType::soft, 7)}));
+    EXPECT_FALSE(wallet->DecreaseCurrency(
+        std::vector<GameElementData>{GameElementData::CreateCurrency(CurrenciesType::soft, 4),
+                                     GameElementData::CreateCurrency(CurrenciesType::soft, 7)}));
     EXPECT_EQ(wallet->GetCurrencyAmount(CurrenciesType::soft), 6) << "the first is taken, the second refused";
 }
 

@@ -42,8 +42,8 @@ struct CountingSync : Vostrel::Data::ISyncService {
 };
 
 struct ScriptedRewards : Vostrel::Data::IRewardService {
-    Vostrel::Data::RewardData CollectRandomReward(const std::string& rewardConfigId, const std::vector<std::string>& subset,
-                                            bool checkIfEligible) override
+    Vostrel::Data::RewardData CollectRandomReward(const std::string& rewardConfigId,
+                                                  const std::vector<std::string>& subset, bool checkIfEligible) override
     {
         asked.push_back({rewardConfigId, subset, checkIfEligible});
         return answer;
@@ -89,9 +89,11 @@ protected:
         m_binder->Bind<Vostrel::Data::SyncConfigsSignal>().ToSingleton();
         m_binder->Bind<Vostrel::Data::SyncSharedStateSignal>().ToSingleton();
         m_binder->Bind<Vostrel::ILogger>().ToValue(std::shared_ptr<Vostrel::ILogger>(Vostrel::EngineLogger::Default()));
-        m_binder->Bind<Vostrel::Data::IGameAnalytics>().ToValue(std::shared_ptr<Vostrel::Data::IGameAnalytics>(analytics));
+        m_binder->Bind<Vostrel::Data::IGameAnalytics>().ToValue(
+            std::shared_ptr<Vostrel::Data::IGameAnalytics>(analytics));
         m_binder->Bind<Vostrel::Data::ISyncService>().ToValue(std::shared_ptr<Vostrel::Data::ISyncService>(sync));
-        m_binder->Bind<Vostrel::Data::IRewardService>().ToValue(std::shared_ptr<Vostrel::Data::IRewardService>(rewards));
+        m_binder->Bind<Vostrel::Data::IRewardService>().ToValue(
+            std::shared_ptr<Vostrel::Data::IRewardService>(rewards));
         m_binder->Bind<Vostrel::Data::ISocialNetworkService>().ToValue(
             std::shared_ptr<Vostrel::Data::ISocialNetworkService>(socialNetwork));
         Vostrel::ModelBindings::BindAll(*m_binder, *m_commands);
@@ -109,11 +111,7 @@ protected:
         GameDbTest::TearDown();
     }
 
-    template <class T>
-    std::shared_ptr<T> Get()
-    {
-        return m_binder->GetInstance<T>();
-    }
+    template <class T> std::shared_ptr<T> Get() { return m_binder->GetInstance<T>(); }
 
     // A configuration row, before its model is first asked for.
     void Config(const std::string& table, const std::string& id, const std::string& json)

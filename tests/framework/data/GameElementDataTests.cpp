@@ -1,10 +1,10 @@
 // Game elements, shared records and their list operations.
 
+#include "framework/core/Exceptions.h"
 #include "framework/data/GameElementData.h"
 #include "framework/data/NumberParsing.h"
 #include "framework/data/PlayerMatchData.h"
 #include "framework/data/SharedRecords.h"
-#include "framework/core/Exceptions.h"
 #include "platform/json/JsonMapping.h"
 
 #include "engine/core/Debug.h"
@@ -16,10 +16,7 @@ using Engine::LogType;
 
 namespace {
 
-GameElementData Soft(int v)
-{
-    return GameElementData(GameElementType::Currency, "soft", v);
-}
+GameElementData Soft(int v) { return GameElementData(GameElementType::Currency, "soft", v); }
 
 TEST(GameElementData, IsTheSameElementByTypeAndKeyWhateverItsValue)
 {
@@ -131,9 +128,11 @@ TEST(SharedRecords, MapToJsonByFieldNameWithEnumerationsAsNumbers)
     item.itemConfigId = "hat";
     item.quantity = 2;
     item.properties.emplace_back("color", PropertyType::String, "red");
-    EXPECT_EQ(Platform::Json::ToJson(item),
-              R"({"itemConfigId":"hat","quantity":2,"category":"","inUse":false,"properties":[{"id":"color","type":5,"value":"red"}]})");
-    EXPECT_EQ(item.ToString(), "[ItemData: ItemConfigId=hat, Quantity=2, Catergory=, InUse=False, Properties=[[GenericPropertyData: Id=color, Type=String, Value=red]]]");
+    EXPECT_EQ(
+        Platform::Json::ToJson(item),
+        R"({"itemConfigId":"hat","quantity":2,"category":"","inUse":false,"properties":[{"id":"color","type":5,"value":"red"}]})");
+    EXPECT_EQ(item.ToString(), "[ItemData: ItemConfigId=hat, Quantity=2, Catergory=, InUse=False, "
+                               "Properties=[[GenericPropertyData: Id=color, Type=String, Value=red]]]");
 
     EventPrizeData prize;
     EXPECT_EQ(Platform::Json::ToJson(prize), R"({"prize":{"type":1,"key":"","value":0},"value":0})");

@@ -11,10 +11,7 @@ using Engine::LogType;
 namespace {
 
 enum class Category { Hats, Shoes };
-std::string EnumName(Category c)
-{
-    return c == Category::Hats ? "Hats" : "Shoes";
-}
+std::string EnumName(Category c) { return c == Category::Hats ? "Hats" : "Shoes"; }
 
 class CatalogueTest : public Testing::EconomyTest {
 protected:
@@ -24,7 +21,8 @@ protected:
         Config("item_config", "i3", R"({"id":"i3","index":3,"category":"Hats"})");
         Config("item_config", "i1", R"({"id":"i1","index":1,"category":"Hats"})");
         Config("item_config", "i3b", R"({"id":"i3b","index":3,"category":"Hats"})");
-        Config("item_config", "i2", R"({"id":"i2","index":2,"category":"hats","costs":[{"type":0,"key":"soft","value":4}]})");
+        Config("item_config", "i2",
+               R"({"id":"i2","index":2,"category":"hats","costs":[{"type":0,"key":"soft","value":4}]})");
         Config("item_config", "a", R"({"id":"a"})");
         Config("item_config", "b", R"({"id":"b"})");
         Config("item_config", "c", R"({"id":"c"})");
@@ -112,8 +110,8 @@ TEST_F(CatalogueTest, UpgradeChainsAndPackCosts)
     EXPECT_FALSE(groups->GetPackCost("pack"));
     EXPECT_TRUE(Log().Contains(LogType::Error, "Cannot find a pack cost item for item group with id pack"));
     EXPECT_FALSE(groups->GetPackCost("chain"));
-    EXPECT_TRUE(Log().Contains(LogType::Error,
-                               "Attempted to get cost for an item group type that is not a pack: Upgrades"));
+    EXPECT_TRUE(
+        Log().Contains(LogType::Error, "Attempted to get cost for an item group type that is not a pack: Upgrades"));
     EXPECT_EQ(groups->GetPackCost("paid")->id, "price");
 }
 

@@ -21,7 +21,8 @@ protected:
         progress = Get<ProgressStateModel>();
         Get<RankUpSignal>()->AddListener([this](int rank) { events.push_back("rank " + std::to_string(rank)); });
         Get<TopScoreSignal>()->AddListener([this](int score) { events.push_back("top " + std::to_string(score)); });
-        Get<FirstWinInLevelSignal>()->AddListener([this](int level) { events.push_back("first " + std::to_string(level)); });
+        Get<FirstWinInLevelSignal>()->AddListener(
+            [this](int level) { events.push_back("first " + std::to_string(level)); });
     }
     std::shared_ptr<ProgressStateModel> progress;
     std::vector<std::string> events;

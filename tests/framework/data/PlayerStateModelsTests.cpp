@@ -29,8 +29,9 @@ TEST_F(PlayerStateTest, SettingsStartOnAndEachToggleIsSaved)
     EXPECT_TRUE(settings->ToggleMusic());
     EXPECT_TRUE(settings->SetPromotionEligibility(true));
     EXPECT_TRUE(settings->EligibleForPromotion());
-    EXPECT_EQ(StoredState("settingsState"),
-              R"({"sound":true,"music":true,"vibration":true,"language":"","properties":[{"id":"eligibleForPromotion","type":0,"value":"true"}]}|1)");
+    EXPECT_EQ(
+        StoredState("settingsState"),
+        R"({"sound":true,"music":true,"vibration":true,"language":"","properties":[{"id":"eligibleForPromotion","type":0,"value":"true"}]}|1)");
 }
 
 // A date-time is stored in one fixed form and reads back to the same instant.
@@ -38,8 +39,9 @@ TEST_F(PlayerStateTest, TheRateUsDateRoundTripsThroughItsRow)
 {
     const DateTime shown(2024, 12, 31, 23, 59, 58);
     EXPECT_TRUE(Get<RateUsStateModel>()->SetLastDisplayed(shown));
-    EXPECT_EQ(StoredState("rateUsState"),
-              R"({"satisfactionPoints":0,"neverShow":false,"lastDisplayed":"12/31/2024 23:59:58","lastUpdateVersion":""}|1)");
+    EXPECT_EQ(
+        StoredState("rateUsState"),
+        R"({"satisfactionPoints":0,"neverShow":false,"lastDisplayed":"12/31/2024 23:59:58","lastUpdateVersion":""}|1)");
 
     Restart();
     m_db = std::make_shared<Data::GameDB>();

@@ -51,8 +51,9 @@ TEST_F(RewardTest, AConsecutiveRewardCyclesThroughItsItemsAndStartsOverOnARepeat
     EXPECT_THAT(handedOut, testing::ElementsAre("d1", "d2", "d3", "d1"));
     ASSERT_EQ(state->GetRewardHistory("daily").size(), 1u) << "claiming d1 again started over";
     EXPECT_EQ(state->GetLastRewardedDate("daily"), "2024-03-10T12:00:00Z");
-    EXPECT_EQ(StoredState("rewardState"),
-              R"({"rewards":[{"rewardItemConfigId":"d1","rewardConfigId":"daily","rewardDate":"2024-03-10T12:00:00Z"}]}|1)");
+    EXPECT_EQ(
+        StoredState("rewardState"),
+        R"({"rewards":[{"rewardItemConfigId":"d1","rewardConfigId":"daily","rewardDate":"2024-03-10T12:00:00Z"}]}|1)");
 }
 
 TEST_F(RewardTest, AnAdventCalendarSkipsTheDaysThatPassedAndStartsOverAtItsEnd)
@@ -76,7 +77,8 @@ TEST_F(RewardTest, AnAdventCalendarNeedsExactlyOneDelay)
     Reward("bad", 0, "[1,2]", 1, {"b1", "b2"});
     ClaimedAt("bad", "b1", DateTime(2024, 3, 1, 9, 0, 0));
     EXPECT_EQ(Get<RewardStateModel>()->RewardSkip("bad"), 0);
-    EXPECT_TRUE(Log().Contains(LogType::Error, "RewardConfigId bad is Advent but has more than one delay or none at all"));
+    EXPECT_TRUE(
+        Log().Contains(LogType::Error, "RewardConfigId bad is Advent but has more than one delay or none at all"));
     EXPECT_EQ(Next("bad"), "b1") << "skip 0 gives the last claimed item again";
 }
 

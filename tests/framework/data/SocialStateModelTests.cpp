@@ -17,8 +17,8 @@ class SocialTest : public Testing::EconomyTest {
 protected:
     void Friend(const std::string& id, int topScore, const std::string& networkId = "")
     {
-        std::string json = R"({"id":")" + id + R"(","name":"n)" + id + R"(","progress":{"topScore":)" +
-                           std::to_string(topScore) + "}";
+        std::string json =
+            R"({"id":")" + id + R"(","name":"n)" + id + R"(","progress":{"topScore":)" + std::to_string(topScore) + "}";
         if (!networkId.empty())
             json += R"(,"socialNetworks":[{"type":1,"id":")" + networkId + R"("}])";
         m_db->SaveSharedStateRow("relationship_state", id, json + "}", Data::SyncStatus::Updated);

@@ -44,7 +44,8 @@ protected:
 
 TEST_F(StoreTest, BuysWithPrimaryCostsOnlyAndWithAlternativeCostsWhenThereAreNoPrimaryOnes)
 {
-    Item("hat", R"("costs":[{"type":0,"key":"soft","value":100}],"alternativeCosts":[{"type":0,"key":"hard","value":5}])");
+    Item("hat",
+         R"("costs":[{"type":0,"key":"soft","value":100}],"alternativeCosts":[{"type":0,"key":"hard","value":5}])");
     Item("gem", R"("alternativeCosts":[{"type":0,"key":"hard","value":5}])");
     Wallet(Soft(50) + "," + Hard(10));
     const std::string walletBefore = StoredState("currencyState");
@@ -82,13 +83,15 @@ TEST_F(StoreTest, ACostListIsSummedPerCurrencyBeforeTheWalletIsTested)
 
 TEST_F(StoreTest, RefusedPurchasesTakeNothingAndGrantNothing)
 {
-    Item("crown", R"("costs":[{"type":0,"key":"soft","value":10}],"restrictions":[{"type":2,"key":"maxLevel","value":3}])");
+    Item("crown",
+         R"("costs":[{"type":0,"key":"soft","value":10}],"restrictions":[{"type":2,"key":"maxLevel","value":3}])");
     Item("free");
     Item("odd", R"("costs":[{"type":0,"key":"soft","value":-5}])");
     Wallet(Soft(100));
     RecordGrants();
     std::vector<std::vector<GameElementData>> notMet;
-    Get<RestrictionsNotMetSignal>()->AddListener([&](std::vector<GameElementData> failed) { notMet.push_back(failed); });
+    Get<RestrictionsNotMetSignal>()->AddListener(
+        [&](std::vector<GameElementData> failed) { notMet.push_back(failed); });
 
     EXPECT_EQ(Buy("crown"), BuyItemResultCode::RestrictionsNotMet);
     ASSERT_EQ(notMet.size(), 1u);
@@ -109,7 +112,8 @@ TEST_F(StoreTest, ABoughtRewardItemIsGrantedThenAnnounced)
     Item("coins", R"("itemType":1,"itemTypeKey":"hard","quantity":50,"costs":[{"type":0,"key":"soft","value":10}])");
     Wallet(Soft(100));
     std::vector<std::string> order;
-    Get<CollectGameElementsSignal>()->AddListener([&](std::vector<GameElementData> e) { order.push_back("grant " + e[0].key); });
+    Get<CollectGameElementsSignal>()->AddListener(
+        [&](std::vector<GameElementData> e) { order.push_back("grant " + e[0].key); });
     Get<RewardItemBoughtSignal>()->AddListener([&](ItemConfigData item) { order.push_back("reward " + item.id); });
 
     EXPECT_EQ(Buy("box"), BuyItemResultCode::Success);
@@ -157,7 +161,8 @@ TEST_F(StoreTest, APackPaysItsPackCostThenGrantsEachOfItsItemsOnce)
     EXPECT_EQ(BuyGroup("pack"), BuyItemResultCode::InsufficientCurrency);
     EXPECT_TRUE(m_grants->empty());
     EXPECT_TRUE(Log().Contains(
-        LogType::Log, "BuyItemPack - Will not collect game elements since buy attempt failed. Result code: InsufficientCurrency"));
+        LogType::Log,
+        "BuyItemPack - Will not collect game elements since buy attempt failed. Result code: InsufficientCurrency"));
 }
 
 TEST_F(StoreTest, AnUpgradeBuysTheNextItemOfTheChainAndMovesTheInUseMark)
@@ -179,13 +184,15 @@ TEST_F(StoreTest, AnUpgradeBuysTheNextItemOfTheChainAndMovesTheInUseMark)
     EXPECT_FALSE(inventory->ItemInUse("b"));
 
     EXPECT_EQ(BuyGroup("chain"), BuyItemResultCode::Error);
-    EXPECT_TRUE(Log().Contains(LogType::Error, "Cannot upgrade item since - no upgrade available for item in group chain"));
+    EXPECT_TRUE(
+        Log().Contains(LogType::Error, "Cannot upgrade item since - no upgrade available for item in group chain"));
     EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount(CurrenciesType::soft), 80);
 }
 
 TEST_F(StoreTest, OnlyUnownedAffordableItemsAreOffered)
 {
-    Item("hat", R"("costs":[{"type":0,"key":"soft","value":100}],"alternativeCosts":[{"type":0,"key":"hard","value":5}])");
+    Item("hat",
+         R"("costs":[{"type":0,"key":"soft","value":100}],"alternativeCosts":[{"type":0,"key":"hard","value":5}])");
     Item("token", R"("costs":[{"type":1,"key":"ticket","value":1}])");
     Wallet(Soft(50) + "," + Hard(10));
     auto store = Get<StoreManager>();

@@ -47,11 +47,7 @@ public:
         copy.m_value = m_value;
         return copy;
     }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("Value", m_value)("Min", m_min)("Max", m_max);
-    }
+    template <class V> void Fields(V& v) { v("Value", m_value)("Min", m_min)("Max", m_max); }
 
 private:
     int m_value = 0;

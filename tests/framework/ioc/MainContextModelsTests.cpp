@@ -14,8 +14,7 @@ using namespace Vostrel;
 namespace {
 
 struct RecordingProvider : Publishing::IAnalyticsService {
-    void LogEvent(int64_t targets, const std::string& name, const Publishing::AnalyticsParams& params,
-                  bool) override
+    void LogEvent(int64_t targets, const std::string& name, const Publishing::AnalyticsParams& params, bool) override
     {
         events.push_back(name + " to " + std::to_string(targets) + " level " +
                          std::get<std::string>(params.at("levelConfigId")));
@@ -30,7 +29,8 @@ TEST_F(MainContextModelsTest, ModelsAreSharedAndWorkOnTheGameDatabase)
     ASSERT_TRUE(RunStartUp());
     auto& binder = MainBinder();
     auto& game = Root()->GameRoot()->context()->GetInjectionBinder();
-    EXPECT_EQ(game.GetInstance<IStoreManager>().get(), static_cast<IStoreManager*>(binder.GetInstance<StoreManager>().get()));
+    EXPECT_EQ(game.GetInstance<IStoreManager>().get(),
+              static_cast<IStoreManager*>(binder.GetInstance<StoreManager>().get()));
     EXPECT_EQ(game.GetInstance<CurrencyStateModel>(), binder.GetInstance<CurrencyStateModel>());
 
     Log().Clear();

@@ -23,7 +23,8 @@ TEST_F(KestroSingletonTest, FindsAnActiveComponentOrMakesOneObjectNamedAfterItsT
     Engine::Object::Destroy(made->GetSceneObject());
     Step();
     auto* placed = Engine::SceneObject::Create("placed")->AddComponent<DateGameObserverRandomDress>();
-    Engine::SceneObject::Create("hidden")->AddComponent<DateGameObserverRandomDress>()->GetSceneObject()->SetActive(false);
+    Engine::SceneObject::Create("hidden")->AddComponent<DateGameObserverRandomDress>()->GetSceneObject()->SetActive(
+        false);
     EXPECT_EQ(DateGameObserverRandomDress::Instance(), placed) << "an active one in the scene is taken";
 
     Engine::Object::Destroy(placed->GetSceneObject());
