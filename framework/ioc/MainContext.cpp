@@ -13,6 +13,7 @@
 #include "framework/ioc/StartCommands.h"
 #include "framework/kernel/Logger.h"
 #include "framework/kernel/RoutineRunner.h"
+#include "framework/ioc/ShopCommands.h"
 #include "framework/scenes/ObjectPool.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/social/SocialSync.h"
@@ -109,6 +110,9 @@ void MainContext::BindFramework()
         injection.Bind<IGeneralDialogService>().ToValue(_container->GeneralDialog()).CrossContext();
     }
     injection.Bind<Platform::Ioc::IInjector>().ToValue(&GetInjector()).CrossContext();
+    injection.Bind<SoundManager>().ToSingleton().CrossContext();
+    injection.Bind<ExampleRequestOpenShopSignal>().ToSingleton().CrossContext();
+    GetCommandBinder().Bind<ExampleRequestOpenShopSignal>().To<ExampleShopButtonCommand>();
 }
 
 void MainContext::BindServices()

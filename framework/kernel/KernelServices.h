@@ -27,7 +27,14 @@ public:
 class IAssetManager : public IService {};
 class IGeneralDialogService : public IService {};
 class IBackButtonService : public IService {};
-class IModalityManager : public IService {};
+class IModalHandle;
+// The modal stack. Add shows the modal of the handle: with isOverriding it replaces what is shown,
+// without isStacking it is not stacked on top. Answers the handle.
+class IModalityManager : public IService {
+public:
+    virtual std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle, bool isOverriding,
+                                              bool isStacking) = 0;
+};
 class ILocalNotificationServices : public IService {};
 class IRealtimeMultiplayerService : public IService {};
 

@@ -20,6 +20,9 @@ public:
 class NullModalityManager : public IModalityManager {
 public:
     std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override { return ReadyInitializer(resolver); }
+    // Shows nothing; logs what it was asked to show.
+    std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle, bool isOverriding,
+                                      bool isStacking) override;
 };
 
 } // namespace Vostrel

@@ -68,3 +68,15 @@ void KestroSceneManager::SwitchScene(const std::string& sceneName)
 }
 
 } // namespace Vostrel
+
+namespace Vostrel {
+
+std::shared_ptr<IModalHandle> NullModalityManager::Add(std::shared_ptr<IModalHandle> handle, bool isOverriding,
+                                                      bool isStacking)
+{
+    Engine::Debug::Log("NullModalityManager: not showing " + (handle ? handle->ToString() : std::string("null")) +
+                       (isOverriding ? ", overriding" : "") + (isStacking ? ", stacking" : ""));
+    return handle;
+}
+
+} // namespace Vostrel
