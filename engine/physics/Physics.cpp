@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/physics/ContactPass.h"
 
 #include "engine/core/Debug.h"
 #include "engine/physics/Colliders.h"
@@ -98,15 +99,7 @@ bool IsRound(const Collider& c)
 }
 
 // The contact pass, kept per runtime.
-struct ContactPair {
-    Ref<Collider> a, b;
-    bool trigger = false;
-};
-
-struct ContactState {
-    std::vector<ContactPair> pairs;
-    std::weak_ptr<int> attachment;
-};
+using ContactState = Engine::detail::ContactState<Collider>;
 
 ContactState& Contacts()
 {
@@ -266,54 +259,23 @@ bool Overlaps(const Collider& a, const Collider& b)
 
 void Simulate()
 {
-    ContactState& state = Contacts();
-    std::vector<Ref<Collider>> listed;
-    for (Collider* c : Collider::All())
-        listed.emplace_back(c);
-
-    std::vector<ContactPair> current;
-    for (size_t i = 0; i < listed.size(); ++i)
-        for (size_t j = i + 1; j < listed.size(); ++j) {
-            Collider* a = listed[i].Get();
-            Collider* b = listed[j].Get();
-            if (!a || !b || a->GetSceneObject() == b->GetSceneObject())
-                continue;
-            if (!a->AttachedRigidbody() && !b->AttachedRigidbody())
-                continue;
-            if (Overlaps(*a, *b))
-                current.push_back({listed[i], listed[j], a->IsTrigger() || b->IsTrigger()});
-        }
-
-    auto same = [](const ContactPair& x, const ContactPair& y) {
-        return (x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a);
-    };
-    std::vector<ContactPair> previous = std::move(state.pairs);
-    state.pairs = current;
-    for (auto& pair : previous) {
-        bool still = std::any_of(current.begin(), current.end(), [&](const ContactPair& c) { return same(c, pair); });
-        if (!still && pair.a && pair.b && pair.a->IsListed() && pair.b->IsListed())
-            Exit(*pair.a, *pair.b, pair.trigger);
-    }
-    for (auto& pair : current) {
-        if (!pair.a || !pair.b)
-            continue;
-        bool before =
-            std::any_of(previous.begin(), previous.end(), [&](const ContactPair& p) { return same(p, pair); });
-        before ? Stay(*pair.a, *pair.b, pair.trigger) : Enter(*pair.a, *pair.b, pair.trigger);
-    }
+    Engine::detail::SimulateContacts(
+        Contacts(), Collider::All(), [](Collider& a, Collider& b) { return Overlaps(a, b); },
+        [](Collider& a, Collider& b, bool trigger, Engine::detail::ContactPhase phase) {
+            if (phase == Engine::detail::ContactPhase::Enter)
+                Enter(a, b, trigger);
+            else if (phase == Engine::detail::ContactPhase::Stay)
+                Stay(a, b, trigger);
+            else
+                Exit(a, b, trigger);
+        });
 }
 
 namespace detail {
 // Hooks the contact pass into the current runtime's fixed step, once per runtime.
 void EnsureContactPass()
 {
-    ContactState& state = Contacts();
-    if (!state.attachment.expired() || !Runtime::Exists())
-        return;
-    state.pairs.clear();
-    auto token = std::make_shared<int>(0);
-    state.attachment = token;
-    Runtime::Current().AddFrameHook(FramePhase::FixedStep, [token] { Simulate(); });
+    Engine::detail::AttachContactPass(Contacts(), [] { Simulate(); });
 }
 } // namespace detail
 

@@ -1,4 +1,5 @@
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/ContactPass.h"
 
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -57,15 +58,7 @@ bool CircleMeetsPolygon(Vector2 c, float r, const Collider2D& polygon)
     return false;
 }
 
-struct ContactPair {
-    Ref<Collider2D> a, b;
-    bool trigger = false;
-};
-
-struct ContactState {
-    std::vector<ContactPair> pairs;
-    std::weak_ptr<int> attachment;
-};
+using ContactState = Engine::detail::ContactState<Collider2D>;
 
 ContactState& Contacts()
 {
@@ -188,51 +181,20 @@ bool Overlaps(const Collider2D& a, const Collider2D& b)
 
 void Simulate()
 {
-    ContactState& state = Contacts();
-    std::vector<Ref<Collider2D>> listed;
-    for (Collider2D* c : Collider2D::All())
-        listed.emplace_back(c);
-    std::vector<ContactPair> current;
-    for (size_t i = 0; i < listed.size(); ++i)
-        for (size_t j = i + 1; j < listed.size(); ++j) {
-            Collider2D* a = listed[i].Get();
-            Collider2D* b = listed[j].Get();
-            if (!a || !b || a->GetSceneObject() == b->GetSceneObject())
-                continue;
-            if (!a->AttachedRigidbody() && !b->AttachedRigidbody())
-                continue;
-            if (Overlaps(*a, *b))
-                current.push_back({listed[i], listed[j], a->IsTrigger() || b->IsTrigger()});
-        }
-    auto same = [](const ContactPair& x, const ContactPair& y) {
-        return (x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a);
-    };
-    std::vector<ContactPair> previous = std::move(state.pairs);
-    state.pairs = current;
-    for (auto& pair : previous) {
-        bool still = std::any_of(current.begin(), current.end(), [&](const ContactPair& c) { return same(c, pair); });
-        if (!still && pair.a && pair.b && pair.a->IsListed() && pair.b->IsListed())
-            Message(*pair.a, *pair.b, pair.trigger, 2);
-    }
-    for (auto& pair : current) {
-        if (!pair.a || !pair.b)
-            continue;
-        bool before =
-            std::any_of(previous.begin(), previous.end(), [&](const ContactPair& p) { return same(p, pair); });
-        Message(*pair.a, *pair.b, pair.trigger, before ? 1 : 0);
-    }
+    Engine::detail::SimulateContacts(
+        Contacts(), Collider2D::All(), [](Collider2D& a, Collider2D& b) { return Overlaps(a, b); },
+        [](Collider2D& a, Collider2D& b, bool trigger, Engine::detail::ContactPhase phase) {
+            Message(a, b, trigger,
+                    phase == Engine::detail::ContactPhase::Enter  ? 0
+                    : phase == Engine::detail::ContactPhase::Stay ? 1
+                                                                  : 2);
+        });
 }
 
 namespace detail {
 void EnsureContactPass()
 {
-    ContactState& state = Contacts();
-    if (!state.attachment.expired() || !Runtime::Exists())
-        return;
-    state.pairs.clear();
-    auto token = std::make_shared<int>(0);
-    state.attachment = token;
-    Runtime::Current().AddFrameHook(FramePhase::FixedStep, [token] { Simulate(); });
+    Engine::detail::AttachContactPass(Contacts(), [] { Simulate(); });
 }
 } // namespace detail
 
