@@ -130,7 +130,8 @@ SoundManagerPlayer::SoundManagerClip* SoundManagerPlayer::PlaySound(const std::s
     entry->_audioClipPath = clipName;
     entry->LoadSoundClip();
     entry->Source()->SetLoop(isLooping);
-    entry->Source()->Play();
+    if (entry->Source()->Clip())
+        entry->Source()->Play();
     return entry;
 }
 
@@ -146,7 +147,8 @@ SoundManagerPlayer::SoundManagerClip* SoundManagerPlayer::PlayTimedSound(const s
     entry->_playUntil = Engine::Time::GameTime() + timeToPlay;
     entry->LoadSoundClip();
     entry->Source()->SetLoop(true);
-    entry->Source()->Play();
+    if (entry->Source()->Clip())
+        entry->Source()->Play();
     _continuosLooping[clipName] = entry;
     return entry;
 }
@@ -168,7 +170,7 @@ void SoundManagerPlayer::StopAllSoundsOnLayer(SoundLayer layer)
 void SoundManagerPlayer::StartAllSoundsOnLayer(SoundLayer layer)
 {
     for (auto& entry : _layers[layer])
-        if (entry->HasSource())
+        if (entry->HasSource() && entry->Source()->Clip())
             entry->Source()->Play();
 }
 

@@ -1,5 +1,8 @@
 #include "game/shell/GameContext.h"
 
+#include "studio/core/WeppGlobalRecordModel.h"
+#include "studio/core/WeppNotificationSignals.h"
+
 namespace Game {
 namespace {
 
@@ -12,6 +15,12 @@ const bool s_factory = [] {
 
 } // namespace
 
-GameContext::GameContext(Engine::Component& contextView) : BaseContext(contextView) {}
+GameContext::GameContext(Engine::Component& contextView) : BaseContext(contextView)
+{
+    auto& injection = GetInjectionBinder();
+    injection.Bind<Quorvane::RequestGeneralLocalNotificationSignal>().ToSingleton();
+    GetCommandBinder().Bind<Quorvane::RequestGeneralLocalNotificationSignal>().To<Quorvane::RequestGeneralLocalNotificationCommand>();
+    injection.Bind<Quorvane::WeppGlobalRecordModel>().ToSingleton();
+}
 
 } // namespace Game

@@ -1,8 +1,9 @@
 #pragma once
 
 // The game-level context, anchored to the "GameRoot" component. Made after the framework's root
-// context, it joins it as a child and sees every binding made visible in every context. The
-// game's own signals and services are bound here as the game shell grows.
+// context, it joins it as a child and sees every binding made visible in every context. It binds
+// the studio's global record and the local-notification request; the studio layer binds the rest
+// into it as it starts.
 
 #include "framework/kernel/BaseContext.h"
 

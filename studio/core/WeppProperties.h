@@ -5,6 +5,7 @@
 // notices when it moved away from the last notified value, and a from/to range.
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 #include <cmath>
 #include <functional>
@@ -299,6 +300,11 @@ public:
     {
         return m_Value.x == o.x && m_Value.y == o.y && m_Value.width == o.width && m_Value.height == o.height;
     }
+};
+// The same sprite object.
+class WeppOptionalSpriteProperty : public WeppOptionalValue<std::shared_ptr<Engine::Sprite>> {
+public:
+    using WeppOptionalValue::WeppOptionalValue;
 };
 // A 32-bit set of layers.
 class WeppOptionalLayerMaskProperty : public WeppOptionalValue<int32_t> {
