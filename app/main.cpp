@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Runtime.h"
@@ -17,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <variant>
@@ -29,15 +32,17 @@ struct Options {
     int frames = 300;
     bool realtime = false;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script;
 };
 
 void PrintUsage()
 {
-    std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--help]\n"
+    std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--script FILE] [--help]\n"
                 "  --data DIR    persistent data folder (default ./data)\n"
                 "  --frames N    frames to run, 1 to 1000000 (default 300)\n"
                 "  --realtime    pace frames to the wall clock instead of simulating them\n"
                 "  --screenshot FILE  save what the screen shows after the last frame, as PNG\n"
+                "  --script FILE play a player script of input steps, one a frame from the start\n"
                 "  --help        show this text\n");
 }
 
@@ -85,6 +90,13 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
                 return 2;
             }
             options.screenshot = *file;
+        } else if (arg == "--script") {
+            auto file = value();
+            if (!file || file->empty()) {
+                std::fprintf(stderr, "game: --script needs a file name\n");
+                return 2;
+            }
+            options.script = *file;
         } else if (arg == "--frames") {
             auto text = value();
             auto count = text ? ParseCount(*text) : std::nullopt;
@@ -132,12 +144,26 @@ int main(int argc, char** argv)
     // The application object quiets a release build's console; this job reports every line.
     Engine::Debug::SetFilterLogType(Engine::LogType::Log);
 
+    std::shared_ptr<Engine::InputScript> script;
+    if (options.script) {
+        std::ifstream in(*options.script);
+        if (!in) {
+            std::fprintf(stderr, "game: cannot read the script %s\n", options.script->string().c_str());
+            return 1;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        script = Engine::InputScript::Parse(text.str(), options.script->string());
+    }
+
     int frameRate = Engine::Application::TargetFrameRate();
     float delta = 1.0f / static_cast<float>(frameRate > 0 ? frameRate : 60);
     auto frameLength = std::chrono::duration<double>(delta);
     auto next = std::chrono::steady_clock::now();
     int ran = 0;
     for (; ran < options.frames && !runtime.QuitRequested(); ++ran) {
+        if (script)
+            script->Advance();
         runtime.Step(delta);
         if (options.realtime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/TypeRegistry.h"
+#include "framework/kernel/GameApplication.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppGlobalRecordModel.h"
 #include "studio/core/WeppPublishing.h"
@@ -111,10 +112,29 @@ void WeppMainController::Start()
 {
     s_instance = this;
     WeppModuleContainer::Start();
-    InitGlobalModules();
-    StartRoutine(CountPlayTime(Engine::Ref<WeppMainController>(this)), "CountPlayTime");
-    if (globalRecordModel)
-        globalRecordModel->SetSessionNumber(globalRecordModel->SessionNumber() + 1);
+    // The start chain makes the controller just before the application finishes its start-up;
+    // the studio starts once it has, at the end of that frame, before the opening scene it asked
+    // for is loaded. A controller made later (the start-up long over) starts a few frames on.
+    Engine::Ref<WeppMainController> self(this);
+    if (Vostrel::GameApplication::Instance())
+        m_initDoneSubscription = Vostrel::GameApplication::InitDone().Subscribe([self]() {
+            if (self)
+                self->m_appInitDone = true;
+        });
+    StartRoutine(SetUpWhenStarted(self), "SetUp");
+}
+
+Engine::Routine WeppMainController::SetUpWhenStarted(Engine::Ref<WeppMainController> self)
+{
+    for (int frames = 0; self && !self->m_appInitDone && frames < SetUpFallbackFrames; ++frames)
+        co_yield Engine::WaitForEndOfFrame{};
+    if (!self)
+        co_return;
+    Vostrel::GameApplication::InitDone().Unsubscribe(self->m_initDoneSubscription);
+    self->InitGlobalModules();
+    self->StartRoutine(CountPlayTime(self), "CountPlayTime");
+    if (self->globalRecordModel)
+        self->globalRecordModel->SetSessionNumber(self->globalRecordModel->SessionNumber() + 1);
 }
 
 void WeppMainController::InitGlobalModules()

@@ -72,6 +72,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_ScreenMask;
 
 private:
+    static constexpr int SetUpFallbackFrames = 10;
+    static Engine::Routine SetUpWhenStarted(Engine::Ref<WeppMainController> self);
     static Engine::Routine CountPlayTime(Engine::Ref<WeppMainController> self);
 
     static inline Engine::Ref<WeppMainController> s_instance;
@@ -80,6 +82,8 @@ private:
     Engine::Ref<WeppStartModule> m_StartModule;
     bool m_IsGamePaused = false;
     float m_CurTimeScale = 1;
+    int m_initDoneSubscription = -1;
+    bool m_appInitDone = false;
     // Touch without a screen mask on the template.
     bool m_touchEnabled = true;
 };

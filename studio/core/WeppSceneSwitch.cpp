@@ -93,6 +93,8 @@ Engine::Routine WeppSceneSwitchControl::LoadScene(Engine::Ref<WeppSceneSwitchCon
         self->GlobalData->SetCurSceneID(target);
     if ((start = self->StartModule.Get()))
         start->LoadScene(target);
+    // The engine applies a scene load after the frame's end-of-frame routines.
+    co_yield nullptr;
     co_yield Engine::WaitForEndOfFrame{};
     self->m_SceneInitFinished = !((start = self->StartModule.Get()) && start->GetSceneWaitInit(target));
     while (!self->m_SceneInitFinished)
