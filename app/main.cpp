@@ -11,6 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/data/GameDB.h"
+#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 
 #include <chrono>
@@ -119,6 +120,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    Vostrel::Composition::Register();
     Engine::Runtime runtime({std::filesystem::absolute(options.data), HOUSE_ASSETS_DIR});
     Vostrel::Data::GameDB::SetShippedFolder(HOUSE_GENERATED_ASSETS_DIR);
     int64_t readyFrame = -1;

@@ -8,6 +8,7 @@
 #include "framework/core/CoreLogger.h"
 #include "framework/data/GameDB.h"
 #include "framework/data/GameDbBuilder.h"
+#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
 #include "framework/kernel/MirlSettingsData.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        Vostrel::Composition::Register();
         ResetStatics();
         ShipDatabase();
     }
