@@ -34,7 +34,8 @@ public:
 
     void DeclareInjections(Platform::Ioc::Injections& in);
     void Execute() override;
-    // One null provider per optional interface the configuration left unbound, in a fixed order.
+    // One null provider per optional interface the configuration left unbound, in the order of
+    // the optional services table (publishing/sdk/OptionalServices.h).
     void LoadNullBindings();
 
     std::shared_ptr<Data::IGameDB> gameDB;

@@ -70,7 +70,7 @@ TEST_F(StartChainTest, AConfiguredBindingWinsOverItsNullProviderAndARejectedOneI
 
 TEST_F(StartChainTest, WithReadyPromisesTheWholeChainEndsInTheFrameOfTheStartSignal)
 {
-    Engine::SceneManager::LoadScene(0);
+    LoadBootstrapScene();
     IocRoot* root = nullptr;
     for (int i = 0; i < 300 && !(root && root->MainContext()); ++i) {
         Step();
@@ -83,6 +83,7 @@ TEST_F(StartChainTest, WithReadyPromisesTheWholeChainEndsInTheFrameOfTheStartSig
 
     // The chain runs once: a second StartSignal runs no command.
     const size_t executed = LinesWith("LoadBindingsCommand:Execute").size();
+    ASSERT_EQ(executed, 1u);
     MainBinder().GetInstance<StartSignal>()->Dispatch();
     EXPECT_EQ(LinesWith("LoadBindingsCommand:Execute").size(), executed);
     // InitDoneSignal runs its command on every dispatch.
