@@ -15,6 +15,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/data/GameDB.h"
 #include "framework/data/IGameDB.h"
+#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
 
@@ -182,6 +183,7 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path dataFolder = std::filesystem::absolute(options.data).lexically_normal();
 
+    Vostrel::Composition::Register();
     Engine::Runtime runtime({dataFolder, HOUSE_ASSETS_DIR});
     FilterLog(options.verbose);
     Vostrel::Data::GameDB::SetShippedFolder(HOUSE_GENERATED_ASSETS_DIR);
