@@ -53,8 +53,8 @@ void InsertRows(SqliteConnection& db, const fs::path& file)
         db.Prepare("INSERT INTO " + QuoteIdentifier(table) + " (" + id + ", " + data + ") VALUES (?, ?)");
     std::unique_ptr<SqliteStatement> withSync;
     if (hasSync)
-        withSync = std::make_unique<SqliteStatement>(db.Prepare(
-            "INSERT INTO " + QuoteIdentifier(table) + " (" + id + ", " + data + ", " + sync + ") VALUES (?, ?, ?)"));
+        withSync = std::make_unique<SqliteStatement>(db.Prepare("INSERT INTO " + QuoteIdentifier(table) + " (" + id +
+                                                                ", " + data + ", " + sync + ") VALUES (?, ?, ?)"));
 
     size_t index = 0;
     for (const auto& row : rows) {
@@ -95,7 +95,7 @@ bool GameDbBuilder::Build(const fs::path& sources, const fs::path& target, std::
             SqliteConnection db(part.string(), SqliteConnection::Mode::ReadWriteCreate, 0);
             // The rollback journal, as the game uses it (see GameDB.h).
             db.ExecuteScript("PRAGMA journal_mode=DELETE;");
-            db.ExecuteScript("BEGIN;");
+            SqliteTransaction transaction(db);
             db.ExecuteScript(ReadText(sources / "schema.sql"));
             std::vector<fs::path> files;
             if (fs::is_directory(sources / "rows"))
@@ -105,7 +105,7 @@ bool GameDbBuilder::Build(const fs::path& sources, const fs::path& target, std::
             std::sort(files.begin(), files.end());
             for (const fs::path& file : files)
                 InsertRows(db, file);
-            db.ExecuteScript("COMMIT;");
+            transaction.Commit();
         }
         fs::rename(part, target);
         return true;
