@@ -589,11 +589,11 @@ void GameDB::RescueStateRows(const std::string& keptAside)
         SqliteConnection damaged(keptAside, SqliteConnection::Mode::ReadOnly, 0);
         rows = ReadableStateRows(damaged, skips);
     } catch (const std::exception& e) {
-        Engine::Debug::Log("GameDB no state rows can be read from " + keptAside + ": " + e.what());
+        Engine::Debug::LogWarning("GameDB no state rows can be read from " + keptAside + ": " + e.what());
         return;
     }
     if (rows.empty()) {
-        Engine::Debug::Log("GameDB no state rows can be read from " + keptAside);
+        Engine::Debug::LogWarning("GameDB no state rows can be read from " + keptAside);
         return;
     }
     try {
