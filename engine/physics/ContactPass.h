@@ -7,6 +7,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,10 +26,34 @@ template <class C> struct ContactState {
     std::weak_ptr<int> attachment;
 };
 
+// The contact state of one collider type, shared by every translation unit.
+template <class C> ContactState<C>& Contacts()
+{
+    static ContactState<C> state;
+    return state;
+}
+
+// Calls `send` on each active and enabled component of the receiver's object, each guarded by
+// SafeCall. Components are held by handle, so one destroyed by an earlier handler is skipped.
+template <class F> void SendToObject(Component& receiver, const char* hook, F&& send)
+{
+    SceneObject* owner = receiver.GetSceneObject();
+    if (!owner)
+        return;
+    std::vector<Ref<Component>> components;
+    for (const auto& c : owner->Components())
+        components.emplace_back(c.get());
+    for (auto& ref : components)
+        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
+            c->SafeCall(hook, [&] { send(*c); });
+}
+
+// One step of the pass over `all`, notifying each pair's phase.
 template <class C, class Overlaps, class Notify>
-void SimulateContacts(ContactState<C>& state, const std::vector<C*>& all, Overlaps overlaps, Notify notify)
+void SimulateContacts(const std::vector<C*>& all, Overlaps overlaps, Notify notify)
 {
     using Pair = typename ContactState<C>::Pair;
+    ContactState<C>& state = Contacts<C>();
     std::vector<Ref<C>> listed(all.begin(), all.end());
     std::vector<Pair> current;
     for (size_t i = 0; i < listed.size(); ++i)
@@ -59,8 +84,9 @@ void SimulateContacts(ContactState<C>& state, const std::vector<C*>& all, Overla
 }
 
 // Hooks `simulate` into the current runtime's fixed step, once per runtime.
-template <class C, class Simulate> void AttachContactPass(ContactState<C>& state, Simulate simulate)
+template <class C, class Simulate> void AttachContactPass(Simulate simulate)
 {
+    ContactState<C>& state = Contacts<C>();
     if (!state.attachment.expired() || !Runtime::Exists())
         return;
     state.pairs.clear();

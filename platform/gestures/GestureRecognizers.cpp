@@ -144,140 +144,63 @@ void SwipeRecognizer::Process(const std::vector<Finger>& fingers, float now)
 void DragRecognizer::Process(const std::vector<Finger>& fingers, float now)
 {
     Snapshot s = Take(fingers);
-    const bool fits = s.down > 0 && CountFits(s.down);
-    auto record = [&](GesturePhase phase, Vector2 delta) {
-        DragGesture drag;
-        drag.phase = phase;
-        drag.position = m_last;
-        drag.startPosition = m_start;
-        drag.fingerCount = RequiredFingerCount();
-        drag.elapsedTime = now - m_startTime;
-        drag.deltaMove = delta;
-        drag.totalMove = m_last - m_start;
-        Deliver(OnGesture, drag, &IGestureMessageHandler::OnDrag);
-    };
-    switch (m_state) {
-    case State::Idle:
-        if (fits) {
-            m_state = State::Possible;
-            m_start = m_last = s.centroid;
-            m_startTime = now;
-        }
-        break;
-    case State::Possible:
-        if (!fits) {
-            m_state = State::Idle;
-        } else if ((s.centroid - m_start).Magnitude() >= moveTolerance) {
-            m_state = State::Active;
-            m_last = s.centroid;
-            record(GesturePhase::Started, m_last - m_start);
-        }
-        break;
-    case State::Active:
-        if (!fits) {
-            m_state = State::Idle;
-            record(GesturePhase::Ended, Vector2::Zero());
-        } else if (s.centroid != m_last) {
-            Vector2 delta = s.centroid - m_last;
-            m_last = s.centroid;
-            record(GesturePhase::Updated, delta);
-        }
-        break;
-    }
+    Advance(
+        s.down > 0 && CountFits(s.down), s.centroid, s.centroid, now,
+        [](Vector2 from, Vector2 to) { return to - from; },
+        [this](Vector2 move) { return move.Magnitude() >= moveTolerance; },
+        [&](GesturePhase phase, Vector2 delta) {
+            DragGesture drag;
+            drag.phase = phase;
+            drag.position = m_last;
+            drag.startPosition = m_start;
+            drag.fingerCount = RequiredFingerCount();
+            drag.elapsedTime = now - m_startTime;
+            drag.deltaMove = delta;
+            drag.totalMove = m_last - m_start;
+            Deliver(OnGesture, drag, &IGestureMessageHandler::OnDrag);
+        });
 }
 
 void PinchRecognizer::Process(const std::vector<Finger>& fingers, float now)
 {
     Snapshot s = Take(fingers);
     const bool fits = s.down >= 2 && CountFits(s.down);
-    float gap = fits ? (s.downFingers[0]->position - s.downFingers[1]->position).Magnitude() : m_lastGap;
-    auto record = [&](GesturePhase phase, float delta) {
-        PinchGesture pinch;
-        pinch.phase = phase;
-        pinch.position = fits ? s.centroid : m_start;
-        pinch.startPosition = m_start;
-        pinch.fingerCount = 2;
-        pinch.elapsedTime = now - m_startTime;
-        pinch.delta = delta;
-        pinch.gap = m_lastGap;
-        Deliver(OnGesture, pinch, &IGestureMessageHandler::OnPinch);
-    };
-    switch (m_state) {
-    case State::Idle:
-        if (fits) {
-            m_state = State::Possible;
-            m_startGap = m_lastGap = gap;
-            m_start = s.centroid;
-            m_startTime = now;
-        }
-        break;
-    case State::Possible:
-        if (!fits) {
-            m_state = State::Idle;
-        } else if (std::fabs(gap - m_startGap) >= minDelta) {
-            m_state = State::Active;
-            m_lastGap = gap;
-            record(GesturePhase::Started, gap - m_startGap);
-        }
-        break;
-    case State::Active:
-        if (!fits) {
-            m_state = State::Idle;
-            record(GesturePhase::Ended, 0);
-        } else if (gap != m_lastGap) {
-            float delta = gap - m_lastGap;
-            m_lastGap = gap;
-            record(GesturePhase::Updated, delta);
-        }
-        break;
-    }
+    float gap = fits ? (s.downFingers[0]->position - s.downFingers[1]->position).Magnitude() : m_last;
+    Advance(
+        fits, gap, s.centroid, now, [](float from, float to) { return to - from; },
+        [this](float delta) { return std::fabs(delta) >= minDelta; },
+        [&](GesturePhase phase, float delta) {
+            PinchGesture pinch;
+            pinch.phase = phase;
+            pinch.position = fits ? s.centroid : m_start;
+            pinch.startPosition = m_start;
+            pinch.fingerCount = 2;
+            pinch.elapsedTime = now - m_startTime;
+            pinch.delta = delta;
+            pinch.gap = m_last;
+            Deliver(OnGesture, pinch, &IGestureMessageHandler::OnPinch);
+        });
 }
 
 void TwistRecognizer::Process(const std::vector<Finger>& fingers, float now)
 {
     Snapshot s = Take(fingers);
     const bool fits = s.down >= 2 && CountFits(s.down);
-    float angle = fits ? AngleOf(s.downFingers[1]->position - s.downFingers[0]->position) : m_lastAngle;
-    auto record = [&](GesturePhase phase, float delta) {
-        TwistGesture twist;
-        twist.phase = phase;
-        twist.position = fits ? s.centroid : m_start;
-        twist.startPosition = m_start;
-        twist.fingerCount = 2;
-        twist.elapsedTime = now - m_startTime;
-        twist.deltaRotation = delta;
-        twist.totalRotation = Engine::Mathf::DeltaAngle(m_startAngle, m_lastAngle);
-        Deliver(OnGesture, twist, &IGestureMessageHandler::OnTwist);
-    };
-    switch (m_state) {
-    case State::Idle:
-        if (fits) {
-            m_state = State::Possible;
-            m_startAngle = m_lastAngle = angle;
-            m_start = s.centroid;
-            m_startTime = now;
-        }
-        break;
-    case State::Possible:
-        if (!fits) {
-            m_state = State::Idle;
-        } else if (std::fabs(Engine::Mathf::DeltaAngle(m_startAngle, angle)) >= minDeltaAngle) {
-            m_state = State::Active;
-            m_lastAngle = angle;
-            record(GesturePhase::Started, Engine::Mathf::DeltaAngle(m_startAngle, angle));
-        }
-        break;
-    case State::Active:
-        if (!fits) {
-            m_state = State::Idle;
-            record(GesturePhase::Ended, 0);
-        } else if (angle != m_lastAngle) {
-            float delta = Engine::Mathf::DeltaAngle(m_lastAngle, angle);
-            m_lastAngle = angle;
-            record(GesturePhase::Updated, delta);
-        }
-        break;
-    }
+    float angle = fits ? AngleOf(s.downFingers[1]->position - s.downFingers[0]->position) : m_last;
+    Advance(
+        fits, angle, s.centroid, now, [](float from, float to) { return Engine::Mathf::DeltaAngle(from, to); },
+        [this](float delta) { return std::fabs(delta) >= minDeltaAngle; },
+        [&](GesturePhase phase, float delta) {
+            TwistGesture twist;
+            twist.phase = phase;
+            twist.position = fits ? s.centroid : m_start;
+            twist.startPosition = m_start;
+            twist.fingerCount = 2;
+            twist.elapsedTime = now - m_startTime;
+            twist.deltaRotation = delta;
+            twist.totalRotation = Engine::Mathf::DeltaAngle(m_startValue, m_last);
+            Deliver(OnGesture, twist, &IGestureMessageHandler::OnTwist);
+        });
 }
 
 void FingerDownDetector::Process(const std::vector<Finger>& fingers, float)

@@ -127,53 +127,53 @@ private:
     float m_startTime = 0;
 };
 
-// Shared by the continuous recognizers: possible once the finger count fits, started once the
-// change passes its threshold, updated while it goes on, ended when the count no longer fits.
-class ContinuousGestureRecognizer : public GestureRecognizer {
+// Shared by the continuous recognizers, over the measure each follows (a position, a gap, an
+// angle): possible once the finger count fits, started once the measure has changed from its
+// start by the recognizer's threshold, updated while it changes, ended when the count no longer
+// fits.
+template <class Measure> class ContinuousGestureRecognizer : public GestureRecognizer {
 public:
     void Reset() override { m_state = State::Idle; }
 
 protected:
+    // One frame. `value` is this frame's measure and is read only while `fits`; `change(from, to)`
+    // is the change between two measures; `passes(change)` says whether a change from the start
+    // begins the gesture; `record(phase, delta)` raises a record once m_last holds the new measure.
+    template <class Change, class Passes, class Record>
+    void Advance(bool fits, Measure value, Engine::Vector2 centroid, float now, Change change, Passes passes,
+                 Record record);
+
+    Engine::Vector2 m_start;
+    float m_startTime = 0;
+    Measure m_startValue{};
+    Measure m_last{};
+
+private:
     enum class State { Idle, Possible, Active };
     State m_state = State::Idle;
-    float m_startTime = 0;
 };
 
-class DragRecognizer : public ContinuousGestureRecognizer {
+class DragRecognizer : public ContinuousGestureRecognizer<Engine::Vector2> {
 public:
     GestureEvent<DragGesture> OnGesture;
     float moveTolerance = 5.0f;
     void Process(const std::vector<Finger>& fingers, float now) override;
-
-private:
-    Engine::Vector2 m_start;
-    Engine::Vector2 m_last;
 };
 
-class PinchRecognizer : public ContinuousGestureRecognizer {
+class PinchRecognizer : public ContinuousGestureRecognizer<float> {
 public:
     PinchRecognizer() { SetRequiredFingerCount(2); }
     GestureEvent<PinchGesture> OnGesture;
     float minDelta = 5.0f;
     void Process(const std::vector<Finger>& fingers, float now) override;
-
-private:
-    float m_startGap = 0;
-    float m_lastGap = 0;
-    Engine::Vector2 m_start;
 };
 
-class TwistRecognizer : public ContinuousGestureRecognizer {
+class TwistRecognizer : public ContinuousGestureRecognizer<float> {
 public:
     TwistRecognizer() { SetRequiredFingerCount(2); }
     GestureEvent<TwistGesture> OnGesture;
     float minDeltaAngle = 5.0f;
     void Process(const std::vector<Finger>& fingers, float now) override;
-
-private:
-    float m_startAngle = 0;
-    float m_lastAngle = 0;
-    Engine::Vector2 m_start;
 };
 
 class FingerDownDetector : public GestureRecognizer {
@@ -202,6 +202,42 @@ void GestureRecognizer::Deliver(const GestureEvent<Record>& event, const Record&
         if (Engine::Component* c = ref.Get(); c && c->IsActiveAndEnabled())
             if (auto* handler = dynamic_cast<IGestureMessageHandler*>(c))
                 c->SafeCall("gesture message", [&] { (handler->*message)(record); });
+}
+
+template <class Measure>
+template <class Change, class Passes, class Record>
+void ContinuousGestureRecognizer<Measure>::Advance(bool fits, Measure value, Engine::Vector2 centroid, float now,
+                                                   Change change, Passes passes, Record record)
+{
+    switch (m_state) {
+    case State::Idle:
+        if (fits) {
+            m_state = State::Possible;
+            m_startValue = m_last = value;
+            m_start = centroid;
+            m_startTime = now;
+        }
+        break;
+    case State::Possible:
+        if (!fits) {
+            m_state = State::Idle;
+        } else if (Measure delta = change(m_startValue, value); passes(delta)) {
+            m_state = State::Active;
+            m_last = value;
+            record(GesturePhase::Started, delta);
+        }
+        break;
+    case State::Active:
+        if (!fits) {
+            m_state = State::Idle;
+            record(GesturePhase::Ended, Measure{});
+        } else if (value != m_last) {
+            Measure delta = change(m_last, value);
+            m_last = value;
+            record(GesturePhase::Updated, delta);
+        }
+        break;
+    }
 }
 
 } // namespace Platform::Gestures
