@@ -5,12 +5,13 @@
 // that began touching get Enter, pairs still touching Stay, pairs that parted Exit. Colliders are
 // held by handle, so a collider destroyed by a message is skipped.
 
+#include "engine/scene/ComponentMessages.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine::detail {
@@ -33,19 +34,10 @@ template <class C> ContactState<C>& Contacts()
     return state;
 }
 
-// Calls `send` on each active and enabled component of the receiver's object, each guarded by
-// SafeCall. Components are held by handle, so one destroyed by an earlier handler is skipped.
+// Calls `send` on the components of the receiver's object (see SendToComponents).
 template <class F> void SendToObject(Component& receiver, const char* hook, F&& send)
 {
-    SceneObject* owner = receiver.GetSceneObject();
-    if (!owner)
-        return;
-    std::vector<Ref<Component>> components;
-    for (const auto& c : owner->Components())
-        components.emplace_back(c.get());
-    for (auto& ref : components)
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
-            c->SafeCall(hook, [&] { send(*c); });
+    SendToComponents(receiver.GetSceneObject(), hook, std::forward<F>(send));
 }
 
 // One step of the pass over `all`, notifying each pair's phase.

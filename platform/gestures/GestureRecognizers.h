@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentMessages.h"
 #include "platform/gestures/Gesture.h"
 #include "platform/gestures/GestureInput.h"
 
@@ -95,36 +96,42 @@ private:
     bool m_sendMessage = true;
 };
 
-class TapRecognizer : public GestureRecognizer {
+// Shared by the discrete recognizers: follows one touch from the frame the finger count fits
+// until every finger is up. An exclusive recognizer that sees more fingers than it needs marks
+// the touch failed.
+class DiscreteGestureRecognizer : public GestureRecognizer {
+public:
+    void Reset() override { m_tracking = false; }
+
+protected:
+    enum class Touch { None, Began, Moved, Lifted };
+    // One frame of the touch: None while there is none, Lifted on the frame its last finger went
+    // up, with m_last where the fingers were last seen.
+    Touch Track(int down, int lifted, Engine::Vector2 centroid, float now);
+
+    bool m_failed = false;
+    Engine::Vector2 m_start;
+    Engine::Vector2 m_last;
+    float m_startTime = 0;
+
+private:
+    bool m_tracking = false;
+};
+
+class TapRecognizer : public DiscreteGestureRecognizer {
 public:
     GestureEvent<TapGesture> OnGesture;
     float maxDuration = 0.5f;
     float moveTolerance = 20.0f;
     void Process(const std::vector<Finger>& fingers, float now) override;
-    void Reset() override { m_tracking = false; }
-
-private:
-    bool m_tracking = false;
-    bool m_failed = false;
-    Engine::Vector2 m_start;
-    Engine::Vector2 m_last;
-    float m_startTime = 0;
 };
 
-class SwipeRecognizer : public GestureRecognizer {
+class SwipeRecognizer : public DiscreteGestureRecognizer {
 public:
     GestureEvent<SwipeGesture> OnGesture;
     float minDistance = 50.0f;
     float maxDuration = 0.75f;
     void Process(const std::vector<Finger>& fingers, float now) override;
-    void Reset() override { m_tracking = false; }
-
-private:
-    bool m_tracking = false;
-    bool m_failed = false;
-    Engine::Vector2 m_start;
-    Engine::Vector2 m_last;
-    float m_startTime = 0;
 };
 
 // Shared by the continuous recognizers, over the measure each follows (a position, a gap, an
@@ -142,6 +149,18 @@ protected:
     template <class Change, class Passes, class Record>
     void Advance(bool fits, Measure value, Engine::Vector2 centroid, float now, Change change, Passes passes,
                  Record record);
+    // A record with the fields every gesture has filled in for this frame.
+    template <class Record>
+    Record MakeRecord(GesturePhase phase, Engine::Vector2 position, int fingers, float now) const
+    {
+        Record record;
+        record.phase = phase;
+        record.position = position;
+        record.startPosition = m_start;
+        record.fingerCount = fingers;
+        record.elapsedTime = now - m_startTime;
+        return record;
+    }
 
     Engine::Vector2 m_start;
     float m_startTime = 0;
@@ -193,15 +212,12 @@ void GestureRecognizer::Deliver(const GestureEvent<Record>& event, const Record&
                                 void (IGestureMessageHandler::*message)(const Record&))
 {
     event.Raise(record);
-    if (!m_sendMessage || !GetSceneObject())
+    if (!m_sendMessage)
         return;
-    std::vector<Engine::Ref<Engine::Component>> components;
-    for (const auto& c : GetSceneObject()->Components())
-        components.emplace_back(c.get());
-    for (auto& ref : components)
-        if (Engine::Component* c = ref.Get(); c && c->IsActiveAndEnabled())
-            if (auto* handler = dynamic_cast<IGestureMessageHandler*>(c))
-                c->SafeCall("gesture message", [&] { (handler->*message)(record); });
+    Engine::SendToComponents(GetSceneObject(), "gesture message", [&](Engine::Component& c) {
+        if (auto* handler = dynamic_cast<IGestureMessageHandler*>(&c))
+            (handler->*message)(record);
+    });
 }
 
 template <class Measure>
