@@ -1,7 +1,8 @@
 // The game's main job: runs the engine headless on the bootstrap scene for a number of frames,
 // stepped at the target frame rate (simulated time by default, paced to the wall clock with
-// --realtime), and reports what ran. The bootstrap scene starts the application: its log lines
-// are printed as they come, whatever the build's log filter.
+// --realtime), and reports what ran. The bootstrap scene starts the application. Its log shows
+// warnings, errors and the start-up's milestones as they come, whatever the build's log filter;
+// --verbose shows every line. The exit code is non-zero when the start-up failed.
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -11,19 +12,27 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/data/GameDB.h"
+#include "framework/data/IGameDB.h"
+#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
+#include "framework/kernel/IocRoot.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -31,18 +40,21 @@ struct Options {
     std::filesystem::path data = "data";
     int frames = 300;
     bool realtime = false;
+    bool verbose = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
 };
 
 void PrintUsage()
 {
-    std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--script FILE] [--help]\n"
+    std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--script FILE] [--verbose]\n"
+                "            [--help]\n"
                 "  --data DIR    persistent data folder (default ./data)\n"
                 "  --frames N    frames to run, 1 to 1000000 (default 300)\n"
                 "  --realtime    pace frames to the wall clock instead of simulating them\n"
                 "  --screenshot FILE  save what the screen shows after the last frame, as PNG\n"
                 "  --script FILE play a player script of input steps, one a frame from the start\n"
+                "  --verbose     show the whole start-up log, not only warnings, errors and milestones\n"
                 "  --help        show this text\n");
 }
 
@@ -76,6 +88,8 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
         }
         if (arg == "--realtime") {
             options.realtime = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--data") {
             auto dir = value();
             if (!dir || dir->empty()) {
@@ -114,6 +128,56 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
     return options;
 }
 
+// Plain lines that mark the start-up's stages: the database opened, the IoC root started, the
+// start chain done, the application's start-up done, the opening scene loaded.
+constexpr std::array<const char*, 5> MilestoneTexts = {
+    "GameDB connection: ", "IocRoot:StartModule", "MIRL Initialisation is done",
+    "GameApplication succesfully finished Init!", "FirstSceneLoadedCommand - Scene name"};
+
+bool IsMilestone(const std::string& message)
+{
+    for (const char* text : MilestoneTexts)
+        if (message.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Both loggers end in the engine console (the framework's CoreLogger writes through it), so one
+// handler filters them: plain lines pass only when verbose or when they mark a stage.
+void FilterLog(bool verbose)
+{
+    auto print = std::make_shared<Engine::LogHandler>();
+    *print = Engine::Debug::SetHandler([verbose, print](const Engine::LogEntry& entry) {
+        if (verbose || entry.type != Engine::LogType::Log || IsMilestone(entry.message))
+            (*print)(entry);
+    });
+}
+
+// What went wrong in the start-up as far as the frames run show it: modules that failed, and,
+// once the IoC root has made the root context, a game database that was never bound.
+std::vector<std::string> StartupProblems(bool quitEarly)
+{
+    std::vector<std::string> problems;
+    if (quitEarly)
+        problems.push_back("the application quit before its start-up was done");
+    auto* app = Engine::FindObjectOfType<Vostrel::GameApplication>(true);
+    Vostrel::ModuleContainer* modules = app ? app->ModuleContainer() : nullptr;
+    if (!modules) {
+        problems.push_back("no application object was made");
+        return problems;
+    }
+    for (Vostrel::IModule* module : modules->FailedModules())
+        problems.push_back("module " + Engine::TypeRegistry::Instance().NameOf(typeid(*module)) +
+                           " failed to initialise");
+    for (Vostrel::IModule* module : modules->Modules()) {
+        auto* root = dynamic_cast<Vostrel::IocRoot*>(module);
+        if (root && root->MainContext() &&
+            !root->MainContext()->GetInjectionBinder().HasBinding<Vostrel::Data::IGameDB>())
+            problems.push_back("IGameDB is not bound: the game has no database");
+    }
+    return problems;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,8 +194,11 @@ int main(int argc, char** argv)
                      ec.message().c_str());
         return 1;
     }
+    const std::filesystem::path dataFolder = std::filesystem::absolute(options.data).lexically_normal();
 
-    Engine::Runtime runtime({std::filesystem::absolute(options.data), HOUSE_ASSETS_DIR});
+    Vostrel::Composition::Register();
+    Engine::Runtime runtime({dataFolder, HOUSE_ASSETS_DIR});
+    FilterLog(options.verbose);
     Vostrel::Data::GameDB::SetShippedFolder(HOUSE_GENERATED_ASSETS_DIR);
     int64_t readyFrame = -1;
     Vostrel::GameApplication::InitDone().Subscribe([&readyFrame]() { readyFrame = Engine::Time::FrameCount(); });
@@ -141,7 +208,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Engine::SceneManager::LoadScene(0);
-    // The application object quiets a release build's console; this job reports every line.
+    // The application object quiets a release build's console; this job filters it itself.
     Engine::Debug::SetFilterLogType(Engine::LogType::Log);
 
     std::shared_ptr<Engine::InputScript> script;
@@ -170,28 +237,37 @@ int main(int argc, char** argv)
             std::this_thread::sleep_until(next);
         }
     }
+    const std::vector<std::string> problems = StartupProblems(readyFrame < 0 && runtime.QuitRequested());
     bool captured = false;
     if (options.screenshot)
         captured = Engine::ScreenCapture::CaptureToPng(options.screenshot->string());
     runtime.Quit();
 
-    std::printf("Data folder: %s\n", std::filesystem::absolute(options.data).string().c_str());
+    std::printf("Data folder: %s\n", dataFolder.string().c_str());
     std::printf("Bootstrap scene: %s; active scene: %s\n", bootstrap.c_str(),
                 Engine::SceneManager::GetActiveScene()->Name().c_str());
     std::printf("Frames run: %d (%.2f s of game time at %d fps)\n", ran, Engine::Time::GameTime(),
                 frameRate > 0 ? frameRate : 60);
     std::printf("Objects alive: %zu\n", runtime.ObjectCount());
+    int exitCode = 0;
     if (options.screenshot) {
-        if (!captured) {
+        if (captured) {
+            std::printf("Screenshot: %s (%dx%d)\n", std::filesystem::absolute(*options.screenshot).string().c_str(),
+                        Engine::Screen::Width(), Engine::Screen::Height());
+        } else {
             std::fprintf(stderr, "game: could not save the screenshot to %s\n", options.screenshot->string().c_str());
-            return 1;
+            exitCode = 1;
         }
-        std::printf("Screenshot: %s (%dx%d)\n", std::filesystem::absolute(*options.screenshot).string().c_str(),
-                    Engine::Screen::Width(), Engine::Screen::Height());
     }
-    if (readyFrame >= 0)
+    if (!problems.empty()) {
+        std::printf("Start-up: FAILED\n");
+        for (const std::string& problem : problems)
+            std::printf("  - %s\n", problem.c_str());
+        exitCode = 1;
+    } else if (readyFrame >= 0) {
         std::printf("Start-up: IoC services ready at frame %lld\n", static_cast<long long>(readyFrame));
-    else
+    } else {
         std::printf("Start-up: not finished within the frames run\n");
-    return 0;
+    }
+    return exitCode;
 }

@@ -73,6 +73,8 @@ public:
     using IModuleContainer::Get;
 
     std::vector<IModule*> Modules() const { return m_modules.Values(); }
+    // The modules whose initialisation failed, for a caller that reports how the start-up went.
+    std::vector<IModule*> FailedModules() const { return m_failedModules.Values(); }
     IServiceResolver* ServiceResolver() const override { return m_serviceResolver; }
     ITaskFactory* TaskFactory() const override { return m_taskFactory; }
     bool IsFailed(std::type_index moduleClass) const { return m_failedModules.ContainsKey(moduleClass); }

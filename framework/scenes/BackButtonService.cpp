@@ -6,17 +6,12 @@
 #include <algorithm>
 
 namespace Vostrel {
-namespace {
 
-BackButtonService::SdkBackPress& Sdk()
+void BackButtonService::DeclareInjections(Platform::Ioc::Injections& in)
 {
-    static BackButtonService::SdkBackPress sdk;
-    return sdk;
+    MainView::DeclareInjections(in);
+    in(voveCoreServices);
 }
-
-} // namespace
-
-void BackButtonService::SetSdkBackPress(SdkBackPress sdk) { Sdk() = std::move(sdk); }
 
 void BackButtonService::AddListener(IBackButtonListener* listener)
 {
@@ -49,7 +44,7 @@ void BackButtonService::Update()
 
 void BackButtonService::HandleBackPress()
 {
-    if (Sdk() && Sdk()())
+    if (voveCoreServices && voveCoreServices->OnBackPressed())
         return;
     std::erase_if(m_listeners, [](const Entry& entry) { return !entry.Alive(); });
     const std::vector<Entry> walk = m_listeners;

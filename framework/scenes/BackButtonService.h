@@ -4,15 +4,17 @@
 // may want it. Each release is offered first to the publisher SDK, then to the listeners from the
 // most recently added down, until one takes it. The service never runs the default action by
 // itself: the listener at the bottom of the stack does. The start chain adds the service to the
-// "GameRoot" object and binds it in the root context.
+// "GameRoot" object and binds it in the root context; as a view of the root context it receives
+// the SDK's core services.
 //
 // Listeners that are engine objects are held by handle: a destroyed one is dropped when a press
 // meets it.
 
-#include "engine/scene/Component.h"
+#include "framework/kernel/GameView.h"
 #include "framework/kernel/KernelServices.h"
+#include "publishing/sdk/VoveCoreServices.h"
 
-#include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vostrel {
@@ -24,12 +26,9 @@ public:
     virtual bool HandleBackButtonPress() = 0;
 };
 
-class BackButtonService : public Engine::Component, public IBackButtonService {
+class BackButtonService : public MainView, public IBackButtonService {
 public:
-    // Whether the publisher SDK consumed a back press (closed its own overlay). Installed by the
-    // composition root; without it the SDK never consumes a press.
-    using SdkBackPress = std::function<bool()>;
-    static void SetSdkBackPress(SdkBackPress sdk);
+    void DeclareInjections(Platform::Ioc::Injections& in) override;
 
     std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override { return ReadyInitializer(resolver); }
 
@@ -46,6 +45,9 @@ public:
     size_t ListenerCount() const { return m_listeners.size(); }
 
     void Update() override;
+
+    // The publisher SDK's core services; without them the SDK never consumes a press.
+    std::shared_ptr<Publishing::IVoveCoreServices> voveCoreServices;
 
 private:
     struct Entry {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The game-level context, anchored to the "GameRoot" component. Made after the framework's root
-// context, it joins it as a child and sees every binding made visible in every context. It binds
-// the studio's global record and the local-notification request; the studio layer binds the rest
-// into it as it starts.
+// context, it joins it as a child and sees every binding made visible in every context. The
+// game binds the studio's global record and the local-notification request here; the studio
+// layer binds the rest into it as it starts. The composition root registers it under the name
+// "GameContext".
 
 #include "framework/kernel/BaseContext.h"
 

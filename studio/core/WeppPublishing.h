@@ -1,14 +1,11 @@
 #pragma once
 
-// What the studio layer needs of the publishing layer, in one place: the signal by which the
-// publisher's SDK asks the game to silence its music around an advert, and the ads control that a
-// scene switch asks for an interstitial. The ads control here is the least one: it applies the
-// game's own rules (debug skip, first-time flow, play time) and, while no ad location is wired to
-// it, reports every interstitial done at once.
+// The ads control that a scene switch asks for an interstitial. This is the least one: it applies
+// the game's own rules (debug skip, first-time flow, play time) and, while no ad location is wired
+// to it, reports every interstitial done at once.
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "platform/ioc/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -16,9 +13,6 @@
 namespace Quorvane {
 
 class WeppGlobalRecordModel;
-
-// True: pause (silence) the game's music; false: resume it.
-class PauseGameMusicSignal : public Platform::Ioc::Signal<bool> {};
 
 class WeppAdsControl : public Engine::Component {
 public:

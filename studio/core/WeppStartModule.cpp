@@ -7,7 +7,7 @@
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppGenericSceneBase.h"
 #include "studio/core/WeppModuleContainer.h"
-#include "studio/core/WeppPublishing.h"
+#include "publishing/sdk/PauseGameMusicSignal.h"
 #include "studio/core/WeppSignals.h"
 
 namespace Quorvane {
@@ -36,7 +36,7 @@ void WeppStartModule::InitSignals()
     Bind<WeppSceneLoadingFinishSignal>();
     Bind<WeppSceneInitFinishSignal>();
     Bind<WeppSceneLoadingStartSignal>();
-    BindCommand<PauseGameMusicSignal, WeppAudioMuteCommand>();
+    BindCommand<Vostrel::Publishing::PauseGameMusicSignal, WeppAudioMuteCommand>();
 }
 
 void WeppStartModule::CleanSignals()

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 using namespace Vostrel;
 
 namespace {
@@ -80,6 +82,13 @@ TEST_F(StartupRoadTest, EachRunCountsOneLaunch)
     EXPECT_EQ(Engine::StoredSettings::GetInt("TimesLaunched"), 2);
     // Only the first run copied the shipped database; the second found its local copy.
     EXPECT_EQ(LinesWith("GameDB No local DB copy over the source db").size(), 1u);
+}
+
+TEST_F(StartupRoadTest, TheLaunchCountStopsAtTheLargestInt)
+{
+    Engine::StoredSettings::SetInt("TimesLaunched", std::numeric_limits<int>::max());
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(Engine::StoredSettings::GetInt("TimesLaunched"), std::numeric_limits<int>::max());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "engine/settings/StoredSettings.h"
 #include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/SoundManager.h"
+#include "publishing/sdk/PauseGameMusicSignal.h"
+#include "publishing/sdk/VoveCoreServices.h"
 #include "game/shell/GameStartModule.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppGlobalData.h"
@@ -42,6 +44,13 @@ public:
     }
 };
 
+// Consumes back presses while told to.
+class TakingSdk : public Vostrel::Publishing::IVoveCoreServices {
+public:
+    bool takes = true;
+    bool OnBackPressed() override { return takes; }
+};
+
 class CountingListener : public Vostrel::IBackButtonListener {
 public:
     CountingListener(std::vector<std::string>& calls, std::string name, bool handles)
@@ -69,7 +78,6 @@ protected:
     }
     void TearDown() override
     {
-        Vostrel::BackButtonService::SetSdkBackPress(nullptr);
         WeppAudio::ResetInstance();
         RoadTest::TearDown();
     }
@@ -239,13 +247,16 @@ TEST_F(StudioSpineTest, TheBackKeyGoesToTheSdkFirstThenTheNewestListener)
     service->AddListener(&upper);
     service->AddListener(&upper);
 
-    bool sdkTakes = true;
-    Vostrel::BackButtonService::SetSdkBackPress([&] { return sdkTakes; });
+    // The SDK's null services (the start-up's) never take a press.
+    ASSERT_NE(service->voveCoreServices, nullptr);
+    EXPECT_FALSE(service->voveCoreServices->OnBackPressed());
+    auto sdk = std::make_shared<TakingSdk>();
+    service->voveCoreServices = sdk;
     Engine::InputDriver::KeyPress(Engine::KeyCode::Escape);
     Step(3);
     EXPECT_TRUE(calls.empty());
 
-    sdkTakes = false;
+    sdk->takes = false;
     Engine::InputDriver::KeyPress(Engine::KeyCode::Escape);
     Step(3);
     EXPECT_THAT(calls, ElementsAre("upper", "upper", "lower"));
@@ -280,8 +291,8 @@ TEST_F(StudioSpineTest, AStoredMuteHoldsForNewMusicAndAMuteIsStored)
     // unmuted; the advert pause then silences everything and its end follows the switches again.
     EXPECT_FALSE(manager->IsLayerMuted(Vostrel::SoundLayer::Music));
     WeppAudio::Instance().SetLayerEnable(Vostrel::SoundLayer::Music, false);
-    WeppRoot::GetInstance<PauseGameMusicSignal>()->Dispatch(true);
-    WeppRoot::GetInstance<PauseGameMusicSignal>()->Dispatch(false);
+    WeppRoot::GetInstance<Vostrel::Publishing::PauseGameMusicSignal>()->Dispatch(true);
+    WeppRoot::GetInstance<Vostrel::Publishing::PauseGameMusicSignal>()->Dispatch(false);
     EXPECT_TRUE(manager->IsLayerMuted(Vostrel::SoundLayer::Music));
     EXPECT_FALSE(manager->IsLayerMuted(Vostrel::SoundLayer::Main));
     auto* music = manager->PlaySound({"general_button"}, Vostrel::SoundLayer::Music, true);

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The game's main job run as a player runs it: exit codes, where the data lands, what it prints,
+# and play.sh's handling of paths and build output.
+# Usage: MainJobTests.sh CASE GAME_BINARY SOURCE_DIR
+set -uo pipefail
+case_name=$1
+game=$(realpath "$2")
+source_dir=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL [$case_name]: $*"
+    for f in "$work"/*.out "$work"/*.err; do
+        [ -f "$f" ] && { echo "--- $f"; tail -n 40 "$f"; }
+    done
+    exit 1
+}
+
+# run NAME ARGS...: runs the game with ARGS, output in $work/NAME.out and .err, exit code in $rc.
+run() {
+    local name=$1
+    shift
+    "$game" "$@" >"$work/$name.out" 2>"$work/$name.err"
+    rc=$?
+}
+
+expect_text() { grep -qF -- "$2" "$work/$1" || fail "$1 lacks '$2'"; }
+expect_no_text() { ! grep -qF -- "$2" "$work/$1" || fail "$1 shows '$2'"; }
+
+case "$case_name" in
+normal_run)
+    run ok --data "$work/data" --frames 30
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    [ -f "$work/data/DB/game.db" ] || fail "no database in the data folder"
+    expect_text ok.out "Start-up: IoC services ready at frame"
+    ;;
+
+unusable_data_folder)
+    # Each case fails for root too: a regular file stands where a folder must be.
+    touch "$work/file"
+    mkdir -p "$work/dbfile" && touch "$work/dbfile/DB"
+    while IFS='|' read -r data expected stream; do
+        run bad --data "$data" --frames 30
+        [ "$rc" -ne 0 ] || fail "--data $data exited 0"
+        expect_text "bad.$stream" "$expected"
+        expect_no_text bad.out "IoC services ready"
+    done <<EOF
+$work/file/data|cannot create the data folder|err
+$work/dbfile|module GameDbInitializer failed to initialise|out
+$work/dbfile|IGameDB is not bound|out
+EOF
+    ;;
+
+log_filter)
+    run quiet --data "$work/data" --frames 30
+    run verbose --data "$work/data" --frames 30 --verbose
+    # Milestones in both, detail lines only with --verbose.
+    for name in quiet verbose; do
+        expect_text "$name.out" "GameApplication succesfully finished Init!"
+        expect_text "$name.out" "Start-up: IoC services ready"
+    done
+    expect_no_text quiet.out "starting task"
+    expect_text verbose.out "starting task"
+    ;;
+
+play_script)
+    # play.sh in a stand-in project: setup and cmake are stubs, the game is the built one. The
+    # stub cmake prints what a build prints, taken from $BUILD_OUTPUT.
+    project="$work/project"
+    mkdir -p "$project/scripts" "$project/build/release/app" "$work/bin" "$work/caller"
+    cp "$source_dir/play.sh" "$project/play.sh"
+    printf '#!/bin/sh\nexit 0\n' >"$project/scripts/setup.sh"
+    printf '#!/bin/sh\nprintf "%%b" "$BUILD_OUTPUT"\n' >"$work/bin/cmake"
+    chmod +x "$project/scripts/setup.sh" "$work/bin/cmake"
+    touch "$project/build/release/build.ninja"
+    ln -s "$game" "$project/build/release/app/game"
+
+    up_to_date='[0/2] Re-checking globbed directories...\nninja: no work to do.\n'
+    building='[0/2] Re-checking globbed directories...\n[1/2] Building CXX object a.o\n[2/2] Linking CXX executable app/game\n'
+    (cd "$work/caller" && PATH="$work/bin:$PATH" BUILD_OUTPUT=$up_to_date ../project/play.sh --data rel \
+        --screenshot shot.png --frames 30 >"$work/play.out" 2>"$work/play.err")
+    [ $? -eq 0 ] || fail "play.sh exited non-zero"
+    [ -f "$work/caller/rel/DB/game.db" ] || fail "relative --data did not land in the caller's folder"
+    [ -f "$work/caller/shot.png" ] || fail "relative --screenshot did not land in the caller's folder"
+    [ ! -e "$project/rel" ] || fail "relative --data landed in the project folder"
+    expect_no_text play.out "ninja"
+    expect_no_text play.out "play: building"
+
+    (cd "$work/caller" && PATH="$work/bin:$PATH" BUILD_OUTPUT=$building ../project/play.sh --data rel \
+        --frames 1 >"$work/build.out" 2>"$work/build.err")
+    expect_text build.out "play: building the game"
+    expect_text build.out "[2/2] Linking CXX executable app/game"
+    expect_no_text build.out "Re-checking globbed directories"
+    ;;
+
+*)
+    fail "unknown case"
+    ;;
+esac
+echo "PASS [$case_name]"
