@@ -1,6 +1,6 @@
 // The studio root's look-up beside the binder's own, and the global record's SetData (the
 // key-value store written into the row, then the row saved) beside a plain state-model save of
-// that row. One start-up on a fresh data folder serves every benchmark; the console is silenced.
+// that row with one field changed. One start-up on a fresh data folder serves every benchmark; the console is silenced.
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Runtime.h"
@@ -100,9 +100,11 @@ void BM_StateModelSave(benchmark::State& state)
         state.SkipWithError("the studio did not start");
         return;
     }
+    // A field of the row changes each time, as with SetData, and the row is saved.
     auto record = WeppRoot::GetInstance<WeppGlobalRecordModel>();
+    int value = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(record->Save());
+        record->SetFunnelSceneCount(++value);
 }
 BENCHMARK(BM_StateModelSave)->Unit(benchmark::kMicrosecond);
 
