@@ -131,8 +131,9 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
 // Plain lines that mark the start-up's stages: the database opened, the IoC root started, the
 // start chain done, the application's start-up done, the opening scene loaded.
 constexpr std::array<const char*, 6> MilestoneTexts = {
-    "GameDB connection: ", "IocRoot:StartModule", "MIRL Initialisation is done",
-    "GameApplication succesfully finished Init!", "---- START FIRST SCENE: ", "FirstSceneLoadedCommand - Scene name"};
+    "GameDB connection: ",         "IocRoot:StartModule",
+    "MIRL Initialisation is done", "GameApplication succesfully finished Init!",
+    "---- START FIRST SCENE: ",    "FirstSceneLoadedCommand - Scene name"};
 
 bool IsMilestone(const std::string& message)
 {

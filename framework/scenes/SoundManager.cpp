@@ -13,8 +13,8 @@
 namespace Vostrel {
 namespace {
 
-const Engine::TypeRegistrar<SoundMapping, Engine::SettingsAsset> s_mapping(
-    "SoundMapping", [](Engine::TypeBuilder<SoundMapping>& t) {
+const Engine::TypeRegistrar<SoundMapping, Engine::SettingsAsset>
+    s_mapping("SoundMapping", [](Engine::TypeBuilder<SoundMapping>& t) {
         t.Field("GeneralButtonClick", &SoundMapping::GeneralButtonClick)
             .Field("MenuSlideIn", &SoundMapping::MenuSlideIn)
             .Field("MenuSlideOut", &SoundMapping::MenuSlideOut)
@@ -42,7 +42,8 @@ std::string SoundMapping::GetSoundClipPathForEventType(const std::vector<std::st
 {
     if (names.empty())
         return {};
-    return GetSoundClipPathForEventType(names[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(names.size())))]);
+    return GetSoundClipPathForEventType(
+        names[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(names.size())))]);
 }
 
 // ---- SoundManagerPlayer ----
@@ -50,7 +51,8 @@ std::string SoundMapping::GetSoundClipPathForEventType(const std::vector<std::st
 void SoundManagerPlayer::SoundManagerClip::LoadSoundClip()
 {
     if (_audiSource)
-        _audiSource->SetClip(_audioClipPath.empty() ? nullptr : Engine::Resources::Load<Engine::AudioClip>(_audioClipPath));
+        _audiSource->SetClip(_audioClipPath.empty() ? nullptr
+                                                    : Engine::Resources::Load<Engine::AudioClip>(_audioClipPath));
 }
 
 void SoundManagerPlayer::SoundManagerClip::PauseClip()
@@ -135,8 +137,8 @@ SoundManagerPlayer::SoundManagerClip* SoundManagerPlayer::PlaySound(const std::s
     return entry;
 }
 
-SoundManagerPlayer::SoundManagerClip* SoundManagerPlayer::PlayTimedSound(const std::string& clipName,
-                                                                         SoundLayer layer, float timeToPlay)
+SoundManagerPlayer::SoundManagerClip* SoundManagerPlayer::PlayTimedSound(const std::string& clipName, SoundLayer layer,
+                                                                         float timeToPlay)
 {
     if (auto found = _continuosLooping.find(clipName); found != _continuosLooping.end()) {
         found->second->_playUntil = Engine::Time::GameTime() + timeToPlay;

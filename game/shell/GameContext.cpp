@@ -9,7 +9,9 @@ GameContext::GameContext(Engine::Component& contextView) : BaseContext(contextVi
 {
     auto& injection = GetInjectionBinder();
     injection.Bind<Quorvane::RequestGeneralLocalNotificationSignal>().ToSingleton();
-    GetCommandBinder().Bind<Quorvane::RequestGeneralLocalNotificationSignal>().To<Quorvane::RequestGeneralLocalNotificationCommand>();
+    GetCommandBinder()
+        .Bind<Quorvane::RequestGeneralLocalNotificationSignal>()
+        .To<Quorvane::RequestGeneralLocalNotificationCommand>();
     injection.Bind<Quorvane::WeppGlobalRecordModel>().ToSingleton();
 }
 

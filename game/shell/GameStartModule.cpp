@@ -8,8 +8,8 @@ namespace {
 
 const Engine::TypeRegistrar<GameStartModule, Engine::Component, Quorvane::WeppStartModule, Quorvane::WeppModuleBase>
     s_startModule("GameStartModule");
-const Engine::TypeRegistrar<GameGenericSceneBase, Engine::Component, Quorvane::WeppGenericSceneBase> s_sceneBase(
-    "GameGenericSceneBase", [](Engine::TypeBuilder<GameGenericSceneBase>& t) {
+const Engine::TypeRegistrar<GameGenericSceneBase, Engine::Component, Quorvane::WeppGenericSceneBase>
+    s_sceneBase("GameGenericSceneBase", [](Engine::TypeBuilder<GameGenericSceneBase>& t) {
         t.Field("BackSceneID", static_cast<WeppSceneID GameGenericSceneBase::*>(&GameGenericSceneBase::BackSceneID));
     });
 

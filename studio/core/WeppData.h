@@ -55,7 +55,8 @@ public:
     template <class T> static std::vector<T> CreateList(int count, const T& value) { return CreateArray(count, value); }
     // The first element of each key wins.
     template <class K, class V>
-    static std::optional<std::map<K, V>> CreateDictionary(const std::vector<V>* values, const std::function<K(const V&)>& keyFunc)
+    static std::optional<std::map<K, V>> CreateDictionary(const std::vector<V>* values,
+                                                          const std::function<K(const V&)>& keyFunc)
     {
         if (!values)
             return std::nullopt;
@@ -108,7 +109,8 @@ public:
     }
     // The member of the enumeration named exactly `value`, by the name table of `names`; false and
     // the member 0 otherwise.
-    template <class E> static bool ToEnum(const std::string& value, E& result, const std::vector<std::pair<E, std::string>>& names)
+    template <class E>
+    static bool ToEnum(const std::string& value, E& result, const std::vector<std::pair<E, std::string>>& names)
     {
         for (const auto& [member, name] : names)
             if (name == value) {

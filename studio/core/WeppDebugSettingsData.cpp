@@ -5,8 +5,8 @@
 namespace Quorvane {
 namespace {
 
-const Engine::TypeRegistrar<WeppDebugSettingsData, Engine::SettingsAsset> s_debug(
-    "WeppDebugSettingsData", [](Engine::TypeBuilder<WeppDebugSettingsData>& t) {
+const Engine::TypeRegistrar<WeppDebugSettingsData, Engine::SettingsAsset>
+    s_debug("WeppDebugSettingsData", [](Engine::TypeBuilder<WeppDebugSettingsData>& t) {
         t.Field("_isResourceLogEnabled", &WeppDebugSettingsData::_isResourceLogEnabled)
             .Field("_virtualODRDownloadTime", &WeppDebugSettingsData::_virtualODRDownloadTime)
             .Field("m_IsGlobalEnabled", &WeppDebugSettingsData::m_IsGlobalEnabled)
@@ -17,9 +17,10 @@ const Engine::TypeRegistrar<WeppDebugSettingsData, Engine::SettingsAsset> s_debu
             .Field("m_IsFlurryLogEnabled", &WeppDebugSettingsData::m_IsFlurryLogEnabled)
             .Field("m_IsDebugLogEnabled", &WeppDebugSettingsData::m_IsDebugLogEnabled);
     });
-const Engine::TypeRegistrar<GlobalSettingData, Engine::SettingsAsset> s_global(
-    "GlobalSettingData", [](Engine::TypeBuilder<GlobalSettingData>& t) {
-        t.Field("isDebugMode", &GlobalSettingData::isDebugMode).Field("allPlatformItems", &GlobalSettingData::allPlatformItems);
+const Engine::TypeRegistrar<GlobalSettingData, Engine::SettingsAsset>
+    s_global("GlobalSettingData", [](Engine::TypeBuilder<GlobalSettingData>& t) {
+        t.Field("isDebugMode", &GlobalSettingData::isDebugMode)
+            .Field("allPlatformItems", &GlobalSettingData::allPlatformItems);
     });
 
 std::shared_ptr<WeppDebugSettingsData>& DebugSlot()

@@ -32,7 +32,7 @@ void WeppGenericSceneBase::RegisterInModule(bool lastChance)
     if (!sceneModule) {
         if (lastChance)
             Engine::Debug::LogWarning(Platform::Ioc::SimpleTypeName(typeid(*this)) +
-                                  ": no scene module; the scene runs without the studio's scene table");
+                                      ": no scene module; the scene runs without the studio's scene table");
         return;
     }
     sceneModule->SetSceneManager(this);
@@ -45,11 +45,13 @@ void WeppGenericSceneBase::AddListeners()
     GameView::AddListeners();
     SubscribeToBackButtonEvent();
     if (uiButtonClickSignal)
-        m_clickConnection = uiButtonClickSignal->AddListener(*this, [this](IWeppUIButton* button) { OnUIButtonClick(button); });
+        m_clickConnection =
+            uiButtonClickSignal->AddListener(*this, [this](IWeppUIButton* button) { OnUIButtonClick(button); });
     if (loadFinishedSignal)
         m_finishConnection = loadFinishedSignal->AddListener(*this, [this]() { OnLoadingFinished(); });
     if (loadStartSignal)
-        m_startConnection = loadStartSignal->AddListener(*this, [this](Game::WeppSceneID next) { OnLoadingStart(next); });
+        m_startConnection =
+            loadStartSignal->AddListener(*this, [this](Game::WeppSceneID next) { OnLoadingStart(next); });
 }
 
 void WeppGenericSceneBase::RemoveListeners()

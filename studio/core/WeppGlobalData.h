@@ -12,8 +12,6 @@
 
 namespace Quorvane {
 
-
-
 class WeppGlobalData {
 public:
     WeppGlobalData() { ResetScenes(); }

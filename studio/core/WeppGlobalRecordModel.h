@@ -30,8 +30,8 @@ struct WeppGlobalRecordData : Vostrel::Data::IStateData {
     template <class V> void Fields(V& v)
     {
         v("mGameDuration", mGameDuration)("mSessionNumber", mSessionNumber)("mFirstTimeFlowOver", mFirstTimeFlowOver)(
-            "mFunnelSceneCount", mFunnelSceneCount)("curLocalGpType", curLocalGpType)("curGpType", curGpType)(
-            "SaveStr", SaveStr);
+            "mFunnelSceneCount", mFunnelSceneCount)("curLocalGpType", curLocalGpType)("curGpType", curGpType)("SaveStr",
+                                                                                                              SaveStr);
     }
 };
 

@@ -6,8 +6,7 @@
 namespace Game {
 namespace {
 
-template <class E, size_t N>
-std::string NameIn(const std::array<std::pair<E, const char*>, N>& names, E id)
+template <class E, size_t N> std::string NameIn(const std::array<std::pair<E, const char*>, N>& names, E id)
 {
     for (const auto& [value, name] : names)
         if (value == id)

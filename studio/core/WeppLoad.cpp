@@ -48,8 +48,7 @@ Engine::SceneObject* WeppLoad::Instantiate(const std::shared_ptr<Engine::Templat
     return go;
 }
 
-Engine::SceneObject* WeppLoad::Instantiate(std::string_view path, Engine::Transform* parent,
-                                           TransStayOption stayOption)
+Engine::SceneObject* WeppLoad::Instantiate(std::string_view path, Engine::Transform* parent, TransStayOption stayOption)
 {
     return Instantiate(LoadTemplate(path), parent, stayOption);
 }

@@ -15,8 +15,8 @@
 namespace Quorvane {
 namespace {
 
-const Engine::TypeRegistrar<WeppMainController, Engine::Component> s_type(
-    "WeppMainController", [](Engine::TypeBuilder<WeppMainController>& t) {
+const Engine::TypeRegistrar<WeppMainController, Engine::Component>
+    s_type("WeppMainController", [](Engine::TypeBuilder<WeppMainController>& t) {
         t.Field("adsControl", &WeppMainController::adsControl).Field("m_ScreenMask", &WeppMainController::m_ScreenMask);
     });
 const Engine::TypeRegistrar<WeppAdsControl, Engine::Component> s_ads("WeppAdsControl");

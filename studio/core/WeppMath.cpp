@@ -61,7 +61,10 @@ Engine::Vector3 WeppMath::Divide(Engine::Vector3 vec1, Engine::Vector3 vec2)
 
 Engine::Vector3 WeppMath::Divide(float f, Engine::Vector3 vec2) { return {f / vec2.x, f / vec2.y, f / vec2.z}; }
 
-Engine::Rect WeppMath::Scale(Engine::Rect rect, float s) { return {rect.x * s, rect.y * s, rect.width * s, rect.height * s}; }
+Engine::Rect WeppMath::Scale(Engine::Rect rect, float s)
+{
+    return {rect.x * s, rect.y * s, rect.width * s, rect.height * s};
+}
 
 Engine::Rect WeppMath::Scale(Engine::Rect rect, Engine::Vector2 s)
 {

@@ -52,7 +52,8 @@ public:
     template <class T, class TImpl> T* AddModule(const std::string& assetPath, const std::string& moduleId)
     {
         static_assert(std::is_base_of_v<T, TImpl>, "the implementation derives from the registration type");
-        TImpl* created = WeppLoad::InstantiateOrCreate<TImpl>(assetPath, &GetTransform(), WeppLoad::TransStayOption::Non);
+        TImpl* created =
+            WeppLoad::InstantiateOrCreate<TImpl>(assetPath, &GetTransform(), WeppLoad::TransStayOption::Non);
         return Registered(created ? AddModule<T>(static_cast<T*>(created), moduleId) : nullptr, created);
     }
     // The run-time kind: the module class by its registered type name (empty: T itself).

@@ -149,8 +149,9 @@ WeppNumericalLevelNonFixedIntervalConfigData::WeppNumericalLevelNonFixedInterval
 {
     LevelStartValues.resize(LevelIntervals.size());
     for (size_t i = 0; i < LevelIntervals.size(); ++i)
-        LevelStartValues[i] = i == 0 ? startValue
-                                     : LevelStartValues[i - 1] + (valueRising ? LevelIntervals[i - 1] : -LevelIntervals[i - 1]);
+        LevelStartValues[i] =
+            i == 0 ? startValue
+                   : LevelStartValues[i - 1] + (valueRising ? LevelIntervals[i - 1] : -LevelIntervals[i - 1]);
 }
 
 WeppNumericalLevelConfigData::Pair WeppNumericalLevelNonFixedIntervalConfigData::GetLevelDataByIndex(int32_t i) const
@@ -181,12 +182,14 @@ int32_t WeppNumericalLevelNonFixedIntervalConfigData::GetLevelIndexByValue(int32
     }
     for (int32_t i = 0; i < n; ++i) {
         const size_t at = static_cast<size_t>(i);
-        const int32_t end = ValueIsRising ? LevelStartValues[at] + LevelIntervals[at] : LevelStartValues[at] - LevelIntervals[at];
+        const int32_t end =
+            ValueIsRising ? LevelStartValues[at] + LevelIntervals[at] : LevelStartValues[at] - LevelIntervals[at];
         if (ValueIsRising ? val < end : val > end)
             return i;
     }
     const size_t last = static_cast<size_t>(n - 1);
-    const int32_t e = ValueIsRising ? LevelStartValues[last] + LevelIntervals[last] : LevelStartValues[last] - LevelIntervals[last];
+    const int32_t e =
+        ValueIsRising ? LevelStartValues[last] + LevelIntervals[last] : LevelStartValues[last] - LevelIntervals[last];
     const int32_t d = LevelIntervals[last];
     if (d == 0)
         return n;

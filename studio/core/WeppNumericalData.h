@@ -8,8 +8,8 @@
 #include "framework/data/WeppNumericalStateModel.h"
 
 #include <chrono>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -135,8 +135,8 @@ public:
 
 class WeppNumericalLevelFixedIntervalConfigData : public WeppNumericalLevelConfigData {
 public:
-    WeppNumericalLevelFixedIntervalConfigData(int32_t interval, int32_t startValue, bool valueRising, int32_t startLevel,
-                                              int32_t fullLevel)
+    WeppNumericalLevelFixedIntervalConfigData(int32_t interval, int32_t startValue, bool valueRising,
+                                              int32_t startLevel, int32_t fullLevel)
         : WeppNumericalLevelConfigData(startValue, valueRising, startLevel, fullLevel), Interval(interval)
     {
     }

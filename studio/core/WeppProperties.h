@@ -24,8 +24,10 @@ public:
 
 namespace detail {
 
-template <class T> struct IsPointerLike : std::is_pointer<T> {};
-template <class T> struct IsPointerLike<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsPointerLike : std::is_pointer<T> {
+};
+template <class T> struct IsPointerLike<std::shared_ptr<T>> : std::true_type {
+};
 
 template <class T> bool IsNull(const T& value)
 {
@@ -48,9 +50,16 @@ template <class T> std::string Text(const T& value)
         out << static_cast<int64_t>(value);
     else if constexpr (IsPointerLike<T>::value)
         out << (value ? "object" : "null");
-    else if constexpr (requires { value.x; value.y; value.z; })
+    else if constexpr (requires {
+                           value.x;
+                           value.y;
+                           value.z;
+                       })
         out << "(" << value.x << ", " << value.y << ", " << value.z << ")";
-    else if constexpr (requires { value.x; value.y; })
+    else if constexpr (requires {
+                           value.x;
+                           value.y;
+                       })
         out << "(" << value.x << ", " << value.y << ")";
     else
         out << "value";
@@ -334,7 +343,8 @@ public:
 // always a change.
 class WeppDetectableFloatValue : public WeppDetectableValue<float> {
 public:
-    WeppDetectableFloatValue(float value, float errorRange) : WeppDetectableValue(value), m_ErrorRange(std::fabs(errorRange))
+    WeppDetectableFloatValue(float value, float errorRange)
+        : WeppDetectableValue(value), m_ErrorRange(std::fabs(errorRange))
     {
     }
     float ErrorRange() const { return m_ErrorRange; }

@@ -13,8 +13,8 @@
 namespace Quorvane {
 namespace {
 
-const Engine::TypeRegistrar<WeppSceneSwitchControl, Engine::Component> s_type(
-    "WeppSceneSwitchControl", [](Engine::TypeBuilder<WeppSceneSwitchControl>& t) {
+const Engine::TypeRegistrar<WeppSceneSwitchControl, Engine::Component>
+    s_type("WeppSceneSwitchControl", [](Engine::TypeBuilder<WeppSceneSwitchControl>& t) {
         t.Field("unloadAssetsAfterLoadEmptyScene", &WeppSceneSwitchControl::unloadAssetsAfterLoadEmptyScene);
     });
 
@@ -59,7 +59,10 @@ void WeppSceneSwitchControl::Start()
     PlayLoadScene();
 }
 
-void WeppSceneSwitchControl::PlayLoadScene() { StartRoutine(LoadScene(Engine::Ref<WeppSceneSwitchControl>(this)), "LoadScene"); }
+void WeppSceneSwitchControl::PlayLoadScene()
+{
+    StartRoutine(LoadScene(Engine::Ref<WeppSceneSwitchControl>(this)), "LoadScene");
+}
 
 Engine::Routine WeppSceneSwitchControl::LoadScene(Engine::Ref<WeppSceneSwitchControl> self)
 {
@@ -103,7 +106,8 @@ Engine::Routine WeppSceneSwitchControl::LoadScene(Engine::Ref<WeppSceneSwitchCon
     auto shown = std::make_shared<bool>(false);
     auto done = std::make_shared<bool>(true);
     WeppAdsControl* ads = WeppMainController::AdsControl();
-    if (ads && self->GlobalData && self->GlobalData->CanShowInterstitialBetweenScene(self->GlobalData->FrontSceneID(), target)) {
+    if (ads && self->GlobalData &&
+        self->GlobalData->CanShowInterstitialBetweenScene(self->GlobalData->FrontSceneID(), target)) {
         *done = false;
         self->StartRoutine(ads->ShowInterstitial([shown] { *shown = true; }, [done] { *done = true; }));
         while (!*shown && !*done)

@@ -23,7 +23,10 @@ class WeppSceneTransitionBase : public Engine::Component {
 public:
     virtual Engine::Routine TransitionInAsync() = 0;
     virtual Engine::Routine TransitionOutAsync() = 0;
-    void TransitionIn(WeppWait::Action endAction) { StartRoutine(WeppWait::WaitForYield(TransitionInAsync(), std::move(endAction))); }
+    void TransitionIn(WeppWait::Action endAction)
+    {
+        StartRoutine(WeppWait::WaitForYield(TransitionInAsync(), std::move(endAction)));
+    }
     void TransitionOut(WeppWait::Action endAction)
     {
         StartRoutine(WeppWait::WaitForYield(TransitionOutAsync(), std::move(endAction)));

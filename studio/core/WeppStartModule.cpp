@@ -1,20 +1,20 @@
 #include "studio/core/WeppStartModule.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
+#include "publishing/sdk/PauseGameMusicSignal.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppGenericSceneBase.h"
 #include "studio/core/WeppModuleContainer.h"
-#include "publishing/sdk/PauseGameMusicSignal.h"
 #include "studio/core/WeppSignals.h"
 
 namespace Quorvane {
 namespace {
 
-const Engine::TypeRegistrar<WeppSceneModuleBase, Engine::Component, WeppModuleBase> s_sceneModule(
-    "WeppSceneModuleBase");
+const Engine::TypeRegistrar<WeppSceneModuleBase, Engine::Component, WeppModuleBase>
+    s_sceneModule("WeppSceneModuleBase");
 const Engine::TypeRegistrar<WeppLocalizationModule, Engine::Component, WeppModuleBase>
     s_localization("WeppLocalizationModule");
 
@@ -105,7 +105,8 @@ bool WeppStartModule::LoadSceneModule(Game::WeppSceneID sceneId)
     }
     WeppModuleContainer* container = MainContainer();
     WeppSceneModuleBase* module =
-        container ? container->AddModule<WeppSceneModuleBase>(record->moduleType, record->moduleAssetPath, "") : nullptr;
+        container ? container->AddModule<WeppSceneModuleBase>(record->moduleType, record->moduleAssetPath, "")
+                  : nullptr;
     m_CurrSceneModule = module;
     if (!module)
         return false;

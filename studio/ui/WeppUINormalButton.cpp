@@ -9,8 +9,8 @@
 namespace Quorvane {
 namespace {
 
-const Engine::TypeRegistrar<WeppUINormalButton, Engine::Component, IWeppUIButton> s_button(
-    "WeppUINormalButton", [](Engine::TypeBuilder<WeppUINormalButton>& t) {
+const Engine::TypeRegistrar<WeppUINormalButton, Engine::Component, IWeppUIButton>
+    s_button("WeppUINormalButton", [](Engine::TypeBuilder<WeppUINormalButton>& t) {
         t.Field("buttonId", &WeppUINormalButton::m_StoredButtonId)
             .Field("buttonKey", &WeppUINormalButton::m_StoredButtonKey)
             .Field("pressScale", &WeppUINormalButton::m_StoredPressScale)

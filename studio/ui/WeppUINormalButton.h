@@ -51,10 +51,7 @@ public:
     bool UseButtonID() const override { return buttonId && buttonId->FirstUsed(); }
     // Only makes a default id property when there is none.
     void SetUseButtonID(bool);
-    Game::WeppUIButtonID ButtonID() const override
-    {
-        return buttonId ? buttonId->First() : Game::WeppUIButtonID::None;
-    }
+    Game::WeppUIButtonID ButtonID() const override { return buttonId ? buttonId->First() : Game::WeppUIButtonID::None; }
     void SetButtonID(Game::WeppUIButtonID id);
     std::string ButtonKey() const override { return buttonId ? buttonId->Second() : std::string(); }
     void SetButtonKey(const std::string& key);

@@ -9,9 +9,9 @@
 #include "engine/settings/StoredSettings.h"
 #include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/SoundManager.h"
+#include "game/shell/GameStartModule.h"
 #include "publishing/sdk/PauseGameMusicSignal.h"
 #include "publishing/sdk/VoveCoreServices.h"
-#include "game/shell/GameStartModule.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppGlobalData.h"
 #include "studio/core/WeppGlobalRecordModel.h"
@@ -184,7 +184,8 @@ TEST_F(StudioSpineTest, EnterSceneSwitchesThroughEmptyWithTouchOffAndTheSignalsA
 
     EXPECT_TRUE(touchStayedOff);
     EXPECT_TRUE(Controller()->TouchEnable());
-    EXPECT_THAT(events, ElementsAre("start Map", "unload CoverPage", "load Empty", "unload Empty", "load Map", "finish"));
+    EXPECT_THAT(events,
+                ElementsAre("start Map", "unload CoverPage", "load Empty", "unload Empty", "load Map", "finish"));
     EXPECT_EQ(ads->asked, 0);
     EXPECT_EQ(GlobalData()->CurSceneID(), WeppSceneID::Map);
     EXPECT_EQ(GlobalData()->FrontSceneID(), WeppSceneID::CoverPage);
@@ -218,10 +219,11 @@ TEST_F(StudioSpineTest, ASecondModuleOfOneTypeAndIdIsRefusedAndItsObjectDestroye
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetSceneObject()->Name(), "Module_WeppLocalizationModule_extra");
     EXPECT_EQ(Controller()->AddModule<WeppLocalizationModule>("", "extra"), nullptr);
-    EXPECT_EQ(LinesWith("WeppMainController->AddModule: can NOT add module [extra<WeppLocalizationModule>], because the "
-                        "one with same id already exists!")
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        LinesWith("WeppMainController->AddModule: can NOT add module [extra<WeppLocalizationModule>], because the "
+                  "one with same id already exists!")
+            .size(),
+        1u);
     Step();
     int copies = 0;
     for (Engine::SceneObject* object : Engine::SceneObject::AllObjects(true))

@@ -156,7 +156,8 @@ TEST(WeppDataTest, SavingMakesTheFolderAndReplacesTheFileWhole)
     ASSERT_TRUE(dictionary);
     EXPECT_EQ(dictionary->size(), 2u);
     EXPECT_EQ(dictionary->at('a'), "ax");
-    EXPECT_FALSE(QzJsonExtensions::ContainsKey(std::make_unique<nlohmann::json>(nlohmann::json::array({"k"})).get(), "k"));
+    EXPECT_FALSE(
+        QzJsonExtensions::ContainsKey(std::make_unique<nlohmann::json>(nlohmann::json::array({"k"})).get(), "k"));
 }
 
 } // namespace
