@@ -247,8 +247,13 @@ SoundManagerPlayer::SoundManagerClip* SoundManager::PlaySound(const std::vector<
 {
     if (!_player || soundList.empty())
         return nullptr;
-    SoundManagerPlayer::SoundManagerClip* entry =
-        _player->PlaySound(SoundMapping::GetSoundClipPathForEventType(soundList), layer, isLooping);
+    return WithLayerState(_player->PlaySound(SoundMapping::GetSoundClipPathForEventType(soundList), layer, isLooping),
+                          layer);
+}
+
+SoundManagerPlayer::SoundManagerClip* SoundManager::WithLayerState(SoundManagerPlayer::SoundManagerClip* entry,
+                                                                   SoundLayer layer)
+{
     if (channelMute[layer])
         entry->MuteClip();
     if (channelPaused[layer])
@@ -261,13 +266,8 @@ SoundManagerPlayer::SoundManagerClip* SoundManager::PlayTimedSound(const std::ve
 {
     if (!_player || type.empty())
         return nullptr;
-    SoundManagerPlayer::SoundManagerClip* entry =
-        _player->PlayTimedSound(SoundMapping::GetSoundClipPathForEventType(type), layer, timeToPlay);
-    if (channelMute[layer])
-        entry->MuteClip();
-    if (channelPaused[layer])
-        entry->PauseClip();
-    return entry;
+    return WithLayerState(_player->PlayTimedSound(SoundMapping::GetSoundClipPathForEventType(type), layer, timeToPlay),
+                          layer);
 }
 
 void SoundManager::StopSound(const std::vector<std::string>& soundList, SoundLayer layer)

@@ -126,6 +126,10 @@ public:
     std::shared_ptr<SoundManagerReadySignal> soundManagerReadySignal;
 
 private:
+    // A new sound is muted on a muted layer and paused on a paused one.
+    static SoundManagerPlayer::SoundManagerClip* WithLayerState(SoundManagerPlayer::SoundManagerClip* entry,
+                                                                SoundLayer layer);
+
     static inline Engine::Ref<SoundManagerPlayer> _player;
     static inline std::map<SoundLayer, bool> channelMute;
     static inline std::map<SoundLayer, bool> channelPaused;

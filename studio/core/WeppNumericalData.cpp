@@ -16,37 +16,26 @@ void WeppNumericalData::Init(int32_t amount, int32_t min, int32_t max)
     m_Value = std::clamp(amount, min, std::max(min, max));
 }
 
-bool WeppNumericalData::Increase(int32_t amount)
-{
-    if (amount <= 0)
-        return false;
-    if (IsInfinity()) {
-        OnIncreased(amount);
-        return true;
-    }
-    const int64_t room = static_cast<int64_t>(m_Max) - m_Value;
-    if (room <= 0)
-        return false;
-    const int32_t applied = amount > room ? static_cast<int32_t>(room) : amount;
-    m_Value += applied;
-    OnIncreased(applied);
-    return true;
-}
+bool WeppNumericalData::Increase(int32_t amount) { return Change(amount, true); }
 
-bool WeppNumericalData::Decrease(int32_t amount)
+bool WeppNumericalData::Decrease(int32_t amount) { return Change(amount, false); }
+
+bool WeppNumericalData::Change(int32_t amount, bool up)
 {
     if (amount <= 0)
         return false;
-    if (IsInfinity()) {
-        OnDecreased(amount);
-        return true;
+    if (!IsInfinity()) {
+        const int64_t room = up ? static_cast<int64_t>(m_Max) - m_Value : static_cast<int64_t>(m_Value) - m_Min;
+        if (room <= 0)
+            return false;
+        if (amount > room)
+            amount = static_cast<int32_t>(room);
+        m_Value += up ? amount : -amount;
     }
-    const int64_t available = static_cast<int64_t>(m_Value) - m_Min;
-    if (available <= 0)
-        return false;
-    const int32_t applied = amount > available ? static_cast<int32_t>(available) : amount;
-    m_Value -= applied;
-    OnDecreased(applied);
+    if (up)
+        OnIncreased(amount);
+    else
+        OnDecreased(amount);
     return true;
 }
 

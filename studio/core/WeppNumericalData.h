@@ -54,6 +54,8 @@ public:
     template <class V> void Fields(V& v) { v("Value", m_Value)("Min", m_Min)("Max", m_Max); }
 
 protected:
+    // Raises (up) or lowers within the bounds; an infinite amount stays and reports the whole.
+    bool Change(int32_t amount, bool up);
     virtual void CloneContent(const WeppNumericalData& source);
     virtual void OnIncreased(int32_t /*amount*/) {}
     virtual void OnDecreased(int32_t /*amount*/) {}
