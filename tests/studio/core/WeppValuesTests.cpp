@@ -1,5 +1,6 @@
 // Optional, alternative, detectable and range values; the math helpers; JSON file saves.
 
+#include "studio/core/WeppColor.h"
 #include "studio/core/WeppData.h"
 #include "studio/core/WeppMath.h"
 #include "studio/core/WeppProperties.h"
@@ -128,6 +129,44 @@ TEST(WeppMathTest, TheIdGeneratorNeverRepeatsAnIdAtOnce)
         last = id;
     }
     EXPECT_EQ(WeppRandomIdGenerator(0).RandomId(), -1);
+}
+
+TEST(WeppColorTest, HslRoundTripsAndHueReplacement)
+{
+    const Engine::Vector3 red = WeppColorConvert::Rgb2Hsl(Engine::Color(1, 0, 0, 0.3f));
+    EXPECT_FLOAT_EQ(red.x, 0);
+    EXPECT_FLOAT_EQ(red.y, 1);
+    EXPECT_FLOAT_EQ(red.z, 0.5f);
+    const Engine::Color back = WeppColorConvert::Hsl2Rgb(red);
+    EXPECT_NEAR(back.r, 1, 1e-5);
+    EXPECT_NEAR(back.g, 0, 1e-5);
+    EXPECT_NEAR(back.b, 0, 1e-5);
+    EXPECT_EQ(back.a, 1);
+    const Engine::Vector3 grey = WeppColorConvert::Rgb2Hsl(Engine::Color(0.4f, 0.4f, 0.4f));
+    EXPECT_EQ(grey.x, 0);
+    EXPECT_EQ(grey.y, 0);
+    // Red turned to a third of the circle is green, at full alpha.
+    const Engine::Color green = WeppColorBlend::ReplaceHue(Engine::Color(1, 0, 0, 0.5f), 1.0f / 3.0f);
+    EXPECT_NEAR(green.g, 1, 1e-5);
+    EXPECT_NEAR(green.r, 0, 1e-5);
+    EXPECT_EQ(green.a, 1);
+}
+
+TEST(WeppColorTest, TexturesOfOneColourAndBlending)
+{
+    Engine::LogCapture log;
+    EXPECT_EQ(WeppTexture::CreateColorTexture(2, 2, false, Engine::TextureFormat::RGBA32, Engine::Color(1, 1, 1)),
+              nullptr);
+    EXPECT_TRUE(log.ContainsAny("WeppTexture->CreateColorTexture: texture format ["));
+    auto texture =
+        WeppTexture::CreateColorTexture(2, 2, false, Engine::TextureFormat::ARGB32, Engine::Color(1, 0.5f, 1, 1));
+    ASSERT_NE(texture, nullptr);
+    WeppTexture::BlendTextureColor(*texture, Engine::Color(1, 1, 0, 0.5f), WeppColorBlend::Multiply, 0.5f);
+    const Engine::Color p = texture->GetPixels().front();
+    EXPECT_NEAR(p.r, 0.5f, 0.01f);
+    EXPECT_NEAR(p.g, 0.25f, 0.01f);
+    EXPECT_NEAR(p.b, 0, 0.01f);
+    EXPECT_NEAR(p.a, 0.5f, 0.01f);
 }
 
 struct Saved {
