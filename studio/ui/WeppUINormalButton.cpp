@@ -19,6 +19,15 @@ const Engine::TypeRegistrar<WeppUINormalButton, Engine::Component, IWeppUIButton
             .Field("clickAudioName", &WeppUINormalButton::m_StoredClickAudioName)
             .Field("audioPlayType", &WeppUINormalButton::audioPlayType);
     });
+const Engine::TypeRegistrar<WeppUISelectableButton, Engine::Component, IWeppUIButton>
+    s_selectable("WeppUISelectableButton", [](Engine::TypeBuilder<WeppUISelectableButton>& t) {
+        using S = WeppUISelectableButton;
+        t.Field("buttonId", static_cast<int32_t S::*>(&S::m_StoredButtonId))
+            .Field("buttonKey", static_cast<std::string S::*>(&S::m_StoredButtonKey))
+            .Field("m_IsSelected", &WeppUISelectableButton::m_IsSelected)
+            .Field("m_HideMainOnSelected", &WeppUISelectableButton::m_HideMainOnSelected)
+            .Field("m_SelectGo", &WeppUISelectableButton::m_SelectGo);
+    });
 const Engine::TypeRegistrar<WeppUIBasicModule, Engine::Component, WeppModuleBase> s_module("WeppUIBasicModule");
 
 constexpr float PressTweenTime = 0.15f;
@@ -157,6 +166,39 @@ void WeppUINormalButton::OnTriggerClick(WeppUIButtonIDProperty property)
 {
     if (handleClick && buttonId && buttonId->ValueIsEquals(&property))
         OnClick();
+}
+
+void WeppUISelectableButton::OnRegister()
+{
+    WeppUINormalButton::OnRegister();
+    if (m_SelectGo && !m_SelectImage)
+        m_SelectImage = GetSceneObject()->GetComponentInChildren<Engine::Image>(true);
+    if (m_SelectImage)
+        m_OriginSelectSprite = m_SelectImage->GetSprite();
+    SetIsSelected(m_IsSelected);
+}
+
+void WeppUISelectableButton::SetIsSelected(bool selected)
+{
+    m_IsSelected = selected;
+    if (m_SelectGo)
+        m_SelectGo->SetActive(selected);
+    if (!m_HideMainOnSelected || !m_MainImage)
+        return;
+    if (m_MainImage->GetSceneObject() == GetSceneObject())
+        m_MainImage->SetEnabled(!selected);
+    else
+        m_MainImage->GetSceneObject()->SetActive(!selected);
+}
+
+void WeppUISelectableButton::SwitchSpriteOnPress(bool press)
+{
+    if (!m_IsSelected) {
+        WeppUINormalButton::SwitchSpriteOnPress(press);
+        return;
+    }
+    if (selectPressSprite.Used() && m_SelectImage)
+        m_SelectImage->SetSprite(press ? selectPressSprite.Value() : m_OriginSelectSprite);
 }
 
 void WeppUIBasicModule::InitSignals()

@@ -87,6 +87,26 @@ private:
     Platform::Ioc::Connection m_triggerConnection;
 };
 
+// A button with a selected state: a selection object shown while selected, the main image hidden
+// then (when asked), and its own press sprite while selected.
+class WeppUISelectableButton : public WeppUINormalButton {
+public:
+    void OnRegister() override;
+    void SwitchSpriteOnPress(bool press) override;
+
+    bool IsSelected() const { return m_IsSelected; }
+    void SetIsSelected(bool selected);
+
+    bool m_IsSelected = false;
+    bool m_HideMainOnSelected = true;
+    Engine::Ref<Engine::SceneObject> m_SelectGo;
+    WeppOptionalSpriteProperty selectPressSprite;
+    Engine::Ref<Engine::Image> m_SelectImage;
+
+private:
+    std::shared_ptr<Engine::Sprite> m_OriginSelectSprite;
+};
+
 // Binds the button signals as single shared instances.
 class WeppUIBasicModule : public WeppModuleBase {
 public:

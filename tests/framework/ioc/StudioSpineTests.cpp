@@ -5,8 +5,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/SoundManager.h"
 #include "game/shell/GameStartModule.h"
@@ -334,6 +337,70 @@ TEST_F(StudioSpineTest, AButtonClicksThroughTheSignalThenItsEventAndBackEntersTh
     ASSERT_NE(WeppMainController::SceneSwitchControl(), nullptr);
     FinishSwitch();
     EXPECT_EQ(GlobalData()->CurSceneID(), WeppSceneID::Map);
+}
+
+TEST_F(StudioSpineTest, ATriggerClickClicksEveryButtonOfThatKeyEvenWithTouchOff)
+{
+    StartStudio();
+    struct Made {
+        const char* key;
+        Game::WeppUIButtonID id;
+        bool handleClick;
+        int expectedClicks;
+    };
+    const Made made[] = {{"start", Game::WeppUIButtonID::None, true, 1},
+                         {"start", Game::WeppUIButtonID::None, true, 1},
+                         {"start", Game::WeppUIButtonID::None, false, 0},
+                         {"", Game::WeppUIButtonID::Common_Ok, true, 0}};
+    std::vector<int> clicks(std::size(made), 0);
+    for (size_t i = 0; i < std::size(made); ++i) {
+        auto* button = Engine::SceneObject::Create("Button")->AddComponent<WeppUINormalButton>();
+        if (*made[i].key)
+            button->SetButtonKey(made[i].key);
+        else
+            button->SetButtonID(made[i].id);
+        button->handleClick = made[i].handleClick;
+        button->OnClickEvent.Subscribe([&clicks, i](WeppUINormalButton*) { ++clicks[i]; });
+        EXPECT_EQ(button->UseButtonID(), !*made[i].key);
+        EXPECT_EQ(button->ButtonKey(), made[i].key);
+    }
+    Controller()->SetTouchEnable(false);
+    WeppRoot::GetInstance<WeppUIButtonTriggerClickSignal>()->Dispatch(WeppUIButtonIDProperty(std::string("start")));
+    for (size_t i = 0; i < std::size(made); ++i)
+        EXPECT_EQ(clicks[i], made[i].expectedClicks) << i;
+}
+
+TEST_F(StudioSpineTest, ASelectedButtonShowsItsSelectionAndHidesItsMainImage)
+{
+    StartStudio();
+    Engine::SceneObject* object = Engine::SceneObject::Create("Tab");
+    object->AddComponent<Engine::Image>();
+    Engine::SceneObject* selection = Engine::SceneObject::Create("Selected");
+    selection->GetTransform().SetParent(&object->GetTransform(), false);
+    auto* button = object->AddComponent<WeppUISelectableButton>();
+    button->m_SelectGo = selection;
+    button->SetIsSelected(true);
+    EXPECT_TRUE(selection->ActiveSelf());
+    EXPECT_FALSE(object->GetComponent<Engine::Image>()->Enabled());
+    button->SetIsSelected(false);
+    EXPECT_FALSE(selection->ActiveSelf());
+    EXPECT_TRUE(object->GetComponent<Engine::Image>()->Enabled());
+}
+
+TEST_F(StudioSpineTest, TheDragThresholdIsHalfACentimetreAndAnUnknownScreenKeepsItsOwn)
+{
+    StartStudio();
+    auto* events = Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    events->SetPixelDragThreshold(10);
+    struct Case {
+        float dpi;
+        int threshold;
+    };
+    for (const Case& c : {Case{320, 62}, Case{0, 62}, Case{160, 31}}) {
+        Engine::Screen::SetDpi(c.dpi);
+        SceneBase()->OnLoadingFinished();
+        EXPECT_EQ(events->PixelDragThreshold(), c.threshold) << c.dpi;
+    }
 }
 
 } // namespace
