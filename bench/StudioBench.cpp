@@ -35,11 +35,17 @@ public:
         return studio;
     }
     bool Ready() const { return Quorvane::WeppMainController::Instance() && WeppRoot::Context(); }
+    ~Studio()
+    {
+        m_runtime.reset();
+        fs::remove_all(m_scratch);
+    }
 
 private:
     Studio()
     {
-        const fs::path scratch = fs::temp_directory_path() / ("house-studio-bench-" + std::to_string(::getpid()));
+        m_scratch = fs::temp_directory_path() / ("house-studio-bench-" + std::to_string(::getpid()));
+        const fs::path& scratch = m_scratch;
         fs::remove_all(scratch);
         const fs::path assets = fs::path(HOUSE_SOURCE_DIR) / "assets";
         std::string error;
@@ -53,6 +59,7 @@ private:
             m_runtime->Step(1.0f / 60.0f);
         m_runtime->StepFrames(5, 1.0f / 60.0f);
     }
+    fs::path m_scratch;
     std::unique_ptr<Engine::Runtime> m_runtime;
 };
 

@@ -2,8 +2,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/kernel/GameApplication.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppGlobalRecordModel.h"
@@ -157,6 +159,24 @@ Engine::Routine WeppMainController::CountPlayTime(Engine::Ref<WeppMainController
         if (self && self->globalRecordModel)
             self->globalRecordModel->SetGameDuration(self->globalRecordModel->GameDuration() + 1);
     }
+}
+
+bool WeppMainController::IsUITouched() const
+{
+    const Engine::Vector3 pointer = Engine::Input::MousePosition();
+    return IsPointerOverUIObject(Engine::Vector2(pointer.x, pointer.y));
+}
+
+bool WeppMainController::IsPointerOverUIObject(Engine::Vector2 screenPosition) const
+{
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    if (!events)
+        return false;
+    Engine::PointerEventData pointer;
+    pointer.position = screenPosition;
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    return !hits.empty();
 }
 
 bool WeppMainController::TouchEnable() const { return m_ScreenMask ? !m_ScreenMask->ActiveSelf() : m_touchEnabled; }

@@ -53,6 +53,10 @@ public:
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void Start() override;
 
+    // Whether the pointer is over an interface element, now or at a screen position.
+    bool IsUITouched() const;
+    bool IsPointerOverUIObject(Engine::Vector2 screenPosition) const;
+
     bool TouchEnable() const;
     void SetTouchEnable(bool enable);
     void PauseGame();
