@@ -99,6 +99,7 @@ void MainContext::BindFramework()
         injection.Bind<IGeneralDialogService>().ToValue(_container->GeneralDialog()).CrossContext();
     }
     injection.Bind<Platform::Ioc::IInjector>().ToValue(&GetInjector()).CrossContext();
+    injection.Bind<SoundManagerReadySignal>().ToSingleton().CrossContext();
     injection.Bind<SoundManager>().ToSingleton().CrossContext();
     injection.Bind<ExampleRequestOpenShopSignal>().ToSingleton().CrossContext();
     GetCommandBinder().Bind<ExampleRequestOpenShopSignal>().To<ExampleShopButtonCommand>();

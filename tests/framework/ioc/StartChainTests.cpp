@@ -164,7 +164,7 @@ TEST_F(StartChainTest, LevelLoadsPauseAndQuitArriveAsSignalsWithBreadcrumbs)
     // The copy placed into the opening scene leaves its breadcrumb when that scene closes.
     ASSERT_EQ(crashTools->crumbs.size(), 4u);
     EXPECT_THAT(std::vector<std::string>(crashTools->crumbs.begin(), crashTools->crumbs.begin() + 2),
-                ElementsAre("On scene loaded: MainMenu", "On FIRST scene loaded: MainMenu"));
+                ElementsAre("On scene loaded: CoverPage", "On FIRST scene loaded: CoverPage"));
     EXPECT_THAT(crashTools->crumbs, ::testing::Contains("On scene loaded: Empty"));
     EXPECT_THAT(crashTools->crumbs, ::testing::Contains(::testing::StartsWith("On scene closing: ")));
     ASSERT_EQ(analytics->events.size(), 1u);
@@ -172,7 +172,7 @@ TEST_F(StartChainTest, LevelLoadsPauseAndQuitArriveAsSignalsWithBreadcrumbs)
     EXPECT_EQ(analytics->events[0].targets, 4);
     EXPECT_FALSE(analytics->events[0].timed);
     EXPECT_EQ(std::get<std::string>(analytics->events[0].params.at("platform")), "ANDROID");
-    EXPECT_EQ(LinesWith("FirstSceneLoadedCommand - Scene name :MainMenu").size(), 1u);
+    EXPECT_EQ(LinesWith("FirstSceneLoadedCommand - Scene name :CoverPage").size(), 1u);
 }
 
 TEST_F(StartChainTest, TheLoadingTimeIsWholeSecondsAndDesktopPlayersReportNone)

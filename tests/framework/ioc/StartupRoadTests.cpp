@@ -63,8 +63,8 @@ TEST_F(StartupRoadTest, LogsTheStagesInOrderThenSwitchesToTheOpeningSceneOnce)
     EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
 
     // One scene switch, to the opening scene; the game root and its context come along.
-    EXPECT_THAT(sceneLoads, ::testing::ElementsAre("Bootstrap", "MainMenu"));
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "MainMenu");
+    EXPECT_THAT(sceneLoads, ::testing::ElementsAre("Bootstrap", "CoverPage"));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "CoverPage");
     ASSERT_NE(Root()->GameRoot(), nullptr);
     EXPECT_NE(Root()->GameRoot()->context(), nullptr);
     EXPECT_EQ(Root()->GameRoot()->context()->Parent(), Root()->MainContext());
