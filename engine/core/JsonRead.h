@@ -6,7 +6,8 @@
 // a finite number for floating point; a text for std::string; anything for nlohmann::json.
 // JsonValue reads an object's member the same way and falls back to a default when the data is
 // not an object, lacks the member or holds another kind there; given `where` (the file, and the
-// path inside it), a member of the wrong kind is also logged.
+// path inside it), a member of the wrong kind is also logged. JsonDescribe names a value for a
+// message: small values in full, larger lists and objects by their size only.
 
 #include "engine/core/Debug.h"
 
@@ -18,8 +19,36 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace Engine {
+
+inline std::string JsonDescribe(const nlohmann::json& value)
+{
+    // Small values are written out (with invalid UTF-8 replaced); others only named, since the
+    // JSON writer recurses once per level and a message needs no more than a glimpse.
+    constexpr size_t kMostNodes = 64;
+    constexpr int kDeepest = 8;
+    std::vector<std::pair<const nlohmann::json*, int>> pending{{&value, 0}};
+    size_t nodes = 0;
+    bool small = true;
+    while (small && !pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        small = ++nodes <= kMostNodes && depth <= kDeepest;
+        if (small && node->is_structured())
+            for (const auto& child : *node)
+                pending.emplace_back(&child, depth + 1);
+    }
+    if (small)
+        return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (value.is_array())
+        return "a list of " + std::to_string(value.size());
+    if (value.is_object())
+        return "an object of " + std::to_string(value.size()) + " members";
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 template <class T> std::optional<T> JsonAs(const nlohmann::json& value)
 {
@@ -77,7 +106,7 @@ T JsonValue(const nlohmann::json& object, std::string_view key, T fallback, std:
     if (std::optional<T> value = JsonAs<T>(*member))
         return std::move(*value);
     if (!where.empty())
-        Debug::LogWarning(std::string(where) + "." + std::string(key) + ": " + member->dump() +
+        Debug::LogWarning(std::string(where) + "." + std::string(key) + ": " + JsonDescribe(*member) +
                           " is not of the expected kind; the default is used");
     return fallback;
 }

@@ -94,7 +94,7 @@ int ReadLayer(const nlohmann::json& value, const std::string& where)
         if (layer >= 0)
             return layer;
     }
-    Debug::LogWarning(where + ".layer: unknown layer " + value.dump());
+    Debug::LogWarning(where + ".layer: unknown layer " + JsonDescribe(value));
     return 0;
 }
 
@@ -107,7 +107,7 @@ void ReadPlacement(const nlohmann::json& data, SceneObject& object, ReadContext&
             return false;
         if (FieldCodec<std::decay_t<decltype(out)>>::Read(*member, out, ctx))
             return true;
-        Debug::LogWarning(Place(ctx, where) + "." + key + ": " + member->dump() + " is not a list of numbers");
+        Debug::LogWarning(Place(ctx, where) + "." + key + ": " + JsonDescribe(*member) + " is not a list of numbers");
         return false;
     };
     Vector3 p;
@@ -209,7 +209,7 @@ SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, 
             Build((*children)[i], scene, &object->GetTransform(), ctx, depth + 1,
                   where + ".children[" + std::to_string(i) + "]");
     else if (children != data.end())
-        Debug::LogWarning(at + ".children: " + children->dump() + " is not a list");
+        Debug::LogWarning(at + ".children: " + JsonDescribe(*children) + " is not a list");
     return object;
 }
 

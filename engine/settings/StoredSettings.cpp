@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonRead.h"
 
 #include <nlohmann/json.hpp>
 
@@ -113,7 +114,7 @@ void SettingsStore::Load()
     const auto format = root.find("format");
     if (format == root.end() || !format->is_number_integer() || format->get<int64_t>() != kFormat) {
         Debug::LogWarning("StoredSettings: '" + path.string() + "' has an unknown format " +
-                          (format == root.end() ? std::string("(none)") : format->dump()) +
+                          (format == root.end() ? std::string("(none)") : JsonDescribe(*format)) +
                           "; reading the entries that fit, and keeping the file aside before it is rewritten");
         m_keepAsideOnSave = true;
     }
