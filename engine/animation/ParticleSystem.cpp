@@ -403,8 +403,8 @@ void ParticleSystem::FinishIfDone()
         break;
     case ParticleSystemStopAction::Callback: {
         auto listeners = m_stoppedListeners;
-        for (auto& [id, listener] : listeners)
-            SafeCall("particle system stopped listener", [&] { listener(); });
+        for (auto& entry : listeners)
+            SafeCall("particle system stopped listener", [&] { entry.second(); });
         break;
     }
     }
