@@ -27,7 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)store.HasKey(key);
     }
     store.SetInt("fuzz", 1);
-    store.Save();
+    try {
+        store.Save();
+    } catch (const Engine::StoredSettingsException&) {
+        return 0; // the disk refused the write: the store's own, documented failure
+    }
 
     // What was kept reads back as it was saved.
     SettingsStore reread(folder);
