@@ -13,36 +13,36 @@
 
 int main(int argc, char** argv)
 {
-    Engine::AssetBundleBuilder::Spec spec;
+    Engine::AssetBundleBuilder::Plan plan;
     std::string output;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
         if (arg == "--root" && hasValue)
-            spec.root = argv[++i];
+            plan.root = argv[++i];
         else if (arg == "--name" && hasValue)
-            spec.name = argv[++i];
+            plan.name = argv[++i];
         else if (arg == "--out" && hasValue)
             output = argv[++i];
         else if (arg == "--version" && hasValue)
-            spec.version = std::atoi(argv[++i]);
+            plan.version = std::atoi(argv[++i]);
         else if (arg == "--dep" && hasValue)
-            spec.dependencies.push_back(argv[++i]);
+            plan.dependencies.push_back(argv[++i]);
         else if (arg == "--scene" && hasValue)
-            spec.scenes.push_back(argv[++i]);
-        else if (Engine::Files::DirectoryExists(spec.root / arg))
-            for (auto& file : Engine::AssetBundleBuilder::ListAssets(spec.root, arg))
-                spec.assets.push_back(file);
+            plan.scenes.push_back(argv[++i]);
+        else if (Engine::Files::DirectoryExists(plan.root / arg))
+            for (auto& file : Engine::AssetBundleBuilder::ListAssets(plan.root, arg))
+                plan.assets.push_back(file);
         else
-            spec.assets.push_back(arg);
+            plan.assets.push_back(arg);
     }
-    if (spec.root.empty() || spec.name.empty() || output.empty()) {
+    if (plan.root.empty() || plan.name.empty() || output.empty()) {
         std::fprintf(stderr, "usage: bundle_tool --root DIR --name NAME --out FILE [--version N] [--dep NAME] "
                              "[--scene FILE] FOLDER|FILE...\n");
         return 2;
     }
-    if (!Engine::AssetBundleBuilder::BuildToFile(spec, output))
+    if (!Engine::AssetBundleBuilder::BuildToFile(plan, output))
         return 1;
-    std::printf("%s: %zu assets, %zu scenes\n", output.c_str(), spec.assets.size(), spec.scenes.size());
+    std::printf("%s: %zu assets, %zu scenes\n", output.c_str(), plan.assets.size(), plan.scenes.size());
     return 0;
 }

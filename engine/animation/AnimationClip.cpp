@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonRead.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"
 
@@ -76,7 +77,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& dat
         return nullptr;
     }
     auto clip = Create(std::move(name), data["length"].get<float>(),
-                       AnimationAssets::WrapModeFromName(data.value("wrapMode", std::string("Once"))));
+                       AnimationAssets::WrapModeFromName(JsonValue(data, "wrapMode", std::string("Once"))));
     if (data.contains("loop") && data["loop"].is_boolean() && data["loop"].get<bool>())
         clip->SetWrapMode(WrapMode::Loop);
     if (data.contains("frameRate") && data["frameRate"].is_number())
@@ -88,18 +89,18 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& dat
                 return nullptr;
             }
             AnimationEvent event;
-            event.time = e.value("time", 0.0f);
+            event.time = JsonValue(e, "time", 0.0f);
             event.functionName = e["functionName"].get<std::string>();
-            event.stringParameter = e.value("stringParameter", std::string());
-            event.floatParameter = e.value("floatParameter", 0.0f);
-            event.intParameter = e.value("intParameter", 0);
+            event.stringParameter = JsonValue(e, "stringParameter", std::string());
+            event.floatParameter = JsonValue(e, "floatParameter", 0.0f);
+            event.intParameter = JsonValue(e, "intParameter", 0);
             clip->AddEvent(std::move(event));
         }
     if (data.contains("curves") && data["curves"].is_array())
         for (const auto& c : data["curves"]) {
             AnimationCurveBinding curve;
-            curve.path = c.value("path", std::string());
-            curve.property = c.value("property", std::string());
+            curve.path = JsonValue(c, "path", std::string());
+            curve.property = JsonValue(c, "property", std::string());
             if (c.contains("keys") && c["keys"].is_array())
                 for (const auto& k : c["keys"])
                     if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number())

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonRead.h"
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
@@ -70,21 +71,21 @@ AnimatorStateTransition ParseTransition(const nlohmann::json& t, const AnimatorC
                                         const AnimatorController& controller, Reader& reader)
 {
     AnimatorStateTransition out;
-    std::string to = t.value("to", std::string());
+    std::string to = JsonValue(t, "to", std::string());
     out.destination = layer.FindState(to);
     if (out.destination < 0)
         reader.Fail("transition to unknown state '" + to + "'");
-    out.hasExitTime = t.value("hasExitTime", false);
-    out.exitTime = t.value("exitTime", out.exitTime);
-    out.duration = std::max(0.0f, t.value("duration", out.duration));
-    out.hasFixedDuration = t.value("fixedDuration", false);
-    out.offset = t.value("offset", 0.0f);
+    out.hasExitTime = JsonValue(t, "hasExitTime", false);
+    out.exitTime = JsonValue(t, "exitTime", out.exitTime);
+    out.duration = std::max(0.0f, JsonValue(t, "duration", out.duration));
+    out.hasFixedDuration = JsonValue(t, "fixedDuration", false);
+    out.offset = JsonValue(t, "offset", 0.0f);
     if (t.contains("conditions") && t["conditions"].is_array())
         for (const auto& c : t["conditions"]) {
             AnimatorCondition condition;
-            condition.parameter = c.value("parameter", std::string());
-            condition.threshold = c.value("threshold", 0.0f);
-            if (!ParseConditionMode(c.value("mode", std::string("If")), condition.mode))
+            condition.parameter = JsonValue(c, "parameter", std::string());
+            condition.threshold = JsonValue(c, "threshold", 0.0f);
+            if (!ParseConditionMode(JsonValue(c, "mode", std::string("If")), condition.mode))
                 reader.Fail("unknown condition mode in a transition to '" + to + "'");
             const auto& params = controller.Parameters();
             if (std::none_of(params.begin(), params.end(),
@@ -121,14 +122,14 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     if (data.contains("parameters") && data["parameters"].is_array())
         for (const auto& p : data["parameters"]) {
             AnimatorControllerParameter param;
-            param.name = p.value("name", std::string());
-            if (!ParseParameterType(p.value("type", std::string("Float")), param.type))
+            param.name = JsonValue(p, "name", std::string());
+            if (!ParseParameterType(JsonValue(p, "type", std::string("Float")), param.type))
                 reader.Fail("parameter '" + param.name + "' has an unknown type");
             if (p.contains("default")) {
                 const auto& d = p["default"];
                 param.defaultBool = d.is_boolean() ? d.get<bool>() : (d.is_number() && d.get<double>() != 0);
-                param.defaultFloat = d.is_number() ? d.get<float>() : 0.0f;
-                param.defaultInt = d.is_number() ? d.get<int>() : 0;
+                param.defaultFloat = JsonAs<float>(d).value_or(0.0f);
+                param.defaultInt = detail::ReadInteger<int>(d).value_or(0);
             }
             controller->m_parameters.push_back(std::move(param));
         }
@@ -141,7 +142,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                 if (!clip)
                     reader.Fail("no animation clip '" + c["path"].get<std::string>() + "'");
             } else {
-                clip = AnimationClip::FromJson(c, c.value("name", std::string()), source);
+                clip = AnimationClip::FromJson(c, JsonValue(c, "name", std::string()), source);
                 if (!clip)
                     reader.ok = false;
             }
@@ -151,35 +152,35 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 
     for (const auto& l : data["layers"]) {
         AnimatorControllerLayer layer;
-        layer.name = l.value("name", std::string("Base Layer"));
-        layer.defaultWeight = l.value("weight", controller->m_layers.empty() ? 1.0f : 0.0f);
+        layer.name = JsonValue(l, "name", std::string("Base Layer"));
+        layer.defaultWeight = JsonValue(l, "weight", controller->m_layers.empty() ? 1.0f : 0.0f);
         if (l.contains("states") && l["states"].is_array())
             for (const auto& s : l["states"]) {
                 AnimatorState state;
-                state.name = s.value("name", std::string());
-                state.tag = s.value("tag", std::string());
-                state.clipName = s.value("clip", std::string());
-                state.length = std::max(0.0f, s.value("length", 1.0f));
-                state.speed = s.value("speed", 1.0f);
+                state.name = JsonValue(s, "name", std::string());
+                state.tag = JsonValue(s, "tag", std::string());
+                state.clipName = JsonValue(s, "clip", std::string());
+                state.length = std::max(0.0f, JsonValue(s, "length", 1.0f));
+                state.speed = JsonValue(s, "speed", 1.0f);
                 if (!state.clipName.empty() && !controller->ResolveClip(state.clipName))
                     reader.Fail("state '" + state.name + "' plays unknown clip '" + state.clipName + "'");
                 if (s.contains("behaviours") && s["behaviours"].is_array())
                     for (const auto& b : s["behaviours"])
                         state.behaviours.push_back(
-                            {b.value("type", std::string()), b.value("fields", nlohmann::json::object())});
+                            {JsonValue(b, "type", std::string()), JsonValue(b, "fields", nlohmann::json::object())});
                 layer.states.push_back(std::move(state));
             }
         if (layer.states.empty()) {
             reader.Fail("layer '" + layer.name + "' has no states");
             return nullptr;
         }
-        std::string defaultState = l.value("defaultState", layer.states.front().name);
+        std::string defaultState = JsonValue(l, "defaultState", layer.states.front().name);
         layer.defaultState = layer.FindState(defaultState);
         if (layer.defaultState < 0)
             reader.Fail("layer '" + layer.name + "' has unknown default state '" + defaultState + "'");
         if (l.contains("transitions") && l["transitions"].is_array())
             for (const auto& t : l["transitions"]) {
-                std::string from = t.value("from", std::string());
+                std::string from = JsonValue(t, "from", std::string());
                 int index = layer.FindState(from);
                 if (index < 0) {
                     reader.Fail("transition from unknown state '" + from + "'");

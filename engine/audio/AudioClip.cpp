@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonRead.h"
 #include "engine/resources/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -30,8 +31,8 @@ std::shared_ptr<AudioClip> ParseDescription(const std::string& text, const std::
     auto data = nlohmann::json::parse(text, nullptr, false);
     if (!data.is_object() || !data.contains("length") || !data["length"].is_number())
         return nullptr;
-    int frequency = data.value("frequency", 44100);
-    int channels = data.value("channels", 2);
+    int frequency = JsonValue(data, "frequency", 44100);
+    int channels = JsonValue(data, "channels", 2);
     double length = data["length"].get<double>();
     if (length < 0 || frequency <= 0)
         return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Runtime.h"
@@ -231,7 +232,7 @@ bool FieldCodec<std::shared_ptr<AudioMixerGroup>>::Read(const nlohmann::json& va
     if (!value.is_object() || !value.contains("mixer") || !value["mixer"].is_string())
         return false;
     auto mixer = Resources::Load<AudioMixer>(value["mixer"].get<std::string>());
-    std::string group = value.value("group", std::string());
+    std::string group = JsonValue(value, "group", std::string());
     auto groups = mixer ? mixer->FindMatchingGroups(group) : std::vector<std::shared_ptr<AudioMixerGroup>>{};
     if (groups.empty()) {
         Debug::LogWarning(ctx.source + ": no mixer group '" + group + "' in '" + value["mixer"].get<std::string>() +

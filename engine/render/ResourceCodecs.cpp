@@ -93,8 +93,8 @@ std::shared_ptr<Material> LoadMaterial(const std::filesystem::path& file)
             material->SetFloat(name, v.get<float>());
     });
     each("ints", [&](const std::string& name, const nlohmann::json& v) {
-        if (v.is_number())
-            material->SetInt(name, v.get<int>());
+        if (auto number = detail::ReadInteger<int>(v))
+            material->SetInt(name, *number);
     });
     each("colors", [&](const std::string& name, const nlohmann::json& v) {
         Color c;

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonRead.h"
 #include "engine/resources/ContentHash.h"
 #include "engine/scene/Runtime.h"
 
@@ -124,8 +125,8 @@ bool ReadEntries(const nlohmann::json& list, const char* what, uint64_t dataSize
         entry.path = e["path"].get<std::string>();
         entry.offset = e["offset"].get<uint64_t>();
         entry.size = e["size"].get<uint64_t>();
-        entry.kind = e.value("kind", std::string());
-        entry.name = e.value("name", WithoutExtension(entry.path));
+        entry.kind = JsonValue(e, "kind", "");
+        entry.name = JsonValue(e, "name", WithoutExtension(entry.path));
         if (!IsSafeRelative(entry.path)) {
             fault = "entry path '" + entry.path + "' leaves the bundle";
             return false;
@@ -166,7 +167,7 @@ std::optional<AssetBundleManifest> Parse(std::span<const uint8_t> bytes, std::sp
     data = bytes.subspan(HeaderSize + manifestSize);
     AssetBundleManifest manifest;
     manifest.name = json["name"].get<std::string>();
-    manifest.version = json.value("version", 0);
+    manifest.version = JsonValue(json, "version", 0);
     manifest.hash = json["hash"].get<std::string>();
     if (json.contains("dependencies") && json["dependencies"].is_array())
         for (const auto& d : json["dependencies"])
@@ -176,8 +177,8 @@ std::optional<AssetBundleManifest> Parse(std::span<const uint8_t> bytes, std::sp
         fault = "the bundle name is empty or not a plain name";
         return std::nullopt;
     }
-    if (!ReadEntries(json.value("assets", nlohmann::json()), "assets", data.size(), manifest.assets, fault) ||
-        !ReadEntries(json.value("scenes", nlohmann::json()), "scenes", data.size(), manifest.scenes, fault))
+    if (!ReadEntries(JsonValue(json, "assets", nlohmann::json()), "assets", data.size(), manifest.assets, fault) ||
+        !ReadEntries(JsonValue(json, "scenes", nlohmann::json()), "scenes", data.size(), manifest.scenes, fault))
         return std::nullopt;
     if (ContentHash::Sha256Hex(data) != manifest.hash) {
         fault = "the content does not match its hash (damaged or altered)";
@@ -231,6 +232,8 @@ bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest
     }
     if (cacheVersion >= 0) {
         auto& sources = marker["sources"];
+        if (!sources.is_array())
+            sources = nlohmann::json::array();
         nlohmann::json key = {{"source", std::string(source)}, {"version", cacheVersion}};
         if (std::find(sources.begin(), sources.end(), key) == sources.end())
             sources.push_back(key);
@@ -249,11 +252,10 @@ std::optional<std::filesystem::path> FindCached(std::string_view nameOrSource, i
         auto marker = nlohmann::json::parse(*text, nullptr, false);
         if (!marker.is_object())
             continue;
-        if (marker.value("name", std::string()) == nameOrSource && marker.value("version", -1) == version)
+        if (JsonValue(marker, "name", "") == nameOrSource && JsonValue(marker, "version", -1) == version)
             return dir.path();
-        for (const auto& key : marker.value("sources", nlohmann::json::array()))
-            if (key.is_object() && key.value("source", std::string()) == nameOrSource &&
-                key.value("version", -1) == version)
+        for (const auto& key : JsonValue(marker, "sources", nlohmann::json::array()))
+            if (JsonValue(key, "source", "") == nameOrSource && JsonValue(key, "version", -1) == version)
                 return dir.path();
     }
     return std::nullopt;
@@ -281,7 +283,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t
         Debug::LogError("AssetBundle: " + std::string(source) + ": the bundle cache folder is not available");
         return nullptr;
     }
-    auto folder = Caching::Folder() / (manifest->name + "-" + manifest->hash.substr(0, 16));
+    // Keyed by the whole bundle: a new manifest over the same data is another cache entry.
+    auto folder = Caching::Folder() / (manifest->name + "-" + ContentHash::Sha256Hex(bytes).substr(0, 16));
     if (!WriteToCache(folder, *manifest, data, source, cacheVersion)) {
         Debug::LogError("AssetBundle: " + std::string(source) + ": could not write the bundle into the cache");
         return nullptr;
@@ -300,17 +303,17 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source,
     auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
     AssetBundleManifest manifest;
     if (json.is_object()) {
-        manifest.name = json.value("name", std::string());
-        manifest.version = json.value("version", 0);
-        manifest.hash = json.value("hash", std::string());
-        for (const auto& d : json.value("dependencies", nlohmann::json::array()))
+        manifest.name = JsonValue(json, "name", "");
+        manifest.version = JsonValue(json, "version", 0);
+        manifest.hash = JsonValue(json, "hash", "");
+        for (const auto& d : JsonValue(json, "dependencies", nlohmann::json::array()))
             if (d.is_string())
                 manifest.dependencies.push_back(d.get<std::string>());
     }
     const uint64_t any = UINT64_MAX;
     if (manifest.name.empty() ||
-        !ReadEntries(json.value("assets", nlohmann::json()), "assets", any, manifest.assets, fault) ||
-        !ReadEntries(json.value("scenes", nlohmann::json()), "scenes", any, manifest.scenes, fault)) {
+        !ReadEntries(JsonValue(json, "assets", nlohmann::json()), "assets", any, manifest.assets, fault) ||
+        !ReadEntries(JsonValue(json, "scenes", nlohmann::json()), "scenes", any, manifest.scenes, fault)) {
         Debug::LogError("AssetBundle: the cached copy of " + std::string(source) + " is damaged" +
                         (fault.empty() ? "" : ": " + fault));
         return nullptr;
@@ -548,9 +551,9 @@ std::string KindOfExtension(std::string_view extension)
     return {};
 }
 
-std::optional<std::vector<uint8_t>> Build(const Spec& spec)
+std::optional<std::vector<uint8_t>> Build(const Plan& plan)
 {
-    if (spec.name.empty() || !IsSafeRelative(spec.name)) {
+    if (plan.name.empty() || !IsSafeRelative(plan.name)) {
         Debug::LogError("AssetBundleBuilder: the bundle needs a plain name");
         return std::nullopt;
     }
@@ -558,10 +561,10 @@ std::optional<std::vector<uint8_t>> Build(const Spec& spec)
     nlohmann::json assets = nlohmann::json::array(), scenes = nlohmann::json::array();
     auto add = [&](const std::string& path, nlohmann::json& list, const std::string& kind) {
         if (!IsSafeRelative(path)) {
-            Debug::LogError("AssetBundleBuilder: '" + path + "' is not a path inside " + spec.root.string());
+            Debug::LogError("AssetBundleBuilder: '" + path + "' is not a path inside " + plan.root.string());
             return false;
         }
-        auto bytes = Files::ReadAllBytes(spec.root / path);
+        auto bytes = Files::ReadAllBytes(plan.root / path);
         if (!bytes)
             return false;
         list.push_back({{"name", WithoutExtension(path)},
@@ -572,15 +575,15 @@ std::optional<std::vector<uint8_t>> Build(const Spec& spec)
         data.insert(data.end(), bytes->begin(), bytes->end());
         return true;
     };
-    for (const auto& path : spec.assets)
+    for (const auto& path : plan.assets)
         if (!add(path, assets, KindOfExtension(std::filesystem::path(path).extension().string())))
             return std::nullopt;
-    for (const auto& path : spec.scenes)
+    for (const auto& path : plan.scenes)
         if (!add(path, scenes, "Scene"))
             return std::nullopt;
-    nlohmann::json manifest = {{"name", spec.name},
-                               {"version", spec.version},
-                               {"dependencies", spec.dependencies},
+    nlohmann::json manifest = {{"name", plan.name},
+                               {"version", plan.version},
+                               {"dependencies", plan.dependencies},
                                {"hash", ContentHash::Sha256Hex(data)},
                                {"assets", assets},
                                {"scenes", scenes}};
@@ -593,9 +596,9 @@ std::optional<std::vector<uint8_t>> Build(const Spec& spec)
     return out;
 }
 
-bool BuildToFile(const Spec& spec, const std::filesystem::path& output)
+bool BuildToFile(const Plan& plan, const std::filesystem::path& output)
 {
-    auto bytes = Build(spec);
+    auto bytes = Build(plan);
     return bytes && Files::WriteAtomically(output, *bytes);
 }
 

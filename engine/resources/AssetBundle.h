@@ -11,9 +11,9 @@
 // an error, and nothing of it is used. Entry paths are relative and stay inside the bundle.
 //
 // Opening a checked bundle writes its entries into the disk cache (a folder per bundle name and
-// hash under the data folder), and assets are then read from there by the loader of their kind,
-// as built-in resources are; references between assets of one bundle (a controller's clips, say)
-// resolve inside it. Main thread only.
+// hash of the whole file, manifest included, under the data folder), and assets are then read from there by the loader
+// of their kind, as built-in resources are; references between assets of one bundle (a controller's clips, say) resolve
+// inside it. Main thread only.
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/resources/Resources.h"
@@ -149,7 +149,8 @@ bool ClearCache();
 // Builds bundle files from resource files.
 namespace AssetBundleBuilder {
 
-struct Spec {
+// What goes into one bundle: its name, version, dependencies and the files it packs.
+struct Plan {
     std::string name;
     int version = 1;
     std::vector<std::string> dependencies;
@@ -162,9 +163,9 @@ struct Spec {
 // The kind a file is loaded as, by its extension ("TextAsset" for ".json", ...); "" if unknown.
 std::string KindOfExtension(std::string_view extension);
 // The bundle's bytes; nothing, with an error, when a file is missing or a path leaves the root.
-std::optional<std::vector<uint8_t>> Build(const Spec& spec);
-bool BuildToFile(const Spec& spec, const std::filesystem::path& output);
-// Every file under `root/folder` as a spec's asset list (scenes excluded), sorted.
+std::optional<std::vector<uint8_t>> Build(const Plan& plan);
+bool BuildToFile(const Plan& plan, const std::filesystem::path& output);
+// Every file under `root/folder` as a plan's asset list (scenes excluded), sorted.
 std::vector<std::string> ListAssets(const std::filesystem::path& root, std::string_view folder = {});
 
 } // namespace AssetBundleBuilder

@@ -11,6 +11,7 @@
 // resource gives null, with no error: callers decide whether that is one.
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/JsonRead.h"
 #include "engine/scene/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -45,7 +46,7 @@ public:
     TemplateAsset(std::string path, nlohmann::json data) : m_path(std::move(path)), m_data(std::move(data)) {}
     const std::string& Path() const { return m_path; }
     const nlohmann::json& Data() const { return m_data; }
-    std::string Name() const { return m_data.value("name", std::string()); }
+    std::string Name() const { return JsonValue(m_data, "name", std::string()); }
 
 private:
     std::string m_path;

@@ -9,11 +9,13 @@
 //
 // A value of the wrong kind keeps the field's current value and is reported as a failure.
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -78,6 +80,15 @@ struct EnumNames {
 };
 
 namespace detail {
+// A number as an integer of type I, a fraction dropped; nothing when it does not fit.
+template <class I>
+std::optional<I> ReadInteger(const nlohmann::json& value)
+{
+    if (value.is_number_float())
+        return JsonAs<I>(nlohmann::json(std::trunc(value.get<double>())));
+    return JsonAs<I>(value);
+}
+
 template <class S>
 bool ReadRecord(const nlohmann::json& value, S& out, FieldContext& ctx);
 template <class S>
@@ -100,7 +111,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<
             return false;
         } else if constexpr (std::is_enum_v<T>) {
             if (value.is_number()) {
-                out = static_cast<T>(value.get<long long>());
+                const auto number = detail::ReadInteger<long long>(value);
+                if (!number)
+                    return false;
+                out = static_cast<T>(*number);
                 return true;
             }
             if (value.is_string())
@@ -109,6 +123,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<
                     return true;
                 }
             return false;
+        } else if constexpr (std::is_integral_v<T>) {
+            const auto number = detail::ReadInteger<T>(value);
+            if (!number)
+                return false;
+            out = *number;
+            return true;
         } else {
             if (!value.is_number())
                 return false;

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneFile.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonRead.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -81,116 +82,134 @@ private:
     const SceneObject& m_root;
 };
 
-int ReadLayer(const nlohmann::json& value, const std::string& source)
+// Where a member sits in the file, for messages: "Scenes/Main.json: objects[0].children[2]".
+std::string Place(const ReadContext& ctx, const std::string& where) { return ctx.source + ": " + where; }
+
+int ReadLayer(const nlohmann::json& value, const std::string& where)
 {
-    if (value.is_number_integer())
-        return value.get<int>();
+    if (std::optional<int> layer = JsonAs<int>(value); layer && *layer >= 0 && *layer <= 31)
+        return *layer;
     if (value.is_string()) {
         int layer = LayerMask::NameToLayer(value.get<std::string>());
         if (layer >= 0)
             return layer;
     }
-    Debug::LogWarning(source + ": unknown layer " + value.dump());
+    Debug::LogWarning(where + ".layer: unknown layer " + JsonDescribe(value));
     return 0;
 }
 
-void ReadPlacement(const nlohmann::json& data, SceneObject& object, ReadContext& ctx)
+void ReadPlacement(const nlohmann::json& data, SceneObject& object, ReadContext& ctx, const std::string& where)
 {
     Transform& t = object.GetTransform();
-    if (data.contains("position")) {
-        Vector3 p;
-        if (FieldCodec<Vector3>::Read(data["position"], p, ctx))
-            t.SetLocalPosition(p);
-    }
-    if (data.contains("rotation")) {
-        Quaternion q;
-        if (FieldCodec<Quaternion>::Read(data["rotation"], q, ctx))
-            t.SetLocalRotation(q);
-    }
-    if (data.contains("scale")) {
-        Vector3 s;
-        if (FieldCodec<Vector3>::Read(data["scale"], s, ctx))
-            t.SetLocalScale(s);
-    }
+    auto read = [&](const char* key, auto& out) {
+        const auto member = data.find(key);
+        if (member == data.end())
+            return false;
+        if (FieldCodec<std::decay_t<decltype(out)>>::Read(*member, out, ctx))
+            return true;
+        Debug::LogWarning(Place(ctx, where) + "." + key + ": " + JsonDescribe(*member) + " is not a list of numbers");
+        return false;
+    };
+    Vector3 p;
+    if (read("position", p))
+        t.SetLocalPosition(p);
+    Quaternion q;
+    if (read("rotation", q))
+        t.SetLocalRotation(q);
+    Vector3 scale;
+    if (read("scale", scale))
+        t.SetLocalScale(scale);
 }
 
-SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, ReadContext& ctx, int depth);
+SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, ReadContext& ctx, int depth,
+                   const std::string& where);
 
-SceneObject* BuildFromTemplate(const nlohmann::json& data, Scene* scene, Transform* parent, ReadContext& ctx,
-                               int depth)
+SceneObject* BuildFromTemplate(const nlohmann::json& data, Scene* scene, Transform* parent, ReadContext& ctx, int depth,
+                               const std::string& where)
 {
-    std::string path = data["template"].is_string() ? data["template"].get<std::string>() : "";
+    const std::string at = Place(ctx, where);
+    std::string path = JsonValue(data, "template", "", at);
     const nlohmann::json* templ = Templates() ? Templates()(path) : nullptr;
     if (!templ) {
-        Debug::LogError(ctx.source + ": template '" + path + "' not found");
+        Debug::LogError(at + ": template '" + path + "' not found");
         return nullptr;
     }
     // The template's own references resolve inside the template.
     ReadContext inner;
     inner.source = path;
-    SceneObject* object = Build(*templ, scene, parent, inner, depth + 1);
+    SceneObject* object = Build(*templ, scene, parent, inner, depth + 1, "template");
     if (!object)
         return nullptr;
     inner.SetRoot(object);
     inner.RunFixups();
-    if (data.contains("name") && data["name"].is_string())
-        object->SetName(data["name"].get<std::string>());
-    if (data.contains("active") && data["active"].is_boolean())
-        object->SetActive(data["active"].get<bool>());
-    ReadPlacement(data, *object, ctx);
+    if (data.contains("name"))
+        object->SetName(JsonValue(data, "name", object->Name(), at));
+    if (data.contains("active"))
+        if (data.contains("active"))
+            object->SetActive(JsonValue(data, "active", object->ActiveSelf(), at));
+    ReadPlacement(data, *object, ctx, where);
     return object;
 }
 
 constexpr int MaxDepth = 64;
 
-SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, ReadContext& ctx, int depth)
+SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, ReadContext& ctx, int depth,
+                   const std::string& where)
 {
+    const std::string at = Place(ctx, where);
     if (!data.is_object()) {
-        Debug::LogError(ctx.source + ": an object must be a JSON object");
+        Debug::LogError(at + ": an object must be a JSON object");
         return nullptr;
     }
     if (depth > MaxDepth) {
-        Debug::LogError(ctx.source + ": objects nest too deep (a template that contains itself?)");
+        Debug::LogError(at + ": objects nest too deep (a template that contains itself?)");
         return nullptr;
     }
     if (data.contains("template"))
-        return BuildFromTemplate(data, scene, parent, ctx, depth);
+        return BuildFromTemplate(data, scene, parent, ctx, depth, where);
 
-    SceneObject* object = SceneObject::CreateIn(scene, data.value("name", std::string(SceneObject::DefaultName)));
+    SceneObject* object = SceneObject::CreateIn(scene, JsonValue(data, "name", SceneObject::DefaultName, at));
     if (!object)
         return nullptr;
     if (parent)
         object->GetTransform().SetParent(parent, false);
-    if (data.contains("tag") && data["tag"].is_string())
-        object->SetTag(data["tag"].get<std::string>());
+    if (data.contains("tag"))
+        object->SetTag(JsonValue(data, "tag", object->Tag(), at));
     if (data.contains("layer"))
-        object->SetLayer(ReadLayer(data["layer"], ctx.source));
-    if (data.contains("active") && data["active"].is_boolean())
-        object->SetActive(data["active"].get<bool>());
-    ReadPlacement(data, *object, ctx);
+        object->SetLayer(ReadLayer(data["layer"], at));
+    if (data.contains("active"))
+        object->SetActive(JsonValue(data, "active", object->ActiveSelf(), at));
+    ReadPlacement(data, *object, ctx, where);
 
-    if (data.contains("components") && data["components"].is_array()) {
-        for (const auto& entry : data["components"]) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-                Debug::LogWarning(ctx.source + ": a component entry of '" + object->Name() + "' has no type");
+    const auto components = data.find("components");
+    if (components != data.end() && components->is_array()) {
+        for (size_t i = 0; i < components->size(); ++i) {
+            const nlohmann::json& entry = (*components)[i];
+            const std::string entryAt = at + ".components[" + std::to_string(i) + "]";
+            const std::string type = JsonValue(entry, "type", "", entryAt);
+            if (type.empty()) {
+                Debug::LogWarning(entryAt + ": a component entry of '" + object->Name() + "' has no type");
                 continue;
             }
-            std::string type = entry["type"].get<std::string>();
             const TypeInfo* info = TypeRegistry::Instance().Find(type);
             Component* component = object->AddComponent(type);
             if (!component || !info)
                 continue;
-            if (entry.contains("enabled") && entry["enabled"].is_boolean())
-                component->SetEnabled(entry["enabled"].get<bool>());
+            if (entry.contains("enabled"))
+                component->SetEnabled(JsonValue(entry, "enabled", component->Enabled(), entryAt));
             if (entry.contains("fields")) {
                 // Field accessors take the most derived object.
                 TypeRegistry::Instance().ReadFields(*info, dynamic_cast<void*>(component), entry["fields"], ctx);
             }
         }
     }
-    if (data.contains("children") && data["children"].is_array())
-        for (const auto& child : data["children"])
-            Build(child, scene, &object->GetTransform(), ctx, depth + 1);
+    const auto children = data.find("children");
+    if (children != data.end() && children->is_array())
+        for (size_t i = 0; i < children->size(); ++i)
+            Build((*children)[i], scene, &object->GetTransform(), ctx, depth + 1,
+                  where + ".children[" + std::to_string(i) + "]");
+    else if (children != data.end())
+        Debug::LogWarning(at + ".children: " + JsonDescribe(*children) + " is not a list");
     return object;
 }
 
@@ -250,10 +269,11 @@ std::vector<SceneObject*> BuildScene(const nlohmann::json& file, Scene& scene, c
     }
     auto& runtime = Runtime::Current();
     runtime.SuspendActivation();
-    for (const auto& data : file["objects"]) {
+    const nlohmann::json& objects = file["objects"];
+    for (size_t i = 0; i < objects.size(); ++i) {
         ReadContext ctx;
         ctx.source = source;
-        if (SceneObject* root = Build(data, &scene, nullptr, ctx, 0)) {
+        if (SceneObject* root = Build(objects[i], &scene, nullptr, ctx, 0, "objects[" + std::to_string(i) + "]")) {
             ctx.SetRoot(root);
             ctx.RunFixups();
             roots.push_back(root);
@@ -272,7 +292,7 @@ SceneObject* BuildObject(const nlohmann::json& object, Transform* parent, const 
     ReadContext ctx;
     ctx.source = source;
     runtime.SuspendActivation();
-    SceneObject* root = Build(object, scene, parent, ctx, 0);
+    SceneObject* root = Build(object, scene, parent, ctx, 0, "(root)");
     if (root) {
         ctx.SetRoot(root);
         ctx.RunFixups();

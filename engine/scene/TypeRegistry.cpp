@@ -1,6 +1,7 @@
 #include "engine/scene/TypeRegistry.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonRead.h"
 
 #include <cxxabi.h>
 
@@ -98,7 +99,7 @@ void TypeRegistry::ReadFields(const TypeInfo& info, void* object, const nlohmann
         }
         if (!ok)
             Debug::LogWarning(ctx.source + ": " + info.name + "." + it.key() + " has a value of the wrong kind: " +
-                              it.value().dump());
+                              JsonDescribe(it.value()));
     }
 }
 

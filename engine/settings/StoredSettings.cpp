@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonRead.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,6 +90,7 @@ void SettingsStore::Load()
     m_loaded = true;
     m_entries.clear();
     m_dirty = false;
+    m_keepAsideOnSave = false;
     const std::filesystem::path path = FilePath();
     if (!Files::Exists(path))
         return;
@@ -102,25 +104,46 @@ void SettingsStore::Load()
     const bool readable =
         !root.is_discarded() && root.is_object() && root.contains("entries") && root["entries"].is_object();
     if (!readable) {
+        const std::filesystem::path aside = KeepAside(path);
         Debug::LogError("StoredSettings: '" + path.string() +
                         "' is corrupt or truncated; starting with no stored settings (the old file is kept as " +
-                        kFileName + ".corrupt)");
-        std::filesystem::path aside = path;
-        aside += ".corrupt";
-        (void)Files::Copy(path, aside);
+                        aside.filename().string() + ")");
         return;
     }
 
-    size_t skipped = 0;
+    const auto format = root.find("format");
+    if (format == root.end() || !format->is_number_integer() || format->get<int64_t>() != kFormat) {
+        Debug::LogWarning("StoredSettings: '" + path.string() + "' has an unknown format " +
+                          (format == root.end() ? std::string("(none)") : JsonDescribe(*format)) +
+                          "; reading the entries that fit, and keeping the file aside before it is rewritten");
+        m_keepAsideOnSave = true;
+    }
+    std::string skipped;
     for (const auto& [key, json] : root["entries"].items()) {
         if (auto value = EntryFromJson<Value>(json))
             m_entries.emplace(key, std::move(*value));
         else
-            ++skipped;
+            skipped += (skipped.empty() ? "'" : ", '") + key + "'";
     }
-    if (skipped > 0)
-        Debug::LogWarning("StoredSettings: skipped " + std::to_string(skipped) + " unreadable entries in '" +
-                          path.string() + "'");
+    if (!skipped.empty()) {
+        Debug::LogWarning("StoredSettings: skipped unreadable entries " + skipped + " in '" + path.string() +
+                          "'; the file is kept aside before it is rewritten");
+        m_keepAsideOnSave = true;
+    }
+}
+
+std::filesystem::path SettingsStore::KeepAside(const std::filesystem::path& path)
+{
+    // A later fault never replaces the copy of an earlier one: settings.json.corrupt, -2, -3...
+    std::filesystem::path aside = path;
+    aside += ".corrupt";
+    for (int n = 2; Files::Exists(aside); ++n) {
+        aside = path;
+        aside += ".corrupt-" + std::to_string(n);
+    }
+    if (!Files::Copy(path, aside, false))
+        Debug::LogError("StoredSettings: could not keep '" + path.string() + "' aside as '" + aside.string() + "'");
+    return aside;
 }
 
 template <typename T> T SettingsStore::Get(std::string_view key, T defaultValue)
@@ -203,6 +226,11 @@ void SettingsStore::Save()
         return;
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
+    if (m_keepAsideOnSave && Files::Exists(FilePath())) {
+        const std::filesystem::path aside = KeepAside(FilePath());
+        Debug::LogWarning("StoredSettings: the file with unreadable entries is kept as '" + aside.string() + "'");
+    }
+    m_keepAsideOnSave = false;
     std::string failure;
     if (!Files::WriteAtomically(FilePath(), Serialise(), &failure))
         throw StoredSettingsException("StoredSettings: " + failure + "; the changes are not saved");

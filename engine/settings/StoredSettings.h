@@ -7,7 +7,10 @@
 //
 // Rules:
 // - The file is read on first use. A missing file is an empty store; an unreadable, corrupt or
-//   truncated one is logged, kept aside as "settings.json.corrupt" and read as empty.
+//   truncated one is logged, copied aside and read as empty. Copies are never replaced: the first
+//   is "settings.json.corrupt", later ones "settings.json.corrupt-2", "-3"...
+// - Entries that cannot be read (a wrong kind, two values) and files of an unknown format are
+//   logged; what fits is read, and the file is copied aside the same way before a save rewrites it.
 // - Each key holds one kind. Reading a key as another kind gives the default; setting it as
 //   another kind replaces the entry.
 // - Changes live in memory until Save (or Flush at quit), which writes the whole file atomically:
@@ -72,6 +75,8 @@ private:
 
     void Prepare(std::string_view operation, std::string_view key);
     void Load();
+    // Copies the file to the first free "<file>.corrupt[-N]" name and returns that name.
+    static std::filesystem::path KeepAside(const std::filesystem::path& path);
     template <typename T> T Get(std::string_view key, T defaultValue);
     void Set(std::string_view key, Value value);
     std::string Serialise() const;
@@ -80,6 +85,8 @@ private:
     std::map<std::string, Value, std::less<>> m_entries;
     bool m_loaded = false;
     bool m_dirty = false;
+    // The file held entries that were not read; it is copied aside before it is rewritten.
+    bool m_keepAsideOnSave = false;
     bool m_simulateFailures = false;
 };
 

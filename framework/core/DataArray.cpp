@@ -91,8 +91,16 @@ void DataArray::Clear()
     MarkChanged();
 }
 
+void DataArray::ReleaseChildren(std::vector<DataElementPtr>& out)
+{
+    for (auto& item : m_list)
+        out.push_back(std::move(item));
+    m_list.clear();
+}
+
 void DataArray::AppendJson(std::string& out) const
 {
+    const WriteDepth depth;
     out.push_back('[');
     for (size_t i = 0; i < m_list.size(); ++i) {
         if (i > 0)
@@ -107,6 +115,7 @@ void DataArray::AppendJson(std::string& out) const
 
 void DataArray::Save(std::ostream& stream) const
 {
+    const WriteDepth depth;
     stream << '[';
     for (size_t i = 0; i < m_list.size(); ++i) {
         if (i > 0)

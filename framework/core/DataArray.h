@@ -12,6 +12,7 @@ class DataArray : public DataElement {
 public:
     DataArray() = default;
     explicit DataArray(std::vector<DataElementPtr> items);
+    ~DataArray() override { ReleaseAll(std::move(m_list)); }
 
     int32_t Count() const override { return static_cast<int32_t>(m_list.size()); }
     ::Vostrel::Data::DataType DataType() const override { return DataType::Array; }
@@ -37,6 +38,9 @@ public:
 
     std::vector<DataElementPtr>::const_iterator begin() const { return m_list.begin(); }
     std::vector<DataElementPtr>::const_iterator end() const { return m_list.end(); }
+
+protected:
+    void ReleaseChildren(std::vector<DataElementPtr>& out) override;
 
 private:
     std::vector<DataElementPtr> m_list;

@@ -1,5 +1,7 @@
 #include "framework/core/DataTree.h"
 
+#include "framework/core/Exceptions.h"
+
 #include <ostream>
 
 namespace Vostrel::Data {
@@ -16,6 +18,8 @@ const std::vector<DataElementPtr>& NoItems()
     static const std::vector<DataElementPtr> items;
     return items;
 }
+
+thread_local int32_t t_writeDepth = 0;
 
 bool NeedsEscape(unsigned char c) { return c == '"' || c == '\\' || c < 0x20; }
 
@@ -93,6 +97,26 @@ const std::string& DataElement::CachedJson() const
     }
     return m_json;
 }
+
+void DataElement::ReleaseAll(std::vector<DataElementPtr> elements)
+{
+    while (!elements.empty()) {
+        DataElementPtr element = std::move(elements.back());
+        elements.pop_back();
+        if (element && element.use_count() == 1)
+            element->ReleaseChildren(elements);
+    }
+}
+
+DataElement::WriteDepth::WriteDepth()
+{
+    if (t_writeDepth >= MaxDepth)
+        throw InvalidOperationError("The data tree nests deeper than " + std::to_string(MaxDepth) +
+                                    " levels (or contains itself) and cannot be written as JSON.");
+    ++t_writeDepth;
+}
+
+DataElement::WriteDepth::~WriteDepth() { --t_writeDepth; }
 
 bool DataElement::IsNull() const { return this == Null().get(); }
 

@@ -10,6 +10,9 @@
 // Objects and arrays cache their JSON text; a change made through an element's own operations
 // clears only that element's cache, so a container written earlier keeps answering its old text
 // until it is changed itself. Elements compare by identity. Main thread only.
+// Containers nest at most MaxDepth deep: the reader refuses deeper text, and writing a deeper tree
+// built in code (or one that contains itself) throws InvalidOperationError. Releasing a tree frees
+// it level by level without recursion, however deep it was built.
 // Include framework/core/DataTree.h, which brings the element kinds and the conversion templates.
 
 #include "framework/core/DictionaryMappers.h"
@@ -78,6 +81,8 @@ public:
     // whose value is not a text (a date, an identifier, a span, an address, a character).
     virtual void AppendJson(std::string& out) const = 0;
 
+    static constexpr int32_t MaxDepth = 512;
+
     DataElementPtr operator[](std::string_view key) const { return Get(key); }
     DataElementPtr operator[](int32_t index) const { return Get(index); }
 
@@ -118,6 +123,20 @@ protected:
     void MarkChanged() const { m_isSynced = false; }
     // The cached text of an object or array, filled by ToString.
     const std::string& CachedJson() const;
+    // Containers move the children they hold into `out` and keep none.
+    virtual void ReleaseChildren(std::vector<DataElementPtr>& /*out*/) {}
+    // Drops the elements; a child that nothing else holds is emptied before it dies, so a deep
+    // tree is freed from a worklist instead of by nested destructors.
+    static void ReleaseAll(std::vector<DataElementPtr> elements);
+
+    // Counts the containers being written, one per level; throws InvalidOperationError past MaxDepth.
+    class WriteDepth {
+    public:
+        WriteDepth();
+        ~WriteDepth();
+        WriteDepth(const WriteDepth&) = delete;
+        WriteDepth& operator=(const WriteDepth&) = delete;
+    };
 
     mutable std::string m_json;
     mutable bool m_isSynced = false;

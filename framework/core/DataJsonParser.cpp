@@ -43,6 +43,8 @@ public:
     bool binary(json::binary_t&) { return Value(nullptr); }
     bool start_object(std::size_t)
     {
+        if (TooDeep())
+            return false;
         m_stack.push_back({std::make_shared<DataObject>(), {}});
         return true;
     }
@@ -54,6 +56,8 @@ public:
     bool end_object() { return Close(); }
     bool start_array(std::size_t)
     {
+        if (TooDeep())
+            return false;
         m_stack.push_back({std::make_shared<DataArray>(), {}});
         return true;
     }
@@ -73,6 +77,13 @@ private:
         std::string key;
     };
 
+    bool TooDeep()
+    {
+        if (m_stack.size() < static_cast<size_t>(DataElement::MaxDepth))
+            return false;
+        m_error = "JSON text nests deeper than " + std::to_string(DataElement::MaxDepth) + " levels";
+        return true;
+    }
     bool Value(DataElementPtr value)
     {
         if (m_stack.empty()) {

@@ -4,7 +4,7 @@
 // point or an exponent become doubles; other numbers 64-bit integers, unsigned when too big for
 // signed, and Decimal when too big for both. Within an object a later repeat of a key replaces
 // the earlier value and a JSON null is kept as no element; within an array a JSON null leaves no
-// entry. Malformed text throws JsonReaderError.
+// entry. Malformed text, and text nesting deeper than DataElement::MaxDepth, throws JsonReaderError.
 
 #include "framework/core/DataElement.h"
 

@@ -11,6 +11,20 @@ DataObject::DataObject(const std::vector<DataPair>& pairs) : DataObject()
     AddRange(pairs);
 }
 
+DataObject::~DataObject()
+{
+    std::vector<DataElementPtr> values;
+    ReleaseChildren(values);
+    ReleaseAll(std::move(values));
+}
+
+void DataObject::ReleaseChildren(std::vector<DataElementPtr>& out)
+{
+    for (auto& value : m_values.Values())
+        out.push_back(std::move(value));
+    m_values.Clear();
+}
+
 DataElementPtr DataObject::Get(std::string_view key) const { return m_values.Get(std::string(key)); }
 
 void DataObject::Set(std::string_view key, DataElementPtr value)
@@ -85,6 +99,7 @@ void DataObject::Merge(const DataElementPtr& other)
 
 void DataObject::AppendJson(std::string& out) const
 {
+    const WriteDepth depth;
     out.push_back('{');
     bool first = true;
     for (const auto& [key, value] : m_values) {
@@ -104,6 +119,7 @@ void DataObject::AppendJson(std::string& out) const
 
 void DataObject::Save(std::ostream& stream) const
 {
+    const WriteDepth depth;
     stream << '{';
     bool first = true;
     for (const auto& [key, value] : m_values) {

@@ -12,6 +12,7 @@ class DataObject : public DataElement {
 public:
     DataObject();
     explicit DataObject(const std::vector<DataPair>& pairs);
+    ~DataObject() override;
 
     int32_t Count() const override { return m_values.Count(); }
     ::Vostrel::Data::DataType DataType() const override { return DataType::Object; }
@@ -42,6 +43,9 @@ public:
 
     DataPairs::const_iterator begin() const { return m_values.begin(); }
     DataPairs::const_iterator end() const { return m_values.end(); }
+
+protected:
+    void ReleaseChildren(std::vector<DataElementPtr>& out) override;
 
 private:
     DataPairs m_values;

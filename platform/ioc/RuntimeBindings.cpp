@@ -1,5 +1,7 @@
 #include "platform/ioc/RuntimeBindings.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -85,7 +87,7 @@ std::optional<std::string> ReadOptions(const nlohmann::json& value, Options& opt
         } else if (word.is_object() && word.size() == 1 && word.contains("ToName") && word["ToName"].is_string()) {
             options.name = word["ToName"].get<std::string>();
         } else {
-            return "unknown binding option " + word.dump();
+            return "unknown binding option " + Engine::JsonDescribe(word);
         }
     }
     return std::nullopt;
@@ -98,19 +100,19 @@ void LoadEntry(InjectionBinder& binder, const nlohmann::json& entry, const Binda
         result.errors.push_back({kind, std::move(message)});
     };
     if (!entry.is_object()) {
-        fail(RuntimeBindingErrorKind::Binder, "a binding must be an object: " + entry.dump());
+        fail(RuntimeBindingErrorKind::Binder, "a binding must be an object: " + Engine::JsonDescribe(entry));
         return;
     }
     auto bind = entry.find("Bind");
     if (bind == entry.end() || !bind->is_string()) {
-        fail(RuntimeBindingErrorKind::Binder, "a binding needs a \"Bind\" name: " + entry.dump());
+        fail(RuntimeBindingErrorKind::Binder, "a binding needs a \"Bind\" name: " + Engine::JsonDescribe(entry));
         return;
     }
     const std::string keyName = bind->get<std::string>();
     std::string typeName = keyName;
     if (auto to = entry.find("To"); to != entry.end() && !to->is_null()) {
         if (!to->is_string()) {
-            fail(RuntimeBindingErrorKind::Binder, "\"To\" must be a name: " + entry.dump());
+            fail(RuntimeBindingErrorKind::Binder, "\"To\" must be a name: " + Engine::JsonDescribe(entry));
             return;
         }
         typeName = to->get<std::string>();
@@ -118,7 +120,7 @@ void LoadEntry(InjectionBinder& binder, const nlohmann::json& entry, const Binda
     Options options;
     if (auto list = entry.find("Options"); list != entry.end()) {
         if (auto error = ReadOptions(*list, options)) {
-            fail(RuntimeBindingErrorKind::Binder, *error + " in " + entry.dump());
+            fail(RuntimeBindingErrorKind::Binder, *error + " in " + Engine::JsonDescribe(entry));
             return;
         }
     }

@@ -20,6 +20,7 @@
 // Reading keeps a member's default when its key is missing, and also when the value does not
 // fit the member, which is reported. Unknown keys are skipped. Nothing here throws.
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Math.h"
 
 #include <nlohmann/json.hpp>
@@ -94,7 +95,7 @@ public:
         if (Codec<T>::Read(*it, read))
             member = std::move(read);
         else
-            m_problems.push_back(std::string(name) + ": " + it->dump() + " does not fit; default kept");
+            m_problems.push_back(std::string(name) + ": " + Engine::JsonDescribe(*it) + " does not fit; default kept");
         return *this;
     }
     template <class T>
@@ -163,7 +164,7 @@ bool FromValue(const Value& json, T& value, std::vector<std::string>* problems =
     detail::ProblemScope scope(problems ? *problems : local);
     T read = Reader::StartFrom(value);
     if (!Codec<T>::Read(json, read)) {
-        scope.Add("the value " + json.dump() + " does not fit");
+        scope.Add("the value " + Engine::JsonDescribe(json) + " does not fit");
         return false;
     }
     value = std::move(read);
@@ -366,7 +367,8 @@ struct Codec<std::vector<T>> {
         for (const Value& element : in) {
             T item{};
             if (!Codec<T>::Read(element, item) && detail::t_problems)
-                detail::t_problems->push_back("an element " + element.dump() + " does not fit; default kept");
+                detail::t_problems->push_back("an element " + Engine::JsonDescribe(element) +
+                                              " does not fit; default kept");
             read.push_back(std::move(item));
         }
         v = std::move(read);
@@ -413,7 +415,8 @@ struct MapCodec {
             }
             T item{};
             if (!Codec<T>::Read(it.value(), item) && detail::t_problems)
-                detail::t_problems->push_back(it.key() + ": " + it.value().dump() + " does not fit; default kept");
+                detail::t_problems->push_back(it.key() + ": " + Engine::JsonDescribe(it.value()) +
+                                              " does not fit; default kept");
             read.emplace(std::move(key), std::move(item));
         }
         v = std::move(read);

@@ -29,23 +29,23 @@ protected:
         ASSERT_TRUE(Files::CreateDirectories((root / path).parent_path()));
         ASSERT_TRUE(Files::WriteAllText(root / path, text));
     }
-    AssetBundleBuilder::Spec Spec(std::string name = "gifts")
+    AssetBundleBuilder::Plan GiftsPlan(std::string name = "gifts")
     {
-        AssetBundleBuilder::Spec spec;
-        spec.name = std::move(name);
-        spec.version = 3;
-        spec.dependencies = {"common"};
-        spec.root = root;
-        spec.assets = AssetBundleBuilder::ListAssets(root);
-        spec.scenes = {"Scenes/GiftRoom.json"};
-        return spec;
+        AssetBundleBuilder::Plan plan;
+        plan.name = std::move(name);
+        plan.version = 3;
+        plan.dependencies = {"common"};
+        plan.root = root;
+        plan.assets = AssetBundleBuilder::ListAssets(root);
+        plan.scenes = {"Scenes/GiftRoom.json"};
+        return plan;
     }
-    std::vector<uint8_t> Built() { return AssetBundleBuilder::Build(Spec()).value(); }
+    std::vector<uint8_t> Built() { return AssetBundleBuilder::Build(GiftsPlan()).value(); }
 };
 
 TEST_F(AssetBundleTest, ABundleBuiltByTheToolLoadsItsAssetsBack)
 {
-    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(Spec(), file));
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), file));
     auto bundle = AssetBundle::LoadFromFile(file);
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->Name(), "gifts");
@@ -114,7 +114,7 @@ TEST_F(AssetBundleTest, ADamagedOrForgedBundleIsRefusedWithAnError)
 
 TEST_F(AssetBundleTest, OpeningAndLoadingAsynchronouslyTakesFrames)
 {
-    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(Spec(), file));
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), file));
     auto open = AssetBundle::LoadFromFileAsync(file);
     EXPECT_FALSE(open->IsDone());
     Step();
@@ -170,6 +170,36 @@ TEST_F(AssetBundleTest, TheDiskCacheKnowsVersionsAndClearsWhatIsNotInUse)
     bundle->Unload(true);
     EXPECT_TRUE(Caching::ClearCache());
     EXPECT_FALSE(Caching::IsVersionCached("gifts", 3));
+}
+
+TEST_F(AssetBundleTest, ANewManifestOverTheSameDataIsReadAfresh)
+{
+    // Each plan packs the same bytes; only what the manifest says about them changes.
+    Write("Config/presents.json", R"({"gifts": [1, 2, 3]})");
+    AssetBundleBuilder::Plan first = GiftsPlan();
+    first.assets = {"Config/gifts.json"};
+    first.scenes = {};
+    AssetBundleBuilder::Plan renamed = first;
+    renamed.assets = {"Config/presents.json"};
+    AssetBundleBuilder::Plan newer = first;
+    newer.version = 4;
+
+    auto bundle = AssetBundle::LoadFromMemory(AssetBundleBuilder::Build(first).value(), "memory");
+    ASSERT_NE(bundle, nullptr);
+    bundle->Unload(true);
+
+    bundle = AssetBundle::LoadFromMemory(AssetBundleBuilder::Build(renamed).value(), "memory");
+    ASSERT_NE(bundle, nullptr);
+    auto presents = bundle->LoadAsset<TextAsset>("Config/presents");
+    ASSERT_NE(presents, nullptr);
+    EXPECT_EQ(presents->Text(), R"({"gifts": [1, 2, 3]})");
+    bundle->Unload(true);
+
+    bundle = AssetBundle::LoadFromMemory(AssetBundleBuilder::Build(newer).value(), "memory");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_TRUE(Caching::IsVersionCached("gifts", 4));
+    EXPECT_TRUE(Caching::IsVersionCached("gifts", 3)) << "the older build stays cached beside it";
+    bundle->Unload(true);
 }
 
 TEST(ContentHash, Sha256MatchesKnownDigests)

@@ -214,6 +214,39 @@ TEST_F(SceneLoadingTest, BadDataIsLoggedAndSkipped)
     EXPECT_EQ(Resources::Load<TextAsset>("../../etc/passwd"), nullptr);
 }
 
+TEST_F(SceneLoadingTest, MembersOfTheWrongKindAreLoggedWithTheirPlaceAndTheRestLoads)
+{
+    const struct {
+        const char* object;
+        const char* logged;
+    } cases[] = {
+        {R"({"name": 1})", "Scenes/Main: objects[0].name: 1"},
+        {R"({"name": "A", "active": "yes"})", "objects[0].active"},
+        {R"({"name": "A", "tag": 5})", "objects[0].tag"},
+        {R"({"name": "A", "layer": 1e10})", "objects[0].layer"},
+        {R"({"name": "A", "position": "up"})", "objects[0].position"},
+        {R"({"name": "A", "children": [{"name": "B"}, {"name": []}]})", "objects[0].children[1].name"},
+        {R"({"name": "A", "children": {"name": "B"}})", "objects[0].children"},
+        {R"({"name": "A", "components": [{"type": 3}]})", "objects[0].components[0].type"},
+        {R"({"name": "A", "components": [{"type": "Probe", "enabled": 0}]})", "objects[0].components[0].enabled"},
+        {R"({"name": "A", "components": [{"type": "Probe", "fields": {"count": 1e30, "mood": -1e300}}]})",
+         "Probe.count has a value of the wrong kind"},
+        {R"({"template": 7})", "objects[0].template"},
+        {R"({"template": "Ui/Button", "name": 1, "active": null})", "objects[0].name"},
+        {"5", "objects[0]: an object must be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        Write("Scenes/Main.json", std::string(R"({"objects": [)") + c.object + R"(, {"name": "Next"}]})");
+        SceneManager::LoadBuildList();
+        Log().Clear();
+        SceneManager::LoadScene("Main");
+        EXPECT_NE(SceneObject::Find("Next"), nullptr);
+        EXPECT_TRUE(Log().ContainsAny(c.logged)) << ::testing::PrintToString(Log().Messages(LogType::Warning))
+                                                  << ::testing::PrintToString(Log().Messages(LogType::Error));
+    }
+}
+
 } // namespace
 
 namespace {

@@ -194,9 +194,57 @@ TEST_F(StoredSettingsTest, BadEntriesAreSkippedAndTheRestKept)
     EXPECT_EQ(store.GetInt("good"), 4);
     EXPECT_EQ(store.GetString("text"), "ok");
     EXPECT_EQ(store.GetFloat("real"), 1.0f);
-    for (const char* key : {"tooBig", "wrongType", "unknownKind", "twoKinds", "notObject"})
+    for (const char* key : {"tooBig", "wrongType", "unknownKind", "twoKinds", "notObject"}) {
         EXPECT_FALSE(store.HasKey(key)) << key;
-    EXPECT_TRUE(log.Contains(LogType::Warning, "skipped 5"));
+        EXPECT_TRUE(log.Contains(LogType::Warning, std::string("'") + key + "'")) << key;
+    }
+
+    // Nothing is lost for good: the rewrite keeps the old file aside first, once.
+    const std::string original = *Files::ReadAllText(FilePath());
+    store.SetInt("good", 5);
+    store.Save();
+    EXPECT_EQ(Files::ReadAllText(FilePath().string() + ".corrupt"), original);
+    store.SetInt("good", 6);
+    store.Save();
+    EXPECT_FALSE(Files::Exists(FilePath().string() + ".corrupt-2")) << "the rewritten file reads whole";
+}
+
+TEST_F(StoredSettingsTest, UnknownFormatIsReadAsFarAsItFitsAndKeptAside)
+{
+    const std::string cases[] = {
+        R"({"format": 2, "entries": {"a": {"int": 1}}})",
+        R"({"entries": {"a": {"int": 1}}})",
+        R"({"format": "1", "entries": {"a": {"int": 1}}})",
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content);
+        Files::DeleteDirectory(folder.Path());
+        Files::CreateDirectories(folder.Path());
+        WriteFile(content);
+        LogCapture log;
+        SettingsStore store(folder.Path());
+        EXPECT_EQ(store.GetInt("a"), 1);
+        EXPECT_TRUE(log.Contains(LogType::Warning, "unknown format"));
+        store.SetInt("b", 2);
+        store.Save();
+        EXPECT_EQ(Files::ReadAllText(FilePath().string() + ".corrupt"), content);
+    }
+}
+
+TEST_F(StoredSettingsTest, EachCorruptionKeepsItsOwnCopy)
+{
+    const std::string damaged[] = {"{\"format\": 1, \"entr", "\x01\x02", "[]"};
+    for (const std::string& content : damaged) {
+        WriteFile(content);
+        SettingsStore store(folder.Path());
+        EXPECT_FALSE(store.HasKey("a"));
+        store.SetInt("a", 1);
+        store.Save();
+    }
+    EXPECT_EQ(Files::ReadAllText(FilePath().string() + ".corrupt"), damaged[0]);
+    EXPECT_EQ(Files::ReadAllText(FilePath().string() + ".corrupt-2"), damaged[1]);
+    EXPECT_EQ(Files::ReadAllText(FilePath().string() + ".corrupt-3"), damaged[2]);
+    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("a"), 1);
 }
 
 TEST_F(StoredSettingsTest, SaveFailureThrowsTheStoreExceptionAndKeepsChangesPending)

@@ -167,11 +167,11 @@ TEST_F(WebRequestTest, ABundleDownloadOpensItsContent)
     auto root = DataDir() / "bundle";
     ASSERT_TRUE(Files::CreateDirectories(root / "Config"));
     ASSERT_TRUE(Files::WriteAllText(root / "Config/catalog.json", "[1, 2]"));
-    AssetBundleBuilder::Spec spec;
-    spec.name = "catalog";
-    spec.root = root;
-    spec.assets = {"Config/catalog.json"};
-    auto bytes = AssetBundleBuilder::Build(spec).value();
+    AssetBundleBuilder::Plan plan;
+    plan.name = "catalog";
+    plan.root = root;
+    plan.assets = {"Config/catalog.json"};
+    auto bytes = AssetBundleBuilder::Build(plan).value();
     std::string body(bytes.begin(), bytes.end());
     std::atomic<int> downloads{0};
     server.Server().Get("/catalog.bundle", [body, &downloads](const httplib::Request&, httplib::Response& res) {

@@ -22,7 +22,10 @@ std::string Bytes(const DataElementPtr& element)
     return stream.str();
 }
 
-std::shared_ptr<DataObject> Obj(const DataElementPtr& element) { return std::dynamic_pointer_cast<DataObject>(element); }
+std::shared_ptr<DataObject> Obj(const DataElementPtr& element)
+{
+    return std::dynamic_pointer_cast<DataObject>(element);
+}
 std::shared_ptr<DataArray> Arr(const DataElementPtr& element) { return std::dynamic_pointer_cast<DataArray>(element); }
 const PrimitiveValue& ValueOf(const DataElementPtr& element)
 {
@@ -73,6 +76,70 @@ TEST(DataTree, TopLevelNullEmptyTextAndMalformedText)
     EXPECT_TRUE(DataElement::Parse("  ")->IsNull());
     EXPECT_THROW(DataElement::Parse(R"({"a": )"), JsonReaderError);
     EXPECT_THROW(DataElement::Parse("[1,]"), JsonReaderError);
+}
+
+TEST(DataTree, NestingIsLimitedWhenReading)
+{
+    auto nested = [](int depth, const char* open, const char* inner, const char* close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        text += inner;
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text;
+    };
+    const DataElementPtr deepest = DataElement::Parse(nested(DataElement::MaxDepth, "[", "1", "]"));
+    EXPECT_EQ(Bytes(deepest), nested(DataElement::MaxDepth, "[", "1", "]"));
+    EXPECT_EQ(Bytes(DataElement::Parse(nested(DataElement::MaxDepth, "{\"a\": ", "1", "}"))).size(),
+              nested(DataElement::MaxDepth, "{\"a\": ", "1", "}").size());
+
+    const std::string refused[] = {
+        nested(DataElement::MaxDepth + 1, "[", "", "]"),
+        nested(DataElement::MaxDepth + 1, "{\"a\": ", "1", "}"),
+        std::string(50000, '['),
+        nested(50000, "[", "", "]"),
+        nested(25000, "[{\"k\": ", "", "}]"),
+    };
+    for (const std::string& text : refused) {
+        SCOPED_TRACE(text.substr(0, 12) + "... of " + std::to_string(text.size()));
+        try {
+            DataElement::Parse(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const JsonReaderError& error) {
+            EXPECT_NE(std::string(error.what()).find("deeper than 512"), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(DataTree, DeepTreesBuiltInCodeFreeWithoutRecursionAndRefuseToPrint)
+{
+    auto root = std::make_shared<DataArray>();
+    DataElementPtr innermost = root;
+    for (int i = 0; i < 200000; ++i) {
+        DataElementPtr next;
+        if (i % 2)
+            next = std::make_shared<DataArray>();
+        else
+            next = std::make_shared<DataObject>();
+        if (auto* array = dynamic_cast<DataArray*>(innermost.get()))
+            array->Add(next);
+        else
+            innermost->Set("k", next);
+        innermost = next;
+    }
+    innermost.reset();
+    EXPECT_THROW((void)root->ToString(), InvalidOperationError);
+    EXPECT_THROW((void)Bytes(root), InvalidOperationError);
+
+    // A container inside itself is refused the same way instead of writing forever.
+    auto loop = std::make_shared<DataArray>();
+    loop->Add(loop);
+    EXPECT_THROW((void)loop->ToString(), InvalidOperationError);
+    loop->Clear();
+    EXPECT_EQ(loop->ToString(), "[]") << "the depth count recovers after a refusal";
+
+    root.reset(); // 200,000 levels freed here
 }
 
 TEST(DataTree, CacheStaysUntilTheElementItselfChanges)
