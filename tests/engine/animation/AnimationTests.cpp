@@ -18,84 +18,84 @@ public:
 
 class AnimationTest : public Testing::EngineTest {
 protected:
-    Animation* animation = nullptr;
-    SceneObject* object = nullptr;
+    Animation* m_animation = nullptr;
+    SceneObject* m_object = nullptr;
     void SetUp() override
     {
         EngineTest::SetUp();
-        object = SceneObject::Create("Prop");
+        m_object = SceneObject::Create("Prop");
         SceneObject* arm = SceneObject::Create("Arm");
-        arm->GetTransform().SetParent(&object->GetTransform());
+        arm->GetTransform().SetParent(&m_object->GetTransform());
         auto move = AnimationClip::FromJson(nlohmann::json::parse(R"({"length": 1, "curves": [
             {"path": "Arm", "property": "localPosition.y", "keys": [[0, 0], [1, 2]]}],
             "events": [{"time": 0.75, "functionName": "Opened"}]})"),
                                             "GoldMove", "test");
         auto punch = AnimationClip::Create("GoldPunch", 0.5f, WrapMode::Loop);
-        animation = object->AddComponent<Animation>();
-        animation->SetPlayAutomatically(false);
-        animation->AddClip(move, "GoldMove");
-        animation->AddClip(punch, "GoldPunch");
+        m_animation = m_object->AddComponent<Animation>();
+        m_animation->SetPlayAutomatically(false);
+        m_animation->AddClip(move, "GoldMove");
+        m_animation->AddClip(punch, "GoldPunch");
         AnimationEvents::Register<Door>("Opened", &Door::Opened);
     }
-    float ArmY() { return object->GetTransform().Find("Arm")->LocalPosition().y; }
+    float ArmY() { return m_object->GetTransform().Find("Arm")->LocalPosition().y; }
 };
 
 TEST_F(AnimationTest, APlayedClipMovesItsCurvesFiresItsEventsAndEndsOnce)
 {
-    auto* door = object->AddComponent<Door>();
+    auto* door = m_object->AddComponent<Door>();
     std::vector<std::string> ended;
-    animation->AddEndedListener([&](const std::string& name) { ended.push_back(name); });
-    ASSERT_TRUE(animation->Play("GoldMove"));
+    m_animation->AddEndedListener([&](const std::string& name) { ended.push_back(name); });
+    ASSERT_TRUE(m_animation->Play("GoldMove"));
     Step(30);
     EXPECT_NEAR(ArmY(), 1.0f, 1e-3f);
-    EXPECT_NEAR(animation->GetState("GoldMove")->NormalizedTime(), 0.5f, 1e-3f);
+    EXPECT_NEAR(m_animation->GetState("GoldMove")->NormalizedTime(), 0.5f, 1e-3f);
     EXPECT_EQ(door->opened, 0);
     Step(30);
     EXPECT_EQ(door->opened, 1);
-    EXPECT_FALSE(animation->IsPlaying("GoldMove"));
+    EXPECT_FALSE(m_animation->IsPlaying("GoldMove"));
     EXPECT_FLOAT_EQ(ArmY(), 2.0f) << "the last frame is applied";
-    EXPECT_EQ(animation->GetState("GoldMove")->Time(), 0.0f) << "and the state rewinds";
+    EXPECT_EQ(m_animation->GetState("GoldMove")->Time(), 0.0f) << "and the state rewinds";
     Step(30);
     EXPECT_THAT(ended, ElementsAre("GoldMove"));
 }
 
 TEST_F(AnimationTest, PlayStopsTheOthersAndQueuedClipsFollow)
 {
-    animation->Play("GoldPunch");
+    m_animation->Play("GoldPunch");
     Step(10);
-    animation->Play("GoldMove");
-    EXPECT_FALSE(animation->IsPlaying("GoldPunch"));
-    animation->PlayQueued("GoldPunch");
-    EXPECT_FALSE(animation->IsPlaying("GoldPunch"));
+    m_animation->Play("GoldMove");
+    EXPECT_FALSE(m_animation->IsPlaying("GoldPunch"));
+    m_animation->PlayQueued("GoldPunch");
+    EXPECT_FALSE(m_animation->IsPlaying("GoldPunch"));
     Step(60);
-    EXPECT_TRUE(animation->IsPlaying("GoldPunch")) << "after GoldMove ended";
+    EXPECT_TRUE(m_animation->IsPlaying("GoldPunch")) << "after GoldMove ended";
     Step(120);
-    EXPECT_TRUE(animation->IsPlaying("GoldPunch")) << "a looping clip goes on";
-    animation->Stop();
-    EXPECT_FALSE(animation->IsPlaying());
-    EXPECT_FALSE(animation->Play("Nope"));
+    EXPECT_TRUE(m_animation->IsPlaying("GoldPunch")) << "a looping clip goes on";
+    m_animation->Stop();
+    EXPECT_FALSE(m_animation->IsPlaying());
+    EXPECT_FALSE(m_animation->Play("Nope"));
     EXPECT_TRUE(Log().Contains(LogType::Warning, "no clip named 'Nope'"));
 }
 
 TEST_F(AnimationTest, SampleAppliesTheCurvesAtTheStateTime)
 {
-    animation->Play("GoldMove");
-    animation->GetState("GoldMove")->SetNormalizedTime(0.25f);
-    animation->Sample();
+    m_animation->Play("GoldMove");
+    m_animation->GetState("GoldMove")->SetNormalizedTime(0.25f);
+    m_animation->Sample();
     EXPECT_NEAR(ArmY(), 0.5f, 1e-5f);
-    EXPECT_FLOAT_EQ(animation->GetState("GoldMove")->Length(), 1.0f);
+    EXPECT_FLOAT_EQ(m_animation->GetState("GoldMove")->Length(), 1.0f);
 }
 
 TEST_F(AnimationTest, CrossFadeBlendsWeightsAndStopsTheFadedOut)
 {
-    animation->Play("GoldPunch");
-    animation->CrossFade("GoldMove", 0.5f);
+    m_animation->Play("GoldPunch");
+    m_animation->CrossFade("GoldMove", 0.5f);
     Step(15);
-    EXPECT_NEAR(animation->GetState("GoldMove")->Weight(), 0.5f, 0.02f);
-    EXPECT_NEAR(animation->GetState("GoldPunch")->Weight(), 0.5f, 0.02f);
+    EXPECT_NEAR(m_animation->GetState("GoldMove")->Weight(), 0.5f, 0.02f);
+    EXPECT_NEAR(m_animation->GetState("GoldPunch")->Weight(), 0.5f, 0.02f);
     Step(16);
-    EXPECT_FALSE(animation->IsPlaying("GoldPunch"));
-    EXPECT_TRUE(animation->IsPlaying("GoldMove"));
+    EXPECT_FALSE(m_animation->IsPlaying("GoldPunch"));
+    EXPECT_TRUE(m_animation->IsPlaying("GoldMove"));
 }
 
 } // namespace

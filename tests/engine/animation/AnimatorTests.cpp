@@ -58,16 +58,16 @@ const nlohmann::json ControllerJson = nlohmann::json::parse(R"({
 
 class AnimatorTest : public Testing::EngineTest {
 protected:
-    std::shared_ptr<AnimatorController> controller;
+    std::shared_ptr<AnimatorController> m_controller;
     Animator* animator = nullptr;
     void SetUp() override
     {
         EngineTest::SetUp();
         g_calls.clear();
-        controller = AnimatorController::FromJson(ControllerJson, "couple", "test");
-        ASSERT_NE(controller, nullptr);
+        m_controller = AnimatorController::FromJson(ControllerJson, "couple", "test");
+        ASSERT_NE(m_controller, nullptr);
         animator = SceneObject::Create("Role")->AddComponent<Animator>();
-        animator->SetRuntimeController(controller);
+        animator->SetRuntimeController(m_controller);
     }
     std::string Current() const { return animator->GetCurrentAnimatorStateInfo(0).name; }
 };
@@ -201,7 +201,7 @@ TEST_F(AnimatorTest, ExitTimesOnALoopingStateFireOncePerLoop)
 TEST_F(AnimatorTest, EachAnimatorKeepsItsOwnStateAndBehaviours)
 {
     auto* other = SceneObject::Create("Other")->AddComponent<Animator>();
-    other->SetRuntimeController(controller);
+    other->SetRuntimeController(m_controller);
     animator->Update(0);
     other->Update(0);
     animator->SetTrigger("kiss");
@@ -214,14 +214,14 @@ TEST_F(AnimatorTest, EachAnimatorKeepsItsOwnStateAndBehaviours)
     EXPECT_NE(animator->GetBehaviour<KissBehaviour>(), other->GetBehaviour<KissBehaviour>());
     EXPECT_EQ(animator->GetBehaviour<KissBehaviour>()->label, "K") << "fields come from the controller";
 
-    auto copy = std::dynamic_pointer_cast<AnimatorController>(controller->Clone());
+    auto copy = std::dynamic_pointer_cast<AnimatorController>(m_controller->Clone());
     copy->Clips()[1]->ClearEvents();
-    EXPECT_EQ(controller->Clips()[1]->Events().size(), 1u) << "a copy's clips are its own";
+    EXPECT_EQ(m_controller->Clips()[1]->Events().size(), 1u) << "a copy's clips are its own";
 }
 
 TEST_F(AnimatorTest, AnOverrideControllerSwapsClipsByBaseName)
 {
-    auto overrides = std::make_shared<AnimatorOverrideController>(controller);
+    auto overrides = std::make_shared<AnimatorOverrideController>(m_controller);
     EXPECT_EQ(overrides->OverridesCount(), 2);
     auto longKiss = AnimationClip::Create("long_kiss", 4);
     overrides->SetOverride("kiss_clip", longKiss);

@@ -13,40 +13,40 @@ namespace {
 
 class SkinnedMeshRendererTest : public Testing::EngineTest {
 protected:
-    SkinnedMeshRenderer* renderer = nullptr;
+    SkinnedMeshRenderer* m_renderer = nullptr;
     void SetUp() override
     {
         EngineTest::SetUp();
         auto mesh = Mesh::CreateQuad(2, 2);
         mesh->AddBlendShapeFrame("push", 100, std::vector<Vector3>(4, Vector3(0, 0, 1)));
         mesh->AddBlendShapeFrame("lift", 100, std::vector<Vector3>(4, Vector3(0, 2, 0)));
-        renderer = SceneObject::Create("Body")->AddComponent<SkinnedMeshRenderer>();
-        renderer->SetSharedMesh(mesh);
+        m_renderer = SceneObject::Create("Body")->AddComponent<SkinnedMeshRenderer>();
+        m_renderer->SetSharedMesh(mesh);
     }
 };
 
 TEST_F(SkinnedMeshRendererTest, BlendShapeWeightsShapeTheBakedMesh)
 {
-    renderer->SetBlendShapeWeight(0, 50);
-    renderer->SetBlendShapeWeight(1, 100);
-    EXPECT_EQ(renderer->GetBlendShapeWeight(0), 50.0f);
-    auto baked = renderer->BakeMesh();
+    m_renderer->SetBlendShapeWeight(0, 50);
+    m_renderer->SetBlendShapeWeight(1, 100);
+    EXPECT_EQ(m_renderer->GetBlendShapeWeight(0), 50.0f);
+    auto baked = m_renderer->BakeMesh();
     ASSERT_EQ(baked->VertexCount(), 4);
     EXPECT_EQ(baked->Vertices()[0], Vector3(-1, 1, 0.5f));
-    EXPECT_EQ(baked->Triangles(), renderer->SharedMesh()->Triangles());
-    EXPECT_EQ(renderer->SharedMesh()->Vertices()[0], Vector3(-1, -1, 0)) << "the shared mesh is untouched";
+    EXPECT_EQ(baked->Triangles(), m_renderer->SharedMesh()->Triangles());
+    EXPECT_EQ(m_renderer->SharedMesh()->Vertices()[0], Vector3(-1, -1, 0)) << "the shared mesh is untouched";
 
-    renderer->SetBlendShapeWeight(2, 10);
+    m_renderer->SetBlendShapeWeight(2, 10);
     EXPECT_TRUE(Log().Contains(LogType::Error, "blend shape 2"));
-    EXPECT_EQ(renderer->GetBlendShapeWeight(-1), 0.0f);
+    EXPECT_EQ(m_renderer->GetBlendShapeWeight(-1), 0.0f);
 }
 
 TEST_F(SkinnedMeshRendererTest, ABakedMeshServesAMeshColliderForPainting)
 {
-    renderer->SetBlendShapeWeight(0, 100); // pushed to z = 1
-    renderer->GetTransform().SetPosition({0, 0, 4});
-    auto* collider = renderer->GetSceneObject()->AddComponent<MeshCollider>();
-    collider->SetSharedMesh(renderer->BakeMesh());
+    m_renderer->SetBlendShapeWeight(0, 100); // pushed to z = 1
+    m_renderer->GetTransform().SetPosition({0, 0, 4});
+    auto* collider = m_renderer->GetSceneObject()->AddComponent<MeshCollider>();
+    collider->SetSharedMesh(m_renderer->BakeMesh());
     RaycastHit hit;
     ASSERT_TRUE(collider->Raycast(Ray({0.5f, 0.5f, 0}, Vector3::Forward()), hit, 100));
     EXPECT_NEAR(hit.distance, 5.0f, 1e-4f);
@@ -58,13 +58,13 @@ TEST_F(SkinnedMeshRendererTest, BonesAreHeldByHandleAndNamed)
 {
     SceneObject* hips = SceneObject::Create("Bip001");
     SceneObject* head = SceneObject::Create("Bip001 Head");
-    renderer->SetBones({&hips->GetTransform(), &head->GetTransform()});
-    renderer->SetRootBone(&hips->GetTransform());
-    EXPECT_THAT(renderer->BoneNames(), ::testing::ElementsAre("Bip001", "Bip001 Head"));
-    EXPECT_EQ(renderer->RootBone(), &hips->GetTransform());
+    m_renderer->SetBones({&hips->GetTransform(), &head->GetTransform()});
+    m_renderer->SetRootBone(&hips->GetTransform());
+    EXPECT_THAT(m_renderer->BoneNames(), ::testing::ElementsAre("Bip001", "Bip001 Head"));
+    EXPECT_EQ(m_renderer->RootBone(), &hips->GetTransform());
     Object::Destroy(head);
     Step();
-    auto bones = renderer->Bones();
+    auto bones = m_renderer->Bones();
     ASSERT_EQ(bones.size(), 2u);
     EXPECT_EQ(bones[1], nullptr);
 }
@@ -91,9 +91,9 @@ TEST_F(SkinnedMeshRendererTest, BonesPoseTheBakedMeshByTheirWeights)
     SceneObject* b0 = SceneObject::Create("Bone0");
     SceneObject* b1 = SceneObject::Create("Bone1");
     b1->GetTransform().SetPosition({0, 2, 0});
-    renderer->SetSharedMesh(mesh);
-    renderer->SetBones({&b0->GetTransform(), &b1->GetTransform()});
-    auto baked = renderer->BakeMesh();
+    m_renderer->SetSharedMesh(mesh);
+    m_renderer->SetBones({&b0->GetTransform(), &b1->GetTransform()});
+    auto baked = m_renderer->BakeMesh();
     for (int i = 0; i < 4; ++i) {
         Vector3 rest = mesh->Vertices()[size_t(i)];
         Vector3 expected = rest.x > 0 ? rest + Vector3(0, 1, 0) : rest;
@@ -101,7 +101,7 @@ TEST_F(SkinnedMeshRendererTest, BonesPoseTheBakedMeshByTheirWeights)
     }
     // A destroyed bone no longer moves anything.
     Object::DestroyImmediate(b1);
-    EXPECT_EQ(renderer->BakeMesh()->Vertices()[1], mesh->Vertices()[1]);
+    EXPECT_EQ(m_renderer->BakeMesh()->Vertices()[1], mesh->Vertices()[1]);
 }
 
 } // namespace

@@ -12,12 +12,12 @@ namespace {
 
 class AudioTest : public Testing::EngineTest {
 protected:
-    std::shared_ptr<AudioClip> clip = AudioClip::Create("tone", 88200, 2, 44100); // 2 s
+    std::shared_ptr<AudioClip> m_clip = AudioClip::Create("tone", 88200, 2, 44100); // 2 s
     AudioSource* MakeSource(bool playOnAwake = false)
     {
         auto* source = SceneObject::Create("Speaker")->AddComponent<AudioSource>();
         source->SetPlayOnAwake(playOnAwake);
-        source->SetClip(clip);
+        source->SetClip(m_clip);
         return source;
     }
 };
@@ -94,9 +94,9 @@ TEST_F(AudioTest, PlayOnAwakeStartsAnEnabledSourceAndDisablingStopsIt)
     SceneObject* holder = SceneObject::Create("Holder");
     holder->SetActive(false);
     auto* automatic = holder->AddComponent<AudioSource>();
-    automatic->SetClip(clip);
+    automatic->SetClip(m_clip);
     auto* manual = holder->AddComponent<AudioSource>();
-    manual->SetClip(clip);
+    manual->SetClip(m_clip);
     manual->SetPlayOnAwake(false);
     holder->SetActive(true);
     EXPECT_TRUE(automatic->IsPlaying());

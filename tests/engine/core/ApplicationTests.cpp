@@ -17,14 +17,14 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override { Application::Reset(); }
     void TearDown() override { Application::Reset(); }
-    Testing::TempFolder folder;
+    Testing::TempFolder m_folder;
 };
 
 } // namespace
 
 TEST_F(ApplicationTest, DataFolderIsAbsoluteAndCreatedOnDemand)
 {
-    const fs::path data = folder.Path() / "nested/data";
+    const fs::path data = m_folder.Path() / "nested/data";
     Application::SetPersistentDataPath(data.string() + "/");
     EXPECT_FALSE(fs::exists(data)) << "setting the folder does not create it yet";
 
@@ -34,9 +34,9 @@ TEST_F(ApplicationTest, DataFolderIsAbsoluteAndCreatedOnDemand)
 
 TEST_F(ApplicationTest, ShippedFolders)
 {
-    Application::SetAssetsPath((folder.Path() / "assets/").string());
-    EXPECT_EQ(Application::AssetsPath(), (folder.Path() / "assets").string());
-    EXPECT_EQ(Application::StreamingAssetsPath(), (folder.Path() / "assets/StreamingAssets").string());
+    Application::SetAssetsPath((m_folder.Path() / "assets/").string());
+    EXPECT_EQ(Application::AssetsPath(), (m_folder.Path() / "assets").string());
+    EXPECT_EQ(Application::StreamingAssetsPath(), (m_folder.Path() / "assets/StreamingAssets").string());
 
     Application::Reset();
     EXPECT_EQ(fs::path(Application::AssetsPath()), fs::current_path() / "assets");
@@ -44,13 +44,13 @@ TEST_F(ApplicationTest, ShippedFolders)
 
 TEST_F(ApplicationTest, TemporaryCacheIsOnePerDataFolder)
 {
-    Application::SetPersistentDataPath((folder.Path() / "one").string());
+    Application::SetPersistentDataPath((m_folder.Path() / "one").string());
     const std::string first = Application::TemporaryCachePath();
     EXPECT_EQ(Application::TemporaryCachePath(), first);
     EXPECT_TRUE(fs::is_directory(first));
     EXPECT_EQ(fs::path(first).parent_path().parent_path(), fs::temp_directory_path());
 
-    Application::SetPersistentDataPath((folder.Path() / "two").string());
+    Application::SetPersistentDataPath((m_folder.Path() / "two").string());
     const std::string second = Application::TemporaryCachePath();
     EXPECT_NE(second, first);
     fs::remove_all(first);

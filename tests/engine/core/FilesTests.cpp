@@ -14,10 +14,10 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    Testing::TempFolder folder;
+    Testing::TempFolder m_folder;
     LogCapture log;
 
-    std::string At(const std::string& name) const { return (folder.Path() / name).string(); }
+    std::string At(const std::string& name) const { return (m_folder.Path() / name).string(); }
     size_t ErrorsMentioning(const std::string& text) const
     {
         size_t count = 0;
@@ -55,9 +55,9 @@ TEST_F(FilesTest, ReadFailuresLogOneLineAndLeaveTheOutput)
     EXPECT_EQ(ErrorsMentioning("missing.txt"), 1u);
 
     std::string out = "kept";
-    EXPECT_FALSE(Files::ReadAllText(folder.Path(), out));
+    EXPECT_FALSE(Files::ReadAllText(m_folder.Path(), out));
     EXPECT_EQ(out, "kept");
-    EXPECT_FALSE(Files::ReadAllBytes(folder.Path()).has_value());
+    EXPECT_FALSE(Files::ReadAllBytes(m_folder.Path()).has_value());
     EXPECT_EQ(log.Count(LogType::Error), 3u);
 }
 
@@ -87,7 +87,7 @@ TEST_F(FilesTest, WriteAtomicallyReplacesAndLeavesNoTemporaryFiles)
     EXPECT_TRUE(Files::DirectoryExists(At("blocked")));
     EXPECT_TRUE(log.Entries().empty()) << "a caller that takes the reason gets no log line";
 
-    EXPECT_EQ(Files::ListFiles(folder.Path()), (std::vector<std::string>{At("s.json")}));
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{At("s.json")}));
 }
 
 TEST_F(FilesTest, CopyOverwritesOrRefuses)
@@ -133,8 +133,8 @@ TEST_F(FilesTest, ExistsTellsFilesFromFolders)
     ASSERT_TRUE(Files::WriteAllText(At("f"), "x"));
     EXPECT_TRUE(Files::Exists(At("f")));
     EXPECT_FALSE(Files::DirectoryExists(At("f")));
-    EXPECT_FALSE(Files::Exists(folder.Path()));
-    EXPECT_TRUE(Files::DirectoryExists(folder.Path()));
+    EXPECT_FALSE(Files::Exists(m_folder.Path()));
+    EXPECT_TRUE(Files::DirectoryExists(m_folder.Path()));
     EXPECT_FALSE(Files::Exists(At("none")));
     EXPECT_FALSE(Files::CreateDirectories(At("f/sub"))) << "a file is in the way";
 }
@@ -145,8 +145,8 @@ TEST_F(FilesTest, ListFilesSortedFlatOrRecursive)
     for (const char* name : {"b.txt", "a.txt", "sub/c.txt"})
         ASSERT_TRUE(Files::WriteAllText(At(name), "x"));
 
-    EXPECT_EQ(Files::ListFiles(folder.Path()), (std::vector<std::string>{At("a.txt"), At("b.txt")}));
-    EXPECT_EQ(Files::ListFiles(folder.Path(), true),
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{At("a.txt"), At("b.txt")}));
+    EXPECT_EQ(Files::ListFiles(m_folder.Path(), true),
               (std::vector<std::string>{At("a.txt"), At("b.txt"), At("sub/c.txt")}));
     EXPECT_TRUE(Files::ListFiles(At("missing")).empty());
     EXPECT_EQ(ErrorsMentioning("missing"), 1u);

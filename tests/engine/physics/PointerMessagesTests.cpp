@@ -27,7 +27,7 @@ public:
 class PointerMessagesTest : public Testing::EngineTest {
 protected:
     Clickable* target = nullptr;
-    Vector2 center, aside;
+    Vector2 m_center, m_aside;
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -38,16 +38,16 @@ protected:
         SceneObject* cupid = SceneObject::Create("CupidCollider");
         cupid->AddComponent<BoxCollider>();
         target = cupid->AddComponent<Clickable>();
-        center = Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
-        aside = Vector2(5, 5);
+        m_center = Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
+        m_aside = Vector2(5, 5);
     }
 };
 
 TEST_F(PointerMessagesTest, APressAndReleaseOverTheColliderIsAClick)
 {
-    InputDriver::MouseMove(aside);
+    InputDriver::MouseMove(m_aside);
     Step();
-    InputDriver::MouseMove(center);
+    InputDriver::MouseMove(m_center);
     Step();
     EXPECT_EQ(PointerMessages::Hovered(), target->GetSceneObject());
     InputDriver::MouseDown();
@@ -60,10 +60,10 @@ TEST_F(PointerMessagesTest, APressAndReleaseOverTheColliderIsAClick)
 
 TEST_F(PointerMessagesTest, AReleaseElsewhereIsNoClick)
 {
-    InputDriver::MouseMove(center);
+    InputDriver::MouseMove(m_center);
     InputDriver::MouseDown();
     Step();
-    InputDriver::MouseMove(aside);
+    InputDriver::MouseMove(m_aside);
     Step();
     InputDriver::MouseUp();
     Step();

@@ -13,12 +13,12 @@ namespace {
 class AssetBundleTest : public Testing::EngineTest {
 protected:
     std::filesystem::path root;
-    std::filesystem::path file;
+    std::filesystem::path m_file;
     void SetUp() override
     {
         EngineTest::SetUp();
         root = DataDir() / "source";
-        file = DataDir() / "gifts.bundle";
+        m_file = DataDir() / "gifts.bundle";
         Write("Config/gifts.json", R"({"gifts": [1, 2, 3]})");
         Write("Config/notes.txt", "hello");
         Write("Templates/box.prefab", R"({"name": "Box", "components": []})");
@@ -45,8 +45,8 @@ protected:
 
 TEST_F(AssetBundleTest, ABundleBuiltByTheToolLoadsItsAssetsBack)
 {
-    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), file));
-    auto bundle = AssetBundle::LoadFromFile(file);
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
+    auto bundle = AssetBundle::LoadFromFile(m_file);
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->Name(), "gifts");
     EXPECT_EQ(bundle->Manifest().version, 3);
@@ -114,8 +114,8 @@ TEST_F(AssetBundleTest, ADamagedOrForgedBundleIsRefusedWithAnError)
 
 TEST_F(AssetBundleTest, OpeningAndLoadingAsynchronouslyTakesFrames)
 {
-    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), file));
-    auto open = AssetBundle::LoadFromFileAsync(file);
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
+    auto open = AssetBundle::LoadFromFileAsync(m_file);
     EXPECT_FALSE(open->IsDone());
     Step();
     EXPECT_FLOAT_EQ(open->Progress(), 0.5f);

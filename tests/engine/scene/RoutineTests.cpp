@@ -77,11 +77,11 @@ public:
 
 class RoutineTest : public Testing::EngineTest {
 protected:
-    Host* host = nullptr;
+    Host* m_host = nullptr;
     void SetUp() override
     {
         EngineTest::SetUp();
-        host = SceneObject::Create("Host")->AddComponent<Host>();
+        m_host = SceneObject::Create("Host")->AddComponent<Host>();
         Step();
     }
 };
@@ -89,11 +89,11 @@ protected:
 TEST_F(RoutineTest, GameTimeWaitResumesOnTheExactFrameAt60Fps)
 {
     int64_t startFrame = Time::FrameCount();
-    host->StartRoutine(host->WaitGameSeconds(1.0f));
+    m_host->StartRoutine(m_host->WaitGameSeconds(1.0f));
     Step(59);
-    EXPECT_EQ(host->resumedAt, -1);
+    EXPECT_EQ(m_host->resumedAt, -1);
     Step();
-    EXPECT_EQ(host->resumedAt, startFrame + 60);
+    EXPECT_EQ(m_host->resumedAt, startFrame + 60);
 }
 
 TEST_F(RoutineTest, TimeScaleZeroHoldsGameWaitsButNotRealTimeWaits)
@@ -101,30 +101,30 @@ TEST_F(RoutineTest, TimeScaleZeroHoldsGameWaitsButNotRealTimeWaits)
     auto* other = SceneObject::Create("Other")->AddComponent<Host>();
     Time::SetTimeScale(0.0f);
     int64_t startFrame = Time::FrameCount();
-    host->StartRoutine(host->WaitGameSeconds(0.5f));
+    m_host->StartRoutine(m_host->WaitGameSeconds(0.5f));
     other->StartRoutine(other->WaitRealSeconds(0.5f));
     Step(120);
-    EXPECT_EQ(host->resumedAt, -1);
+    EXPECT_EQ(m_host->resumedAt, -1);
     EXPECT_EQ(other->resumedAt, startFrame + 30);
     Time::SetTimeScale(1.0f);
     Step(30);
-    EXPECT_EQ(host->resumedAt, startFrame + 150);
+    EXPECT_EQ(m_host->resumedAt, startFrame + 150);
 }
 
 TEST_F(RoutineTest, StoppingASuspendedRoutineReleasesItsLocals)
 {
     int alive = 0;
-    RoutineHandle h = host->StartRoutine(host->Guarded(&alive));
-    host->StartRoutine(host->Guarded(&alive), "named");
+    RoutineHandle h = m_host->StartRoutine(m_host->Guarded(&alive));
+    m_host->StartRoutine(m_host->Guarded(&alive), "named");
     SceneObject* other = SceneObject::Create("Other");
-    other->AddComponent<Host>()->StartRoutine(host->Guarded(&alive));
+    other->AddComponent<Host>()->StartRoutine(m_host->Guarded(&alive));
     EXPECT_EQ(alive, 3);
     Step();
-    host->StopRoutine(h);
+    m_host->StopRoutine(h);
     EXPECT_TRUE(h.IsDone());
     EXPECT_TRUE(h.WasStopped());
     EXPECT_EQ(alive, 2);
-    host->StopRoutine(std::string("named"));
+    m_host->StopRoutine(std::string("named"));
     EXPECT_EQ(alive, 1);
     // Deactivating the owner's object stops its routines too.
     other->SetActive(false);
@@ -134,8 +134,8 @@ TEST_F(RoutineTest, StoppingASuspendedRoutineReleasesItsLocals)
 TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutines)
 {
     int alive = 0;
-    host->StartRoutine(host->Guarded(&alive));
-    Object::Destroy(host->GetSceneObject());
+    m_host->StartRoutine(m_host->Guarded(&alive));
+    Object::Destroy(m_host->GetSceneObject());
     Step();
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(Runtime().Routines().RunningCount(), 0u);
@@ -143,30 +143,30 @@ TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutines)
 
 TEST_F(RoutineTest, TwoRoutinesInterleaveFrameByFrame)
 {
-    host->StartRoutine(host->Named("a", 2));
-    host->StartRoutine(host->Named("b", 1));
+    m_host->StartRoutine(m_host->Named("a", 2));
+    m_host->StartRoutine(m_host->Named("b", 1));
     Step(3);
-    EXPECT_THAT(host->log, ElementsAre("a0", "b0", "a1", "b-done", "a-done"));
+    EXPECT_THAT(m_host->log, ElementsAre("a0", "b0", "a1", "b-done", "a-done"));
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn)
 {
-    host->StartRoutine(host->Parent());
-    EXPECT_THAT(host->log, ElementsAre("parent-start", "c:child-start"));
+    m_host->StartRoutine(m_host->Parent());
+    EXPECT_THAT(m_host->log, ElementsAre("parent-start", "c:child-start"));
     Step();
-    EXPECT_EQ(host->log.size(), 2u);
+    EXPECT_EQ(m_host->log.size(), 2u);
     Step();
-    EXPECT_THAT(host->log, ElementsAre("parent-start", "c:child-start", "c:child-end", "parent-end"));
+    EXPECT_THAT(m_host->log, ElementsAre("parent-start", "c:child-start", "c:child-end", "parent-end"));
     // By hand, the same routine runs straight through its waits.
-    host->log.clear();
-    Routine byHand = host->Parent();
+    m_host->log.clear();
+    Routine byHand = m_host->Parent();
     byHand.RunToEnd();
-    EXPECT_THAT(host->log, ElementsAre("parent-start", "c:child-start", "c:child-end", "parent-end"));
+    EXPECT_THAT(m_host->log, ElementsAre("parent-start", "c:child-start", "c:child-end", "parent-end"));
 }
 
 TEST_F(RoutineTest, AThrowingRoutineEndsAndIsLogged)
 {
-    RoutineHandle h = host->StartRoutine(host->Throws());
+    RoutineHandle h = m_host->StartRoutine(m_host->Throws());
     Step();
     EXPECT_TRUE(h.IsDone());
     EXPECT_TRUE(h.Failed());
@@ -177,20 +177,20 @@ TEST_F(RoutineTest, AThrowingRoutineEndsAndIsLogged)
 TEST_F(RoutineTest, EndOfFrameAndWaitingOnAnotherRoutine)
 {
     int64_t frame = Time::FrameCount();
-    RoutineHandle child = host->StartRoutine(host->WaitGameSeconds(2.0f / 60.0f));
-    host->StartRoutine(host->WaitOn(child));
-    host->StartRoutine(host->EndOfFrame());
+    RoutineHandle child = m_host->StartRoutine(m_host->WaitGameSeconds(2.0f / 60.0f));
+    m_host->StartRoutine(m_host->WaitOn(child));
+    m_host->StartRoutine(m_host->EndOfFrame());
     Step(3);
-    EXPECT_THAT(host->log, ElementsAre("end-of-frame " + std::to_string(frame + 1),
+    EXPECT_THAT(m_host->log, ElementsAre("end-of-frame " + std::to_string(frame + 1),
                                        "other done at " + std::to_string(frame + 2)));
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused)
 {
-    host->GetSceneObject()->SetActive(false);
-    RoutineHandle h = host->StartRoutine(host->Named("x", 1));
+    m_host->GetSceneObject()->SetActive(false);
+    RoutineHandle h = m_host->StartRoutine(m_host->Named("x", 1));
     EXPECT_TRUE(h.IsDone());
-    EXPECT_TRUE(host->log.empty());
+    EXPECT_TRUE(m_host->log.empty());
     EXPECT_TRUE(Log().Contains(LogType::Error, "inactive"));
 }
 

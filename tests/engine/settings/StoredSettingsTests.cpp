@@ -24,10 +24,10 @@ protected:
         Application::Reset();
     }
 
-    fs::path FilePath() const { return folder.Path() / SettingsStore::kFileName; }
+    fs::path FilePath() const { return m_folder.Path() / SettingsStore::kFileName; }
     void WriteFile(const std::string& content) const { ASSERT_TRUE(Files::WriteAllText(FilePath(), content)); }
 
-    Testing::TempFolder folder;
+    Testing::TempFolder m_folder;
 };
 
 } // namespace
@@ -35,7 +35,7 @@ protected:
 TEST_F(StoredSettingsTest, SavedValuesSurviveARestart)
 {
     {
-        SettingsStore store(folder.Path());
+        SettingsStore store(m_folder.Path());
         store.SetInt("TimesLaunched", 3);
         store.SetFloat("volume", 0.35f);
         store.SetString("playerId", "p-\xC3\xA9\xE2\x9C\x93");
@@ -46,13 +46,13 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveARestart)
         store.SetInt("unsaved", 9);
     } // Dropped without saving, as when the process ends.
 
-    SettingsStore restarted(folder.Path());
+    SettingsStore restarted(m_folder.Path());
     EXPECT_EQ(restarted.GetInt("TimesLaunched", 1), 3);
     EXPECT_EQ(restarted.GetFloat("volume"), 0.35f);
     EXPECT_EQ(restarted.GetString("playerId", "0"), "p-\xC3\xA9\xE2\x9C\x93");
     EXPECT_FALSE(restarted.HasKey("gone"));
     EXPECT_FALSE(restarted.HasKey("unsaved"));
-    EXPECT_EQ(Files::ListFiles(folder.Path()), (std::vector<std::string>{FilePath().string()}))
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{FilePath().string()}))
         << "no temporary file is left beside the settings";
 }
 
@@ -65,7 +65,7 @@ TEST_F(StoredSettingsTest, ExtremeValuesRoundTrip)
                              -std::numeric_limits<float>::infinity(),
                              1.0f / 3.0f};
     {
-        SettingsStore store(folder.Path());
+        SettingsStore store(m_folder.Path());
         store.SetInt("min", INT_MIN);
         store.SetInt("max", INT_MAX);
         for (size_t i = 0; i < std::size(kFloats); ++i)
@@ -75,7 +75,7 @@ TEST_F(StoredSettingsTest, ExtremeValuesRoundTrip)
         store.SetString("quote\"and\\slash", std::string("line\nbreak\0nul", 14));
         store.Save();
     }
-    SettingsStore store(folder.Path());
+    SettingsStore store(m_folder.Path());
     EXPECT_EQ(store.GetInt("min"), INT_MIN);
     EXPECT_EQ(store.GetInt("max"), INT_MAX);
     for (size_t i = 0; i < std::size(kFloats); ++i) {
@@ -91,7 +91,7 @@ TEST_F(StoredSettingsTest, ExtremeValuesRoundTrip)
 
 TEST_F(StoredSettingsTest, KeysKeepTheirKind)
 {
-    SettingsStore store(folder.Path());
+    SettingsStore store(m_folder.Path());
     store.SetInt("i", 5);
     store.SetFloat("f", 2.5f);
     store.SetString("s", "7");
@@ -109,30 +109,30 @@ TEST_F(StoredSettingsTest, KeysKeepTheirKind)
     EXPECT_EQ(store.GetInt("i", -1), -1);
     EXPECT_EQ(store.GetString("i"), "now text");
     store.Save();
-    EXPECT_EQ(SettingsStore(folder.Path()).GetString("i"), "now text");
-    EXPECT_EQ(SettingsStore(folder.Path()).GetFloat("f"), 2.5f);
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetString("i"), "now text");
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetFloat("f"), 2.5f);
 }
 
 TEST_F(StoredSettingsTest, DeleteKeyAndDeleteAllPersist)
 {
     {
-        SettingsStore store(folder.Path());
+        SettingsStore store(m_folder.Path());
         store.SetInt("a", 1);
         store.SetInt("b", 2);
         store.Save();
     }
-    SettingsStore store(folder.Path());
+    SettingsStore store(m_folder.Path());
     store.DeleteKey("a");
     store.DeleteKey("never there");
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_TRUE(store.HasKey("b"));
     store.Save();
-    EXPECT_FALSE(SettingsStore(folder.Path()).HasKey("a"));
+    EXPECT_FALSE(SettingsStore(m_folder.Path()).HasKey("a"));
 
     store.DeleteAll();
     EXPECT_FALSE(store.HasKey("b"));
     store.Save();
-    SettingsStore restarted(folder.Path());
+    SettingsStore restarted(m_folder.Path());
     EXPECT_FALSE(restarted.HasKey("b"));
     EXPECT_EQ(restarted.GetInt("b", -1), -1);
 }
@@ -140,7 +140,7 @@ TEST_F(StoredSettingsTest, DeleteKeyAndDeleteAllPersist)
 TEST_F(StoredSettingsTest, TruncatedFileReadsAsEmptyAndIsKeptAside)
 {
     {
-        SettingsStore store(folder.Path());
+        SettingsStore store(m_folder.Path());
         for (int i = 0; i < 20; ++i)
             store.SetInt("key" + std::to_string(i), i);
         store.Save();
@@ -149,7 +149,7 @@ TEST_F(StoredSettingsTest, TruncatedFileReadsAsEmptyAndIsKeptAside)
     WriteFile(whole.substr(0, whole.size() / 2));
 
     LogCapture log;
-    SettingsStore store(folder.Path());
+    SettingsStore store(m_folder.Path());
     EXPECT_FALSE(store.HasKey("key0"));
     EXPECT_EQ(store.GetInt("key1", -1), -1);
     EXPECT_EQ(log.Count(LogType::Error), 1u) << "logged once, on first use";
@@ -159,7 +159,7 @@ TEST_F(StoredSettingsTest, TruncatedFileReadsAsEmptyAndIsKeptAside)
     // The store works on: a save writes a whole, readable file again.
     store.SetInt("fresh", 1);
     store.Save();
-    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("fresh"), 1);
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("fresh"), 1);
 }
 
 TEST_F(StoredSettingsTest, UnreadableContentReadsAsEmpty)
@@ -171,7 +171,7 @@ TEST_F(StoredSettingsTest, UnreadableContentReadsAsEmpty)
         SCOPED_TRACE(content);
         WriteFile(content);
         LogCapture log;
-        SettingsStore store(folder.Path());
+        SettingsStore store(m_folder.Path());
         EXPECT_FALSE(store.HasKey("a"));
         EXPECT_EQ(log.Count(LogType::Error), 1u);
     }
@@ -190,7 +190,7 @@ TEST_F(StoredSettingsTest, BadEntriesAreSkippedAndTheRestKept)
         "real": {"float": 1}
     }})");
     LogCapture log;
-    SettingsStore store(folder.Path());
+    SettingsStore store(m_folder.Path());
     EXPECT_EQ(store.GetInt("good"), 4);
     EXPECT_EQ(store.GetString("text"), "ok");
     EXPECT_EQ(store.GetFloat("real"), 1.0f);
@@ -218,11 +218,11 @@ TEST_F(StoredSettingsTest, UnknownFormatIsReadAsFarAsItFitsAndKeptAside)
     };
     for (const std::string& content : cases) {
         SCOPED_TRACE(content);
-        Files::DeleteDirectory(folder.Path());
-        Files::CreateDirectories(folder.Path());
+        Files::DeleteDirectory(m_folder.Path());
+        Files::CreateDirectories(m_folder.Path());
         WriteFile(content);
         LogCapture log;
-        SettingsStore store(folder.Path());
+        SettingsStore store(m_folder.Path());
         EXPECT_EQ(store.GetInt("a"), 1);
         EXPECT_TRUE(log.Contains(LogType::Warning, "unknown format"));
         store.SetInt("b", 2);
@@ -236,7 +236,7 @@ TEST_F(StoredSettingsTest, EachCorruptionKeepsItsOwnCopy)
     const std::string damaged[] = {"{\"format\": 1, \"entr", "\x01\x02", "[]"};
     for (const std::string& content : damaged) {
         WriteFile(content);
-        SettingsStore store(folder.Path());
+        SettingsStore store(m_folder.Path());
         EXPECT_FALSE(store.HasKey("a"));
         store.SetInt("a", 1);
         store.Save();
@@ -244,13 +244,13 @@ TEST_F(StoredSettingsTest, EachCorruptionKeepsItsOwnCopy)
     EXPECT_EQ(Files::ReadAllText(FilePath().string() + ".corrupt"), damaged[0]);
     EXPECT_EQ(Files::ReadAllText(FilePath().string() + ".corrupt-2"), damaged[1]);
     EXPECT_EQ(Files::ReadAllText(FilePath().string() + ".corrupt-3"), damaged[2]);
-    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("a"), 1);
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 1);
 }
 
 TEST_F(StoredSettingsTest, SaveFailureThrowsTheStoreExceptionAndKeepsChangesPending)
 {
     // A file where the folder should be: the settings cannot be written there.
-    const fs::path blocked = folder.Path() / "blocked";
+    const fs::path blocked = m_folder.Path() / "blocked";
     ASSERT_TRUE(Files::WriteAllText(blocked, "x"));
     SettingsStore store(blocked);
     store.SetInt("a", 1);
@@ -270,7 +270,7 @@ TEST_F(StoredSettingsTest, SaveFailureThrowsTheStoreExceptionAndKeepsChangesPend
 
 TEST_F(StoredSettingsTest, SimulatedFailuresThrowFromEveryOperation)
 {
-    SettingsStore store(folder.Path());
+    SettingsStore store(m_folder.Path());
     store.SimulateFailures(true);
     EXPECT_THROW(store.GetFloat("f", 1.0f), StoredSettingsException);
     EXPECT_THROW(store.SetString("s", "x"), StoredSettingsException);
@@ -283,7 +283,7 @@ TEST_F(StoredSettingsTest, SimulatedFailuresThrowFromEveryOperation)
 
 TEST_F(StoredSettingsTest, ReloadDropsUnsavedChanges)
 {
-    SettingsStore store(folder.Path());
+    SettingsStore store(m_folder.Path());
     store.SetInt("a", 1);
     store.Save();
     store.SetInt("a", 2);
@@ -294,14 +294,14 @@ TEST_F(StoredSettingsTest, ReloadDropsUnsavedChanges)
 
 TEST_F(StoredSettingsTest, FacadeUsesTheDataFolderAndFollowsItsChanges)
 {
-    Application::SetPersistentDataPath((folder.Path() / "first").string());
+    Application::SetPersistentDataPath((m_folder.Path() / "first").string());
     StoredSettings::SetInt("TimesLaunched", 2);
-    EXPECT_EQ(StoredSettings::Store().Folder(), folder.Path() / "first");
+    EXPECT_EQ(StoredSettings::Store().Folder(), m_folder.Path() / "first");
 
     // A new data folder: the old store's changes are written out and the new folder starts empty.
-    Application::SetPersistentDataPath((folder.Path() / "second").string());
+    Application::SetPersistentDataPath((m_folder.Path() / "second").string());
     EXPECT_EQ(StoredSettings::GetInt("TimesLaunched", 1), 1);
-    EXPECT_EQ(SettingsStore(folder.Path() / "first").GetInt("TimesLaunched"), 2);
+    EXPECT_EQ(SettingsStore(m_folder.Path() / "first").GetInt("TimesLaunched"), 2);
 
     StoredSettings::SetString("playerId", "abc");
     EXPECT_TRUE(StoredSettings::Flush());
@@ -311,7 +311,7 @@ TEST_F(StoredSettingsTest, FacadeUsesTheDataFolderAndFollowsItsChanges)
 
 TEST_F(StoredSettingsTest, FacadePointedAtAFolder)
 {
-    StoredSettings::UseFolder(folder.Path());
+    StoredSettings::UseFolder(m_folder.Path());
     StoredSettings::SetFloat("volume", 0.5f);
     StoredSettings::Save();
     StoredSettings::SetFloat("volume", 0.9f);
@@ -320,7 +320,7 @@ TEST_F(StoredSettingsTest, FacadePointedAtAFolder)
 
     StoredSettings::DeleteAll();
     StoredSettings::Save();
-    StoredSettings::UseFolder(folder.Path());
+    StoredSettings::UseFolder(m_folder.Path());
     EXPECT_FALSE(StoredSettings::HasKey("volume"));
 }
 

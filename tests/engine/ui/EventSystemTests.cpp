@@ -14,8 +14,8 @@ class EventSystemTest : public Testing::UITest {};
 TEST_F(EventSystemTest, AClickReachesTheTopButtonOnlyAndNoneThroughABlockingGroup)
 {
     int under = 0, top = 0;
-    AddButton(canvas, "Under", {100, 200}, {120, 120}, &under);
-    Button* topButton = AddButton(canvas, "Top", {100, 200}, {60, 60}, &top); // later sibling: on top
+    AddButton(m_canvas, "Under", {100, 200}, {120, 120}, &under);
+    Button* topButton = AddButton(m_canvas, "Top", {100, 200}, {60, 60}, &top); // later sibling: on top
     Tap({100, 200});
     EXPECT_EQ(top, 1);
     EXPECT_EQ(under, 0);
@@ -42,9 +42,9 @@ TEST_F(EventSystemTest, CanvasesAreOrderedBySortingOrderThenSiblingOrder)
     Canvas* front = MakeCanvas("Front", 5);
     Canvas* sameOrder = MakeCanvas("Later", 0);
     AddButton(front, "High", {100, 200}, {50, 50}, &high);
-    AddButton(canvas, "Low", {100, 200}, {200, 200}, &low);
+    AddButton(m_canvas, "Low", {100, 200}, {200, 200}, &low);
     AddButton(sameOrder, "LaterSibling", {100, 100}, {50, 50}, &later);
-    AddButton(canvas, "Earlier", {100, 100}, {50, 50}, nullptr);
+    AddButton(m_canvas, "Earlier", {100, 100}, {50, 50}, nullptr);
     Tap({100, 200});
     Tap({100, 100});
     EXPECT_EQ(high, 1);
@@ -55,7 +55,7 @@ TEST_F(EventSystemTest, CanvasesAreOrderedBySortingOrderThenSiblingOrder)
 TEST_F(EventSystemTest, ADragBeyondTheThresholdStartsADragAndNoClick)
 {
     EventSystem::Current()->SetPixelDragThreshold(10);
-    SceneObject* view = AddRect(canvas, "Scroll", {100, 200}, {200, 400});
+    SceneObject* view = AddRect(m_canvas, "Scroll", {100, 200}, {200, 400});
     auto* scroll = view->AddComponent<ScrollRect>();
     SceneObject* content = AddRect(view->GetComponent<RectTransform>(), "Content", {100, 200}, {200, 800});
     scroll->SetContent(content->GetComponent<RectTransform>());
@@ -117,7 +117,7 @@ public:
 TEST_F(EventSystemTest, PointerEventsArriveInOrder)
 {
     std::vector<std::string> log;
-    auto* target = AddImage(canvas, "Target", {100, 200}, {100, 100})->GetSceneObject()->AddComponent<Recorder>();
+    auto* target = AddImage(m_canvas, "Target", {100, 200}, {100, 100})->GetSceneObject()->AddComponent<Recorder>();
     target->log = &log;
     InputDriver::TouchDown(0, {100, 200});
     Step();
@@ -137,7 +137,7 @@ TEST_F(EventSystemTest, PointerEventsArriveInOrder)
 
 TEST_F(EventSystemTest, PointerOverInterfaceForTheMouseAndForFingers)
 {
-    AddImage(canvas, "Panel", {50, 50}, {100, 100});
+    AddImage(m_canvas, "Panel", {50, 50}, {100, 100});
     EventSystem* system = EventSystem::Current();
     InputDriver::TouchDown(3, {50, 50});
     InputDriver::TouchDown(4, {150, 350});
@@ -158,7 +158,7 @@ TEST_F(EventSystemTest, PointerOverInterfaceForTheMouseAndForFingers)
     EXPECT_FALSE(system->IsPointerOverGameObject());
 
     // Images that are not raycast targets do not count.
-    canvas->GetSceneObject()->GetComponentInChildren<Image>()->SetRaycastTarget(false);
+    m_canvas->GetSceneObject()->GetComponentInChildren<Image>()->SetRaycastTarget(false);
     InputDriver::MouseMove({60, 60});
     Step();
     EXPECT_FALSE(system->IsPointerOverGameObject());
@@ -166,7 +166,7 @@ TEST_F(EventSystemTest, PointerOverInterfaceForTheMouseAndForFingers)
 
 TEST_F(EventSystemTest, EventTriggerEntriesReceiveTheirKindsAndADisabledSystemSendsNothing)
 {
-    auto* trigger = AddImage(canvas, "Trigger", {100, 200}, {100, 100})->GetSceneObject()->AddComponent<EventTrigger>();
+    auto* trigger = AddImage(m_canvas, "Trigger", {100, 200}, {100, 100})->GetSceneObject()->AddComponent<EventTrigger>();
     std::vector<std::string> log;
     trigger->Add(EventTriggerType::PointerClick, [&](BaseEventData&) { log.push_back("click"); });
     trigger->Add(EventTriggerType::PointerDown, [&](BaseEventData& e) {
@@ -186,7 +186,7 @@ TEST_F(EventSystemTest, EventTriggerEntriesReceiveTheirKindsAndADisabledSystemSe
 TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheOthersStillRun)
 {
     int clicks = 0;
-    Button* button = AddButton(canvas, "B", {100, 200}, {80, 80}, nullptr);
+    Button* button = AddButton(m_canvas, "B", {100, 200}, {80, 80}, nullptr);
     button->OnClick().AddListener([] { throw std::runtime_error("boom"); });
     button->OnClick().AddListener([&] { ++clicks; });
     Tap({100, 200});
@@ -204,7 +204,7 @@ TEST_F(EventSystemTest, CameraCanvasesTakeHitsThroughTheirCamera)
     world->SetRenderMode(RenderMode::ScreenSpaceCamera);
     world->SetWorldCamera(camera);
     world->SetPlaneDistance(5);
-    canvas->GetSceneObject()->SetActive(false);
+    m_canvas->GetSceneObject()->SetActive(false);
     int clicks = 0;
     AddButton(world, "B", {40, 300}, {40, 40}, &clicks);
     Canvas::ForceUpdateCanvases();

@@ -22,7 +22,7 @@ protected:
         EngineTest::SetUp();
         Engine::Screen::SetResolution(200, 400);
         Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-        canvas = MakeCanvas("Canvas");
+        m_canvas = MakeCanvas("Canvas");
     }
 
     static Engine::Canvas* MakeCanvas(const char* name, int sortingOrder = 0)
@@ -73,7 +73,7 @@ protected:
         Step(2);
     }
 
-    Engine::Canvas* canvas = nullptr;
+    Engine::Canvas* m_canvas = nullptr;
 };
 
 } // namespace Testing

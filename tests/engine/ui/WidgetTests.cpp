@@ -26,7 +26,7 @@ protected:
 
 TEST_F(WidgetTest, RectTransformPlacesItselfInItsParentsRect)
 {
-    SceneObject* panel = AddRect(canvas, "Panel", {100, 200}, {100, 200});
+    SceneObject* panel = AddRect(m_canvas, "Panel", {100, 200}, {100, 200});
     auto* child = SceneObject::Create("Child")->AddComponent<RectTransform>();
     child->GetTransform().SetParent(&panel->GetTransform(), false);
     child->SetAnchorMin({0, 0});
@@ -57,19 +57,19 @@ TEST_F(WidgetTest, RectTransformPlacesItselfInItsParentsRect)
 
 TEST_F(WidgetTest, CanvasScalerSizesTheRootToTheReferenceResolution)
 {
-    auto* scaler = canvas->GetSceneObject()->AddComponent<CanvasScaler>();
+    auto* scaler = m_canvas->GetSceneObject()->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({100, 100});
     scaler->SetMatchWidthOrHeight(0); // width: 200 / 100
     Canvas::ForceUpdateCanvases();
-    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
-    EXPECT_EQ(canvas->GetRectTransform()->GetRect().Size(), Vector2(100, 200));
+    EXPECT_FLOAT_EQ(m_canvas->ScaleFactor(), 2);
+    EXPECT_EQ(m_canvas->GetRectTransform()->GetRect().Size(), Vector2(100, 200));
     scaler->SetMatchWidthOrHeight(1); // height: 400 / 100
-    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 4);
+    EXPECT_FLOAT_EQ(m_canvas->ScaleFactor(), 4);
     scaler->SetMatchWidthOrHeight(0.5f); // halfway in log space
-    EXPECT_NEAR(canvas->ScaleFactor(), std::sqrt(8.0f), 1e-5f);
+    EXPECT_NEAR(m_canvas->ScaleFactor(), std::sqrt(8.0f), 1e-5f);
     // An element at the canvas' centre is at the screen's centre whatever the scale.
-    auto* rect = AddRect(canvas, "Centre", {0, 0}, {10, 10})->GetComponent<RectTransform>();
+    auto* rect = AddRect(m_canvas, "Centre", {0, 0}, {10, 10})->GetComponent<RectTransform>();
     rect->SetAnchorMin({0.5f, 0.5f});
     rect->SetAnchorMax({0.5f, 0.5f});
     rect->SetAnchoredPosition({0, 0});
@@ -80,8 +80,8 @@ TEST_F(WidgetTest, CanvasScalerSizesTheRootToTheReferenceResolution)
 TEST_F(WidgetTest, ImagesDrawOverTheScreenWithGroupsAndFills)
 {
     Screen::SetResolution(100, 100);
-    auto* back = AddImage(canvas, "Back", {50, 50}, {100, 100}, Color::Blue());
-    auto* bar = AddImage(canvas, "Bar", {50, 50}, {80, 20}, Color::Red());
+    auto* back = AddImage(m_canvas, "Back", {50, 50}, {100, 100}, Color::Blue());
+    auto* bar = AddImage(m_canvas, "Bar", {50, 50}, {80, 20}, Color::Red());
     bar->SetType(Image::Type::Filled);
     bar->SetFillMethod(Image::FillMethod::Horizontal);
     bar->SetFillAmount(0.5f);
@@ -115,7 +115,7 @@ TEST_F(WidgetTest, SpritesGiveImagesTheirNativeSize)
     auto texture = std::make_shared<Texture2D>(64, 32);
     texture->Fill(Color::Green());
     auto sprite = Sprite::Create(texture, Rect(0, 0, 40, 32), {0.5f, 0.5f}, 100);
-    auto* image = AddImage(canvas, "Icon", {100, 100}, {10, 10});
+    auto* image = AddImage(m_canvas, "Icon", {100, 100}, {10, 10});
     image->SetSprite(sprite);
     image->SetNativeSize();
     EXPECT_EQ(image->GetRectTransform()->SizeDelta(), Vector2(40, 32));
@@ -125,7 +125,7 @@ TEST_F(WidgetTest, SpritesGiveImagesTheirNativeSize)
 TEST_F(WidgetTest, TextMeasuresAndDrawsItsContent)
 {
     Screen::SetResolution(200, 100);
-    auto* text = AddRect(canvas, "Label", {100, 50}, {200, 100})->AddComponent<Text>();
+    auto* text = AddRect(m_canvas, "Label", {100, 50}, {200, 100})->AddComponent<Text>();
     text->SetFontSize(20);
     TextSettings settings = text->Settings();
     const float hello = TextLayout::PreferredWidth("Hello", settings);
@@ -161,7 +161,7 @@ TEST_F(WidgetTest, TogglesInAGroupKeepOneOn)
     std::vector<std::string> log;
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        auto* t = AddImage(canvas, "T", {30.0f + 60 * i, 200}, {50, 50})->GetSceneObject()->AddComponent<Toggle>();
+        auto* t = AddImage(m_canvas, "T", {30.0f + 60 * i, 200}, {50, 50})->GetSceneObject()->AddComponent<Toggle>();
         t->SetIsOnWithoutNotify(false);
         t->SetGroup(group);
         t->OnValueChanged().AddListener([&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
@@ -182,7 +182,7 @@ TEST_F(WidgetTest, TogglesInAGroupKeepOneOn)
 
 TEST_F(WidgetTest, InputFieldTakesTypingAndEndsEditOnce)
 {
-    auto* field = AddImage(canvas, "Field", {100, 200}, {150, 40})->GetSceneObject()->AddComponent<InputField>();
+    auto* field = AddImage(m_canvas, "Field", {100, 200}, {150, 40})->GetSceneObject()->AddComponent<InputField>();
     auto* shown = AddRect(field, "Text", {75, 20}, {150, 40})->AddComponent<Text>();
     field->SetTextComponent(shown);
     field->SetCharacterLimit(5);
@@ -208,7 +208,7 @@ TEST_F(WidgetTest, InputFieldTakesTypingAndEndsEditOnce)
 
 TEST_F(WidgetTest, ScrollRectKeepsMovingAfterADragAndStopsOnRequest)
 {
-    SceneObject* view = AddRect(canvas, "View", {100, 200}, {200, 200});
+    SceneObject* view = AddRect(m_canvas, "View", {100, 200}, {200, 200});
     auto* scroll = view->AddComponent<ScrollRect>();
     view->AddComponent<Image>(); // takes the drag
     auto* content = AddRect(view->GetComponent<RectTransform>(), "Content", {100, 100}, {200, 1000})
@@ -251,7 +251,7 @@ TEST_F(WidgetTest, ScrollRectKeepsMovingAfterADragAndStopsOnRequest)
 
 TEST_F(WidgetTest, GridLayoutPlacesChildrenInCells)
 {
-    SceneObject* grid = AddRect(canvas, "Grid", {100, 200}, {200, 300});
+    SceneObject* grid = AddRect(m_canvas, "Grid", {100, 200}, {200, 300});
     auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->SetCellSize({50, 40});
     layout->SetSpacing({10, 5});
@@ -298,7 +298,7 @@ TEST_F(WidgetTest, ButtonsFromSceneDataCallTheOperationsTheyName)
             {"type": "Button", "fields": {"onClick": {"calls": [
                 {"target": {"ref": "", "component": "TestMenu"}, "method": "OnPlay"},
                 {"target": {"ref": "", "component": "TestMenu"}, "method": "SetLevel", "argument": 7}]}}}]}]})");
-    SceneObject* menu = SceneFile::BuildObject(data, &canvas->GetTransform(), "test");
+    SceneObject* menu = SceneFile::BuildObject(data, &m_canvas->GetTransform(), "test");
     ASSERT_TRUE(menu);
     auto* rect = menu->AddComponent<RectTransform>();
     rect->SetAnchorMin({0, 0});

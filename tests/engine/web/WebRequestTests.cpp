@@ -44,19 +44,19 @@ private:
 
 class WebRequestTest : public Testing::EngineTest {
 protected:
-    LoopbackServer server;
+    LoopbackServer m_server;
     void SetUp() override
     {
         EngineTest::SetUp();
-        server.Server().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        m_server.Server().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("X-Test", "yes");
             res.set_content("world", "text/plain");
         });
-        server.Server().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        m_server.Server().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");
         });
-        server.Server().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        m_server.Server().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Token") + "|" +
                                 req.body,
                             "text/plain");
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(WebRequestTest, AGetOfTheLoopbackServerGivesBodyStatusAndHeaders)
 {
-    auto request = WebRequest::Get(server.Url("/hello"));
+    auto request = WebRequest::Get(m_server.Url("/hello"));
     auto op = request->SendWebRequest();
     EXPECT_FALSE(op->IsDone()) << "results arrive in a later frame";
     EXPECT_GE(StepUntilDone(op), 1);
@@ -107,7 +107,7 @@ TEST_F(WebRequestTest, ADeadPortGivesAnErrorText)
 
 TEST_F(WebRequestTest, AnErrorStatusIsAProtocolErrorThatKeepsTheBody)
 {
-    auto request = WebRequest::Get(server.Url("/missing"));
+    auto request = WebRequest::Get(m_server.Url("/missing"));
     StepUntilDone(request->SendWebRequest());
     EXPECT_EQ(request->Result(), WebRequestResult::ProtocolError);
     EXPECT_EQ(request->ResponseCode(), 404);
@@ -117,7 +117,7 @@ TEST_F(WebRequestTest, AnErrorStatusIsAProtocolErrorThatKeepsTheBody)
 
 TEST_F(WebRequestTest, PostSendsHeadersAndAFormStyleBody)
 {
-    auto request = WebRequest::PostForm(server.Url("/echo"), {{"name", "Ana María"}, {"q", "a&b=c"}});
+    auto request = WebRequest::PostForm(m_server.Url("/echo"), {{"name", "Ana María"}, {"q", "a&b=c"}});
     EXPECT_TRUE(request->SetRequestHeader("X-Token", "t1"));
     EXPECT_FALSE(request->SetRequestHeader("X-Evil", "1\r\nX-Injected: 2")) << "no header smuggling";
     StepUntilDone(request->SendWebRequest());
@@ -151,9 +151,9 @@ TEST_F(WebRequestTest, FileAddressesAreReadAndOtherSchemesRefused)
 
 TEST_F(WebRequestTest, ADownloadIsCheckedAgainstItsExpectedHash)
 {
-    auto good = WebRequest::Get(server.Url("/hello"));
+    auto good = WebRequest::Get(m_server.Url("/hello"));
     good->SetExpectedHash(ContentHash::Sha256Hex("world"));
-    auto bad = WebRequest::Get(server.Url("/hello"));
+    auto bad = WebRequest::Get(m_server.Url("/hello"));
     bad->SetExpectedHash(ContentHash::Sha256Hex("something else"));
     StepUntilDone(good->SendWebRequest());
     StepUntilDone(bad->SendWebRequest());
@@ -174,26 +174,26 @@ TEST_F(WebRequestTest, ABundleDownloadOpensItsContent)
     auto bytes = AssetBundleBuilder::Build(plan).value();
     std::string body(bytes.begin(), bytes.end());
     std::atomic<int> downloads{0};
-    server.Server().Get("/catalog.bundle", [body, &downloads](const httplib::Request&, httplib::Response& res) {
+    m_server.Server().Get("/catalog.bundle", [body, &downloads](const httplib::Request&, httplib::Response& res) {
         ++downloads; // before the reply, so the count is settled when the client has it
         res.set_content(body, "application/octet-stream");
     });
-    auto request = WebRequest::GetAssetBundle(server.Url("/catalog.bundle"), 4);
+    auto request = WebRequest::GetAssetBundle(m_server.Url("/catalog.bundle"), 4);
     StepUntilDone(request->SendWebRequest());
     auto bundle = request->AssetBundleContent();
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("catalog")->Text(), "[1, 2]");
     bundle->Unload(true);
-    EXPECT_TRUE(Caching::IsVersionCached(server.Url("/catalog.bundle"), 4));
+    EXPECT_TRUE(Caching::IsVersionCached(m_server.Url("/catalog.bundle"), 4));
 
-    auto again = WebRequest::GetAssetBundle(server.Url("/catalog.bundle"), 4);
+    auto again = WebRequest::GetAssetBundle(m_server.Url("/catalog.bundle"), 4);
     EXPECT_TRUE(again->SendWebRequest()->IsDone()) << "from the cache, without a download";
     ASSERT_NE(again->AssetBundleContent(), nullptr);
     EXPECT_EQ(again->AssetBundleContent()->LoadAsset<TextAsset>("catalog")->Text(), "[1, 2]");
     again->AssetBundleContent()->Unload(true);
     EXPECT_EQ(downloads, 1);
 
-    auto newer = WebRequest::GetAssetBundle(server.Url("/catalog.bundle"), 5);
+    auto newer = WebRequest::GetAssetBundle(m_server.Url("/catalog.bundle"), 5);
     StepUntilDone(newer->SendWebRequest());
     EXPECT_EQ(downloads, 2) << "another version downloads again";
     ASSERT_NE(newer->AssetBundleContent(), nullptr);
@@ -214,7 +214,7 @@ public:
 TEST_F(WebRequestTest, ARoutineWaitsForTheRequest)
 {
     auto* downloader = SceneObject::Create("Downloader")->AddComponent<Downloader>();
-    auto handle = downloader->StartRoutine(Downloader::Fetch(downloader, server.Url("/hello")));
+    auto handle = downloader->StartRoutine(Downloader::Fetch(downloader, m_server.Url("/hello")));
     int frames = 0;
     while (!handle.IsDone() && frames++ < 2000000) {
         Step();

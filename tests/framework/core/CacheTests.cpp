@@ -18,16 +18,16 @@ protected:
     {
         Engine::Time::Reset();
         factory = [this](const std::string& key) {
-            ++made;
+            ++m_made;
             return std::make_shared<std::string>(key + "!");
         };
-        destroyer = [this](const std::shared_ptr<std::string>& value) { destroyed.push_back(*value); };
+        destroyer = [this](const std::shared_ptr<std::string>& value) { m_destroyed.push_back(*value); };
     }
     void TearDown() override { Engine::Time::Reset(); }
     static void NextFrame() { Engine::Time::BeginFrame(0.1f); }
 
-    int made = 0;
-    std::vector<std::string> destroyed;
+    int m_made = 0;
+    std::vector<std::string> m_destroyed;
     std::function<std::shared_ptr<std::string>(const std::string&)> factory;
     std::function<void(const std::shared_ptr<std::string>&)> destroyer;
 };
@@ -43,7 +43,7 @@ TEST_F(CacheTest, EvictsTheLeastRequestedUnheldEntry)
     cache.Get("A", false);
     NextFrame();
     EXPECT_EQ(*cache.Get("C", false), "C!");
-    EXPECT_EQ(destroyed, std::vector<std::string>{"B!"});
+    EXPECT_EQ(m_destroyed, std::vector<std::string>{"B!"});
     EXPECT_TRUE(cache.ContainsKey("A"));
     EXPECT_FALSE(cache.ContainsKey("B"));
     EXPECT_TRUE(cache.ContainsKey("C"));
@@ -66,13 +66,13 @@ TEST_F(CacheTest, GrowsPastMaxSizeWhenNothingCanGo)
     NextFrame();
     held.Get("C", false);
     EXPECT_EQ(held.Count(), 3);
-    EXPECT_TRUE(destroyed.empty());
+    EXPECT_TRUE(m_destroyed.empty());
 
     // Once released, the held entry can go at the next insertion.
     held.Release("A");
     NextFrame();
     held.Get("D", false);
-    EXPECT_EQ(destroyed, std::vector<std::string>{"A!"});
+    EXPECT_EQ(m_destroyed, std::vector<std::string>{"A!"});
 }
 
 TEST_F(CacheTest, HolderCountsHaveNoFloor)
@@ -85,7 +85,7 @@ TEST_F(CacheTest, HolderCountsHaveNoFloor)
     EXPECT_EQ(cache.Entry("A")->RefCount(), -1);
     NextFrame();
     cache.Get("B", false);
-    EXPECT_TRUE(destroyed.empty());
+    EXPECT_TRUE(m_destroyed.empty());
     EXPECT_TRUE(cache.ContainsKey("A"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(CacheTest, AddKeepsAPresentValueAndCountsNothing)
     cache.Add("k");
     EXPECT_EQ(cache.Get("k", false), original);
     EXPECT_EQ(cache.Entry("k")->RequestCount(), 2);
-    EXPECT_EQ(made, 0);
+    EXPECT_EQ(m_made, 0);
     std::shared_ptr<std::string> out;
     EXPECT_FALSE(cache.TryGetValue("absent", out));
     EXPECT_EQ(out, nullptr);
@@ -121,7 +121,7 @@ TEST_F(CacheTest, SortedCacheBreaksTiesByLowestKey)
     cache.Get("a", false);
     NextFrame();
     cache.Get("c", false);
-    EXPECT_EQ(destroyed, std::vector<std::string>{"a!"});
+    EXPECT_EQ(m_destroyed, std::vector<std::string>{"a!"});
 }
 
 TEST_F(CacheTest, FailingFactoryStoresNothingButKeepsTheEviction)
@@ -138,7 +138,7 @@ TEST_F(CacheTest, FailingFactoryStoresNothingButKeepsTheEviction)
     NextFrame();
     EXPECT_THROW(cache.Get("B", false), std::runtime_error);
     EXPECT_EQ(cache.Count(), 0);
-    EXPECT_EQ(destroyed, std::vector<std::string>{"A"});
+    EXPECT_EQ(m_destroyed, std::vector<std::string>{"A"});
 
     MapCache<std::string, std::string> noFactory(nullptr);
     EXPECT_THROW(noFactory.Get("x", false), Vostrel::NullReferenceError);

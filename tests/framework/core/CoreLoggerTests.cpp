@@ -48,8 +48,8 @@ protected:
         CoreLogger::Reset();
         Engine::Time::Reset();
     }
-    void Record() { CoreLogger::SetProvider(&provider); }
-    RecordingProvider provider;
+    void Record() { CoreLogger::SetProvider(&m_provider); }
+    RecordingProvider m_provider;
 };
 
 TEST_F(CoreLoggerTest, ConsoleLineHasTimeWordModuleAndChannel)
@@ -73,7 +73,7 @@ TEST_F(CoreLoggerTest, RegisteringTwiceKeepsTheNumberAndLogsOnce)
     int second = CoreLogger::RegisterModule("Tasks");
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
-    EXPECT_THAT(provider.lines, ::testing::ElementsAre("debug|Logger|module Tasks registered as 1"));
+    EXPECT_THAT(m_provider.lines, ::testing::ElementsAre("debug|Logger|module Tasks registered as 1"));
     EXPECT_THAT(CoreLogger::Modules(), ::testing::ElementsAre("Default", "Tasks"));
 }
 
@@ -83,7 +83,7 @@ TEST_F(CoreLoggerTest, FullRegistryWarnsAndAnswersDefault)
         ASSERT_EQ(CoreLogger::RegisterModule("M" + std::to_string(i)), i);
     Record();
     EXPECT_EQ(CoreLogger::RegisterModule("Z"), 0);
-    EXPECT_THAT(provider.lines,
+    EXPECT_THAT(m_provider.lines,
                 ::testing::ElementsAre("warning|Logger|unable to register module Z - too many modules already!"));
     // A threshold set on a name that could not be registered lands on the default module.
     CoreLogger::SetThreshold("Y", 600);
@@ -101,12 +101,12 @@ TEST_F(CoreLoggerTest, EnabledGatesOnlyInfoAndDebug)
     CoreLogger::LogWarning("m", "w");
     CoreLogger::LogError("m", "e");
     CoreLogger::LogCritical("m", "c");
-    EXPECT_THAT(provider.lines, ::testing::ElementsAre("notice|m|n", "warning|m|w", "error|m|e", "critical|m|c"));
-    provider.lines.clear();
+    EXPECT_THAT(m_provider.lines, ::testing::ElementsAre("notice|m|n", "warning|m|w", "error|m|e", "critical|m|c"));
+    m_provider.lines.clear();
     CoreLogger::SetEnabled(true);
     CoreLogger::LogInfo("m", "i");
     CoreLogger::LogDebug("i");
-    EXPECT_THAT(provider.lines, ::testing::ElementsAre("info|m|i", "debug|Default|i"));
+    EXPECT_THAT(m_provider.lines, ::testing::ElementsAre("info|m|i", "debug|Default|i"));
 }
 
 TEST_F(CoreLoggerTest, ThresholdsFilterBySeverityAndTraceAlwaysWrites)
@@ -123,7 +123,7 @@ TEST_F(CoreLoggerTest, ThresholdsFilterBySeverityAndTraceAlwaysWrites)
     CoreLogger::LogTrace("Audio", "always");
     CoreLogger::SetEnabled(false);
     CoreLogger::LogTrace(audio, "always");
-    EXPECT_THAT(provider.lines, ::testing::ElementsAre("warning|Audio|kept", "trace|Audio|always", "trace|Audio|always"));
+    EXPECT_THAT(m_provider.lines, ::testing::ElementsAre("warning|Audio|kept", "trace|Audio|always", "trace|Audio|always"));
     // An unregistered name goes by the default module's threshold.
     EXPECT_EQ(CoreLogger::GetThreshold("Nobody"), 500);
 }
@@ -136,7 +136,7 @@ TEST_F(CoreLoggerTest, LogBySeverityNumberPicksTheForm)
     CoreLogger::Log(250, "m", "b");
     CoreLogger::Log(600, "m", "c");
     CoreLogger::Log("m", std::runtime_error("boom"));
-    EXPECT_THAT(provider.lines, ::testing::ElementsAre("warning|m|a", "debug|m|b", "error|m|c", "error|m|boom"));
+    EXPECT_THAT(m_provider.lines, ::testing::ElementsAre("warning|m|a", "debug|m|b", "error|m|c", "error|m|boom"));
 }
 
 TEST_F(CoreLoggerTest, ParseSeverityIsExactCase)
@@ -151,14 +151,14 @@ TEST_F(CoreLoggerTest, ParseSeverityIsExactCase)
 TEST_F(CoreLoggerTest, InstallingTheSameProviderReadsNothingAgain)
 {
     Record();
-    EXPECT_EQ(provider.reads, 7);
-    CoreLogger::SetProvider(&provider);
-    EXPECT_EQ(provider.reads, 7);
+    EXPECT_EQ(m_provider.reads, 7);
+    CoreLogger::SetProvider(&m_provider);
+    EXPECT_EQ(m_provider.reads, 7);
     RecordingProvider other;
     CoreLogger::SetProvider(&other);
     EXPECT_EQ(other.reads, 7);
     CoreLogger::LogError(0, "e");
-    EXPECT_TRUE(provider.lines.empty());
+    EXPECT_TRUE(m_provider.lines.empty());
     EXPECT_THAT(other.lines, ::testing::ElementsAre("error|Default|e"));
 }
 
@@ -177,7 +177,7 @@ TEST_F(CoreLoggerTest, FailedAssertLogsAndThrows)
     Record();
     EXPECT_NO_THROW(Vostrel::Debugger::Assert(true, "fine"));
     EXPECT_THROW(Vostrel::Debugger::Assert(false, "broken"), Vostrel::AssertionError);
-    EXPECT_THAT(provider.lines, ::testing::ElementsAre("error|Default|broken"));
+    EXPECT_THAT(m_provider.lines, ::testing::ElementsAre("error|Default|broken"));
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
     }
     std::shared_ptr<CoroutineTask<>> Make(int throwAt, int length, std::string name = "work")
     {
-        auto steps = this->steps;
+        auto steps = this->m_steps;
         auto action = EnumerableAction::Create(
             RoutineFactory([steps, throwAt, length]() { return Stepper(steps, throwAt, length); }), INT_MAX,
             std::move(name));
@@ -45,11 +45,11 @@ protected:
     }
     ResultHandler Record()
     {
-        return [this](TaskEnding ending) { endings.push_back(ending); };
+        return [this](TaskEnding ending) { m_endings.push_back(ending); };
     }
     Factory* factory = nullptr;
-    std::shared_ptr<int> steps = std::make_shared<int>(0);
-    std::vector<TaskEnding> endings;
+    std::shared_ptr<int> m_steps = std::make_shared<int>(0);
+    std::vector<TaskEnding> m_endings;
 };
 
 TEST_F(CoroutineTaskTest, ActionEndingAtOnceEndsInsideStart)
@@ -57,7 +57,7 @@ TEST_F(CoroutineTaskTest, ActionEndingAtOnceEndsInsideStart)
     auto task = Make(0, 1);
     EXPECT_EQ(task->ToString(), "[Task: Routine=Action 'work', State=Ready]");
     task->Start(Record(), -1);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Done));
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Done));
     EXPECT_EQ(task->CountIterations(), 1);
     EXPECT_EQ(task->State(), TaskState::Done);
 }
@@ -68,26 +68,26 @@ TEST_F(CoroutineTaskTest, DeadlineEndsTimeoutOnTheFirstPassAfterIt)
         auto open = Make(0, 0);
         open->Start(Record(), timeout);
         Step(200);
-        EXPECT_TRUE(endings.empty()) << timeout;
+        EXPECT_TRUE(m_endings.empty()) << timeout;
         open->Cancel();
         Step();
-        endings.clear();
+        m_endings.clear();
     }
     auto task = Make(0, 0);
     const float start = Engine::Time::GameTime();
     task->Start(Record(), 2.0f);
     int frames = 0;
-    while (endings.empty() && frames < 500) {
+    while (m_endings.empty() && frames < 500) {
         Step();
         ++frames;
     }
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Timeout));
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Timeout));
     EXPECT_GT(Engine::Time::GameTime(), start + 2.0f);
     EXPECT_LE(Engine::Time::GameTime(), start + 2.0f + FrameTime * 1.01f);
-    const int stepsAtEnd = *steps;
+    const int stepsAtEnd = *m_steps;
     Step(3);
-    EXPECT_EQ(*steps, stepsAtEnd);
-    EXPECT_EQ(endings.size(), 1u);
+    EXPECT_EQ(*m_steps, stepsAtEnd);
+    EXPECT_EQ(m_endings.size(), 1u);
 }
 
 TEST_F(CoroutineTaskTest, TimeoutWinsOverCancelInTheSamePass)
@@ -97,7 +97,7 @@ TEST_F(CoroutineTaskTest, TimeoutWinsOverCancelInTheSamePass)
     Step(3);
     task->Cancel();
     Step(1);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Timeout));
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Timeout));
 }
 
 TEST_F(CoroutineTaskTest, CancelledBeforeStartEndsInsideStartAndStaysCancelled)
@@ -105,9 +105,9 @@ TEST_F(CoroutineTaskTest, CancelledBeforeStartEndsInsideStartAndStaysCancelled)
     auto task = Make(0, 0);
     task->Cancel(Record());
     task->Start(-1);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Cancelled));
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Cancelled));
     task->Start(-1);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Cancelled, TaskEnding::Cancelled));
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Cancelled, TaskEnding::Cancelled));
 }
 
 TEST_F(CoroutineTaskTest, ExceptionPoliciesReportOnce)
@@ -118,21 +118,21 @@ TEST_F(CoroutineTaskTest, ExceptionPoliciesReportOnce)
     };
     for (const Case& c : {Case{ExceptionHandling::ReportAsError, "error|Tasks|"},
                           Case{ExceptionHandling::Ignore, "notice|Tasks|"}}) {
-        *steps = 0;
-        endings.clear();
+        *m_steps = 0;
+        m_endings.clear();
         logger.lines.clear();
         auto task = Make(3, 0, "throws");
         task->ExceptionHandling = c.policy;
         task->Start(Record(), -1);
         Step(5);
-        EXPECT_THAT(endings, ElementsAre(TaskEnding::Exception));
-        EXPECT_EQ(*steps, 3);
+        EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Exception));
+        EXPECT_EQ(*m_steps, 3);
         EXPECT_THAT(logger.Matching(c.prefix),
                     ElementsAre(c.prefix + "exception raised by task [throws] during iteration #3: step 3 failed, )"));
     }
     // At the first step the text is the short one.
     logger.lines.clear();
-    *steps = 0;
+    *m_steps = 0;
     Make(1, 0, "early")->Start(Record(), -1);
     EXPECT_THAT(logger.Matching("error|Tasks|"),
                 ElementsAre("error|Tasks|exception raised by task [early]: step 1 failed)\nStack:\n"));
@@ -144,21 +144,21 @@ TEST_F(CoroutineTaskTest, RaiseLetsTheExceptionEndTheRoutineWithoutAnEnding)
     task->ExceptionHandling = ExceptionHandling::Raise;
     task->Start(Record(), -1);
     Step(3);
-    EXPECT_TRUE(endings.empty());
+    EXPECT_TRUE(m_endings.empty());
     EXPECT_EQ(task->State(), TaskState::Started);
     EXPECT_TRUE(Log().ContainsAny("step 2 failed"));
-    EXPECT_EQ(*steps, 2);
+    EXPECT_EQ(*m_steps, 2);
 }
 
 TEST_F(CoroutineTaskTest, HandleRunsToTheEndWithoutEvents)
 {
     auto task = Make(0, 10);
-    task->Done().Subscribe([this](TaskEnding e) { endings.push_back(e); });
+    task->Done().Subscribe([this](TaskEnding e) { m_endings.push_back(e); });
     EXPECT_EQ(task->Handle(), TaskEnding::Done);
-    EXPECT_EQ(*steps, 10);
-    EXPECT_TRUE(endings.empty());
+    EXPECT_EQ(*m_steps, 10);
+    EXPECT_TRUE(m_endings.empty());
     EXPECT_EQ(task->State(), TaskState::Ready);
-    *steps = 0;
+    *m_steps = 0;
     EXPECT_THROW(Make(2, 0)->Handle(), std::runtime_error);
 }
 
@@ -181,7 +181,7 @@ TEST_F(CoroutineTaskTest, ATaskOutlivesItsLastOwnerWhileRunning)
     }
     EXPECT_FALSE(watch.expired());
     Step(3);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Done));
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Done));
     EXPECT_TRUE(watch.expired());
 }
 
@@ -190,7 +190,7 @@ TEST_F(CoroutineTaskTest, DestroyedFactoryCancelsTheStart)
     auto task = Make(0, 3);
     Engine::Object::DestroyImmediate(factory->GetSceneObject());
     task->Start(Record(), -1);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Cancelled));
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Cancelled));
 }
 
 } // namespace

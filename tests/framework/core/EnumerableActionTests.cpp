@@ -37,12 +37,12 @@ protected:
     void SetUp() override
     {
         FrameworkTest::SetUp();
-        runner = Engine::SceneObject::Create("Runner")->AddComponent<CoroutineFactory>();
+        m_runner = Engine::SceneObject::Create("Runner")->AddComponent<CoroutineFactory>();
     }
     // Frames until the routine has ended when run on the engine.
     int FramesToFinish(const RoutineFactory& factory, int limit = 1000)
     {
-        Engine::RoutineHandle handle = runner->StartCoroutine(factory);
+        Engine::RoutineHandle handle = m_runner->StartCoroutine(factory);
         int frames = 0;
         while (!handle.IsDone() && frames < limit) {
             Step();
@@ -50,7 +50,7 @@ protected:
         }
         return frames;
     }
-    CoroutineFactory* runner = nullptr;
+    CoroutineFactory* m_runner = nullptr;
 };
 
 TEST_F(EnumerableActionTest, EachRunCallsTheFactoryAndReportsItsResult)

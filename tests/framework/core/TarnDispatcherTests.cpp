@@ -34,10 +34,10 @@ protected:
         dispatcher->actionsPerIteration = perIteration;
         return *dispatcher;
     }
-    std::vector<std::string> ran;
+    std::vector<std::string> m_ran;
     std::function<void()> Record(std::string name)
     {
-        return [this, name]() { ran.push_back(name); };
+        return [this, name]() { m_ran.push_back(name); };
     }
 };
 
@@ -48,13 +48,13 @@ TEST_F(DispatcherTest, PostsRunInTheirPassInPostingOrder)
     dispatcher.Post(Record("b"), 1);
     dispatcher.Post([&]() { dispatcher.Post(Record("c"), 1); }, 3);
     Step();
-    EXPECT_THAT(ran, ElementsAre("a", "b"));
+    EXPECT_THAT(m_ran, ElementsAre("a", "b"));
     Step();
-    EXPECT_EQ(ran.size(), 2u);
+    EXPECT_EQ(m_ran.size(), 2u);
     Step(); // the third pass runs the poster
-    EXPECT_EQ(ran.size(), 2u);
+    EXPECT_EQ(m_ran.size(), 2u);
     Step(); // what it posted runs in the next pass
-    EXPECT_THAT(ran, ElementsAre("a", "b", "c"));
+    EXPECT_THAT(m_ran, ElementsAre("a", "b", "c"));
 }
 
 TEST_F(DispatcherTest, ActionsPerIterationLimitsWhatStartsCounting)
@@ -64,12 +64,12 @@ TEST_F(DispatcherTest, ActionsPerIterationLimitsWhatStartsCounting)
         dispatcher.Post(Record(std::to_string(i)), 1);
     std::vector<size_t> perPass;
     for (int pass = 0; pass < 4; ++pass) {
-        size_t before = ran.size();
+        size_t before = m_ran.size();
         Step();
-        perPass.push_back(ran.size() - before);
+        perPass.push_back(m_ran.size() - before);
     }
     EXPECT_THAT(perPass, ElementsAre(2, 2, 1, 0));
-    EXPECT_THAT(ran, ElementsAre("0", "1", "2", "3", "4"));
+    EXPECT_THAT(m_ran, ElementsAre("0", "1", "2", "3", "4"));
 }
 
 TEST_F(DispatcherTest, ThrowingActionIsLoggedAndThePassGoesOn)
@@ -78,7 +78,7 @@ TEST_F(DispatcherTest, ThrowingActionIsLoggedAndThePassGoesOn)
     dispatcher.Post([]() { throw std::runtime_error("boom"); }, 1);
     dispatcher.Post(Record("after"), 1);
     Step();
-    EXPECT_THAT(ran, ElementsAre("after"));
+    EXPECT_THAT(m_ran, ElementsAre("after"));
     EXPECT_THAT(logger.Matching("error|Tasks|"),
                 ElementsAre("error|Tasks|Error in Dispatcher Action: boom\n Stack Trace:"));
 }
@@ -88,7 +88,7 @@ TEST_F(DispatcherTest, SendRunsAtOnceAndTheLoopLogsItsLife)
     CoreLogger::SetEnabled(true);
     TarnDispatcher& dispatcher = MakeDispatcher();
     dispatcher.Send(Record("now"));
-    EXPECT_THAT(ran, ElementsAre("now"));
+    EXPECT_THAT(m_ran, ElementsAre("now"));
     EXPECT_THROW(dispatcher.Send([]() { throw std::runtime_error("x"); }), std::runtime_error);
     Engine::Object::Destroy(dispatcher.GetSceneObject());
     Step();
@@ -101,7 +101,7 @@ TEST_F(DispatcherTest, FactoriesRunNoDispatchLoop)
     auto* factory = Engine::SceneObject::Create("Factory")->AddComponent<Factory>();
     factory->Post(Record("never"), 1);
     Step(3);
-    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(m_ran.empty());
     // The first factory to wake is the shared routine factory.
     EXPECT_EQ(&CoroutineFactory::Instance(), factory);
 }
@@ -114,44 +114,44 @@ protected:
         factory = Engine::SceneObject::Create("Factory")->AddComponent<Factory>();
     }
     Factory* factory = nullptr;
-    std::vector<TaskEnding> endings;
+    std::vector<TaskEnding> m_endings;
     ResultHandler Record()
     {
-        return [this](TaskEnding ending) { endings.push_back(ending); };
+        return [this](TaskEnding ending) { m_endings.push_back(ending); };
     }
 };
 
 TEST_F(FactoryTest, NullTaskAndPredicateTasksEndAtTheirFirstTrueStep)
 {
     factory->NullTask()->Start(Record(), -1);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Done));
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Done));
     int polls = 0;
     auto task = factory->FromPredicate([&polls]() { return ++polls == 3; }, "three");
     EXPECT_EQ(task->Name(), "three");
     task->Start(Record(), -1);
     Step(1);
-    EXPECT_EQ(endings.size(), 1u);
+    EXPECT_EQ(m_endings.size(), 1u);
     Step(1);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Done, TaskEnding::Done));
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Done, TaskEnding::Done));
 }
 
 TEST_F(FactoryTest, ParallelizeEndsWhenEveryTaskEndedHoweverItEnded)
 {
     factory->Parallelize({})->Start(Record(), -1);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Done));
-    endings.clear();
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Done));
+    m_endings.clear();
     factory->Parallelize({factory->NullTask(), factory->NullTask(), factory->NullTask()})->Start(Record(), -1);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Done));
-    endings.clear();
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Done));
+    m_endings.clear();
     auto failing = factory->FromEnumerableAction(RoutineFactory(&Throwing));
     bool open = true;
     auto waiting = factory->FromPredicate([&open]() { return !open; }, "gate");
     factory->Parallelize({failing, waiting})->Start(Record(), -1);
     Step(2);
-    EXPECT_TRUE(endings.empty());
+    EXPECT_TRUE(m_endings.empty());
     open = false;
     Step(2);
-    EXPECT_THAT(endings, ElementsAre(TaskEnding::Done));
+    EXPECT_THAT(m_endings, ElementsAre(TaskEnding::Done));
 }
 
 TEST_F(FactoryTest, BuiltTasksCarryThePolicyOfTheirTime)

@@ -21,10 +21,10 @@ protected:
         object->SetActive(true);
         return created;
     }
-    std::vector<std::string> ran;
+    std::vector<std::string> m_ran;
     std::function<void()> Record(std::string name)
     {
-        return [this, name]() { ran.push_back(name); };
+        return [this, name]() { m_ran.push_back(name); };
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(TaskQueueTest, InstantTasksRunInOneFrameInOrderWithTheirLines)
     queue->Enqueue(Record("b"), "B");
     queue->Enqueue(Record("c"), "C");
     Step();
-    EXPECT_THAT(ran, ElementsAre("a", "b", "c"));
+    EXPECT_THAT(m_ran, ElementsAre("a", "b", "c"));
     EXPECT_THAT(logger.Matching("info|Queue|"),
                 ElementsAre("info|Queue|starting task...A", "info|Queue|done with task A, result: Done, time: 0.01666667",
                             "info|Queue|starting task...B", "info|Queue|done with task B, result: Done, time: 0.01666667",
@@ -50,15 +50,15 @@ TEST_F(TaskQueueTest, ManualStartTwiceGivesOneLoopAndANotice)
     TaskQueue* queue = MakeQueue(false);
     queue->Enqueue(Record("a"), "A");
     Step(3);
-    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(m_ran.empty());
     queue->ManualStart();
     queue->ManualStart();
-    EXPECT_THAT(ran, ElementsAre("a"));
+    EXPECT_THAT(m_ran, ElementsAre("a"));
     EXPECT_THAT(logger.Matching("notice|Queue|"),
                 ElementsAre("notice|Queue|TaskQueue.ManualStart called when queue already handling!"));
     queue->Enqueue(Record("b"), "B");
     Step();
-    EXPECT_THAT(ran, ElementsAre("a", "b"));
+    EXPECT_THAT(m_ran, ElementsAre("a", "b"));
 }
 
 TEST_F(TaskQueueTest, CountIncludesTheRunningTask)
@@ -72,9 +72,9 @@ TEST_F(TaskQueueTest, CountIncludesTheRunningTask)
     EXPECT_EQ(queue->Count(), 2);
     open = true;
     Step(); // the gate ends in this frame's routine pass; the loop sees it in the next
-    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(m_ran.empty());
     Step();
-    EXPECT_THAT(ran, ElementsAre("next"));
+    EXPECT_THAT(m_ran, ElementsAre("next"));
     EXPECT_EQ(queue->Count(), 0);
 }
 
@@ -96,13 +96,13 @@ TEST_F(TaskQueueTest, InactiveQueueTakesOneTaskPerFrame)
     for (const char* name : {"a", "b", "c"})
         queue->Enqueue(Record(name), name);
     Step(); // the loop starts and waits its frame
-    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(m_ran.empty());
     Step();
-    EXPECT_EQ(ran.size(), 1u);
+    EXPECT_EQ(m_ran.size(), 1u);
     Step();
-    EXPECT_EQ(ran.size(), 2u);
+    EXPECT_EQ(m_ran.size(), 2u);
     Step();
-    EXPECT_THAT(ran, ElementsAre("a", "b", "c"));
+    EXPECT_THAT(m_ran, ElementsAre("a", "b", "c"));
 }
 
 TEST_F(TaskQueueTest, ParallelizeTimesOutAfterItsDeadlineAndTheQueueGoesOn)
@@ -115,10 +115,10 @@ TEST_F(TaskQueueTest, ParallelizeTimesOutAfterItsDeadlineAndTheQueueGoesOn)
     std::vector<TaskEnding> endings;
     waiting->Done().Subscribe([&endings](TaskEnding e) { endings.push_back(e); });
     Step(120);
-    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(m_ran.empty());
     Step(2);
     EXPECT_THAT(endings, ElementsAre(TaskEnding::Timeout));
-    EXPECT_THAT(ran, ElementsAre("after"));
+    EXPECT_THAT(m_ran, ElementsAre("after"));
     EXPECT_EQ(logger.Matching("info|Queue|done with task wait for ever, result: Timeout").size(), 1u);
 }
 
@@ -129,7 +129,7 @@ TEST_F(TaskQueueTest, ThrowingTaskIsReportedAndTheNextStartsInTheSameStep)
     queue->Enqueue([]() { throw std::runtime_error("broken"); }, "bad");
     queue->Enqueue(Record("good"), "good");
     Step();
-    EXPECT_THAT(ran, ElementsAre("good"));
+    EXPECT_THAT(m_ran, ElementsAre("good"));
     EXPECT_THAT(logger.Matching("error|Tasks|"),
                 ElementsAre("error|Tasks|exception raised by task [bad]: broken)\nStack:\n"));
     EXPECT_EQ(logger.Matching("info|Queue|done with task bad, result: Exception").size(), 1u);
@@ -140,7 +140,7 @@ TEST_F(TaskQueueTest, HandleAllDrainsTasksQueuedOnTheWay)
     TaskQueue* queue = MakeQueue(false);
     queue->Enqueue(
         [this, queue]() {
-            ran.push_back("first");
+            m_ran.push_back("first");
             queue->Enqueue(Record("queued during"), "late");
         },
         "first");
@@ -148,7 +148,7 @@ TEST_F(TaskQueueTest, HandleAllDrainsTasksQueuedOnTheWay)
     auto task = queue->Enqueue(Record("second"), "second");
     task->Done().Subscribe([&endings](TaskEnding e) { endings.push_back(e); });
     queue->HandleAll();
-    EXPECT_THAT(ran, ElementsAre("first", "second", "queued during"));
+    EXPECT_THAT(m_ran, ElementsAre("first", "second", "queued during"));
     EXPECT_TRUE(endings.empty());
     EXPECT_EQ(queue->Count(), 0);
 }

@@ -95,12 +95,12 @@ protected:
         m_binder->Bind<Vostrel::Data::IRewardService>().ToValue(
             std::shared_ptr<Vostrel::Data::IRewardService>(rewards));
         m_binder->Bind<Vostrel::Data::ISocialNetworkService>().ToValue(
-            std::shared_ptr<Vostrel::Data::ISocialNetworkService>(socialNetwork));
+            std::shared_ptr<Vostrel::Data::ISocialNetworkService>(m_socialNetwork));
         Vostrel::ModelBindings::BindAll(*m_binder, *m_commands);
         // The server clock stands still, in a zone without offset.
         auto clock = m_binder->GetInstance<Vostrel::ServerTime>();
         clock->SetUtcOffset(Vostrel::TimeSpan());
-        clock->SetClock([this] { return now; });
+        clock->SetClock([this] { return m_now; });
         Log().Clear();
     }
     void TearDown() override
@@ -131,11 +131,11 @@ protected:
         return LocalRows("SELECT " + table + "_id, " + table + "_data FROM " + table + " ORDER BY rowid");
     }
 
-    Vostrel::DateTime now{2024, 3, 10, 12, 0, 0};
+    Vostrel::DateTime m_now{2024, 3, 10, 12, 0, 0};
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<CountingSync> sync = std::make_shared<CountingSync>();
     std::shared_ptr<ScriptedRewards> rewards = std::make_shared<ScriptedRewards>();
-    std::shared_ptr<RecordingSocialNetwork> socialNetwork = std::make_shared<RecordingSocialNetwork>();
+    std::shared_ptr<RecordingSocialNetwork> m_socialNetwork = std::make_shared<RecordingSocialNetwork>();
     std::shared_ptr<Vostrel::Data::GameDB> m_db;
     std::unique_ptr<Platform::Ioc::InjectionBinder> m_binder;
     std::unique_ptr<Platform::Ioc::CommandBinder> m_commands;

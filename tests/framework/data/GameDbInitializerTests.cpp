@@ -24,10 +24,10 @@ protected:
         CoreLogger::Reset();
         CoreLogger::SetProvider(&logger);
         CoreLogger::SetEnabled(true);
-        app = Engine::SceneObject::Create("App");
-        factory = app->AddComponent<App>();
+        m_app = Engine::SceneObject::Create("App");
+        factory = m_app->AddComponent<App>();
         Engine::SceneObject* child = Engine::SceneObject::Create("Database");
-        child->GetTransform().SetParent(&app->GetTransform(), false);
+        child->GetTransform().SetParent(&m_app->GetTransform(), false);
         module = child->AddComponent<GameDbInitializer>();
     }
     void TearDown() override
@@ -37,7 +37,7 @@ protected:
     }
 
     Testing::RecordingLoggerProvider logger;
-    Engine::SceneObject* app = nullptr;
+    Engine::SceneObject* m_app = nullptr;
     App* factory = nullptr;
     GameDbInitializer* module = nullptr;
 };
@@ -60,7 +60,7 @@ TEST_F(GameDbInitializerTest, OpensTheDatabaseAtItsStageAndClosesItWithTheApplic
     module->OnApplicationPause(true);
     EXPECT_EQ(logger.Matching("debug|GameDbInitializer|OnApplicationPause True").size(), 1u);
 
-    Engine::Object::DestroyImmediate(app);
+    Engine::Object::DestroyImmediate(m_app);
     EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB.Terminate()"));
 }
 

@@ -19,13 +19,13 @@ protected:
         Config("rank_config", "r1", R"({"id":"r1","index":1,"xp":100})");
         Config("rank_config", "r2", R"({"id":"r2","index":2,"xp":250})");
         progress = Get<ProgressStateModel>();
-        Get<RankUpSignal>()->AddListener([this](int rank) { events.push_back("rank " + std::to_string(rank)); });
-        Get<TopScoreSignal>()->AddListener([this](int score) { events.push_back("top " + std::to_string(score)); });
+        Get<RankUpSignal>()->AddListener([this](int rank) { m_events.push_back("rank " + std::to_string(rank)); });
+        Get<TopScoreSignal>()->AddListener([this](int score) { m_events.push_back("top " + std::to_string(score)); });
         Get<FirstWinInLevelSignal>()->AddListener(
-            [this](int level) { events.push_back("first " + std::to_string(level)); });
+            [this](int level) { m_events.push_back("first " + std::to_string(level)); });
     }
     std::shared_ptr<ProgressStateModel> progress;
-    std::vector<std::string> events;
+    std::vector<std::string> m_events;
 };
 
 TEST_F(ProgressTest, LevelsScoresAndRanksOnlyRise)
@@ -38,7 +38,7 @@ TEST_F(ProgressTest, LevelsScoresAndRanksOnlyRise)
     EXPECT_TRUE(progress->IncreaseXp(300));
     EXPECT_TRUE(progress->IncreaseXp(-200));
 
-    EXPECT_THAT(events, testing::ElementsAre("first 5", "top 120", "rank 2")) << "two thresholds crossed, one signal";
+    EXPECT_THAT(m_events, testing::ElementsAre("first 5", "top 120", "rank 2")) << "two thresholds crossed, one signal";
     EXPECT_EQ(progress->GetRank(), 2) << "the rank never falls";
     EXPECT_EQ(StoredState("progressState"), R"({"maxLevel":5,"xp":100,"topScore":120,"rankIndex":2,"progress":[]}|1)");
 }
@@ -69,7 +69,7 @@ protected:
     void SetUp() override
     {
         ProgressTest::SetUp();
-        match = Get<MatchStateModel>();
+        m_match = Get<MatchStateModel>();
         levels = Get<LevelStateModel>();
     }
     void StoredLevel(const std::string& id, int score, int stars = 0)
@@ -81,7 +81,7 @@ protected:
             row.progress.push_back(GameElementData::CreateState("stars", stars));
         levels->SetLevel(row);
     }
-    std::shared_ptr<MatchStateModel> match;
+    std::shared_ptr<MatchStateModel> m_match;
     std::shared_ptr<LevelStateModel> levels;
 };
 
@@ -93,11 +93,11 @@ TEST_F(MatchTest, AWonMatchIsReportedBeforeTheProgressTakesItAndAStoredBetterRec
     bool ended = false;
     Get<MatchEndSignal>()->AddListener([&] { ended = true; });
 
-    match->StartMatchInLevel(7);
-    match->SetScore(120);
-    match->IncreaseXp(30);
-    match->IncreaseProgress(ProgressType::xp, 2);
-    match->EndMatch(MatchStatus::Won);
+    m_match->StartMatchInLevel(7);
+    m_match->SetScore(120);
+    m_match->IncreaseXp(30);
+    m_match->IncreaseProgress(ProgressType::xp, 2);
+    m_match->EndMatch(MatchStatus::Won);
 
     ASSERT_EQ(analytics->reports.size(), 1u);
     const auto& report = analytics->reports[0];
@@ -116,38 +116,38 @@ TEST_F(MatchTest, AWonMatchIsReportedBeforeTheProgressTakesItAndAStoredBetterRec
     EXPECT_EQ(sync->syncs, 1);
     EXPECT_THAT(StoredState("matchState"), testing::HasSubstr(R"("matchStatus":4)"));
 
-    match->StartMatchInLevel("7");
-    match->SetScore(150);
-    match->EndMatch(MatchStatus::Lost);
+    m_match->StartMatchInLevel("7");
+    m_match->SetScore(150);
+    m_match->EndMatch(MatchStatus::Lost);
     EXPECT_EQ(levels->GetLevel("7").status, MatchStatus::Lost) << "an equal score replaces the record";
 }
 
 TEST_F(MatchTest, ALeadingCounterDecidesTheLevelRecord)
 {
     StoredLevel("3", 500, 3);
-    match->SetLeadingProgressType(std::string("stars"));
-    match->StartMatchInLevel("3");
-    match->SetProgress(std::string_view("stars"), 4, false);
-    match->SetScore(10);
-    match->EndMatch(MatchStatus::Won);
+    m_match->SetLeadingProgressType(std::string("stars"));
+    m_match->StartMatchInLevel("3");
+    m_match->SetProgress(std::string_view("stars"), 4, false);
+    m_match->SetScore(10);
+    m_match->EndMatch(MatchStatus::Won);
     EXPECT_EQ(levels->GetLevel("3").score, 10);
     EXPECT_EQ(levels->GetLevelProgress("3", "stars").value, 4);
 }
 
 TEST_F(MatchTest, EndingAMatchThatIsNotRunningDoesNothing)
 {
-    match->EndMatch(MatchStatus::Won);
+    m_match->EndMatch(MatchStatus::Won);
     EXPECT_TRUE(Log().Contains(LogType::Error, "Tried to end a match when status isnt Playing or Paused"));
     EXPECT_TRUE(analytics->reports.empty());
     EXPECT_EQ(StoredState("matchState"), "{}|0");
 
-    match->StartMatch();
-    match->StartMatch();
+    m_match->StartMatch();
+    m_match->StartMatch();
     EXPECT_TRUE(Log().Contains(LogType::Error, "Starting a match when the current match status is Playing"));
-    match->SetSyncDataOnMatchEnd(false);
-    match->EndMatch(MatchStatus::Lost);
+    m_match->SetSyncDataOnMatchEnd(false);
+    m_match->EndMatch(MatchStatus::Lost);
     EXPECT_EQ(sync->syncs, 0);
-    EXPECT_EQ(match->GetLevel(), "") << "no level";
+    EXPECT_EQ(m_match->GetLevel(), "") << "no level";
 }
 
 TEST_F(MatchTest, ScoresAnnounceTheOldValueAndCountersCanBeKeptHighest)
@@ -158,31 +158,31 @@ TEST_F(MatchTest, ScoresAnnounceTheOldValueAndCountersCanBeKeptHighest)
     Get<MatchStartSignal>()->AddListener([&](MatchStateData data) { started.push_back(data); });
 
     Get<InventoryStateModel>();
-    match->StartMatchWithSeed(42);
+    m_match->StartMatchWithSeed(42);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].levelMatchData->seed, 42);
-    match->SetScore(4);
-    match->SetScore(10);
-    match->SetScore(10);
+    m_match->SetScore(4);
+    m_match->SetScore(10);
+    m_match->SetScore(10);
     EXPECT_THAT(previous, testing::ElementsAre(0, 4));
-    EXPECT_EQ(match->GetScore(), 10);
+    EXPECT_EQ(m_match->GetScore(), 10);
 
-    match->SetProgress(std::string_view("stars"), 5, true);
-    EXPECT_FALSE(match->SetProgress(std::string_view("stars"), 3, true));
-    EXPECT_EQ(match->GetProgress(std::string_view("stars")).value, 5);
+    m_match->SetProgress(std::string_view("stars"), 5, true);
+    EXPECT_FALSE(m_match->SetProgress(std::string_view("stars"), 3, true));
+    EXPECT_EQ(m_match->GetProgress(std::string_view("stars")).value, 5);
 
-    match->IncreaseCurrencyEarned(CurrenciesType::soft, 7);
+    m_match->IncreaseCurrencyEarned(CurrenciesType::soft, 7);
     EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount(CurrenciesType::soft), 7);
-    EXPECT_EQ(match->Player().currenciesEarned[0].value, 7);
+    EXPECT_EQ(m_match->Player().currenciesEarned[0].value, 7);
 }
 
 TEST_F(MatchTest, TheSameSeedGivesTheSameDraws)
 {
     auto draws = [&] {
-        match->SetMatchSeed(42);
+        m_match->SetMatchSeed(42);
         std::vector<int> values;
         for (int i = 0; i < 8; ++i)
-            values.push_back(match->GetRandValue(0, 10));
+            values.push_back(m_match->GetRandValue(0, 10));
         return values;
     };
     const std::vector<int> first = draws();
@@ -191,7 +191,7 @@ TEST_F(MatchTest, TheSameSeedGivesTheSameDraws)
         EXPECT_GE(v, 0);
         EXPECT_LT(v, 10);
     }
-    const float unit = match->GetRandValue();
+    const float unit = m_match->GetRandValue();
     EXPECT_GE(unit, 0.0f);
     EXPECT_LT(unit, 1.0f);
 }

@@ -28,10 +28,10 @@ protected:
     // A claim recorded at a local time, as the server text of it.
     void ClaimedAt(const std::string& rewardId, const std::string& itemId, DateTime when)
     {
-        const DateTime saved = now;
-        now = when;
+        const DateTime saved = m_now;
+        m_now = when;
         Get<RewardStateModel>()->ClaimReward(rewardId, itemId);
-        now = saved;
+        m_now = saved;
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(RewardTest, AConsecutiveRewardCyclesThroughItsItemsAndStartsOverOnARepeat
 TEST_F(RewardTest, AnAdventCalendarSkipsTheDaysThatPassedAndStartsOverAtItsEnd)
 {
     Reward("advent", 0, "[1]", 1, {"a1", "a2", "a3", "a4", "a5"});
-    now = DateTime(2024, 3, 10, 8, 0, 0);
+    m_now = DateTime(2024, 3, 10, 8, 0, 0);
 
     ClaimedAt("advent", "a2", DateTime(2024, 3, 7, 9, 0, 0));
     EXPECT_EQ(Get<RewardStateModel>()->RewardSkip("advent"), 2) << "2 days 15 hours since, counted from today's start";

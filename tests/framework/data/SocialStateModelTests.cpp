@@ -117,16 +117,16 @@ TEST_F(SocialTest, RequestsGetUniqueIdsOnTheTwentyFourHourClockAndOneNotificatio
         EXPECT_EQ(row.createDate, "03/10/2024 12:00:00");
     }
     EXPECT_NE(rows[0].id, rows[1].id);
-    ASSERT_EQ(socialNetwork->notifications.size(), 1u);
-    EXPECT_EQ(socialNetwork->notifications[0].message, "Send gift to friends!");
-    EXPECT_EQ(socialNetwork->notifications[0].title, "Send gift");
-    EXPECT_THAT(socialNetwork->notifications[0].recipients, testing::ElementsAre("fb1", "fb2"));
+    ASSERT_EQ(m_socialNetwork->notifications.size(), 1u);
+    EXPECT_EQ(m_socialNetwork->notifications[0].message, "Send gift to friends!");
+    EXPECT_EQ(m_socialNetwork->notifications[0].title, "Send gift");
+    EXPECT_THAT(m_socialNetwork->notifications[0].recipients, testing::ElementsAre("fb1", "fb2"));
 }
 
 TEST_F(SocialTest, ANewRequestNeverTakesTheIdOfAnExistingOne)
 {
     // Every suffix of this second but 517 is taken.
-    now = DateTime(2024, 3, 10, 15, 4, 5);
+    m_now = DateTime(2024, 3, 10, 15, 4, 5);
     std::string sql = "BEGIN;";
     for (int suffix = 100; suffix <= 998; ++suffix) {
         if (suffix == 517)

@@ -69,30 +69,30 @@ protected:
     {
         EconomyTest::SetUp();
         m_binder->Bind<CoinsModel>().ToSingleton();
-        coins = Get<CoinsModel>();
+        m_coins = Get<CoinsModel>();
     }
-    std::shared_ptr<CoinsModel> coins;
+    std::shared_ptr<CoinsModel> m_coins;
 };
 
 TEST_F(NumericalStateTest, EntriesStayWithinTheirBoundsAndEveryChangeSaves)
 {
-    EXPECT_TRUE(coins->Increase("stars", 5));
-    EXPECT_EQ(coins->GetValue("stars"), 0) << "an entry never initialised has maximum 0";
+    EXPECT_TRUE(m_coins->Increase("stars", 5));
+    EXPECT_EQ(m_coins->GetValue("stars"), 0) << "an entry never initialised has maximum 0";
     EXPECT_EQ(StoredState("weppCurrencyState"), R"({"dataDic":{"stars":{"Value":0,"Min":0,"Max":0}}}|1)");
 
-    coins->Init("coins", 10, 0, 100);
-    coins->Increase("coins", 95);
-    EXPECT_EQ(coins->GetValue("coins"), 100);
-    coins->Decrease("coins", 150);
-    EXPECT_EQ(coins->GetValue("coins"), 0);
-    EXPECT_FALSE(coins->IsSufficient("coins", 1));
+    m_coins->Init("coins", 10, 0, 100);
+    m_coins->Increase("coins", 95);
+    EXPECT_EQ(m_coins->GetValue("coins"), 100);
+    m_coins->Decrease("coins", 150);
+    EXPECT_EQ(m_coins->GetValue("coins"), 0);
+    EXPECT_FALSE(m_coins->IsSufficient("coins", 1));
 
-    coins->SetInfinity("lives", true);
-    coins->Decrease("lives", 3);
-    EXPECT_TRUE(coins->IsInfinity("lives"));
-    EXPECT_EQ(coins->GetState().ToLogString(), "weppCurrencyState: data cout [3]");
+    m_coins->SetInfinity("lives", true);
+    m_coins->Decrease("lives", 3);
+    EXPECT_TRUE(m_coins->IsInfinity("lives"));
+    EXPECT_EQ(m_coins->GetState().ToLogString(), "weppCurrencyState: data cout [3]");
 
-    CoinsState copy = coins->GetState().Clone();
+    CoinsState copy = m_coins->GetState().Clone();
     EXPECT_EQ(copy.dataDic.at("lives").Value(), INT_MAX);
 }
 

@@ -25,7 +25,7 @@ TEST_F(GameApplicationTest, BlockingInitRunsEveryGroupInOrderAndStartsTheModules
     EXPECT_THAT(Testing::StageModule::s_events,
                 ElementsAre("stage -5.init", "stage 0.init", "stage 3.init", "stage -5.start", "stage 0.start",
                             "stage 3.start"));
-    EXPECT_FALSE(initDone);
+    EXPECT_FALSE(m_initDone);
     EXPECT_EQ(logger.Matching("debug|GameApplication|requested blocking initialization of modules stages").size(), 3u);
     // The shipped "logger" configuration is read twice.
     EXPECT_EQ(logger.Matching("debug|GameApplication|/////////////////////////// setting logger thresholds").size(),

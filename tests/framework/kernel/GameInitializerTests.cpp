@@ -56,16 +56,16 @@ std::shared_ptr<Engine::Sprite> MakeSprite(const std::string& name, int height =
 
 class GameInitializerTest : public Testing::KernelTest {
 protected:
-    Engine::SceneObject* boot = nullptr;
+    Engine::SceneObject* m_boot = nullptr;
 
     void SetUp() override
     {
         KernelTest::SetUp();
-        boot = Engine::SceneObject::Create("Boot");
+        m_boot = Engine::SceneObject::Create("Boot");
     }
     PreInit* AddPreInit(bool result, int frames)
     {
-        auto* component = boot->AddComponent<PreInit>();
+        auto* component = m_boot->AddComponent<PreInit>();
         component->result = result;
         component->frames = frames;
         return component;
@@ -73,11 +73,11 @@ protected:
     SplashScreen* AddSplash()
     {
         Engine::SceneObject* object = Engine::SceneObject::Create("Splash");
-        object->GetTransform().SetParent(&boot->GetTransform(), false);
+        object->GetTransform().SetParent(&m_boot->GetTransform(), false);
         object->AddComponent<Engine::SpriteRenderer>();
         return object->AddComponent<SplashScreen>();
     }
-    GameInitializer* AddInitializer() { return boot->AddComponent<GameInitializer>(); }
+    GameInitializer* AddInitializer() { return m_boot->AddComponent<GameInitializer>(); }
     bool AssertedTwice() const { return LogHas("GameApplication initialization called twice!"); }
 };
 
@@ -114,7 +114,7 @@ TEST_F(GameInitializerTest, PreInitReportsAreWaitedForAndOneFailureQuits)
         Restart();
         GameApplication::ResetStatics();
         Engine::Application::Reset();
-        boot = Engine::SceneObject::Create("Boot");
+        m_boot = Engine::SceneObject::Create("Boot");
         AddPreInit(c.firstResult, c.firstFrames);
         AddPreInit(true, 1);
         AddInitializer();
@@ -160,9 +160,9 @@ TEST_F(GameInitializerTest, APreInitThatReportsAfterTheSplashEndedStillSwitches)
 class SplashScreenTest : public Testing::KernelTest {
 protected:
     Engine::SceneObject* parent = nullptr;
-    SplashScreen* splash = nullptr;
-    std::vector<std::string> shown;
-    std::vector<float> shownAt;
+    SplashScreen* m_splash = nullptr;
+    std::vector<std::string> m_shown;
+    std::vector<float> m_shownAt;
 
     void SetUp() override
     {
@@ -173,19 +173,19 @@ protected:
         Engine::SceneObject* object = Engine::SceneObject::Create("Splash");
         object->GetTransform().SetParent(&parent->GetTransform(), false);
         object->AddComponent<Engine::SpriteRenderer>();
-        splash = object->AddComponent<SplashScreen>();
+        m_splash = object->AddComponent<SplashScreen>();
     }
-    void AddSegment(std::shared_ptr<Engine::Sprite> sprite, float delay) { splash->segments.push_back({sprite, delay}); }
+    void AddSegment(std::shared_ptr<Engine::Sprite> sprite, float delay) { m_splash->segments.push_back({sprite, delay}); }
     // Steps, recording each newly shown sprite and when it appeared.
     void Run(int frames)
     {
         for (int i = 0; i < frames; ++i) {
             Step();
-            auto* renderer = splash->Renderer();
+            auto* renderer = m_splash->Renderer();
             std::string name = renderer && renderer->GetSprite() ? renderer->GetSprite()->Name() : "";
-            if (!name.empty() && (shown.empty() || shown.back() != name)) {
-                shown.push_back(name);
-                shownAt.push_back(Engine::Time::GameTime());
+            if (!name.empty() && (m_shown.empty() || m_shown.back() != name)) {
+                m_shown.push_back(name);
+                m_shownAt.push_back(Engine::Time::GameTime());
             }
         }
     }
@@ -195,14 +195,14 @@ TEST_F(SplashScreenTest, CyclicSegmentsAlternateUntilTheQueueIsEmpty)
 {
     AddSegment(MakeSprite("first"), 1.0f);
     AddSegment(MakeSprite("second"), 1.0f);
-    splash->cyclic = true;
-    splash->Enqueue(RoutineFactory([]() { return WaitSeconds(4.5f); }), "work");
+    m_splash->cyclic = true;
+    m_splash->Enqueue(RoutineFactory([]() { return WaitSeconds(4.5f); }), "work");
     bool done = false;
-    splash->Done().Subscribe([&]() { done = true; });
+    m_splash->Done().Subscribe([&]() { done = true; });
     Run(6 * 60);
     EXPECT_TRUE(done);
-    ASSERT_GE(shown.size(), 4u);
-    EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 4), ElementsAre("first", "second", "first", "second"));
+    ASSERT_GE(m_shown.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(m_shown.begin(), m_shown.begin() + 4), ElementsAre("first", "second", "first", "second"));
 }
 
 TEST_F(SplashScreenTest, WithoutCyclingTheLastSegmentStaysAndPassesOutnumberSegments)
@@ -210,9 +210,9 @@ TEST_F(SplashScreenTest, WithoutCyclingTheLastSegmentStaysAndPassesOutnumberSegm
     AddSegment(MakeSprite("a"), 0.5f);
     AddSegment(MakeSprite("b"), 0.5f);
     AddSegment(MakeSprite("c"), 0.5f);
-    splash->Enqueue(RoutineFactory([]() { return WaitSeconds(4.0f); }), "work");
+    m_splash->Enqueue(RoutineFactory([]() { return WaitSeconds(4.0f); }), "work");
     Run(5 * 60);
-    EXPECT_THAT(shown, ElementsAre("a", "b", "c"));
+    EXPECT_THAT(m_shown, ElementsAre("a", "b", "c"));
     ASSERT_TRUE(LogHas("done showing "));
     EXPECT_FALSE(LogHas("done showing 3 sprites out of 3"));
     EXPECT_TRUE(LogHas("sprites out of 3, with 1 tasks"));
@@ -220,24 +220,24 @@ TEST_F(SplashScreenTest, WithoutCyclingTheLastSegmentStaysAndPassesOutnumberSegm
 
 TEST_F(SplashScreenTest, AnEffectHoldsEachSpriteForTheTransitionAndTheCameraIsMadeAndFitted)
 {
-    splash->transition.effect = std::make_shared<Engine::Material>("Unlit/Texture");
+    m_splash->transition.effect = std::make_shared<Engine::Material>("Unlit/Texture");
     AddSegment(MakeSprite("tall", 400), 0.5f);
     AddSegment(MakeSprite("next", 400), 0.5f);
-    splash->Enqueue(RoutineFactory([]() { return WaitSeconds(3.0f); }), "work");
+    m_splash->Enqueue(RoutineFactory([]() { return WaitSeconds(3.0f); }), "work");
     Run(4 * 60);
-    ASSERT_GE(shown.size(), 2u);
-    const float held = shownAt[1] - shownAt[0];
+    ASSERT_GE(m_shown.size(), 2u);
+    const float held = m_shownAt[1] - m_shownAt[0];
     EXPECT_GE(held, 2.0f);
     EXPECT_LE(held, 2.0f + 3.0f / 60.0f);
 
     Engine::SceneObject* made = Engine::SceneObject::Find("Splash_Camera");
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(splash->Camera(), made->GetComponent<Engine::Camera>());
-    EXPECT_TRUE(splash->Camera()->Orthographic());
+    EXPECT_EQ(m_splash->Camera(), made->GetComponent<Engine::Camera>());
+    EXPECT_TRUE(m_splash->Camera()->Orthographic());
     EXPECT_FLOAT_EQ(made->GetTransform().Position().z, -1.0f);
-    EXPECT_FLOAT_EQ(splash->Camera()->OrthographicSize(), 2.0f); // a sprite 4 units high
-    ASSERT_NE(splash->Processor(), nullptr);
-    EXPECT_NE(splash->Processor()->material, splash->transition.effect);
+    EXPECT_FLOAT_EQ(m_splash->Camera()->OrthographicSize(), 2.0f); // a sprite 4 units high
+    ASSERT_NE(m_splash->Processor(), nullptr);
+    EXPECT_NE(m_splash->Processor()->material, m_splash->transition.effect);
 }
 
 TEST_F(SplashScreenTest, ASegmentWhoseSpriteIsShownAddsNoWait)
@@ -245,7 +245,7 @@ TEST_F(SplashScreenTest, ASegmentWhoseSpriteIsShownAddsNoWait)
     auto same = MakeSprite("same");
     AddSegment(same, 0.5f);
     AddSegment(same, 0.5f);
-    splash->Enqueue(RoutineFactory([]() { return WaitSeconds(1.0f); }), "work");
+    m_splash->Enqueue(RoutineFactory([]() { return WaitSeconds(1.0f); }), "work");
     Run(2 * 60);
     // After the first half second each pass costs one frame: about thirty passes, not two.
     const auto lines = logger.Matching("debug|SplashScreen|done showing ");
@@ -258,13 +258,13 @@ TEST_F(SplashScreenTest, WithoutAnEffectEachSpriteStaysForItsOwnDelay)
 {
     AddSegment(MakeSprite("first"), 0.5f);
     AddSegment(MakeSprite("other"), 0.5f);
-    splash->Enqueue(RoutineFactory([]() { return WaitSeconds(1.5f); }), "work");
+    m_splash->Enqueue(RoutineFactory([]() { return WaitSeconds(1.5f); }), "work");
     Run(3 * 60);
-    ASSERT_GE(shown.size(), 2u);
-    const float held = shownAt[1] - shownAt[0];
+    ASSERT_GE(m_shown.size(), 2u);
+    const float held = m_shownAt[1] - m_shownAt[0];
     EXPECT_GE(held, 0.5f);
     EXPECT_LE(held, 0.5f + 3.0f / 60.0f);
-    EXPECT_EQ(splash->Processor(), nullptr);
+    EXPECT_EQ(m_splash->Processor(), nullptr);
 }
 
 } // namespace

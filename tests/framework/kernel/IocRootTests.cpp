@@ -12,15 +12,15 @@ namespace {
 
 class IocRootTest : public Testing::KernelTest {
 protected:
-    GameApplication* app = nullptr;
+    GameApplication* m_app = nullptr;
     IocRoot* root = nullptr;
 
     // Runs the start-up up to the point where the modules are started, and no further.
     void StartModules()
     {
-        app = MakeApplication({}, true);
-        root = app->GetComponent<IocRoot>();
-        app->StartRoutine(app->Init(false));
+        m_app = MakeApplication({}, true);
+        root = m_app->GetComponent<IocRoot>();
+        m_app->StartRoutine(m_app->Init(false));
         while (!root->MainContext())
             Step();
     }
@@ -39,9 +39,9 @@ TEST_F(IocRootTest, IsAStageOneModuleWhoseInitializerEndsAtOnce)
 
 TEST_F(IocRootTest, StartSignalGoesAtTheEndOfTheFrameTheContextsWereMadeAndOnlyOnce)
 {
-    app = MakeApplication({}, true);
-    root = app->GetComponent<IocRoot>();
-    app->StartRoutine(app->Init(false));
+    m_app = MakeApplication({}, true);
+    root = m_app->GetComponent<IocRoot>();
+    m_app->StartRoutine(m_app->Init(false));
     int frameOfContexts = -1;
     for (int i = 0; i < 60 && frameOfContexts < 0; ++i) {
         Step();
@@ -72,7 +72,7 @@ TEST_F(IocRootTest, TheGameRootAndItsContextSurviveASceneLoad)
 {
     StartModules();
     Platform::Ioc::Context* gameContext = root->GameRoot()->context();
-    EXPECT_EQ(root->GameRoot()->GetTransform().Parent(), &app->GetTransform());
+    EXPECT_EQ(root->GameRoot()->GetTransform().Parent(), &m_app->GetTransform());
     Engine::SceneManager::LoadScene("Empty");
     Step(2);
     ASSERT_NE(root->GameRoot(), nullptr);

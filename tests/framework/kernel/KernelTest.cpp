@@ -69,7 +69,7 @@ void KernelTest::SetUp()
     RecordingSceneManager::s_switches.clear();
     StageModule::s_events.clear();
     ReadyContext::s_starts = 0;
-    Vostrel::GameApplication::InitDone().Subscribe([this]() { initDone = true; });
+    Vostrel::GameApplication::InitDone().Subscribe([this]() { m_initDone = true; });
     // The framework switches enable the module logger; tests want it on.
     Vostrel::CoreLogger::SetEnabled(true);
 }
@@ -101,9 +101,9 @@ Vostrel::GameApplication* KernelTest::MakeApplication(std::vector<int> moduleSta
 
 bool KernelTest::StepUntilInitDone(int frames)
 {
-    for (int i = 0; i < frames && !initDone; ++i)
+    for (int i = 0; i < frames && !m_initDone; ++i)
         Step();
-    return initDone;
+    return m_initDone;
 }
 
 bool KernelTest::LogHas(const std::string& text) const

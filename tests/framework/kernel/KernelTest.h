@@ -67,7 +67,7 @@ protected:
     // Every engine-console and module-logger line that contains `text`.
     bool LogHas(const std::string& text) const;
 
-    bool initDone = false;
+    bool m_initDone = false;
 };
 
 } // namespace Testing

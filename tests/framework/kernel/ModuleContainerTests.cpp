@@ -69,9 +69,9 @@ protected:
     {
         FrameworkTest::SetUp();
         CoreLogger::SetEnabled(true);
-        g_events = &events;
-        app = Engine::SceneObject::Create("App");
-        factory = app->AddComponent<App>();
+        g_events = &m_events;
+        m_app = Engine::SceneObject::Create("App");
+        factory = m_app->AddComponent<App>();
     }
     void TearDown() override
     {
@@ -82,13 +82,13 @@ protected:
     M* AddChildModule(int stage)
     {
         Engine::SceneObject* child = Engine::SceneObject::Create("Child");
-        child->GetTransform().SetParent(&app->GetTransform(), false);
+        child->GetTransform().SetParent(&m_app->GetTransform(), false);
         M* module = child->AddComponent<M>();
         module->loadingStage = stage;
         return module;
     }
-    std::vector<std::string> events;
-    Engine::SceneObject* app = nullptr;
+    std::vector<std::string> m_events;
+    Engine::SceneObject* m_app = nullptr;
     App* factory = nullptr;
 };
 
@@ -102,7 +102,7 @@ TEST_F(ModuleContainerTest, StagesAreInitialisedRunByRun)
     container.Init(0, 0);
     container.Init(1, INT_MAX);
     container.Init(0, 0);
-    EXPECT_THAT(events, ElementsAre("init -5", "init 0", "init 3"));
+    EXPECT_THAT(m_events, ElementsAre("init -5", "init 0", "init 3"));
     EXPECT_EQ(container.Modules().size(), 3u);
     EXPECT_EQ(logger.Matching("debug|GameApplication|located module").size(), 3u);
 }
@@ -116,7 +116,7 @@ TEST_F(ModuleContainerTest, FailedModuleIsNotStartedNorRetried)
     EXPECT_EQ(logger.Matching("debug|GameApplication|failed to initalize module TimingOutModule: Timeout").size(), 1u);
     EXPECT_EQ(container.Get<TimingOutModule>(), nullptr);
     container.Start();
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(m_events.empty());
 }
 
 TEST_F(ModuleContainerTest, StartAndStopRunOnceAndInOrder)
@@ -128,17 +128,17 @@ TEST_F(ModuleContainerTest, StartAndStopRunOnceAndInOrder)
     container.Stop();
     EXPECT_EQ(logger.Matching("warning|GameApplication|Stop called before Start!").size(), 1u);
     container.Init(0, 0);
-    events.clear();
+    m_events.clear();
     container.Start();
     container.Start();
-    EXPECT_THAT(events, ElementsAre("start 1", "start 2"));
+    EXPECT_THAT(m_events, ElementsAre("start 1", "start 2"));
     EXPECT_THAT(logger.Matching("error|GameApplication|"),
                 ElementsAre("error|GameApplication|failed to initialize module StageModule<1>:cannot start"));
     EXPECT_EQ(logger.Matching("warning|GameApplication|Start called twice!").size(), 1u);
-    events.clear();
+    m_events.clear();
     container.Stop();
     container.Stop();
-    EXPECT_THAT(events, ElementsAre("stop 1", "terminate 1", "stop 2", "terminate 2"));
+    EXPECT_THAT(m_events, ElementsAre("stop 1", "terminate 1", "stop 2", "terminate 2"));
     EXPECT_EQ(logger.Matching("warning|GameApplication|Stop called twice!").size(), 1u);
 }
 
@@ -149,7 +149,7 @@ TEST_F(ModuleContainerTest, NonBlockingInitRunsSideBySideThenCompletes)
     ModuleContainer container(factory, nullptr);
     bool completed = false;
     container.Init(0, 0, [&completed]() { completed = true; });
-    EXPECT_THAT(events, ElementsAre("init 1", "init 2"));
+    EXPECT_THAT(m_events, ElementsAre("init 1", "init 2"));
     Step(3);
     EXPECT_EQ(container.Modules().size(), 1u);
     EXPECT_FALSE(completed);
@@ -171,12 +171,12 @@ TEST_F(ModuleContainerTest, GetInitialisesAnAvailableModuleAndStartsItAfterStart
     ModuleContainer container(factory, nullptr);
     EXPECT_EQ(container.Get<StageModule<8>>(), nullptr);
     container.Start();
-    events.clear();
+    m_events.clear();
     size_t linesBefore = logger.lines.size();
     EXPECT_EQ(container.Get<StageModule<7>>(), late);
-    EXPECT_THAT(events, ElementsAre("init 7", "start 7"));
+    EXPECT_THAT(m_events, ElementsAre("init 7", "start 7"));
     EXPECT_EQ(container.Get<StageModule<7>>(), late);
-    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(m_events.size(), 2u);
     EXPECT_GT(logger.lines.size(), linesBefore);
 
     // The asynchronous form tells the ending and the module.

@@ -80,10 +80,10 @@ protected:
         FrameworkTest::SetUp();
         CoreLogger::SetEnabled(true);
         factory = Engine::SceneObject::Create("App")->AddComponent<Factory>();
-        resolver = std::make_unique<ServiceResolver>(factory, 0);
+        m_resolver = std::make_unique<ServiceResolver>(factory, 0);
     }
     Factory* factory = nullptr;
-    std::unique_ptr<ServiceResolver> resolver;
+    std::unique_ptr<ServiceResolver> m_resolver;
 };
 
 TEST_F(ServiceResolverTest, DeclaresOnlyServiceTypesOnce)
@@ -93,10 +93,10 @@ TEST_F(ServiceResolverTest, DeclaresOnlyServiceTypesOnce)
                                       ServiceType::Of<IServiceN<5>>(), ServiceType::Of<IServiceN<6>>(),
                                       ServiceType::Of<IServiceN<7>>(), ServiceType::Of<IServiceN<8>>(),
                                       ServiceType::Of<NotAService>()};
-    EXPECT_EQ(resolver->AddServices(types), 8);
-    EXPECT_EQ(resolver->AddServices(types), 0);
-    EXPECT_FALSE(resolver->AddService(ServiceType::Of<NotAService>()));
-    EXPECT_TRUE(resolver->AddService(ServiceType::Of<IAlpha>()));
+    EXPECT_EQ(m_resolver->AddServices(types), 8);
+    EXPECT_EQ(m_resolver->AddServices(types), 0);
+    EXPECT_FALSE(m_resolver->AddService(ServiceType::Of<NotAService>()));
+    EXPECT_TRUE(m_resolver->AddService(ServiceType::Of<IAlpha>()));
     EXPECT_EQ(logger.Matching("warning|Default|cannot add incompatible type NotAService to loader of IService").size(),
               1u);
     EXPECT_EQ(logger.Matching("debug|Default|service ").size(), 1u);
@@ -105,70 +105,70 @@ TEST_F(ServiceResolverTest, DeclaresOnlyServiceTypesOnce)
 TEST_F(ServiceResolverTest, AddingAProviderTwiceKeepsOneEntry)
 {
     AlphaProvider provider;
-    resolver->AddProvider(&provider, 3);
-    EXPECT_EQ(resolver->AddProviders({&provider}), 0);
-    resolver->AddProvider(&provider, 1);
-    EXPECT_EQ(resolver->Providers().size(), 1u);
+    m_resolver->AddProvider(&provider, 3);
+    EXPECT_EQ(m_resolver->AddProviders({&provider}), 0);
+    m_resolver->AddProvider(&provider, 1);
+    EXPECT_EQ(m_resolver->Providers().size(), 1u);
     EXPECT_THAT(logger.Matching("debug|Default|provider "),
                 ElementsAre("debug|Default|provider AlphaProvider already handled by this container"));
 }
 
 TEST_F(ServiceResolverTest, TriesProvidersByPriorityAndListsTheFailedOne)
 {
-    resolver->AddService(ServiceType::Of<IAlpha>());
+    m_resolver->AddService(ServiceType::Of<IAlpha>());
     AlphaProvider late(TaskEnding::Done);
     AlphaProvider early(TaskEnding::Timeout);
-    resolver->AddProvider(&late, 5);
-    resolver->AddProvider(&early, 0);
-    EXPECT_EQ(resolver->Get<IAlpha>(), &late);
+    m_resolver->AddProvider(&late, 5);
+    m_resolver->AddProvider(&early, 0);
+    EXPECT_EQ(m_resolver->Get<IAlpha>(), &late);
     EXPECT_EQ(early.initialisations, 1);
-    EXPECT_THAT(resolver->FailedProviders(), ElementsAre(&early));
-    EXPECT_THAT(resolver->ActiveProviders(), ElementsAre(&late));
-    EXPECT_EQ(resolver->Get<IAlpha>(), &late);
+    EXPECT_THAT(m_resolver->FailedProviders(), ElementsAre(&early));
+    EXPECT_THAT(m_resolver->ActiveProviders(), ElementsAre(&late));
+    EXPECT_EQ(m_resolver->Get<IAlpha>(), &late);
     EXPECT_EQ(late.initialisations, 1);
 }
 
 TEST_F(ServiceResolverTest, FallsBackToAFactoryAndKeepsWhatItMade)
 {
-    resolver->AddService(ServiceType::Of<IAlpha>());
+    m_resolver->AddService(ServiceType::Of<IAlpha>());
     AlphaProvider failing(TaskEnding::Cancelled);
-    resolver->AddProvider(&failing, 0);
+    m_resolver->AddProvider(&failing, 0);
     int calls = 0;
-    resolver->AddProvider<AlphaProvider>([&calls]() {
+    m_resolver->AddProvider<AlphaProvider>([&calls]() {
         ++calls;
         return std::make_shared<AlphaProvider>();
     });
-    IAlpha* first = resolver->Get<IAlpha>();
+    IAlpha* first = m_resolver->Get<IAlpha>();
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, &failing);
-    EXPECT_EQ(resolver->Get<IAlpha>(), first);
+    EXPECT_EQ(m_resolver->Get<IAlpha>(), first);
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(ServiceResolverTest, AnActiveProviderServesOtherServicesItListsWithoutActivation)
 {
-    resolver->AddServices({ServiceType::Of<IAlpha>(), ServiceType::Of<IBeta>()});
+    m_resolver->AddServices({ServiceType::Of<IAlpha>(), ServiceType::Of<IBeta>()});
     AlphaBetaProvider both;
-    resolver->AddProvider(&both, 0);
-    EXPECT_EQ(resolver->Get<IAlpha>(), &both);
-    EXPECT_EQ(resolver->FetchService(ServiceType::Of<IBeta>()), &both);
+    m_resolver->AddProvider(&both, 0);
+    EXPECT_EQ(m_resolver->Get<IAlpha>(), &both);
+    EXPECT_EQ(m_resolver->FetchService(ServiceType::Of<IBeta>()), &both);
     EXPECT_EQ(both.initialisations, 1);
 }
 
 TEST_F(ServiceResolverTest, OnlyDirectlyListedServicesCount)
 {
-    resolver->AddServices({ServiceType::Of<IAlpha>()});
+    m_resolver->AddServices({ServiceType::Of<IAlpha>()});
     SecondHandAlpha provider;
-    resolver->AddProvider(&provider, 0);
-    EXPECT_EQ(resolver->Get<IAlpha>(), nullptr);
+    m_resolver->AddProvider(&provider, 0);
+    EXPECT_EQ(m_resolver->Get<IAlpha>(), nullptr);
     EXPECT_EQ(provider.initialisations, 0);
 }
 
 TEST_F(ServiceResolverTest, UndeclaredServicesActivateNothing)
 {
     AlphaProvider provider;
-    resolver->AddProvider(&provider, 0);
-    EXPECT_EQ(resolver->Get<IAlpha>(), nullptr);
+    m_resolver->AddProvider(&provider, 0);
+    EXPECT_EQ(m_resolver->Get<IAlpha>(), nullptr);
     EXPECT_EQ(provider.initialisations, 0);
     EXPECT_THAT(logger.Matching("notice|"), ElementsAre("notice|Default|requested service IServiceN<1> is not known "
                                                         "to this container!"));
@@ -176,28 +176,28 @@ TEST_F(ServiceResolverTest, UndeclaredServicesActivateNothing)
 
 TEST_F(ServiceResolverTest, AsynchronousGetReportsDoneOrCancelled)
 {
-    resolver->AddServices({ServiceType::Of<IAlpha>(), ServiceType::Of<IBeta>()});
+    m_resolver->AddServices({ServiceType::Of<IAlpha>(), ServiceType::Of<IBeta>()});
     AlphaProvider provider;
-    resolver->AddProvider(&provider, 0);
+    m_resolver->AddProvider(&provider, 0);
     std::vector<std::pair<TaskEnding, IService*>> results;
-    resolver->Get<IAlpha>([&results](TaskEnding e, IAlpha* p) { results.emplace_back(e, p); });
-    resolver->Get<IBeta>([&results](TaskEnding e, IBeta* p) { results.emplace_back(e, p); });
+    m_resolver->Get<IAlpha>([&results](TaskEnding e, IAlpha* p) { results.emplace_back(e, p); });
+    m_resolver->Get<IBeta>([&results](TaskEnding e, IBeta* p) { results.emplace_back(e, p); });
     Step(2);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0], std::make_pair(TaskEnding::Done, static_cast<IService*>(&provider)));
     EXPECT_EQ(results[1], std::make_pair(TaskEnding::Cancelled, static_cast<IService*>(nullptr)));
     // Already bound: the handler is called at once.
-    resolver->Get<IAlpha>([&results](TaskEnding e, IAlpha* p) { results.emplace_back(e, p); });
+    m_resolver->Get<IAlpha>([&results](TaskEnding e, IAlpha* p) { results.emplace_back(e, p); });
     EXPECT_EQ(results.size(), 3u);
 }
 
 TEST_F(ServiceResolverTest, StartProvidersResolvesEveryDeclaredService)
 {
-    resolver->AddServices({ServiceType::Of<IAlpha>(), ServiceType::Of<IBeta>()});
+    m_resolver->AddServices({ServiceType::Of<IAlpha>(), ServiceType::Of<IBeta>()});
     AlphaBetaProvider both;
-    resolver->AddProviders({&both});
-    resolver->StartProviders();
-    EXPECT_EQ(resolver->FetchService(ServiceType::Of<IBeta>()), &both);
+    m_resolver->AddProviders({&both});
+    m_resolver->StartProviders();
+    EXPECT_EQ(m_resolver->FetchService(ServiceType::Of<IBeta>()), &both);
     EXPECT_EQ(logger.Matching("debug|Default|resolver will now provide").size(), 2u);
 }
 

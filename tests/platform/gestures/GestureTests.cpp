@@ -19,17 +19,17 @@ public:
 
 class GestureTest : public Testing::EngineTest {
 protected:
-    SceneObject* controller = nullptr;
+    SceneObject* m_controller = nullptr;
     GestureInput* input = nullptr;
     void SetUp() override
     {
         EngineTest::SetUp();
-        controller = SceneObject::Create("WeppMainController");
-        input = controller->AddComponent<GestureInput>();
+        m_controller = SceneObject::Create("WeppMainController");
+        input = m_controller->AddComponent<GestureInput>();
     }
     template <class T> T* Add(int fingers = 1)
     {
-        T* r = controller->AddComponent<T>();
+        T* r = m_controller->AddComponent<T>();
         r->SetRequiredFingerCount(fingers);
         r->SetExclusive(true);
         r->SetUseSendMessage(false);
@@ -181,7 +181,7 @@ TEST_F(GestureTest, TheGlobalSwitchTurnsEveryGestureOff)
 TEST_F(GestureTest, MessagesGoToHandlersOnTheObjectOnlyWhenSwitchedOn)
 {
     auto* tap = Add<TapRecognizer>();
-    auto* handler = controller->AddComponent<TapMessages>();
+    auto* handler = m_controller->AddComponent<TapMessages>();
     InputDriver::Tap({10, 10});
     Step(3);
     EXPECT_EQ(handler->taps, 0);

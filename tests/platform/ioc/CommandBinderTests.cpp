@@ -103,106 +103,106 @@ protected:
     }
     void TearDown() override { g_release = nullptr; }
 
-    InjectionBinder injection;
-    CommandBinder commands{injection};
+    InjectionBinder m_injection;
+    CommandBinder m_commands{m_injection};
 };
 
 } // namespace
 
 TEST_F(CommandBinderTest, SequenceWaitsOnARetainedCommandUntilItIsReleased)
 {
-    commands.Bind<StartSignal>().To<First>().To<Waiting>().To<Third>().InSequence();
-    injection.GetInstance<StartSignal>()->Dispatch();
+    m_commands.Bind<StartSignal>().To<First>().To<Waiting>().To<Third>().InSequence();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
     EXPECT_THAT(g_calls, ElementsAre("first", "waiting"));
-    EXPECT_EQ(commands.WaitingCount(), 1u);
+    EXPECT_EQ(m_commands.WaitingCount(), 1u);
 
     // A second dispatch starts a run of its own, which waits as well.
-    injection.GetInstance<StartSignal>()->Dispatch();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
     EXPECT_THAT(g_calls, ElementsAre("first", "waiting", "first", "waiting"));
-    EXPECT_EQ(commands.WaitingCount(), 2u);
+    EXPECT_EQ(m_commands.WaitingCount(), 2u);
 
     g_release(); // releases the second run's command
     EXPECT_THAT(g_calls, ElementsAre("first", "waiting", "first", "waiting", "third"));
-    EXPECT_EQ(commands.WaitingCount(), 1u);
+    EXPECT_EQ(m_commands.WaitingCount(), 1u);
 }
 
 TEST_F(CommandBinderTest, ReleaseBeforeRetainInsideExecuteGoesOnAtOnce)
 {
-    commands.Bind<StartSignal>().To<AlreadyDone>().To<Third>().InSequence();
-    injection.GetInstance<StartSignal>()->Dispatch();
+    m_commands.Bind<StartSignal>().To<AlreadyDone>().To<Third>().InSequence();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
     EXPECT_THAT(g_calls, ElementsAre("already done", "third"));
-    EXPECT_EQ(commands.WaitingCount(), 0u);
+    EXPECT_EQ(m_commands.WaitingCount(), 0u);
 }
 
 TEST_F(CommandBinderTest, OnceBindingRunsOnceEvenWhenItsCommandDispatchesAgain)
 {
-    commands.Bind<StartSignal>().To<Redispatch>().To<Third>().Once().InSequence();
-    auto signal = injection.GetInstance<StartSignal>();
+    m_commands.Bind<StartSignal>().To<Redispatch>().To<Third>().Once().InSequence();
+    auto signal = m_injection.GetInstance<StartSignal>();
     signal->Dispatch();
     signal->Dispatch();
     EXPECT_THAT(g_calls, ElementsAre("redispatch", "third"));
-    EXPECT_EQ(commands.GetBinding<StartSignal>(), nullptr);
+    EXPECT_EQ(m_commands.GetBinding<StartSignal>(), nullptr);
 }
 
 TEST_F(CommandBinderTest, CommandsGetTheSignalsArgumentsInjected)
 {
-    commands.Bind<SceneSignal>().To<SceneMembers>().To<SceneConstructor>();
-    injection.GetInstance<SceneSignal>()->Dispatch("Salon", 4);
+    m_commands.Bind<SceneSignal>().To<SceneMembers>().To<SceneConstructor>();
+    m_injection.GetInstance<SceneSignal>()->Dispatch("Salon", 4);
     EXPECT_THAT(g_calls, ElementsAre("members Salon 4", "constructor Salon"));
     // The arguments were there for that run only.
-    EXPECT_FALSE(injection.HasBinding<std::string>());
+    EXPECT_FALSE(m_injection.HasBinding<std::string>());
 }
 
 TEST_F(CommandBinderTest, BoundSignalIsTheInjectableSingleInstanceListenersAndCommandsInOrder)
 {
     auto listenerFirst = std::make_shared<StartSignal>();
-    injection.Bind<StartSignal>().ToValue(listenerFirst); // an existing binding is kept
+    m_injection.Bind<StartSignal>().ToValue(listenerFirst); // an existing binding is kept
     listenerFirst->AddListener([] { g_calls.push_back("listener"); });
-    commands.Bind<StartSignal>().To<First>();
+    m_commands.Bind<StartSignal>().To<First>();
     listenerFirst->AddListener([] { g_calls.push_back("late listener"); });
 
-    injection.GetInstance<StartSignal>()->Dispatch();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
     EXPECT_THAT(g_calls, ElementsAre("listener", "first", "late listener"));
 
     // Without a binding, binding commands binds the signal as one shared instance.
-    commands.Bind<SceneSignal>().To<SceneMembers>();
-    EXPECT_EQ(injection.GetBinding<SceneSignal>()->Kind(), BindingKind::Singleton);
-    EXPECT_EQ(injection.GetInstance<SceneSignal>(), injection.GetInstance<SceneSignal>());
+    m_commands.Bind<SceneSignal>().To<SceneMembers>();
+    EXPECT_EQ(m_injection.GetBinding<SceneSignal>()->Kind(), BindingKind::Singleton);
+    EXPECT_EQ(m_injection.GetInstance<SceneSignal>(), m_injection.GetInstance<SceneSignal>());
 }
 
 TEST_F(CommandBinderTest, FailingCommandIsLoggedAndTheSequenceGoesOn)
 {
     Engine::LogCapture log;
-    commands.Bind<StartSignal>().To<Throwing>().To<Third>().InSequence();
-    injection.GetInstance<StartSignal>()->Dispatch();
+    m_commands.Bind<StartSignal>().To<Throwing>().To<Third>().InSequence();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
     EXPECT_THAT(g_calls, ElementsAre("third"));
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Commands: Throwing failed: command broke"));
 }
 
 TEST_F(CommandBinderTest, WithoutSequenceARetainedCommandHoldsNothingBack)
 {
-    commands.Bind<StartSignal>().To<Waiting>().To<Third>();
-    injection.GetInstance<StartSignal>()->Dispatch();
+    m_commands.Bind<StartSignal>().To<Waiting>().To<Third>();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
     EXPECT_THAT(g_calls, ElementsAre("waiting", "third"));
-    EXPECT_EQ(commands.WaitingCount(), 1u);
+    EXPECT_EQ(m_commands.WaitingCount(), 1u);
     g_release();
-    EXPECT_EQ(commands.WaitingCount(), 0u);
+    EXPECT_EQ(m_commands.WaitingCount(), 0u);
 }
 
 TEST_F(CommandBinderTest, NamedBindingsUnbindAndAReleaseAfterTheBinderIsGone)
 {
-    commands.Bind<StartSignal>().To<First>().ToName("a");
-    commands.Bind<StartSignal>().To<Third>();
-    ASSERT_NE(commands.GetBinding<StartSignal>("a"), nullptr);
-    commands.Unbind<StartSignal>("a");
-    injection.GetInstance<StartSignal>()->Dispatch();
+    m_commands.Bind<StartSignal>().To<First>().ToName("a");
+    m_commands.Bind<StartSignal>().To<Third>();
+    ASSERT_NE(m_commands.GetBinding<StartSignal>("a"), nullptr);
+    m_commands.Unbind<StartSignal>("a");
+    m_injection.GetInstance<StartSignal>()->Dispatch();
     EXPECT_THAT(g_calls, ElementsAre("third"));
 
-    auto other = std::make_unique<CommandBinder>(injection);
+    auto other = std::make_unique<CommandBinder>(m_injection);
     other->Bind<StartSignal>().To<Waiting>();
-    injection.GetInstance<StartSignal>()->Dispatch();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
     other.reset(); // the waiting command goes with its binder
     g_release();   // and its release callback does nothing
-    injection.GetInstance<StartSignal>()->Dispatch();
+    m_injection.GetInstance<StartSignal>()->Dispatch();
     EXPECT_THAT(g_calls, ElementsAre("third", "third", "waiting", "third"));
 }

@@ -25,12 +25,12 @@ class RuntimeBindingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        allowed.Register<ISocialService, NullSocialProvider>();
-        allowed.Register<ISocialService, LiveSocialProvider>();
-        allowed.Register<IAds, NullAds>();
+        m_allowed.Register<ISocialService, NullSocialProvider>();
+        m_allowed.Register<ISocialService, LiveSocialProvider>();
+        m_allowed.Register<IAds, NullAds>();
     }
 
-    BindableTypes allowed;
+    BindableTypes m_allowed;
     InjectionBinder root;
 };
 
@@ -40,7 +40,7 @@ TEST_F(RuntimeBindingsTest, BindsAnAllowedPairWithItsOptions)
 {
     InjectionBinder child(root.CrossContextStore());
     RuntimeBindingResult result = LoadRuntimeBindings(
-        root, R"([{"Bind":"ISocialService","To":"LiveSocialProvider","Options":["ToSingleton","CrossContext"]}])", allowed);
+        root, R"([{"Bind":"ISocialService","To":"LiveSocialProvider","Options":["ToSingleton","CrossContext"]}])", m_allowed);
     ASSERT_TRUE(result.Ok()) << result.ErrorText();
     EXPECT_EQ(result.bound, 1);
 
@@ -51,7 +51,7 @@ TEST_F(RuntimeBindingsTest, BindsAnAllowedPairWithItsOptions)
     EXPECT_EQ(child.GetInstance<ISocialService>()->Kind(), "live");
     EXPECT_EQ(child.GetInstance<ISocialService>(), root.GetInstance<ISocialService>());
 
-    result = LoadRuntimeBindings(root, R"({"Bind":"IAds","To":"NullAds","Options":[{"ToName":"banner"}]})", allowed);
+    result = LoadRuntimeBindings(root, R"({"Bind":"IAds","To":"NullAds","Options":[{"ToName":"banner"}]})", m_allowed);
     ASSERT_TRUE(result.Ok()) << result.ErrorText();
     EXPECT_FALSE(root.HasBinding<IAds>());
     EXPECT_NE(root.GetInstance<IAds>("banner"), nullptr);
@@ -79,7 +79,7 @@ TEST_F(RuntimeBindingsTest, RefusesEverythingOutsideTheAllowListAndBindsNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        RuntimeBindingResult result = LoadRuntimeBindings(root, c.json, allowed);
+        RuntimeBindingResult result = LoadRuntimeBindings(root, c.json, m_allowed);
         ASSERT_EQ(result.errors.size(), 1u);
         EXPECT_EQ(result.errors[0].kind, c.kind);
         EXPECT_NE(result.errors[0].message.find(c.message), std::string::npos) << result.errors[0].message;
@@ -93,7 +93,7 @@ TEST_F(RuntimeBindingsTest, ARefusedEntryDoesNotStopTheOthers)
     RuntimeBindingResult result = LoadRuntimeBindings(root,
                                                       R"([{"Bind":"IAds","To":"Missing"},
             {"Bind":"ISocialService","To":"NullSocialProvider"}])",
-                                                      allowed);
+                                                      m_allowed);
     EXPECT_EQ(result.bound, 1);
     EXPECT_TRUE(result.HasBinderError());
     EXPECT_FALSE(result.HasInjectionError());

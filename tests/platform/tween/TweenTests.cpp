@@ -14,11 +14,11 @@ namespace {
 
 class TweenTest : public Testing::EngineTest {
 protected:
-    SceneObject* object = nullptr;
+    SceneObject* m_object = nullptr;
     void SetUp() override
     {
         EngineTest::SetUp();
-        object = SceneObject::Create("Target");
+        m_object = SceneObject::Create("Target");
     }
 };
 
@@ -32,17 +32,17 @@ TEST_F(TweenTest, OneSecondMoveReachesItsExactEndOnTheSixtiethFrameAndCompletesO
     const Vector3 end(3.3f, -1.7f, 0.25f);
     int completions = 0;
     Vector3 atCompletion;
-    Tw::Move(object, end, 1.0f).SetEase(Tw::Ease::InOutSine).OnComplete([&] {
+    Tw::Move(m_object, end, 1.0f).SetEase(Tw::Ease::InOutSine).OnComplete([&] {
         ++completions;
-        atCompletion = object->GetTransform().Position();
+        atCompletion = m_object->GetTransform().Position();
     });
 
     Step(59);
-    Vector3 before = object->GetTransform().Position();
+    Vector3 before = m_object->GetTransform().Position();
     EXPECT_NE(before.x, end.x);
     EXPECT_EQ(completions, 0);
     Step();
-    Vector3 p = object->GetTransform().Position();
+    Vector3 p = m_object->GetTransform().Position();
     EXPECT_EQ(p.x, end.x);
     EXPECT_EQ(p.y, end.y);
     EXPECT_EQ(p.z, end.z);
@@ -50,7 +50,7 @@ TEST_F(TweenTest, OneSecondMoveReachesItsExactEndOnTheSixtiethFrameAndCompletesO
     EXPECT_EQ(atCompletion.x, end.x) << "completion runs after the final value is applied";
     Step(10);
     EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(Tw::IsTweening(object));
+    EXPECT_FALSE(Tw::IsTweening(m_object));
 }
 
 TEST_F(TweenTest, ATweenStartedInsideAFrameTakesItsFirstStepInTheNextFrame)
@@ -66,10 +66,10 @@ TEST_F(TweenTest, ATweenStartedInsideAFrameTakesItsFirstStepInTheNextFrame)
                 });
         }
     };
-    auto* starter = object->AddComponent<Starter>();
+    auto* starter = m_object->AddComponent<Starter>();
     Step(31);
     EXPECT_EQ(starter->completedFrame, 31);
-    EXPECT_EQ(object->GetTransform().LocalPosition().x, 1.0f);
+    EXPECT_EQ(m_object->GetTransform().LocalPosition().x, 1.0f);
 }
 
 TEST_F(TweenTest, TimeScaleZeroFreezesATweenUnlessItIgnoresTheTimeScale)
@@ -91,22 +91,22 @@ TEST_F(TweenTest, ZeroOrNegativeDurationJumpsToTheEndAndCompletesOnTheFirstStep)
 {
     for (float duration : {0.0f, -1.0f}) {
         SCOPED_TRACE(duration);
-        object->GetTransform().SetLocalScale(Vector3::One());
+        m_object->GetTransform().SetLocalScale(Vector3::One());
         int completions = 0;
-        Tw::Scale(object, Vector3(2, 2, 2), duration).OnComplete([&] { ++completions; });
+        Tw::Scale(m_object, Vector3(2, 2, 2), duration).OnComplete([&] { ++completions; });
         Step();
-        EXPECT_EQ(object->GetTransform().LocalScale(), Vector3(2, 2, 2));
+        EXPECT_EQ(m_object->GetTransform().LocalScale(), Vector3(2, 2, 2));
         EXPECT_EQ(completions, 1);
-        EXPECT_FALSE(Tw::IsTweening(object));
+        EXPECT_FALSE(Tw::IsTweening(m_object));
     }
 }
 
 TEST_F(TweenTest, ADestroyedTargetEndsItsTweenSilently)
 {
     int completions = 0;
-    auto handle = Tw::Move(object, Vector3(10, 0, 0), 1.0f).OnComplete([&] { ++completions; });
+    auto handle = Tw::Move(m_object, Vector3(10, 0, 0), 1.0f).OnComplete([&] { ++completions; });
     Step(10);
-    Object::Destroy(object);
+    Object::Destroy(m_object);
     Step(100);
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(handle.IsAlive());
@@ -161,46 +161,46 @@ TEST_F(TweenTest, LoopsRepeatOrPingPongAndCompleteAfterTheLastCycle)
 
 TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenTheTweenStarts)
 {
-    Tw::MoveLocalY(object, 10.0f, 0.5f).SetDelay(0.5f).SetEase(Tw::Ease::Linear);
+    Tw::MoveLocalY(m_object, 10.0f, 0.5f).SetDelay(0.5f).SetEase(Tw::Ease::Linear);
     Step(15);
-    EXPECT_EQ(object->GetTransform().LocalPosition().y, 0.0f);
-    object->GetTransform().SetLocalPosition(Vector3(0, 4, 0)); // moved by someone else during the delay
+    EXPECT_EQ(m_object->GetTransform().LocalPosition().y, 0.0f);
+    m_object->GetTransform().SetLocalPosition(Vector3(0, 4, 0)); // moved by someone else during the delay
     Step(30);
-    EXPECT_NEAR(object->GetTransform().LocalPosition().y, 7.0f, 1e-3f);
+    EXPECT_NEAR(m_object->GetTransform().LocalPosition().y, 7.0f, 1e-3f);
     Step(15);
-    EXPECT_EQ(object->GetTransform().LocalPosition().y, 10.0f);
+    EXPECT_EQ(m_object->GetTransform().LocalPosition().y, 10.0f);
 }
 
 TEST_F(TweenTest, CancelStopsWithOrWithoutCompletion)
 {
     SceneObject* other = SceneObject::Create("Other");
     int completions = 0;
-    auto a = Tw::MoveLocalX(object, 1.0f, 1.0f).OnComplete([&] { ++completions; });
+    auto a = Tw::MoveLocalX(m_object, 1.0f, 1.0f).OnComplete([&] { ++completions; });
     auto b = Tw::MoveLocalX(other, 1.0f, 1.0f).OnComplete([&] { ++completions; });
     Step(30);
-    float stoppedAt = object->GetTransform().LocalPosition().x;
+    float stoppedAt = m_object->GetTransform().LocalPosition().x;
     EXPECT_TRUE(Tw::Cancel(a.Id()));
     EXPECT_FALSE(Tw::Cancel(a.Id())) << "a tween is cancelled once";
     EXPECT_TRUE(Tw::Cancel(b.Id(), true));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(other->GetTransform().LocalPosition().x, 1.0f) << "cancel with completion applies the end";
     Step(60);
-    EXPECT_EQ(object->GetTransform().LocalPosition().x, stoppedAt);
+    EXPECT_EQ(m_object->GetTransform().LocalPosition().x, stoppedAt);
     EXPECT_EQ(completions, 1);
 }
 
 TEST_F(TweenTest, CancelAllOfAnObjectIncludesTweensOwnedByItsComponents)
 {
-    auto* widget = object->AddComponent<Widget>();
+    auto* widget = m_object->AddComponent<Widget>();
     SceneObject* other = SceneObject::Create("Other");
-    Tw::Scale(object, Vector3(2, 2, 2), 1.0f);
+    Tw::Scale(m_object, Vector3(2, 2, 2), 1.0f);
     Tw::AlphaTo(
         widget, [widget] { return widget->color; }, [widget](Color c) { widget->color = c; }, 0.0f, 1.0f);
     auto kept = Tw::Scale(other, Vector3(2, 2, 2), 1.0f);
     Step(10);
-    EXPECT_TRUE(Tw::IsTweening(object));
-    EXPECT_EQ(Tw::CancelAll(object), 2);
-    EXPECT_FALSE(Tw::IsTweening(object));
+    EXPECT_TRUE(Tw::IsTweening(m_object));
+    EXPECT_EQ(Tw::CancelAll(m_object), 2);
+    EXPECT_FALSE(Tw::IsTweening(m_object));
     EXPECT_FALSE(Tw::IsTweening(widget));
     EXPECT_TRUE(Tw::IsTweening(kept.Id()));
 }
@@ -208,9 +208,9 @@ TEST_F(TweenTest, CancelAllOfAnObjectIncludesTweensOwnedByItsComponents)
 TEST_F(TweenTest, PauseHoldsTheValueAndResumeGoesOnFromIt)
 {
     float value = 0;
-    auto h = Tw::Value(object, 0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(Tw::Ease::Linear);
+    auto h = Tw::Value(m_object, 0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(Tw::Ease::Linear);
     Step(30);
-    EXPECT_EQ(Tw::PauseAll(object), 1);
+    EXPECT_EQ(Tw::PauseAll(m_object), 1);
     Step(60);
     EXPECT_NEAR(value, 0.5f, 1e-5f);
     EXPECT_TRUE(Tw::IsTweening(h.Id())) << "a paused tween is still running";
@@ -222,16 +222,16 @@ TEST_F(TweenTest, PauseHoldsTheValueAndResumeGoesOnFromIt)
 TEST_F(TweenTest, CompletionMayStartTheNextTweenOnTheSameObject)
 {
     std::vector<int> completedFrames;
-    Tw::MoveLocalX(object, 1.0f, 0.5f).OnComplete([&] {
+    Tw::MoveLocalX(m_object, 1.0f, 0.5f).OnComplete([&] {
         completedFrames.push_back(static_cast<int>(Time::FrameCount()));
-        Tw::CancelAll(object); // the finished tween is not counted again
-        Tw::MoveLocalX(object, 0.0f, 0.5f).OnComplete([&] {
+        Tw::CancelAll(m_object); // the finished tween is not counted again
+        Tw::MoveLocalX(m_object, 0.0f, 0.5f).OnComplete([&] {
             completedFrames.push_back(static_cast<int>(Time::FrameCount()));
         });
     });
     Step(61);
     EXPECT_THAT(completedFrames, ::testing::ElementsAre(30, 60));
-    EXPECT_EQ(object->GetTransform().LocalPosition().x, 0.0f);
+    EXPECT_EQ(m_object->GetTransform().LocalPosition().x, 0.0f);
 }
 
 TEST_F(TweenTest, DelayedCallRunsOnceAfterItsDelay)
@@ -248,12 +248,12 @@ TEST_F(TweenTest, DelayedCallRunsOnceAfterItsDelay)
 
 TEST_F(TweenTest, RotationsTurnTheShortWayOrByARelativeAngle)
 {
-    object->GetTransform().SetLocalEulerAngles(Vector3(0, 350, 0));
-    Tw::RotateLocal(object, Vector3(0, 10, 0), 1.0f).SetEase(Tw::Ease::Linear);
+    m_object->GetTransform().SetLocalEulerAngles(Vector3(0, 350, 0));
+    Tw::RotateLocal(m_object, Vector3(0, 10, 0), 1.0f).SetEase(Tw::Ease::Linear);
     Step(30);
-    EXPECT_NEAR(object->GetTransform().LocalEulerAngles().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(m_object->GetTransform().LocalEulerAngles().y, 0.0f, 1e-3f);
     Step(30);
-    EXPECT_NEAR(object->GetTransform().LocalEulerAngles().y, 10.0f, 1e-3f);
+    EXPECT_NEAR(m_object->GetTransform().LocalEulerAngles().y, 10.0f, 1e-3f);
 
     SceneObject* star = SceneObject::Create("Star");
     Tw::RotateAround(star, Vector3::Forward(), -144.0f, 0.5f);
@@ -263,7 +263,7 @@ TEST_F(TweenTest, RotationsTurnTheShortWayOrByARelativeAngle)
 
 TEST_F(TweenTest, AlphaTweenChangesOnlyTheAlphaChannel)
 {
-    auto* widget = object->AddComponent<Widget>();
+    auto* widget = m_object->AddComponent<Widget>();
     widget->color = Color(0.2f, 0.4f, 0.6f, 1.0f);
     Tw::AlphaTo(
         widget, [widget] { return widget->color; }, [widget](Color c) { widget->color = c; }, 0.0f, 0.5f)
@@ -277,12 +277,12 @@ TEST_F(TweenTest, AlphaTweenChangesOnlyTheAlphaChannel)
 TEST_F(TweenTest, PathMovesFollowTheirCurves)
 {
     std::vector<Vector3> bezier = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
-    Tw::MoveBezier(object, bezier, 1.0f).SetEase(Tw::Ease::Linear);
+    Tw::MoveBezier(m_object, bezier, 1.0f).SetEase(Tw::Ease::Linear);
     Step(30);
-    EXPECT_NEAR(object->GetTransform().LocalPosition().x, 0.5f, 1e-4f);
-    EXPECT_NEAR(object->GetTransform().LocalPosition().y, 0.75f, 1e-4f);
+    EXPECT_NEAR(m_object->GetTransform().LocalPosition().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(m_object->GetTransform().LocalPosition().y, 0.75f, 1e-4f);
     Step(30);
-    EXPECT_EQ(object->GetTransform().LocalPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(m_object->GetTransform().LocalPosition(), Vector3(1, 0, 0));
 
     Tw::CatmullRomPath spline({{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}});
     EXPECT_EQ(spline.Evaluate(1.0f / 3.0f), Vector3(1, 2, 0)) << "the curve passes through its points";
