@@ -26,6 +26,9 @@ public:
         shown.push_back({app ? app->Path() : "?", isOverriding, isStacking});
         return handle;
     }
+    bool IsModalPresent() const override { return false; }
+    std::string ModalName() const override { return {}; }
+    void CloseAllModals() override {}
 };
 
 class ShopTest : public Testing::RoadTest {};
