@@ -54,8 +54,7 @@ class IResourceLibrary {
 public:
     virtual ~IResourceLibrary() = default;
     virtual std::shared_ptr<void> GetResourceKind(std::type_index kind, std::string_view name, bool isCascading) = 0;
-    template <class T>
-    std::shared_ptr<T> GetResource(std::string_view name, bool isCascading = false)
+    template <class T> std::shared_ptr<T> GetResource(std::string_view name, bool isCascading = false)
     {
         return std::static_pointer_cast<T>(GetResourceKind(typeid(T), name, isCascading));
     }
@@ -72,12 +71,12 @@ public:
     virtual std::shared_ptr<ResourceTask> LoadResourceKind(std::type_index kind, const std::string& path) = 0;
     // Calls the handler once, after every load has ended, with the assets of the loads that
     // ended well. Templates unless another kind is asked.
-    virtual void LoadResources(const std::vector<std::string>& resourceNames, std::function<void(const ResourceMap&)> handler,
+    virtual void LoadResources(const std::vector<std::string>& resourceNames,
+                               std::function<void(const ResourceMap&)> handler,
                                std::type_index kind = typeid(Engine::TemplateAsset)) = 0;
     virtual RoutineFactory GetBundleCacher(const std::vector<std::string>& bundleNames) = 0;
     virtual RoutineFactory GetResourceCacher(const std::vector<std::string>& resourcePaths) = 0;
-    template <class T>
-    std::shared_ptr<ResourceTask> LoadResource(const std::string& path)
+    template <class T> std::shared_ptr<ResourceTask> LoadResource(const std::string& path)
     {
         return LoadResourceKind(typeid(T), path);
     }

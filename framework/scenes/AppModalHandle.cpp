@@ -31,9 +31,8 @@ void AppModalHandleBase::Open()
 {
     if (m_view)
         return;
-    bool pooled = m_objectPool &&
-                  (templateObject ? m_objectPool->IsInPool(ObjectPool::Of(templateObject.Get()))
-                                  : templatePath && m_objectPool->IsInPool(*templatePath));
+    bool pooled = m_objectPool && (templateObject ? m_objectPool->IsInPool(ObjectPool::Of(templateObject.Get()))
+                                                  : templatePath && m_objectPool->IsInPool(*templatePath));
     AppModalView* view = pooled ? GetViewFromCache() : CreateView();
     if (!view)
         return;
@@ -57,8 +56,8 @@ AppModalView* AppModalHandleBase::CreateView()
 {
     Engine::SceneObject* object = nullptr;
     if (templatePath) {
-        m_loadedTemplate = m_assetManager ? m_assetManager->GetResource<Engine::TemplateAsset>(*templatePath, true)
-                                          : nullptr;
+        m_loadedTemplate =
+            m_assetManager ? m_assetManager->GetResource<Engine::TemplateAsset>(*templatePath, true) : nullptr;
         if (!m_loadedTemplate)
             return Fail("Open template " + *templatePath + " was not found", nullptr);
         object = Engine::Instantiate(m_loadedTemplate);
@@ -123,13 +122,11 @@ void AppModalHandleBase::Destroy()
         return;
     view->CloseCompleteEvent().Unsubscribe(m_viewSubscription);
     Engine::SceneObject* object = view->GetSceneObject();
-    if (!templatePath) {
-        if (Engine::SceneObject* origin = originParent.Get())
-            object->GetTransform().SetParent(&origin->GetTransform(), true);
-        else
-            Engine::Object::Destroy(object);
-    } else if (m_objectPool && m_objectPool->IsInstanceAllocated(object)) {
+    // A pooled instance goes back to the pool, whatever its template was given as.
+    if (m_objectPool && m_objectPool->IsInstanceAllocated(object)) {
         m_objectPool->Release(object);
+    } else if (!templatePath && originParent) {
+        object->GetTransform().SetParent(&originParent->GetTransform(), true);
     } else {
         Engine::Object::Destroy(object);
     }

@@ -23,8 +23,7 @@
 namespace Vostrel {
 
 // A component of a modal's view that takes the handle's data before the view opens.
-template <class T>
-class IModalDataReceiver {
+template <class T> class IModalDataReceiver {
 public:
     virtual ~IModalDataReceiver() = default;
     virtual void SetData(T data) = 0;
@@ -91,13 +90,15 @@ private:
     std::string m_id;
 };
 
-template <class TData>
-class AppModalHandleOf : public AppModalHandleBase {
+template <class TData> class AppModalHandleOf : public AppModalHandleBase {
 public:
     AppModalHandleOf() = default;
     explicit AppModalHandleOf(Engine::SceneObject* templateObj) : AppModalHandleBase(templateObj) {}
     explicit AppModalHandleOf(std::string path) : AppModalHandleBase(std::move(path)) {}
-    AppModalHandleOf(Engine::SceneObject* templateObj, TData data) : AppModalHandleBase(templateObj), Data(std::move(data)) {}
+    AppModalHandleOf(Engine::SceneObject* templateObj, TData data)
+        : AppModalHandleBase(templateObj), Data(std::move(data))
+    {
+    }
     AppModalHandleOf(std::string path, TData data) : AppModalHandleBase(std::move(path)), Data(std::move(data)) {}
     AppModalHandleOf(std::string path, IModalMaskType maskType) : AppModalHandleBase(std::move(path))
     {

@@ -3,14 +3,21 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UIEvent.h"
 
 namespace Vostrel {
 namespace {
 
-const Engine::TypeRegistrar<AppModalView, Engine::Component> s_view("AppModalView");
-const Engine::TypeRegistrar<AnimatorModalView, AppModalView, Engine::Component> s_animator(
-    "AnimatorModalView", [](Engine::TypeBuilder<AnimatorModalView>& t) {
-        t.Field("_openTrigger", &AnimatorModalView::_openTrigger).Field("_closeTrigger", &AnimatorModalView::_closeTrigger);
+const Engine::TypeRegistrar<AppModalView, Engine::Component> s_view("AppModalView", [](auto&) {
+    Engine::UIEventMethods::Register("Open", &AppModalView::Open);
+    Engine::UIEventMethods::Register("Close", &AppModalView::Close);
+});
+const Engine::TypeRegistrar<AnimatorModalView, AppModalView, Engine::Component>
+    s_animator("AnimatorModalView", [](Engine::TypeBuilder<AnimatorModalView>& t) {
+        t.Field("_openTrigger", &AnimatorModalView::_openTrigger)
+            .Field("_closeTrigger", &AnimatorModalView::_closeTrigger);
+        Engine::UIEventMethods::Register("OnOpenAnimationComplete", &AnimatorModalView::OnOpenAnimationComplete);
+        Engine::UIEventMethods::Register("OnCloseAnimationComplete", &AnimatorModalView::OnCloseAnimationComplete);
     });
 
 } // namespace

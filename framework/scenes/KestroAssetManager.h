@@ -25,7 +25,10 @@ public:
         Event<const std::shared_ptr<void>&>& ResultSet() override { return m_resultSet; }
         TaskState State() const override { return _taskState; }
         ITask& Start(ResultHandler resultHandler, float timeout) override;
-        ITask& Start(float timeout) override { return Start(ResultHandler([](TaskEnding) {}), timeout); }
+        ITask& Start(float timeout) override
+        {
+            return Start(ResultHandler([](TaskEnding) {}), timeout);
+        }
         Event<TaskEnding>& Done() override { return m_done; }
         // Not supported: logged, nothing changes.
         void Cancel() override;

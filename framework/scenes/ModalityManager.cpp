@@ -13,12 +13,12 @@
 namespace Vostrel {
 namespace {
 
-const Engine::TypeRegistrar<ModalsCanvas, Engine::Component, IModalsCanvas> s_canvas(
-    "ModalsCanvas", [](Engine::TypeBuilder<ModalsCanvas>& t) { t.Field("mask", &ModalsCanvas::mask); });
-const Engine::TypeRegistrar<ModalityManager, Engine::Component, IModalityManager, IService> s_manager("ModalityManager");
+const Engine::TypeRegistrar<ModalsCanvas, Engine::Component, IModalsCanvas>
+    s_canvas("ModalsCanvas", [](Engine::TypeBuilder<ModalsCanvas>& t) { t.Field("mask", &ModalsCanvas::mask); });
+const Engine::TypeRegistrar<ModalityManager, Engine::Component, IModalityManager, IService>
+    s_manager("ModalityManager");
 
-template <class List>
-void RemoveHandle(List& list, IModalHandle* handle)
+template <class List> void RemoveHandle(List& list, IModalHandle* handle)
 {
     std::erase_if(list, [handle](const auto& entry) { return entry.get() == handle; });
 }
@@ -74,7 +74,7 @@ void ModalityManager::HideMask()
 }
 
 std::shared_ptr<IModalHandle> ModalityManager::Add(std::shared_ptr<IModalHandle> handle, bool isOverriding,
-                                                    bool isStacking)
+                                                   bool isStacking)
 {
     if (!handle)
         return handle;
@@ -120,8 +120,9 @@ void ModalityManager::OnCloseComplete(IModalHandle* handle)
 {
     // Keep the handle alive until its close is handled, whichever list held it.
     std::shared_ptr<IModalHandle> keep = _current.get() == handle ? _current : nullptr;
-    for (const auto& list : {std::vector<std::shared_ptr<IModalHandle>>(_sustainedModals.begin(), _sustainedModals.end()),
-                             std::vector<std::shared_ptr<IModalHandle>>(_queueModals.begin(), _queueModals.end())})
+    for (const auto& list :
+         {std::vector<std::shared_ptr<IModalHandle>>(_sustainedModals.begin(), _sustainedModals.end()),
+          std::vector<std::shared_ptr<IModalHandle>>(_queueModals.begin(), _queueModals.end())})
         for (const auto& entry : list)
             if (!keep && entry.get() == handle)
                 keep = entry;

@@ -60,7 +60,8 @@ public:
     {
         return TarnService::GetInitializer(resolver);
     }
-    std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle, bool isOverriding, bool isStacking) override;
+    std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle, bool isOverriding,
+                                      bool isStacking) override;
     bool IsModalPresent() const override { return _current != nullptr; }
     std::string ModalName() const override { return _current ? _current->Name() : std::string(); }
     // Opened modals that are dropped close at once and are destroyed through their handles;

@@ -11,7 +11,10 @@ class NullGeneralDialogService : public IGeneralDialogService {
 public:
     std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override { return ReadyInitializer(resolver); }
     // Shows nothing and answers no handle.
-    std::shared_ptr<IModalHandle> Show(std::shared_ptr<GeneralDialogData>, bool, bool, bool) override { return nullptr; }
+    std::shared_ptr<IModalHandle> Show(std::shared_ptr<GeneralDialogData>, bool, bool, bool) override
+    {
+        return nullptr;
+    }
 };
 
 class NullBackButtonService : public IBackButtonService {

@@ -14,7 +14,8 @@ std::shared_ptr<Engine::TemplateAsset> LoadTemplate(const std::string& path)
 {
     GameApplication* app = GameApplication::Instance();
     IAssetManager* assets = app ? app->AssetManager() : nullptr;
-    return assets ? assets->GetResource<Engine::TemplateAsset>(path) : Engine::Resources::Load<Engine::TemplateAsset>(path);
+    return assets ? assets->GetResource<Engine::TemplateAsset>(path)
+                  : Engine::Resources::Load<Engine::TemplateAsset>(path);
 }
 
 } // namespace
@@ -32,7 +33,8 @@ Engine::SceneObject* ObjectPool::Make(const Template& templ, const Engine::Vecto
 {
     Engine::SceneObject* instance = nullptr;
     if (templ.object)
-        instance = position ? Engine::Instantiate(*templ.object, *position, *rotation) : Engine::Instantiate(*templ.object);
+        instance =
+            position ? Engine::Instantiate(*templ.object, *position, *rotation) : Engine::Instantiate(*templ.object);
     else if (templ.asset)
         instance = position ? Engine::Instantiate(templ.asset, *position, *rotation) : Engine::Instantiate(templ.asset);
     if (instance)
@@ -170,7 +172,8 @@ void ObjectPool::DebugPrint() const
 {
     Engine::Debug::Log("============DebugPrint");
     for (const auto& [key, list] : _poolDictionary) {
-        std::string name = list.templ.object ? list.templ.object->Name() : (list.templ.asset ? list.templ.asset->Name() : "");
+        std::string name =
+            list.templ.object ? list.templ.object->Name() : (list.templ.asset ? list.templ.asset->Name() : "");
         Engine::Debug::Log("=========" + name + " " + std::to_string(list.free.size()));
     }
 }

@@ -58,8 +58,10 @@ private:
     };
 
     FreeList& ListOf(const Template& templ);
-    Engine::SceneObject* Make(const Template& templ, const Engine::Vector3* position, const Engine::Quaternion* rotation);
-    Engine::SceneObject* Allocate(const Template& templ, const Engine::Vector3* position, const Engine::Quaternion* rotation);
+    Engine::SceneObject* Make(const Template& templ, const Engine::Vector3* position,
+                              const Engine::Quaternion* rotation);
+    Engine::SceneObject* Allocate(const Template& templ, const Engine::Vector3* position,
+                                  const Engine::Quaternion* rotation);
     const Template& TemplateOfPath(const std::string& path);
 
     std::map<const void*, FreeList> _poolDictionary;

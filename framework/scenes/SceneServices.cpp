@@ -19,12 +19,12 @@ namespace {
 
 const Engine::TypeRegistrar<KestroSceneManager, ISceneManager, IService> s_sceneManager("KestroSceneManager");
 const Engine::TypeRegistrar<KestroAssetManager, IAssetManager, IService> s_assetManager("KestroAssetManager");
-const Engine::TypeRegistrar<NullGeneralDialogService, IGeneralDialogService, IService> s_dialogs(
-    "NullGeneralDialogService");
+const Engine::TypeRegistrar<NullGeneralDialogService, IGeneralDialogService, IService>
+    s_dialogs("NullGeneralDialogService");
 const Engine::TypeRegistrar<NullBackButtonService, IBackButtonService, IService> s_nullBack("NullBackButtonService");
 const Engine::TypeRegistrar<NullModalityManager, IModalityManager, IService> s_modality("NullModalityManager");
-const Engine::TypeRegistrar<BackButtonService, Engine::Component, IBackButtonService, IService> s_back(
-    "BackButtonService");
+const Engine::TypeRegistrar<BackButtonService, Engine::Component, IBackButtonService, IService>
+    s_back("BackButtonService");
 
 const bool s_defaults = [] {
     ServiceDefaults::Register<KestroSceneManager>(
@@ -80,11 +80,11 @@ void KestroSceneManager::SwitchScene(const std::string& newScene, const ISceneMa
     }
     ListenForLoads();
     GameApplication* app = GameApplication::Instance();
-    ICoroutineFactory& routines = app ? *app->CoroutineFactory() : static_cast<ICoroutineFactory&>(CoroutineFactory::Instance());
+    ICoroutineFactory& routines =
+        app ? *app->CoroutineFactory() : static_cast<ICoroutineFactory&>(CoroutineFactory::Instance());
     auto alive = m_alive;
-    routines.StartCoroutine(RoutineFactory([this, alive, newScene, preloadActions]() {
-        return Switch(this, alive, newScene, preloadActions);
-    }));
+    routines.StartCoroutine(RoutineFactory(
+        [this, alive, newScene, preloadActions]() { return Switch(this, alive, newScene, preloadActions); }));
 }
 
 Engine::Routine KestroSceneManager::Switch(KestroSceneManager* self, std::shared_ptr<bool> alive, std::string name,
@@ -133,7 +133,7 @@ Engine::Routine KestroSceneManager::ReleaseAtWatermark(std::shared_ptr<Engine::A
 }
 
 std::shared_ptr<ITask> KestroSceneManager::GetAdditiveLoader(const std::string& newScene, SceneTransition*,
-                                                            std::vector<Engine::Ref<Engine::SceneObject>>)
+                                                             std::vector<Engine::Ref<Engine::SceneObject>>)
 {
     std::shared_ptr<Engine::AsyncOperation> operation =
         Engine::SceneManager::LoadSceneAsync(newScene, Engine::LoadSceneMode::Additive);
@@ -143,9 +143,11 @@ std::shared_ptr<ITask> KestroSceneManager::GetAdditiveLoader(const std::string& 
     operation->SetAllowSceneActivation(false);
     operation->SetPriority(0);
     GameApplication* app = GameApplication::Instance();
-    ICoroutineFactory& routines = app ? *app->CoroutineFactory() : static_cast<ICoroutineFactory&>(CoroutineFactory::Instance());
+    ICoroutineFactory& routines =
+        app ? *app->CoroutineFactory() : static_cast<ICoroutineFactory&>(CoroutineFactory::Instance());
     const float watermark = additiveLoaderWatermark;
-    routines.StartCoroutine(RoutineFactory([operation, watermark]() { return ReleaseAtWatermark(operation, watermark); }));
+    routines.StartCoroutine(
+        RoutineFactory([operation, watermark]() { return ReleaseAtWatermark(operation, watermark); }));
     std::shared_ptr<ITask> task = factory->FromAsyncOperation(operation);
     task->SetName("load scene " + newScene);
     return task;
@@ -156,7 +158,7 @@ std::shared_ptr<ITask> KestroSceneManager::GetAdditiveLoader(const std::string& 
 namespace Vostrel {
 
 std::shared_ptr<IModalHandle> NullModalityManager::Add(std::shared_ptr<IModalHandle> handle, bool isOverriding,
-                                                      bool isStacking)
+                                                       bool isStacking)
 {
     Engine::Debug::Log("NullModalityManager: not showing " + (handle ? handle->ToString() : std::string("null")) +
                        (isOverriding ? ", overriding" : "") + (isStacking ? ", stacking" : ""));
