@@ -11,8 +11,8 @@
 namespace Vostrel {
 namespace {
 
-const Engine::TypeRegistrar<SoundMapping, Engine::SettingsAsset>
-    s_mapping("SoundMapping", [](Engine::TypeBuilder<SoundMapping>& t) {
+const Engine::TypeRegistrar<SoundMapping, Engine::SettingsAsset> s_mapping(
+    "SoundMapping", [](Engine::TypeBuilder<SoundMapping>& t) {
         t.Field("GeneralButtonClick", &SoundMapping::GeneralButtonClick)
             .Field("MenuSlideIn", &SoundMapping::MenuSlideIn)
             .Field("MenuSlideOut", &SoundMapping::MenuSlideOut)
@@ -52,8 +52,7 @@ std::string SoundMapping::GetSoundClipPathForEventType(const std::vector<std::st
 {
     if (names.empty())
         return {};
-    return GetSoundClipPathForEventType(
-        names[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(names.size())))]);
+    return GetSoundClipPathForEventType(names[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(names.size())))]);
 }
 
 std::string SoundManager::PlaySound(const std::vector<std::string>& soundList, SoundLayer layer, bool isLooping)
