@@ -14,7 +14,10 @@
 #include "framework/kernel/Logger.h"
 #include "framework/kernel/RoutineRunner.h"
 #include "framework/ioc/ShopCommands.h"
+#include "framework/scenes/ModalityManager.h"
 #include "framework/scenes/ObjectPool.h"
+#include "framework/scenes/TestSuite.h"
+#include "framework/scenes/Widgets.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/social/SocialSync.h"
 #include "publishing/AnalyticsService.h"
@@ -196,12 +199,17 @@ void MainContext::BindAnalytics()
 void MainContext::BindOwn()
 {
     auto& injection = GetInjectionBinder();
+    injection.Bind<InnerPopUpHideHudElementsSignal>().ToSingleton().CrossContext();
+    injection.Bind<ModalOpenedSignal>().ToSingleton().CrossContext();
+    injection.Bind<ModalClosedSignal>().ToSingleton().CrossContext();
     ObjectPool* pool = nullptr;
     if (auto* app = dynamic_cast<GameApplication*>(_container))
         pool = app->GetComponent<ObjectPool>();
     if (pool)
         injection.Bind<ObjectPool>().ToValue(pool).CrossContext();
     injection.Bind<ILogger>().ToValue(std::static_pointer_cast<ILogger>(EngineLogger::Default())).CrossContext();
+    injection.Bind<TestSuite>().CrossContext();
+    injection.Bind<TestCase>().CrossContext();
     ModelBindings::BindCollectGameElements(injection, GetCommandBinder());
 }
 

@@ -141,6 +141,8 @@ void UGuiGeneralDialog::AddButton(const std::shared_ptr<BasicDialogButtonData>& 
     if (!templ || !record)
         return;
     Engine::SceneObject* instance = Engine::Instantiate(*templ, layout ? &layout->GetTransform() : nullptr, false);
+    // The template may wait hidden in the dialog; its copies show.
+    instance->SetActive(true);
     if (auto* caption = instance->GetComponentInChildren<Engine::Text>())
         caption->SetText(record->caption);
     if (auto* button = instance->GetComponentInChildren<Engine::Button>(true))

@@ -48,7 +48,8 @@ void ModalsCanvas::HideMask()
 
 Engine::Routine ModalityManager::InitService(IServiceResolver&)
 {
-    GameApplication* app = GameApplication::Instance();
+    // The manager sits under the application object; asking for it here would be an early access.
+    auto* app = GetComponentInParent<GameApplication>();
     auto* canvas = app ? app->GetComponentInChildren<Engine::Canvas>(true) : nullptr;
     if (!canvas) {
         CoreLogger::LogError("ModalsService", "cannot find parent canvas in scene");

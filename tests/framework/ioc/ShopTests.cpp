@@ -70,8 +70,8 @@ TEST_F(ShopTest, SampleShopButtonPlaysTheClickAndRunsItsCommandThroughTheRootCon
     ASSERT_NE(view->soundManager, nullptr);
     view->OnClick();
     EXPECT_EQ(heard, 1);
-    // The command ran through the null modality manager of the start-up.
-    EXPECT_TRUE(Log().ContainsAny("not showing AppModalHandle(GamePopups/ExampleShopModal), overriding"));
+    // The command ran through the start-up's modal stack, which has no such popup to show.
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "AppModalHandle: Open template GamePopups/ExampleShopModal"));
     Engine::SceneObject* player = Engine::SceneObject::Find("SoundManagerPlayer");
     ASSERT_NE(player, nullptr);
     auto* main = player->GetTransform().Find("Main")->GetSceneObject().GetComponent<Engine::AudioSource>();
