@@ -6,6 +6,7 @@
 #include "framework/data/GameStateModel.h"
 #include "framework/data/ModelBindings.h"
 #include "framework/data/SyncSignals.h"
+#include "framework/ioc/DebugServiceBridges.h"
 #include "framework/ioc/LifeCycleCommands.h"
 #include "framework/ioc/MirlConfigModel.h"
 #include "framework/ioc/ModelServiceBridges.h"
@@ -210,6 +211,7 @@ void MainContext::BindOwn()
     injection.Bind<ILogger>().ToValue(std::static_pointer_cast<ILogger>(EngineLogger::Default())).CrossContext();
     injection.Bind<TestSuite>().CrossContext();
     injection.Bind<TestCase>().CrossContext();
+    BindDebugServices(injection);
     ModelBindings::BindCollectGameElements(injection, GetCommandBinder());
 }
 
