@@ -237,11 +237,11 @@ void AssetManager::OnCatalog(const nlohmann::json* value, const std::string& tex
 {
     if (value && value->is_array()) {
         CoreLogger::LogInfo(LoggerModules::AssetManager(), "received catalog: " + text);
-        _catalog.emplace(value->empty() ? nlohmann::json() : (*value)[0]);
+        _catalog = AssetCatalog(value->empty() ? nlohmann::json() : (*value)[0]);
     } else {
         CoreLogger::LogWarning(LoggerModules::AssetManager(),
                                "response is not a json array - no catalog will be available");
-        _catalog.emplace();
+        _catalog = AssetCatalog();
     }
 }
 
