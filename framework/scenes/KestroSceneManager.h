@@ -9,12 +9,13 @@
 // then released. The transition events are never raised.
 
 #include "framework/kernel/KernelServices.h"
+#include "framework/scenes/SceneStageEvents.h"
 
 #include <string>
 
 namespace Vostrel {
 
-class KestroSceneManager : public ISceneManager {
+class KestroSceneManager : public SceneStageEvents {
 public:
     KestroSceneManager();
     ~KestroSceneManager() override;
@@ -22,13 +23,6 @@ public:
     std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override;
     void SwitchScene(const std::string& newScene, const ISceneManager::PreloadActions& preloadActions) override;
     void SwitchScene(const std::string& newScene) override { SwitchScene(newScene, ISceneManager::PreloadActions{}); }
-    Event<const std::string&>& SceneRequested() override { return m_requested; }
-    Event<const std::string&>& SceneLoadStarted() override { return m_loadStarted; }
-    Event<const std::string&>& SceneLoaded() override { return m_loaded; }
-    Event<const std::string&>& TransitionOutStarted() override { return m_outStarted; }
-    Event<const std::string&>& TransitionOutEnded() override { return m_outEnded; }
-    Event<const std::string&>& TransitionInStarted() override { return m_inStarted; }
-    Event<const std::string&>& TransitionInEnded() override { return m_inEnded; }
     // The transition and the removals are not used.
     std::shared_ptr<ITask> GetAdditiveLoader(const std::string& newScene, SceneTransition* sceneTransition,
                                              std::vector<Engine::Ref<Engine::SceneObject>> removals) override;
@@ -51,13 +45,6 @@ private:
     static Engine::Routine ReleaseAtWatermark(std::shared_ptr<Engine::AsyncOperation> operation, float watermark);
     void ListenForLoads();
 
-    Event<const std::string&> m_requested;
-    Event<const std::string&> m_loadStarted;
-    Event<const std::string&> m_loaded;
-    Event<const std::string&> m_outStarted;
-    Event<const std::string&> m_outEnded;
-    Event<const std::string&> m_inStarted;
-    Event<const std::string&> m_inEnded;
     InterfaceRef<ITaskFactory> _taskFactory;
     std::vector<std::shared_ptr<ITask>> _loadActions;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -74,10 +74,15 @@ bool TakePendingSlot(SceneManager& manager, const std::shared_ptr<ITask>& self, 
     return true;
 }
 
-Engine::Routine WaitForTask(std::shared_ptr<ITask> task)
+// Waits for the load that held the slot before, if any.
+Engine::Routine WaitForPredecessor(std::string name, std::shared_ptr<ITask> before)
 {
-    while (task && task->State() != TaskState::Done)
+    if (!before)
+        co_return;
+    CoreLogger::LogNotice(SceneModule(), name + ": waiting on loader " + NameOf(before) + "...");
+    while (before->State() != TaskState::Done)
         co_yield nullptr;
+    CoreLogger::LogNotice(SceneModule(), name + ": waiting on loader " + NameOf(before) + " done!");
 }
 
 // Clears the manager's slot when the task still holds it, on whatever ending.
@@ -240,11 +245,7 @@ Engine::Routine SceneLoaderTask::Controller()
     std::shared_ptr<ITask> self = shared_from_this();
     if (!TakePendingSlot(*manager, self, _sceneName, "setting pending load to " + _sceneName, before))
         co_return;
-    if (before) {
-        CoreLogger::LogNotice(SceneModule(), m_name + ": waiting on loader " + NameOf(before) + "...");
-        co_yield WaitForTask(before);
-        CoreLogger::LogNotice(SceneModule(), m_name + ": waiting on loader " + NameOf(before) + " done!");
-    }
+    co_yield WaitForPredecessor(m_name, before);
     const float start = Real();
     ISceneController* controller = SceneController::Current();
     if (!controller) {
@@ -327,11 +328,7 @@ Engine::Routine AdditiveSceneLoaderTask::Controller()
     std::shared_ptr<ITask> self = shared_from_this();
     if (!TakePendingSlot(*manager, self, _sceneName, "setting pending load to additive loader: " + _sceneName, before))
         co_return;
-    if (before) {
-        CoreLogger::LogNotice(SceneModule(), m_name + ": waiting on loader " + NameOf(before) + "...");
-        co_yield WaitForTask(before);
-        CoreLogger::LogNotice(SceneModule(), m_name + ": waiting on loader " + NameOf(before) + " done!");
-    }
+    co_yield WaitForPredecessor(m_name, before);
     CoreLogger::LogInfo(SceneModule(), "starting additive async load of scene " + _sceneName);
     _operation = Engine::SceneManager::LoadSceneAsync(_sceneName, Engine::LoadSceneMode::Additive);
     if (!_operation)

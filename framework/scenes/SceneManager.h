@@ -20,6 +20,7 @@
 #include "framework/kernel/LifeCycleSignals.h"
 #include "framework/kernel/Module.h"
 #include "framework/scenes/SceneController.h"
+#include "framework/scenes/SceneStageEvents.h"
 #include "framework/scenes/SceneTransition.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/View.h"
@@ -88,7 +89,7 @@ private:
     float _lastProgress = 0;
 };
 
-class SceneManager : public TarnService, public ISceneManager {
+class SceneManager : public TarnService, public SceneStageEvents {
 public:
     struct Mapping {
         std::string First;
@@ -106,13 +107,6 @@ public:
     }
     void SwitchScene(const std::string& newScene, const ISceneManager::PreloadActions& preloadActions) override;
     void SwitchScene(const std::string& newScene) override { SwitchScene(newScene, ISceneManager::PreloadActions{}); }
-    Event<const std::string&>& SceneRequested() override { return m_requested; }
-    Event<const std::string&>& SceneLoadStarted() override { return m_loadStarted; }
-    Event<const std::string&>& SceneLoaded() override { return m_loaded; }
-    Event<const std::string&>& TransitionOutStarted() override { return m_outStarted; }
-    Event<const std::string&>& TransitionOutEnded() override { return m_outEnded; }
-    Event<const std::string&>& TransitionInStarted() override { return m_inStarted; }
-    Event<const std::string&>& TransitionInEnded() override { return m_inEnded; }
     std::shared_ptr<ITask> GetAdditiveLoader(const std::string& sceneName, SceneTransition* sceneTransition,
                                              std::vector<Engine::Ref<Engine::SceneObject>> removals) override;
     std::vector<std::shared_ptr<ITask>>& LoadActions() override { return _loadActions; }
@@ -146,13 +140,6 @@ private:
     std::shared_ptr<ITask> _pendingLoad;
     std::vector<std::shared_ptr<ITask>> _loadActions;
     std::vector<std::pair<SceneTransition*, std::vector<int>>> m_hooks;
-    Event<const std::string&> m_requested;
-    Event<const std::string&> m_loadStarted;
-    Event<const std::string&> m_loaded;
-    Event<const std::string&> m_outStarted;
-    Event<const std::string&> m_outEnded;
-    Event<const std::string&> m_inStarted;
-    Event<const std::string&> m_inEnded;
 };
 
 class SceneLoader : public ObjectHider {
