@@ -279,4 +279,115 @@ private:
     std::vector<std::pair<Engine::Ref<GoToggle>, int>> m_subscriptions;
 };
 
+template <class TItemView, class TData = std::any, class TId = std::string>
+class ToggleViewList : public GenericViewList<TItemView, TData, TId> {
+    using Base = GenericViewList<TItemView, TData, TId>;
+
+public:
+    void Awake() override
+    {
+        // Taken first, so the items placed in the scene data join the group too.
+        _toggleGroup = this->template GetComponent<Engine::ToggleGroup>();
+        Base::Awake();
+    }
+    // The index must lie inside the list.
+    void SelectItemByIndex(int value, bool allowEventDispatch)
+    {
+        _selectedIndex = value;
+        Engine::Toggle* toggle = ToggleAt(value);
+        if (!toggle || toggle->IsOn())
+            return;
+        if (allowEventDispatch) {
+            toggle->SetIsOn(true);
+            return;
+        }
+        Unlisten(toggle);
+        toggle->SetIsOn(true);
+        Listen(toggle);
+    }
+    void SelectItemById(const TId& id, bool allowEventDispatch)
+    {
+        if (int index = this->GetItemIndexById(id); index >= 0)
+            SelectItemByIndex(index, allowEventDispatch);
+    }
+    void ResetSelected()
+    {
+        _selectedIndex = -1;
+        if (Engine::ToggleGroup* group = _toggleGroup.Get())
+            group->SetAllTogglesOff(true);
+    }
+    int SelectedIndex() const { return _selectedIndex; }
+    TItemView* SelectedItem() const
+    {
+        return _selectedIndex >= 0 && _selectedIndex < static_cast<int>(this->_itemList.size())
+                   ? this->_itemList[static_cast<size_t>(_selectedIndex)]
+                   : nullptr;
+    }
+
+    Event<TItemView*> ToggleSelectedEvent;
+    Event<TItemView*> ToggleUnSelectedEvent;
+
+protected:
+    void OnItemAdded(TItemView* view, Engine::SceneObject* object) override
+    {
+        Base::OnItemAdded(view, object);
+        auto* toggle = object ? object->GetComponent<Engine::Toggle>() : nullptr;
+        if (!toggle) {
+            CoreLogger::LogError("ToggleViewList", "ImplementToggle missing Toggle component");
+            return;
+        }
+        toggle->SetGroup(_toggleGroup.Get());
+        toggle->SetIsOnWithoutNotify(false);
+        Listen(toggle);
+    }
+    void OnItemRemoved(TItemView* view, Engine::SceneObject* object) override
+    {
+        Base::OnItemRemoved(view, object);
+        if (auto* toggle = object ? object->GetComponent<Engine::Toggle>() : nullptr)
+            Unlisten(toggle);
+    }
+
+private:
+    void OnToggleValueChanged(bool isSelected)
+    {
+        Engine::ToggleGroup* group = _toggleGroup.Get();
+        if (isSelected) {
+            Engine::Toggle* on = group ? group->GetFirstActiveToggle() : nullptr;
+            int index = on ? this->IndexOfObject(on->GetSceneObject()) : -1;
+            if (index < 0)
+                return;
+            _selectedIndex = index;
+            ToggleSelectedEvent.Fire(SelectedItem());
+        } else if (group && group->AllowSwitchOff() && _selectedIndex != -1) {
+            ToggleUnSelectedEvent.Fire(SelectedItem());
+            _selectedIndex = -1;
+        }
+    }
+    Engine::Toggle* ToggleAt(int index) const
+    {
+        if (index < 0 || index >= static_cast<int>(this->itemObjects.size()))
+            return nullptr;
+        Engine::SceneObject* object = this->itemObjects[static_cast<size_t>(index)].Get();
+        return object ? object->GetComponent<Engine::Toggle>() : nullptr;
+    }
+    void Listen(Engine::Toggle* toggle)
+    {
+        m_listeners.emplace_back(toggle,
+                                 toggle->OnValueChanged().AddListener([this](bool on) { OnToggleValueChanged(on); }));
+    }
+    void Unlisten(Engine::Toggle* toggle)
+    {
+        std::erase_if(m_listeners, [toggle](const auto& entry) {
+            if (entry.first.Get() != toggle)
+                return false;
+            toggle->OnValueChanged().RemoveListener(entry.second);
+            return true;
+        });
+    }
+
+    Engine::Ref<Engine::ToggleGroup> _toggleGroup;
+    int _selectedIndex = -1;
+    std::vector<std::pair<Engine::Ref<Engine::Toggle>, int>> m_listeners;
+};
+
 } // namespace Vostrel

@@ -1,4 +1,5 @@
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/EventData.h"
 #include "framework/scenes/GenericViewList.h"
 #include "tests/framework/core/FrameworkTest.h"
 
@@ -108,6 +109,46 @@ TEST_F(GenericViewListTest, AGoToggleListKeepsOneItemOnAndReportsWhenAsked)
     list->ResetSelected();
     EXPECT_EQ(list->SelectedIndex(), -1);
     EXPECT_THAT(on(), testing::ElementsAre(false, false, false));
+}
+
+} // namespace
+
+namespace {
+
+using GroupList = Vostrel::ToggleViewList<Item, std::string>;
+
+TEST_F(GenericViewListTest, AToggleGroupListReportsSelectionAndUnselectionByItsGroupRule)
+{
+    for (bool allowOff : {false, true}) {
+        Engine::SceneObject* object = Engine::SceneObject::Create("List");
+        object->AddComponent<Engine::ToggleGroup>()->SetAllowSwitchOff(allowOff);
+        auto* list = object->AddComponent<GroupList>();
+        Engine::SceneObject* templ = Engine::SceneObject::Create("Regular");
+        templ->AddComponent<Item>();
+        templ->AddComponent<Engine::Toggle>();
+        templ->SetActive(false);
+        list->templateData.itemTemplate = templ;
+        list->AddItems({"a", "b"});
+        std::vector<std::string> events;
+        list->ToggleSelectedEvent.Subscribe([&](Item* item) { events.push_back("selected " + item->value); });
+        list->ToggleUnSelectedEvent.Subscribe([&](Item* item) { events.push_back("unselected " + item->value); });
+        auto tap = [&](int index) {
+            Engine::PointerEventData data;
+            list->itemObjects[static_cast<size_t>(index)]->GetComponent<Engine::Toggle>()->OnPointerClick(data);
+        };
+        list->SelectItemByIndex(0, false);
+        EXPECT_TRUE(events.empty());
+        tap(1);
+        tap(1);
+        if (allowOff) {
+            // Switching to b lets a go off first, which a group that allows all off reports.
+            EXPECT_EQ(events, (std::vector<std::string>{"unselected a", "selected b", "unselected b"}));
+            EXPECT_EQ(list->SelectedIndex(), -1);
+        } else {
+            EXPECT_EQ(events, (std::vector<std::string>{"selected b"}));
+            EXPECT_EQ(list->SelectedIndex(), 1);
+        }
+    }
 }
 
 } // namespace
