@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/web/WebRequest.h"
+#include "framework/scenes/AppModalHandle.h"
+#include "framework/scenes/TestSuiteView.h"
 
 namespace Vostrel {
 namespace {
@@ -24,6 +26,7 @@ const Engine::TypeRegistrar<DebugPanel, Engine::Component>
         Engine::UIEventMethods::Register("OnTestLogging", &DebugPanel::OnTestLogging);
         Engine::UIEventMethods::Register("ClearLog", &DebugPanel::ClearLog);
         Engine::UIEventMethods::Register("ReportLog", &DebugPanel::ReportLog);
+        Engine::UIEventMethods::Register("OnTestRequests", &DebugPanel::OnTestRequests);
     });
 const Engine::TypeRegistrar<DebugButton, Engine::Component>
     s_button("DebugButton", [](Engine::TypeBuilder<DebugButton>& t) {
@@ -181,6 +184,26 @@ void DebugPanel::ReportLog()
     Engine::Debug::Log("DebugPanel: Email sent to " + url.substr(7, url.find('?') - 7) + " body: " + _debugData);
     if (urlOpener)
         urlOpener->Open(url);
+}
+
+void DebugPanel::OnTestRequests() { LoadModalWithTestSuite<RequestsTestSuite>("Debug/TestSuites/DebugTestSuite"); }
+
+void DebugPanel::LoadModal(const std::shared_ptr<TestSuite>& suite, const std::string& path)
+{
+    auto templ = Engine::Resources::Load<Engine::TemplateAsset>(path);
+    Engine::SceneObject* modal = templ ? Engine::Instantiate(templ) : nullptr;
+    if (!modal) {
+        Engine::Debug::LogWarning("DebugPanel: no test suite template at " + path);
+        return;
+    }
+    if (auto* receiver = modal->GetComponent<IModalDataReceiver<std::shared_ptr<TestSuite>>>())
+        receiver->SetData(suite);
+    Engine::Transform* parent = GetTransform().Parent();
+    modal->GetTransform().SetParent(parent, false);
+    modal->GetTransform().SetLocalScale({1, 1, 1});
+    modal->GetTransform().SetLocalPosition({0, 0, 0});
+    if (auto* view = modal->GetComponent<TestSuiteView>())
+        view->LoadTestCaseViews();
 }
 
 void DebugButton::OnRegister()

@@ -17,6 +17,7 @@
 #include "framework/data/PlayerInfoService.h"
 #include "framework/data/ServerTime.h"
 #include "framework/kernel/GameView.h"
+#include "framework/scenes/TestSuite.h"
 
 #include <memory>
 #include <string>
@@ -87,6 +88,17 @@ public:
     // One formatted log line: the buffers past 15000 characters are cut to their first 14000,
     // then the line is appended.
     void UpdateLogView(const std::string& line);
+    // Opens the test-suite modal with a new suite of that type, injected by the panel's injector.
+    template <class Suite> void LoadModalWithTestSuite(const std::string& path)
+    {
+        auto suite = std::make_shared<Suite>();
+        if (injector)
+            injector->Inject(*suite);
+        else
+            suite->PostConstruct();
+        LoadModal(suite, path);
+    }
+    void OnTestRequests();
     // The mailto address ReportLog opens.
     std::string MailAddress() const;
 
@@ -101,6 +113,7 @@ public:
     std::shared_ptr<GeneralParameterConfigModel> generalParameterConfigModel;
     std::shared_ptr<IDebugSocialSync> socialSync;
     std::shared_ptr<IDebugUrlOpener> urlOpener;
+    Platform::Ioc::IInjector* injector = nullptr;
 
     Engine::Ref<Engine::Text> localTime;
     Engine::Ref<Engine::Text> serverAddress;
@@ -109,6 +122,8 @@ public:
     Engine::Ref<Engine::Text> log;
 
 private:
+    void LoadModal(const std::shared_ptr<TestSuite>& suite, const std::string& path);
+
     std::string _debugData;
     std::string _logData;
     std::unique_ptr<DebugPanelLogger> _debugPanelLogger;

@@ -73,7 +73,7 @@ public:
     void AddTest(std::shared_ptr<TestCase> testCase) { tests.push_back(std::move(testCase)); }
 
     Platform::Ioc::IInjector* injector = nullptr;
-    std::shared_ptr<ILogger> logger;
+    std::shared_ptr<ILogger> logger = EngineLogger::Default();
     std::vector<std::shared_ptr<TestCase>> tests;
 
 protected:

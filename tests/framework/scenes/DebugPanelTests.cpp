@@ -1,5 +1,10 @@
 #include "engine/core/Application.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "framework/scenes/DebugPanel.h"
+#include "framework/scenes/TestSuiteView.h"
 #include "tests/framework/core/FrameworkTest.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +100,22 @@ TEST_F(DebugPanelTest, TheDebugButtonStepsThroughOverlayPanelAndNothing)
         seen.emplace_back(button->_gameDebugView->ActiveSelf(), button->debugPanel->ActiveSelf());
     }
     EXPECT_THAT(seen, testing::ElementsAre(std::pair(true, false), std::pair(false, true), std::pair(false, false)));
+}
+
+TEST_F(DebugPanelTest, TheRequestsSuiteOpensWithARowPerCaseThatShowsItsResult)
+{
+    Engine::SceneObject* overlay = Engine::SceneObject::Create("Overlay");
+    panel->GetTransform().SetParent(&overlay->GetTransform(), false);
+    panel->OnTestRequests();
+    Engine::Transform* suite = overlay->GetTransform().Find("DebugTestSuite(Clone)");
+    ASSERT_NE(suite, nullptr);
+    Engine::Transform* layout = suite->Find("Layout");
+    ASSERT_EQ(layout->ChildCount(), 2);
+    auto* row = layout->GetChild(1)->GetSceneObject().GetComponent<TestCaseView>();
+    row->ActButton->Press();
+    EXPECT_EQ(row->details->GetText(), "Failed");
+    EXPECT_FLOAT_EQ(row->resultImage->GetColor().r, 1);
+    EXPECT_TRUE(Log().ContainsAny("Dummy failing test"));
 }
 
 } // namespace
