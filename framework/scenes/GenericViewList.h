@@ -184,6 +184,19 @@ protected:
         if (ItemRemovedAction)
             ItemRemovedAction(view);
     }
+    TItemView* ItemAt(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(_itemList.size()) ? _itemList[static_cast<size_t>(index)]
+                                                                        : nullptr;
+    }
+    // The component of that type on the item object at the index; null outside the list.
+    template <class C> C* ComponentAt(int index) const
+    {
+        if (index < 0 || index >= static_cast<int>(itemObjects.size()))
+            return nullptr;
+        Engine::SceneObject* object = itemObjects[static_cast<size_t>(index)].Get();
+        return object ? object->template GetComponent<C>() : nullptr;
+    }
     int IndexOfObject(const Engine::SceneObject* object) const
     {
         for (size_t i = 0; i < itemObjects.size(); ++i)
@@ -236,12 +249,7 @@ public:
                 toggle->SetIsOn(false);
     }
     int SelectedIndex() const { return _selectedIndex; }
-    TItemView* SelectedItem() const
-    {
-        return _selectedIndex >= 0 && _selectedIndex < static_cast<int>(this->_itemList.size())
-                   ? this->_itemList[static_cast<size_t>(_selectedIndex)]
-                   : nullptr;
-    }
+    TItemView* SelectedItem() const { return this->ItemAt(_selectedIndex); }
 
     Event<TItemView*> ToggleSelectedEvent;
 
@@ -267,13 +275,7 @@ protected:
     }
 
 private:
-    GoToggle* ToggleAt(int index) const
-    {
-        if (index < 0 || index >= static_cast<int>(this->itemObjects.size()))
-            return nullptr;
-        Engine::SceneObject* object = this->itemObjects[static_cast<size_t>(index)].Get();
-        return object ? object->GetComponent<GoToggle>() : nullptr;
-    }
+    GoToggle* ToggleAt(int index) const { return this->template ComponentAt<GoToggle>(index); }
 
     int _selectedIndex = -1;
     std::vector<std::pair<Engine::Ref<GoToggle>, int>> m_subscriptions;
@@ -317,12 +319,7 @@ public:
             group->SetAllTogglesOff(true);
     }
     int SelectedIndex() const { return _selectedIndex; }
-    TItemView* SelectedItem() const
-    {
-        return _selectedIndex >= 0 && _selectedIndex < static_cast<int>(this->_itemList.size())
-                   ? this->_itemList[static_cast<size_t>(_selectedIndex)]
-                   : nullptr;
-    }
+    TItemView* SelectedItem() const { return this->ItemAt(_selectedIndex); }
 
     Event<TItemView*> ToggleSelectedEvent;
     Event<TItemView*> ToggleUnSelectedEvent;
@@ -363,13 +360,7 @@ private:
             _selectedIndex = -1;
         }
     }
-    Engine::Toggle* ToggleAt(int index) const
-    {
-        if (index < 0 || index >= static_cast<int>(this->itemObjects.size()))
-            return nullptr;
-        Engine::SceneObject* object = this->itemObjects[static_cast<size_t>(index)].Get();
-        return object ? object->GetComponent<Engine::Toggle>() : nullptr;
-    }
+    Engine::Toggle* ToggleAt(int index) const { return this->template ComponentAt<Engine::Toggle>(index); }
     void Listen(Engine::Toggle* toggle)
     {
         m_listeners.emplace_back(toggle,
