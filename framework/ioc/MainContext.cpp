@@ -6,6 +6,7 @@
 #include "framework/data/GameStateModel.h"
 #include "framework/data/ModelBindings.h"
 #include "framework/data/SyncSignals.h"
+#include "framework/ioc/DebugServiceBridges.h"
 #include "framework/ioc/LifeCycleCommands.h"
 #include "framework/ioc/MirlConfigModel.h"
 #include "framework/ioc/SceneManagerEvents.h"
@@ -13,7 +14,12 @@
 #include "framework/ioc/StartCommands.h"
 #include "framework/kernel/Logger.h"
 #include "framework/kernel/RoutineRunner.h"
+#include "framework/ioc/ShopCommands.h"
+#include "framework/scenes/ModalityManager.h"
 #include "framework/scenes/ObjectPool.h"
+#include "framework/scenes/TestSuite.h"
+#include "framework/scenes/Widgets.h"
+#include "online/sync/ModelSyncService.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ModelSyncService.h"
 #include "publishing/sdk/AnalyticsService.h"
@@ -183,12 +189,18 @@ void MainContext::BindAnalytics()
 void MainContext::BindOwn()
 {
     auto& injection = GetInjectionBinder();
+    injection.Bind<InnerPopUpHideHudElementsSignal>().ToSingleton().CrossContext();
+    injection.Bind<ModalOpenedSignal>().ToSingleton().CrossContext();
+    injection.Bind<ModalClosedSignal>().ToSingleton().CrossContext();
     ObjectPool* pool = nullptr;
     if (auto* app = dynamic_cast<GameApplication*>(_container))
         pool = app->GetComponent<ObjectPool>();
     if (pool)
         injection.Bind<ObjectPool>().ToValue(pool).CrossContext();
     injection.Bind<ILogger>().ToValue(std::static_pointer_cast<ILogger>(EngineLogger::Default())).CrossContext();
+    injection.Bind<TestSuite>().CrossContext();
+    injection.Bind<TestCase>().CrossContext();
+    BindDebugServices(injection);
     ModelBindings::BindCollectGameElements(injection, GetCommandBinder());
 }
 

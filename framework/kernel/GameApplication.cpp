@@ -441,6 +441,23 @@ std::vector<std::string> GameApplication::FrameworkFolders()
     return {platform + "/Local" + folder, "Local" + folder, platform + "/" + folder, folder};
 }
 
+std::shared_ptr<void> GameApplication::LoadFrameworkResource(
+    std::string_view name, const std::function<std::shared_ptr<void>(const std::string&)>& load)
+{
+    const std::vector<std::string> folders = FrameworkFolders();
+    for (size_t i = 0; i < folders.size(); ++i) {
+        if (auto resource = load(folders[i] + "/" + std::string(name)))
+            return resource;
+        if (i + 1 < folders.size())
+            CoreLogger::LogInfo(LoggerModules::GameApplication(), "resource " + std::string(name) + " not found in " +
+                                                                      folders[i] + ", looking in " + folders[i + 1] +
+                                                                      "...");
+    }
+    CoreLogger::LogWarning(LoggerModules::GameApplication(),
+                           "resource " + std::string(name) + " not found in framework paths!");
+    return nullptr;
+}
+
 Data::DataElementPtr GameApplication::GetConfiguration(std::string_view id)
 {
     const std::string key = "Config/" + std::string(id.empty() ? std::string_view(s_defaultConfigName) : id);

@@ -52,6 +52,13 @@ public:
     virtual Event<int>& LevelLoaded() = 0;
 };
 
+// A closing sequence of a scene: each call makes a new routine.
+class ISceneExit {
+public:
+    virtual ~ISceneExit() = default;
+    virtual RoutineFactory ExitSequence() = 0;
+};
+
 // What a scene offers the scene manager; the application object answers as a scene that is
 // always ready to unload.
 class ISceneController {
@@ -59,7 +66,7 @@ public:
     virtual ~ISceneController() = default;
     virtual std::string SceneName() const = 0;
     virtual IDispatcher* Dispatcher() = 0;
-    virtual bool AddExit(std::function<void()> exit) = 0;
+    virtual bool AddExit(ISceneExit* exit) = 0;
     virtual void PrepareToUnload() = 0;
     virtual bool ReadyToUnload() const = 0;
     virtual void OnSceneClosing() = 0;
@@ -125,6 +132,9 @@ public:
     static std::vector<std::string> FrameworkFolders();
     template <class T>
     static std::shared_ptr<T> LoadFrameworkResource(std::string_view name);
+    // The same with the load of one path given.
+    static std::shared_ptr<void> LoadFrameworkResource(std::string_view name,
+                                                       const std::function<std::shared_ptr<void>(const std::string&)>& load);
     template <class T>
     static std::vector<std::shared_ptr<T>> LoadCascadingFrameworkResource(std::string_view name);
     void InitSceneManager();
@@ -150,7 +160,7 @@ public:
 
     // ---- ISceneController ----
     std::string SceneName() const override { return "<Unknown>"; }
-    bool AddExit(std::function<void()>) override { return false; }
+    bool AddExit(ISceneExit*) override { return false; }
     void PrepareToUnload() override {}
     bool ReadyToUnload() const override { return true; }
     void OnSceneClosing() override {}
@@ -230,18 +240,8 @@ private:
 template <class T>
 std::shared_ptr<T> GameApplication::LoadFrameworkResource(std::string_view name)
 {
-    const std::vector<std::string> folders = FrameworkFolders();
-    for (size_t i = 0; i < folders.size(); ++i) {
-        if (auto resource = Engine::Resources::Load<T>(folders[i] + "/" + std::string(name)))
-            return resource;
-        if (i + 1 < folders.size())
-            CoreLogger::LogInfo(LoggerModules::GameApplication(), "resource " + std::string(name) + " not found in " +
-                                                                      folders[i] + ", looking in " + folders[i + 1] +
-                                                                      "...");
-    }
-    CoreLogger::LogWarning(LoggerModules::GameApplication(),
-                           "resource " + std::string(name) + " not found in framework paths!");
-    return nullptr;
+    return std::static_pointer_cast<T>(LoadFrameworkResource(
+        name, [](const std::string& path) -> std::shared_ptr<void> { return Engine::Resources::Load<T>(path); }));
 }
 
 template <class T>

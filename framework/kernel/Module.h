@@ -35,7 +35,7 @@ protected:
     IServiceResolver* m_serviceResolver = nullptr;
 };
 
-class TarnService : public Engine::Component, public IService {
+class TarnService : public Engine::Component, public virtual IService {
 public:
     std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override;
 

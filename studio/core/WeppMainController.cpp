@@ -66,7 +66,7 @@ void WeppMainController::SetCanvas_UI(Engine::SceneObject* canvas)
         self->m_CanvasUI = canvas;
 }
 
-void WeppMainController::ShowPopup(const std::string& name, Vostrel::ModalMaskType maskType, Game::WeppAudioID audioID)
+void WeppMainController::ShowPopup(const std::string& name, Vostrel::IModalMaskType maskType, Game::WeppAudioID audioID)
 {
     WeppAudio::PlaySound(audioID, false);
     WeppMainController* self = Instance();

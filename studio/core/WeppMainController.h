@@ -42,7 +42,7 @@ public:
     static void SetCanvas_UI(Engine::SceneObject* canvas);
 
     // Plays the sound, then puts the popup template on the modal stack, overriding, not stacking.
-    static void ShowPopup(const std::string& name, Vostrel::ModalMaskType maskType, Game::WeppAudioID audioID);
+    static void ShowPopup(const std::string& name, Vostrel::IModalMaskType maskType, Game::WeppAudioID audioID);
     static bool isPopupShowing();
     // Starts a scene switch; dropped while one runs, and refused (logged) for an id without a
     // scene-table record.

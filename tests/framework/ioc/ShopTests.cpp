@@ -26,6 +26,9 @@ public:
         shown.push_back({app ? app->Path() : "?", isOverriding, isStacking});
         return handle;
     }
+    bool IsModalPresent() const override { return false; }
+    std::string ModalName() const override { return {}; }
+    void CloseAllModals() override {}
 };
 
 class ShopTest : public Testing::RoadTest {};
@@ -67,8 +70,8 @@ TEST_F(ShopTest, SampleShopButtonPlaysTheClickAndRunsItsCommandThroughTheRootCon
     ASSERT_NE(view->soundManager, nullptr);
     view->OnClick();
     EXPECT_EQ(heard, 1);
-    // The command ran through the null modality manager of the start-up.
-    EXPECT_TRUE(Log().ContainsAny("not showing AppModalHandle(GamePopups/ExampleShopModal), overriding"));
+    // The command ran through the start-up's modal stack, which has no such popup to show.
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "AppModalHandle: Open template GamePopups/ExampleShopModal"));
     ASSERT_NE(Engine::SceneObject::Find("SoundManagerPlayer"), nullptr);
     ASSERT_NE(SoundManager::Player(), nullptr);
     EXPECT_TRUE(SoundManager::Player()->IsPlaying("Sounds/general_button", SoundLayer::Main));

@@ -28,6 +28,10 @@ public:
     {
         return Vostrel::ReadyInitializer(r);
     }
+    std::shared_ptr<Vostrel::IModalHandle> Show(std::shared_ptr<Vostrel::GeneralDialogData>, bool, bool, bool) override
+    {
+        return nullptr;
+    }
 };
 
 const bool s_standIns = [] {

@@ -23,13 +23,28 @@ public:
     {
         return Vostrel::ReadyInitializer(resolver);
     }
+    void SwitchScene(const std::string& sceneName, const PreloadActions&) override { s_switches.push_back(sceneName); }
     void SwitchScene(const std::string& sceneName) override { s_switches.push_back(sceneName); }
+    Vostrel::Event<const std::string&>& SceneRequested() override { return m_other; }
     Vostrel::Event<const std::string&>& SceneLoadStarted() override { return m_started; }
     Vostrel::Event<const std::string&>& SceneLoaded() override { return m_loaded; }
+    Vostrel::Event<const std::string&>& TransitionOutStarted() override { return m_other; }
+    Vostrel::Event<const std::string&>& TransitionOutEnded() override { return m_other; }
+    Vostrel::Event<const std::string&>& TransitionInStarted() override { return m_other; }
+    Vostrel::Event<const std::string&>& TransitionInEnded() override { return m_other; }
+    std::shared_ptr<Vostrel::ITask> GetAdditiveLoader(const std::string&, Vostrel::SceneTransition*,
+                                                      std::vector<Engine::Ref<Engine::SceneObject>>) override
+    {
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<Vostrel::ITask>>& LoadActions() override { return m_actions; }
+    std::optional<std::string> PendingLoad() const override { return std::nullopt; }
 
 private:
     Vostrel::Event<const std::string&> m_started;
     Vostrel::Event<const std::string&> m_loaded;
+    Vostrel::Event<const std::string&> m_other;
+    std::vector<std::shared_ptr<Vostrel::ITask>> m_actions;
 };
 
 // A root context whose start signal marks the application's IoC services ready, as the start

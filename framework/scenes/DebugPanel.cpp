@@ -1,0 +1,237 @@
+#include "framework/scenes/DebugPanel.h"
+
+#include "engine/core/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIEvent.h"
+#include "engine/web/WebRequest.h"
+#include "framework/scenes/AppModalHandle.h"
+#include "framework/scenes/TestSuiteView.h"
+
+namespace Vostrel {
+namespace {
+
+const Engine::TypeRegistrar<DebugPanel, Engine::Component>
+    s_panel("DebugPanel", [](Engine::TypeBuilder<DebugPanel>& t) {
+        t.Field("localTime", &DebugPanel::localTime)
+            .Field("serverAddress", &DebugPanel::serverAddress)
+            .Field("playerId", &DebugPanel::playerId)
+            .Field("detailsView", &DebugPanel::detailsView);
+        Engine::UIEventMethods::Register("OnSkipTime", &DebugPanel::OnSkipTime);
+        Engine::UIEventMethods::Register("ToggleFakeNoConnection", &DebugPanel::ToggleFakeNoConnection);
+        Engine::UIEventMethods::Register("OnTestLogging", &DebugPanel::OnTestLogging);
+        Engine::UIEventMethods::Register("ClearLog", &DebugPanel::ClearLog);
+        Engine::UIEventMethods::Register("ReportLog", &DebugPanel::ReportLog);
+        Engine::UIEventMethods::Register("OnTestRequests", &DebugPanel::OnTestRequests);
+    });
+const Engine::TypeRegistrar<DebugButton, Engine::Component>
+    s_button("DebugButton", [](Engine::TypeBuilder<DebugButton>& t) {
+        t.Field("debugPanel", &DebugButton::debugPanel);
+        Engine::UIEventMethods::Register("ToggleOnClick", &DebugButton::ToggleOnClick);
+    });
+
+// The support address when the configuration names none.
+constexpr const char* DefaultAdminEmail = "support@vostrel.example";
+
+std::string MailEscape(const std::string& text)
+{
+    std::string escaped = Engine::Web::EscapeURL(text);
+    std::string out;
+    for (char c : escaped)
+        out += c == '+' ? std::string("%20") : std::string(1, c);
+    return out;
+}
+
+void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value)
+{
+    if (Engine::Text* target = text.Get())
+        target->SetText(value);
+}
+
+} // namespace
+
+DebugPanelLogger::DebugPanelLogger()
+{
+    std::weak_ptr<bool> alive = m_alive;
+    Engine::LogHandler* previous = &m_DefaultLogHandler;
+    Event<const Engine::LogEntry&>* event = &m_onLogEvent;
+    m_DefaultLogHandler = Engine::Debug::SetHandler([alive, previous, event](const Engine::LogEntry& entry) {
+        if (alive.expired())
+            return;
+        if (*previous)
+            (*previous)(entry);
+        event->Fire(entry);
+    });
+}
+
+DebugPanelLogger::~DebugPanelLogger()
+{
+    // Hand the log back to the handler that was there before.
+    *m_alive = false;
+    Engine::Debug::SetHandler(m_DefaultLogHandler);
+}
+
+void DebugPanel::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    MainView::DeclareInjections(in);
+    in(serverTime)(networkCheck)(playerInfoService)(configurationService)(generalParameterConfigModel)(socialSync)(urlOpener);
+}
+
+void DebugPanel::OnRegister()
+{
+    MainView::OnRegister();
+    RefreshUI();
+}
+
+void DebugPanel::Update()
+{
+    if (serverTime)
+        SetText(localTime, serverTime->GetLocalTime().ToString());
+    if (playerInfoService)
+        SetText(playerId, playerInfoService->PlayerId());
+    if (DetailsShown())
+        SetText(log, _logData);
+}
+
+bool DebugPanel::DetailsShown() const { return detailsView && detailsView->ActiveSelf(); }
+
+void DebugPanel::RefreshUI()
+{
+    if (configurationService)
+        SetText(serverAddress, "Server:" + configurationService->GetServerUrl());
+}
+
+void DebugPanel::OnSubmitNewPlayerId(const std::string& text)
+{
+    if (!Engine::Application::IsDebugBuild()) {
+        Engine::Debug::LogWarning("DebugPanel: switching player is off in release builds");
+        return;
+    }
+    if (socialSync)
+        socialSync->SwitchUser(text);
+}
+
+void DebugPanel::OnSkipTime(const std::string& name)
+{
+    if (!serverTime)
+        return;
+    double seconds = name == "Day" ? 86400 : name == "Hour" ? 3600 : name == "Minute" ? 60 : 0;
+    serverTime->SetDebugOffset(serverTime->DebugOffset() + TimeSpan::FromSeconds(seconds));
+}
+
+void DebugPanel::ToggleFakeNoConnection()
+{
+    if (networkCheck)
+        networkCheck->SetFakeNoConnection(!networkCheck->FakeNoNetworkConnection());
+    RefreshUI();
+}
+
+void DebugPanel::OnTestLogging()
+{
+    if (DetailsShown()) {
+        detailsView->SetActive(false);
+        if (_debugPanelLogger)
+            _debugPanelLogger->OnLogEvent().Unsubscribe(m_logSubscription);
+        return;
+    }
+    if (!_debugPanelLogger)
+        _debugPanelLogger = std::make_unique<DebugPanelLogger>();
+    m_logSubscription = _debugPanelLogger->OnLogEvent().Subscribe(
+        [this](const Engine::LogEntry& entry) { UpdateLogView(entry.message); });
+    if (Engine::SceneObject* view = detailsView.Get())
+        view->SetActive(true);
+}
+
+void DebugPanel::ClearLog()
+{
+    _debugData.clear();
+    _logData.clear();
+}
+
+void DebugPanel::UpdateLogView(const std::string& line)
+{
+    for (std::string* buffer : {&_logData, &_debugData}) {
+        if (buffer->size() > LogLimit)
+            buffer->resize(LogKept);
+        *buffer += line + "\n";
+    }
+}
+
+std::string DebugPanel::MailAddress() const
+{
+    const std::string address = generalParameterConfigModel
+                                    ? generalParameterConfigModel->GetString("MirlAdminEmail", DefaultAdminEmail)
+                                    : std::string(DefaultAdminEmail);
+    const std::string subject = Engine::Application::ProductName() + " - Device log";
+    const std::string body =
+        "Please Enter your message here \n\n\n\n________\n\n Please Do Not Modify This\n\nModel: " +
+        Engine::Application::DeviceModel() + "\n\nOS: " + Engine::Application::OperatingSystem() +
+        "\n\nDevice log: \n\n------------------" + _debugData + "\n\n------------------";
+    return "mailto:" + address + "?subject=" + MailEscape(subject) + "&body=" + MailEscape(body);
+}
+
+void DebugPanel::ReportLog()
+{
+    if (!Engine::Application::IsDebugBuild()) {
+        Engine::Debug::LogWarning("DebugPanel: the device log is not sent from release builds");
+        return;
+    }
+    const std::string url = MailAddress();
+    Engine::Debug::Log("DebugPanel: Email sent to " + url.substr(7, url.find('?') - 7) + " body: " + _debugData);
+    if (urlOpener)
+        urlOpener->Open(url);
+}
+
+void DebugPanel::OnTestRequests() { LoadModalWithTestSuite<RequestsTestSuite>("Debug/TestSuites/DebugTestSuite"); }
+
+void DebugPanel::LoadModal(const std::shared_ptr<TestSuite>& suite, const std::string& path)
+{
+    auto templ = Engine::Resources::Load<Engine::TemplateAsset>(path);
+    Engine::SceneObject* modal = templ ? Engine::Instantiate(templ) : nullptr;
+    if (!modal) {
+        Engine::Debug::LogWarning("DebugPanel: no test suite template at " + path);
+        return;
+    }
+    if (auto* receiver = modal->GetComponent<IModalDataReceiver<std::shared_ptr<TestSuite>>>())
+        receiver->SetData(suite);
+    Engine::Transform* parent = GetTransform().Parent();
+    modal->GetTransform().SetParent(parent, false);
+    modal->GetTransform().SetLocalScale({1, 1, 1});
+    modal->GetTransform().SetLocalPosition({0, 0, 0});
+    if (auto* view = modal->GetComponent<TestSuiteView>())
+        view->LoadTestCaseViews();
+}
+
+void DebugButton::OnRegister()
+{
+    GameView::OnRegister();
+    if (auto templ = Engine::Resources::Load<Engine::TemplateAsset>("Debug/GameDebugCanvas")) {
+        Engine::SceneObject* overlay = Engine::Instantiate(templ);
+        _gameDebugView = overlay;
+        Engine::Runtime::Current().DontDestroyOnLoad(overlay);
+        if (logger)
+            logger->Log("Loaded game debug canvas...");
+    }
+}
+
+void DebugButton::ToggleOnClick()
+{
+    Engine::SceneObject* panel = debugPanel.Get();
+    Engine::SceneObject* overlay = _gameDebugView.Get();
+    if (!overlay) {
+        if (panel)
+            panel->SetActive(!panel->ActiveSelf());
+        return;
+    }
+    const bool overlayShown = overlay->ActiveSelf();
+    const bool panelShown = panel && panel->ActiveSelf();
+    if (panel)
+        panel->SetActive(overlayShown);
+    overlay->SetActive(!overlayShown && !panelShown);
+}
+
+} // namespace Vostrel

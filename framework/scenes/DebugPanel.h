@@ -1,0 +1,143 @@
+#pragma once
+
+// The development overlay "Debug/DebugCanvas": DebugButton switches between the framework panel
+// and an optional game overlay ("Debug/GameDebugCanvas"); DebugPanel shows the game server, the
+// server-corrected local time and the player id, moves the server time forward, fakes a missing
+// network, switches player, collects the device log on screen and mails it to the support
+// address. In a release build the player switch and the mail report stay off, so the device log
+// never leaves a release build.
+//
+// The panel reaches the server-sync and publishing layers through the small contracts below;
+// the composition root binds them. Main thread only.
+
+#include "engine/core/Debug.h"
+#include "framework/core/Event.h"
+#include "framework/data/ConfigurationService.h"
+#include "framework/data/GeneralParameterConfigModel.h"
+#include "framework/data/PlayerInfoService.h"
+#include "framework/data/ServerTime.h"
+#include "framework/kernel/GameView.h"
+#include "framework/scenes/TestSuite.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Text;
+}
+
+namespace Vostrel {
+
+// The network check's fake "no connection" switch, honoured in development builds only.
+class IDebugNetworkCheck {
+public:
+    virtual ~IDebugNetworkCheck() = default;
+    virtual bool FakeNoNetworkConnection() const = 0;
+    virtual void SetFakeNoConnection(bool fake) = 0;
+    virtual bool HasInternetConnection() = 0;
+};
+
+// Switches the synced player: "0" starts a new game, any other id loads that player.
+class IDebugSocialSync {
+public:
+    virtual ~IDebugSocialSync() = default;
+    virtual void SwitchUser(const std::string& playerId) = 0;
+};
+
+// Opens an address with the platform's handler (a web page or a mail address).
+class IDebugUrlOpener {
+public:
+    virtual ~IDebugUrlOpener() = default;
+    virtual void Open(const std::string& url) = 0;
+};
+
+// Installs itself as the engine's log handler and passes every line on to the one before it,
+// then raises OnLogEvent with the line.
+class DebugPanelLogger {
+public:
+    DebugPanelLogger();
+    ~DebugPanelLogger();
+    DebugPanelLogger(const DebugPanelLogger&) = delete;
+    DebugPanelLogger& operator=(const DebugPanelLogger&) = delete;
+    Event<const Engine::LogEntry&>& OnLogEvent() { return m_onLogEvent; }
+
+private:
+    Event<const Engine::LogEntry&> m_onLogEvent;
+    Engine::LogHandler m_DefaultLogHandler;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+class DebugPanel : public MainView {
+public:
+    enum class SkipTimeType { Day = 0, Hour = 1, Minute = 2 };
+    static constexpr size_t LogLimit = 15000;
+    static constexpr size_t LogKept = 14000;
+
+    void DeclareInjections(Platform::Ioc::Injections& in) override;
+    void OnRegister() override;
+    void Update() override;
+
+    void RefreshUI();
+    void OnSubmitNewPlayerId(const std::string& text);
+    // "Day", "Hour" or "Minute" forward on the server time's debug offset.
+    void OnSkipTime(const std::string& name);
+    void ToggleFakeNoConnection();
+    void OnTestLogging();
+    void ClearLog();
+    void ReportLog();
+    // One formatted log line: the buffers past 15000 characters are cut to their first 14000,
+    // then the line is appended.
+    void UpdateLogView(const std::string& line);
+    // Opens the test-suite modal with a new suite of that type, injected by the panel's injector.
+    template <class Suite> void LoadModalWithTestSuite(const std::string& path)
+    {
+        auto suite = std::make_shared<Suite>();
+        if (injector)
+            injector->Inject(*suite);
+        else
+            suite->PostConstruct();
+        LoadModal(suite, path);
+    }
+    void OnTestRequests();
+    // The mailto address ReportLog opens.
+    std::string MailAddress() const;
+
+    const std::string& LogData() const { return _logData; }
+    const std::string& DebugData() const { return _debugData; }
+    bool DetailsShown() const;
+
+    std::shared_ptr<ServerTime> serverTime;
+    std::shared_ptr<IDebugNetworkCheck> networkCheck;
+    std::shared_ptr<PlayerInfoService> playerInfoService;
+    std::shared_ptr<Data::ConfigurationService> configurationService;
+    std::shared_ptr<GeneralParameterConfigModel> generalParameterConfigModel;
+    std::shared_ptr<IDebugSocialSync> socialSync;
+    std::shared_ptr<IDebugUrlOpener> urlOpener;
+    Platform::Ioc::IInjector* injector = nullptr;
+
+    Engine::Ref<Engine::Text> localTime;
+    Engine::Ref<Engine::Text> serverAddress;
+    Engine::Ref<Engine::Text> playerId;
+    Engine::Ref<Engine::SceneObject> detailsView;
+    Engine::Ref<Engine::Text> log;
+
+private:
+    void LoadModal(const std::shared_ptr<TestSuite>& suite, const std::string& path);
+
+    std::string _debugData;
+    std::string _logData;
+    std::unique_ptr<DebugPanelLogger> _debugPanelLogger;
+    int m_logSubscription = 0;
+};
+
+class DebugButton : public GameView {
+public:
+    void OnRegister() override;
+    // Without a game overlay flips the panel; with one steps nothing, overlay, panel, nothing.
+    void ToggleOnClick();
+
+    Engine::Ref<Engine::SceneObject> debugPanel;
+    Engine::Ref<Engine::SceneObject> _gameDebugView;
+};
+
+} // namespace Vostrel

@@ -1,0 +1,208 @@
+#include "engine/scene/SceneManager.h"
+#include "framework/core/EnumerableAction.h"
+#include "framework/scenes/KestroSceneManager.h"
+#include "framework/scenes/SceneManager.h"
+#include "tests/framework/scenes/ScenesTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Vostrel;
+
+namespace {
+
+// An exit that finishes only when told.
+class HeldExit : public SceneExit {
+public:
+    void Finish() { _done = true; }
+};
+
+class SceneManagerTest : public Testing::ScenesTest {
+protected:
+    void SetUp() override
+    {
+        ScenesTest::SetUp();
+        StartApplication<SceneManager>();
+        manager = app->GetComponent<SceneManager>();
+        Engine::SceneObject* templ = Child(*app->GetSceneObject(), "Fade");
+        templ->SetActive(false);
+        transition = templ->AddComponent<SceneFadeOutIn>();
+        Engine::SceneManager::LoadScene("Empty");
+        controller = Engine::SceneObject::Create("Old Scene")->AddComponent<SceneController>();
+        controller->sceneName = "Old Scene";
+        app->ApplicationEvents().LevelLoaded().Subscribe(
+            [this](int index) { events.push_back("load " + Engine::SceneManager::SceneNameAt(index)); });
+    }
+    void Record(ISceneManager& scenes)
+    {
+        auto add = [this](const char* what) {
+            return [this, what](const std::string& name) { events.push_back(std::string(what) + " " + name); };
+        };
+        scenes.SceneRequested().Subscribe(add("requested"));
+        scenes.SceneLoadStarted().Subscribe(add("started"));
+        scenes.SceneLoaded().Subscribe(add("loaded"));
+        scenes.TransitionOutStarted().Subscribe(add("out started"));
+        scenes.TransitionOutEnded().Subscribe(add("out ended"));
+        scenes.TransitionInStarted().Subscribe(add("in started"));
+        scenes.TransitionInEnded().Subscribe(add("in ended"));
+    }
+    std::vector<std::string> Without(const std::string& prefix) const
+    {
+        std::vector<std::string> kept;
+        for (const auto& event : events)
+            if (event.rfind(prefix, 0) != 0)
+                kept.push_back(event);
+        return kept;
+    }
+
+    SceneManager* manager = nullptr;
+    SceneFadeOutIn* transition = nullptr;
+    SceneController* controller = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(SceneManagerTest, ASwitchWithTheDefaultTransitionReportsEveryStageInOrder)
+{
+    manager->defaultSceneTransition = transition;
+    Record(*manager);
+    Step();
+    manager->SwitchScene("Map");
+    Step(300);
+    EXPECT_THAT(Without("started"),
+                testing::ElementsAre("requested Map", "out started Old Scene", "out ended Old Scene",
+                                     "load Map", "in started <Unknown>", "loaded Map", "in ended <Unknown>"));
+    // The injected copy destroyed itself after its in stage.
+    EXPECT_EQ(Engine::SceneObject::Find("Fade(Clone)"), nullptr);
+}
+
+TEST_F(SceneManagerTest, AMappedNameLoadsItsSceneAndNoTransitionRaisesNoStageEvents)
+{
+    manager->sceneMapping = {{"Menu", "Map"}};
+    manager->Awake();
+    Record(*manager);
+    Step();
+    manager->SwitchScene("Menu");
+    Step(10);
+    EXPECT_THAT(events,
+                testing::ElementsAre("requested Map", "load Map", "started Map", "loaded Map"));
+}
+
+TEST_F(SceneManagerTest, ARequestForThePendingSceneEndsAtOnce)
+{
+    Record(*manager);
+    Step();
+    manager->SwitchScene("Map");
+    EXPECT_EQ(manager->PendingLoad(), "Map");
+    manager->SwitchScene("Map");
+    EXPECT_THAT(events, testing::ElementsAre("requested Map", "requested Map", "loaded Map"));
+    Step(10);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "loaded Map"), 2);
+    EXPECT_EQ(manager->PendingLoad(), std::nullopt);
+}
+
+TEST_F(SceneManagerTest, AnOldSceneThatNeverFinishesIsClosedAfterTheUnloadTimeout)
+{
+    controller->GetSceneObject()->AddComponent<HeldExit>();
+    Step();
+    manager->SwitchScene("Map");
+    Step(60 * 4);
+    EXPECT_TRUE(Engine::SceneObject::Find("Old Scene"));
+    Step(60 * 2);
+    EXPECT_FALSE(Engine::SceneObject::Find("Old Scene"));
+    EXPECT_FALSE(
+        logger.Matching("warning|SceneManager|scene Old Scene received SceneClosing without being ready!").empty());
+}
+
+TEST_F(SceneManagerTest, ALoadThatTimesOutLeavesThePendingSlotEmpty)
+{
+    controller->GetSceneObject()->AddComponent<HeldExit>();
+    Step();
+    auto task = manager->GetLoader("Map", nullptr, {});
+    TaskEnding ending = TaskEnding::Done;
+    task->Start([&](TaskEnding e) { ending = e; }, 1);
+    Step(90);
+    EXPECT_EQ(ending, TaskEnding::Timeout);
+    EXPECT_EQ(manager->PendingLoad(), std::nullopt);
+}
+
+TEST_F(SceneManagerTest, AnAdditiveLoadIsReleasedAfterTheWatermarkAndRemovesItsRemovals)
+{
+    Engine::Ref<Engine::SceneObject> removal(Engine::SceneObject::Create("Loading Screen"));
+    Runtime().DontDestroyOnLoad(removal.Get());
+    auto task = manager->GetAdditiveLoader("Map", nullptr, {removal});
+    TaskEnding ending = TaskEnding::Cancelled;
+    task->Start([&](TaskEnding e) { ending = e; }, -1);
+    Step(120);
+    EXPECT_EQ(ending, TaskEnding::Done);
+    EXPECT_NE(Engine::SceneManager::GetSceneByName("Map"), nullptr);
+    EXPECT_NE(Engine::SceneObject::Find("Old Scene"), nullptr);
+    EXPECT_FALSE(removal);
+}
+
+TEST_F(SceneManagerTest, TheControllerGatesItsStartOnEveryEntry)
+{
+    class Gate : public SceneEntry {
+    public:
+        void Open() { _done = true; }
+    };
+    auto* gate = controller->GetSceneObject()->AddComponent<Gate>();
+    int started = 0;
+    controller->SceneStarted().Subscribe([&] { ++started; });
+    Step(5);
+    EXPECT_EQ(started, 0);
+    EXPECT_FALSE(controller->AddEntry(gate));
+    EXPECT_EQ(controller->GetResource<Engine::TextAsset>("x"), nullptr);
+    gate->Open();
+    Step(2);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(controller->ReadyToRun());
+    EXPECT_EQ(SceneController::Current(), controller);
+}
+
+TEST_F(SceneManagerTest, TheLightManagerRaisesItsLoadEventsAndRefusesUnknownScenes)
+{
+    KestroSceneManager light;
+    Record(light);
+    light.SwitchScene("NoSuchScene");
+    EXPECT_TRUE(events.empty());
+    light.SwitchScene("Map");
+    Step(10);
+    EXPECT_THAT(events,
+                testing::ElementsAre("requested Map", "started Map", "load Map", "loaded Map"));
+    EXPECT_EQ(light.PendingLoad(), std::nullopt);
+
+    auto additive = light.GetAdditiveLoader("Empty", nullptr, {});
+    additive->Start(-1);
+    Step(10);
+    EXPECT_EQ(additive->State(), TaskState::Done);
+}
+
+TEST_F(SceneManagerTest, TransitionProgressRisesAndFallsWithItsStages)
+{
+    transition->transitionOutMinimalDuration = 1;
+    transition->transitionInMinimalDuration = 1;
+    transition->GetSceneObject()->SetActive(true);
+    struct Case {
+        float elapsed;
+        float out;
+        float in;
+    };
+    for (Case c : {Case{-1, 0, 1}, Case{0, 0, 1}, Case{0.25f, 0.25f, 0.75f}, Case{2, 1, 0}}) {
+        transition->HandleOut(c.elapsed);
+        EXPECT_FLOAT_EQ(transition->Progress(), c.out) << c.elapsed;
+        transition->HandleIn(c.elapsed);
+        EXPECT_FLOAT_EQ(transition->Progress(), c.in) << c.elapsed;
+    }
+    transition->fadeOut = false;
+    RoutineFactory exit = transition->ExitSequence();
+    Engine::RoutineHandle running = app->StartCoroutine(exit);
+    EXPECT_EQ(transition->CurrentStage(), SceneTransition::Stage::Out);
+    EXPECT_FLOAT_EQ(transition->OverlayAlpha(), 1);
+    // A new scene arriving during the out stage cuts it off without its end event.
+    int outEnded = 0;
+    transition->EndTransitionOut().Subscribe([&](SceneTransition*) { ++outEnded; });
+    transition->HandleLevelLoaded(1);
+    EXPECT_EQ(transition->CurrentStage(), SceneTransition::Stage::In);
+    EXPECT_EQ(outEnded, 0);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "framework/scenes/Widgets.h"
+#include "tests/framework/core/FrameworkTest.h"
+
+#include <cmath>
+
+using namespace Vostrel;
+
+namespace {
+
+class WidgetsTest : public Testing::FrameworkTest {};
+
+TEST_F(WidgetsTest, APressReportsAtMostOneSwipeAndOnlyPastTheThreshold)
+{
+    auto* gestures = Engine::SceneObject::Create("Gestures")->AddComponent<GestureController>();
+    int swipes = 0;
+    gestures->OnSwipeEvent().Subscribe([&] { ++swipes; });
+    struct Case {
+        std::vector<float> moves;
+        int expected;
+    };
+    for (const Case& c : {Case{{0.01f, 0.05f}, 0}, Case{{0.06f}, 1}, Case{{0.2f, 1.0f, 5.0f}, 1}}) {
+        swipes = 0;
+        gestures->Reset();
+        gestures->OnTouchBegin({0, 0, 0});
+        for (float x : c.moves)
+            gestures->OnTouchMove({x, 0, 0});
+        gestures->OnTouchEnd({});
+        EXPECT_EQ(swipes, c.expected);
+    }
+}
+
+TEST_F(WidgetsTest, TheSceneCameraStandsAlongTheBackgroundsRotatedNormal)
+{
+    Engine::SceneObject* background = Engine::SceneObject::Create("Background");
+    background->GetTransform().SetPosition({1, 2, 3});
+    background->GetTransform().SetEulerAngles({0, 90, 0});
+    Engine::SceneObject* object = Engine::SceneObject::Create("Camera");
+    auto* camera = object->AddComponent<Engine::Camera>();
+    camera->SetFieldOfView(60);
+    auto* framing = object->AddComponent<SceneCamera>();
+    framing->background = background;
+    framing->orthographicSize = 4;
+    const float distance = std::max(camera->Aspect(), 1.0f) * 4 * 0.5f * std::tan(60 * 0.017453292f);
+    Step(2);
+    const Engine::Vector3 placed = object->GetTransform().Position();
+    // The normal (0, 0, 1) turned 90 degrees about y points along x.
+    EXPECT_NEAR(placed.x, 1 - distance, 1e-3);
+    EXPECT_NEAR(placed.y, 2, 1e-3);
+    EXPECT_NEAR(placed.z, 3, 1e-3);
+    EXPECT_NEAR(framing->normal.z, 1, 1e-6);
+}
+
+TEST_F(WidgetsTest, AnInnerPanelShowsItsMaskAndSignalsOnlyWhenAsked)
+{
+    auto* panel = Engine::SceneObject::Create("Panel")->AddComponent<InnerPopUpOpenClose>();
+    panel->mask = Engine::SceneObject::Create("Mask");
+    panel->mask->SetActive(false);
+    panel->hideHudElementsSignal = std::make_shared<InnerPopUpHideHudElementsSignal>();
+    std::vector<bool> heard;
+    panel->hideHudElementsSignal->AddListener([&](bool hide) { heard.push_back(hide); });
+    panel->OpenPanel();
+    EXPECT_TRUE(panel->mask->ActiveSelf());
+    EXPECT_TRUE(heard.empty());
+    panel->hideHudElements = true;
+    panel->ClosePanel();
+    EXPECT_FALSE(panel->mask->ActiveSelf());
+    EXPECT_EQ(heard, std::vector<bool>{false});
+}
+
+TEST_F(WidgetsTest, TheDebugCanvasTrimsThePlayerId)
+{
+    Engine::SceneObject* object = Engine::SceneObject::Create("Canvas");
+    auto* canvas = object->AddComponent<DebugCanvas>();
+    auto* input = Engine::SceneObject::Create("Input")->AddComponent<Engine::InputField>();
+    input->SetText("  42 ");
+    canvas->playerIdInput = input;
+    canvas->SelectPlayerId();
+    EXPECT_EQ(input->GetText(), "42");
+    EXPECT_TRUE(Log().ContainsAny("Debug - set player ID to 42"));
+}
+
+} // namespace
