@@ -1,0 +1,68 @@
+#pragma once
+
+// A fresh resource manager over a package data folder of the test's own, with the resource log on
+// and bundles built from small text files.
+
+#include "engine/core/Files.h"
+#include "engine/resources/AssetBundle.h"
+#include "studio/resources/ResourceManager.h"
+#include "tests/support/EngineTest.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Testing {
+
+class ResourceTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        using namespace Quorvane::ResourceManagement;
+        ResourceManager::Reset();
+        ResourceManager::SetPlatformDirectory("google");
+        ResourceStreamingLocation::SetPackageDataPath((DataDir() / "package").string());
+        ResourceDebug::SetSwitch([] { return true; });
+    }
+    void TearDown() override
+    {
+        using namespace Quorvane::ResourceManagement;
+        Engine::AssetBundle::UnloadAll(true);
+        ResourceManager::Reset();
+        ResourceStreamingLocation::SetPackageDataPath("");
+        ResourceDebug::SetSwitch({});
+        EngineTest::TearDown();
+    }
+
+    std::filesystem::path BundleFolder() const { return DataDir() / "package/_resources/google/assetbundle"; }
+
+    // Builds a bundle of text files (path with extension to content) into the streaming folder.
+    void Bundle(const std::string& name, const std::map<std::string, std::string>& files)
+    {
+        const auto root = DataDir() / "source" / name;
+        Engine::AssetBundleBuilder::Spec spec;
+        spec.name = name;
+        spec.root = root;
+        for (const auto& [path, text] : files) {
+            ASSERT_TRUE(Engine::Files::CreateDirectories((root / path).parent_path()));
+            ASSERT_TRUE(Engine::Files::WriteAllText(root / path, text));
+            spec.assets.push_back(path);
+        }
+        ASSERT_TRUE(Engine::Files::CreateDirectories(BundleFolder()));
+        ASSERT_TRUE(Engine::AssetBundleBuilder::BuildToFile(spec, BundleFolder() / name));
+    }
+
+    // Ticks a request once a frame until it finishes; the number of ticks.
+    template <class R> int Drive(const std::shared_ptr<R>& request)
+    {
+        int ticks = 1;
+        while (request && request->MoveNext() && ticks < 1000) {
+            Step();
+            ++ticks;
+        }
+        return ticks;
+    }
+};
+
+} // namespace Testing
