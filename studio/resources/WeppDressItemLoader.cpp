@@ -63,7 +63,8 @@ void WeppDressItemLoader::CancelListenRequestFinish()
 
 WeppAssetConfigHolder* WeppDressItemLoader::Config() const
 {
-    return dressHolderControl ? dressHolderControl->ConfigHolder().get() : nullptr;
+    auto* control = dressHolderControl.Get();
+    return control ? control->ConfigHolder().get() : nullptr;
 }
 
 std::string WeppDressItemLoader::LogPrefix() const

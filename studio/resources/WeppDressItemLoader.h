@@ -49,7 +49,7 @@ public:
 
     std::shared_ptr<WeppAssetRequestDressItemHolderSignal> dressRequestItemHolderSignal;
     std::shared_ptr<WeppAssetRequestDressItemHolderFinishSignal> dressRequestItemHolderFinishSignal;
-    std::shared_ptr<WeppAssetControl> dressHolderControl;
+    Engine::Ref<WeppAssetControl> dressHolderControl;
 
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void AddListeners() override;

@@ -66,3 +66,33 @@ protected:
 };
 
 } // namespace Testing
+
+namespace Testing {
+
+// Serves text documents (and other files) through one loaded bundle "docs", each configured under
+// its path without extension, so that the resource manager finds them by path.
+class DocumentTest : public ResourceTest {
+protected:
+    void Serve(const std::map<std::string, std::string>& files)
+    {
+        Bundle("docs", files);
+        std::string resources;
+        for (const auto& [path, text] : files) {
+            const auto dot = path.find_last_of('.');
+            const std::string ext = path.substr(dot);
+            const std::string type = ext == ".prefab" ? "Engine.TemplateAsset"
+                                     : ext == ".mat"  ? "Engine.Material"
+                                     : ext == ".mesh" ? "Engine.Mesh"
+                                                      : "Engine.TextAsset";
+            resources += std::string(resources.empty() ? "" : ",") + R"({"Path": ")" + path.substr(0, dot) +
+                         R"(", "Type": ")" + type + R"("})";
+        }
+        ASSERT_TRUE(Quorvane::ResourceManagement::ResourceManager::Init(
+            R"({"LocationDatas": [{"Id": "streaming", "AssetBundleDatas": [{"Id": "docs", "ResourceDatas": [)" +
+            resources + "]}]}]}"));
+        ASSERT_TRUE(Quorvane::ResourceManagement::ResourceManager::LoadLocation("streaming")->IsLoaded());
+        ASSERT_TRUE(Quorvane::ResourceManagement::ResourceManager::LoadAssetBundle("docs")->IsLoaded());
+    }
+};
+
+} // namespace Testing
