@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 using namespace Quorvane;
 using namespace Quorvane::ResourceManagement;
 
+fs::path Scratch() { return fs::temp_directory_path() / ("house-bench-resources-" + std::to_string(getpid())); }
+
 struct Loaded {
     std::unique_ptr<Engine::LogCapture> quiet = std::make_unique<Engine::LogCapture>();
     std::unique_ptr<Engine::Runtime> runtime;
@@ -29,7 +31,7 @@ struct Loaded {
 Loaded Open()
 {
     Loaded loaded;
-    const fs::path scratch = fs::temp_directory_path() / ("house-bench-resources-" + std::to_string(getpid()));
+    const fs::path scratch = Scratch();
     fs::remove_all(scratch);
     loaded.runtime = std::make_unique<Engine::Runtime>(
         Engine::RuntimeOptions{scratch / "data", fs::path(HOUSE_SOURCE_DIR) / "assets"});
@@ -46,10 +48,13 @@ Loaded Open()
     return loaded;
 }
 
-void Close()
+void Close(Loaded& loaded)
 {
     Engine::AssetBundle::UnloadAll(true);
     ResourceManager::Reset();
+    loaded.runtime.reset();
+    std::error_code error;
+    fs::remove_all(Scratch(), error);
 }
 
 void BM_ManagerLoadBundled(benchmark::State& state)
@@ -57,7 +62,7 @@ void BM_ManagerLoadBundled(benchmark::State& state)
     auto loaded = Open();
     for (auto _ : state)
         benchmark::DoNotOptimize(ResourceManager::Load<Engine::Material>("role/share/skin"));
-    Close();
+    Close(loaded);
 }
 BENCHMARK(BM_ManagerLoadBundled);
 
@@ -67,7 +72,7 @@ void BM_EngineLoadBundled(benchmark::State& state)
     auto bundle = Engine::AssetBundle::FindLoaded("dress__s_h_a_r_e_");
     for (auto _ : state)
         benchmark::DoNotOptimize(bundle->LoadAsset<Engine::Material>("skin"));
-    Close();
+    Close(loaded);
 }
 BENCHMARK(BM_EngineLoadBundled);
 
@@ -76,7 +81,7 @@ void BM_ManagerLoadBuiltIn(benchmark::State& state)
     auto loaded = Open();
     for (auto _ : state)
         benchmark::DoNotOptimize(ResourceManager::Load<Engine::TextAsset>("asset_config/config_asset_global"));
-    Close();
+    Close(loaded);
 }
 BENCHMARK(BM_ManagerLoadBuiltIn);
 
@@ -85,7 +90,7 @@ void BM_EngineLoadBuiltIn(benchmark::State& state)
     auto loaded = Open();
     for (auto _ : state)
         benchmark::DoNotOptimize(Engine::Resources::Load<Engine::TextAsset>("asset_config/config_asset_global"));
-    Close();
+    Close(loaded);
 }
 BENCHMARK(BM_EngineLoadBuiltIn);
 
@@ -99,7 +104,7 @@ void BM_LinkShippedConfiguration(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(config->LinkParent(nullptr));
     state.counters["categories"] = static_cast<double>(config->CategoryHolderDic().Count());
-    Close();
+    Close(loaded);
 }
 BENCHMARK(BM_LinkShippedConfiguration);
 

@@ -215,35 +215,17 @@ WeppAssetConfigHolder::GetRandomSuitCategoryIds(const std::vector<std::string>& 
 
 void WeppAssetConfigHolder::LoadSubConfigs(const std::string& rootDirectory)
 {
-    for (const auto& e : categoryConfigHolders)
-        e->LoadFromFile(rootDirectory);
-    for (const auto& e : sceneConfigHolders)
-        e->LoadFromFile(rootDirectory);
-    for (const auto& e : roleDressConfigHolders)
-        e->LoadFromFile(rootDirectory);
-    for (const auto& e : roleBodyConfigHolders)
-        e->LoadFromFile(rootDirectory);
-    for (const auto& e : roleConfigHolders)
-        e->LoadFromFile(rootDirectory);
+    ForEachEntry([&](auto& entry) { entry.LoadFromFile(rootDirectory); });
 }
 
 void WeppAssetConfigHolder::SaveSubConfigs(const std::string& rootDirectory, bool prettyPrint) const
 {
-    for (const auto& e : categoryConfigHolders)
-        e->SaveToFile(rootDirectory, prettyPrint);
-    for (const auto& e : sceneConfigHolders)
-        e->SaveToFile(rootDirectory, prettyPrint);
-    for (const auto& e : roleDressConfigHolders)
-        e->SaveToFile(rootDirectory, prettyPrint);
-    for (const auto& e : roleBodyConfigHolders)
-        e->SaveToFile(rootDirectory, prettyPrint);
-    for (const auto& e : roleConfigHolders)
-        e->SaveToFile(rootDirectory, prettyPrint);
+    ForEachEntry([&](const auto& entry) { entry.SaveToFile(rootDirectory, prettyPrint); });
 }
 
 void WeppAssetConfigHolder::LoadProcess()
 {
-    ForEachEntry([](WeppAssetHolderBase& entry) { entry.LoadAsset(); });
+    ForEachEntry([](auto& entry) { entry.LoadAsset(); });
 }
 
 Engine::Routine WeppAssetConfigHolder::LoadAsyncProcess() { return LoadKindsAsync(this); }
@@ -264,7 +246,7 @@ Engine::Routine WeppAssetConfigHolder::LoadKindsAsync(WeppAssetConfigHolder* sel
 
 void WeppAssetConfigHolder::UnloadProcess()
 {
-    ForEachEntry([](WeppAssetHolderBase& entry) { entry.UnloadAsset(); });
+    ForEachEntry([](auto& entry) { entry.UnloadAsset(); });
 }
 
 } // namespace Quorvane

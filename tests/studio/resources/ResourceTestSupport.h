@@ -83,6 +83,7 @@ protected:
             const std::string type = ext == ".prefab" ? "Engine.TemplateAsset"
                                      : ext == ".mat"  ? "Engine.Material"
                                      : ext == ".mesh" ? "Engine.Mesh"
+                                     : ext == ".png"  ? "Engine.Sprite"
                                                       : "Engine.TextAsset";
             resources += std::string(resources.empty() ? "" : ",") + R"({"Path": ")" + path.substr(0, dot) +
                          R"(", "Type": ")" + type + R"("})";

@@ -1,8 +1,10 @@
 // The asset control's configuration requests, asset holders' loads and the dress item loader.
 
 #include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "studio/resources/WeppDressItemLoader.h"
 #include "tests/studio/resources/ResourceTestSupport.h"
 
@@ -18,10 +20,11 @@ const char* Shirt = R"({"name": "Shirt", "children": [
     {"name": "Top", "components": [{"type": "SkinnedMeshRenderer", "fields": {"sharedMesh": "role/shirt_mesh"}}]},
     {"name": "Extra", "components": [{"type": "SkinnedMeshRenderer", "fields": {"sharedMesh": "role/shirt_mesh"}}]}]})";
 
-const std::map<std::string, std::string> Files = {
+const std::map<std::string, std::string> TextFiles = {
     {"cfg/global.json", R"({"categoryConfigHolders": [{"assetPath": "cfg/cat_wear.json"}]})"},
     {"cfg/cat_wear.json", R"({"id": "wear", "itemHolders": [
-        {"id": "shirt", "modelHolders": [{"assetPath": "role/shirt.prefab", "trimMaterials": true,
+        {"id": "shirt", "spriteHolders": [{"assetPath": "ui/shirt_icon.png", "materialHolder": {"assetPath": "role/m1.mat"}}],
+         "modelHolders": [{"assetPath": "role/shirt.prefab", "trimMaterials": true,
             "materialHolders": [{"assetPath": "role/m1.mat"}, {"assetPath": "role/m2.mat"}, {"assetPath": "role/m3.mat"}]}]},
         {"id": "wide", "modelHolders": [{"assetPath": "role/shirt.prefab",
             "materialHolders": [{"assetPath": "role/m1.mat"}, {"assetPath": "role/m2.mat"}, {"assetPath": "role/m3.mat"}]}]},
@@ -36,12 +39,21 @@ const std::map<std::string, std::string> Files = {
     {"role/m3.mat", R"({"shader": "Standard"})"},
 };
 
+std::map<std::string, std::string> Files()
+{
+    auto files = TextFiles;
+    const std::vector<Engine::Color32> pixels(4, Engine::Color32{255, 0, 0, 255});
+    const auto png = Engine::ImageCodec::EncodePng(2, 2, pixels);
+    files["ui/shirt_icon.png"] = std::string(png.begin(), png.end());
+    return files;
+}
+
 class WeppAssetControlTest : public Testing::DocumentTest {
 protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
-        Serve(Files);
+        Serve(Files());
         auto* object = Engine::SceneObject::Create("Assets");
         control = object->AddComponent<WeppAssetControl>();
         control->dressLoadConfigHolderSignal = loadSignal;
@@ -190,6 +202,31 @@ TEST_F(WeppDressItemLoaderTest, AnonymousRequestsOfTwoLoadersGetTheirOwnIdsAndAn
     EXPECT_EQ(std::stoi(b), std::stoi(a) + 1);
     EXPECT_EQ(first->GetSceneObject()->GetTransform().ChildCount(), 1);
     EXPECT_EQ(second->GetSceneObject()->GetTransform().ChildCount(), 2);
+}
+
+TEST_F(WeppDressItemLoaderTest, AnIconIsShownOnAnImageAndItsSpritesAreDroppedAgain)
+{
+    auto* config = control->ConfigHolder().get();
+    auto* image = Engine::SceneObject::Create("Icon")->AddComponent<Engine::Image>();
+    config->GetItemHolder("pair")->LoadIconImage(image, true);
+    EXPECT_EQ(image->GetSprite(), nullptr) << "no sprite holders: the image is left alone";
+
+    auto* shirt = config->GetItemHolder("shirt");
+    shirt->LoadIconImage(image, false);
+    ASSERT_NE(image->GetSprite(), nullptr);
+    EXPECT_EQ(image->GetMaterial(), ResourceManagement::ResourceManager::Load<Engine::Material>("role/m1"));
+    EXPECT_FALSE(shirt->IconAssetsIsLoaded());
+    EXPECT_FALSE(shirt->spriteHolders[0]->AssetIsLoaded());
+    EXPECT_FALSE(shirt->spriteHolders[0]->materialHolder->AssetIsLoaded());
+
+    auto* later = Engine::SceneObject::Create("Later")->AddComponent<Engine::Image>();
+    auto handle =
+        ResourceManagement::ResourceManager::AsyncHelper()->StartRoutine(shirt->LoadAsyncIconImage(later, true));
+    for (int frame = 0; frame < 20 && !handle.IsDone(); ++frame)
+        Step();
+    ASSERT_TRUE(handle.IsDone());
+    EXPECT_EQ(later->GetSprite(), image->GetSprite());
+    EXPECT_FALSE(shirt->IconAssetsIsLoaded());
 }
 
 TEST_F(WeppAssetControlTest, AMissingAssetStillMarksItsHolderLoadedAndEndsItsRoutine)
