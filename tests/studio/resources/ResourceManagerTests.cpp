@@ -5,6 +5,9 @@
 #include "tests/studio/resources/ResourceTestSupport.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <thread>
 
 using namespace Quorvane::ResourceManagement;
 using ::testing::ElementsAre;
@@ -279,6 +282,75 @@ TEST_F(ResourceManagerTest, ServerDownloadsNeedAnHttpsRootAndAPlainBundleId)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.root) + " " + c.id);
         EXPECT_EQ(ServerLocationHolder::RefusalOf(c.root, c.id).empty(), c.allowed);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A loopback server on 127.0.0.1 and a free port, run on its own thread for one test.
+class LoopbackServer {
+public:
+    LoopbackServer()
+    {
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::yield();
+    }
+    ~LoopbackServer()
+    {
+        m_server.stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    httplib::Server& Server() { return m_server; }
+    std::string Root() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/cdn"; }
+
+private:
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+TEST_F(ResourceManagerTest, AServerBundleIsUsedOnlyFromAGoodAnswerThatOpensAsABundle)
+{
+    Bundle("good", {{"hello.json", "hi"}});
+    auto bytes = Engine::Files::ReadAllBytes(BundleFolder() / "good").value();
+    const std::string bundle(bytes.begin(), bytes.end());
+    LoopbackServer server;
+    auto serve = [&](const std::string& name, int status, const std::string& body) {
+        server.Server().Get("/cdn/google/assetbundle/" + name, [=](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_content(body, "application/octet-stream");
+        });
+    };
+    serve("good", 200, bundle);
+    serve("missing", 404, bundle);
+    serve("garbage", 200, "not a bundle");
+    ResourceManager::SetServerRootUri(server.Root());
+    ASSERT_TRUE(ResourceManager::Init(R"({"LocationDatas": [{"Id": "web", "Location": 1, "AssetBundleDatas": [
+        {"Id": "good"}, {"Id": "missing"}, {"Id": "garbage"}]}]})"));
+    ASSERT_TRUE(ResourceManager::LoadLocation("web")->IsLoaded());
+
+    struct Case {
+        const char* id;
+        bool loads;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"good", true, ""}, {"missing", false, "status [404]"}, {"garbage", false, "load finish [failed]."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto request = ResourceManager::LoadAssetBundleAsync(c.id);
+        ASSERT_NE(request, nullptr);
+        for (int frames = 0; request->MoveNext() && frames < 100000; ++frames) {
+            Step();
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder(c.id) != nullptr, c.loads);
+        EXPECT_THAT(request->Error(), ::testing::HasSubstr(c.error));
     }
 }
 
