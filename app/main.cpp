@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Runtime.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/data/GameDB.h"
 #include "framework/data/IGameDB.h"
+#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
 
@@ -23,8 +25,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <variant>
@@ -38,15 +42,18 @@ struct Options {
     bool realtime = false;
     bool verbose = false;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script;
 };
 
 void PrintUsage()
 {
-    std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--verbose] [--help]\n"
+    std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--script FILE] [--verbose]\n"
+                "            [--help]\n"
                 "  --data DIR    persistent data folder (default ./data)\n"
                 "  --frames N    frames to run, 1 to 1000000 (default 300)\n"
                 "  --realtime    pace frames to the wall clock instead of simulating them\n"
                 "  --screenshot FILE  save what the screen shows after the last frame, as PNG\n"
+                "  --script FILE play a player script of input steps, one a frame from the start\n"
                 "  --verbose     show the whole start-up log, not only warnings, errors and milestones\n"
                 "  --help        show this text\n");
 }
@@ -97,6 +104,13 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
                 return 2;
             }
             options.screenshot = *file;
+        } else if (arg == "--script") {
+            auto file = value();
+            if (!file || file->empty()) {
+                std::fprintf(stderr, "game: --script needs a file name\n");
+                return 2;
+            }
+            options.script = *file;
         } else if (arg == "--frames") {
             auto text = value();
             auto count = text ? ParseCount(*text) : std::nullopt;
@@ -116,9 +130,10 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
 
 // Plain lines that mark the start-up's stages: the database opened, the IoC root started, the
 // start chain done, the application's start-up done, the opening scene loaded.
-constexpr std::array<const char*, 5> MilestoneTexts = {
-    "GameDB connection: ", "IocRoot:StartModule", "MIRL Initialisation is done",
-    "GameApplication succesfully finished Init!", "FirstSceneLoadedCommand - Scene name"};
+constexpr std::array<const char*, 6> MilestoneTexts = {
+    "GameDB connection: ",         "IocRoot:StartModule",
+    "MIRL Initialisation is done", "GameApplication succesfully finished Init!",
+    "---- START FIRST SCENE: ",    "FirstSceneLoadedCommand - Scene name"};
 
 bool IsMilestone(const std::string& message)
 {
@@ -182,6 +197,7 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path dataFolder = std::filesystem::absolute(options.data).lexically_normal();
 
+    Vostrel::Composition::Register();
     Engine::Runtime runtime({dataFolder, HOUSE_ASSETS_DIR});
     FilterLog(options.verbose);
     Vostrel::Data::GameDB::SetShippedFolder(HOUSE_GENERATED_ASSETS_DIR);
@@ -196,12 +212,26 @@ int main(int argc, char** argv)
     // The application object quiets a release build's console; this job filters it itself.
     Engine::Debug::SetFilterLogType(Engine::LogType::Log);
 
+    std::shared_ptr<Engine::InputScript> script;
+    if (options.script) {
+        std::ifstream in(*options.script);
+        if (!in) {
+            std::fprintf(stderr, "game: cannot read the script %s\n", options.script->string().c_str());
+            return 1;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        script = Engine::InputScript::Parse(text.str(), options.script->string());
+    }
+
     int frameRate = Engine::Application::TargetFrameRate();
     float delta = 1.0f / static_cast<float>(frameRate > 0 ? frameRate : 60);
     auto frameLength = std::chrono::duration<double>(delta);
     auto next = std::chrono::steady_clock::now();
     int ran = 0;
     for (; ran < options.frames && !runtime.QuitRequested(); ++ran) {
+        if (script)
+            script->Advance();
         runtime.Step(delta);
         if (options.realtime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);

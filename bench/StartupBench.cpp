@@ -10,6 +10,7 @@
 #include "framework/core/CoreLogger.h"
 #include "framework/data/GameDB.h"
 #include "framework/data/GameDbBuilder.h"
+#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/MirlSettingsData.h"
 
@@ -38,6 +39,7 @@ void BM_ColdStartUpToIocReady(benchmark::State& state)
         return;
     }
     Vostrel::Data::GameDB::SetShippedFolder((Scratch() / "shipped").string());
+    Vostrel::Composition::Register();
     Engine::LogHandler previous = Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
 
     int64_t frames = 0;

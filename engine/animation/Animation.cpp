@@ -289,8 +289,8 @@ void Animation::Step(float deltaTime)
     Sample();
     for (const auto& name : ended) {
         auto listeners = m_endedListeners;
-        for (auto& [id, listener] : listeners)
-            SafeCall("clip end listener", [&] { listener(name); });
+        for (auto& entry : listeners)
+            SafeCall("clip end listener", [&] { entry.second(name); });
     }
     if (!m_queue.empty() && !IsPlaying()) {
         std::string next = m_queue.front();

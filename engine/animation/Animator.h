@@ -97,8 +97,16 @@ public:
                    float normalizedOffset = -Mathf::Infinity);
     void CrossFadeInFixedTime(std::string_view stateName, float fixedDuration, int layer = -1,
                               float fixedOffset = -Mathf::Infinity);
-    // One step of the state machine by `deltaTime` seconds (times Speed()).
+    // One step of the state machine by `deltaTime` seconds (times Speed()). It stands beside the
+    // component's per-frame Update() on purpose: the animation system calls this one.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void Update(float deltaTime);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     // Back to the default states and parameters, at the next update.
     void Rebind();
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/ComponentMessages.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -367,13 +368,10 @@ void ParticleSystem::Move(float dt)
         return;
     Ref<SceneObject> self(GetSceneObject());
     auto notify = [](SceneObject* receiver, SceneObject* other) {
-        std::vector<Ref<Component>> components;
-        for (const auto& c : receiver->Components())
-            components.emplace_back(c.get());
-        for (auto& ref : components)
-            if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
-                if (auto* handler = dynamic_cast<IParticleCollisionHandler*>(c))
-                    c->SafeCall("OnParticleCollision", [&] { handler->OnParticleCollision(other); });
+        SendToComponents(receiver, "OnParticleCollision", [other](Component& c) {
+            if (auto* handler = dynamic_cast<IParticleCollisionHandler*>(&c))
+                handler->OnParticleCollision(other);
+        });
     };
     std::vector<Ref<SceneObject>> hitObjects;
     for (const auto& record : m_collisions)
@@ -403,8 +401,8 @@ void ParticleSystem::FinishIfDone()
         break;
     case ParticleSystemStopAction::Callback: {
         auto listeners = m_stoppedListeners;
-        for (auto& [id, listener] : listeners)
-            SafeCall("particle system stopped listener", [&] { listener(); });
+        for (auto& entry : listeners)
+            SafeCall("particle system stopped listener", [&] { entry.second(); });
         break;
     }
     }

@@ -5,11 +5,13 @@
 // that began touching get Enter, pairs still touching Stay, pairs that parted Exit. Colliders are
 // held by handle, so a collider destroyed by a message is skipped.
 
+#include "engine/scene/ComponentMessages.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine::detail {
@@ -25,10 +27,25 @@ template <class C> struct ContactState {
     std::weak_ptr<int> attachment;
 };
 
+// The contact state of one collider type, shared by every translation unit.
+template <class C> ContactState<C>& Contacts()
+{
+    static ContactState<C> state;
+    return state;
+}
+
+// Calls `send` on the components of the receiver's object (see SendToComponents).
+template <class F> void SendToObject(Component& receiver, const char* hook, F&& send)
+{
+    SendToComponents(receiver.GetSceneObject(), hook, std::forward<F>(send));
+}
+
+// One step of the pass over `all`, notifying each pair's phase.
 template <class C, class Overlaps, class Notify>
-void SimulateContacts(ContactState<C>& state, const std::vector<C*>& all, Overlaps overlaps, Notify notify)
+void SimulateContacts(const std::vector<C*>& all, Overlaps overlaps, Notify notify)
 {
     using Pair = typename ContactState<C>::Pair;
+    ContactState<C>& state = Contacts<C>();
     std::vector<Ref<C>> listed(all.begin(), all.end());
     std::vector<Pair> current;
     for (size_t i = 0; i < listed.size(); ++i)
@@ -59,8 +76,9 @@ void SimulateContacts(ContactState<C>& state, const std::vector<C*>& all, Overla
 }
 
 // Hooks `simulate` into the current runtime's fixed step, once per runtime.
-template <class C, class Simulate> void AttachContactPass(ContactState<C>& state, Simulate simulate)
+template <class C, class Simulate> void AttachContactPass(Simulate simulate)
 {
+    ContactState<C>& state = Contacts<C>();
     if (!state.attachment.expired() || !Runtime::Exists())
         return;
     state.pairs.clear();

@@ -98,27 +98,8 @@ bool IsRound(const Collider& c)
     return dynamic_cast<const SphereCollider*>(&c) || dynamic_cast<const CapsuleCollider*>(&c);
 }
 
-// The contact pass, kept per runtime.
-using ContactState = Engine::detail::ContactState<Collider>;
-
-ContactState& Contacts()
-{
-    static ContactState state;
-    return state;
-}
-
-template <class F> void SendToObject(Collider& receiver, const char* hook, F&& send)
-{
-    SceneObject* owner = receiver.GetSceneObject();
-    if (!owner)
-        return;
-    std::vector<Ref<Component>> components;
-    for (const auto& c : owner->Components())
-        components.emplace_back(c.get());
-    for (auto& ref : components)
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
-            c->SafeCall(hook, [&] { send(*c); });
-}
+using Engine::detail::ContactPhase;
+using Engine::detail::SendToObject;
 
 Vector3 ContactPoint(const Collider& a, const Collider& b)
 {
@@ -260,11 +241,11 @@ bool Overlaps(const Collider& a, const Collider& b)
 void Simulate()
 {
     Engine::detail::SimulateContacts(
-        Contacts(), Collider::All(), [](Collider& a, Collider& b) { return Overlaps(a, b); },
-        [](Collider& a, Collider& b, bool trigger, Engine::detail::ContactPhase phase) {
-            if (phase == Engine::detail::ContactPhase::Enter)
+        Collider::All(), [](Collider& a, Collider& b) { return Overlaps(a, b); },
+        [](Collider& a, Collider& b, bool trigger, ContactPhase phase) {
+            if (phase == ContactPhase::Enter)
                 Enter(a, b, trigger);
-            else if (phase == Engine::detail::ContactPhase::Stay)
+            else if (phase == ContactPhase::Stay)
                 Stay(a, b, trigger);
             else
                 Exit(a, b, trigger);
@@ -275,7 +256,7 @@ namespace detail {
 // Hooks the contact pass into the current runtime's fixed step, once per runtime.
 void EnsureContactPass()
 {
-    Engine::detail::AttachContactPass(Contacts(), [] { Simulate(); });
+    Engine::detail::AttachContactPass<Collider>([] { Simulate(); });
 }
 } // namespace detail
 

@@ -58,47 +58,36 @@ bool CircleMeetsPolygon(Vector2 c, float r, const Collider2D& polygon)
     return false;
 }
 
-using ContactState = Engine::detail::ContactState<Collider2D>;
+using Engine::detail::ContactPhase;
+using Engine::detail::SendToObject;
 
-ContactState& Contacts()
+void Message(Collider2D& a, Collider2D& b, bool trigger, ContactPhase phase)
 {
-    static ContactState state;
-    return state;
-}
-
-template <class F> void SendToObject(Collider2D& receiver, const char* hook, F&& send)
-{
-    SceneObject* owner = receiver.GetSceneObject();
-    if (!owner)
-        return;
-    std::vector<Ref<Component>> components;
-    for (const auto& c : owner->Components())
-        components.emplace_back(c.get());
-    for (auto& ref : components)
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
-            c->SafeCall(hook, [&] { send(*c); });
-}
-
-void Message(Collider2D& a, Collider2D& b, bool trigger, int kind)
-{
-    // kind: 0 enter, 1 stay, 2 exit.
     if (trigger) {
-        auto send = [kind](Component& c, Collider2D* other) {
-            kind == 0 ? c.OnTriggerEnter2D(other) : kind == 1 ? c.OnTriggerStay2D(other) : c.OnTriggerExit2D(other);
+        const char* hook = phase == ContactPhase::Enter  ? "OnTriggerEnter2D"
+                           : phase == ContactPhase::Stay ? "OnTriggerStay2D"
+                                                         : "OnTriggerExit2D";
+        auto send = [phase](Component& c, Collider2D* other) {
+            if (phase == ContactPhase::Enter)
+                c.OnTriggerEnter2D(other);
+            else if (phase == ContactPhase::Stay)
+                c.OnTriggerStay2D(other);
+            else
+                c.OnTriggerExit2D(other);
         };
-        const char* hook = kind == 0 ? "OnTriggerEnter2D" : kind == 1 ? "OnTriggerStay2D" : "OnTriggerExit2D";
         SendToObject(a, hook, [&](Component& c) { send(c, &b); });
         SendToObject(b, hook, [&](Component& c) { send(c, &a); });
         return;
     }
-    if (kind == 1)
+    if (phase == ContactPhase::Stay)
         return;
+    bool enter = phase == ContactPhase::Enter;
     Vector2 point = (a.WorldCenter() + b.WorldCenter()) * 0.5f;
     Collision2D toA{&b, &a, {point}};
     Collision2D toB{&a, &b, {point}};
-    const char* hook = kind == 0 ? "OnCollisionEnter2D" : "OnCollisionExit2D";
-    SendToObject(a, hook, [&](Component& c) { kind == 0 ? c.OnCollisionEnter2D(toA) : c.OnCollisionExit2D(toA); });
-    SendToObject(b, hook, [&](Component& c) { kind == 0 ? c.OnCollisionEnter2D(toB) : c.OnCollisionExit2D(toB); });
+    const char* hook = enter ? "OnCollisionEnter2D" : "OnCollisionExit2D";
+    SendToObject(a, hook, [&](Component& c) { enter ? c.OnCollisionEnter2D(toA) : c.OnCollisionExit2D(toA); });
+    SendToObject(b, hook, [&](Component& c) { enter ? c.OnCollisionEnter2D(toB) : c.OnCollisionExit2D(toB); });
 }
 
 } // namespace
@@ -182,19 +171,14 @@ bool Overlaps(const Collider2D& a, const Collider2D& b)
 void Simulate()
 {
     Engine::detail::SimulateContacts(
-        Contacts(), Collider2D::All(), [](Collider2D& a, Collider2D& b) { return Overlaps(a, b); },
-        [](Collider2D& a, Collider2D& b, bool trigger, Engine::detail::ContactPhase phase) {
-            Message(a, b, trigger,
-                    phase == Engine::detail::ContactPhase::Enter  ? 0
-                    : phase == Engine::detail::ContactPhase::Stay ? 1
-                                                                  : 2);
-        });
+        Collider2D::All(), [](Collider2D& a, Collider2D& b) { return Overlaps(a, b); },
+        [](Collider2D& a, Collider2D& b, bool trigger, ContactPhase phase) { Message(a, b, trigger, phase); });
 }
 
 namespace detail {
 void EnsureContactPass()
 {
-    Engine::detail::AttachContactPass(Contacts(), [] { Simulate(); });
+    Engine::detail::AttachContactPass<Collider2D>([] { Simulate(); });
 }
 } // namespace detail
 

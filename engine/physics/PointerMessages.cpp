@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentMessages.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine::PointerMessages {
@@ -21,14 +22,7 @@ State& S()
 
 void Send(SceneObject* target, const char* hook, void (Component::*message)())
 {
-    if (!target)
-        return;
-    std::vector<Ref<Component>> components;
-    for (const auto& c : target->Components())
-        components.emplace_back(c.get());
-    for (auto& ref : components)
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
-            c->SafeCall(hook, [&] { (c->*message)(); });
+    SendToComponents(target, hook, [message](Component& c) { (c.*message)(); });
 }
 
 SceneObject* UnderPointer()

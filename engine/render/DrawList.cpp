@@ -4,23 +4,19 @@
 
 namespace Engine {
 
-void DrawBatch::AddQuad(Vector3 bl, Vector3 br, Vector3 tr, Vector3 tl, Rect uv, Color color)
-{
-    AddQuad(bl, br, tr, tl, uv, color, color, color, color);
-}
-
-void DrawBatch::AddQuad(Vector3 bl, Vector3 br, Vector3 tr, Vector3 tl, Rect uv, Color cbl, Color cbr, Color ctr,
-                        Color ctl)
+void AppendQuad(std::vector<DrawVertex>& vertices, std::vector<uint32_t>& indices, const Vector3 (&corners)[4], Rect uv,
+                const Color (&colors)[4])
 {
     auto base = static_cast<uint32_t>(vertices.size());
-    vertices.push_back({bl, {uv.x, uv.y}, cbl});
-    vertices.push_back({br, {uv.x + uv.width, uv.y}, cbr});
-    vertices.push_back({tr, {uv.x + uv.width, uv.y + uv.height}, ctr});
-    vertices.push_back({tl, {uv.x, uv.y + uv.height}, ctl});
+    vertices.push_back({corners[0], {uv.x, uv.y}, colors[0]});
+    vertices.push_back({corners[1], {uv.x + uv.width, uv.y}, colors[1]});
+    vertices.push_back({corners[2], {uv.x + uv.width, uv.y + uv.height}, colors[2]});
+    vertices.push_back({corners[3], {uv.x, uv.y + uv.height}, colors[3]});
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-void DrawBatch::AddFan(const std::vector<DrawVertex>& polygon)
+void AppendFan(std::vector<DrawVertex>& vertices, std::vector<uint32_t>& indices,
+               const std::vector<DrawVertex>& polygon)
 {
     if (polygon.size() < 3)
         return;
@@ -29,6 +25,19 @@ void DrawBatch::AddFan(const std::vector<DrawVertex>& polygon)
     for (uint32_t i = 1; i + 1 < polygon.size(); ++i)
         indices.insert(indices.end(), {base, base + i, base + i + 1});
 }
+
+void DrawBatch::AddQuad(Vector3 bl, Vector3 br, Vector3 tr, Vector3 tl, Rect uv, Color color)
+{
+    AppendQuad(vertices, indices, {bl, br, tr, tl}, uv, {color, color, color, color});
+}
+
+void DrawBatch::AddQuad(Vector3 bl, Vector3 br, Vector3 tr, Vector3 tl, Rect uv, Color cbl, Color cbr, Color ctr,
+                        Color ctl)
+{
+    AppendQuad(vertices, indices, {bl, br, tr, tl}, uv, {cbl, cbr, ctr, ctl});
+}
+
+void DrawBatch::AddFan(const std::vector<DrawVertex>& polygon) { AppendFan(vertices, indices, polygon); }
 
 DrawBatch& DrawList::Add()
 {

@@ -20,6 +20,14 @@ struct DrawVertex {
     Color color = Color::White();
 };
 
+// Appends a quad from four corners (bottom left, bottom right, top right, top left, each with its
+// colour) as two triangles, the uv rectangle spread over the corners in the same order.
+void AppendQuad(std::vector<DrawVertex>& vertices, std::vector<uint32_t>& indices, const Vector3 (&corners)[4], Rect uv,
+                const Color (&colors)[4]);
+// Appends a convex polygon as a fan from its first vertex; fewer than three vertices add nothing.
+void AppendFan(std::vector<DrawVertex>& vertices, std::vector<uint32_t>& indices,
+               const std::vector<DrawVertex>& polygon);
+
 enum class BlendMode { Opaque, Alpha, Additive };
 
 struct DrawBatch {

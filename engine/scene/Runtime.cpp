@@ -39,8 +39,7 @@ std::string DescribeOwner(uint64_t owner)
     return component->TypeName() + " on '" + component->Name() + "'";
 }
 
-template <class T>
-std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& items)
+template <class T> std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& items)
 {
     std::vector<Ref<T>> out;
     out.reserve(items.size());
@@ -79,6 +78,14 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options))
     }
 }
 
+Runtime::Runtime(Detached) : m_detached(true)
+{
+    m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    m_persistent->m_persistent = true;
+    m_scenes.push_back(std::make_unique<Scene>("Untitled", -1));
+    m_activeScene = m_scenes.back().get();
+}
+
 void Runtime::RegisterStarter(std::function<void(Runtime&)> starter) { Starters().push_back(std::move(starter)); }
 
 Runtime::~Runtime()
@@ -92,13 +99,23 @@ Runtime::~Runtime()
     m_routines.StopEverything();
     m_scenes.clear();
     m_persistent.reset();
+    if (m_detached)
+        return;
     StoredSettings::Flush();
     Application::SetQuitHandler(nullptr);
     s_current = nullptr;
     Time::Reset();
 }
 
-Runtime& Runtime::Current() { return *s_current; }
+Runtime& Runtime::Current()
+{
+    if (s_current)
+        return *s_current;
+    Debug::LogError("Engine::Runtime::Current: no runtime is running; answering a detached stand-in that never steps");
+    // Never destroyed: at exit its objects' hooks could reach statics already gone.
+    static Runtime* const standIn = new Runtime(Detached());
+    return *standIn;
+}
 bool Runtime::Exists() { return s_current != nullptr; }
 
 void Runtime::StepFrames(int count, float deltaTime)
@@ -122,10 +139,10 @@ void Runtime::Step(float deltaTime)
                 pending.at = 0;
         RunStarts();
         RunFixedUpdates();
-        RunBehaviours(1, &Component::Update, "Update");
+        RunBehaviours(BehaviourList::Update);
         m_routines.StepFrame();
         RunHooks(FramePhase::AfterRoutines);
-        RunBehaviours(2, &Component::LateUpdate, "LateUpdate");
+        RunBehaviours(BehaviourList::LateUpdate);
         RunHooks(FramePhase::Render);
         m_routines.StepEndOfFrame();
         RunHooks(FramePhase::EndOfFrame);
@@ -188,20 +205,35 @@ void Runtime::RunFixedUpdates()
 {
     float step = Time::FixedDeltaTime();
     m_fixedAccumulator += Time::DeltaTime();
-    // Bounded so that a long hitch cannot make a frame run away.
-    for (int i = 0; i < 8 && m_fixedAccumulator + 1e-7 >= step; ++i) {
+    // Bounded so that a long hitch cannot make a frame run away; the tolerance keeps float
+    // round-off from dropping a whole step.
+    constexpr double tolerance = 1e-7;
+    for (int i = 0; i < MaxFixedStepsPerFrame && m_fixedAccumulator + tolerance >= step; ++i) {
         m_fixedAccumulator -= step;
-        RunBehaviours(0, &Component::FixedUpdate, "FixedUpdate");
+        RunBehaviours(BehaviourList::FixedUpdate);
         RunHooks(FramePhase::FixedStep);
     }
     if (m_fixedAccumulator > step)
         m_fixedAccumulator = 0;
 }
 
-void Runtime::RunBehaviours(int list, void (Component::*hook)(), const char* name)
+namespace {
+// The hook each behaviour list runs, by index of the list.
+struct BehaviourHook {
+    void (Component::*call)();
+    const char* name;
+};
+} // namespace
+
+void Runtime::RunBehaviours(BehaviourList list)
 {
-    auto& behaviours = m_behaviours[list];
-    if (m_behavioursDirty[list] && m_iteratingBehaviours == 0)
+    static constexpr BehaviourHook hooks[BehaviourListCount] = {{&Component::FixedUpdate, "FixedUpdate"},
+                                                                {&Component::Update, "Update"},
+                                                                {&Component::LateUpdate, "LateUpdate"}};
+    const auto index = static_cast<size_t>(list);
+    const BehaviourHook& hook = hooks[index];
+    auto& behaviours = m_behaviours[index];
+    if (m_behavioursDirty[index] && m_iteratingBehaviours == 0)
         CompactBehaviours(list);
     ++m_iteratingBehaviours;
     size_t count = behaviours.size();
@@ -210,13 +242,13 @@ void Runtime::RunBehaviours(int list, void (Component::*hook)(), const char* nam
         if (!c || !c->m_started || c->m_destroying || c->m_ownerDestroying)
             continue;
         try {
-            (c->*hook)();
+            (c->*hook.call)();
         } catch (...) {
             // The component may have been destroyed by its own hook.
             if (i < behaviours.size() && behaviours[i] == c)
-                c->LogHookException(name);
+                c->LogHookException(hook.name);
             else
-                Debug::LogError(std::string("Exception in ") + name + ": " + Debug::DescribeCurrentException());
+                Debug::LogError(std::string("Exception in ") + hook.name + ": " + Debug::DescribeCurrentException());
         }
     }
     --m_iteratingBehaviours;
@@ -224,7 +256,12 @@ void Runtime::RunBehaviours(int list, void (Component::*hook)(), const char* nam
 
 void Runtime::AddBehaviour(Component& c)
 {
-    for (int list = 0; list < 3; ++list) {
+    static_assert(Component::FixedUpdateHook == 1 << static_cast<int>(BehaviourList::FixedUpdate) &&
+                      Component::UpdateHook == 1 << static_cast<int>(BehaviourList::Update) &&
+                      Component::LateUpdateHook == 1 << static_cast<int>(BehaviourList::LateUpdate),
+                  "a behaviour list's index is the bit of its frame hook");
+    static_assert(std::extent_v<decltype(Component::m_slots)> == BehaviourListCount);
+    for (int list = 0; list < BehaviourListCount; ++list) {
         if (!(c.m_frameHooks & (1 << list)) || c.m_slots[list] >= 0)
             continue;
         c.m_slots[list] = static_cast<int>(m_behaviours[list].size());
@@ -234,7 +271,7 @@ void Runtime::AddBehaviour(Component& c)
 
 void Runtime::RemoveBehaviour(Component& c)
 {
-    for (int list = 0; list < 3; ++list) {
+    for (int list = 0; list < BehaviourListCount; ++list) {
         if (c.m_slots[list] < 0)
             continue;
         m_behaviours[list][static_cast<size_t>(c.m_slots[list])] = nullptr;
@@ -243,18 +280,19 @@ void Runtime::RemoveBehaviour(Component& c)
     }
 }
 
-void Runtime::CompactBehaviours(int list)
+void Runtime::CompactBehaviours(BehaviourList list)
 {
-    auto& behaviours = m_behaviours[list];
+    const auto index = static_cast<size_t>(list);
+    auto& behaviours = m_behaviours[index];
     size_t out = 0;
     for (Component* c : behaviours) {
         if (!c)
             continue;
-        c->m_slots[list] = static_cast<int>(out);
+        c->m_slots[index] = static_cast<int>(out);
         behaviours[out++] = c;
     }
     behaviours.resize(out);
-    m_behavioursDirty[list] = false;
+    m_behavioursDirty[index] = false;
 }
 
 // ---- life cycle ----
@@ -353,7 +391,7 @@ void Runtime::QueueDestroy(Object* object, float delay)
 void Runtime::FlushDestroyed(bool all)
 {
     // OnDestroy hooks may destroy more; those go in the same flush.
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0; round < MaxDestroyRounds; ++round) {
         std::vector<Ref<Object>> due;
         std::vector<PendingDestroy> later;
         for (auto& pending : m_destroyQueue) {
@@ -490,8 +528,8 @@ void Runtime::DontDestroyOnLoad(SceneObject* object)
         return;
     SceneObject* root = &object->GetTransform().Root().GetSceneObject();
     if (root != object)
-        Debug::LogWarning("DontDestroyOnLoad only works for root objects; '" + root->Name() +
-                          "', the root of '" + object->Name() + "', is kept instead");
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects; '" + root->Name() + "', the root of '" +
+                          object->Name() + "', is kept instead");
     if (root->m_scene == m_persistent.get() || !root->m_scene)
         return;
     if (auto owned = root->m_scene->Take(root))

@@ -21,8 +21,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -52,6 +50,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
+    // The current runtime. With none, an error line and a detached stand-in that is never current
+    // and never steps, so a facade called before start-up or after teardown does not crash.
     static Runtime& Current();
     static bool Exists();
 
@@ -123,11 +123,21 @@ private:
         double at;
     };
     struct SceneOp;
+    // The per-frame hook lists, in the order of Component's FrameHook bits.
+    enum class BehaviourList { FixedUpdate, Update, LateUpdate };
+    static constexpr int BehaviourListCount = 3;
+    // Fixed steps one frame may run; the rest of a long hitch is dropped.
+    static constexpr int MaxFixedStepsPerFrame = 8;
+    // Rounds of one destruction flush, for OnDestroy hooks that destroy more.
+    static constexpr int MaxDestroyRounds = 16;
+
+    struct Detached {};
+    explicit Runtime(Detached);
 
     void RunHooks(FramePhase phase);
     void RunStarts();
     void RunFixedUpdates();
-    void RunBehaviours(int list, void (Component::*hook)(), const char* name);
+    void RunBehaviours(BehaviourList list);
     void ApplySceneOps();
     void FlushDestroyed(bool all);
 
@@ -143,7 +153,7 @@ private:
     void MarkDestroying(SceneObject& object);
     void AddBehaviour(Component& component);
     void RemoveBehaviour(Component& component);
-    void CompactBehaviours(int list);
+    void CompactBehaviours(BehaviourList list);
     void SendToAll(const char* hook, const std::function<void(Component&)>& call);
 
     // Scenes.
@@ -162,8 +172,8 @@ private:
 
     // Components that are active and enabled, one list per per-frame hook (fixed, update, late),
     // in the order they were enabled. Removal leaves a null that the next pass compacts.
-    std::vector<Component*> m_behaviours[3];
-    bool m_behavioursDirty[3] = {false, false, false};
+    std::vector<Component*> m_behaviours[BehaviourListCount];
+    bool m_behavioursDirty[BehaviourListCount] = {};
     int m_iteratingBehaviours = 0;
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<PendingDestroy> m_destroyQueue;
@@ -178,6 +188,7 @@ private:
     std::vector<std::pair<int, SceneLoadedListener>> m_sceneLoaded;
     std::vector<std::pair<int, SceneUnloadedListener>> m_sceneUnloaded;
     int m_nextListenerId = 1;
+    bool m_detached = false;
 
     static inline Runtime* s_current = nullptr;
 };

@@ -212,7 +212,8 @@ nlohmann::json WriteObject(const SceneObject& object, WriteContext& ctx)
     for (const auto& c : object.Components()) {
         if (c->IsDestroying())
             continue;
-        const TypeInfo* info = TypeRegistry::Instance().Find(typeid(*c));
+        const Component& component = *c;
+        const TypeInfo* info = TypeRegistry::Instance().Find(typeid(component));
         if (!info) {
             Debug::LogWarning("Copy of '" + object.Name() + "': " + c->TypeName() +
                               " is not a registered type and is left out");

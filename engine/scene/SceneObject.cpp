@@ -110,7 +110,8 @@ Component* SceneObject::GetComponent(std::string_view typeName) const
         if (c->IsDestroying())
             continue;
         if (info) {
-            const TypeInfo* own = TypeRegistry::Instance().Find(typeid(*c));
+            const Component& component = *c;
+            const TypeInfo* own = TypeRegistry::Instance().Find(typeid(component));
             if (own == info || (own && own->Implements(info->type)))
                 return c.get();
         } else if (c->TypeName() == typeName) {

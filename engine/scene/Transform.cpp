@@ -11,6 +11,8 @@ namespace Engine {
 Transform::Transform(SceneObject& owner) : m_owner(&owner) {}
 Transform::~Transform() = default;
 
+const std::shared_ptr<detail::LifeToken>& Transform::Token() const { return m_owner->Token(); }
+
 void Transform::MarkChanged()
 {
     m_hasChanged = true;

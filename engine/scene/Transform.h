@@ -13,6 +13,9 @@
 namespace Engine {
 
 class SceneObject;
+namespace detail {
+struct LifeToken;
+}
 
 enum class Space { Self, World };
 
@@ -24,6 +27,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     SceneObject& GetSceneObject() const { return *m_owner; }
+    // The owner's life token: a transform lives and dies with its object, so Ref<Transform> works.
+    const std::shared_ptr<detail::LifeToken>& Token() const;
 
     Vector3 LocalPosition() const { return m_localPosition; }
     void SetLocalPosition(Vector3 p);

@@ -19,23 +19,12 @@ const TypeRegistrar<Mask, RectMask2D, Component> s_mask("Mask", &Mask::RegisterF
 
 void UIGeometry::AddQuad(Rect r, Rect uv, Color color)
 {
-    auto base = static_cast<uint32_t>(vertices.size());
-    vertices.push_back({{r.XMin(), r.YMin(), 0}, {uv.x, uv.y}, color});
-    vertices.push_back({{r.XMax(), r.YMin(), 0}, {uv.x + uv.width, uv.y}, color});
-    vertices.push_back({{r.XMax(), r.YMax(), 0}, {uv.x + uv.width, uv.y + uv.height}, color});
-    vertices.push_back({{r.XMin(), r.YMax(), 0}, {uv.x, uv.y + uv.height}, color});
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    AppendQuad(vertices, indices,
+               {{r.XMin(), r.YMin(), 0}, {r.XMax(), r.YMin(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMin(), r.YMax(), 0}}, uv,
+               {color, color, color, color});
 }
 
-void UIGeometry::AddFan(const std::vector<DrawVertex>& polygon)
-{
-    if (polygon.size() < 3)
-        return;
-    auto base = static_cast<uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-    for (uint32_t i = 1; i + 1 < polygon.size(); ++i)
-        indices.insert(indices.end(), {base, base + i, base + i + 1});
-}
+void UIGeometry::AddFan(const std::vector<DrawVertex>& polygon) { AppendFan(vertices, indices, polygon); }
 
 void Graphic::Awake()
 {

@@ -8,18 +8,29 @@
 #include "engine/render/ResourceCodecs.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
 namespace Engine {
 
-class Graphic;
-class Text;
-
-class InputField final : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler, public ISubmitHandler {
+class InputField final : public Selectable,
+                         public IPointerClickHandler,
+                         public IUpdateSelectedHandler,
+                         public ISubmitHandler {
 public:
     // Numbered as game code stores them.
-    enum class ContentType : int { Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4, Name = 5, EmailAddress = 6, Password = 7, Pin = 8 };
+    enum class ContentType : int {
+        Standard = 0,
+        Autocorrected = 1,
+        IntegerNumber = 2,
+        DecimalNumber = 3,
+        Alphanumeric = 4,
+        Name = 5,
+        EmailAddress = 6,
+        Password = 7,
+        Pin = 8
+    };
     enum class LineType : int { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
 
     const std::string& GetText() const { return m_text; }

@@ -7,11 +7,10 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 
 namespace Engine {
-
-class RectTransform;
 
 class ScrollRect final : public Component,
                          public IInitializePotentialDragHandler,

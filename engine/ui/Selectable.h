@@ -8,13 +8,13 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UIEvent.h"
 
 #include <vector>
 
 namespace Engine {
 
-class Graphic;
 class ToggleGroup;
 
 class Selectable : public Component,
@@ -43,8 +43,7 @@ public:
     void OnSelect(BaseEventData& e) override;
     void OnDeselect(BaseEventData& e) override;
 
-    template <class T>
-    static void AddBaseFields(TypeBuilder<T>& t)
+    template <class T> static void AddBaseFields(TypeBuilder<T>& t)
     {
         t.template Field<bool>("interactable", &T::m_interactable);
         t.template Field<Ref<Graphic>>("targetGraphic", &T::m_targetGraphic);

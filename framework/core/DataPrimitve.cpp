@@ -2,6 +2,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/NumberFormat.h"
+#include "framework/core/NumberScanner.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -13,17 +14,6 @@ namespace {
 
 template <class T>
 constexpr bool IsIntegral = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char16_t>;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::string Utf8(char16_t c)
 {
@@ -57,104 +47,18 @@ std::optional<char16_t> SingleCharacter(std::string_view text)
     return std::nullopt;
 }
 
-// Blanks, an optional sign and decimal digits.
-Int128 ParseInteger(std::string_view text)
+// The scanner's result, or FormatError for a text that does not read and OverflowError for one
+// out of range.
+template <class T> T Checked(const Scanned<T>& scanned, const std::string& formatMessage = FormatError().what())
 {
-    text = Trim(text);
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        throw FormatError();
-    Int128 value = 0;
-    bool tooLarge = false;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            throw FormatError();
-        if (!tooLarge) {
-            value = value * 10 + (c - '0');
-            tooLarge = value > (static_cast<Int128>(1) << 100);
-        }
-    }
-    if (tooLarge)
+    if (scanned.error == ScanError::BadFormat)
+        throw FormatError(formatMessage);
+    if (scanned.error == ScanError::OutOfRange)
         throw OverflowError();
-    return negative ? -value : value;
+    return scanned.value;
 }
 
-// Blanks, a sign, digits with group commas, a point and decimals, an exponent; or the invariant
-// words NaN, Infinity and -Infinity.
-double ParseFloating(std::string_view text, bool single)
-{
-    text = Trim(text);
-    if (text == "NaN")
-        return std::numeric_limits<double>::quiet_NaN();
-    if (text == "Infinity" || text == "+Infinity")
-        return std::numeric_limits<double>::infinity();
-    if (text == "-Infinity")
-        return -std::numeric_limits<double>::infinity();
-    std::string clean;
-    size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        clean.push_back(text[i++]);
-    bool digits = false;
-    for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || (text[i] == ',' && digits)); ++i) {
-        if (text[i] != ',') {
-            clean.push_back(text[i]);
-            digits = true;
-        }
-    }
-    if (i < text.size() && text[i] == '.') {
-        clean.push_back(text[i++]);
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-            clean.push_back(text[i]);
-            digits = true;
-        }
-    }
-    if (!digits)
-        throw FormatError();
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        clean.push_back('e');
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            clean.push_back(text[i++]);
-        bool exponentDigits = false;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-            clean.push_back(text[i]);
-            exponentDigits = true;
-        }
-        if (!exponentDigits)
-            throw FormatError();
-    }
-    if (i != text.size())
-        throw FormatError();
-    double value = single ? static_cast<double>(std::strtof(clean.c_str(), nullptr)) : std::strtod(clean.c_str(), nullptr);
-    if (std::isinf(value))
-        throw OverflowError();
-    return value;
-}
-
-bool ParseBoolean(std::string_view text)
-{
-    text = Trim(text);
-    auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size())
-            return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if ((a[i] | 0x20) != b[i])
-                return false;
-        return true;
-    };
-    if (equalsIgnoringCase(text, "true"))
-        return true;
-    if (equalsIgnoringCase(text, "false"))
-        return false;
-    throw FormatError("String was not recognized as a valid Boolean.");
-}
-
-template <class T>
-T CheckedIntegral(Int128 value)
+template <class T> T CheckedIntegral(Int128 value)
 {
     if (value < static_cast<Int128>(std::numeric_limits<T>::min()) ||
         value > static_cast<Int128>(std::numeric_limits<T>::max()))
@@ -162,8 +66,7 @@ T CheckedIntegral(Int128 value)
     return static_cast<T>(value);
 }
 
-template <class T>
-T IntegralFromFloating(double value)
+template <class T> T IntegralFromFloating(double value)
 {
     if (std::isnan(value))
         throw OverflowError();
@@ -175,8 +78,7 @@ T IntegralFromFloating(double value)
     return static_cast<T>(rounded);
 }
 
-template <class T>
-const char* TypeName()
+template <class T> const char* TypeName()
 {
     if constexpr (std::is_same_v<T, char16_t>)
         return "char16_t";
@@ -194,10 +96,7 @@ const char* TypeName()
         return "value";
 }
 
-bool IsSpecialNumberText(const std::string& text)
-{
-    return text == "NaN" || text == "Infinity" || text == "-Infinity";
-}
+bool IsSpecialNumberText(const std::string& text) { return text == "NaN" || text == "Infinity" || text == "-Infinity"; }
 
 void AppendQuoted(std::string& out, std::string_view text)
 {
@@ -208,8 +107,7 @@ void AppendQuoted(std::string& out, std::string_view text)
 
 } // namespace
 
-template <class T>
-T ConvertValue(const PrimitiveValue& value)
+template <class T> T ConvertValue(const PrimitiveValue& value)
 {
     return std::visit(
         [](const auto& v) -> T {
@@ -239,7 +137,7 @@ T ConvertValue(const PrimitiveValue& value)
                 else if constexpr (std::is_same_v<S, Decimal>)
                     return CheckedIntegral<T>(v.RoundToInteger());
                 else if constexpr (std::is_same_v<S, std::string>)
-                    return CheckedIntegral<T>(ParseInteger(v));
+                    return Checked(ScanInteger<T>(v));
                 else
                     throw InvalidCastError();
             } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
@@ -249,8 +147,10 @@ T ConvertValue(const PrimitiveValue& value)
                     return static_cast<T>(v);
                 else if constexpr (std::is_same_v<S, Decimal>)
                     return static_cast<T>(v.ToDouble());
+                else if constexpr (std::is_same_v<S, std::string> && std::is_same_v<T, float>)
+                    return Checked(ScanFloat(v, NamedReals::Accept));
                 else if constexpr (std::is_same_v<S, std::string>)
-                    return static_cast<T>(ParseFloating(v, std::is_same_v<T, float>));
+                    return Checked(ScanDouble(v, NamedReals::Accept));
                 else
                     throw InvalidCastError();
             } else if constexpr (std::is_same_v<T, Decimal>) {
@@ -277,7 +177,7 @@ T ConvertValue(const PrimitiveValue& value)
                 else if constexpr (std::is_same_v<S, Decimal>)
                     return v.Mantissa() != 0;
                 else if constexpr (std::is_same_v<S, std::string>)
-                    return ParseBoolean(v);
+                    return Checked(ScanBoolean(v), "String was not recognized as a valid Boolean.");
                 else
                     throw InvalidCastError();
             } else if constexpr (std::is_same_v<T, char16_t>) {
@@ -317,8 +217,7 @@ template Guid ConvertValue<Guid>(const PrimitiveValue&);
 template TimeSpan ConvertValue<TimeSpan>(const PrimitiveValue&);
 template Uri ConvertValue<Uri>(const PrimitiveValue&);
 
-template <class T>
-T As(const DataElementPtr& element)
+template <class T> T As(const DataElementPtr& element)
 {
     const auto* primitive = dynamic_cast<const DataPrimitve*>(element.get());
     if constexpr (std::is_same_v<T, std::optional<Uri>>) {

@@ -9,6 +9,10 @@
 #include "framework/core/DataObject.h"
 #include "framework/core/DataPrimitve.h"
 
+#include <cstddef>
+#include <iterator>
+#include <type_traits>
+
 namespace Vostrel::Data {
 namespace detail {
 
@@ -69,18 +73,66 @@ DataElementPtr DataElement::ToDataElement(const T& value)
     }
 }
 
+namespace detail {
+
+// A lazy forward view of a range through `f`. std::views::transform would do, but Debian's clang 14
+// cannot compile it over a container with libstdc++ 12.
+template <class Range, class F>
+class TransformedRange {
+    using Inner = decltype(std::begin(std::declval<const Range&>()));
+
+public:
+    class Iterator {
+    public:
+        using value_type = std::invoke_result_t<const F&, decltype(*std::declval<Inner>())>;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(Inner at, F f) : m_at(at), m_f(f) {}
+        value_type operator*() const { return m_f(*m_at); }
+        Iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++m_at;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        Inner m_at{};
+        F m_f{};
+    };
+
+    TransformedRange(const Range& range, F f) : m_range(&range), m_f(f) {}
+    Iterator begin() const { return Iterator(std::begin(*m_range), m_f); }
+    Iterator end() const { return Iterator(std::end(*m_range), m_f); }
+
+private:
+    const Range* m_range;
+    F m_f;
+};
+
+} // namespace detail
+
 template <class Range>
 auto DataElement::ToDataPairEnumerable(const Range& pairs)
 {
-    return pairs | std::views::transform([](const auto& pair) {
-               return DataPair(std::string(std::string_view(pair.first)), ToDataElement(pair.second));
-           });
+    auto convert = [](const auto& pair) {
+        return DataPair(std::string(std::string_view(pair.first)), ToDataElement(pair.second));
+    };
+    return detail::TransformedRange<Range, decltype(convert)>(pairs, convert);
 }
 
 template <class Range>
 auto DataElement::ToDataElementEnumerable(const Range& items)
 {
-    return items | std::views::transform([](const auto& item) { return ToDataElement(item); });
+    auto convert = [](const auto& item) { return ToDataElement(item); };
+    return detail::TransformedRange<Range, decltype(convert)>(items, convert);
 }
 
 template <class T>

@@ -33,10 +33,10 @@ template <class... Numbers>
 bool OptionalHoldsNumber(const std::any& obj)
 {
     bool holds = false;
-    ((obj.type() == typeid(std::optional<Numbers>)
-          ? (holds = std::any_cast<const std::optional<Numbers>&>(obj).has_value(), true)
-          : false) ||
-     ...);
+    static_cast<void>(((obj.type() == typeid(std::optional<Numbers>)
+                            ? (holds = std::any_cast<const std::optional<Numbers>&>(obj).has_value(), true)
+                            : false) ||
+                       ...));
     return holds;
 }
 

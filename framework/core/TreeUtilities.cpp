@@ -7,7 +7,7 @@
 
 namespace Vostrel {
 
-TreeSnapshot::TreeSnapshot(Engine::Transform& transform) : _root(&transform)
+TreeSnapshot::TreeSnapshot(Engine::Transform& transform) : _root(&transform), _name(transform.GetSceneObject().Name())
 {
     for (int i = 0; i < transform.ChildCount(); ++i) {
         Engine::Transform* child = transform.GetChild(i);
@@ -19,13 +19,16 @@ TreeSnapshot::TreeSnapshot(Engine::Transform& transform) : _root(&transform)
 
 void TreeSnapshot::AddNodes(const TreeSnapshot& snapshot)
 {
-    _allNodes.Set(snapshot._root, snapshot._root);
+    _allNodes.Set(snapshot._root.Get(), snapshot._root);
     _allNodeNames.Set(snapshot.Name(), snapshot.Name());
     for (const auto& [name, child] : snapshot._children)
         AddNodes(*child);
 }
 
-bool TreeSnapshot::Contains(const Engine::Transform* transform) const { return _allNodes.ContainsKey(transform); }
+bool TreeSnapshot::Contains(const Engine::Transform* transform) const
+{
+    return transform && _allNodes.Get(transform) == transform;
+}
 
 bool TreeSnapshot::Contains(const std::string& nodeName) const { return _allNodeNames.ContainsKey(nodeName); }
 
@@ -55,7 +58,7 @@ LCAFinder::LCAFinder(Engine::Transform& root) : _root(&root)
 
 void LCAFinder::Tour(int32_t number)
 {
-    Engine::Transform* node = _nodes[static_cast<size_t>(number)];
+    Engine::Transform* node = _nodes[static_cast<size_t>(number)].Get();
     auto registry = std::make_shared<NodeRegistry>();
     registry->transform = node;
     registry->firstVisitIndex = static_cast<int32_t>(_eulerianPath.size());
@@ -74,27 +77,31 @@ std::vector<Engine::Transform*> LCAFinder::EulerianPath() const
     std::vector<Engine::Transform*> path;
     path.reserve(_eulerianPath.size());
     for (int32_t number : _eulerianPath)
-        path.push_back(_nodes[static_cast<size_t>(number)]);
+        path.push_back(_nodes[static_cast<size_t>(number)].Get());
     return path;
+}
+
+const LCAFinder::NodeRegistry* LCAFinder::Registry(const Engine::Transform* node) const
+{
+    const std::shared_ptr<NodeRegistry>& registry = _nodeIndex.Get(node);
+    return node && registry && registry->transform == node ? registry.get() : nullptr;
 }
 
 Engine::Transform* LCAFinder::FindLCA(const Engine::Transform* a, const Engine::Transform* b) const
 {
-    const std::shared_ptr<NodeRegistry>& first = _nodeIndex.Get(a);
-    if (!a || !first)
-        return nullptr;
-    const std::shared_ptr<NodeRegistry>& second = _nodeIndex.Get(b);
-    if (!b || !second)
+    const NodeRegistry* first = Registry(a);
+    const NodeRegistry* second = Registry(b);
+    if (!first || !second)
         return nullptr;
     if (a == b)
-        return first->transform;
+        return first->transform.Get();
     const int32_t lo = std::min(first->firstVisitIndex, second->firstVisitIndex);
     const int32_t hi = std::max(first->firstVisitIndex, second->firstVisitIndex);
     int32_t lowest = INT32_MAX;
     for (int32_t i = lo; i < hi; ++i)
         if (_eulerianPath[static_cast<size_t>(i)] < lowest)
             lowest = _eulerianPath[static_cast<size_t>(i)];
-    return lowest == INT32_MAX ? nullptr : _nodes[static_cast<size_t>(lowest)];
+    return lowest == INT32_MAX ? nullptr : _nodes[static_cast<size_t>(lowest)].Get();
 }
 
 Engine::Transform* LCAFinder::FindLCA(const std::vector<Engine::Transform*>& nodes) const

@@ -2,8 +2,9 @@
 
 // Tools over a tree of transforms: a name-indexed snapshot of a subtree, a lowest-common-ancestor
 // finder on an Euler tour, tree printing, cloning a subtree and a pre-order visitor. Snapshots and
-// finders index the tree once, when made, and never look at it again; they hold raw transforms,
-// valid while the tree lives.
+// finders index the tree once, when made, and never look at it again. They hold their nodes by
+// handle, so they may be kept across frames: a node destroyed since reads as null and is no
+// longer found.
 
 #include "framework/core/DictionaryMappers.h"
 
@@ -27,9 +28,11 @@ public:
     std::vector<const TreeSnapshot*> Children() const;
     // The child snapshot under that name, or null.
     const TreeSnapshot* operator[](const std::string& key) const;
-    Engine::Transform& Root() const { return *_root; }
-    Engine::SceneObject& GetSceneObject() const { return _root->GetSceneObject(); }
-    const std::string& Name() const { return GetSceneObject().Name(); }
+    // Null once the node is destroyed.
+    Engine::Transform* Root() const { return _root.Get(); }
+    Engine::SceneObject* GetSceneObject() const { return _root ? &_root->GetSceneObject() : nullptr; }
+    // The node's name when the snapshot was taken.
+    const std::string& Name() const { return _name; }
     // One line per node, " <name>\n", indented one tab per level.
     std::string ToString() const { return Print("", *this); }
     static std::string Print(const std::string& tab, const TreeSnapshot& root);
@@ -37,9 +40,11 @@ public:
 private:
     void AddNodes(const TreeSnapshot& snapshot);
 
-    Engine::Transform* _root;
+    Engine::Ref<Engine::Transform> _root;
+    std::string _name;
     DefaultingDictionary<std::string, std::shared_ptr<TreeSnapshot>> _children{nullptr};
-    DefaultingDictionary<const Engine::Transform*, const Engine::Transform*> _allNodes{nullptr};
+    // Keyed by address; the handle tells a live node from a new one at a destroyed node's address.
+    DefaultingDictionary<const Engine::Transform*, Engine::Ref<Engine::Transform>> _allNodes{nullptr};
     DefaultingDictionary<std::string, std::string> _allNodeNames{std::string()};
 };
 
@@ -48,15 +53,15 @@ private:
 class LCAFinder {
 public:
     struct NodeRegistry {
-        Engine::Transform* transform = nullptr;
+        Engine::Ref<Engine::Transform> transform;
         int32_t firstVisitIndex = 0;
     };
 
     explicit LCAFinder(Engine::Transform& root);
 
-    // The tour as transforms: 2n - 1 entries for n nodes.
+    // The tour as transforms: 2n - 1 entries for n nodes, null for nodes destroyed since.
     std::vector<Engine::Transform*> EulerianPath() const;
-    // Null when either node is not in the indexed tree (a null node is not either).
+    // Null when either node is not in the indexed tree (a null or destroyed node is not either).
     Engine::Transform* FindLCA(const Engine::Transform* a, const Engine::Transform* b) const;
     // Null for no nodes; the running answer over the nodes in order.
     Engine::Transform* FindLCA(const std::vector<Engine::Transform*>& nodes) const;
@@ -64,9 +69,12 @@ public:
 private:
     void Tour(int32_t number);
 
+    // Indexed nodes found by address; null when the node there is not the one indexed.
+    const NodeRegistry* Registry(const Engine::Transform* node) const;
+
     std::vector<int32_t> _eulerianPath;
-    std::vector<Engine::Transform*> _nodes;
-    Engine::Transform* _root;
+    std::vector<Engine::Ref<Engine::Transform>> _nodes;
+    Engine::Ref<Engine::Transform> _root;
     DefaultingDictionary<const Engine::Transform*, std::shared_ptr<NodeRegistry>> _nodeIndex{nullptr};
 };
 

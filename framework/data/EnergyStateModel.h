@@ -1,7 +1,8 @@
 #pragma once
 
 // When energy was last charged, in the state row "energyState". The energy system writes and
-// parses the text; a new row holds the zero date-time in the fixed row form of dates.
+// parses the text; a new row holds the zero date-time in the en-US general form, which the
+// row-date reader (Data::ParseRowDate) also reads.
 
 #include "framework/data/DateTimeCodec.h"
 #include "framework/data/StateModel.h"
@@ -12,7 +13,7 @@
 namespace Vostrel {
 
 struct EnergyStateData : Data::IStateData {
-    std::string lastChargeTime = Data::FormatRowDate(DateTime::MinValue());
+    std::string lastChargeTime = DateTime::MinValue().ToString();
 
     std::string GetStateName() const override { return "energyState"; }
     std::string ToLogString() const override { return "lastChargeTime:" + lastChargeTime; }

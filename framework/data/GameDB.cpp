@@ -8,8 +8,12 @@
 #include "framework/core/CoreLogger.h"
 #include "framework/core/DataPrimitve.h"
 #include "framework/core/Exceptions.h"
+#include "platform/ioc/TypeName.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace Vostrel::Data {
@@ -23,13 +27,121 @@ std::string& ShippedFolderOverride()
     return folder;
 }
 
-// The files SQLite keeps beside a database while it works on it.
+// The files SQLite keeps beside a database while it works on it. A transaction over attached
+// files also writes a super-journal, "<file>-mj" and a random suffix.
 constexpr const char* SideFileSuffixes[] = {"-journal", "-wal", "-shm"};
+constexpr std::string_view SuperJournalSuffix = "-mj";
 
 void DeleteSideFiles(const std::string& path)
 {
     for (const char* suffix : SideFileSuffixes)
         Engine::Files::Delete(path + suffix);
+    const fs::path file(path);
+    const std::string superJournal = file.filename().string() + std::string(SuperJournalSuffix);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error))
+        if (entry.path().filename().string().starts_with(superJournal))
+            Engine::Files::Delete(entry.path());
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The column names of a table of one attached schema ("main", "test"), in table order.
+std::vector<std::string> Columns(SqliteConnection& connection, const std::string& schema, const std::string& table)
+{
+    SqliteStatement query = connection.Prepare("SELECT name FROM pragma_table_info(?, ?)");
+    query.Bind({table, schema});
+    std::vector<std::string> names;
+    while (query.Step())
+        names.push_back(query.ColumnText(0));
+    return names;
+}
+
+std::string JoinNames(const std::vector<std::string>& names)
+{
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ", ") + QuoteIdentifier(name);
+    return joined;
+}
+
+// The column that identifies a row of a player table: state_id, level_state_id, sync_info_key.
+std::string KeyColumn(const std::string& table)
+{
+    return SameName(table, "sync_info") ? "sync_info_key" : table + "_id";
+}
+
+struct StateRow {
+    std::string id;
+    std::string data;
+    int64_t sync = 0;
+};
+
+constexpr int64_t HighestRowid = std::numeric_limits<int64_t>::max();
+
+// `from` + `step`, held at the highest rowid (unsigned arithmetic, so no step overflows).
+int64_t Advance(int64_t from, uint64_t step)
+{
+    const uint64_t room = static_cast<uint64_t>(HighestRowid) - static_cast<uint64_t>(from);
+    return static_cast<int64_t>(static_cast<uint64_t>(from) + std::min(step, room));
+}
+
+uint64_t Distance(int64_t from, int64_t to) { return static_cast<uint64_t>(to) - static_cast<uint64_t>(from); }
+
+// Reads the `state` rows of a damaged file in rowid order. A read that meets a damaged page
+// fails; reading then goes on from the first rowid past the damage from which it works again,
+// found by widening steps and then halving. Answers the rows read; `skips` counts the damaged
+// stretches passed over.
+std::vector<StateRow> ReadableStateRows(SqliteConnection& connection, int& skips)
+{
+    constexpr int MaxSkips = 64;
+    std::vector<StateRow> rows;
+    // Reads the rows after `after` (into `rows` when `keep`); false when damage stopped it.
+    auto readFrom = [&](int64_t& after, bool keep) {
+        try {
+            SqliteStatement query = connection.Prepare(
+                "SELECT rowid, state_id, state_data, state_sync FROM state WHERE rowid > ? ORDER BY rowid");
+            query.Bind({after});
+            while (query.Step()) {
+                if (!keep)
+                    return true;
+                after = query.ColumnInt(0);
+                rows.push_back({query.ColumnText(1), query.ColumnText(2), query.ColumnInt(3)});
+            }
+            return true;
+        } catch (const SqliteError& e) {
+            if (!e.IsUnreadableFile())
+                throw;
+            return false;
+        }
+    };
+    auto readable = [&](int64_t after) { return readFrom(after, false); };
+
+    skips = 0;
+    int64_t after = std::numeric_limits<int64_t>::min();
+    while (!readFrom(after, true) && ++skips <= MaxSkips) {
+        // Reading after `bad` fails: widen the step until a start works, then halve back to the
+        // first start that does.
+        int64_t bad = after;
+        int64_t good = Advance(bad, 1);
+        for (uint64_t step = 2; !readable(good); step *= 2) {
+            if (good == HighestRowid || step == 0)
+                return rows;
+            bad = good;
+            good = Advance(bad, step);
+        }
+        while (Distance(bad, good) > 1) {
+            const int64_t middle = Advance(bad, Distance(bad, good) / 2);
+            (readable(middle) ? good : bad) = middle;
+        }
+        after = good;
+    }
+    return rows;
 }
 
 bool RenameOver(const std::string& from, const std::string& to, std::string& failure)
@@ -88,6 +200,7 @@ std::string GameDB::WorkCopyPath() const
 
 void GameDB::InitDB()
 {
+    m_ready = false;
     dbFolder = Engine::Application::PersistentDataPath() + "/DB/";
     dbPath = dbFolder + _dbName;
     dbStreamingAsset = ShippedFolder() + "/DB/" + _dbName;
@@ -114,13 +227,19 @@ void GameDB::InitDB()
         Engine::Debug::Log("GameDB Not found streaing asset:" + dbStreamingAsset);
     }
 
+    // A killed upgrade may have left its work copy behind.
+    RemoveWorkCopy();
+
     bool upgrade = false;
+    std::string keptAside;
     if (Engine::Files::Exists(dbPath)) {
         bool unreadable = false;
         const int localVersion = ProbeVersion(dbPath, unreadable);
         Engine::Debug::Log("GameDB Found db: " + dbPath + " vesion =" + std::to_string(localVersion));
         if (unreadable)
-            KeepAside(dbPath);
+            keptAside = KeepAside(dbPath, "cannot be read");
+        else if (!PassesQuickCheck(dbPath))
+            keptAside = KeepAside(dbPath, "is damaged");
         else
             upgrade = localVersion == 0 || localVersion < shippedVersion;
     } else {
@@ -163,6 +282,8 @@ void GameDB::InitDB()
         }
         Engine::Debug::Log("GameDB No local DB copy over the source db");
     }
+    if (!keptAside.empty())
+        RescueStateRows(keptAside);
 
     SetupDbConnectionAndStatus();
 }
@@ -170,6 +291,7 @@ void GameDB::InitDB()
 void GameDB::InitLocalDB()
 {
     Debugger::Assert(Engine::Application::IsEditor(), "Local db can only be used in Kestro Editor");
+    m_ready = false;
     dbFolder = ShippedFolder() + "/DB/";
     dbPath = dbFolder + _dbName;
     dbStreamingAsset = dbPath;
@@ -185,6 +307,7 @@ void GameDB::ReadDatabaseConfiguration(bool& forceReset)
         config = m_configuration ? m_configuration("database") : nullptr;
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e, "GameDB reading the database configuration");
+        PrintException(e);
     }
     forceReset = ConfigFlag(config, _configKeyForceReset, false);
     _debugQueries = ConfigFlag(config, _configKeyDebugQueries, false);
@@ -196,6 +319,10 @@ void GameDB::SetupDbConnectionAndStatus()
                          "URI=file:" + dbPath + ";Timeout=" + std::to_string(m_busyTimeoutMs) +
                              ";DefaultTimeout=" + std::to_string(m_busyTimeoutMs)};
     Engine::Debug::Log("GameDB connection: " + _connectionString.text);
+    m_ready = WithConnection("opening the database", false, [&] {
+        _dbcon->Prepare(std::string("SELECT count(*) FROM ") + _sqliteSystemTable).Step();
+        return true;
+    });
     _listStateTables = GetAllStateTableNames();
     SetSyncStatus(SyncStatus::InProgress, SyncStatus::Outdated);
 }
@@ -205,6 +332,29 @@ void GameDB::Terminate()
     Engine::Debug::Log("GameDB.Terminate()");
     std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
     DisconnectDB();
+    m_ready = false;
+}
+
+void GameDB::PrintException(const std::exception& e)
+{
+    std::string inner;
+    try {
+        std::rethrow_if_nested(e);
+    } catch (const std::exception& nested) {
+        inner = Platform::Ioc::FullTypeName(typeid(nested)) + ": " + nested.what();
+    } catch (...) {
+        inner = Engine::Debug::DescribeCurrentException();
+    }
+    std::string data;
+    if (const auto* sqlite = dynamic_cast<const SqliteError*>(&e))
+        data = "SQLite result code " + std::to_string(sqlite->Code());
+    Engine::Debug::Log("Caught exception: " + Platform::Ioc::FullTypeName(typeid(e)));
+    Engine::Debug::Log(std::string("Message: ") + e.what());
+    Engine::Debug::Log("InnerException: " + inner);
+    Engine::Debug::Log("Source: ");
+    Engine::Debug::Log("Data: " + data);
+    // No stack is kept with a C++ exception.
+    Engine::Debug::Log("StackTrace: ");
 }
 
 void GameDB::DownloadDefaultDB()
@@ -287,7 +437,7 @@ void GameDB::ExecuteDBCommand(SqliteConnection& connection, std::string_view sql
     Engine::Debug::Log("GameDB - " + std::string(sql));
 }
 
-bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
+void GameDB::RemoveWorkCopy()
 {
     const std::string work = WorkCopyPath();
     if (Engine::Files::Exists(work)) {
@@ -295,40 +445,46 @@ bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
         Engine::Files::Delete(work);
     }
     DeleteSideFiles(work);
+}
+
+bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
+{
+    const std::string work = WorkCopyPath();
+    RemoveWorkCopy();
     if (!Engine::Files::Copy(source, work)) {
         Engine::Debug::LogError("GameDB - init failed: the shipped database could not be copied; the local one is kept");
         return false;
     }
     Engine::Debug::Log("GameDB DB temp copy");
 
-    // The local rows replace the shipped rows of the same id; shipped rows of new ids stay. The
-    // carry-over names its columns, so the two tables may order them differently, and runs in one
-    // transaction on the work copy: the local file is only replaced once it committed.
+    // The player's tables of the local file (`state`, the shared-state tables, `sync_info`) go
+    // into the work copy, all in one transaction: the local file is only replaced once it
+    // committed. Configuration tables and the version come from the shipped file.
     enum class Outcome { Carried, LocalUnreadable, Failed } outcome = Outcome::Failed;
     try {
         SqliteConnection connection(work, SqliteConnection::Mode::ReadWrite, DefaultBusyTimeoutMs);
         try {
             ExecuteDBCommand(connection, "ATTACH DATABASE ? AS test", {target});
-            bool hasState = false;
+            std::vector<std::string> tables;
             {
-                SqliteStatement probe = connection.Prepare(
-                    "SELECT 1 FROM test.sqlite_master WHERE type='table' AND name='state'");
-                hasState = probe.Step();
+                SqliteStatement list = connection.Prepare(
+                    "SELECT name FROM test.sqlite_master WHERE type='table' AND (name IN ('state', 'sync_info')"
+                    " OR name LIKE '%\\_state' ESCAPE '\\') ORDER BY name <> 'state', name");
+                while (list.Step())
+                    tables.push_back(list.ColumnText(0));
             }
-            if (!hasState) {
+            if (tables.empty() || tables.front() != "state") {
                 outcome = Outcome::LocalUnreadable;
             } else {
-                ExecuteDBCommand(connection, "BEGIN IMMEDIATE");
-                ExecuteDBCommand(connection, "DELETE FROM main.state WHERE state_id IN (SELECT state_id FROM test.state)");
-                ExecuteDBCommand(connection, "INSERT INTO main.state (state_id, state_data, state_sync) "
-                                             "SELECT state_id, state_data, state_sync FROM test.state");
-                ExecuteDBCommand(connection, "COMMIT");
+                SqliteTransaction transaction(connection, SqliteTransaction::Lock::Immediate);
+                for (const std::string& table : tables)
+                    if (!CarryTable(connection, table) && table == "state")
+                        throw std::runtime_error("the state table cannot be carried into the shipped database");
+                transaction.Commit();
                 outcome = Outcome::Carried;
             }
             ExecuteDBCommand(connection, "DETACH DATABASE test");
         } catch (const SqliteError& e) {
-            if (connection.InTransaction())
-                connection.ExecuteScript("ROLLBACK");
             outcome = e.IsUnreadableFile() ? Outcome::LocalUnreadable : Outcome::Failed;
             Engine::Debug::LogError(std::string("GameDB - init failed:") + e.what());
         }
@@ -338,15 +494,14 @@ bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
     }
 
     if (outcome == Outcome::Failed) {
-        Engine::Files::Delete(work);
-        DeleteSideFiles(work);
+        RemoveWorkCopy();
         Engine::Debug::LogError("GameDB - upgrade abandoned; the local database is kept as it was");
         return false;
     }
     // A local file without a readable state table holds no player state to carry; it is kept
     // aside all the same, and the shipped copy takes its place.
-    if (outcome == Outcome::LocalUnreadable && !KeepAside(target)) {
-        Engine::Files::Delete(work);
+    if (outcome == Outcome::LocalUnreadable && KeepAside(target, "cannot be read").empty()) {
+        RemoveWorkCopy();
         return false;
     }
 
@@ -359,7 +514,7 @@ bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
     if (!RenameOver(work, target, failure)) {
         Engine::Debug::LogError("GameDB - upgrade could not replace the local database: " + failure +
                                 "; the local database is kept as it was");
-        Engine::Files::Delete(work);
+        RemoveWorkCopy();
         return false;
     }
     DeleteSideFiles(work);
@@ -367,23 +522,117 @@ bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
     return true;
 }
 
-bool GameDB::KeepAside(const std::string& path)
+bool GameDB::CarryTable(SqliteConnection& connection, const std::string& table)
+{
+    const std::vector<std::string> local = Columns(connection, "test", table);
+    const std::vector<std::string> shipped = Columns(connection, "main", table);
+    if (shipped.empty()) {
+        Engine::Debug::LogWarning("GameDB - table " + table +
+                                  " of the local database is not in the shipped one; its rows are not carried");
+        return false;
+    }
+    std::vector<std::string> common;
+    for (const std::string& column : shipped)
+        if (std::any_of(local.begin(), local.end(), [&](const std::string& c) { return SameName(c, column); }))
+            common.push_back(column);
+    const std::string key = KeyColumn(table);
+    if (std::none_of(common.begin(), common.end(), [&](const std::string& c) { return SameName(c, key); })) {
+        Engine::Debug::LogError("GameDB - table " + table + " has no column " + key +
+                                " in both databases; its rows are not carried");
+        return false;
+    }
+    if (common.size() != local.size() || common.size() != shipped.size())
+        Engine::Debug::LogWarning("GameDB - the columns of table " + table +
+                                  " differ between the local and the shipped database; carrying " + JoinNames(common));
+
+    // The local rows replace the shipped rows of the same key; shipped rows of new keys stay.
+    const std::string name = QuoteIdentifier(table);
+    const std::string columns = JoinNames(common);
+    ExecuteDBCommand(connection, "DELETE FROM main." + name + " WHERE " + QuoteIdentifier(key) + " IN (SELECT " +
+                                     QuoteIdentifier(key) + " FROM test." + name + ")");
+    ExecuteDBCommand(connection,
+                     "INSERT INTO main." + name + " (" + columns + ") SELECT " + columns + " FROM test." + name);
+    return true;
+}
+
+bool GameDB::PassesQuickCheck(const std::string& path)
+{
+    try {
+        SqliteConnection connection(path, SqliteConnection::Mode::ReadOnly, 0);
+        SqliteStatement check = connection.Prepare("PRAGMA quick_check");
+        std::string report;
+        while (check.Step()) {
+            const std::string line = check.ColumnText(0);
+            if (line != "ok")
+                report += "\n" + line;
+        }
+        if (report.empty())
+            return true;
+        Engine::Debug::LogError("GameDB integrity check of " + path + " failed:" + report);
+        return false;
+    } catch (const SqliteError& e) {
+        if (e.IsUnreadableFile()) {
+            Engine::Debug::LogError("GameDB integrity check of " + path + " failed: " + e.what());
+            return false;
+        }
+        // Not damage (a lock, say): the file is used as it is.
+        Engine::Debug::LogWarning("GameDB integrity check of " + path + " could not run: " + e.what());
+        return true;
+    }
+}
+
+void GameDB::RescueStateRows(const std::string& keptAside)
+{
+    std::vector<StateRow> rows;
+    int skips = 0;
+    try {
+        SqliteConnection damaged(keptAside, SqliteConnection::Mode::ReadOnly, 0);
+        rows = ReadableStateRows(damaged, skips);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning("GameDB no state rows can be read from " + keptAside + ": " + e.what());
+        return;
+    }
+    if (rows.empty()) {
+        Engine::Debug::LogWarning("GameDB no state rows can be read from " + keptAside);
+        return;
+    }
+    try {
+        SqliteConnection connection(dbPath, SqliteConnection::Mode::ReadWrite, DefaultBusyTimeoutMs);
+        SqliteTransaction transaction(connection, SqliteTransaction::Lock::Immediate);
+        for (const StateRow& row : rows) {
+            connection.Execute("DELETE FROM state WHERE state_id = ?", {row.id});
+            connection.Execute("INSERT INTO state (state_id, state_data, state_sync) VALUES (?, ?, ?)",
+                               {row.id, row.data, row.sync});
+        }
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError("GameDB could not carry the state rows of " + keptAside + " into " + dbPath + ": " +
+                                e.what());
+        return;
+    }
+    Engine::Debug::LogWarning("GameDB carried " + std::to_string(rows.size()) + " readable state rows of " + keptAside +
+                              " into the fresh database" +
+                              (skips ? " (" + std::to_string(skips) + " damaged stretches skipped)" : ""));
+}
+
+std::string GameDB::KeepAside(const std::string& path, std::string_view reason)
 {
     std::string backup = path + ".unreadable";
     for (int n = 2; Engine::Files::Exists(backup); ++n)
         backup = path + ".unreadable-" + std::to_string(n);
     std::string failure;
     if (!RenameOver(path, backup, failure)) {
-        Engine::Debug::LogError("GameDB local database " + path + " cannot be read and could not be kept aside: " +
-                                failure);
-        return false;
+        Engine::Debug::LogError("GameDB local database " + path + " " + std::string(reason) +
+                                " and could not be kept aside: " + failure);
+        return {};
     }
     // Its journal belongs to it: it moves along, so it can never meet the new file.
     for (const char* suffix : SideFileSuffixes)
         if (Engine::Files::Exists(path + suffix))
             RenameOver(path + suffix, backup + suffix, failure);
-    Engine::Debug::LogError("GameDB local database " + path + " cannot be read; kept it aside as " + backup);
-    return true;
+    Engine::Debug::LogError("GameDB local database " + path + " " + std::string(reason) + "; kept it aside as " +
+                            backup);
+    return backup;
 }
 
 // ---- guarded statements ----

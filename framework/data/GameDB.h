@@ -2,10 +2,12 @@
 
 // The game's local SQLite database: one file under the data folder ("<data>/DB/game.db"), seeded
 // from the copy shipped with the game ("<shipped>/DB/game.db") and upgraded from it when a newer
-// version ships, keeping the player's `state` rows.
+// version ships, keeping the player's rows (`state`, the shared-state tables and `sync_info`). A
+// local file that cannot be read or fails the integrity check at start-up is kept aside, and the
+// `state` rows that can still be read from it are carried into a fresh copy.
 //
-// Every table operation runs in one frame: take the access lock, open a connection, work, close
-// it, release the lock; nothing stays open between operations. A failure inside is logged and the
+// Every table operation runs in one connection scope: take the access lock, open a connection,
+// work, close it, release the lock; nothing stays open between operations. A failure inside is logged and the
 // operation answers its failure value. Values always travel as bound parameters; table names are
 // quoted, and names that come from outside are first checked against the catalogue.
 //
@@ -22,6 +24,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Vostrel::Data {
@@ -63,6 +66,11 @@ public:
     // Editor only: raises the version of the database in use by one.
     void IncrementLocalDBVersion();
     [[noreturn]] void DownloadDefaultDB();
+    // True once InitDB or InitLocalDB has set up a database file that the working connection can
+    // open and read; false before, after a failed set-up and after Terminate.
+    bool IsReady() const { return m_ready; }
+    // Diagnostic lines for a caught exception: its type, message, nested exception and details.
+    static void PrintException(const std::exception& e);
     // Runs one changing statement with up to three attempts; answers the rows changed (0 after
     // three failures). Needs the connection of the running operation.
     int ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& params = {});
@@ -120,26 +128,44 @@ private:
     };
 
     enum class FailureLog { WithStack, MessageOnly, Information };
+    // Column values by the suffix of their column name ("_data" for item_config_data).
+    using ColumnValues = std::vector<std::pair<std::string_view, SqlValue>>;
 
     void SetupDbConnectionAndStatus();
     void ConnectDB();
     void DisconnectDB();
     // Reads the version; `unreadable` tells a damaged or foreign file from one without the table.
     int ProbeVersion(const std::string& path, bool& unreadable);
-    // Carries the local `state` rows into a copy of the shipped file and puts that copy in place.
+    // Carries the player's tables of the local file into a copy of the shipped file and puts that
+    // copy in place.
     bool TableCopyFlow(const std::string& source, const std::string& target);
+    // Carries one table from the attached local file ("test") into the work copy by the columns
+    // both have; false when it cannot be carried (logged).
+    bool CarryTable(SqliteConnection& connection, const std::string& table);
+    // False when PRAGMA quick_check reports damage or the file cannot be read for it.
+    bool PassesQuickCheck(const std::string& path);
+    // Copies the `state` rows that can still be read from a kept-aside file into the local one.
+    void RescueStateRows(const std::string& keptAside);
+    // Deletes the upgrade work copy and every side file it may have left.
+    void RemoveWorkCopy();
     void ExecuteDBCommand(SqliteConnection& connection, std::string_view sql, const SqlParams& params = {});
-    // Moves an unreadable local file out of the way, keeping it as a backup.
-    bool KeepAside(const std::string& path);
+    // Moves an unreadable or damaged local file out of the way under the next free backup name;
+    // answers that name, or "" when it could not be moved.
+    std::string KeepAside(const std::string& path, std::string_view reason);
     void ReadDatabaseConfiguration(bool& forceReset);
     std::string WorkCopyPath() const;
 
-    // The standard frame: lock, connect, work, disconnect; a failure is logged and gives `failure`.
+    // The connection scope of an operation: lock, connect, work, disconnect; a failure is logged
+    // and gives `failure`.
     template <class R, class F>
-    R Frame(std::string_view operation, R failure, F&& work, FailureLog log = FailureLog::WithStack);
+    R WithConnection(std::string_view operation, R failure, F&& work, FailureLog log = FailureLog::WithStack);
     // Throws when a name from outside is no table of this database.
     void RequireTable(std::string_view table, std::string_view what);
-    bool TableExistsInFrame(std::string_view table);
+    bool TableExistsOnConnection(std::string_view table);
+    // Sets the columns of the row whose id column holds `id`; when no row changed, inserts a row
+    // with them (and the id, unless they set the id column). Answers the rows the last statement
+    // changed. Needs the connection of the running operation.
+    int Upsert(std::string_view table, std::string_view id, const ColumnValues& columns);
     void LogQuery(std::string_view prefix, std::string_view query) const;
 
     ConfigurationReader m_configuration;
@@ -151,6 +177,7 @@ private:
     std::string dbPath;
     std::string dbStreamingAsset;
     bool _debugQueries = false;
+    bool m_ready = false;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
 };
 
@@ -159,10 +186,10 @@ private:
 namespace Vostrel::Data {
 
 template <class R, class F>
-R GameDB::Frame(std::string_view operation, R failure, F&& work, FailureLog log)
+R GameDB::WithConnection(std::string_view operation, R failure, F&& work, FailureLog log)
 {
     std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
-    // A frame inside a frame (an operation that calls another) works on the open connection.
+    // A scope inside a scope (an operation that calls another) works on the open connection.
     const bool outermost = !_dbcon;
     try {
         if (outermost)
@@ -174,7 +201,10 @@ R GameDB::Frame(std::string_view operation, R failure, F&& work, FailureLog log)
     } catch (const std::exception& e) {
         const std::string message = "GameDB " + std::string(operation) + " failed: " + e.what();
         switch (log) {
-        case FailureLog::WithStack: Engine::Debug::LogException(e, "GameDB " + std::string(operation)); break;
+        case FailureLog::WithStack:
+            Engine::Debug::LogException(e, "GameDB " + std::string(operation));
+            PrintException(e);
+            break;
         case FailureLog::MessageOnly: Engine::Debug::LogError(message); break;
         case FailureLog::Information: Engine::Debug::Log(message); break;
         }

@@ -1,5 +1,5 @@
 // The table operations of GameDB: the state table, configuration and shared-state tables, the
-// sync flags and sync information. Each runs in the standard frame (GameDB.h).
+// sync flags and sync information. Each runs in one connection scope (GameDB.h).
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -48,7 +48,7 @@ std::string Size(const std::string& data)
 
 // ---- catalogue ----
 
-bool GameDB::TableExistsInFrame(std::string_view table)
+bool GameDB::TableExistsOnConnection(std::string_view table)
 {
     SqliteStatement query = _dbcon->Prepare(std::string("SELECT name FROM ") + _sqliteSystemTable +
                                             " WHERE type='table' AND name = ?");
@@ -58,14 +58,47 @@ bool GameDB::TableExistsInFrame(std::string_view table)
 
 void GameDB::RequireTable(std::string_view table, std::string_view what)
 {
-    if (!TableExistsInFrame(table))
+    if (!TableExistsOnConnection(table))
         throw std::invalid_argument("no " + std::string(what) + " table \"" + std::string(table) +
                                     "\" in the database");
 }
 
+int GameDB::Upsert(std::string_view table, std::string_view id, const ColumnValues& columns)
+{
+    std::string assignments;
+    SqlParams values;
+    bool setsId = false;
+    for (const auto& [suffix, value] : columns) {
+        assignments += (assignments.empty() ? "" : ", ") + Column(table, suffix) + "=?";
+        values.push_back(value);
+        setsId = setsId || suffix == "_id";
+    }
+    values.emplace_back(std::string(id));
+    const int rows = ExecuteQueryWithLockCheck(
+        "UPDATE " + Table(table) + " SET " + assignments + " WHERE " + Column(table, "_id") + "=?", values);
+    if (rows > 0)
+        return rows;
+
+    LogQuery("GameDB Update failed (new id), inserting new row", "");
+    std::string names;
+    std::string marks;
+    values.clear();
+    if (!setsId) {
+        names = Column(table, "_id");
+        marks = "?";
+        values.emplace_back(std::string(id));
+    }
+    for (const auto& [suffix, value] : columns) {
+        names += (names.empty() ? "" : ", ") + Column(table, suffix);
+        marks += marks.empty() ? "?" : ", ?";
+        values.push_back(value);
+    }
+    return ExecuteQueryWithLockCheck("INSERT INTO " + Table(table) + " (" + names + ") VALUES (" + marks + ")", values);
+}
+
 bool GameDB::TableExists(std::string_view table)
 {
-    return Frame("TableExists", false, [&] { return TableExistsInFrame(table); });
+    return WithConnection("TableExists", false, [&] { return TableExistsOnConnection(table); });
 }
 
 std::vector<std::string> GameDB::GetAllConfigTableNames()
@@ -81,7 +114,7 @@ std::vector<std::string> GameDB::GetAllStateTableNames()
 std::vector<std::string> GameDB::GetAllTableNamesWithPostfix(std::string_view postfix)
 {
     std::vector<std::string> names;
-    Frame("GetAllTableNamesWithPostfix", 0, [&] {
+    WithConnection("GetAllTableNamesWithPostfix", 0, [&] {
         SqliteStatement query = _dbcon->Prepare(std::string("SELECT tbl_name FROM ") + _sqliteSystemTable +
                                                 " WHERE type='table' AND tbl_name LIKE ? ESCAPE '\\'");
         query.Bind({EndsWithPattern(postfix)});
@@ -106,7 +139,7 @@ bool GameDB::RegisterAndInitSharedState(std::string_view table)
         return false;
     }
     _listStateTables.emplace_back(table);
-    Frame("RegisterAndInitSharedState", true, [&] {
+    WithConnection("RegisterAndInitSharedState", true, [&] {
         ExecuteQueryWithLockCheck("UPDATE " + Table(table) + " SET " + Column(table, "_sync") + "=? WHERE " +
                                       Column(table, "_sync") + "=?",
                                   {Status(SyncStatus::Outdated), Status(SyncStatus::InProgress)});
@@ -117,7 +150,7 @@ bool GameDB::RegisterAndInitSharedState(std::string_view table)
 
 std::string GameDB::LoadSyncInfo(std::string_view key)
 {
-    return Frame("LoadSyncInfo", std::string(), [&] {
+    return WithConnection("LoadSyncInfo", std::string(), [&] {
         const std::string query = "SELECT sync_info_value FROM sync_info WHERE sync_info_key = ?";
         LogQuery("GameDB Activating query: ", query);
         SqliteStatement statement = _dbcon->Prepare(query);
@@ -134,7 +167,7 @@ std::string GameDB::LoadSyncInfo(std::string_view key)
 
 bool GameDB::SaveSyncInfo(std::string_view key, std::string_view value)
 {
-    return Frame("SaveSyncInfo", false, [&] {
+    return WithConnection("SaveSyncInfo", false, [&] {
         return _dbcon->Execute("UPDATE sync_info SET sync_info_value = ? WHERE sync_info_key = ?",
                                {std::string(value), std::string(key)}) > 0;
     });
@@ -144,7 +177,7 @@ bool GameDB::SaveSyncInfo(std::string_view key, std::string_view value)
 
 std::optional<std::string> GameDB::LoadStateText(std::string_view stateName)
 {
-    std::optional<std::string> text = Frame("LoadState", std::optional<std::string>(), [&] {
+    std::optional<std::string> text = WithConnection("LoadState", std::optional<std::string>(), [&] {
         const std::string query = "SELECT state_data, state_sync FROM state WHERE state_id = ?";
         LogQuery("GameDB Activating query: ", query);
         SqliteStatement statement = _dbcon->Prepare(query);
@@ -163,7 +196,7 @@ std::optional<std::string> GameDB::LoadStateText(std::string_view stateName)
 
 bool GameDB::SaveState(std::string_view stateId, std::string_view data, SyncStatus status)
 {
-    return Frame("SaveState", false, [&] {
+    return WithConnection("SaveState", false, [&] {
         return ExecuteQueryWithLockCheck("UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?",
                                          {std::string(data), Status(status), std::string(stateId)}) > 0;
     });
@@ -181,7 +214,7 @@ bool GameDB::SyncState(std::string_view stateId, std::string_view data)
 
 bool GameDB::SetStateDataAsOutdated()
 {
-    return Frame("SetStateDataAsOutdated", false, [&] {
+    return WithConnection("SetStateDataAsOutdated", false, [&] {
         ExecuteQueryWithLockCheck("UPDATE state SET state_sync=? WHERE state_sync = ?",
                                   {Status(SyncStatus::Outdated), Status(SyncStatus::Updated)});
         Engine::Debug::Log("GameDB - set all updated states as outdated to force sync of all states");
@@ -194,7 +227,7 @@ bool GameDB::SetStateDataAsOutdated()
 std::vector<StoredRow> GameDB::LoadConfigRows(std::string_view table)
 {
     std::vector<StoredRow> rows;
-    Frame("LoadConfig", 0, [&] {
+    WithConnection("LoadConfig", 0, [&] {
         RequireTable(table, "config");
         const std::string query = "SELECT " + Column(table, "_id") + ", " + Column(table, "_data") + " FROM " +
                                   Table(table) + " ORDER BY rowid";
@@ -210,29 +243,20 @@ std::vector<StoredRow> GameDB::LoadConfigRows(std::string_view table)
 
 bool GameDB::SaveConfig(std::string_view table, std::string_view id, std::string_view data)
 {
-    return Frame("SaveConfig", false, [&] {
-        if (!TableExistsInFrame(table)) {
+    return WithConnection("SaveConfig", false, [&] {
+        if (!TableExistsOnConnection(table)) {
             Engine::Debug::LogWarning("GameDB - Skipping save of non existing config table: " + std::string(table));
             return false;
         }
-        int rows = ExecuteQueryWithLockCheck("UPDATE " + Table(table) + " SET " + Column(table, "_data") +
-                                                 "=? WHERE " + Column(table, "_id") + "=?",
-                                             {std::string(data), std::string(id)});
-        if (rows == 0) {
-            LogQuery("GameDB Update failed (new id), inserting new row", "");
-            rows = ExecuteQueryWithLockCheck("INSERT INTO " + Table(table) + " (" + Column(table, "_id") + ", " +
-                                                 Column(table, "_data") + ") VALUES (?, ?)",
-                                             {std::string(id), std::string(data)});
-        }
-        return rows > 0;
+        return Upsert(table, id, {{"_data", std::string(data)}}) > 0;
     });
 }
 
 bool GameDB::DeleteConfig(std::string_view table, std::string_view id)
 {
     Debugger::Assert(Engine::Application::IsEditor(), "DeleteConfig can only be used in Kestro Editor");
-    return Frame("DeleteConfig", false, [&] {
-        if (!TableExistsInFrame(table)) {
+    return WithConnection("DeleteConfig", false, [&] {
+        if (!TableExistsOnConnection(table)) {
             Engine::Debug::LogWarning("GameDB - Skipping delete from non existing config table: " + std::string(table));
             return false;
         }
@@ -247,8 +271,8 @@ bool GameDB::DeleteConfig(std::string_view table, std::string_view id)
 bool GameDB::DeleteAllConfigs(std::string_view table)
 {
     Debugger::Assert(Engine::Application::IsEditor(), "DeleteAllConfigs can only be used in Kestro Editor");
-    return Frame("DeleteAllConfigs", false, [&] {
-        if (!TableExistsInFrame(table)) {
+    return WithConnection("DeleteAllConfigs", false, [&] {
+        if (!TableExistsOnConnection(table)) {
             Engine::Debug::LogWarning("GameDB - Skipping delete from non existing config table: " + std::string(table));
             return false;
         }
@@ -264,7 +288,7 @@ bool GameDB::DeleteAllConfigs(std::string_view table)
 std::vector<StoredRow> GameDB::LoadSharedStateRows(std::string_view table)
 {
     std::vector<StoredRow> rows;
-    Frame("LoadSharedState", 0, [&] {
+    WithConnection("LoadSharedState", 0, [&] {
         RequireTable(table, "shared state");
         const std::string query = "SELECT " + Column(table, "_id") + ", " + Column(table, "_data") + " FROM " +
                                   Table(table) + " ORDER BY rowid";
@@ -281,54 +305,28 @@ std::vector<StoredRow> GameDB::LoadSharedStateRows(std::string_view table)
 bool GameDB::SaveSharedStateRow(std::string_view table, std::string_view id, std::string_view data,
                                 SyncStatus status)
 {
-    return Frame(
-        "SaveSharedState",
-        false,
+    return WithConnection(
+        "SaveSharedState", false,
         [&] {
             RequireTable(table, "shared state");
-            bool exists = false;
-            {
-                SqliteStatement query = _dbcon->Prepare("SELECT 1 FROM " + Table(table) + " WHERE " +
-                                                        Column(table, "_id") + " = ?");
-                query.Bind({std::string(id)});
-                exists = query.Step();
-            }
-            if (exists)
-                return ExecuteQueryWithLockCheck("UPDATE " + Table(table) + " SET " + Column(table, "_data") +
-                                                     "=?, " + Column(table, "_sync") + "=? WHERE " +
-                                                     Column(table, "_id") + "=?",
-                                                 {std::string(data), Status(status), std::string(id)}) > 0;
-            return ExecuteQueryWithLockCheck("INSERT INTO " + Table(table) + " (" + Column(table, "_id") + ", " +
-                                                 Column(table, "_data") + ", " + Column(table, "_sync") +
-                                                 ") VALUES (?, ?, ?)",
-                                             {std::string(id), std::string(data), Status(status)}) > 0;
+            return Upsert(table, id, {{"_data", std::string(data)}, {"_sync", Status(status)}}) > 0;
         },
         FailureLog::MessageOnly);
 }
 
 bool GameDB::SaveSharedState(std::string_view table, std::string_view id, std::string_view data)
 {
-    return Frame("SaveSharedState", false, [&] {
-        if (!TableExistsInFrame(table))
+    return WithConnection("SaveSharedState", false, [&] {
+        if (!TableExistsOnConnection(table))
             return false;
-        int rows = ExecuteQueryWithLockCheck("UPDATE " + Table(table) + " SET " + Column(table, "_data") +
-                                                 "=? WHERE " + Column(table, "_id") + "=?",
-                                             {std::string(data), std::string(id)});
-        if (rows == 0) {
-            LogQuery("GameDB Update failed (new id), inserting new row", "");
-            rows = ExecuteQueryWithLockCheck("INSERT INTO " + Table(table) + " (" + Column(table, "_id") + ", " +
-                                                 Column(table, "_data") + ") VALUES (?, ?)",
-                                             {std::string(id), std::string(data)});
-        }
-        return rows > 0;
+        return Upsert(table, id, {{"_data", std::string(data)}}) > 0;
     });
 }
 
 bool GameDB::DeleteSharedStateRow(std::string_view table, std::string_view id)
 {
-    return Frame(
-        "DeleteSharedState",
-        false,
+    return WithConnection(
+        "DeleteSharedState", false,
         [&] {
             RequireTable(table, "shared state");
             return ExecuteQueryWithLockCheck("DELETE FROM " + Table(table) + " WHERE " + Column(table, "_id") +
@@ -340,9 +338,8 @@ bool GameDB::DeleteSharedStateRow(std::string_view table, std::string_view id)
 
 bool GameDB::ClearSharedStateTable(std::string_view table)
 {
-    return Frame(
-        "ClearSharedStateData",
-        false,
+    return WithConnection(
+        "ClearSharedStateData", false,
         [&] {
             RequireTable(table, "shared state");
             const int rows = ExecuteQueryWithLockCheck("DELETE FROM " + Table(table));
@@ -356,7 +353,7 @@ bool GameDB::ClearSharedStateTable(std::string_view table)
 
 int GameDB::SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus)
 {
-    return Frame("SetSyncStatus", 0, [&] {
+    return WithConnection("SetSyncStatus", 0, [&] {
         int rows = ExecuteQueryWithLockCheck("UPDATE state SET state_sync=? WHERE state_sync = ?",
                                              {Status(newStatus), Status(oldStatus)});
         for (const std::string& table : _listStateTables)
@@ -369,7 +366,7 @@ int GameDB::SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus)
 
 int GameDB::GetOutdatedData(std::map<std::string, std::string>& states)
 {
-    return Frame("GetOutdatedData", 0, [&] {
+    return WithConnection("GetOutdatedData", 0, [&] {
         const std::string query = "SELECT state_id, state_data FROM state WHERE state_sync=?";
         int read = 0;
         {
@@ -397,7 +394,7 @@ int GameDB::GetOutdatedData(std::map<std::string, std::string>& states)
 SyncUpdates GameDB::GetOutdatedData()
 {
     SyncUpdates updates;
-    Frame("GetOutdatedData", 0, [&] {
+    WithConnection("GetOutdatedData", 0, [&] {
         GetOutdatedData(updates.playerData);
         for (const std::string& table : _listStateTables) {
             const std::string query = "SELECT " + Column(table, "_id") + ", " + Column(table, "_data") + " FROM " +
@@ -433,7 +430,7 @@ SyncUpdates GameDB::GetOutdatedData()
 std::vector<StateRawData> GameDB::LoadStateRawData()
 {
     std::vector<StateRawData> records;
-    Frame("LoadStateRawData", 0, [&] {
+    WithConnection("LoadStateRawData", 0, [&] {
         const std::string query = "SELECT state_id, state_data, state_sync FROM state ORDER BY rowid";
         SqliteStatement statement = _dbcon->Prepare(query);
         while (statement.Step()) {
@@ -451,23 +448,13 @@ std::vector<StateRawData> GameDB::LoadStateRawData()
 
 bool GameDB::SaveStateRawData(std::string_view table, const StateRawData& record)
 {
-    return Frame("SaveStateRawData", false, [&] {
-        if (!TableExistsInFrame(table)) {
+    return WithConnection("SaveStateRawData", false, [&] {
+        if (!TableExistsOnConnection(table)) {
             Engine::Debug::LogWarning("GameDB - Skipping save of non existing state table: " + std::string(table));
             return false;
         }
-        int rows = ExecuteQueryWithLockCheck("UPDATE " + Table(table) + " SET " + Column(table, "_id") + "=?, " +
-                                                 Column(table, "_data") + "=?, " + Column(table, "_sync") +
-                                                 "=? WHERE " + Column(table, "_id") + "=?",
-                                             {record.ID, record.RawData, Status(record.Sync), record.OriginalId});
-        if (rows == 0) {
-            LogQuery("GameDB Update failed (new id), inserting new row", "");
-            rows = ExecuteQueryWithLockCheck("INSERT INTO " + Table(table) + " (" + Column(table, "_id") + ", " +
-                                                 Column(table, "_data") + ", " + Column(table, "_sync") +
-                                                 ") VALUES (?, ?, ?)",
-                                             {record.ID, record.RawData, Status(record.Sync)});
-        }
-        return rows > 0;
+        return Upsert(table, record.OriginalId,
+                      {{"_id", record.ID}, {"_data", record.RawData}, {"_sync", Status(record.Sync)}}) > 0;
     });
 }
 

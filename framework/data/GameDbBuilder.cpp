@@ -95,7 +95,7 @@ bool GameDbBuilder::Build(const fs::path& sources, const fs::path& target, std::
             SqliteConnection db(part.string(), SqliteConnection::Mode::ReadWriteCreate, 0);
             // The rollback journal, as the game uses it (see GameDB.h).
             db.ExecuteScript("PRAGMA journal_mode=DELETE;");
-            db.ExecuteScript("BEGIN;");
+            SqliteTransaction transaction(db);
             db.ExecuteScript(ReadText(sources / "schema.sql"));
             std::vector<fs::path> files;
             if (fs::is_directory(sources / "rows"))
@@ -105,7 +105,7 @@ bool GameDbBuilder::Build(const fs::path& sources, const fs::path& target, std::
             std::sort(files.begin(), files.end());
             for (const fs::path& file : files)
                 InsertRows(db, file);
-            db.ExecuteScript("COMMIT;");
+            transaction.Commit();
         }
         fs::rename(part, target);
         return true;

@@ -1,6 +1,5 @@
 #include "framework/data/ItemConfigModel.h"
 
-#include "engine/core/Debug.h"
 #include "framework/core/CollectionExtensions.h"
 
 #include <algorithm>
@@ -54,20 +53,6 @@ const ItemConfigData* ItemConfigModel::FindRow(std::string_view itemId) const
     return nullptr;
 }
 
-const ItemConfigData* ItemConfigModel::Row(std::string_view itemId, const char* reader) const
-{
-    const ItemConfigData* row = FindRow(itemId);
-    if (!row)
-        Engine::Debug::LogError(std::string("ItemConfigModel.") + reader + " - no item with id " + std::string(itemId) +
-                                "; answering an empty value");
-    return row;
-}
-
-ItemConfigData* ItemConfigModel::Row(std::string_view itemId, const char* reader)
-{
-    return const_cast<ItemConfigData*>(static_cast<const ItemConfigModel*>(this)->Row(itemId, reader));
-}
-
 std::optional<ItemConfigData> ItemConfigModel::GetItem(std::string_view itemId) const
 {
     if (const ItemConfigData* row = FindRow(itemId))
@@ -88,84 +73,67 @@ std::vector<ItemConfigData> ItemConfigModel::GetAllItems() const
 
 std::string ItemConfigModel::GetName(std::string_view itemId) const
 {
-    const ItemConfigData* row = Row(itemId, "GetName");
-    return row ? row->name : std::string();
+    return m_fields.Get(_configs, itemId, "GetName", &ItemConfigData::name);
 }
 
 int32_t ItemConfigModel::GetQuantity(std::string_view itemId) const
 {
-    const ItemConfigData* row = Row(itemId, "GetQuantity");
-    return row ? row->quantity : 0;
+    return m_fields.Get(_configs, itemId, "GetQuantity", &ItemConfigData::quantity);
 }
 
 std::string ItemConfigModel::GetCategory(std::string_view itemId) const
 {
-    const ItemConfigData* row = Row(itemId, "GetCategory");
-    return row ? row->category : std::string();
+    return m_fields.Get(_configs, itemId, "GetCategory", &ItemConfigData::category);
 }
 
 int32_t ItemConfigModel::GetIndex(std::string_view itemId) const
 {
-    const ItemConfigData* row = Row(itemId, "GetIndex");
-    return row ? row->index : 0;
+    return m_fields.Get(_configs, itemId, "GetIndex", &ItemConfigData::index);
 }
 
 std::string ItemConfigModel::GetCurrencyKey(std::string_view itemId) const
 {
-    const ItemConfigData* row = Row(itemId, "GetCurrencyKey");
-    return row ? row->currencyKey : std::string();
+    return m_fields.Get(_configs, itemId, "GetCurrencyKey", &ItemConfigData::currencyKey);
 }
 
 ItemType ItemConfigModel::GetItemType(std::string_view itemId) const
 {
-    const ItemConfigData* row = Row(itemId, "GetItemType");
-    return row ? row->itemType : ItemType::Item;
+    return m_fields.Get(_configs, itemId, "GetItemType", &ItemConfigData::itemType);
 }
 
 std::string ItemConfigModel::GetItemTypeKey(std::string_view itemId) const
 {
-    const ItemConfigData* row = Row(itemId, "GetItemTypeKey");
-    return row ? row->itemTypeKey : std::string();
+    return m_fields.Get(_configs, itemId, "GetItemTypeKey", &ItemConfigData::itemTypeKey);
 }
 
 std::vector<GameElementData>& ItemConfigModel::GetCosts(std::string_view itemId)
 {
-    ItemConfigData* row = Row(itemId, "GetCosts");
-    m_noElements.clear();
-    return row ? row->costs : m_noElements;
+    return m_fields.Own(_configs, itemId, "GetCosts", &ItemConfigData::costs);
 }
 
 std::vector<GameElementData>& ItemConfigModel::GetAlternativeCosts(std::string_view itemId)
 {
-    ItemConfigData* row = Row(itemId, "GetAlternativeCosts");
-    m_noElements.clear();
-    return row ? row->alternativeCosts : m_noElements;
+    return m_fields.Own(_configs, itemId, "GetAlternativeCosts", &ItemConfigData::alternativeCosts);
 }
 
 std::vector<GameElementData>& ItemConfigModel::GetRestrictions(std::string_view itemId)
 {
-    ItemConfigData* row = Row(itemId, "GetRestrictions");
-    m_noElements.clear();
-    return row ? row->restrictions : m_noElements;
+    return m_fields.Own(_configs, itemId, "GetRestrictions", &ItemConfigData::restrictions);
 }
 
 std::vector<AssetData>& ItemConfigModel::GetAssets(std::string_view itemId)
 {
-    ItemConfigData* row = Row(itemId, "GetAssets");
-    m_noAssets.clear();
-    return row ? row->assets : m_noAssets;
+    return m_fields.Own(_configs, itemId, "GetAssets", &ItemConfigData::assets);
 }
 
 std::vector<GenericPropertyData>& ItemConfigModel::GetProperties(std::string_view itemId)
 {
-    ItemConfigData* row = Row(itemId, "GetProperties");
-    m_noProperties.clear();
-    return row ? row->properties : m_noProperties;
+    return m_fields.Own(_configs, itemId, "GetProperties", &ItemConfigData::properties);
 }
 
 std::optional<AssetData> ItemConfigModel::GetAsset(std::string_view itemId, std::string_view assetId) const
 {
-    if (const ItemConfigData* row = Row(itemId, "GetAsset"))
+    if (const ItemConfigData* row = m_fields.Find(_configs, itemId, "GetAsset"))
         for (const AssetData& asset : row->assets)
             if (asset.id == assetId)
                 return asset;
@@ -175,7 +143,7 @@ std::optional<AssetData> ItemConfigModel::GetAsset(std::string_view itemId, std:
 std::vector<AssetData> ItemConfigModel::GetAssets(std::string_view itemId, AssetType assetType) const
 {
     std::vector<AssetData> assets;
-    if (const ItemConfigData* row = Row(itemId, "GetAssets"))
+    if (const ItemConfigData* row = m_fields.Find(_configs, itemId, "GetAssets"))
         for (const AssetData& asset : row->assets)
             if (asset.assetType == assetType)
                 assets.push_back(asset);

@@ -4,13 +4,17 @@
 // "item_config". The model answers look-ups by id and category, orderings by index and the game
 // element an item grants. Lists a reader hands out "as stored" are the loaded row's own lists:
 // changing them changes the loaded configuration until the table is loaded again. A reader
-// asked for an id that no row has writes an error line and answers an empty value.
+// asked for an id that no row has writes an error line and answers an empty value (see RowFields).
 
 #include "framework/data/ConfigModel.h"
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/RowSequence.h"
 #include "framework/data/SharedRecords.h"
 
+#include "engine/core/Debug.h"
+
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +56,52 @@ struct ItemConfigData : Data::IConfigData {
                                                                                                   properties);
     }
 };
+
+namespace Data {
+
+// The field readers of a configuration model whose rows are found by id. An id that no row has
+// writes "<model>.<reader> - no <noun> with id <id>; answering an empty value" and answers the
+// field's empty value. The mutable form answers the row's own field, or for an unknown id the
+// field of an empty stand-in row kept for that id, so a list it hands out is never shared with
+// another id nor emptied by a later call.
+template <class Row> class RowFields {
+public:
+    RowFields(const char* model, const char* noun) : m_model(model), m_noun(noun) {}
+
+    const Row* Find(const std::vector<Row>& rows, std::string_view id, const char* reader) const
+    {
+        for (const Row& row : rows)
+            if (row.id == id)
+                return &row;
+        Engine::Debug::LogError(std::string(m_model) + "." + reader + " - no " + m_noun + " with id " +
+                                std::string(id) + "; answering an empty value");
+        return nullptr;
+    }
+
+    template <class T> T Get(const std::vector<Row>& rows, std::string_view id, const char* reader, T Row::*field) const
+    {
+        const Row* row = Find(rows, id, reader);
+        return row ? row->*field : T{};
+    }
+
+    template <class T> T& Own(std::vector<Row>& rows, std::string_view id, const char* reader, T Row::*field)
+    {
+        // `rows` is the caller's own, so the found row may be handed out mutable.
+        if (const Row* row = Find(rows, id, reader))
+            return const_cast<Row*>(row)->*field;
+        auto standIn = m_standIns.find(id);
+        if (standIn == m_standIns.end())
+            standIn = m_standIns.emplace(std::string(id), Row()).first;
+        return standIn->second.*field;
+    }
+
+private:
+    const char* m_model;
+    const char* m_noun;
+    std::map<std::string, Row, std::less<>> m_standIns;
+};
+
+} // namespace Data
 
 // The rows of one category in index order (rows of equal index in table order).
 using ItemCategorySequence = Data::RowSequence<ItemConfigData>;
@@ -109,13 +159,7 @@ public:
     std::shared_ptr<CurrencyStateModel> currencyStateModel;
 
 private:
-    ItemConfigData* Row(std::string_view itemId, const char* reader);
-    const ItemConfigData* Row(std::string_view itemId, const char* reader) const;
-
-    // What the list readers answer for an unknown id; emptied on every such answer.
-    std::vector<GameElementData> m_noElements;
-    std::vector<AssetData> m_noAssets;
-    std::vector<GenericPropertyData> m_noProperties;
+    Data::RowFields<ItemConfigData> m_fields{"ItemConfigModel", "item"};
 };
 
 } // namespace Vostrel

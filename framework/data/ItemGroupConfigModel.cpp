@@ -24,21 +24,6 @@ std::string ItemGroupConfigData::ToLogString() const
            ",\n\tProperties: " + ICollectionExtensions::ArrayString(properties);
 }
 
-const ItemGroupConfigData* ItemGroupConfigModel::Row(std::string_view id, const char* reader) const
-{
-    for (const ItemGroupConfigData& row : _configs)
-        if (row.id == id)
-            return &row;
-    Engine::Debug::LogError(std::string("ItemGroupConfigModel.") + reader + " - no item group with id " +
-                            std::string(id) + "; answering an empty value");
-    return nullptr;
-}
-
-ItemGroupConfigData* ItemGroupConfigModel::Row(std::string_view id, const char* reader)
-{
-    return const_cast<ItemGroupConfigData*>(static_cast<const ItemGroupConfigModel*>(this)->Row(id, reader));
-}
-
 std::optional<ItemGroupConfigData> ItemGroupConfigModel::GetGroup(std::string_view id) const
 {
     for (const ItemGroupConfigData& row : _configs)
@@ -73,35 +58,27 @@ std::vector<ItemGroupConfigData> ItemGroupConfigModel::GetAllGroups() const
 
 int32_t ItemGroupConfigModel::GetIndex(std::string_view id) const
 {
-    const ItemGroupConfigData* row = Row(id, "GetIndex");
-    return row ? row->index : 0;
+    return m_fields.Get(_configs, id, "GetIndex", &ItemGroupConfigData::index);
 }
 
 ItemGroupConfigType ItemGroupConfigModel::GetItemGroupType(std::string_view id) const
 {
-    const ItemGroupConfigData* row = Row(id, "GetItemGroupType");
-    return row ? row->type : ItemGroupConfigType::Pack;
+    return m_fields.Get(_configs, id, "GetItemGroupType", &ItemGroupConfigData::type);
 }
 
 std::vector<std::string>& ItemGroupConfigModel::GetItemIds(std::string_view id)
 {
-    ItemGroupConfigData* row = Row(id, "GetItemIds");
-    m_noIds.clear();
-    return row ? row->items : m_noIds;
+    return m_fields.Own(_configs, id, "GetItemIds", &ItemGroupConfigData::items);
 }
 
 std::vector<GameElementData>& ItemGroupConfigModel::GetRestrictions(std::string_view id)
 {
-    ItemGroupConfigData* row = Row(id, "GetRestrictions");
-    m_noElements.clear();
-    return row ? row->restrictions : m_noElements;
+    return m_fields.Own(_configs, id, "GetRestrictions", &ItemGroupConfigData::restrictions);
 }
 
 std::vector<AssetData>& ItemGroupConfigModel::GetAssets(std::string_view id)
 {
-    ItemGroupConfigData* row = Row(id, "GetAssets");
-    m_noAssets.clear();
-    return row ? row->assets : m_noAssets;
+    return m_fields.Own(_configs, id, "GetAssets", &ItemGroupConfigData::assets);
 }
 
 namespace {
@@ -115,7 +92,7 @@ std::string ItemGroupConfigModel::GetUsedItemId(std::string_view groupId) const
 {
     std::optional<ItemGroupConfigData> group = GetGroup(groupId);
     if (!group) {
-        Row(groupId, "GetUsedItemId");
+        m_fields.Find(_configs, groupId, "GetUsedItemId");
         return {};
     }
     return GetUsedItemId(*group);
@@ -139,7 +116,7 @@ std::string ItemGroupConfigModel::GetNextUpgradeItemId(std::string_view itemId, 
 {
     std::optional<ItemGroupConfigData> group = GetGroup(groupId);
     if (!group) {
-        Row(groupId, "GetNextUpgradeItemId");
+        m_fields.Find(_configs, groupId, "GetNextUpgradeItemId");
         return {};
     }
     if (group->type != ItemGroupConfigType::Upgrades) {
@@ -156,7 +133,7 @@ std::optional<ItemConfigData> ItemGroupConfigModel::GetPackCost(std::string_view
 {
     std::optional<ItemGroupConfigData> group = GetGroup(groupId);
     if (!group) {
-        Row(groupId, "GetPackCost");
+        m_fields.Find(_configs, groupId, "GetPackCost");
         return std::nullopt;
     }
     if (group->type != ItemGroupConfigType::Pack) {

@@ -3,7 +3,8 @@
 // Item groups of "item_group_config": packs sold together, and chains of upgrades (items in
 // order, lowest first). Besides look-ups the model answers which item of an upgrade chain is in
 // use, which one comes next, and which item prices a pack. Errors of groups of the wrong type go
-// to the engine's log; an unknown group id is reported and answered with an empty value.
+// to the engine's log; an unknown group id is reported and answered with an empty value (see
+// RowFields).
 
 #include "framework/data/InventoryStateModel.h"
 #include "framework/data/ItemConfigModel.h"
@@ -85,12 +86,7 @@ public:
     std::shared_ptr<InventoryStateModel> inventoryStateModel;
 
 private:
-    const ItemGroupConfigData* Row(std::string_view id, const char* reader) const;
-    ItemGroupConfigData* Row(std::string_view id, const char* reader);
-
-    std::vector<std::string> m_noIds;
-    std::vector<GameElementData> m_noElements;
-    std::vector<AssetData> m_noAssets;
+    Data::RowFields<ItemGroupConfigData> m_fields{"ItemGroupConfigModel", "item group"};
 };
 
 } // namespace Vostrel

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the models ask of services that live in the layers above (server sync, social network,
-// rewards, analytics). The models see only these contracts of the data layer; the root context
-// binds, under each contract, the service that answers it (or a bridge to it).
+// rewards, analytics). The models see only these contracts of the data layer; the services
+// implement them (ModelSyncService, the social network providers, AnalyticsService) and the root
+// context binds each service under its contract.
 
 #include "framework/data/GameElementData.h"
 #include "framework/data/SharedRecords.h"

@@ -1,12 +1,9 @@
 #pragma once
 
-// Reading numbers and booleans from the texts that configuration rows and properties hold. The
-// rules are those of the "en-US" culture, which the game fixes at start-up, so a device set to
-// another language reads the same values:
-//   integers  white space around, an optional leading sign, decimal digits only;
-//   reals     as integers, plus thousands commas in the whole part, a decimal point and an exponent;
-//   booleans  "true" or "false" in any letter case, white space around.
-// Anything else, or a value out of range, reads as nothing.
+// Reading numbers and booleans from the texts that configuration rows and properties hold, by the
+// "en-US" rules the game fixes at start-up (framework/core/NumberScanner.h), so a device set to
+// another language reads the same values. A text that does not read, or reads out of range, gives
+// nothing.
 
 #include <cstdint>
 #include <optional>

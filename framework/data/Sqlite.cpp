@@ -177,4 +177,24 @@ bool SqliteConnection::InTransaction() const
     return sqlite3_get_autocommit(m_db) == 0;
 }
 
+// ---- transaction ----
+
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection, Lock lock) : m_connection(connection)
+{
+    m_connection.ExecuteScript(lock == Lock::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    // A failed statement may have ended the transaction already; only an open one is rolled back.
+    if (!m_done && m_connection.InTransaction())
+        sqlite3_exec(m_connection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteTransaction::Commit()
+{
+    m_connection.ExecuteScript("COMMIT");
+    m_done = true;
+}
+
 } // namespace Vostrel::Data

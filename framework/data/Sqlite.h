@@ -95,6 +95,27 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// A transaction on one connection: begun when the guard is made, rolled back when it is left
+// without Commit (an exception on the way out included). One guard per connection at a time.
+class SqliteTransaction {
+public:
+    // Immediate takes the write lock at once, so a busy database fails at the start instead of
+    // halfway through the work.
+    enum class Lock { Deferred, Immediate };
+
+    explicit SqliteTransaction(SqliteConnection& connection, Lock lock = Lock::Deferred);
+    ~SqliteTransaction();
+    SqliteTransaction(const SqliteTransaction&) = delete;
+    SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+
+    // Throws when the commit fails; the transaction is then rolled back by the destructor.
+    void Commit();
+
+private:
+    SqliteConnection& m_connection;
+    bool m_done = false;
+};
+
 // Throws SqliteError for a result code that is no success, with the connection's message.
 void ThrowIfFailed(sqlite3* db, int code);
 

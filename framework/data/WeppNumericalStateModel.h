@@ -77,6 +77,8 @@ public:
         GetData(key).SetInfinity(infinity);
         return this->Save();
     }
+    // The model's own start-up Init() stays callable beside the entry's.
+    using Vostrel::Data::StateModel<TStateData>::Init;
     // Bounds and a clamped value; not saved.
     void Init(const std::string& key, int amount, int min, int max) { GetData(key).Init(amount, min, max); }
     bool IsSufficient(const std::string& key, int amount) { return GetData(key).IsSufficient(amount); }

@@ -9,8 +9,8 @@
 
 #include "framework/data/GameStateModel.h"
 #include "framework/kernel/GameCommand.h"
-#include "publishing/AnalyticsService.h"
-#include "publishing/AppInfo.h"
+#include "publishing/sdk/AnalyticsService.h"
+#include "publishing/sdk/AppInfo.h"
 
 #include <string>
 

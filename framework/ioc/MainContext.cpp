@@ -8,30 +8,19 @@
 #include "framework/data/SyncSignals.h"
 #include "framework/ioc/LifeCycleCommands.h"
 #include "framework/ioc/MirlConfigModel.h"
-#include "framework/ioc/ModelServiceBridges.h"
 #include "framework/ioc/SceneManagerEvents.h"
+#include "framework/ioc/ShopCommands.h"
 #include "framework/ioc/StartCommands.h"
 #include "framework/kernel/Logger.h"
 #include "framework/kernel/RoutineRunner.h"
-#include "framework/ioc/ShopCommands.h"
 #include "framework/scenes/ObjectPool.h"
-#include "online/sync/ModelSyncService.h"
 #include "online/social/SocialSync.h"
-#include "publishing/AnalyticsService.h"
-#include "publishing/DoubleUpMysteryBoxCommand.h"
-#include "publishing/ShowSessionStartCommand.h"
+#include "online/sync/ModelSyncService.h"
+#include "publishing/sdk/AnalyticsService.h"
+#include "publishing/sdk/DoubleUpMysteryBoxCommand.h"
+#include "publishing/sdk/ShowSessionStartCommand.h"
 
 namespace Vostrel {
-namespace {
-
-const bool s_registered = [] {
-    BaseContext::RegisterFactory("MainContext", [](Engine::Component& view) {
-        return std::make_unique<MainContext>(view);
-    });
-    return true;
-}();
-
-} // namespace
 
 MainContext::MainContext(Engine::Component& contextView) : BaseContext(contextView)
 {
@@ -110,6 +99,7 @@ void MainContext::BindFramework()
         injection.Bind<IGeneralDialogService>().ToValue(_container->GeneralDialog()).CrossContext();
     }
     injection.Bind<Platform::Ioc::IInjector>().ToValue(&GetInjector()).CrossContext();
+    injection.Bind<SoundManagerReadySignal>().ToSingleton().CrossContext();
     injection.Bind<SoundManager>().ToSingleton().CrossContext();
     injection.Bind<ExampleRequestOpenShopSignal>().ToSingleton().CrossContext();
     GetCommandBinder().Bind<ExampleRequestOpenShopSignal>().To<ExampleShopButtonCommand>();
@@ -124,9 +114,8 @@ void MainContext::BindServices()
     injection.Bind<Data::IRewardService>().To<Data::NullRewardService>().ToSingleton().CrossContext();
     ModelBindings::BindMysteryBox(injection, GetCommandBinder());
     GetCommandBinder().Bind<DoubleUpMysteryBoxSignal>().To<Publishing::DoubleUpMysteryBoxCommand>();
-    // The social network's signals, and the models' bridge to the network link.
+    // The social network's signals; the network link itself is bound by the start chain.
     ModelBindings::BindSocialNetworkSignals(injection);
-    injection.Bind<Data::ISocialNetworkService>().To<SocialNetworkBridge>().ToSingleton().CrossContext();
     injection.Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton().CrossContext();
     ModelBindings::BindServiceModels(injection);
     injection.Bind<Data::ConfigurationService>().ToSingleton().CrossContext();
@@ -164,13 +153,9 @@ void MainContext::BindModelSync()
         injection.Bind<Data::IGameDB>().ToValue(database->GameDB()).CrossContext();
     else
         Engine::Debug::LogError("MainContext - no opened game database; IGameDB is not bound");
-    injection.Bind<ISyncService, ModelSyncService>()
-        .To<ModelSyncService>()
-        .ToSingleton()
-        .CrossContext();
+    injection.Bind<Data::ISyncService, ModelSyncService>().To<ModelSyncService>().ToSingleton().CrossContext();
     injection.Bind<ISocialSync, SocialSync>().To<SocialSync>().ToSingleton().CrossContext();
     ModelBindings::BindModelSync(injection);
-    injection.Bind<Data::ISyncService>().To<ModelSyncBridge>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindConfigsModels()
@@ -188,8 +173,10 @@ void MainContext::BindStateModels()
 void MainContext::BindAnalytics()
 {
     auto& injection = GetInjectionBinder();
-    injection.Bind<Publishing::AnalyticsService>().ToSingleton().CrossContext();
-    injection.Bind<Data::IGameAnalytics>().To<AnalyticsBridge>().ToSingleton().CrossContext();
+    injection.Bind<Publishing::AnalyticsService, Data::IGameAnalytics>()
+        .To<Publishing::AnalyticsService>()
+        .ToSingleton()
+        .CrossContext();
     ModelBindings::BindCurrencyCommands(GetCommandBinder());
 }
 

@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "framework/kernel/LifeCycleSignals.h"
 #include "framework/kernel/Logger.h"
-#include "publishing/CrashTools.h"
+#include "publishing/sdk/CrashTools.h"
 #include "platform/ioc/InjectionBinder.h"
 
 #include <memory>

@@ -14,16 +14,9 @@
 #include "framework/scenes/BackButtonService.h"
 #include "platform/ioc/RuntimeBindings.h"
 #include "platform/json/JsonMapping.h"
-#include "publishing/AnalyticsService.h"
-#include "publishing/AppInfo.h"
-#include "publishing/AppsFlyer.h"
-#include "publishing/BannerAds.h"
-#include "publishing/CrashTools.h"
-#include "publishing/LocationManager.h"
-#include "publishing/RateUsService.h"
-#include "publishing/RewardedAds.h"
-#include "publishing/ShareService.h"
-#include "publishing/VoveCoreServices.h"
+#include "publishing/sdk/OptionalServices.h"
+
+#include <limits>
 
 namespace Vostrel {
 
@@ -41,7 +34,8 @@ void LoadBindingsCommand::Execute()
         Engine::Debug::LogError("LoadBindingsCommand - no injection binder; no bindings loaded");
         return;
     }
-    const std::vector<BindingData> bindings = mirlConfigModel ? mirlConfigModel->GetBindings() : std::vector<BindingData>{};
+    const std::vector<BindingData> bindings =
+        mirlConfigModel ? mirlConfigModel->GetBindings() : std::vector<BindingData>{};
     for (const BindingData& binding : bindings) {
         const std::string json = Platform::Json::ToJson(std::vector<BindingData>{binding});
         Platform::Ioc::RuntimeBindingResult result = Platform::Ioc::LoadRuntimeBindings(*injectionBinder, json);
@@ -56,8 +50,7 @@ void LoadBindingsCommand::Execute()
     LoadNullBindings();
 }
 
-template <class T, class S>
-void LoadBindingsCommand::LoadNullProvider()
+template <class T, class S> void LoadBindingsCommand::LoadNullProvider()
 {
     if (injectionBinder->HasBinding<T>())
         return;
@@ -69,22 +62,7 @@ void LoadBindingsCommand::LoadNullProvider()
 
 void LoadBindingsCommand::LoadNullBindings()
 {
-    using namespace Publishing;
-    
-    LoadNullProvider<ILocationManager, NullLocations>();
-    LoadNullProvider<IVoveCoreInitializer, NullVoveCoreInitializer>();
-    LoadNullProvider<IVoveCoreServices, NullVoveCoreServices>();
-    LoadNullProvider<IAppsFlyer, NullVoveAppsFlyer>();
-    LoadNullProvider<ISocialNetworkService, NullSocialNetworkProvider>();
-    LoadNullProvider<ISocialService, NullSocialProvider>();
-    LoadNullProvider<IRewardedAds, NullRewardedAds>();
-    LoadNullProvider<IBannerAds, NullBannerAds>();
-    LoadNullProvider<IRateUsService, NullRateUsService>();
-    LoadNullProvider<IAppInfo, NullAppInfoService>();
-    LoadNullProvider<IShareService, NullShareServiceProvider>();
-    LoadNullProvider<INotificationService, NullNotificationService>();
-    LoadNullProvider<IAnalyticsService, NullAnalyticsProvider>();
-    LoadNullProvider<ICrashTools, NullVoveCrashTools>();
+    Publishing::ForEachOptionalService([this]<class T, class S>() { LoadNullProvider<T, S>(); });
 }
 
 // ---- SetupVoveCommand ----
@@ -152,8 +130,9 @@ void InitCommand::Execute()
 
 void InitCommand::CountLaunch()
 {
-    const int launches = QvPlayerPrefs::GetValue(TimesLaunchedKey, 0) + 1;
-    QvPlayerPrefs::SetValue(TimesLaunchedKey, launches);
+    // The count stops at the largest int rather than wrapping round.
+    const int launches = QvPlayerPrefs::GetValue(TimesLaunchedKey, 0);
+    QvPlayerPrefs::SetValue(TimesLaunchedKey, launches < std::numeric_limits<int>::max() ? launches + 1 : launches);
     QvPlayerPrefs::Save();
 }
 

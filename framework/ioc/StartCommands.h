@@ -20,11 +20,11 @@
 #include "framework/kernel/GameCommand.h"
 #include "framework/kernel/KernelServices.h"
 #include "framework/kernel/LifeCycleSignals.h"
-#include "online/sync/ModelSyncService.h"
 #include "online/social/SocialNetworkService.h"
 #include "online/social/SocialSync.h"
-#include "publishing/NotificationService.h"
-#include "publishing/VoveCoreInitializer.h"
+#include "online/sync/ModelSyncService.h"
+#include "publishing/sdk/NotificationService.h"
+#include "publishing/sdk/VoveCoreInitializer.h"
 
 namespace Vostrel {
 
@@ -34,7 +34,8 @@ public:
 
     void DeclareInjections(Platform::Ioc::Injections& in);
     void Execute() override;
-    // One null provider per optional interface the configuration left unbound, in a fixed order.
+    // One null provider per optional interface the configuration left unbound, in the order of
+    // the optional services table (publishing/sdk/OptionalServices.h).
     void LoadNullBindings();
 
     std::shared_ptr<Data::IGameDB> gameDB;
@@ -42,8 +43,7 @@ public:
     Platform::Ioc::InjectionBinder* injectionBinder = nullptr;
 
 private:
-    template <class T, class S>
-    void LoadNullProvider();
+    template <class T, class S> void LoadNullProvider();
 };
 
 class SetupVoveCommand : public GameCommand {
@@ -74,7 +74,7 @@ public:
     std::shared_ptr<ISocialService> socialService;
     std::shared_ptr<SocialServiceEvents> socialServiceEvents;
     std::shared_ptr<SceneManagerEvents> sceneManagerEvents;
-    std::shared_ptr<ISocialNetworkService> socialNetworkService;
+    std::shared_ptr<Data::ISocialNetworkService> socialNetworkService;
     std::shared_ptr<Publishing::INotificationService> notificationService;
     std::shared_ptr<GeneralParameterConfigModel> generalParamsConfigModel;
     std::shared_ptr<Data::ConfigurationService> configurationService;
@@ -101,7 +101,7 @@ public:
     void Execute() override;
 
     std::shared_ptr<SocialServiceEvents> socialServiceEvents;
-    std::shared_ptr<ISocialNetworkService> socialNetworkService;
+    std::shared_ptr<Data::ISocialNetworkService> socialNetworkService;
     std::shared_ptr<SocialSync> socialSync;
     IGeneralDialogService* generalDialog = nullptr;
     Platform::Ioc::InjectionBinder* injectionBinder = nullptr;

@@ -34,6 +34,8 @@ class IModalityManager : public IService {
 public:
     virtual std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle, bool isOverriding,
                                               bool isStacking) = 0;
+    // Whether a modal is shown; a stack that shows nothing never has one.
+    virtual bool IsModalPresent() const { return false; }
 };
 class ILocalNotificationServices : public IService {};
 class IRealtimeMultiplayerService : public IService {};

@@ -2,7 +2,9 @@
 
 // The game-level context, anchored to the "GameRoot" component. Made after the framework's root
 // context, it joins it as a child and sees every binding made visible in every context. The
-// game's own signals and services are bound here as the game shell grows.
+// game binds the studio's global record and the local-notification request here; the studio
+// layer binds the rest into it as it starts. The composition root registers it under the name
+// "GameContext".
 
 #include "framework/kernel/BaseContext.h"
 

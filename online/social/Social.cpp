@@ -1,18 +1,14 @@
 #include "online/social/SocialNetworkService.h"
-#include "online/social/SocialSync.h"
 
-#include "platform/ioc/RuntimeBindings.h"
+#include "framework/core/CoreLogger.h"
 
 namespace Vostrel {
-namespace {
 
-// The pairs configuration data may bind ("Bind": interface, "To": provider).
-const bool s_bindable = [] {
-    auto& types = Platform::Ioc::BindableTypes::Global();
-    types.Register<ISocialNetworkService, NullSocialNetworkProvider>();
-    types.Register<ISocialService, NullSocialProvider>();
-    return true;
-}();
+void NullSocialNetworkProvider::FacebookNotificationRequest(const std::string&, const std::string&,
+                                                            const std::vector<GenericPropertyData>&,
+                                                            const std::vector<std::string>&)
+{
+    CoreLogger::LogDebug(Tag, "RecommendToFriends");
+}
 
-} // namespace
 } // namespace Vostrel

@@ -1,25 +1,26 @@
 #pragma once
 
-// The link to a social network (sign-in, the player's network id), and the game's social
-// services over it. The start chain binds the null providers when configuration binds none.
+// The social network link (sign-in, the player's network id) and the platform's game services.
+// The interface of the link is the one the models use (framework/data/ModelServices.h). The start
+// chain binds the null providers when configuration binds none.
+
+#include "framework/data/ModelServices.h"
 
 #include <string>
+#include <vector>
 
 namespace Vostrel {
 
-class ISocialNetworkService {
+class NullSocialNetworkProvider : public Data::ISocialNetworkService {
 public:
-    virtual ~ISocialNetworkService() = default;
-    // Starts the link; called once the server connection has been tried.
-    virtual void Init() = 0;
-    // The player's user id on the linked network.
-    virtual std::string UserId() const = 0;
-};
+    static constexpr const char* Tag = "NullSocialNetworkProvider";
 
-class NullSocialNetworkProvider : public ISocialNetworkService {
-public:
     void Init() override {}
     std::string UserId() const override { return {}; }
+    // Sends nothing; says so at debug level.
+    void FacebookNotificationRequest(const std::string& message, const std::string& title,
+                                     const std::vector<GenericPropertyData>& data,
+                                     const std::vector<std::string>& recipients) override;
 };
 
 class ISocialService {

@@ -6,7 +6,7 @@
 
 #include "engine/routine/Routine.h"
 #include "framework/data/GameDataTypes.h"
-#include "online/sync/SyncService.h"
+#include "framework/data/ModelServices.h"
 #include "platform/promise/Promise.h"
 
 #include <functional>
@@ -17,7 +17,7 @@ namespace Vostrel {
 // How the service talks to the game server; this build talks to none.
 enum class SyncType { Off = 0, On = 1 };
 
-class ModelSyncService : public ISyncService {
+class ModelSyncService : public Data::ISyncService {
 public:
     virtual ~ModelSyncService() = default;
 
@@ -37,17 +37,14 @@ public:
     // A routine, for the caller to start on its own view, that uploads one configuration record:
     // its JSON with "id" set to its id, in a one-element array, for the record's table. Outside
     // the upload scene or the editor it logs an error and ends.
-    template <Data::ConfigData T>
-    Engine::Routine UploadConfig(T data)
+    template <Data::ConfigData T> Engine::Routine UploadConfig(T data)
     {
-        return UploadWhenAllowed([this, table = data.GetTableName(), body = UploadBody(data)] {
-            return SendUploadConfig(table, body);
-        });
+        return UploadWhenAllowed(
+            [this, table = data.GetTableName(), body = UploadBody(data)] { return SendUploadConfig(table, body); });
     }
 
     // The request body for one record: [ {...the record..., "id": id} ].
-    template <Data::ConfigData T>
-    static std::string UploadBody(const T& data)
+    template <Data::ConfigData T> static std::string UploadBody(const T& data)
     {
         Platform::Json::Value record = Platform::Json::ToValue(data);
         record["id"] = data.GetId();

@@ -10,7 +10,8 @@ const Engine::TypeRegistrar<UploadConfig, Engine::Component> s_type("UploadConfi
 void UploadConfig::DeclareInjections(Platform::Ioc::Injections& in)
 {
     GameView::DeclareInjections(in);
-    in(gameDB)(modelSyncService);
+    in(gameDB)(itemConfigModel)(achievementsConfigModel)(leaderboardConfigModel)(generalParametersConfigModel);
+    in(categoryConfigModel)(textConfigModel)(modelSyncService)(rankConfigModel)(injectionBinder);
 }
 
 } // namespace Vostrel

@@ -60,68 +60,59 @@ void GestureRecognizer::OnDisable()
     Reset();
 }
 
+DiscreteGestureRecognizer::Touch DiscreteGestureRecognizer::Track(int down, int lifted, Vector2 centroid, float now)
+{
+    if (!m_tracking) {
+        if (down == 0 || !CountFits(down))
+            return Touch::None;
+        m_tracking = true;
+        m_failed = false;
+        m_start = m_last = centroid;
+        m_startTime = now;
+        return Touch::Began;
+    }
+    if (down > 0) {
+        m_last = centroid;
+        if (IsExclusive() && down > RequiredFingerCount())
+            m_failed = true;
+        return Touch::Moved;
+    }
+    m_tracking = false;
+    if (lifted > 0)
+        m_last = centroid;
+    return Touch::Lifted;
+}
+
 void TapRecognizer::Process(const std::vector<Finger>& fingers, float now)
 {
     Snapshot s = Take(fingers);
-    if (!m_tracking) {
-        if (s.down > 0 && CountFits(s.down)) {
-            m_tracking = true;
-            m_failed = false;
-            m_start = m_last = s.centroid;
-            m_startTime = now;
-        } else if (s.down == 0 && s.lifted > 0 && CountFits(s.lifted)) {
-            // Down and up within one frame.
-            TapGesture tap;
-            tap.phase = GesturePhase::Ended;
-            tap.position = tap.startPosition = s.centroid;
-            tap.fingerCount = s.lifted;
-            Deliver(OnGesture, tap, &IGestureMessageHandler::OnTap);
-        }
-        return;
+    const Touch touch = Track(s.down, s.lifted, s.centroid, now);
+    const bool tooFarOrLong = (m_last - m_start).Magnitude() > moveTolerance || now - m_startTime > maxDuration;
+    if (touch == Touch::None && s.down == 0 && s.lifted > 0 && CountFits(s.lifted)) {
+        // Down and up within one frame.
+        TapGesture tap;
+        tap.phase = GesturePhase::Ended;
+        tap.position = tap.startPosition = s.centroid;
+        tap.fingerCount = s.lifted;
+        Deliver(OnGesture, tap, &IGestureMessageHandler::OnTap);
+    } else if (touch == Touch::Moved && tooFarOrLong) {
+        m_failed = true;
+    } else if (touch == Touch::Lifted && !m_failed && !tooFarOrLong) {
+        TapGesture tap;
+        tap.phase = GesturePhase::Ended;
+        tap.position = m_last;
+        tap.startPosition = m_start;
+        tap.fingerCount = RequiredFingerCount();
+        tap.elapsedTime = now - m_startTime;
+        Deliver(OnGesture, tap, &IGestureMessageHandler::OnTap);
     }
-    if (s.down > 0) {
-        m_last = s.centroid;
-        if (IsExclusive() && s.down > RequiredFingerCount())
-            m_failed = true;
-        if ((m_last - m_start).Magnitude() > moveTolerance || now - m_startTime > maxDuration)
-            m_failed = true;
-        return;
-    }
-    m_tracking = false;
-    if (s.lifted > 0)
-        m_last = s.centroid;
-    if (m_failed || (m_last - m_start).Magnitude() > moveTolerance || now - m_startTime > maxDuration)
-        return;
-    TapGesture tap;
-    tap.phase = GesturePhase::Ended;
-    tap.position = m_last;
-    tap.startPosition = m_start;
-    tap.fingerCount = RequiredFingerCount();
-    tap.elapsedTime = now - m_startTime;
-    Deliver(OnGesture, tap, &IGestureMessageHandler::OnTap);
 }
 
 void SwipeRecognizer::Process(const std::vector<Finger>& fingers, float now)
 {
     Snapshot s = Take(fingers);
-    if (!m_tracking) {
-        if (s.down > 0 && CountFits(s.down)) {
-            m_tracking = true;
-            m_failed = false;
-            m_start = m_last = s.centroid;
-            m_startTime = now;
-        }
+    if (Track(s.down, s.lifted, s.centroid, now) != Touch::Lifted)
         return;
-    }
-    if (s.down > 0) {
-        m_last = s.centroid;
-        if (IsExclusive() && s.down > RequiredFingerCount())
-            m_failed = true;
-        return;
-    }
-    m_tracking = false;
-    if (s.lifted > 0)
-        m_last = s.centroid;
     Vector2 move = m_last - m_start;
     float duration = now - m_startTime;
     if (m_failed || move.Magnitude() < minDistance || duration > maxDuration)
@@ -144,140 +135,48 @@ void SwipeRecognizer::Process(const std::vector<Finger>& fingers, float now)
 void DragRecognizer::Process(const std::vector<Finger>& fingers, float now)
 {
     Snapshot s = Take(fingers);
-    const bool fits = s.down > 0 && CountFits(s.down);
-    auto record = [&](GesturePhase phase, Vector2 delta) {
-        DragGesture drag;
-        drag.phase = phase;
-        drag.position = m_last;
-        drag.startPosition = m_start;
-        drag.fingerCount = RequiredFingerCount();
-        drag.elapsedTime = now - m_startTime;
-        drag.deltaMove = delta;
-        drag.totalMove = m_last - m_start;
-        Deliver(OnGesture, drag, &IGestureMessageHandler::OnDrag);
-    };
-    switch (m_state) {
-    case State::Idle:
-        if (fits) {
-            m_state = State::Possible;
-            m_start = m_last = s.centroid;
-            m_startTime = now;
-        }
-        break;
-    case State::Possible:
-        if (!fits) {
-            m_state = State::Idle;
-        } else if ((s.centroid - m_start).Magnitude() >= moveTolerance) {
-            m_state = State::Active;
-            m_last = s.centroid;
-            record(GesturePhase::Started, m_last - m_start);
-        }
-        break;
-    case State::Active:
-        if (!fits) {
-            m_state = State::Idle;
-            record(GesturePhase::Ended, Vector2::Zero());
-        } else if (s.centroid != m_last) {
-            Vector2 delta = s.centroid - m_last;
-            m_last = s.centroid;
-            record(GesturePhase::Updated, delta);
-        }
-        break;
-    }
+    Advance(
+        s.down > 0 && CountFits(s.down), s.centroid, s.centroid, now,
+        [](Vector2 from, Vector2 to) { return to - from; },
+        [this](Vector2 move) { return move.Magnitude() >= moveTolerance; },
+        [&](GesturePhase phase, Vector2 delta) {
+            auto drag = MakeRecord<DragGesture>(phase, m_last, RequiredFingerCount(), now);
+            drag.deltaMove = delta;
+            drag.totalMove = m_last - m_start;
+            Deliver(OnGesture, drag, &IGestureMessageHandler::OnDrag);
+        });
 }
 
 void PinchRecognizer::Process(const std::vector<Finger>& fingers, float now)
 {
     Snapshot s = Take(fingers);
     const bool fits = s.down >= 2 && CountFits(s.down);
-    float gap = fits ? (s.downFingers[0]->position - s.downFingers[1]->position).Magnitude() : m_lastGap;
-    auto record = [&](GesturePhase phase, float delta) {
-        PinchGesture pinch;
-        pinch.phase = phase;
-        pinch.position = fits ? s.centroid : m_start;
-        pinch.startPosition = m_start;
-        pinch.fingerCount = 2;
-        pinch.elapsedTime = now - m_startTime;
-        pinch.delta = delta;
-        pinch.gap = m_lastGap;
-        Deliver(OnGesture, pinch, &IGestureMessageHandler::OnPinch);
-    };
-    switch (m_state) {
-    case State::Idle:
-        if (fits) {
-            m_state = State::Possible;
-            m_startGap = m_lastGap = gap;
-            m_start = s.centroid;
-            m_startTime = now;
-        }
-        break;
-    case State::Possible:
-        if (!fits) {
-            m_state = State::Idle;
-        } else if (std::fabs(gap - m_startGap) >= minDelta) {
-            m_state = State::Active;
-            m_lastGap = gap;
-            record(GesturePhase::Started, gap - m_startGap);
-        }
-        break;
-    case State::Active:
-        if (!fits) {
-            m_state = State::Idle;
-            record(GesturePhase::Ended, 0);
-        } else if (gap != m_lastGap) {
-            float delta = gap - m_lastGap;
-            m_lastGap = gap;
-            record(GesturePhase::Updated, delta);
-        }
-        break;
-    }
+    float gap = fits ? (s.downFingers[0]->position - s.downFingers[1]->position).Magnitude() : m_last;
+    Advance(
+        fits, gap, s.centroid, now, [](float from, float to) { return to - from; },
+        [this](float delta) { return std::fabs(delta) >= minDelta; },
+        [&](GesturePhase phase, float delta) {
+            auto pinch = MakeRecord<PinchGesture>(phase, fits ? s.centroid : m_start, 2, now);
+            pinch.delta = delta;
+            pinch.gap = m_last;
+            Deliver(OnGesture, pinch, &IGestureMessageHandler::OnPinch);
+        });
 }
 
 void TwistRecognizer::Process(const std::vector<Finger>& fingers, float now)
 {
     Snapshot s = Take(fingers);
     const bool fits = s.down >= 2 && CountFits(s.down);
-    float angle = fits ? AngleOf(s.downFingers[1]->position - s.downFingers[0]->position) : m_lastAngle;
-    auto record = [&](GesturePhase phase, float delta) {
-        TwistGesture twist;
-        twist.phase = phase;
-        twist.position = fits ? s.centroid : m_start;
-        twist.startPosition = m_start;
-        twist.fingerCount = 2;
-        twist.elapsedTime = now - m_startTime;
-        twist.deltaRotation = delta;
-        twist.totalRotation = Engine::Mathf::DeltaAngle(m_startAngle, m_lastAngle);
-        Deliver(OnGesture, twist, &IGestureMessageHandler::OnTwist);
-    };
-    switch (m_state) {
-    case State::Idle:
-        if (fits) {
-            m_state = State::Possible;
-            m_startAngle = m_lastAngle = angle;
-            m_start = s.centroid;
-            m_startTime = now;
-        }
-        break;
-    case State::Possible:
-        if (!fits) {
-            m_state = State::Idle;
-        } else if (std::fabs(Engine::Mathf::DeltaAngle(m_startAngle, angle)) >= minDeltaAngle) {
-            m_state = State::Active;
-            m_lastAngle = angle;
-            record(GesturePhase::Started, Engine::Mathf::DeltaAngle(m_startAngle, angle));
-        }
-        break;
-    case State::Active:
-        if (!fits) {
-            m_state = State::Idle;
-            record(GesturePhase::Ended, 0);
-        } else if (angle != m_lastAngle) {
-            float delta = Engine::Mathf::DeltaAngle(m_lastAngle, angle);
-            m_lastAngle = angle;
-            record(GesturePhase::Updated, delta);
-        }
-        break;
-    }
+    float angle = fits ? AngleOf(s.downFingers[1]->position - s.downFingers[0]->position) : m_last;
+    Advance(
+        fits, angle, s.centroid, now, [](float from, float to) { return Engine::Mathf::DeltaAngle(from, to); },
+        [this](float delta) { return std::fabs(delta) >= minDeltaAngle; },
+        [&](GesturePhase phase, float delta) {
+            auto twist = MakeRecord<TwistGesture>(phase, fits ? s.centroid : m_start, 2, now);
+            twist.deltaRotation = delta;
+            twist.totalRotation = Engine::Mathf::DeltaAngle(m_startValue, m_last);
+            Deliver(OnGesture, twist, &IGestureMessageHandler::OnTwist);
+        });
 }
 
 void FingerDownDetector::Process(const std::vector<Finger>& fingers, float)

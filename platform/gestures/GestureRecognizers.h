@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentMessages.h"
 #include "platform/gestures/Gesture.h"
 #include "platform/gestures/GestureInput.h"
 
@@ -95,85 +96,103 @@ private:
     bool m_sendMessage = true;
 };
 
-class TapRecognizer : public GestureRecognizer {
+// Shared by the discrete recognizers: follows one touch from the frame the finger count fits
+// until every finger is up. An exclusive recognizer that sees more fingers than it needs marks
+// the touch failed.
+class DiscreteGestureRecognizer : public GestureRecognizer {
+public:
+    void Reset() override { m_tracking = false; }
+
+protected:
+    enum class Touch { None, Began, Moved, Lifted };
+    // One frame of the touch: None while there is none, Lifted on the frame its last finger went
+    // up, with m_last where the fingers were last seen.
+    Touch Track(int down, int lifted, Engine::Vector2 centroid, float now);
+
+    bool m_failed = false;
+    Engine::Vector2 m_start;
+    Engine::Vector2 m_last;
+    float m_startTime = 0;
+
+private:
+    bool m_tracking = false;
+};
+
+class TapRecognizer : public DiscreteGestureRecognizer {
 public:
     GestureEvent<TapGesture> OnGesture;
     float maxDuration = 0.5f;
     float moveTolerance = 20.0f;
     void Process(const std::vector<Finger>& fingers, float now) override;
-    void Reset() override { m_tracking = false; }
-
-private:
-    bool m_tracking = false;
-    bool m_failed = false;
-    Engine::Vector2 m_start;
-    Engine::Vector2 m_last;
-    float m_startTime = 0;
 };
 
-class SwipeRecognizer : public GestureRecognizer {
+class SwipeRecognizer : public DiscreteGestureRecognizer {
 public:
     GestureEvent<SwipeGesture> OnGesture;
     float minDistance = 50.0f;
     float maxDuration = 0.75f;
     void Process(const std::vector<Finger>& fingers, float now) override;
-    void Reset() override { m_tracking = false; }
-
-private:
-    bool m_tracking = false;
-    bool m_failed = false;
-    Engine::Vector2 m_start;
-    Engine::Vector2 m_last;
-    float m_startTime = 0;
 };
 
-// Shared by the continuous recognizers: possible once the finger count fits, started once the
-// change passes its threshold, updated while it goes on, ended when the count no longer fits.
-class ContinuousGestureRecognizer : public GestureRecognizer {
+// Shared by the continuous recognizers, over the measure each follows (a position, a gap, an
+// angle): possible once the finger count fits, started once the measure has changed from its
+// start by the recognizer's threshold, updated while it changes, ended when the count no longer
+// fits.
+template <class Measure> class ContinuousGestureRecognizer : public GestureRecognizer {
 public:
     void Reset() override { m_state = State::Idle; }
 
 protected:
+    // One frame. `value` is this frame's measure and is read only while `fits`; `change(from, to)`
+    // is the change between two measures; `passes(change)` says whether a change from the start
+    // begins the gesture; `record(phase, delta)` raises a record once m_last holds the new measure.
+    template <class Change, class Passes, class Record>
+    void Advance(bool fits, Measure value, Engine::Vector2 centroid, float now, Change change, Passes passes,
+                 Record record);
+    // A record with the fields every gesture has filled in for this frame.
+    template <class Record>
+    Record MakeRecord(GesturePhase phase, Engine::Vector2 position, int fingers, float now) const
+    {
+        Record record;
+        record.phase = phase;
+        record.position = position;
+        record.startPosition = m_start;
+        record.fingerCount = fingers;
+        record.elapsedTime = now - m_startTime;
+        return record;
+    }
+
+    Engine::Vector2 m_start;
+    float m_startTime = 0;
+    Measure m_startValue{};
+    Measure m_last{};
+
+private:
     enum class State { Idle, Possible, Active };
     State m_state = State::Idle;
-    float m_startTime = 0;
 };
 
-class DragRecognizer : public ContinuousGestureRecognizer {
+class DragRecognizer : public ContinuousGestureRecognizer<Engine::Vector2> {
 public:
     GestureEvent<DragGesture> OnGesture;
     float moveTolerance = 5.0f;
     void Process(const std::vector<Finger>& fingers, float now) override;
-
-private:
-    Engine::Vector2 m_start;
-    Engine::Vector2 m_last;
 };
 
-class PinchRecognizer : public ContinuousGestureRecognizer {
+class PinchRecognizer : public ContinuousGestureRecognizer<float> {
 public:
     PinchRecognizer() { SetRequiredFingerCount(2); }
     GestureEvent<PinchGesture> OnGesture;
     float minDelta = 5.0f;
     void Process(const std::vector<Finger>& fingers, float now) override;
-
-private:
-    float m_startGap = 0;
-    float m_lastGap = 0;
-    Engine::Vector2 m_start;
 };
 
-class TwistRecognizer : public ContinuousGestureRecognizer {
+class TwistRecognizer : public ContinuousGestureRecognizer<float> {
 public:
     TwistRecognizer() { SetRequiredFingerCount(2); }
     GestureEvent<TwistGesture> OnGesture;
     float minDeltaAngle = 5.0f;
     void Process(const std::vector<Finger>& fingers, float now) override;
-
-private:
-    float m_startAngle = 0;
-    float m_lastAngle = 0;
-    Engine::Vector2 m_start;
 };
 
 class FingerDownDetector : public GestureRecognizer {
@@ -193,15 +212,48 @@ void GestureRecognizer::Deliver(const GestureEvent<Record>& event, const Record&
                                 void (IGestureMessageHandler::*message)(const Record&))
 {
     event.Raise(record);
-    if (!m_sendMessage || !GetSceneObject())
+    if (!m_sendMessage)
         return;
-    std::vector<Engine::Ref<Engine::Component>> components;
-    for (const auto& c : GetSceneObject()->Components())
-        components.emplace_back(c.get());
-    for (auto& ref : components)
-        if (Engine::Component* c = ref.Get(); c && c->IsActiveAndEnabled())
-            if (auto* handler = dynamic_cast<IGestureMessageHandler*>(c))
-                c->SafeCall("gesture message", [&] { (handler->*message)(record); });
+    Engine::SendToComponents(GetSceneObject(), "gesture message", [&](Engine::Component& c) {
+        if (auto* handler = dynamic_cast<IGestureMessageHandler*>(&c))
+            (handler->*message)(record);
+    });
+}
+
+template <class Measure>
+template <class Change, class Passes, class Record>
+void ContinuousGestureRecognizer<Measure>::Advance(bool fits, Measure value, Engine::Vector2 centroid, float now,
+                                                   Change change, Passes passes, Record record)
+{
+    switch (m_state) {
+    case State::Idle:
+        if (fits) {
+            m_state = State::Possible;
+            m_startValue = m_last = value;
+            m_start = centroid;
+            m_startTime = now;
+        }
+        break;
+    case State::Possible:
+        if (!fits) {
+            m_state = State::Idle;
+        } else if (Measure delta = change(m_startValue, value); passes(delta)) {
+            m_state = State::Active;
+            m_last = value;
+            record(GesturePhase::Started, delta);
+        }
+        break;
+    case State::Active:
+        if (!fits) {
+            m_state = State::Idle;
+            record(GesturePhase::Ended, Measure{});
+        } else if (value != m_last) {
+            Measure delta = change(m_last, value);
+            m_last = value;
+            record(GesturePhase::Updated, delta);
+        }
+        break;
+    }
 }
 
 } // namespace Platform::Gestures

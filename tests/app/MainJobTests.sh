@@ -64,6 +64,20 @@ log_filter)
     expect_text verbose.out "starting task"
     ;;
 
+back_key_script)
+    # The cover page opens after the start-up; the back key there quits by the default action.
+    printf 'wait 120\nkey escape\n' >"$work/back.txt"
+    run back --data "$work/data" --frames 1000 --script "$work/back.txt"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    expect_text back.out "active scene: CoverPage"
+    grep -A1 -F "GameApplication succesfully finished Init!" "$work/back.out" | grep -qF -- \
+        "---- START FIRST SCENE: [CoverPage<CoverPage>]" || fail "the first scene does not follow the start-up"
+    frames=$(sed -n 's/^Frames run: \([0-9]*\).*/\1/p' "$work/back.out")
+    [ -n "$frames" ] && [ "$frames" -lt 1000 ] || fail "the back key did not quit (frames run: $frames)"
+    run missing --data "$work/data" --script "$work/none.txt"
+    [ "$rc" -ne 0 ] || fail "a missing script exited 0"
+    ;;
+
 play_script)
     # play.sh in a stand-in project: setup and cmake are stubs, the game is the built one. The
     # stub cmake prints what a build prints, taken from $BUILD_OUTPUT.

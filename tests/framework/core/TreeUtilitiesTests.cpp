@@ -71,13 +71,35 @@ TEST_F(TreeTest, ASnapshotIndexesNamesAndALaterSiblingOfTheSameNameWins)
     EXPECT_FALSE(snapshot.Contains(std::string("Inner")));
     EXPECT_TRUE(snapshot.Contains(&second));
     EXPECT_TRUE(snapshot.Contains(std::string("Twin")));
-    EXPECT_EQ(&snapshot["Twin"]->Root(), &second);
+    EXPECT_EQ(snapshot["Twin"]->Root(), &second);
     EXPECT_EQ(snapshot["Nope"], nullptr);
     EXPECT_EQ(snapshot.ToString(), " R\n\t Twin\n\t B\n");
 
     Node("Later", &r);
     EXPECT_FALSE(snapshot.Contains(std::string("Later"))) << "taken once";
     EXPECT_EQ(SkeletonUtils::PrintSkeleton(r), " R\n\t Twin\n\t\t Inner\n\t Twin\n\t B\n\t Later\n");
+}
+
+// R(A(C), B), with A destroyed after indexing.
+TEST_F(TreeTest, IndexesKeptAcrossFramesForgetDestroyedNodes)
+{
+    Transform& r = Node("R");
+    Transform& a = Node("A", &r);
+    Transform* c = &Node("C", &a);
+    Transform& b = Node("B", &r);
+    LCAFinder finder(r);
+    TreeSnapshot snapshot(r);
+
+    Engine::Object::Destroy(&a.GetSceneObject());
+    Step();
+
+    EXPECT_EQ(finder.FindLCA(c, &b), nullptr) << "a destroyed node is no longer in the tree";
+    EXPECT_EQ(finder.FindLCA(&r, &b), &r);
+    EXPECT_THAT(Names(finder.EulerianPath()), testing::ElementsAre("R", "(null)", "(null)", "(null)", "R", "B", "R"));
+    EXPECT_FALSE(snapshot.Contains(c));
+    EXPECT_TRUE(snapshot.Contains(&b));
+    EXPECT_EQ(snapshot["A"]->Root(), nullptr);
+    EXPECT_EQ(snapshot.ToString(), " R\n\t A\n\t\t C\n\t B\n") << "names as taken";
 }
 
 TEST_F(TreeTest, CloningVisitingAndRetaining)

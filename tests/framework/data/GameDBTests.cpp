@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 using Engine::LogType;
@@ -20,15 +21,25 @@ namespace {
 class GameDBFileTest : public Testing::GameDbTest {
 protected:
     // A v3 local file as an older game left it: the player's rows, and configuration of its time.
-    void WriteLocalV3(bool reversedStateColumns = false)
+    // `levelColumns` gives its level_state another column set than the shipped one.
+    void WriteLocalV3(bool reversedStateColumns = false, bool levelColumns = false)
     {
-        WriteDatabase(LocalPath(), Testing::TestSchema(3, reversedStateColumns) +
-                                       "INSERT INTO state (state_id, state_data, state_sync) VALUES"
-                                       " ('currencyState', '{\"coins\":120}', 1),"
-                                       " ('progressState', '{\"xp\":7}', 0),"
-                                       " ('retiredState', '{\"old\":true}', 2);"
-                                       "INSERT INTO item_config VALUES ('hat', '{\"id\":\"hat\",\"price\":5}');"
-                                       "INSERT INTO level_state VALUES ('l1', '{\"id\":\"l1\"}', 1);");
+        std::string sql = Testing::TestSchema(3, reversedStateColumns);
+        if (levelColumns)
+            sql += "DROP TABLE level_state; CREATE TABLE level_state (level_state_id TEXT PRIMARY KEY NOT NULL,"
+                   " level_state_data TEXT NOT NULL, level_state_sync INTEGER NOT NULL DEFAULT 0,"
+                   " level_state_note TEXT);";
+        WriteDatabase(LocalPath(), sql + "INSERT INTO state (state_id, state_data, state_sync) VALUES"
+                                         " ('currencyState', '{\"coins\":120}', 1),"
+                                         " ('progressState', '{\"xp\":7}', 0),"
+                                         " ('retiredState', '{\"old\":true}', 2);"
+                                         "INSERT INTO item_config VALUES ('hat', '{\"id\":\"hat\",\"price\":5}');"
+                                         "INSERT INTO level_state (level_state_id, level_state_data, level_state_sync)"
+                                         " VALUES ('l1', '{\"id\":\"l1\"}', 1);"
+                                         "INSERT INTO sync_info VALUES ('lastSync', 't1'), ('playerId', 'p9');"
+                                         "CREATE TABLE dropped_state (dropped_state_id TEXT, dropped_state_data TEXT,"
+                                         " dropped_state_sync INTEGER);"
+                                         "INSERT INTO dropped_state VALUES ('d', '{}', 0);");
     }
     void ShipV4(bool reversedStateColumns = false)
     {
@@ -36,8 +47,35 @@ protected:
                           "INSERT INTO state (state_id, state_data, state_sync) VALUES"
                           " ('currencyState', '{}', 0), ('progressState', '{}', 0), ('newState', '{}', 0);"
                           "INSERT INTO item_config VALUES ('hat', '{\"id\":\"hat\",\"price\":9}'),"
-                          " ('scarf', '{\"id\":\"scarf\"}');";
+                          " ('scarf', '{\"id\":\"scarf\"}');"
+                          "INSERT INTO level_state VALUES ('l1', '{}', 0), ('l2', '{}', 0);"
+                          "INSERT INTO sync_info VALUES ('lastSync', ''), ('newKey', 'x');";
         WriteDatabase(ShippedPath(), sql);
+    }
+
+    std::string DbDir() const { return Engine::Application::PersistentDataPath() + "/DB"; }
+
+    // The names of the files in DB/, sorted.
+    std::vector<std::string> DbFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(DbDir()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Overwrites one page of a database file with a fixed pattern.
+    static void DamagePage(const std::string& path, int64_t page)
+    {
+        const int64_t pageSize = std::stoll(Query(path, "PRAGMA page_size").at(0));
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp((page - 1) * pageSize);
+        file << std::string(static_cast<size_t>(pageSize), '\xA5');
+    }
+    static int64_t RootPage(const std::string& path, const std::string& table)
+    {
+        return std::stoll(Query(path, "SELECT rootpage FROM sqlite_master WHERE name = " + Literal(table)).at(0));
     }
 
     static GameDB::ConfigurationReader Config(const std::string& json)
@@ -58,8 +96,10 @@ TEST_F(GameDBFileTest, FirstStartCopiesTheShippedFileAndOpensIt)
 {
     ShipDatabase(4, {"currencyState"});
     GameDB db;
+    EXPECT_FALSE(db.IsReady());
     db.InitDB();
 
+    EXPECT_TRUE(db.IsReady());
     EXPECT_TRUE(ReadBytes(LocalPath()) == ReadBytes(ShippedPath()));
     EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB No local DB copy over the source db"));
     EXPECT_FALSE(Log().ContainsAny("Found newer version"));
@@ -69,14 +109,20 @@ TEST_F(GameDBFileTest, FirstStartCopiesTheShippedFileAndOpensIt)
     EXPECT_EQ(db.LoadStateText("currencyState"), "{}");
 }
 
-// The carry-over names its columns, so a shipped state table with another column order keeps
-// the rows too.
-TEST_F(GameDBFileTest, UpgradeKeepsThePlayersStateRowsAndTakesTheNewConfiguration)
+// The carry-over names its columns, so tables whose columns differ in order or in number keep
+// their rows too, by the columns both have.
+TEST_F(GameDBFileTest, UpgradeKeepsThePlayersTablesAndTakesTheNewConfiguration)
 {
-    for (bool reversed : {false, true}) {
-        SCOPED_TRACE(reversed ? "shipped state columns reversed" : "same column order");
-        WriteLocalV3();
-        ShipV4(reversed);
+    struct Case {
+        const char* name;
+        bool reversedStateColumns;
+        bool levelColumns;
+    };
+    for (const Case& c : {Case{"same columns", false, false}, Case{"shipped state columns reversed", true, false},
+                          Case{"local level_state has a column more", false, true}}) {
+        SCOPED_TRACE(c.name);
+        WriteLocalV3(false, c.levelColumns);
+        ShipV4(c.reversedStateColumns);
         GameDB db;
         db.InitDB();
 
@@ -84,12 +130,94 @@ TEST_F(GameDBFileTest, UpgradeKeepsThePlayersStateRowsAndTakesTheNewConfiguratio
                     testing::ElementsAre("currencyState|{\"coins\":120}|1", "newState|{}|0",
                                          "progressState|{\"xp\":7}|0", "retiredState|{\"old\":true}|1"))
             << "the row left in progress is outdated again after start-up";
+        EXPECT_THAT(LocalRows("SELECT level_state_id, level_state_data, level_state_sync FROM level_state"
+                              " ORDER BY level_state_id"),
+                    testing::ElementsAre("l1|{\"id\":\"l1\"}|1", "l2|{}|0"));
+        EXPECT_THAT(LocalRows("SELECT sync_info_key, sync_info_value FROM sync_info ORDER BY sync_info_key"),
+                    testing::ElementsAre("lastSync|t1", "newKey|x", "playerId|p9"));
         EXPECT_THAT(LocalRows("SELECT item_config_id, item_config_data FROM item_config ORDER BY rowid"),
                     testing::ElementsAre("hat|{\"id\":\"hat\",\"price\":9}", "scarf|{\"id\":\"scarf\"}"));
-        EXPECT_TRUE(LocalRows("SELECT * FROM level_state").empty()) << "shared-state rows come from the shipped copy";
+        EXPECT_TRUE(LocalRows("SELECT name FROM sqlite_master WHERE name = 'dropped_state'").empty());
+        EXPECT_TRUE(
+            Log().Contains(LogType::Warning, "table dropped_state of the local database is not in the shipped one"));
+        EXPECT_EQ(Log().Contains(LogType::Warning, "the columns of table level_state differ"), c.levelColumns);
         EXPECT_EQ(db.CheckDBVersion(LocalPath()), 4);
         EXPECT_TRUE(Log().ContainsAny("GameDB - DB UPDATE DONE to Version 4"));
-        EXPECT_FALSE(std::filesystem::exists(Engine::Application::PersistentDataPath() + "/DB/tempDBCopy.db"));
+        EXPECT_EQ(DbFiles(), std::vector<std::string>{"game.db"});
+        Log().Clear();
+    }
+}
+
+// A page overwritten inside the file: the version still reads, but the integrity check notices.
+// The file is kept aside under the next free name and the state rows that can be read survive.
+TEST_F(GameDBFileTest, ADamagedFileIsKeptAsideAndItsReadableStateRowsSurvive)
+{
+    ShipV4();
+    // A state table of many pages (no index), made last so that every page after its root is one
+    // of its leaves: damaging one loses only the rows on it.
+    std::string sql = Testing::TestSchema(4) + "DROP TABLE state; VACUUM; CREATE TABLE state (state_id TEXT NOT NULL,"
+                                               " state_data TEXT NOT NULL, state_sync INTEGER NOT NULL); BEGIN;";
+    constexpr int Rows = 200;
+    for (int i = 0; i < Rows; ++i)
+        sql += "INSERT INTO state VALUES ('s" + std::to_string(i) + "', '{\"n\":" + std::to_string(i) + ",\"pad\":\"" +
+               std::string(150, 'p') + "\"}', 0);";
+    sql += "COMMIT;";
+    WriteDatabase(LocalPath(), sql);
+    const int64_t stateRoot = RootPage(LocalPath(), "state");
+    DamagePage(LocalPath(), stateRoot + 3);
+    const std::string damaged = ReadBytes(LocalPath());
+
+    GameDB db;
+    db.InitDB();
+    EXPECT_TRUE(db.IsReady());
+    EXPECT_TRUE(ReadBytes(LocalPath() + ".unreadable") == damaged);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "GameDB integrity check of " + LocalPath() + " failed"));
+    EXPECT_TRUE(Log().Contains(LogType::Error, "is damaged; kept it aside as " + LocalPath() + ".unreadable"));
+    EXPECT_TRUE(Log().Contains(LogType::Warning, "readable state rows of " + LocalPath() + ".unreadable"));
+
+    const auto rescued = LocalRows("SELECT state_id, state_data FROM state WHERE state_id LIKE 's%'");
+    EXPECT_GT(rescued.size(), Rows / 2u);
+    EXPECT_LT(rescued.size(), size_t{Rows}) << "the rows of the damaged page are gone";
+    for (const std::string& row : rescued) {
+        const std::string n = row.substr(1, row.find('|') - 1);
+        EXPECT_THAT(row, testing::StartsWith("s" + n + "|{\"n\":" + n + ","));
+    }
+    EXPECT_THAT(rescued, testing::IsSupersetOf({testing::StartsWith("s0|"), testing::StartsWith("s199|")}))
+        << "rows before and after the damage are read";
+    EXPECT_EQ(db.LoadStateText("s0"), "{\"n\":0,\"pad\":\"" + std::string(150, 'p') + "\"}");
+    EXPECT_EQ(LocalRows("SELECT count(*) FROM item_config"), std::vector<std::string>{"2"});
+
+    // Damage again, elsewhere: the next backup takes the next number; the first stays as it was.
+    db.Terminate();
+    Log().Clear();
+    DamagePage(LocalPath(), RootPage(LocalPath(), "item_config"));
+    GameDB again;
+    again.InitDB();
+    EXPECT_TRUE(ReadBytes(LocalPath() + ".unreadable") == damaged);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "kept it aside as " + LocalPath() + ".unreadable-2"));
+    EXPECT_EQ(again.LoadStateText("s0"), "{\"n\":0,\"pad\":\"" + std::string(150, 'p') + "\"}");
+    EXPECT_EQ(LocalRows("SELECT count(*) FROM state WHERE state_id LIKE 's%'"),
+              std::vector<std::string>{std::to_string(rescued.size())});
+}
+
+// A killed upgrade leaves its work copy and the files SQLite keeps beside it; the next start
+// removes them, whether it upgrades or not.
+TEST_F(GameDBFileTest, NoSideFilesRemainInTheDatabaseFolder)
+{
+    for (bool upgrade : {true, false}) {
+        SCOPED_TRACE(upgrade ? "upgrade" : "no upgrade");
+        std::filesystem::remove_all(DbDir());
+        ShipV4();
+        WriteLocalV3();
+        if (!upgrade)
+            WriteDatabase(LocalPath(), Testing::TestSchema(4));
+        for (const char* name : {"tempDBCopy.db", "tempDBCopy.db-journal", "tempDBCopy.db-wal", "tempDBCopy.db-shm",
+                                 "tempDBCopy.db-mj1A2B3C4D", "tempDBCopy.db-mj00FF00FF"})
+            std::ofstream(DbDir() + "/" + name) << "stale";
+        GameDB db;
+        db.InitDB();
+        EXPECT_EQ(Log().ContainsAny("GameDB - DB UPDATE DONE"), upgrade);
+        EXPECT_EQ(DbFiles(), std::vector<std::string>{"game.db"});
         Log().Clear();
     }
 }
@@ -194,6 +322,7 @@ TEST_F(GameDBFileTest, WithNeitherFileTheStartFailsAndCreatesNothing)
     }
     EXPECT_TRUE(Log().ContainsAny("GameDB Not found streaing asset:" + ShippedPath()));
     EXPECT_FALSE(std::filesystem::exists(LocalPath()));
+    EXPECT_FALSE(db.IsReady());
 }
 
 TEST_F(GameDBFileTest, VersionProbeOfAMissingFileIsZeroAndCreatesNoFile)
@@ -240,6 +369,29 @@ TEST_F(GameDBFileTest, AFailingStatementIsTriedThreeTimesAndChangesNothing)
     EXPECT_TRUE(Log().Contains(LogType::Error, "GameDB Query failed due error (not fixed): no such table"));
     db.Terminate();
     EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB.Terminate()"));
+}
+
+TEST_F(GameDBFileTest, PrintExceptionWritesItsSixLines)
+{
+    try {
+        try {
+            throw Vostrel::Data::SqliteError(SQLITE_CORRUPT, "disk image is malformed");
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("loading failed"));
+        }
+    } catch (const std::exception& e) {
+        GameDB::PrintException(e);
+    }
+    const auto lines = Log().Messages(LogType::Log);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_THAT(lines[0], testing::StartsWith("Caught exception: "));
+    EXPECT_THAT(lines[0], testing::HasSubstr("runtime_error"));
+    EXPECT_EQ(lines[1], "Message: loading failed");
+    EXPECT_THAT(lines[2], testing::AllOf(testing::StartsWith("InnerException: "), testing::HasSubstr("SqliteError"),
+                                         testing::EndsWith(": disk image is malformed")));
+    EXPECT_EQ(lines[3], "Source: ");
+    EXPECT_EQ(lines[4], "Data: ");
+    EXPECT_EQ(lines[5], "StackTrace: ");
 }
 
 } // namespace

@@ -153,6 +153,8 @@ TEST(NumberParsing, ReadsTheEnUsForms)
     EXPECT_EQ(Data::ParseDouble(".5"), 0.5);
     for (const char* bad : {"", ",5", "1.2.3", "e5", "1e", "abc", "1,5 x"})
         EXPECT_FALSE(Data::ParseDouble(bad)) << bad;
+    // Beyond single precision is out of range, not infinity.
+    EXPECT_FALSE(Data::ParseFloat("1e39"));
     EXPECT_EQ(Data::ParseBool(" TRUE "), true);
     EXPECT_EQ(Data::ParseBool("false"), false);
     EXPECT_FALSE(Data::ParseBool("1"));

@@ -67,6 +67,25 @@ TEST_F(CatalogueTest, ListsAreTheLoadedRowsOwnAndItemsAreCopies)
     EXPECT_FALSE(items->GetItem("nope"));
 }
 
+TEST_F(CatalogueTest, UnknownIdsAnswerListsOfTheirOwn)
+{
+    auto items = Get<ItemConfigModel>();
+    std::vector<GameElementData>& costs = items->GetCosts("nope");
+    costs.push_back(GameElementData::CreateCurrency("hard", 1));
+    std::vector<GameElementData>& restrictions = items->GetRestrictions("other");
+    EXPECT_TRUE(restrictions.empty()) << "not the list handed out for another id";
+    EXPECT_EQ(costs.size(), 1u) << "not emptied by a later call";
+    EXPECT_NE(&items->GetAlternativeCosts("nope"), &costs);
+    EXPECT_FALSE(items->GetItem("nope"));
+
+    auto groups = Get<ItemGroupConfigModel>();
+    std::vector<std::string>& ids = groups->GetItemIds("none");
+    ids.push_back("x");
+    EXPECT_TRUE(groups->GetItemIds("none either").empty());
+    EXPECT_EQ(ids.size(), 1u);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "ItemGroupConfigModel.GetItemIds - no item group with id none"));
+}
+
 TEST_F(CatalogueTest, AnItemGrantsItselfItsCurrencyOrNothing)
 {
     ItemConfigData item;

@@ -55,8 +55,9 @@ TEST_F(PlayerStateTest, TheRateUsDateRoundTripsThroughItsRow)
 TEST_F(PlayerStateTest, ANewEnergyRowHoldsTheZeroDate)
 {
     auto energy = Get<EnergyStateModel>();
-    EXPECT_EQ(energy->LastChargeTime(), "01/01/0001 00:00:00");
-    EXPECT_EQ(energy->GetState().ToLogString(), "lastChargeTime:01/01/0001 00:00:00");
+    EXPECT_EQ(energy->LastChargeTime(), "1/1/0001 12:00:00 AM");
+    EXPECT_EQ(energy->GetState().ToLogString(), "lastChargeTime:1/1/0001 12:00:00 AM");
+    EXPECT_EQ(Data::ParseRowDate(energy->LastChargeTime()), DateTime::MinValue()) << "reads back as the zero date";
 }
 
 TEST_F(PlayerStateTest, AnEventConcludesOnce)

@@ -1,12 +1,13 @@
 // The root context's model bindings after a real start-up: one store under two keys, grants
-// through CollectGameElementsSignal, and a match whose end reaches analytics and the sync
-// through the bridges, all seen from the game-level context too.
+// through CollectGameElementsSignal, and a match whose end reaches analytics and the sync, which
+// serve the models' contracts themselves, all seen from the game-level context too.
 
 #include "framework/data/GameElementCommands.h"
 #include "framework/data/MatchStateModel.h"
 #include "framework/data/StoreManager.h"
 #include "framework/kernel/GameRoot.h"
-#include "publishing/AnalyticsService.h"
+#include "online/sync/ModelSyncService.h"
+#include "publishing/sdk/AnalyticsService.h"
 #include "tests/framework/ioc/RoadTest.h"
 
 using namespace Vostrel;
@@ -47,13 +48,17 @@ TEST_F(MainContextModelsTest, ModelsAreSharedAndWorkOnTheGameDatabase)
     EXPECT_FALSE(LinesWith("DoubleUpMysteryBoxCommand: Doubling up mystery box prizes").empty());
 }
 
-TEST_F(MainContextModelsTest, AMatchEndReachesAnalyticsThroughTheBridge)
+TEST_F(MainContextModelsTest, AMatchEndReachesTheAnalyticsServiceAndTheSync)
 {
     ASSERT_TRUE(RunStartUp());
     auto provider = std::make_shared<RecordingProvider>();
     MainBinder().GetInstance<Publishing::AnalyticsService>()->provider = provider;
     auto match = MainBinder().GetInstance<MatchStateModel>();
     ASSERT_TRUE(match && match->analyticsService && match->syncService);
+    EXPECT_EQ(match->analyticsService.get(),
+              static_cast<Data::IGameAnalytics*>(MainBinder().GetInstance<Publishing::AnalyticsService>().get()));
+    EXPECT_EQ(match->syncService.get(),
+              static_cast<Data::ISyncService*>(MainBinder().GetInstance<ModelSyncService>().get()));
 
     match->StartMatchInLevel(7);
     match->SetScore(120);

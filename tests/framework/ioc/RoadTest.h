@@ -4,10 +4,12 @@
 // shipped database built from the text sources (or from edited copies of them), the module
 // logger on the engine console so that every line lands in one ordered log, and fresh statics.
 
+#include "engine/core/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/CoreLogger.h"
 #include "framework/data/GameDB.h"
 #include "framework/data/GameDbBuilder.h"
+#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
 #include "framework/kernel/MirlSettingsData.h"
@@ -27,6 +29,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        Vostrel::Composition::Register();
         ResetStatics();
         ShipDatabase();
     }
@@ -59,13 +62,22 @@ protected:
         Vostrel::Data::GameDB::SetShippedFolder(shipped.string());
     }
 
+    // Loads the bootstrap scene. Its application object lets only warnings and errors through in
+    // a release build; these tests read plain lines, so the filter is opened again right after,
+    // as the game's main job does.
+    static void LoadBootstrapScene()
+    {
+        Engine::SceneManager::LoadScene(0);
+        Engine::Debug::SetFilterLogType(Engine::LogType::Log);
+    }
+
     // Loads the bootstrap scene and steps until the application raised InitDone (at most
     // `frames` frames); whether it did.
     bool RunStartUp(int frames = 300)
     {
         bool done = false;
         int id = Vostrel::GameApplication::InitDone().Subscribe([&done]() { done = true; });
-        Engine::SceneManager::LoadScene(0);
+        LoadBootstrapScene();
         for (int i = 0; i < frames && !done; ++i)
             Step();
         Vostrel::GameApplication::InitDone().Unsubscribe(id);

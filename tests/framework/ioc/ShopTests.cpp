@@ -69,10 +69,9 @@ TEST_F(ShopTest, SampleShopButtonPlaysTheClickAndRunsItsCommandThroughTheRootCon
     EXPECT_EQ(heard, 1);
     // The command ran through the null modality manager of the start-up.
     EXPECT_TRUE(Log().ContainsAny("not showing AppModalHandle(GamePopups/ExampleShopModal), overriding"));
-    Engine::SceneObject* player = Engine::SceneObject::Find("SoundManagerPlayer");
-    ASSERT_NE(player, nullptr);
-    auto* main = player->GetTransform().Find("Main")->GetSceneObject().GetComponent<Engine::AudioSource>();
-    ASSERT_EQ(main->OneShots().size(), 1u);
+    ASSERT_NE(Engine::SceneObject::Find("SoundManagerPlayer"), nullptr);
+    ASSERT_NE(SoundManager::Player(), nullptr);
+    EXPECT_TRUE(SoundManager::Player()->IsPlaying("Sounds/general_button", SoundLayer::Main));
 }
 
 } // namespace

@@ -12,8 +12,8 @@
 #include "online/social/SocialNetworkService.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ModelSyncService.h"
-#include "publishing/AnalyticsService.h"
-#include "publishing/CrashTools.h"
+#include "publishing/sdk/AnalyticsService.h"
+#include "publishing/sdk/CrashTools.h"
 #include "tests/framework/ioc/RoadTest.h"
 
 #include <gmock/gmock.h>
@@ -70,7 +70,7 @@ TEST_F(StartChainTest, AConfiguredBindingWinsOverItsNullProviderAndARejectedOneI
 
 TEST_F(StartChainTest, WithReadyPromisesTheWholeChainEndsInTheFrameOfTheStartSignal)
 {
-    Engine::SceneManager::LoadScene(0);
+    LoadBootstrapScene();
     IocRoot* root = nullptr;
     for (int i = 0; i < 300 && !(root && root->MainContext()); ++i) {
         Step();
@@ -83,6 +83,7 @@ TEST_F(StartChainTest, WithReadyPromisesTheWholeChainEndsInTheFrameOfTheStartSig
 
     // The chain runs once: a second StartSignal runs no command.
     const size_t executed = LinesWith("LoadBindingsCommand:Execute").size();
+    ASSERT_EQ(executed, 1u);
     MainBinder().GetInstance<StartSignal>()->Dispatch();
     EXPECT_EQ(LinesWith("LoadBindingsCommand:Execute").size(), executed);
     // InitDoneSignal runs its command on every dispatch.
@@ -95,8 +96,10 @@ TEST_F(StartChainTest, OneBindingUnderTwoKeysGivesOneObject)
 {
     ASSERT_TRUE(RunStartUp());
     auto& binder = MainBinder();
-    EXPECT_EQ(static_cast<ISyncService*>(binder.GetInstance<ModelSyncService>().get()), binder.GetInstance<ISyncService>().get());
-    EXPECT_EQ(static_cast<ISocialSync*>(binder.GetInstance<SocialSync>().get()), binder.GetInstance<ISocialSync>().get());
+    EXPECT_EQ(static_cast<Data::ISyncService*>(binder.GetInstance<ModelSyncService>().get()),
+              binder.GetInstance<Data::ISyncService>().get());
+    EXPECT_EQ(static_cast<ISocialSync*>(binder.GetInstance<SocialSync>().get()),
+              binder.GetInstance<ISocialSync>().get());
     // Seen the same from the game-level context.
     auto& game = Root()->GameRoot()->context()->GetInjectionBinder();
     EXPECT_EQ(game.GetInstance<ModelSyncService>(), binder.GetInstance<ModelSyncService>());
@@ -113,9 +116,12 @@ TEST(DebugCanvas, ShowsInADebugBuildWithTheSwitchOrWhenBothServersArePresentAndE
         bool shown;
     };
     const Case cases[] = {
-        {"https://a", "https://b", true, true, true},  {"https://a", "https://b", true, false, false},
-        {"https://a", "https://b", false, true, false}, {"https://a", "https://a", false, false, true},
-        {"N/A", "N/A", false, true, false},             {"https://a", "N/A", false, false, false},
+        {"https://a", "https://b", true, true, true},
+        {"https://a", "https://b", true, false, false},
+        {"https://a", "https://b", false, true, false},
+        {"https://a", "https://a", false, false, true},
+        {"N/A", "N/A", false, true, false},
+        {"https://a", "N/A", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.server) + " / " + c.serverDev);
@@ -129,7 +135,10 @@ TEST_F(StartChainTest, LevelLoadsPauseAndQuitArriveAsSignalsWithBreadcrumbs)
     auto analytics = std::make_shared<RecordingAnalytics>();
     // Put in place before the switch to the opening scene, which runs once InitDone was raised.
     GameApplication::InitDone().Subscribe([&]() {
-        MainBinder().Bind<Publishing::ICrashTools>().ToValue(std::static_pointer_cast<Publishing::ICrashTools>(crashTools)).CrossContext();
+        MainBinder()
+            .Bind<Publishing::ICrashTools>()
+            .ToValue(std::static_pointer_cast<Publishing::ICrashTools>(crashTools))
+            .CrossContext();
         MainBinder().GetInstance<SceneManagerEvents>()->crashTools = crashTools;
         MainBinder().GetInstance<Publishing::AnalyticsService>()->provider = analytics;
     });
@@ -137,9 +146,12 @@ TEST_F(StartChainTest, LevelLoadsPauseAndQuitArriveAsSignalsWithBreadcrumbs)
     Step();
     auto events = MainBinder().GetInstance<SceneManagerEvents>();
     std::vector<std::string> signals;
-    Platform::Ioc::ScopedConnection loaded = events->sceneLoadedSignal->AddListener([&](std::string s) { signals.push_back("loaded " + s); });
-    Platform::Ioc::ScopedConnection first = events->firstSceneLoadedSignal->AddListener([&](std::string s) { signals.push_back("first " + s); });
-    Platform::Ioc::ScopedConnection paused = events->gamePausedSignal->AddListener([&]() { signals.push_back("paused"); });
+    Platform::Ioc::ScopedConnection loaded =
+        events->sceneLoadedSignal->AddListener([&](std::string s) { signals.push_back("loaded " + s); });
+    Platform::Ioc::ScopedConnection first =
+        events->firstSceneLoadedSignal->AddListener([&](std::string s) { signals.push_back("first " + s); });
+    Platform::Ioc::ScopedConnection paused =
+        events->gamePausedSignal->AddListener([&]() { signals.push_back("paused"); });
     Platform::Ioc::ScopedConnection quit = events->gameQuitSignal->AddListener([&]() { signals.push_back("quit"); });
 
     GameApplication::Instance()->SceneManager()->SwitchScene("Empty");
@@ -152,7 +164,7 @@ TEST_F(StartChainTest, LevelLoadsPauseAndQuitArriveAsSignalsWithBreadcrumbs)
     // The copy placed into the opening scene leaves its breadcrumb when that scene closes.
     ASSERT_EQ(crashTools->crumbs.size(), 4u);
     EXPECT_THAT(std::vector<std::string>(crashTools->crumbs.begin(), crashTools->crumbs.begin() + 2),
-                ElementsAre("On scene loaded: MainMenu", "On FIRST scene loaded: MainMenu"));
+                ElementsAre("On scene loaded: CoverPage", "On FIRST scene loaded: CoverPage"));
     EXPECT_THAT(crashTools->crumbs, ::testing::Contains("On scene loaded: Empty"));
     EXPECT_THAT(crashTools->crumbs, ::testing::Contains(::testing::StartsWith("On scene closing: ")));
     ASSERT_EQ(analytics->events.size(), 1u);
@@ -160,7 +172,7 @@ TEST_F(StartChainTest, LevelLoadsPauseAndQuitArriveAsSignalsWithBreadcrumbs)
     EXPECT_EQ(analytics->events[0].targets, 4);
     EXPECT_FALSE(analytics->events[0].timed);
     EXPECT_EQ(std::get<std::string>(analytics->events[0].params.at("platform")), "ANDROID");
-    EXPECT_EQ(LinesWith("FirstSceneLoadedCommand - Scene name :MainMenu").size(), 1u);
+    EXPECT_EQ(LinesWith("FirstSceneLoadedCommand - Scene name :CoverPage").size(), 1u);
 }
 
 TEST_F(StartChainTest, TheLoadingTimeIsWholeSecondsAndDesktopPlayersReportNone)
@@ -205,13 +217,15 @@ TEST(MirlConfig, TheFirstBindingsRowCountsAndCopiesAreIndependent)
     model.Rows() = {first, second};
     ASSERT_EQ(model.GetBindings().size(), 1u);
     EXPECT_EQ(model.GetBindings()[0].To, "NullSocialProvider");
-    EXPECT_EQ(model.GetBindings()[0].ToString(), "{ Bind:ISocialService, To:NullSocialProvider, Options:[ToSingleton] }");
+    EXPECT_EQ(model.GetBindings()[0].ToString(),
+              "{ Bind:ISocialService, To:NullSocialProvider, Options:[ToSingleton] }");
 
     MirlConfigData copy = first.Clone();
     copy.bindings[0].Options.push_back("CrossContext");
     EXPECT_EQ(first.bindings[0].Options.size(), 1u);
     EXPECT_EQ(first.GetTableName(), "mirl_config");
-    EXPECT_EQ(first.ToLogString(), "MirlConfigData: Bindings:[{ Bind:ISocialService, To:NullSocialProvider, Options:[ToSingleton] }]");
+    EXPECT_EQ(first.ToLogString(),
+              "MirlConfigData: Bindings:[{ Bind:ISocialService, To:NullSocialProvider, Options:[ToSingleton] }]");
 }
 
 } // namespace

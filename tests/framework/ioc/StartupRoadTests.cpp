@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 using namespace Vostrel;
 
 namespace {
@@ -61,8 +63,8 @@ TEST_F(StartupRoadTest, LogsTheStagesInOrderThenSwitchesToTheOpeningSceneOnce)
     EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
 
     // One scene switch, to the opening scene; the game root and its context come along.
-    EXPECT_THAT(sceneLoads, ::testing::ElementsAre("Bootstrap", "MainMenu"));
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "MainMenu");
+    EXPECT_THAT(sceneLoads, ::testing::ElementsAre("Bootstrap", "CoverPage"));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "CoverPage");
     ASSERT_NE(Root()->GameRoot(), nullptr);
     EXPECT_NE(Root()->GameRoot()->context(), nullptr);
     EXPECT_EQ(Root()->GameRoot()->context()->Parent(), Root()->MainContext());
@@ -80,6 +82,13 @@ TEST_F(StartupRoadTest, EachRunCountsOneLaunch)
     EXPECT_EQ(Engine::StoredSettings::GetInt("TimesLaunched"), 2);
     // Only the first run copied the shipped database; the second found its local copy.
     EXPECT_EQ(LinesWith("GameDB No local DB copy over the source db").size(), 1u);
+}
+
+TEST_F(StartupRoadTest, TheLaunchCountStopsAtTheLargestInt)
+{
+    Engine::StoredSettings::SetInt("TimesLaunched", std::numeric_limits<int>::max());
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(Engine::StoredSettings::GetInt("TimesLaunched"), std::numeric_limits<int>::max());
 }
 
 } // namespace

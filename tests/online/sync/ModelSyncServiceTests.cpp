@@ -19,11 +19,7 @@ struct HatConfig : Vostrel::Data::IConfigData {
     std::string name = "O'Hat";
     std::string GetTableName() const override { return "item_config"; }
     std::string GetId() const override { return "hat"; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("name", name);
-    }
+    template <class V> void Fields(V& v) { v("name", name); }
 };
 
 class RecordingSync : public Vostrel::ModelSyncService {
@@ -73,7 +69,8 @@ TEST_F(ModelSyncServiceTest, UploadsOnlyFromTheUploadSceneInTheEditor)
     Upload(sync); // not the upload scene
     EXPECT_TRUE(sync.sent.empty());
     EXPECT_EQ(m_log.Messages(Engine::LogType::Error).size(), 2u);
-    EXPECT_TRUE(m_log.Contains(Engine::LogType::Error, "Uploading is only allowed from upload scene & in kestro editor"));
+    EXPECT_TRUE(
+        m_log.Contains(Engine::LogType::Error, "Uploading is only allowed from upload scene & in kestro editor"));
 
     Engine::SceneManager::LoadScene("UploadConfigs");
     Upload(sync);
@@ -104,6 +101,44 @@ TEST_F(ModelSyncServiceTest, TheUploadViewStartsOneUploadPerItem)
     view->UploadConfigModel(model);
     m_runtime->StepFrames(2, 1.0f / 60.0f);
     EXPECT_EQ(sync->sent.size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+template <class T> std::shared_ptr<T> BindShared(Platform::Ioc::InjectionBinder& binder)
+{
+    auto value = std::make_shared<T>();
+    binder.Bind<T>().ToValue(value);
+    return value;
+}
+
+TEST_F(ModelSyncServiceTest, TheUploadViewIsGivenTheDatabaseTheModelsTheSyncAndItsBinder)
+{
+    using namespace Vostrel;
+    Platform::Ioc::InjectionBinder binder;
+    binder.Bind<Data::IGameDB>().ToValue(std::shared_ptr<Data::IGameDB>());
+    auto items = BindShared<ItemConfigModel>(binder);
+    auto achievements = BindShared<AchievementsConfigModel>(binder);
+    auto leaderboards = BindShared<LeaderboardConfigModel>(binder);
+    auto parameters = BindShared<GeneralParameterConfigModel>(binder);
+    auto categories = BindShared<CategoryConfigModel>(binder);
+    auto texts = BindShared<TextConfigModel>(binder);
+    auto sync = BindShared<ModelSyncService>(binder);
+    auto ranks = BindShared<RankConfigModel>(binder);
+    auto* view = Engine::SceneObject::Create("Upload")->AddComponent<UploadConfig>();
+
+    binder.InjectInto(*view);
+    EXPECT_EQ(view->itemConfigModel, items);
+    EXPECT_EQ(view->achievementsConfigModel, achievements);
+    EXPECT_EQ(view->leaderboardConfigModel, leaderboards);
+    EXPECT_EQ(view->generalParametersConfigModel, parameters);
+    EXPECT_EQ(view->categoryConfigModel, categories);
+    EXPECT_EQ(view->textConfigModel, texts);
+    EXPECT_EQ(view->modelSyncService, sync);
+    EXPECT_EQ(view->rankConfigModel, ranks);
+    EXPECT_EQ(view->injectionBinder, &binder);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // "On scene closing: <scene>", with the name of the scene the engine loaded last.
 
 #include "framework/kernel/GameView.h"
-#include "publishing/CrashTools.h"
+#include "publishing/sdk/CrashTools.h"
 
 namespace Vostrel::Publishing {
 

@@ -9,6 +9,8 @@ namespace Vostrel::Publishing {
 class IVoveCoreServices {
 public:
     virtual ~IVoveCoreServices() = default;
+    // Offers a back press to the SDK: true when it consumed it (closed its own overlay).
+    virtual bool OnBackPressed() { return false; }
 };
 
 class NullVoveCoreServices : public IVoveCoreServices {};

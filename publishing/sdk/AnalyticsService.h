@@ -1,8 +1,10 @@
 #pragma once
 
 // Analytics events: a name, parameters and the targets (bit flags) that receive it. The service
-// hands each event to the analytics provider bound in the context; nothing is reported back.
+// hands each event to the analytics provider bound in the context; nothing is reported back. It is
+// also the models' analytics (framework/data/ModelServices.h): the root context binds it under both.
 
+#include "framework/data/ModelServices.h"
 #include "platform/ioc/InjectionBinder.h"
 
 #include <cstdint>
@@ -28,7 +30,7 @@ public:
     void LogEvent(int64_t, const std::string&, const AnalyticsParams&, bool) override {}
 };
 
-class AnalyticsService {
+class AnalyticsService : public Data::IGameAnalytics {
 public:
     static constexpr int64_t ANALYTICS_TARGET_DELTA_DNA = 4;
 
@@ -36,6 +38,8 @@ public:
 
     // Hands the event to the provider; without one the event is dropped.
     void LogEvent(int64_t targets, const std::string& eventName, const AnalyticsParams& eventParams, bool timed);
+    // A finished level, as the event "LevelReport" to the default target.
+    void LevelReport(const std::string& levelConfigId, bool won, bool firstTime, bool firstWin, int32_t score) override;
 
     std::shared_ptr<IAnalyticsService> provider;
 };

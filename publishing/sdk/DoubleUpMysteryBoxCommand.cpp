@@ -1,4 +1,4 @@
-#include "publishing/DoubleUpMysteryBoxCommand.h"
+#include "publishing/sdk/DoubleUpMysteryBoxCommand.h"
 
 namespace Vostrel::Publishing {
 

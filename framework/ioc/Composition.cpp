@@ -1,0 +1,18 @@
+#include "framework/ioc/Composition.h"
+
+#include "framework/ioc/MainContext.h"
+#include "game/shell/GameContext.h"
+#include "publishing/sdk/OptionalServices.h"
+
+namespace Vostrel::Composition {
+
+void Register()
+{
+    BaseContext::RegisterFactory("MainContext",
+                                 [](Engine::Component& view) { return std::make_unique<MainContext>(view); });
+    BaseContext::RegisterFactory("GameContext",
+                                 [](Engine::Component& view) { return std::make_unique<Game::GameContext>(view); });
+    Publishing::RegisterOptionalServices();
+}
+
+} // namespace Vostrel::Composition

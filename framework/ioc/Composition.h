@@ -1,0 +1,12 @@
+#pragma once
+
+// What the composition root puts together, registered in code: the root context ("MainContext")
+// and the game-level context ("GameContext"), which the kernel makes by name, and the optional
+// publishing and social providers that configuration data may bind by name. The program calls
+// Register once before it loads its first scene; a second call changes nothing.
+
+namespace Vostrel::Composition {
+
+void Register();
+
+} // namespace Vostrel::Composition

@@ -1,0 +1,45 @@
+#include "game/shell/GameStartModule.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "studio/core/WeppRoot.h"
+
+namespace Game {
+namespace {
+
+const Engine::TypeRegistrar<GameStartModule, Engine::Component, Quorvane::WeppStartModule, Quorvane::WeppModuleBase>
+    s_startModule("GameStartModule");
+const Engine::TypeRegistrar<GameGenericSceneBase, Engine::Component, Quorvane::WeppGenericSceneBase>
+    s_sceneBase("GameGenericSceneBase", [](Engine::TypeBuilder<GameGenericSceneBase>& t) {
+        t.Field("BackSceneID", static_cast<WeppSceneID GameGenericSceneBase::*>(&GameGenericSceneBase::BackSceneID));
+    });
+
+} // namespace
+
+void GameAudioData::InitAudioDatas() { AddAudioData(WeppAudioID::Button_Click_01, {"general_button"}); }
+
+void GameStartModule::InitDatas()
+{
+    WeppStartModule::InitDatas();
+    auto data = std::make_shared<GameGlobalData>();
+    if (Vostrel::BaseContext* context = Quorvane::WeppRoot::Context())
+        context->GetInjector().Inject(*data);
+    BindValue<Quorvane::WeppGlobalData>(std::static_pointer_cast<Quorvane::WeppGlobalData>(data));
+    BindValue<GameGlobalData>(data);
+    BindType<Quorvane::IWeppAudioData, GameAudioData>();
+}
+
+void GameStartModule::CleanDatas()
+{
+    Unbind<Quorvane::WeppGlobalData>();
+    Unbind<GameGlobalData>();
+    Unbind<Quorvane::IWeppAudioData>();
+    WeppStartModule::CleanDatas();
+}
+
+void GameStartModule::InitSceneModuleDatas()
+{
+    AddSceneModuleData({WeppSceneID::CoverPage, "CoverPage"});
+    AddSceneModuleData({WeppSceneID::Map, "Map"});
+}
+
+} // namespace Game

@@ -1,0 +1,57 @@
+#include "platform/native/AndroidBridge.h"
+
+#include <map>
+
+namespace Platform::Native {
+namespace {
+
+struct State {
+    std::string platformId = AndroidBridge::DefaultPlatformId;
+    std::string deviceModel = AndroidBridge::DefaultDeviceModel;
+    std::string deviceLanguage = AndroidBridge::DefaultDeviceLanguage;
+    std::map<std::string, PermissionAnswer> answers;
+    std::vector<std::string> requested;
+    std::vector<std::string> opened;
+};
+
+State& Current()
+{
+    static State state;
+    return state;
+}
+
+} // namespace
+
+std::string AndroidBridge::PlatformId() { return Current().platformId; }
+void AndroidBridge::SetPlatformId(std::string id) { Current().platformId = std::move(id); }
+std::string AndroidBridge::DeviceModel() { return Current().deviceModel; }
+void AndroidBridge::SetDeviceModel(std::string model) { Current().deviceModel = std::move(model); }
+std::string AndroidBridge::DeviceLanguage() { return Current().deviceLanguage; }
+void AndroidBridge::SetDeviceLanguage(std::string language) { Current().deviceLanguage = std::move(language); }
+
+void AndroidBridge::SetPermissionAnswer(const std::string& permission, PermissionAnswer answer)
+{
+    Current().answers[permission] = answer;
+}
+
+bool AndroidBridge::HasPermission(const std::string& permission)
+{
+    auto found = Current().answers.find(permission);
+    return found != Current().answers.end() && found->second == PermissionAnswer::Granted;
+}
+
+PermissionAnswer AndroidBridge::RequestPermission(const std::string& permission)
+{
+    Current().requested.push_back(permission);
+    return HasPermission(permission) ? PermissionAnswer::Granted : PermissionAnswer::Refused;
+}
+
+const std::vector<std::string>& AndroidBridge::RequestedPermissions() { return Current().requested; }
+
+void AndroidBridge::OpenUrl(const std::string& url) { Current().opened.push_back(url); }
+
+const std::vector<std::string>& AndroidBridge::OpenedUrls() { return Current().opened; }
+
+void AndroidBridge::Reset() { Current() = State{}; }
+
+} // namespace Platform::Native

@@ -1,0 +1,44 @@
+#pragma once
+
+// A scriptable stand-in for the Android runtime as the game reaches it through the engine's bridge:
+// the platform id, the device model, the device language, answers to permission requests and
+// opening a web address. A static facade over one state: tests script the answers, and every
+// request and opened address is recorded for them to read. Reset restores the defaults. Main
+// thread only.
+
+#include <string>
+#include <vector>
+
+namespace Platform::Native {
+
+enum class PermissionAnswer { Granted, Refused };
+
+class AndroidBridge {
+public:
+    static constexpr const char* DefaultPlatformId = "android";
+    static constexpr const char* DefaultDeviceModel = "Headless";
+    static constexpr const char* DefaultDeviceLanguage = "en";
+
+    static std::string PlatformId();
+    static void SetPlatformId(std::string id);
+    static std::string DeviceModel();
+    static void SetDeviceModel(std::string model);
+    // The device's language code ("en", "fr").
+    static std::string DeviceLanguage();
+    static void SetDeviceLanguage(std::string language);
+
+    // The answer the device gives for `permission` from now on; an unscripted permission is refused.
+    static void SetPermissionAnswer(const std::string& permission, PermissionAnswer answer);
+    static bool HasPermission(const std::string& permission);
+    // Asks for `permission`: the request is recorded and answered at once with the scripted answer.
+    static PermissionAnswer RequestPermission(const std::string& permission);
+    static const std::vector<std::string>& RequestedPermissions();
+
+    // Records the address; nothing is opened.
+    static void OpenUrl(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls();
+
+    static void Reset();
+};
+
+} // namespace Platform::Native

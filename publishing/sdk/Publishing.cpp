@@ -1,0 +1,81 @@
+#include "publishing/sdk/LocalNotifications.h"
+#include "publishing/sdk/OnSceneUnloadCrashTools.h"
+#include "publishing/sdk/OptionalServices.h"
+#include "publishing/sdk/ShowSessionStartCommand.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/core/EnumerableAction.h"
+#include "framework/kernel/MirlSettingsData.h"
+#include "platform/ioc/RuntimeBindings.h"
+
+namespace Vostrel::Publishing {
+namespace {
+
+const Engine::TypeRegistrar<NullNotifications, ILocalNotificationServices, IService>
+    s_nullNotifications("NullNotifications");
+const Engine::TypeRegistrar<OnSceneUnloadCrashTools, GameView, Engine::Component>
+    s_crashTools("OnSceneUnloadCrashTools");
+
+} // namespace
+
+void RegisterOptionalServices()
+{
+    ForEachOptionalService([]<class T, class S>() { Platform::Ioc::BindableTypes::Global().Register<T, S>(); });
+}
+
+bool NullNotificationService::Initialize()
+{
+    Engine::Debug::Log("Init Notification Service");
+    return true;
+}
+
+std::shared_ptr<ITask> NullNotifications::GetInitializer(IServiceResolver& resolver)
+{
+    return resolver.TaskFactory()->FromEnumerableAction(&EnumerableAction::NullAction);
+}
+
+std::string NullAppInfoService::BundleVersion() const { return Engine::Application::Version(); }
+
+void AnalyticsService::LogEvent(int64_t targets, const std::string& eventName, const AnalyticsParams& eventParams,
+                                bool timed)
+{
+    if (provider)
+        provider->LogEvent(targets, eventName, eventParams, timed);
+}
+
+void AnalyticsService::LevelReport(const std::string& levelConfigId, bool won, bool firstTime, bool firstWin,
+                                   int32_t score)
+{
+    LogEvent(ANALYTICS_TARGET_DELTA_DNA, "LevelReport",
+             {{"levelConfigId", levelConfigId},
+              {"won", won},
+              {"firstTime", firstTime},
+              {"firstWin", firstWin},
+              {"score", static_cast<int64_t>(score)}},
+             false);
+}
+
+void OnSceneUnloadCrashTools::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    GameView::DeclareInjections(in);
+    in(crashTools);
+}
+
+void OnSceneUnloadCrashTools::OnDestroy()
+{
+    if (crashTools)
+        crashTools->AddBreadCrumb("On scene closing: " + Engine::SceneManager::LastLoadedSceneName());
+    GameView::OnDestroy();
+}
+
+void ShowSessionStartCommand::Execute()
+{
+    Logger().Log(Tag(), "Execute");
+    if (Engine::Application::IsEditor() && !MirlSettingsData::Instance().IsShowingSessionStartInEditor())
+        return;
+    // The session-start location is shown by the publishing SDK, which is not part of this build.
+}
+
+} // namespace Vostrel::Publishing

@@ -1,0 +1,67 @@
+#include "studio/core/WeppIds.h"
+
+#include <array>
+#include <utility>
+
+namespace Game {
+namespace {
+
+template <class E, size_t N> std::string NameIn(const std::array<std::pair<E, const char*>, N>& names, E id)
+{
+    for (const auto& [value, name] : names)
+        if (value == id)
+            return name;
+    return std::to_string(static_cast<int32_t>(id));
+}
+
+using S = WeppSceneID;
+const std::array<std::pair<S, const char*>, 24> s_sceneNames{{
+    {S::None, "None"},
+    {S::CoverPage, "CoverPage"},
+    {S::Map, "Map"},
+    {S::BasicSceneStart, "BasicSceneStart"},
+    {S::DressUp, "DressUp"},
+    {S::Makeup, "Makeup"},
+    {S::NailSalon, "NailSalon"},
+    {S::Spa, "Spa"},
+    {S::CoverShoot, "CoverShoot"},
+    {S::Gym, "Gym"},
+    {S::Kiss, "Kiss"},
+    {S::Dance, "Dance"},
+    {S::Hair, "Hair"},
+    {S::BasicSceneEnd, "BasicSceneEnd"},
+    {S::DateGameStart, "DateGameStart"},
+    {S::DateGame_Park, "DateGame_Park"},
+    {S::DateGame_Nightclub, "DateGame_Nightclub"},
+    {S::DateGame_Home, "DateGame_Home"},
+    {S::DateGame_Cinema, "DateGame_Cinema"},
+    {S::DateGame_Restaurant, "DateGame_Restaurant"},
+    {S::DateGame_School, "DateGame_School"},
+    {S::DateGame_GYM, "DateGame_GYM"},
+    {S::DateGame_Shopping, "DateGame_Shopping"},
+    {S::DateGameEnd, "DateGameEnd"},
+}};
+
+using B = WeppUIButtonID;
+const std::array<std::pair<B, const char*>, 7> s_buttonNames{{
+    {B::None, "None"},
+    {B::Common_Back, "Common_Back"},
+    {B::Common_Ok, "Common_Ok"},
+    {B::Common_Complete, "Common_Complete"},
+    {B::Common_Next, "Common_Next"},
+    {B::Popup_Close, "Popup_Close"},
+    {B::Popup_Replay, "Popup_Replay"},
+}};
+
+const std::array<std::pair<WeppAudioID, const char*>, 2> s_audioNames{{
+    {WeppAudioID::None, "None"},
+    {WeppAudioID::Button_Click_01, "Button_Click_01"},
+}};
+
+} // namespace
+
+std::string ToString(WeppSceneID id) { return NameIn(s_sceneNames, id); }
+std::string ToString(WeppUIButtonID id) { return NameIn(s_buttonNames, id); }
+std::string ToString(WeppAudioID id) { return NameIn(s_audioNames, id); }
+
+} // namespace Game

@@ -1,0 +1,58 @@
+#pragma once
+
+// The game's enumerations of scenes, common buttons and sounds, which the studio layer reads by
+// value, with their member names for log lines.
+
+#include <cstdint>
+#include <string>
+
+namespace Game {
+
+enum class WeppSceneID : int32_t {
+    None = 0,
+    CoverPage = 1,
+    Map = 2,
+    BasicSceneStart = 3,
+    DressUp = 4,
+    Makeup = 5,
+    NailSalon = 6,
+    Spa = 7,
+    CoverShoot = 8,
+    Gym = 9,
+    Kiss = 10,
+    Dance = 11,
+    Hair = 12,
+    BasicSceneEnd = 13,
+    DateGameStart = 100,
+    DateGame_Park = 101,
+    DateGame_Nightclub = 102,
+    DateGame_Home = 103,
+    DateGame_Cinema = 104,
+    DateGame_Restaurant = 105,
+    DateGame_School = 106,
+    DateGame_GYM = 107,
+    DateGame_Shopping = 108,
+    DateGameEnd = 200,
+};
+
+enum class WeppUIButtonID : int32_t {
+    None = 0,
+    Common_Back = 1,
+    Common_Ok = 2,
+    Common_Complete = 3,
+    Common_Next = 4,
+    Popup_Close = 100,
+    Popup_Replay = 101,
+};
+
+enum class WeppAudioID : int32_t {
+    None = 0,
+    Button_Click_01 = 1001,
+};
+
+// The member's name; the number as text for a value without a member.
+std::string ToString(WeppSceneID id);
+std::string ToString(WeppUIButtonID id);
+std::string ToString(WeppAudioID id);
+
+} // namespace Game
