@@ -1,6 +1,7 @@
 #include "studio/resources/WeppAssetConfigHolder.h"
 
 #include "engine/core/Random.h"
+#include "studio/core/WeppData.h"
 
 namespace Quorvane {
 
@@ -165,8 +166,7 @@ WeppDressItemHolder* WeppAssetConfigHolder::GetRandomItemHolder() const
     std::vector<WeppDressCategoryHolder*> categories;
     for (const auto& [id, category] : m_CategoryHolderDic)
         categories.push_back(category);
-    const int index = Engine::Random::Range(0, static_cast<int>(categories.size()));
-    return RandomItemOf(*categories[static_cast<size_t>(index)]);
+    return RandomItemOf(*WeppData::GetRandomItem(&categories));
 }
 
 WeppDressItemHolder* WeppAssetConfigHolder::GetRandomItemHolder(const std::string& categoryId) const

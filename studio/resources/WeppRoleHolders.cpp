@@ -1,34 +1,16 @@
 #include "studio/resources/WeppRoleHolders.h"
 
-#include "engine/core/Random.h"
+#include "studio/core/WeppData.h"
+#include "studio/core/WeppMath.h"
 #include "studio/resources/WeppAssetConfigHolder.h"
 #include "studio/resources/WeppDressState.h"
 
 #include <algorithm>
-#include <numeric>
 #include <unordered_set>
 
 namespace Quorvane {
 
 namespace {
-
-template <class T> T* RandomOf(const std::vector<T*>& list)
-{
-    if (list.empty())
-        return nullptr;
-    return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
-}
-
-// Every index of [0, count) once, in uniformly random order.
-std::vector<size_t> RandomVisitOrder(size_t count)
-{
-    std::vector<size_t> order(count);
-    std::iota(order.begin(), order.end(), size_t{0});
-    for (size_t i = 0; i + 1 < count; ++i)
-        std::swap(order[i],
-                  order[static_cast<size_t>(Engine::Random::Range(static_cast<int>(i), static_cast<int>(count)))]);
-    return order;
-}
 
 bool IsPurchased(const WeppDressStateModel* state, const std::string& id)
 {
@@ -148,9 +130,9 @@ WeppRoleDressItemHolder* WeppRoleDressSceneHolder::GetRandomItemHolder(bool only
 {
     const WeppRoleDressItemList all = AllItemHolders();
     if (!onlyOwned)
-        return RandomOf(all);
+        return WeppData::GetRandomItem(&all);
     auto owned = WeppRoleDressHolder::GetOwnedItemHoldersInList(&all, WeppDressStateModel::Instance().get(), true);
-    return owned ? RandomOf(*owned) : nullptr;
+    return owned ? WeppData::GetRandomItem(&*owned) : nullptr;
 }
 
 WeppRoleDressItemHolder* WeppRoleDressSceneHolder::GetRandomItemHolder(const std::string& categoryId,
@@ -160,9 +142,9 @@ WeppRoleDressItemHolder* WeppRoleDressSceneHolder::GetRandomItemHolder(const std
     if (!items)
         return nullptr;
     if (!onlyOwned)
-        return RandomOf(*items);
+        return WeppData::GetRandomItem(items);
     auto owned = WeppRoleDressHolder::GetOwnedItemHoldersInList(items, WeppDressStateModel::Instance().get(), true);
-    return owned ? RandomOf(*owned) : nullptr;
+    return owned ? WeppData::GetRandomItem(&*owned) : nullptr;
 }
 
 WeppRoleDressItemList WeppRoleDressSceneHolder::GetRandomSuitItemHolders(bool onlyOwned) const
@@ -251,13 +233,14 @@ WeppRoleDressItemHolder* WeppRoleDressHolder::GetRandomItemHolder(bool onlyOwned
     for (const auto& scene : sceneHolders)
         if (scene)
             scenes.push_back(scene.get());
-    auto* scene = RandomOf(scenes);
+    auto* scene = WeppData::GetRandomItem(&scenes);
     return scene ? scene->GetRandomItemHolder(onlyOwned) : nullptr;
 }
 
 WeppRoleDressItemHolder* WeppRoleDressHolder::GetRandomItemHolder(const std::string& categoryId, bool onlyOwned) const
 {
-    auto* scene = RandomOf(GetSceneHoldersContainCategory(categoryId));
+    const auto scenes = GetSceneHoldersContainCategory(categoryId);
+    auto* scene = WeppData::GetRandomItem(&scenes);
     return scene ? scene->GetRandomItemHolder(categoryId, onlyOwned) : nullptr;
 }
 
@@ -282,16 +265,18 @@ std::vector<T> WeppRoleDressHolder::GetRandomSuitItems(const WeppCategoryItemMap
         keys.push_back(category);
     const std::vector<std::string> chosen = config->GetRandomSuitCategoryIds(keys);
     auto state = onlyOwned ? WeppDressStateModel::Instance() : nullptr;
-    for (size_t index : RandomVisitOrder(chosen.size())) {
-        const WeppRoleDressItemList* items = categoryItemHolders.Find(chosen[index]);
+    WeppRandomIdGenerator visitOrder(static_cast<int>(chosen.size()));
+    for (size_t visited = 0; visited < chosen.size(); ++visited) {
+        const WeppRoleDressItemList* items =
+            categoryItemHolders.Find(chosen[static_cast<size_t>(visitOrder.RandomId())]);
         if (!items)
             continue;
         WeppRoleDressItemHolder* item = nullptr;
         if (onlyOwned) {
             auto owned = GetOwnedItemHoldersInList(items, state.get(), true);
-            item = owned ? RandomOf(*owned) : nullptr;
+            item = owned ? WeppData::GetRandomItem(&*owned) : nullptr;
         } else {
-            item = RandomOf(*items);
+            item = WeppData::GetRandomItem(items);
         }
         if (item)
             suit.push_back(extractFunc(item));
