@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "tests/studio/resources/ResourceTestSupport.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -289,37 +290,12 @@ TEST_F(ResourceManagerTest, ServerDownloadsNeedAnHttpsRootAndAPlainBundleId)
 
 namespace {
 
-// A loopback server on 127.0.0.1 and a free port, run on its own thread for one test.
-class LoopbackServer {
-public:
-    LoopbackServer()
-    {
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::yield();
-    }
-    ~LoopbackServer()
-    {
-        m_server.stop();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    httplib::Server& Server() { return m_server; }
-    std::string Root() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/cdn"; }
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
-};
-
 TEST_F(ResourceManagerTest, AServerBundleIsUsedOnlyFromAGoodAnswerThatOpensAsABundle)
 {
     Bundle("good", {{"hello.json", "hi"}});
     auto bytes = Engine::Files::ReadAllBytes(BundleFolder() / "good").value();
     const std::string bundle(bytes.begin(), bytes.end());
-    LoopbackServer server;
+    Testing::LoopbackServer server;
     auto serve = [&](const std::string& name, int status, const std::string& body) {
         server.Server().Get("/cdn/google/assetbundle/" + name, [=](const httplib::Request&, httplib::Response& res) {
             res.status = status;
@@ -329,7 +305,7 @@ TEST_F(ResourceManagerTest, AServerBundleIsUsedOnlyFromAGoodAnswerThatOpensAsABu
     serve("good", 200, bundle);
     serve("missing", 404, bundle);
     serve("garbage", 200, "not a bundle");
-    ResourceManager::SetServerRootUri(server.Root());
+    ResourceManager::SetServerRootUri(server.Url("/cdn"));
     ASSERT_TRUE(ResourceManager::Init(R"({"LocationDatas": [{"Id": "web", "Location": 1, "AssetBundleDatas": [
         {"Id": "good"}, {"Id": "missing"}, {"Id": "garbage"}]}]})"));
     ASSERT_TRUE(ResourceManager::LoadLocation("web")->IsLoaded());
