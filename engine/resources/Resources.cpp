@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace Engine::Resources {
 namespace {
@@ -48,8 +49,12 @@ std::shared_ptr<TemplateAsset> ReadTemplate(const std::filesystem::path& file)
         Debug::LogError(file.string() + ": a template must be one JSON object");
         return nullptr;
     }
-    return std::make_shared<TemplateAsset>(file.string(), std::move(data));
+    // Read from another assets folder than the game's (a bundle's): remembered for Instantiate.
+    return std::make_shared<TemplateAsset>(file.string(), std::move(data), Application::AssetsPath());
 }
+
+// While a template read from another assets folder is built, resources are looked up there first.
+thread_local std::string t_templateRoot;
 
 // Resource paths are relative and stay inside the resources folder.
 bool IsSafePath(std::string_view path)
@@ -73,6 +78,16 @@ std::shared_ptr<void> Find(std::type_index kind, std::string_view path)
     }
     if (!IsSafePath(path))
         return nullptr;
+    if (!t_templateRoot.empty() && t_templateRoot != Application::AssetsPath()) {
+        const std::string outer = std::exchange(t_templateRoot, std::string());
+        const std::string game = Application::AssetsPath();
+        Application::SetAssetsPath(outer);
+        auto found = Find(kind, path);
+        Application::SetAssetsPath(game);
+        t_templateRoot = outer;
+        if (found)
+            return found;
+    }
     for (const auto& ext : loader->second.extensions) {
         std::filesystem::path file = Root() / (std::string(path) + ext);
         auto key = std::make_pair(kind, file.string());
@@ -219,7 +234,9 @@ SceneObject* Instantiate(const std::shared_ptr<TemplateAsset>& templ, Transform*
         Debug::LogError("Instantiate: the template is null");
         return nullptr;
     }
+    const std::string outer = std::exchange(Resources::t_templateRoot, templ->AssetsRoot());
     SceneObject* object = SceneFile::BuildObject(templ->Data(), parent, templ->Path());
+    Resources::t_templateRoot = outer;
     if (object)
         object->SetName(object->Name() + "(Clone)");
     return object;

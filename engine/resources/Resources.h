@@ -43,14 +43,21 @@ private:
 
 class TemplateAsset {
 public:
-    TemplateAsset(std::string path, nlohmann::json data) : m_path(std::move(path)), m_data(std::move(data)) {}
+    TemplateAsset(std::string path, nlohmann::json data, std::string assetsRoot = {})
+        : m_path(std::move(path)), m_data(std::move(data)), m_assetsRoot(std::move(assetsRoot))
+    {
+    }
     const std::string& Path() const { return m_path; }
     const nlohmann::json& Data() const { return m_data; }
     std::string Name() const { return JsonValue(m_data, "name", std::string()); }
+    // The assets folder the template was read from (a bundle's cache folder, say); empty for the
+    // game's own. Instantiating it looks the resources its fields name up there first.
+    const std::string& AssetsRoot() const { return m_assetsRoot; }
 
 private:
     std::string m_path;
     nlohmann::json m_data;
+    std::string m_assetsRoot;
 };
 
 // Base of data assets whose fields are set in their file (settings objects). Register concrete
@@ -86,8 +93,7 @@ std::shared_ptr<void> LoadKind(std::type_index kind, std::string_view path);
 // Reads one file with the loader of a kind, outside the resources folder and the cache (bundles
 // and downloads hand their files here). Null when no loader takes the kind or the read fails.
 std::shared_ptr<void> LoadFile(std::type_index kind, const std::filesystem::path& file);
-template <class T>
-std::shared_ptr<T> LoadFile(const std::filesystem::path& file)
+template <class T> std::shared_ptr<T> LoadFile(const std::filesystem::path& file)
 {
     return std::static_pointer_cast<T>(LoadFile(typeid(T), file));
 }
@@ -95,8 +101,7 @@ std::shared_ptr<T> LoadFile(const std::filesystem::path& file)
 std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
 std::shared_ptr<SettingsAsset> LoadSettings(std::string_view path);
 
-template <class T>
-std::shared_ptr<T> Load(std::string_view path)
+template <class T> std::shared_ptr<T> Load(std::string_view path)
 {
     if constexpr (std::is_base_of_v<SettingsAsset, T> && !std::is_same_v<SettingsAsset, T>)
         return std::dynamic_pointer_cast<T>(LoadSettings(path));
@@ -108,8 +113,7 @@ std::shared_ptr<T> Load(std::string_view path)
 
 // Every resource of a kind directly in a folder, in name order.
 std::vector<std::string> List(std::string_view folder);
-template <class T>
-std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder)
+template <class T> std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder)
 {
     std::vector<std::shared_ptr<T>> out;
     for (const auto& path : List(folder))

@@ -3,6 +3,7 @@
 #include "framework/ioc/MainContext.h"
 #include "game/shell/GameContext.h"
 #include "publishing/sdk/OptionalServices.h"
+#include "studio/resources/WeppAssetModule.h"
 
 namespace Vostrel::Composition {
 
@@ -13,6 +14,7 @@ void Register()
     BaseContext::RegisterFactory("GameContext",
                                  [](Engine::Component& view) { return std::make_unique<Game::GameContext>(view); });
     Publishing::RegisterOptionalServices();
+    Quorvane::InstallResourceManagerHooks();
 }
 
 } // namespace Vostrel::Composition

@@ -2,8 +2,9 @@
 
 // What the composition root puts together, registered in code: the root context ("MainContext")
 // and the game-level context ("GameContext"), which the kernel makes by name, and the optional
-// publishing and social providers that configuration data may bind by name. The program calls
-// Register once before it loads its first scene; a second call changes nothing.
+// publishing and social providers that configuration data may bind by name; and it installs the
+// studio resource layer's hooks into the studio core. The program calls Register once before it
+// loads its first scene; a second call changes nothing.
 
 namespace Vostrel::Composition {
 

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/web/WebRequest.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -16,35 +17,9 @@ using namespace Engine;
 
 namespace {
 
-// A loopback server on 127.0.0.1 and a free port, run on its own thread for one test.
-class LoopbackServer {
-public:
-    LoopbackServer()
-    {
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::yield();
-    }
-    ~LoopbackServer() { Stop(); }
-    void Stop()
-    {
-        m_server.stop();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    httplib::Server& Server() { return m_server; }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
-};
-
 class WebRequestTest : public Testing::EngineTest {
 protected:
-    LoopbackServer m_server;
+    Testing::LoopbackServer m_server;
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -95,7 +70,7 @@ TEST_F(WebRequestTest, AGetOfTheLoopbackServerGivesBodyStatusAndHeaders)
 
 TEST_F(WebRequestTest, ADeadPortGivesAnErrorText)
 {
-    LoopbackServer closed;
+    Testing::LoopbackServer closed;
     std::string url = closed.Url("/hello");
     closed.Stop();
     auto request = WebRequest::Get(url);

@@ -1,0 +1,258 @@
+#include "studio/resources/ResourceConfig.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "studio/resources/ResourceManager.h"
+#include "studio/resources/ResourceType.h"
+
+#include <filesystem>
+
+namespace Quorvane::ResourceManagement {
+
+namespace {
+constexpr const char* ConfigClass = "ConfigData";
+} // namespace
+
+void ConfigData::Init()
+{
+    InitDataDic();
+    InitAssetBundleDependencies();
+}
+
+void ConfigData::InitDataDic()
+{
+    _locationDataDic.clear();
+    _assetBundleDataDic.clear();
+    _resourceDataDic.clear();
+    _sceneDataDic.clear();
+    for (const auto& location : LocationDatas) {
+        if (!location)
+            continue;
+        if (_locationDataDic.contains(location->Id)) {
+            ResourceDebug::Log(std::string(ConfigClass) + "->InitData: location [" + location->Id + "] duplicated !");
+            continue;
+        }
+        _locationDataDic.emplace(location->Id, location.get());
+        for (const auto& bundle : location->AssetBundleDatas) {
+            if (!bundle)
+                continue;
+            if (_assetBundleDataDic.contains(bundle->Id)) {
+                ResourceDebug::Log(std::string(ConfigClass) + "->InitData: asset bundle [" + bundle->Id +
+                                   "] duplicated !");
+                continue;
+            }
+            bundle->InLocation = location.get();
+            _assetBundleDataDic.emplace(bundle->Id, bundle.get());
+            for (const auto& resource : bundle->ResourceDatas) {
+                if (!resource)
+                    continue;
+                std::string key = GetResourceKey(resource->Path, resource->Type);
+                if (_resourceDataDic.contains(key)) {
+                    ResourceDebug::Log(std::string(ConfigClass) + "->InitData: resource [" + key + "(" + bundle->Id +
+                                       ")] duplicated !");
+                    continue;
+                }
+                resource->InAssetBundle = bundle.get();
+                _resourceDataDic.emplace(std::move(key), resource.get());
+            }
+            for (const auto& scene : bundle->SceneDatas) {
+                if (!scene)
+                    continue;
+                if (_sceneDataDic.contains(scene->SceneName)) {
+                    ResourceDebug::Log(std::string(ConfigClass) + "->InitData: scene [" + scene->SceneName + "(" +
+                                       bundle->Id + ")] duplicated !");
+                    continue;
+                }
+                scene->InAssetBundle = bundle.get();
+                _sceneDataDic.emplace(scene->SceneName, scene.get());
+            }
+        }
+    }
+}
+
+void ConfigData::InitAssetBundleDependencies()
+{
+    for (auto& [id, bundle] : _assetBundleDataDic) {
+        if (!bundle->Dependencies) {
+            bundle->DependencyDatas.reset();
+            continue;
+        }
+        std::vector<AssetBundleData*> datas;
+        for (const std::string& dependency : *bundle->Dependencies) {
+            if (AssetBundleData* found = GetAssetBundleData(dependency))
+                datas.push_back(found);
+            else
+                ResourceDebug::Log(std::string(ConfigClass) + "->GetDependencyDatas: can NOT found dependency data [" +
+                                   dependency + "] for asset bundle [" + id + "]!");
+        }
+        bundle->DependencyDatas = std::move(datas);
+    }
+}
+
+namespace {
+template <class T> T* Lookup(const std::unordered_map<std::string, T*>& index, const std::string& key)
+{
+    auto it = index.find(key);
+    return it == index.end() ? nullptr : it->second;
+}
+} // namespace
+
+LocationData* ConfigData::GetLocationData(const std::string& locationId) const
+{
+    return Lookup(_locationDataDic, locationId);
+}
+
+AssetBundleData* ConfigData::GetAssetBundleData(const std::string& assetBundleName) const
+{
+    return Lookup(_assetBundleDataDic, assetBundleName);
+}
+
+SceneData* ConfigData::GetSceneData(const std::string& sceneName) const { return Lookup(_sceneDataDic, sceneName); }
+
+ResourceData* ConfigData::GetResourceData(const std::string& path, const ResourceType& type) const
+{
+    return Lookup(_resourceDataDic, GetResourceKey(path, type));
+}
+
+std::string ConfigData::GetResourceKey(const std::string& path, const std::string& typeName)
+{
+    return typeName + "|" + path;
+}
+
+std::string ConfigData::GetResourceKey(const std::string& path, const ResourceType& type)
+{
+    return GetResourceKey(path, type.fullName);
+}
+
+// ---- folder layout ----
+
+std::string ResourceSettings::CombinePath(std::string rootPath, std::initializer_list<std::string_view> subPaths)
+{
+    for (std::string_view part : subPaths) {
+        rootPath += '/';
+        rootPath += part;
+    }
+    return rootPath;
+}
+
+std::string ResourceSettings::Join(std::string_view first, std::string_view second)
+{
+    if (first.empty())
+        return std::string(second);
+    if (second.empty())
+        return std::string(first);
+    if (second.front() == '/')
+        return std::string(second);
+    std::string joined(first);
+    if (joined.back() != '/')
+        joined += '/';
+    joined += second;
+    return joined;
+}
+
+std::string ResourceSettings::VirtualFullRootPath()
+{
+    return CombinePath(Engine::Application::PersistentDataPath(), {EDITOR_ROOT_DIRECTORY, VIRTUAL_ROOT_DIRECTORY});
+}
+
+namespace {
+std::string& PackageDataOverride()
+{
+    static std::string path;
+    return path;
+}
+std::string AsUri(const std::string& path) { return path.find("://") != std::string::npos ? path : "file://" + path; }
+} // namespace
+
+std::string ResourceStreamingLocation::PackageDataPath()
+{
+    return PackageDataOverride().empty() ? Engine::Application::StreamingAssetsPath() : PackageDataOverride();
+}
+
+void ResourceStreamingLocation::SetPackageDataPath(std::string path) { PackageDataOverride() = std::move(path); }
+
+std::string ResourceStreamingLocation::FullRootPath()
+{
+    return ResourceSettings::Join(PackageDataPath(), ResourceSettings::ROOT_DIRECTORY);
+}
+
+std::string ResourceStreamingLocation::RuntimeFullRootPath() { return FullRootPath(); }
+
+std::string ResourceStreamingLocation::RuntimeFullRootUri() { return AsUri(RuntimeFullRootPath()); }
+
+std::string ResourceStreamingLocation::RuntimeAssetBundleFullRootPath()
+{
+    return ResourceSettings::CombinePath(
+        RuntimeFullRootPath(), {ResourceManager::PlatformDirectory(), ResourceSettings::ASSET_BUNDLE_DIRECTORY});
+}
+
+std::string ResourceStreamingLocation::RuntimeConfigFullFileUri()
+{
+    return ResourceSettings::CombinePath(
+        RuntimeFullRootUri(),
+        {ResourceManager::PlatformDirectory(), ResourceSettings::CONFIG_DIRECTORY, ResourceSettings::CONFIG_FILE_NAME});
+}
+
+std::string ResourceStreamingLocation::GetAssetBundleFullRootPath(const std::string& platformDirectory)
+{
+    return ResourceSettings::CombinePath(FullRootPath(), {platformDirectory, ResourceSettings::ASSET_BUNDLE_DIRECTORY});
+}
+
+std::string ResourceStreamingLocation::GetConfigFullFilePath(const std::string& platformDirectory)
+{
+    return ResourceSettings::CombinePath(
+        FullRootPath(), {platformDirectory, ResourceSettings::CONFIG_DIRECTORY, ResourceSettings::CONFIG_FILE_NAME});
+}
+
+std::string ResourceServerLocation::RuntimeRootUri()
+{
+    const std::string& root = ResourceManager::ServerRootUriValue();
+    if (root.empty())
+        ResourceDebug::Log("ResourceWebLocation->RootUri: uri NOT be set !");
+    return root;
+}
+
+std::string ResourceServerLocation::AssetBundleFullRootUri()
+{
+    return ResourceSettings::CombinePath(
+        RuntimeRootUri(), {ResourceManager::PlatformDirectory(), ResourceSettings::ASSET_BUNDLE_DIRECTORY});
+}
+
+std::string ResourceODRLocation::GetResourcePath(const std::string& /*tag*/, const std::string& name)
+{
+    return "res://" + name;
+}
+
+std::string ResourceOutputLocation::FullRootPath()
+{
+    return ResourceSettings::CombinePath(
+        Engine::Application::PersistentDataPath(),
+        {ResourceSettings::EDITOR_ROOT_DIRECTORY, ResourceSettings::EDITOR_OUTPUT_DIRECTORY});
+}
+
+std::string ResourceOutputLocation::GetAssetBundleFullRootPath(const std::string& platformDirectory)
+{
+    return ResourceSettings::CombinePath(FullRootPath(), {platformDirectory, ResourceSettings::ASSET_BUNDLE_DIRECTORY});
+}
+
+// ---- resource log ----
+
+namespace {
+std::function<bool()>& LogSwitch()
+{
+    static std::function<bool()> isEnabled;
+    return isEnabled;
+}
+} // namespace
+
+bool ResourceDebug::IsEnabled() { return LogSwitch() && LogSwitch()(); }
+
+void ResourceDebug::SetSwitch(std::function<bool()> isEnabled) { LogSwitch() = std::move(isEnabled); }
+
+void ResourceDebug::Log(std::string_view message)
+{
+    if (IsEnabled())
+        Engine::Debug::LogError(message);
+}
+
+} // namespace Quorvane::ResourceManagement

@@ -1,0 +1,272 @@
+#include "studio/resources/ResourceManager.h"
+
+#include "engine/resources/AssetBundle.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace Quorvane::ResourceManagement {
+
+namespace {
+
+const Engine::TypeRegistrar<ResourceAsyncHelper, Engine::Component> s_type("ResourceAsyncHelper");
+
+struct State {
+    std::string platformDirectory;
+    std::string serverRootUri;
+    std::shared_ptr<ConfigData> config;
+    std::unique_ptr<LocationUnit> locationUnit = std::make_unique<LocationUnit>();
+    std::unique_ptr<AssetBundleUnit> assetBundleUnit = std::make_unique<AssetBundleUnit>();
+    Engine::Ref<ResourceAsyncHelper> asyncHelper;
+};
+
+State& S()
+{
+    static State state;
+    return state;
+}
+
+// The file-name part of a resource path: what a bundle knows the asset by.
+std::string FileNamePart(const std::string& path)
+{
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string BundleIdOf(const AssetBundleData* bundle) { return bundle ? bundle->Id : std::string(); }
+
+} // namespace
+
+ResourceAsyncHelper* ResourceAsyncHelper::Instance()
+{
+    if (auto* live = S().asyncHelper.Get())
+        return live;
+    auto* object = Engine::SceneObject::Create("_ResourceAsyncHelper");
+    Engine::Runtime::Current().DontDestroyOnLoad(object);
+    auto* helper = object->AddComponent<ResourceAsyncHelper>();
+    S().asyncHelper = helper;
+    return helper;
+}
+
+std::string ResourceManager::PlatformDirectory()
+{
+    if (S().platformDirectory.empty())
+        ResourceDebug::Log("ResourceManager->PlatformDirectory: platform directory NOT be set !");
+    return S().platformDirectory;
+}
+
+void ResourceManager::SetPlatformDirectory(std::string directory) { S().platformDirectory = std::move(directory); }
+
+std::string ResourceManager::ServerRootUri() { return ResourceServerLocation::RuntimeRootUri(); }
+
+void ResourceManager::SetServerRootUri(std::string uri) { S().serverRootUri = std::move(uri); }
+
+const std::string& ResourceManager::ServerRootUriValue() { return S().serverRootUri; }
+
+bool ResourceManager::Init(std::string_view configJson)
+{
+    auto config = std::make_shared<ConfigData>();
+    auto json = Platform::Json::Parse(configJson);
+    if (!json || !json->is_object() || !Platform::Json::FromValue(*json, *config))
+        config.reset();
+    S().config = config;
+    if (!config)
+        return false;
+    config->Init();
+    return true;
+}
+
+const ConfigData* ResourceManager::Config() { return S().config.get(); }
+
+ResourceData* ResourceManager::GetResourceData(const std::string& path, const ResourceType& type)
+{
+    return S().config ? S().config->GetResourceData(path, type) : nullptr;
+}
+
+SceneData* ResourceManager::GetSceneData(const std::string& sceneName)
+{
+    return S().config ? S().config->GetSceneData(sceneName) : nullptr;
+}
+
+LocationData* ResourceManager::GetLocationData(const std::string& locationId)
+{
+    return S().config ? S().config->GetLocationData(locationId) : nullptr;
+}
+
+AssetBundleData* ResourceManager::GetAssetBundleData(const std::string& assetBundleId)
+{
+    return S().config ? S().config->GetAssetBundleData(assetBundleId) : nullptr;
+}
+
+std::vector<std::string> ResourceManager::GetAllLocationIds()
+{
+    std::vector<std::string> ids;
+    if (S().config)
+        for (const auto& location : S().config->LocationDatas)
+            if (location)
+                ids.push_back(location->Id);
+    return ids;
+}
+
+std::vector<std::string> ResourceManager::GetAllAssetBundleIds()
+{
+    std::vector<std::string> ids;
+    if (S().config)
+        for (const auto& location : S().config->LocationDatas)
+            if (location)
+                for (const auto& bundle : location->AssetBundleDatas)
+                    if (bundle)
+                        ids.push_back(bundle->Id);
+    return ids;
+}
+
+std::vector<AssetBundleData*> ResourceManager::GetAssetBundleDependenceDatas(const AssetBundleData& assetBundleData)
+{
+    std::vector<AssetBundleData*> datas;
+    if (!assetBundleData.Dependencies)
+        return datas;
+    for (const std::string& id : *assetBundleData.Dependencies) {
+        AssetBundleData* dependency = GetAssetBundleData(id);
+        if (!dependency) {
+            ResourceDebug::Log("ResourceManager->GetAssetBundleDependenceDatas: assetBundle data [" +
+                               assetBundleData.Id + "]: dependency data [" + id + "] NOT found.");
+            continue;
+        }
+        auto nested = GetAssetBundleDependenceDatas(*dependency);
+        datas.insert(datas.end(), nested.begin(), nested.end());
+        datas.push_back(dependency);
+    }
+    return datas;
+}
+
+std::shared_ptr<void> ResourceManager::Load(const std::string& path, const ResourceType& type)
+{
+    ResourceData* data = GetResourceData(path, type);
+    if (!data)
+        return Engine::Resources::LoadKind(type.kind, path);
+    const std::string bundleId = BundleIdOf(data->InAssetBundle);
+    auto holder = GetLoadedAssetBundleHolder(bundleId);
+    if (!holder || !holder->Entity()) {
+        ResourceDebug::Log("ResourceManager->Load: can NOT load because the asset bundle [" + bundleId +
+                           "] not loaded.");
+        return nullptr;
+    }
+    return holder->Entity()->LoadAssetKind(type.kind, FileNamePart(path));
+}
+
+std::shared_ptr<ResourceLoadRequest> ResourceManager::LoadAsync(const std::string& path, const ResourceType& type)
+{
+    ResourceData* data = GetResourceData(path, type);
+    if (!data)
+        return std::make_shared<ResourceDefaultLoadRequest>(path, type);
+    const std::string bundleId = BundleIdOf(data->InAssetBundle);
+    auto holder = GetLoadedAssetBundleHolder(bundleId);
+    if (!holder || !holder->Entity()) {
+        ResourceDebug::Log("ResourceManager->LoadAsync: can NOT load because the asset bundle [" + bundleId +
+                           "] not loaded.");
+        return nullptr;
+    }
+    return std::make_shared<ResourceInAssetBundleLoadRequest>(FileNamePart(path), type, holder->Entity());
+}
+
+void ResourceManager::LoadScene(const std::string& sceneName, Engine::LoadSceneMode mode)
+{
+    if (SceneData* scene = GetSceneData(sceneName)) {
+        const std::string bundleId = BundleIdOf(scene->InAssetBundle);
+        if (!GetLoadedAssetBundleHolder(bundleId)) {
+            ResourceDebug::Log("ResourceManager->LoadScene: can NOT load because the asset bundle [" + bundleId +
+                               "] not loaded.");
+            return;
+        }
+    }
+    Engine::SceneManager::LoadScene(sceneName, mode);
+}
+
+std::shared_ptr<Engine::AsyncOperation> ResourceManager::LoadSceneAsync(const std::string& sceneName,
+                                                                        Engine::LoadSceneMode mode)
+{
+    if (SceneData* scene = GetSceneData(sceneName)) {
+        const std::string bundleId = BundleIdOf(scene->InAssetBundle);
+        if (!GetLoadedAssetBundleHolder(bundleId)) {
+            ResourceDebug::Log("ResourceManager->LoadSceneAsync: can NOT load because the asset bundle [" + bundleId +
+                               "] not loaded.");
+            return nullptr;
+        }
+    }
+    return Engine::SceneManager::LoadSceneAsync(sceneName, mode);
+}
+
+std::shared_ptr<LocationHolder> ResourceManager::GetLoadedLocationHolder(const std::string& locationId)
+{
+    return S().locationUnit->GetLoadedHolder(locationId);
+}
+
+std::shared_ptr<LocationHolder> ResourceManager::LoadLocation(const std::string& locationId)
+{
+    LocationData* data = GetLocationData(locationId);
+    if (!data) {
+        ResourceDebug::Log("ResourceManager->LoadLocation: location data [" + locationId + "] NOT be configured.");
+        return nullptr;
+    }
+    return S().locationUnit->Load(*data);
+}
+
+std::shared_ptr<LocationLoadRequest> ResourceManager::LoadLocationAsync(const std::string& locationId)
+{
+    LocationData* data = GetLocationData(locationId);
+    if (!data) {
+        ResourceDebug::Log("ResourceManager->LoadLocation: location data [" + locationId + "] NOT be configured.");
+        return nullptr;
+    }
+    return S().locationUnit->LoadAsync(*data);
+}
+
+std::shared_ptr<AssetBundleHolder> ResourceManager::GetLoadedAssetBundleHolder(const std::string& assetBundleId)
+{
+    return S().assetBundleUnit->GetLoadedHolder(assetBundleId);
+}
+
+std::shared_ptr<AssetBundleHolder> ResourceManager::LoadAssetBundle(const std::string& assetBundleId)
+{
+    AssetBundleData* data = GetAssetBundleData(assetBundleId);
+    if (!data) {
+        ResourceDebug::Log("ResourceManager->LoadAssetBundle: assetBundle data [" + assetBundleId +
+                           "] NOT be configured.");
+        return nullptr;
+    }
+    return S().assetBundleUnit->Load(*data);
+}
+
+std::shared_ptr<AssetBundleLoadRequest> ResourceManager::LoadAssetBundleAsync(const std::string& assetBundleId)
+{
+    AssetBundleData* data = GetAssetBundleData(assetBundleId);
+    if (!data) {
+        ResourceDebug::Log("ResourceManager->LoadAssetBundleAsync: assetBundle data [" + assetBundleId +
+                           "] NOT be configured.");
+        return nullptr;
+    }
+    return S().assetBundleUnit->LoadAsync(*data);
+}
+
+void ResourceManager::UnloadAssetBundle(const std::string& assetBundleId)
+{
+    AssetBundleData* data = GetAssetBundleData(assetBundleId);
+    if (!data) {
+        ResourceDebug::Log("ResourceManager->UnloadAssetBundle: assetBundle data [" + assetBundleId + "] NOT exists.");
+        return;
+    }
+    S().assetBundleUnit->Unload(*data);
+}
+
+void ResourceManager::Reset()
+{
+    State& state = S();
+    state.platformDirectory.clear();
+    state.serverRootUri.clear();
+    state.config.reset();
+    state.locationUnit = std::make_unique<LocationUnit>();
+    state.assetBundleUnit = std::make_unique<AssetBundleUnit>();
+    state.asyncHelper = nullptr;
+}
+
+} // namespace Quorvane::ResourceManagement

@@ -1,0 +1,99 @@
+#pragma once
+
+// A fresh resource manager over a package data folder of the test's own, with the resource log on
+// and bundles built from small text files.
+
+#include "engine/core/Files.h"
+#include "engine/resources/AssetBundle.h"
+#include "studio/resources/ResourceManager.h"
+#include "tests/support/EngineTest.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Testing {
+
+class ResourceTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        using namespace Quorvane::ResourceManagement;
+        ResourceManager::Reset();
+        ResourceManager::SetPlatformDirectory("google");
+        ResourceStreamingLocation::SetPackageDataPath((DataDir() / "package").string());
+        ResourceDebug::SetSwitch([] { return true; });
+    }
+    void TearDown() override
+    {
+        using namespace Quorvane::ResourceManagement;
+        Engine::AssetBundle::UnloadAll(true);
+        ResourceManager::Reset();
+        ResourceStreamingLocation::SetPackageDataPath("");
+        ResourceDebug::SetSwitch({});
+        EngineTest::TearDown();
+    }
+
+    std::filesystem::path BundleFolder() const { return DataDir() / "package/_resources/google/assetbundle"; }
+
+    // Builds a bundle of text files (path with extension to content) into the streaming folder.
+    void Bundle(const std::string& name, const std::map<std::string, std::string>& files)
+    {
+        const auto root = DataDir() / "source" / name;
+        Engine::AssetBundleBuilder::Plan plan;
+        plan.name = name;
+        plan.root = root;
+        for (const auto& [path, text] : files) {
+            ASSERT_TRUE(Engine::Files::CreateDirectories((root / path).parent_path()));
+            ASSERT_TRUE(Engine::Files::WriteAllText(root / path, text));
+            plan.assets.push_back(path);
+        }
+        ASSERT_TRUE(Engine::Files::CreateDirectories(BundleFolder()));
+        ASSERT_TRUE(Engine::AssetBundleBuilder::BuildToFile(plan, BundleFolder() / name));
+    }
+
+    // Ticks a request once a frame until it finishes; the number of ticks.
+    template <class R> int Drive(const std::shared_ptr<R>& request)
+    {
+        int ticks = 1;
+        while (request && request->MoveNext() && ticks < 1000) {
+            Step();
+            ++ticks;
+        }
+        return ticks;
+    }
+};
+
+} // namespace Testing
+
+namespace Testing {
+
+// Serves text documents (and other files) through one loaded bundle "docs", each configured under
+// its path without extension, so that the resource manager finds them by path.
+class DocumentTest : public ResourceTest {
+protected:
+    void Serve(const std::map<std::string, std::string>& files)
+    {
+        Bundle("docs", files);
+        std::string resources;
+        for (const auto& [path, text] : files) {
+            const auto dot = path.find_last_of('.');
+            const std::string ext = path.substr(dot);
+            const std::string type = ext == ".prefab" ? "Engine.TemplateAsset"
+                                     : ext == ".mat"  ? "Engine.Material"
+                                     : ext == ".mesh" ? "Engine.Mesh"
+                                     : ext == ".png"  ? "Engine.Sprite"
+                                                      : "Engine.TextAsset";
+            resources += std::string(resources.empty() ? "" : ",") + R"({"Path": ")" + path.substr(0, dot) +
+                         R"(", "Type": ")" + type + R"("})";
+        }
+        ASSERT_TRUE(Quorvane::ResourceManagement::ResourceManager::Init(
+            R"({"LocationDatas": [{"Id": "streaming", "AssetBundleDatas": [{"Id": "docs", "ResourceDatas": [)" +
+            resources + "]}]}]}"));
+        ASSERT_TRUE(Quorvane::ResourceManagement::ResourceManager::LoadLocation("streaming")->IsLoaded());
+        ASSERT_TRUE(Quorvane::ResourceManagement::ResourceManager::LoadAssetBundle("docs")->IsLoaded());
+    }
+};
+
+} // namespace Testing

@@ -1,0 +1,103 @@
+// The content the game ships: the resource configuration with its placeholder dress bundles, and
+// the asset configuration they serve.
+
+#include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "studio/resources/WeppDressItemLoader.h"
+#include "tests/studio/resources/ResourceTestSupport.h"
+
+#include <gmock/gmock.h>
+
+using namespace Quorvane;
+using namespace Quorvane::ResourceManagement;
+using ::testing::ElementsAre;
+
+namespace {
+
+class ShippedContentTest : public Testing::ResourceTest {
+protected:
+    void SetUp() override
+    {
+        ResourceTest::SetUp();
+        ResourceStreamingLocation::SetPackageDataPath(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
+        const std::string uri = ResourceStreamingLocation::RuntimeConfigFullFileUri();
+        ASSERT_TRUE(uri.starts_with("file://"));
+        auto text = Engine::Files::ReadAllText(uri.substr(7));
+        ASSERT_TRUE(text.has_value()) << uri;
+        ASSERT_TRUE(ResourceManager::Init(*text));
+    }
+    // Every location, then every bundle, through group requests as the start-up does.
+    void LoadEverything()
+    {
+        auto locations = std::make_shared<GroupLoadRequest<std::string>>(
+            ResourceManager::GetAllLocationIds(), [](const std::string& id) -> std::shared_ptr<LoadRequest> {
+                return ResourceManager::LoadLocationAsync(id);
+            });
+        Drive(locations);
+        auto bundles = std::make_shared<GroupLoadRequest<std::string>>(
+            ResourceManager::GetAllAssetBundleIds(), [](const std::string& id) -> std::shared_ptr<LoadRequest> {
+                return ResourceManager::LoadAssetBundleAsync(id);
+            });
+        Drive(bundles);
+        EXPECT_FALSE(locations->HasError());
+        EXPECT_FALSE(bundles->HasError()) << bundles->Error();
+    }
+};
+
+TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByTheOthers)
+{
+    EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(), ElementsAre("dress__s_h_a_r_e_", "dress_basic", "dress_wear"));
+    LoadEverything();
+    EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
+    EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
+    EXPECT_NE(ResourceManager::Load<Engine::Material>("role/share/skin"), nullptr);
+    for (const auto& id : ResourceManager::GetAllAssetBundleIds())
+        EXPECT_TRUE(id.starts_with("dress_")) << id;
+}
+
+TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)
+{
+    LoadEverything();
+    auto* object = Engine::SceneObject::Create("Assets");
+    auto* control = object->AddComponent<WeppAssetControl>();
+    control->dressLoadConfigHolderSignal = std::make_shared<WeppAssetLoadConfigHolderSignal>();
+    control->dressRequestItemHolderSignal = std::make_shared<WeppAssetRequestDressItemHolderSignal>();
+    control->dressRequestItemHolderFinishSignal = std::make_shared<WeppAssetRequestDressItemHolderFinishSignal>();
+    control->AddListeners();
+    control->dressLoadConfigHolderSignal->Dispatch("");
+    ASSERT_TRUE(control->ConfigIsReady());
+    auto* config = control->ConfigHolder().get();
+    for (const char* role : {"common", "Wepp", "Mark", "Cupid"})
+        EXPECT_EQ(config->GetRoleHolder(role)->id, role);
+    EXPECT_EQ(config->GetRoleHolder("Mark")->DressHolder()->id, "boy");
+    for (const char* category : {"girl_top", "boy_shoes", "cupid_hair", "girl_suit2", "basic"})
+        EXPECT_NE(config->GetCategoryHolder(category), nullptr) << category;
+
+    auto* loader = Engine::SceneObject::Create("Anna")->AddComponent<WeppDressItemLoader>();
+    loader->dressRequestItemHolderSignal = control->dressRequestItemHolderSignal;
+    loader->dressRequestItemHolderFinishSignal = control->dressRequestItemHolderFinishSignal;
+    loader->dressHolderControl = control;
+    loader->AddListeners();
+    WeppDressItemInstances worn;
+    auto* role = config->GetRoleHolder("Wepp");
+    std::vector<std::string> ids = {role->boneItemId};
+    ids.insert(ids.end(), role->basicItemIds.begin(), role->basicItemIds.end());
+    ids.push_back("girl_top_001");
+    loader->LoadItemDict(ids, [&](const WeppDressItemInstances& instances) { worn = instances; });
+    ASSERT_EQ(worn.size(), 4u);
+    Step();
+
+    auto* body = worn.at(config->GetItemHolder("body")).at(0);
+    auto renderers = body->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true);
+    ASSERT_EQ(renderers.size(), 1u) << "the spare renderer is pruned";
+    EXPECT_EQ(renderers[0]->SharedMesh()->SubMeshCount(), 2);
+    EXPECT_EQ(renderers[0]->SharedMaterials().size(), 1u);
+    ASSERT_NE(renderers[0]->RootBone(), nullptr);
+    EXPECT_EQ(renderers[0]->RootBone()->GetSceneObject().Name(), "Bip01");
+    auto* top = worn.at(config->GetItemHolder("girl_top_001")).at(0);
+    EXPECT_EQ(top->Name(), "girl_top_001_0");
+    EXPECT_EQ(static_cast<int32_t>(config->GetItemHolder("girl_top_001")->CoverLayer()),
+              static_cast<int32_t>(Game::WeppDressCoverLayer::Top_Underwear));
+}
+
+} // namespace
