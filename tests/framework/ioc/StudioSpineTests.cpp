@@ -24,6 +24,7 @@
 #include "studio/core/WeppRoot.h"
 #include "studio/core/WeppSceneSwitch.h"
 #include "studio/core/WeppStartModule.h"
+#include "studio/ui/ButtonStateData.h"
 #include "studio/ui/WeppUINormalButton.h"
 #include "tests/framework/ioc/RoadTest.h"
 
@@ -440,6 +441,15 @@ TEST_F(StudioSpineTest, AClassNamedAtRunTimeServesItsKeyAsOneSharedInstance)
     EXPECT_EQ(WeppRoot::BindType<IGreeting>("StudioSpineTest", "other"), nullptr);
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "\"StudioSpineTest\" cannot be bound to \"IGreeting\""));
     EXPECT_EQ(WeppRoot::GetInstance<IGreeting>("other"), nullptr);
+}
+
+TEST_F(StudioSpineTest, ClearingTheRewardedVideoReleasesEndsTheReleasedButtonKeys)
+{
+    ASSERT_TRUE(RunStartUp());
+    ButtonStateData::Instance().AddRelease("veil");
+    ASSERT_NE(GlobalData(), nullptr);
+    GlobalData()->ClearRvRelease();
+    EXPECT_FALSE(ButtonStateData::Instance().IsReleased("veil"));
 }
 
 } // namespace
