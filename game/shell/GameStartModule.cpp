@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/ui/ButtonStateData.h"
 
 namespace Game {
 namespace {
@@ -14,6 +15,12 @@ const Engine::TypeRegistrar<GameGenericSceneBase, Engine::Component, Quorvane::W
     });
 
 } // namespace
+
+void GameGlobalData::ClearRvRelease()
+{
+    WeppGlobalData::ClearRvRelease();
+    Quorvane::ButtonStateData::Instance().Clear();
+}
 
 void GameAudioData::InitAudioDatas() { AddAudioData(WeppAudioID::Button_Click_01, {"general_button"}); }
 

@@ -13,7 +13,8 @@ namespace Game {
 class GameGlobalData : public Quorvane::WeppGlobalData {
 public:
     void Init() override { WeppGlobalData::Init(); }
-    void ClearRvRelease() override { WeppGlobalData::ClearRvRelease(); }
+    // Ends the unlocks that a rewarded video gave for the moment: the released button keys.
+    void ClearRvRelease() override;
     static bool IsSafeArea() { return false; }
 };
 

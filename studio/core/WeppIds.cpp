@@ -58,10 +58,34 @@ const std::array<std::pair<WeppAudioID, const char*>, 2> s_audioNames{{
     {WeppAudioID::Button_Click_01, "Button_Click_01"},
 }};
 
+using L = WeppLanguage;
+const std::array<std::pair<L, const char*>, 11> s_languageNames{{
+    {L::English, "English"},
+    {L::ChineseSimplified, "ChineseSimplified"},
+    {L::Japanese, "Japanese"},
+    {L::Korean, "Korean"},
+    {L::ChineseTraditional, "ChineseTraditional"},
+    {L::Russia, "Russia"},
+    {L::French, "French"},
+    {L::Italien, "Italien"},
+    {L::German, "German"},
+    {L::Spanish, "Spanish"},
+    {L::Portuguese, "Portuguese"},
+}};
+
+const std::array<std::pair<GameFontStyle, const char*>, 4> s_fontStyleNames{{
+    {GameFontStyle::None, "None"},
+    {GameFontStyle::Title, "Title"},
+    {GameFontStyle::Text, "Text"},
+    {GameFontStyle::PhotoText, "PhotoText"},
+}};
+
 } // namespace
 
 std::string ToString(WeppSceneID id) { return NameIn(s_sceneNames, id); }
 std::string ToString(WeppUIButtonID id) { return NameIn(s_buttonNames, id); }
 std::string ToString(WeppAudioID id) { return NameIn(s_audioNames, id); }
+std::string ToString(WeppLanguage language) { return NameIn(s_languageNames, language); }
+std::string ToString(GameFontStyle style) { return NameIn(s_fontStyleNames, style); }
 
 } // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 
-// The game's enumerations of scenes, common buttons and sounds, which the studio layer reads by
-// value, with their member names for log lines.
+// The game's enumerations of scenes, common buttons, sounds, languages and text styles, which the
+// studio layer reads by value, with their member names for log lines.
 
 #include <cstdint>
 #include <string>
@@ -50,9 +50,29 @@ enum class WeppAudioID : int32_t {
     Button_Click_01 = 1001,
 };
 
+// The languages the game's texts come in; the localization module selects one.
+enum class WeppLanguage : int32_t {
+    English = 0,
+    ChineseSimplified = 1,
+    Japanese = 2,
+    Korean = 3,
+    ChineseTraditional = 4,
+    Russia = 5,
+    French = 6,
+    Italien = 7,
+    German = 8,
+    Spanish = 9,
+    Portuguese = 10,
+};
+
+// The house text styles of the font manager.
+enum class GameFontStyle : int32_t { None = 0, Title = 1, Text = 2, PhotoText = 3 };
+
 // The member's name; the number as text for a value without a member.
 std::string ToString(WeppSceneID id);
 std::string ToString(WeppUIButtonID id);
 std::string ToString(WeppAudioID id);
+std::string ToString(WeppLanguage language);
+std::string ToString(GameFontStyle style);
 
 } // namespace Game

@@ -6,23 +6,21 @@
 namespace Quorvane {
 namespace {
 
-WeppLoad::TemplateLoader& Loader()
+WeppLoad::AssetLoader& Loader()
 {
-    static WeppLoad::TemplateLoader loader;
+    static WeppLoad::AssetLoader loader;
     return loader;
 }
 
 } // namespace
 
-void WeppLoad::SetTemplateLoader(TemplateLoader loader) { Loader() = std::move(loader); }
+void WeppLoad::SetAssetLoader(AssetLoader loader) { Loader() = std::move(loader); }
 
-std::shared_ptr<Engine::TemplateAsset> WeppLoad::LoadTemplate(std::string_view path)
+const WeppLoad::AssetLoader& WeppLoad::InstalledLoader() { return Loader(); }
+
+void WeppLoad::LogMissingAsset(const std::string& typeName)
 {
-    if (path.empty())
-        return nullptr;
-    if (Loader())
-        return Loader()(path);
-    return Engine::Resources::Load<Engine::TemplateAsset>(path);
+    Engine::Debug::LogError("path is error or can not find \"" + typeName + "\" target");
 }
 
 void WeppLoad::SetParent(Engine::SceneObject* go, Engine::Transform* parent, TransStayOption stayOption)

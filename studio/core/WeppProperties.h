@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "studio/core/WeppIds.h"
 
 #include <cmath>
 #include <functional>
@@ -46,6 +47,8 @@ template <class T> std::string Text(const T& value)
         out << value;
     else if constexpr (std::is_arithmetic_v<T>)
         out << value;
+    else if constexpr (std::is_enum_v<T> && requires { ToString(value); })
+        out << ToString(value);
     else if constexpr (std::is_enum_v<T>)
         out << static_cast<int64_t>(value);
     else if constexpr (IsPointerLike<T>::value)
@@ -330,12 +333,21 @@ using WeppOptionalIntRangeProperty = WeppOptionalRangeProperty<WeppIntRange, int
 using WeppOptionalFloatRangeProperty = WeppOptionalRangeProperty<WeppFloatRange, float, float>;
 using WeppOptionalVector3RangeProperty = WeppOptionalRangeProperty<WeppVector3Range, Engine::Vector3, Engine::Vector3>;
 using WeppOptionalColorRangeProperty = WeppOptionalRangeProperty<WeppColorRange, Engine::Color, Engine::Color>;
+class WeppOptionalLanguage : public WeppOptionalValue<Game::WeppLanguage> {
+public:
+    using WeppOptionalValue::WeppOptionalValue;
+};
 
 class WeppDetectableIntValue : public WeppDetectableValue<int32_t> {
 public:
     using WeppDetectableValue::WeppDetectableValue;
 };
 class WeppDetectableBoolValue : public WeppDetectableValue<bool> {
+public:
+    using WeppDetectableValue::WeppDetectableValue;
+};
+// A text style, for the font manager's change detection.
+class WeppDetectableEnumValue : public WeppDetectableValue<Game::GameFontStyle> {
 public:
     using WeppDetectableValue::WeppDetectableValue;
 };

@@ -3,6 +3,7 @@
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/GameRoot.h"
 #include "framework/kernel/IocRoot.h"
+#include "platform/ioc/RuntimeBindings.h"
 
 namespace Quorvane {
 namespace {
@@ -29,6 +30,22 @@ Vostrel::BaseContext* WeppRoot::Context()
     s_gameRoot = gameRoot;
     s_context = gameRoot->Context();
     return s_context;
+}
+
+Platform::Ioc::Binding* WeppRoot::BindRuntimeType(const std::string& keyName, std::string_view typeName,
+                                                  const std::string& name)
+{
+    Platform::Ioc::InjectionBinder* binder = Binder();
+    if (!binder)
+        return nullptr;
+    Binding* binding = Platform::Ioc::BindableTypes::Global().Apply(*binder, keyName, typeName);
+    if (!binding) {
+        Platform::Ioc::InjectionBinder::LogInjectionError("\"" + std::string(typeName) + "\" cannot be bound to \"" +
+                                                          keyName + "\"");
+        return nullptr;
+    }
+    binding->ToSingleton();
+    return Named(*binding, name);
 }
 
 } // namespace Quorvane

@@ -9,9 +9,11 @@
 #include "framework/kernel/BaseContext.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/TypeName.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Vostrel {
 class GameRoot;
@@ -38,6 +40,13 @@ public:
     {
         auto* binder = Binder();
         return binder ? Named(binder->Bind<T>().template To<TImpl>().ToSingleton(), name) : nullptr;
+    }
+    // T to one shared instance of the class named at run time. Only classes the program registered
+    // for T in the bindable-types list (under T's simple name) can be named; any other name binds
+    // nothing, logs an injection error and answers null.
+    template <class T> static Binding* BindType(std::string_view typeName, const std::string& name = {})
+    {
+        return BindRuntimeType(Platform::Ioc::SimpleTypeName<T>(), typeName, name);
     }
     // T to the given instance: a pointer (an engine object is watched for destruction), a shared
     // pointer, or a plain value stored as a copy.
@@ -82,6 +91,12 @@ public:
             return found;
         return BindType<T, TImpl>(name);
     }
+    template <class T> static Binding* StuffBindType(std::string_view typeName, const std::string& name = {})
+    {
+        if (Binding* found = Existing<T>(name))
+            return found;
+        return BindType<T>(typeName, name);
+    }
     template <class T, class V> static Binding* StuffBindValue(V&& value, const std::string& name = {})
     {
         if (Binding* found = Existing<T>(name))
@@ -100,6 +115,7 @@ private:
         auto* binder = Binder();
         return binder ? binder->GetBinding<T>(name) : nullptr;
     }
+    static Binding* BindRuntimeType(const std::string& keyName, std::string_view typeName, const std::string& name);
     static Binding* Named(Binding& binding, const std::string& name)
     {
         if (!name.empty())

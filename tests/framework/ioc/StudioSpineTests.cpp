@@ -1,6 +1,6 @@
 // The studio layer on the whole start-up road: the main controller's modules and first scene, the
 // global record's counters, scene switches through "Empty", the back key, stored sound mutes and
-// the studio button.
+// the studio button, and bindings to a class named at run time.
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -13,6 +13,7 @@
 #include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/SoundManager.h"
 #include "game/shell/GameStartModule.h"
+#include "platform/ioc/RuntimeBindings.h"
 #include "publishing/sdk/PauseGameMusicSignal.h"
 #include "publishing/sdk/VoveCoreServices.h"
 #include "studio/core/WeppAudio.h"
@@ -23,6 +24,7 @@
 #include "studio/core/WeppRoot.h"
 #include "studio/core/WeppSceneSwitch.h"
 #include "studio/core/WeppStartModule.h"
+#include "studio/ui/ButtonStateData.h"
 #include "studio/ui/WeppUINormalButton.h"
 #include "tests/framework/ioc/RoadTest.h"
 
@@ -70,6 +72,21 @@ private:
     std::vector<std::string>& m_calls;
     std::string m_name;
     bool m_handles;
+};
+
+// A service whose implementation is chosen by name at run time.
+class IGreeting {
+public:
+    virtual ~IGreeting() = default;
+    virtual std::string Hello() const = 0;
+};
+class LoudGreeting : public IGreeting {
+public:
+    std::string Hello() const override { return "HELLO"; }
+};
+class QuietGreeting : public IGreeting {
+public:
+    std::string Hello() const override { return "hello"; }
 };
 
 class StudioSpineTest : public Testing::RoadTest {
@@ -401,6 +418,38 @@ TEST_F(StudioSpineTest, TheDragThresholdIsHalfACentimetreAndAnUnknownScreenKeeps
         SceneBase()->OnLoadingFinished();
         EXPECT_EQ(events->PixelDragThreshold(), c.threshold) << c.dpi;
     }
+}
+
+TEST_F(StudioSpineTest, AClassNamedAtRunTimeServesItsKeyAsOneSharedInstance)
+{
+    Platform::Ioc::BindableTypes::Global().Register<IGreeting, LoudGreeting>();
+    Platform::Ioc::BindableTypes::Global().Register<IGreeting, QuietGreeting>();
+    ASSERT_TRUE(RunStartUp());
+
+    ASSERT_NE(WeppRoot::BindType<IGreeting>("LoudGreeting", "shop"), nullptr);
+    auto greeting = WeppRoot::GetInstance<IGreeting>("shop");
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_EQ(greeting->Hello(), "HELLO");
+    EXPECT_EQ(WeppRoot::GetInstance<IGreeting>("shop"), greeting);
+    // The fill-in form leaves the existing binding; an unnamed one is a binding of its own.
+    WeppRoot::StuffBindType<IGreeting>("QuietGreeting", "shop");
+    WeppRoot::StuffBindType<IGreeting>("QuietGreeting");
+    EXPECT_EQ(WeppRoot::GetInstance<IGreeting>("shop"), greeting);
+    EXPECT_EQ(WeppRoot::GetInstance<IGreeting>()->Hello(), "hello");
+
+    Log().Clear();
+    EXPECT_EQ(WeppRoot::BindType<IGreeting>("StudioSpineTest", "other"), nullptr);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "\"StudioSpineTest\" cannot be bound to \"IGreeting\""));
+    EXPECT_EQ(WeppRoot::GetInstance<IGreeting>("other"), nullptr);
+}
+
+TEST_F(StudioSpineTest, ClearingTheRewardedVideoReleasesEndsTheReleasedButtonKeys)
+{
+    ASSERT_TRUE(RunStartUp());
+    ButtonStateData::Instance().AddRelease("veil");
+    ASSERT_NE(GlobalData(), nullptr);
+    GlobalData()->ClearRvRelease();
+    EXPECT_FALSE(ButtonStateData::Instance().IsReleased("veil"));
 }
 
 } // namespace

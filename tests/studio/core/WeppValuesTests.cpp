@@ -95,6 +95,24 @@ TEST(WeppPropertiesTest, ADetectableValueNotifiesAgainstTheLastNotifiedValue)
     EXPECT_EQ(calls, 1);
 }
 
+TEST(WeppPropertiesTest, EnumerationValuesCompareByMemberAndShowTheMemberName)
+{
+    WeppOptionalLanguage none, french(Game::WeppLanguage::French), other(Game::WeppLanguage::French);
+    EXPECT_EQ(none.Value(), Game::WeppLanguage::English);
+    EXPECT_TRUE(french.ValueIsEquals(&other));
+    other.SetValue(Game::WeppLanguage::German);
+    EXPECT_FALSE(french.ValueIsEquals(&other));
+    EXPECT_EQ(french.ToString(), "[WeppOptionalProperty: Used=True, Value=French]");
+
+    WeppDetectableEnumValue style(Game::GameFontStyle::None);
+    std::vector<Game::GameFontStyle> heard;
+    style.onValueChanged = [&heard](const Game::GameFontStyle& s) { heard.push_back(s); };
+    for (auto write : {Game::GameFontStyle::None, Game::GameFontStyle::Title, Game::GameFontStyle::Title,
+                       Game::GameFontStyle::PhotoText})
+        style.SetValue(write);
+    EXPECT_EQ(heard, (std::vector{Game::GameFontStyle::Title, Game::GameFontStyle::PhotoText}));
+}
+
 TEST(WeppMathTest, AnglesRandomRangesAndRounding)
 {
     struct Case {
