@@ -31,8 +31,7 @@ struct WalletEntry {
     int Max = 999999;
     int64_t TotalIncome = 0;
     int64_t TotalSpending = 0;
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("Value", Value)("Min", Min)("Max", Max)("TotalIncome", TotalIncome)("TotalSpending", TotalSpending);
     }
@@ -41,11 +40,7 @@ struct WalletEntry {
 struct WalletData : IStateData {
     std::map<std::string, WalletEntry> dataDic;
     std::string GetStateName() const override { return "weppCurrencyState"; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("dataDic", dataDic);
-    }
+    template <class V> void Fields(V& v) { v("dataDic", dataDic); }
 };
 
 class WalletModel : public StateModel<WalletData> {
@@ -136,9 +131,9 @@ void BM_RawPreparedUpsert(benchmark::State& state)
     if (wal)
         db.ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
     state.SetLabel(wal ? "WAL, synchronous NORMAL" : "DELETE, synchronous FULL");
-    SqliteStatement upsert = db.Prepare(
-        "INSERT INTO state (state_id, state_data, state_sync) VALUES (?, ?, 1)"
-        " ON CONFLICT(state_id) DO UPDATE SET state_data = excluded.state_data, state_sync = 1");
+    SqliteStatement upsert =
+        db.Prepare("INSERT INTO state (state_id, state_data, state_sync) VALUES (?, ?, 1)"
+                   " ON CONFLICT(state_id) DO UPDATE SET state_data = excluded.state_data, state_sync = 1");
     size_t i = 0;
     for (auto _ : state) {
         upsert.Reset();

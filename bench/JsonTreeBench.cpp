@@ -21,8 +21,8 @@ const std::string& ConfigText()
             json += "{\"id\": \"item_" + std::to_string(i) + "\", \"name\": \"Dress number " + std::to_string(i) +
                     "\", \"price\": " + std::to_string(i * 7 % 500) + ", \"weight\": " + std::to_string(i) +
                     ".25, \"owned\": " + (i % 3 == 0 ? "true" : "false") +
-                    ", \"tags\": [\"summer\", \"party\", null], \"assets\": {\"icon\": \"Icons/" +
-                    std::to_string(i) + "\", \"scale\": 1.5}}";
+                    ", \"tags\": [\"summer\", \"party\", null], \"assets\": {\"icon\": \"Icons/" + std::to_string(i) +
+                    "\", \"scale\": 1.5}}";
         }
         json += "], \"enabled\": true}";
         return json;

@@ -340,5 +340,4 @@ std::shared_ptr<AnimatorOverrideController> LoadOverrideFile(const std::filesyst
 
 } // namespace AnimationAssets
 
-
 } // namespace Engine

@@ -25,8 +25,8 @@
 // An AnimatorOverrideController plays the states of another controller with some clips replaced,
 // matched by the base clip's name.
 
-#include "engine/resources/ResourceFieldCodec.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/resources/ResourceFieldCodec.h"
 
 #include <nlohmann/json.hpp>
 
@@ -188,6 +188,8 @@ std::shared_ptr<AnimatorOverrideController> LoadOverrideFile(const std::filesyst
 
 // Controller fields in scene and template files are resource paths (a controller or an override).
 template <>
-struct FieldCodec<std::shared_ptr<RuntimeAnimatorController>> : detail::ResourcePathCodec<RuntimeAnimatorController, RuntimeAnimatorController> {};
+struct FieldCodec<std::shared_ptr<RuntimeAnimatorController>>
+    : detail::ResourcePathCodec<RuntimeAnimatorController, RuntimeAnimatorController> {
+};
 
 } // namespace Engine

@@ -114,5 +114,4 @@ std::shared_ptr<AudioClip> LoadClipFile(const std::filesystem::path& file)
 
 } // namespace Audio
 
-
 } // namespace Engine

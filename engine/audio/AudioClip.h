@@ -51,7 +51,7 @@ std::shared_ptr<AudioClip> ParseWav(std::span<const uint8_t> bytes, std::string 
 } // namespace Audio
 
 // Clip fields in scene and template files are resource paths.
-template <>
-struct FieldCodec<std::shared_ptr<AudioClip>> : detail::ResourcePathCodec<AudioClip, AudioClip> {};
+template <> struct FieldCodec<std::shared_ptr<AudioClip>> : detail::ResourcePathCodec<AudioClip, AudioClip> {
+};
 
 } // namespace Engine

@@ -150,5 +150,4 @@ float GainToDecibels(float gain) { return gain <= 0.0001f ? -80.0f : 20.0f * std
 
 } // namespace Audio
 
-
 } // namespace Engine

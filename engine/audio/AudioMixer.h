@@ -85,7 +85,7 @@ float DecibelsToGain(float db);
 float GainToDecibels(float gain);
 } // namespace Audio
 
-template <>
-struct FieldCodec<std::shared_ptr<AudioMixer>> : detail::ResourcePathCodec<AudioMixer, AudioMixer> {};
+template <> struct FieldCodec<std::shared_ptr<AudioMixer>> : detail::ResourcePathCodec<AudioMixer, AudioMixer> {
+};
 
 } // namespace Engine

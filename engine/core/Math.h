@@ -281,7 +281,8 @@ struct Quaternion {
         }
         if (d > 0.9995f)
             return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                              a.w + (b.w - a.w) * t).Normalized();
+                              a.w + (b.w - a.w) * t)
+                .Normalized();
         float theta = std::acos(d);
         float s = std::sin(theta);
         float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;

@@ -14,7 +14,19 @@ namespace Engine {
 namespace {
 
 struct Event {
-    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, Scroll, KeyDown, KeyUp, Text };
+    enum class Kind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Scroll,
+        KeyDown,
+        KeyUp,
+        Text
+    };
     Kind kind;
     int id = 0; // finger, button or key
     Vector2 position;
@@ -52,8 +64,9 @@ std::vector<std::function<void()>>& Listeners()
 
 RuntimeModule& Module()
 {
-    static RuntimeModule module([](Runtime& runtime) { runtime.AddFrameHook(FramePhase::Input, [] { Input::Update(); }); },
-                                [] { S() = State(); });
+    static RuntimeModule module(
+        [](Runtime& runtime) { runtime.AddFrameHook(FramePhase::Input, [] { Input::Update(); }); },
+        [] { S() = State(); });
     return module;
 }
 
@@ -211,7 +224,8 @@ void Input::Update()
 {
     State& s = S();
     // Last frame's changes become history.
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};

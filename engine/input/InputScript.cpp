@@ -20,14 +20,14 @@ bool ParseNumber(const std::string& word, float& out)
 
 struct Form {
     const char* verb;
-    size_t numbers;   // required
-    size_t optional;  // more allowed
+    size_t numbers;  // required
+    size_t optional; // more allowed
     bool takesName;
 };
 const Form Forms[] = {
-    {"wait", 1, 0, false},  {"tap", 2, 1, false},     {"down", 3, 0, false},  {"move", 3, 0, false},
-    {"up", 1, 0, false},    {"drag", 5, 0, false},    {"key", 0, 0, true},    {"keydown", 0, 0, true},
-    {"keyup", 0, 0, true},  {"mouse", 2, 0, false},   {"click", 2, 0, false}, {"type", 0, 0, true},
+    {"wait", 1, 0, false}, {"tap", 2, 1, false},   {"down", 3, 0, false},  {"move", 3, 0, false},
+    {"up", 1, 0, false},   {"drag", 5, 0, false},  {"key", 0, 0, true},    {"keydown", 0, 0, true},
+    {"keyup", 0, 0, true}, {"mouse", 2, 0, false}, {"click", 2, 0, false}, {"type", 0, 0, true},
 };
 } // namespace
 

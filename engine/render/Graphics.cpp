@@ -38,7 +38,8 @@ void Blit(const Texture* source, RenderTexture* destination, const Material& mat
     RenderTexture* target = Target(destination);
     if (!target)
         return;
-    const BlitProgram* program = material.GetShader() && material.GetShader()->Program() ? &material.GetShader()->Program() : nullptr;
+    const BlitProgram* program =
+        material.GetShader() && material.GetShader()->Program() ? &material.GetShader()->Program() : nullptr;
     // Read from a copy when source and destination are one texture.
 
     const Texture* readFrom = source;

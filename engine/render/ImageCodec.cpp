@@ -35,8 +35,7 @@ std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string* error)
         return std::nullopt;
     }
     int w = 0, h = 0, channels = 0;
-    unsigned char* data =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
         if (error)
             *error = stbi_failure_reason() ? stbi_failure_reason() : "unknown image format";

@@ -56,8 +56,8 @@ const Material::Property* Material::FindProperty(int id, Kind kind) const
     if (it == m_properties.end())
         return nullptr;
     // Ints and floats share a slot, as shader numbers do.
-    bool numeric = (kind == Kind::Float || kind == Kind::Int) &&
-                   (it->second.kind == Kind::Float || it->second.kind == Kind::Int);
+    bool numeric =
+        (kind == Kind::Float || kind == Kind::Int) && (it->second.kind == Kind::Float || it->second.kind == Kind::Int);
     bool colourish = (kind == Kind::Color || kind == Kind::Vector) &&
                      (it->second.kind == Kind::Color || it->second.kind == Kind::Vector);
     return it->second.kind == kind || numeric || colourish ? &it->second : nullptr;
@@ -73,7 +73,10 @@ void Material::SetTexture(int id, std::shared_ptr<Texture> texture)
     p.kind = Kind::Texture;
     p.texture = std::move(texture);
 }
-std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const
+{
+    return GetTexture(Shader::PropertyToID(name));
+}
 std::shared_ptr<Texture> Material::GetTexture(int id) const
 {
     const Property* p = FindProperty(id, Kind::Texture);

@@ -80,7 +80,8 @@ void Mesh::RecalculateNormals()
     m_normals.assign(m_vertices.size(), Vector3());
     for (const auto& sub : m_subMeshes)
         for (size_t i = 0; i + 2 < sub.size(); i += 3) {
-            auto a = static_cast<size_t>(sub[i]), b = static_cast<size_t>(sub[i + 1]), c = static_cast<size_t>(sub[i + 2]);
+            auto a = static_cast<size_t>(sub[i]), b = static_cast<size_t>(sub[i + 1]),
+                 c = static_cast<size_t>(sub[i + 2]);
             Vector3 n = Vector3::Cross(m_vertices[b] - m_vertices[a], m_vertices[c] - m_vertices[a]);
             m_normals[a] += n;
             m_normals[b] += n;

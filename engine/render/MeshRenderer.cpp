@@ -63,7 +63,8 @@ void AddMeshDraws(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>
     const auto& vertices = mesh.Vertices();
     const auto& uvs = mesh.Uv();
     const auto& colors = mesh.Colors();
-    float distance = -camera.WorldToCameraMatrix().MultiplyPoint3x4(localToWorld.MultiplyPoint3x4(mesh.GetBounds().center)).z;
+    float distance =
+        -camera.WorldToCameraMatrix().MultiplyPoint3x4(localToWorld.MultiplyPoint3x4(mesh.GetBounds().center)).z;
     for (int sub = 0; sub < mesh.SubMeshCount(); ++sub) {
         const auto& tris = mesh.GetTriangles(sub);
         if (tris.empty())

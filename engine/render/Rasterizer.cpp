@@ -238,7 +238,8 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
     const Color base = bl.color;
     const bool floats = px.IsFloat();
     const Color32 solid = ToColor32(base);
-    const bool opaqueSolid = !tex && (batch.blend == BlendMode::Opaque || (batch.blend == BlendMode::Alpha && base.a >= 1));
+    const bool opaqueSolid =
+        !tex && (batch.blend == BlendMode::Opaque || (batch.blend == BlendMode::Alpha && base.a >= 1));
     if (!tex && base.a <= 0 && batch.blend != BlendMode::Opaque)
         return true;
     for (int y = py0; y < py1; ++y) {

@@ -293,7 +293,8 @@ void RenderSystem::RenderScreen(RenderTexture* into)
             Debug::LogError("Screen overlay failed: " + Debug::DescribeCurrentException());
         }
     }
-    RasterTarget rt{&target->MutablePixels(), nullptr, {0, 0, target->Width(), target->Height()}, Matrix4x4::Identity()};
+    RasterTarget rt{
+        &target->MutablePixels(), nullptr, {0, 0, target->Width(), target->Height()}, Matrix4x4::Identity()};
     for (const DrawBatch& batch : overlay.Batches())
         Rasterizer::Draw(rt, batch);
 }

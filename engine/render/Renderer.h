@@ -7,8 +7,8 @@
 // Cameras ask every enabled renderer on an active object of a visible layer to add its batches.
 
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
 #include "engine/render/ResourceCodecs.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/TypeRegistry.h"
 
 #include <memory>
@@ -50,8 +50,7 @@ public:
     virtual void CollectDraws(const Camera& camera, DrawList& list) = 0;
 
     // Adds the renderer's own fields to a concrete renderer type's field table.
-    template <class T>
-    static void AddBaseFields(TypeBuilder<T>& t)
+    template <class T> static void AddBaseFields(TypeBuilder<T>& t)
     {
         t.template Field<std::vector<std::shared_ptr<Material>>>("materials", &T::m_materials);
         t.template Field<int>("sortingOrder", &T::m_sortingOrder);

@@ -22,17 +22,17 @@ namespace detail {
 std::string ResourcePathOf(const std::filesystem::path& file);
 } // namespace detail
 
-template <>
-struct FieldCodec<std::shared_ptr<Texture2D>> : detail::ResourcePathCodec<Texture2D, Texture2D> {};
-template <>
-struct FieldCodec<std::shared_ptr<Texture>> : detail::ResourcePathCodec<Texture2D, Texture> {};
-template <>
-struct FieldCodec<std::shared_ptr<Sprite>> : detail::ResourcePathCodec<Sprite, Sprite> {};
-template <>
-struct FieldCodec<std::shared_ptr<Material>> : detail::ResourcePathCodec<Material, Material> {};
-template <>
-struct FieldCodec<std::shared_ptr<Mesh>> : detail::ResourcePathCodec<Mesh, Mesh> {};
-template <>
-struct FieldCodec<std::shared_ptr<Font>> : detail::ResourcePathCodec<Font, Font> {};
+template <> struct FieldCodec<std::shared_ptr<Texture2D>> : detail::ResourcePathCodec<Texture2D, Texture2D> {
+};
+template <> struct FieldCodec<std::shared_ptr<Texture>> : detail::ResourcePathCodec<Texture2D, Texture> {
+};
+template <> struct FieldCodec<std::shared_ptr<Sprite>> : detail::ResourcePathCodec<Sprite, Sprite> {
+};
+template <> struct FieldCodec<std::shared_ptr<Material>> : detail::ResourcePathCodec<Material, Material> {
+};
+template <> struct FieldCodec<std::shared_ptr<Mesh>> : detail::ResourcePathCodec<Mesh, Mesh> {
+};
+template <> struct FieldCodec<std::shared_ptr<Font>> : detail::ResourcePathCodec<Font, Font> {
+};
 
 } // namespace Engine

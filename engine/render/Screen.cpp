@@ -45,9 +45,12 @@ void Screen::SetSafeArea(Rect area)
 void Screen::SetOrientation(ScreenOrientation orientation)
 {
     RenderSystem::Ensure();
-    bool wasPortrait = s_orientation == ScreenOrientation::Portrait || s_orientation == ScreenOrientation::PortraitUpsideDown;
-    bool isPortrait = orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
-    bool isLandscape = orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
+    bool wasPortrait =
+        s_orientation == ScreenOrientation::Portrait || s_orientation == ScreenOrientation::PortraitUpsideDown;
+    bool isPortrait =
+        orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+    bool isLandscape =
+        orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
     s_orientation = orientation;
     // Turning the device swaps the sides, as a real screen does.
     if ((wasPortrait && isLandscape && s_width < s_height) || (!wasPortrait && isPortrait && s_width > s_height))

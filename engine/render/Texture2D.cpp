@@ -225,7 +225,8 @@ void Texture2D::SetPixels(int x, int y, int w, int h, std::span<const Color> col
 {
     if (!CheckWritable("SetPixels"))
         return;
-    if (!InsideBlock(x, y, w, h, Width(), Height()) || colors.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
+    if (!InsideBlock(x, y, w, h, Width(), Height()) ||
+        colors.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
         Debug::LogError("Texture2D.SetPixels: block outside the texture '" + Name() + "' or too few colours");
         return;
     }
@@ -241,13 +242,14 @@ void Texture2D::SetPixels32(int x, int y, int w, int h, std::span<const Color32>
 {
     if (!CheckWritable("SetPixels32"))
         return;
-    if (!InsideBlock(x, y, w, h, Width(), Height()) || colors.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
+    if (!InsideBlock(x, y, w, h, Width(), Height()) ||
+        colors.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
         Debug::LogError("Texture2D.SetPixels32: block outside the texture '" + Name() + "' or too few colours");
         return;
     }
     PixelBuffer& px = MutablePixels();
-    bool direct = m_format == TextureFormat::RGBA32 || m_format == TextureFormat::ARGB32 ||
-                  m_format == TextureFormat::BGRA32;
+    bool direct =
+        m_format == TextureFormat::RGBA32 || m_format == TextureFormat::ARGB32 || m_format == TextureFormat::BGRA32;
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col) {
             Color32 c = colors[static_cast<size_t>(row) * w + col];
@@ -281,7 +283,8 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
         return false;
     }
     m_format = format;
-    MutablePixels().Reset(width, height, IsFloatFormat(format) ? PixelBuffer::Storage::Floats : PixelBuffer::Storage::Bytes,
+    MutablePixels().Reset(width, height,
+                          IsFloatFormat(format) ? PixelBuffer::Storage::Floats : PixelBuffer::Storage::Bytes,
                           HasAlphaChannel(format) ? Color::Clear() : Color::Black());
     m_mipCount = MipCountFor(width, height, mipChain);
     return true;

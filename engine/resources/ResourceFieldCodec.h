@@ -16,8 +16,7 @@
 
 namespace Engine::detail {
 
-template <class Loaded, class Field>
-struct ResourcePathCodec {
+template <class Loaded, class Field> struct ResourcePathCodec {
     static bool Read(const nlohmann::json& value, std::shared_ptr<Field>& out, FieldContext& ctx)
     {
         if (value.is_null()) {

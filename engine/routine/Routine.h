@@ -116,15 +116,16 @@ public:
         }
         std::suspend_always yield_value(Routine&& child);
         template <class T>
-        std::suspend_always yield_value(T&& value)
-            requires std::is_constructible_v<YieldValue, T&&> && (!std::is_same_v<std::decay_t<T>, std::any>)
+        std::suspend_always yield_value(T&& value) requires std::is_constructible_v<YieldValue, T&&> &&
+            (!std::is_same_v<std::decay_t<T>, std::any>)
         {
             current = YieldValue(std::forward<T>(value));
             return {};
         }
         template <class T>
-        std::suspend_always yield_value(std::shared_ptr<T> value)
-            requires std::is_base_of_v<CustomYieldInstruction, T> && (!std::is_same_v<T, CustomYieldInstruction>)
+        std::suspend_always
+        yield_value(std::shared_ptr<T> value) requires std::is_base_of_v<CustomYieldInstruction, T> &&
+            (!std::is_same_v<T, CustomYieldInstruction>)
         {
             current = std::shared_ptr<CustomYieldInstruction>(std::move(value));
             return {};

@@ -57,14 +57,10 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
 
     // Starts a routine owned by this component: the first step runs inside this call, the rest
     // follow frame by frame until it ends, is stopped, or the component or its object goes.
@@ -76,8 +72,7 @@ public:
 
     // Calls `f` with the engine's guard: an exception is logged as coming from `hook` of this
     // component and goes no further. For engine layers that send messages of their own.
-    template <class F>
-    void SafeCall(std::string_view hook, F&& f);
+    template <class F> void SafeCall(std::string_view hook, F&& f);
 
     // Hooks, called by the engine only. Overrides of FixedUpdate, Update and LateUpdate must be
     // public: the engine finds at compile time which of them a type overrides.
@@ -144,8 +139,7 @@ public:
     // The per-frame hooks a component type overrides, found at compile time. A type that does not
     // override a hook is not called for it at all.
     enum FrameHook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
-    template <class T>
-    static constexpr uint8_t FrameHooksOf()
+    template <class T> static constexpr uint8_t FrameHooksOf()
     {
         uint8_t mask = 0;
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
@@ -159,8 +153,7 @@ public:
     void SetFrameHooks(uint8_t mask) { m_frameHooks = mask; }
 };
 
-template <class F>
-void Component::SafeCall(std::string_view hook, F&& f)
+template <class F> void Component::SafeCall(std::string_view hook, F&& f)
 {
     try {
         f();
@@ -174,23 +167,16 @@ void Component::SafeCall(std::string_view hook, F&& f)
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
-template <class T>
-T* Component::GetComponent() const
-{
-    return m_owner ? m_owner->GetComponent<T>() : nullptr;
-}
-template <class T>
-std::vector<T*> Component::GetComponents() const
+template <class T> T* Component::GetComponent() const { return m_owner ? m_owner->GetComponent<T>() : nullptr; }
+template <class T> std::vector<T*> Component::GetComponents() const
 {
     return m_owner ? m_owner->GetComponents<T>() : std::vector<T*>{};
 }
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const
 {
     return m_owner ? m_owner->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
-template <class T>
-T* Component::GetComponentInParent() const
+template <class T> T* Component::GetComponentInParent() const
 {
     return m_owner ? m_owner->GetComponentInParent<T>() : nullptr;
 }

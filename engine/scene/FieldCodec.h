@@ -40,23 +40,17 @@ public:
     std::string source;
 };
 
-template <class T, class = void>
-struct FieldCodec;
-template <class T>
-class TypeBuilder;
+template <class T, class = void> struct FieldCodec;
+template <class T> class TypeBuilder;
 
-template <class T>
-struct HasDescribeFields {
-    template <class U>
-    static auto Test(int) -> decltype(&U::DescribeFields, std::true_type{});
-    template <class U>
-    static std::false_type Test(...);
+template <class T> struct HasDescribeFields {
+    template <class U> static auto Test(int) -> decltype(&U::DescribeFields, std::true_type{});
+    template <class U> static std::false_type Test(...);
     static constexpr bool value = decltype(Test<T>(0))::value;
 };
 
 // Enum member names for enums that are written by name. Register once with EnumNames<E>::Set.
-template <class E>
-struct EnumNames {
+template <class E> struct EnumNames {
     static std::vector<std::pair<E, std::string>>& Table()
     {
         static std::vector<std::pair<E, std::string>> table;
@@ -81,22 +75,18 @@ struct EnumNames {
 
 namespace detail {
 // A number as an integer of type I, a fraction dropped; nothing when it does not fit.
-template <class I>
-std::optional<I> ReadInteger(const nlohmann::json& value)
+template <class I> std::optional<I> ReadInteger(const nlohmann::json& value)
 {
     if (value.is_number_float())
         return JsonAs<I>(nlohmann::json(std::trunc(value.get<double>())));
     return JsonAs<I>(value);
 }
 
-template <class S>
-bool ReadRecord(const nlohmann::json& value, S& out, FieldContext& ctx);
-template <class S>
-nlohmann::json WriteRecord(const S& in, FieldContext& ctx);
+template <class S> bool ReadRecord(const nlohmann::json& value, S& out, FieldContext& ctx);
+template <class S> nlohmann::json WriteRecord(const S& in, FieldContext& ctx);
 } // namespace detail
 
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> {
+template <class T> struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> {
     static bool Read(const nlohmann::json& value, T& out, FieldContext&)
     {
         if constexpr (std::is_same_v<T, bool>) {
@@ -145,8 +135,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<
     }
 };
 
-template <>
-struct FieldCodec<std::string> {
+template <> struct FieldCodec<std::string> {
     static bool Read(const nlohmann::json& value, std::string& out, FieldContext&)
     {
         if (value.is_null()) {
@@ -177,13 +166,11 @@ inline bool ReadFloats(const nlohmann::json& value, float* out, size_t count)
 
 // Maths types are arrays of numbers: [x, y], [x, y, z], [r, g, b, a]. A quaternion is read as
 // Euler angles [x, y, z] or as [x, y, z, w].
-template <>
-struct FieldCodec<Vector2> {
+template <> struct FieldCodec<Vector2> {
     static bool Read(const nlohmann::json& v, Vector2& out, FieldContext&) { return detail::ReadFloats(v, &out.x, 2); }
     static nlohmann::json Write(const Vector2& in, FieldContext&) { return {in.x, in.y}; }
 };
-template <>
-struct FieldCodec<Vector3> {
+template <> struct FieldCodec<Vector3> {
     static bool Read(const nlohmann::json& v, Vector3& out, FieldContext&)
     {
         if (v.is_array() && v.size() == 2)
@@ -192,13 +179,11 @@ struct FieldCodec<Vector3> {
     }
     static nlohmann::json Write(const Vector3& in, FieldContext&) { return {in.x, in.y, in.z}; }
 };
-template <>
-struct FieldCodec<Vector4> {
+template <> struct FieldCodec<Vector4> {
     static bool Read(const nlohmann::json& v, Vector4& out, FieldContext&) { return detail::ReadFloats(v, &out.x, 4); }
     static nlohmann::json Write(const Vector4& in, FieldContext&) { return {in.x, in.y, in.z, in.w}; }
 };
-template <>
-struct FieldCodec<Quaternion> {
+template <> struct FieldCodec<Quaternion> {
     static bool Read(const nlohmann::json& v, Quaternion& out, FieldContext&)
     {
         float f[4];
@@ -215,8 +200,7 @@ struct FieldCodec<Quaternion> {
 };
 // Colours also read as "#RRGGBB" or "#RRGGBBAA".
 bool ReadColorText(const nlohmann::json& v, Color& out);
-template <>
-struct FieldCodec<Color> {
+template <> struct FieldCodec<Color> {
     static bool Read(const nlohmann::json& v, Color& out, FieldContext&)
     {
         if (v.is_string())
@@ -229,8 +213,7 @@ struct FieldCodec<Color> {
     }
     static nlohmann::json Write(const Color& in, FieldContext&) { return {in.r, in.g, in.b, in.a}; }
 };
-template <>
-struct FieldCodec<Color32> {
+template <> struct FieldCodec<Color32> {
     static bool Read(const nlohmann::json& v, Color32& out, FieldContext& ctx)
     {
         Color c = out;
@@ -251,14 +234,12 @@ struct FieldCodec<Color32> {
     }
     static nlohmann::json Write(const Color32& in, FieldContext&) { return {in.r, in.g, in.b, in.a}; }
 };
-template <>
-struct FieldCodec<Rect> {
+template <> struct FieldCodec<Rect> {
     static bool Read(const nlohmann::json& v, Rect& out, FieldContext&) { return detail::ReadFloats(v, &out.x, 4); }
     static nlohmann::json Write(const Rect& in, FieldContext&) { return {in.x, in.y, in.width, in.height}; }
 };
 
-template <class T>
-struct FieldCodec<std::vector<T>> {
+template <class T> struct FieldCodec<std::vector<T>> {
     static bool Read(const nlohmann::json& value, std::vector<T>& out, FieldContext& ctx)
     {
         if (!value.is_array())
@@ -282,8 +263,7 @@ struct FieldCodec<std::vector<T>> {
 };
 
 // Records with a field table.
-template <class S>
-struct FieldCodec<S, std::enable_if_t<HasDescribeFields<S>::value>> {
+template <class S> struct FieldCodec<S, std::enable_if_t<HasDescribeFields<S>::value>> {
     static bool Read(const nlohmann::json& value, S& out, FieldContext& ctx)
     {
         return detail::ReadRecord(value, out, ctx);
@@ -294,8 +274,7 @@ struct FieldCodec<S, std::enable_if_t<HasDescribeFields<S>::value>> {
 // A handle to an object of the same file or template: {"ref": "Path/To/Child"}, with
 // "component": "TypeName" to name a component on it. Resolved once the whole tree exists.
 // A null reference is written as null.
-template <class T>
-struct FieldCodec<Ref<T>> {
+template <class T> struct FieldCodec<Ref<T>> {
     static bool Read(const nlohmann::json& value, Ref<T>& out, FieldContext& ctx)
     {
         if (value.is_null()) {

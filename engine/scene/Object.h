@@ -56,8 +56,7 @@ private:
 };
 
 // A non-owning handle that reads as null once the target is destroyed. Cheap to copy.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -69,9 +68,7 @@ public:
         }
     }
     template <class U>
-    Ref(const Ref<U>& other)
-        requires std::is_convertible_v<U*, T*>
-        : Ref(static_cast<T*>(other.Get()))
+    Ref(const Ref<U>& other) requires std::is_convertible_v<U*, T*> : Ref(static_cast<T*>(other.Get()))
     {
     }
 

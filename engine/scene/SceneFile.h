@@ -48,6 +48,7 @@ void SetTemplateSource(TemplateSource source);
 // Copies a live object with its subtree and components (their registered fields), under
 // `parent` or at the scene root. The copy is named "<name>(Clone)" and is active as the original.
 SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
-SceneObject* Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+SceneObject* Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,
+                         Transform* parent = nullptr);
 
 } // namespace Engine

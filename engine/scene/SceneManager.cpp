@@ -58,7 +58,7 @@ std::string SceneManager::SceneNameAt(int buildIndex)
 {
     const auto& names = List().names;
     return buildIndex >= 0 && buildIndex < static_cast<int>(names.size()) ? names[static_cast<size_t>(buildIndex)]
-                                                                           : std::string();
+                                                                          : std::string();
 }
 
 int SceneManager::BuildIndexOf(const std::string& name)

@@ -63,28 +63,21 @@ public:
     const Transform& GetTransform() const { return m_transform; }
     Scene* GetScene() const { return m_scene; }
 
-    template <class T>
-    T* AddComponent();
+    template <class T> T* AddComponent();
     // Adds a component by its registered type name; null, with an error, for an unknown name.
     Component* AddComponent(std::string_view typeName);
     // Attaches a component made elsewhere (a factory). Runs Awake and OnEnable as usual.
     Component* Attach(std::unique_ptr<Component> component);
 
     // The first component that is (or derives from, or implements) T, in attachment order.
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
     // This object first, then its descendants depth first; inactive objects only when asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object first, then its ancestors.
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = true) const;
-    template <class T>
-    std::vector<T*> GetComponentsInParent(bool includeInactive = true) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = true) const;
+    template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = true) const;
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
@@ -105,8 +98,7 @@ private:
     SceneObject(std::string name, Scene* scene);
     void MoveToScene(Scene* scene);
 
-    template <class T, class Visit>
-    void VisitComponentsDown(bool includeInactive, Visit&& visit) const;
+    template <class T, class Visit> void VisitComponentsDown(bool includeInactive, Visit&& visit) const;
 
     std::string m_name;
     std::string m_tag = "Untagged";
@@ -119,10 +111,8 @@ private:
 };
 
 // Finds live components of a type across the loaded scenes, in scene and hierarchy order.
-template <class T>
-T* FindObjectOfType(bool includeInactive = false);
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+template <class T> T* FindObjectOfType(bool includeInactive = false);
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 } // namespace Engine
 
@@ -130,8 +120,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 namespace Engine {
 
-template <class T>
-T* SceneObject::AddComponent()
+template <class T> T* SceneObject::AddComponent()
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
     auto component = std::make_unique<T>();
@@ -141,8 +130,7 @@ T* SceneObject::AddComponent()
     return raw;
 }
 
-template <class T>
-T* SceneObject::GetComponent() const
+template <class T> T* SceneObject::GetComponent() const
 {
     for (const auto& c : m_components)
         if (!c->IsDestroying())
@@ -151,8 +139,7 @@ T* SceneObject::GetComponent() const
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponents() const
+template <class T> std::vector<T*> SceneObject::GetComponents() const
 {
     std::vector<T*> out;
     for (const auto& c : m_components)
@@ -162,8 +149,7 @@ std::vector<T*> SceneObject::GetComponents() const
     return out;
 }
 
-template <class T, class Visit>
-void SceneObject::VisitComponentsDown(bool includeInactive, Visit&& visit) const
+template <class T, class Visit> void SceneObject::VisitComponentsDown(bool includeInactive, Visit&& visit) const
 {
     if (!includeInactive && !ActiveInHierarchy())
         return;
@@ -176,8 +162,7 @@ void SceneObject::VisitComponentsDown(bool includeInactive, Visit&& visit) const
         child->VisitComponentsDown<T>(includeInactive, visit);
 }
 
-template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const
 {
     T* found = nullptr;
     VisitComponentsDown<T>(includeInactive, [&](T* t) {
@@ -188,8 +173,7 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const
     return found;
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
+template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
     VisitComponentsDown<T>(includeInactive, [&](T* t) {
@@ -199,8 +183,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     return out;
 }
 
-template <class T>
-T* SceneObject::GetComponentInParent(bool includeInactive) const
+template <class T> T* SceneObject::GetComponentInParent(bool includeInactive) const
 {
     for (const SceneObject* o = this; o; o = o->m_transform.m_parent)
         if (includeInactive || o->ActiveInHierarchy())
@@ -209,8 +192,7 @@ T* SceneObject::GetComponentInParent(bool includeInactive) const
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const
+template <class T> std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const
 {
     std::vector<T*> out;
     for (const SceneObject* o = this; o; o = o->m_transform.m_parent)
@@ -220,8 +202,7 @@ std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const
     return out;
 }
 
-template <class T>
-T* FindObjectOfType(bool includeInactive)
+template <class T> T* FindObjectOfType(bool includeInactive)
 {
     for (SceneObject* o : SceneObject::AllObjects(includeInactive))
         if (T* t = o->GetComponent<T>())
@@ -229,8 +210,7 @@ T* FindObjectOfType(bool includeInactive)
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive)
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive)
 {
     std::vector<T*> out;
     for (SceneObject* o : SceneObject::AllObjects(includeInactive))

@@ -11,7 +11,8 @@
 
 namespace Engine {
 namespace {
-const char* const BuiltinTags[] = {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
+const char* const BuiltinTags[] = {"Untagged",   "Respawn", "Finish",        "EditorOnly",
+                                   "MainCamera", "Player",  "GameController"};
 
 std::set<std::string, std::less<>>& TagSet()
 {

@@ -98,8 +98,8 @@ void TypeRegistry::ReadFields(const TypeInfo& info, void* object, const nlohmann
             Debug::LogWarning(ctx.source + ": " + info.name + "." + it.key() + ": " + e.what());
         }
         if (!ok)
-            Debug::LogWarning(ctx.source + ": " + info.name + "." + it.key() + " has a value of the wrong kind: " +
-                              JsonDescribe(it.value()));
+            Debug::LogWarning(ctx.source + ": " + info.name + "." + it.key() +
+                              " has a value of the wrong kind: " + JsonDescribe(it.value()));
     }
 }
 

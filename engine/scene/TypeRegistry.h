@@ -43,11 +43,7 @@ struct TypeInfo {
     uint8_t frameHooks = 0x7;
 
     bool Implements(std::type_index base) const { return upcasts.count(base) > 0; }
-    template <class Base>
-    bool Implements() const
-    {
-        return Implements(std::type_index(typeid(Base)));
-    }
+    template <class Base> bool Implements() const { return Implements(std::type_index(typeid(Base))); }
     const FieldInfo* FindField(std::string_view fieldName) const;
 };
 
@@ -57,11 +53,7 @@ public:
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
-    template <class T>
-    const TypeInfo* Find() const
-    {
-        return Find(std::type_index(typeid(T)));
-    }
+    template <class T> const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
     // Registered name of a type; for an unregistered one, its C++ name without namespaces.
     std::string NameOf(std::type_index type) const;
     // Every registered type, in registration order.
@@ -71,8 +63,7 @@ public:
 
     // Builds a registered type by name as a `Base`; null, with an error, when the name is unknown
     // or the type does not list Base.
-    template <class Base>
-    std::unique_ptr<Base> CreateAs(std::string_view name) const
+    template <class Base> std::unique_ptr<Base> CreateAs(std::string_view name) const
     {
         const TypeInfo* info = Find(name);
         if (!info) {
@@ -103,13 +94,11 @@ private:
 };
 
 // Describes the fields of T while it registers.
-template <class T>
-class TypeBuilder {
+template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : m_info(info) {}
 
-    template <class M>
-    TypeBuilder& Field(std::string name, M T::*member)
+    template <class M> TypeBuilder& Field(std::string name, M T::*member)
     {
         FieldInfo field;
         field.name = std::move(name);
@@ -124,8 +113,7 @@ public:
     }
 
     // Fields of a registered base class, so a derived type need not list them again.
-    template <class B>
-    TypeBuilder& FieldsOf()
+    template <class B> TypeBuilder& FieldsOf()
     {
         if (const TypeInfo* base = TypeRegistry::Instance().Find<B>())
             for (const FieldInfo& f : base->fields) {
@@ -147,8 +135,7 @@ private:
     TypeInfo& m_info;
 };
 
-template <class T, class... Bases>
-class TypeRegistrar {
+template <class T, class... Bases> class TypeRegistrar {
 public:
     explicit TypeRegistrar(std::string name, std::function<void(TypeBuilder<T>&)> describe = {})
     {
@@ -173,8 +160,7 @@ public:
     }
 
 private:
-    template <class B>
-    static void AddBase(TypeInfo& info)
+    template <class B> static void AddBase(TypeInfo& info)
     {
         static_assert(std::is_base_of_v<B, T>, "a registered base must be a base of the type");
         info.bases.emplace_back(typeid(B));
@@ -186,8 +172,7 @@ private:
 
 namespace Engine::detail {
 
-template <class S>
-const TypeInfo& RecordInfo()
+template <class S> const TypeInfo& RecordInfo()
 {
     static const TypeInfo info = [] {
         TypeInfo i;
@@ -200,8 +185,7 @@ const TypeInfo& RecordInfo()
     return info;
 }
 
-template <class S>
-bool ReadRecord(const nlohmann::json& value, S& out, FieldContext& ctx)
+template <class S> bool ReadRecord(const nlohmann::json& value, S& out, FieldContext& ctx)
 {
     if (!value.is_object())
         return false;
@@ -209,8 +193,7 @@ bool ReadRecord(const nlohmann::json& value, S& out, FieldContext& ctx)
     return true;
 }
 
-template <class S>
-nlohmann::json WriteRecord(const S& in, FieldContext& ctx)
+template <class S> nlohmann::json WriteRecord(const S& in, FieldContext& ctx)
 {
     return TypeRegistry::Instance().WriteFields(RecordInfo<S>(), &in, ctx);
 }

@@ -145,8 +145,7 @@ void CanvasGroup::RegisterFields(TypeBuilder<CanvasGroup>& t)
 }
 
 namespace {
-template <class F>
-void VisitGroups(const SceneObject& object, F&& visit)
+template <class F> void VisitGroups(const SceneObject& object, F&& visit)
 {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
         bool stop = false;

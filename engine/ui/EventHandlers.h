@@ -18,10 +18,10 @@ public:
     virtual ~IEventSystemHandler() = default;
 };
 
-#define ENGINE_UI_HANDLER(Interface, Method, Data)                                                                    \
-    class Interface : public virtual IEventSystemHandler {                                                          \
-    public:                                                                                                          \
-        virtual void Method(Data& eventData) = 0;                                                                    \
+#define ENGINE_UI_HANDLER(Interface, Method, Data)                                                                     \
+    class Interface : public virtual IEventSystemHandler {                                                             \
+    public:                                                                                                            \
+        virtual void Method(Data& eventData) = 0;                                                                      \
     }
 
 ENGINE_UI_HANDLER(IPointerEnterHandler, OnPointerEnter, PointerEventData);
@@ -46,8 +46,7 @@ ENGINE_UI_HANDLER(ICancelHandler, OnCancel, BaseEventData);
 namespace ExecuteEvents {
 
 // Whether the object has an enabled component that handles H.
-template <class H>
-bool CanHandle(const SceneObject* object)
+template <class H> bool CanHandle(const SceneObject* object)
 {
     if (!object || object->IsDestroying() || !object->ActiveInHierarchy())
         return false;
@@ -58,8 +57,7 @@ bool CanHandle(const SceneObject* object)
 }
 
 // Sends the event to every handler on `target`; true when one handled it.
-template <class H, class F>
-bool Execute(SceneObject* target, std::string_view eventName, F&& send)
+template <class H, class F> bool Execute(SceneObject* target, std::string_view eventName, F&& send)
 {
     if (!CanHandle<H>(target))
         return false;
@@ -79,18 +77,17 @@ bool Execute(SceneObject* target, std::string_view eventName, F&& send)
 }
 
 // The object itself or its nearest ancestor that handles H; null when none does.
-template <class H>
-SceneObject* GetEventHandler(SceneObject* object)
+template <class H> SceneObject* GetEventHandler(SceneObject* object)
 {
-    for (SceneObject* o = object; o; o = o->GetTransform().Parent() ? &o->GetTransform().Parent()->GetSceneObject() : nullptr)
+    for (SceneObject* o = object; o;
+         o = o->GetTransform().Parent() ? &o->GetTransform().Parent()->GetSceneObject() : nullptr)
         if (CanHandle<H>(o))
             return o;
     return nullptr;
 }
 
 // Sends to the nearest handler up the hierarchy; returns the object that handled it.
-template <class H, class F>
-SceneObject* ExecuteHierarchy(SceneObject* root, std::string_view eventName, F&& send)
+template <class H, class F> SceneObject* ExecuteHierarchy(SceneObject* root, std::string_view eventName, F&& send)
 {
     SceneObject* handler = GetEventHandler<H>(root);
     if (handler)

@@ -78,7 +78,8 @@ int GraphicRaycaster::SortOrderPriority() const
 int GraphicRaycaster::RenderOrderPriority() const
 {
     auto* canvas = GetComponent<Canvas>();
-    return canvas && canvas->EffectiveMode() == RenderMode::ScreenSpaceOverlay ? canvas->RootCanvas()->SortingOrder() : 0;
+    return canvas && canvas->EffectiveMode() == RenderMode::ScreenSpaceOverlay ? canvas->RootCanvas()->SortingOrder()
+                                                                               : 0;
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results)
@@ -103,7 +104,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         float distance = 0;
         if (!rect || !UISystem::HitRect(*rect, eventData.position, camera, world, distance))
             continue;
-        if (m_ignoreReversed && camera && Vector3::Dot(g->GetTransform().Forward(), camera->GetTransform().Forward()) < 0)
+        if (m_ignoreReversed && camera &&
+            Vector3::Dot(g->GetTransform().Forward(), camera->GetTransform().Forward()) < 0)
             continue;
         if (!g->Raycast(eventData.position, camera))
             continue;
@@ -119,7 +121,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         r.screenPosition = eventData.position;
         hits.push_back(r);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
     results.insert(results.end(), hits.begin(), hits.end());
 }
 
@@ -171,7 +174,8 @@ void EventSystem::SetSelectedGameObject(SceneObject* object)
         return;
     m_selecting = true;
     BaseEventData data;
-    ExecuteEvents::Execute<IDeselectHandler>(m_selected.Get(), "OnDeselect", [&](IDeselectHandler& h) { h.OnDeselect(data); });
+    ExecuteEvents::Execute<IDeselectHandler>(m_selected.Get(), "OnDeselect",
+                                             [&](IDeselectHandler& h) { h.OnDeselect(data); });
     m_selected = object;
     ExecuteEvents::Execute<ISelectHandler>(object, "OnSelect", [&](ISelectHandler& h) { h.OnSelect(data); });
     m_selecting = false;
@@ -274,7 +278,8 @@ void EventSystem::ProcessPointer(const PointerFrame& frame)
     if (!frame.pressed)
         ProcessDrag(data);
     if (data.IsScrolling() && current) {
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(current, "OnScroll", [&](IScrollHandler& h) { h.OnScroll(data); });
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(current, "OnScroll",
+                                                        [&](IScrollHandler& h) { h.OnScroll(data); });
     }
 }
 
@@ -308,13 +313,15 @@ void EventSystem::ProcessPress(PointerEventData& data, SceneObject* current)
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
     if (SceneObject* drag = data.pointerDrag.Get())
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-            drag, "OnInitializePotentialDrag", [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+            drag, "OnInitializePotentialDrag",
+            [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data, SceneObject* current, bool /*isTouch*/)
 {
     if (SceneObject* press = data.pointerPress.Get())
-        ExecuteEvents::Execute<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(press, "OnPointerUp",
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     SceneObject* press = data.pointerPress.Get();
     if (press && press == clickHandler && data.eligibleForClick)
@@ -344,13 +351,15 @@ void EventSystem::ProcessDrag(PointerEventData& data)
         bool far = (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold;
         if (data.useDragThreshold && !far)
             return;
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, "OnBeginDrag", [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, "OnBeginDrag",
+                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
     }
     // A drag is no click; a press target that does not drag hears its pointer go up.
     if (data.pointerPress.Get() != drag) {
         if (SceneObject* press = data.pointerPress.Get())
-            ExecuteEvents::Execute<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(press, "OnPointerUp",
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.pointerPress.Reset();
         data.rawPointerPress.Reset();
     }
@@ -380,7 +389,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, SceneObject* newTarget
             kept.push_back(h);
             continue;
         }
-        ExecuteEvents::Execute<IPointerExitHandler>(o, "OnPointerExit", [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(o, "OnPointerExit",
+                                                    [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
     }
     data.hovered = kept;
     data.pointerEnter = newTarget;
@@ -388,7 +398,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, SceneObject* newTarget
     for (SceneObject* o = newTarget; o && o != root; o = ParentOf(o))
         entering.push_back(o);
     for (SceneObject* o : entering) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, "OnPointerEnter", [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(o, "OnPointerEnter",
+                                                     [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
         data.hovered.emplace_back(o);
     }
 }

@@ -85,20 +85,22 @@ void DrawText(DrawBatch& batch, const GUICommand& c, float screenHeight)
                c.rect.height - static_cast<float>(c.style.paddingTop + c.style.paddingBottom)};
     Color color = c.style.normal.textColor * c.color;
     for (const Rect& g : TextLayout::GlyphRects(c.text, settings, ToScreen(inner, screenHeight)))
-        batch.AddQuad({g.XMin(), g.YMin(), 0}, {g.XMax(), g.YMin(), 0}, {g.XMax(), g.YMax(), 0}, {g.XMin(), g.YMax(), 0},
-                      {0, 0, 1, 1}, color);
+        batch.AddQuad({g.XMin(), g.YMin(), 0}, {g.XMax(), g.YMin(), 0}, {g.XMax(), g.YMax(), 0},
+                      {g.XMin(), g.YMax(), 0}, {0, 0, 1, 1}, color);
 }
 
 void DrawOverlay(DrawList& list, Vector2 size)
 {
     auto commands = S().last;
     // Higher depths are further back.
-    std::stable_sort(commands.begin(), commands.end(), [](const GUICommand& a, const GUICommand& b) { return a.depth > b.depth; });
+    std::stable_sort(commands.begin(), commands.end(),
+                     [](const GUICommand& a, const GUICommand& b) { return a.depth > b.depth; });
     for (const GUICommand& c : commands) {
         Rect r = ToScreen(c.rect, size.y);
-        Vector3 bl(r.XMin(), r.YMin(), 0), br(r.XMax(), r.YMin(), 0), tr(r.XMax(), r.YMax(), 0), tl(r.XMin(), r.YMax(), 0);
-        if (c.kind == GUICommand::Kind::Box || c.kind == GUICommand::Kind::Button || c.kind == GUICommand::Kind::Window ||
-            c.kind == GUICommand::Kind::TextField) {
+        Vector3 bl(r.XMin(), r.YMin(), 0), br(r.XMax(), r.YMin(), 0), tr(r.XMax(), r.YMax(), 0),
+            tl(r.XMin(), r.YMax(), 0);
+        if (c.kind == GUICommand::Kind::Box || c.kind == GUICommand::Kind::Button ||
+            c.kind == GUICommand::Kind::Window || c.kind == GUICommand::Kind::TextField) {
             DrawBatch& back = list.Add();
             back.screenSpace = true;
             back.depthTest = false;
@@ -189,9 +191,15 @@ void SetEnabled(bool enabled) { S().enabled = enabled; }
 GUISkin& Skin() { return S().skin; }
 
 void Label(Rect rect, const std::string& text) { Label(rect, text, Skin().label); }
-void Label(Rect rect, const std::string& text, const GUIStyle& style) { Record(GUICommand::Kind::Label, rect, text, style); }
+void Label(Rect rect, const std::string& text, const GUIStyle& style)
+{
+    Record(GUICommand::Kind::Label, rect, text, style);
+}
 void Box(Rect rect, const std::string& text) { Box(rect, text, Skin().box); }
-void Box(Rect rect, const std::string& text, const GUIStyle& style) { Record(GUICommand::Kind::Box, rect, text, style); }
+void Box(Rect rect, const std::string& text, const GUIStyle& style)
+{
+    Record(GUICommand::Kind::Box, rect, text, style);
+}
 bool Button(Rect rect, const std::string& text) { return Button(rect, text, Skin().button); }
 
 bool Button(Rect rect, const std::string& text, const GUIStyle& style)
@@ -220,7 +228,8 @@ bool Toggle(Rect rect, bool value, const std::string& text)
 {
     GUICommand& c = Record(GUICommand::Kind::Toggle, rect, (value ? "[x] " : "[ ] ") + text, Skin().toggle);
     State& s = S();
-    if (s.enabled && Input::GetMouseButtonUp(0) && s.pressed && Contains(c.rect, s.pressAt) && Contains(c.rect, Pointer()))
+    if (s.enabled && Input::GetMouseButtonUp(0) && s.pressed && Contains(c.rect, s.pressAt) &&
+        Contains(c.rect, Pointer()))
         return !value;
     return value;
 }

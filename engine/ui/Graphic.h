@@ -72,8 +72,7 @@ public:
     // Fills the geometry in local rect space, colours already multiplied by the colour.
     virtual void Populate(UIGeometry& geometry) const;
 
-    template <class T>
-    static void AddBaseFields(TypeBuilder<T>& t)
+    template <class T> static void AddBaseFields(TypeBuilder<T>& t)
     {
         t.template Field<Color>("color", &T::m_color);
         t.template Field<bool>("raycastTarget", &T::m_raycastTarget);
@@ -110,8 +109,7 @@ public:
     void SetUseGraphicAlpha(bool value) { m_useGraphicAlpha = value; }
     void ModifyMesh(UIGeometry& geometry) const override;
 
-    template <class T>
-    static void AddBaseFields(TypeBuilder<T>& t)
+    template <class T> static void AddBaseFields(TypeBuilder<T>& t)
     {
         t.template Field<Color>("effectColor", &T::m_effectColor);
         t.template Field<Vector2>("effectDistance", &T::m_effectDistance);

@@ -224,7 +224,8 @@ void Image::PopulateFilled(UIGeometry& geometry, Rect rect, Rect uv, Color color
         start = starts[o];
         span = 2 * Mathf::PI;
     } else if (m_fillMethod == FillMethod::Radial180) {
-        const Vector2 centres[4] = {Lerp2(rect, 0.5f, 0), Lerp2(rect, 0, 0.5f), Lerp2(rect, 0.5f, 1), Lerp2(rect, 1, 0.5f)};
+        const Vector2 centres[4] = {Lerp2(rect, 0.5f, 0), Lerp2(rect, 0, 0.5f), Lerp2(rect, 0.5f, 1),
+                                    Lerp2(rect, 1, 0.5f)};
         // The sweep starts along the edge, on the side the direction turns away from.
         const float startsCw[4] = {Mathf::PI, half, 0, -half};
         const float startsCcw[4] = {0, -half, Mathf::PI, half};

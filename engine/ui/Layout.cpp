@@ -106,8 +106,8 @@ void GridLayoutGroup::SetLayout()
     float alignX = col * 0.5f, alignY = row * 0.5f;
     float startX = static_cast<float>(m_padding.left) +
                    (r.width - static_cast<float>(m_padding.Horizontal()) - required.x) * alignX;
-    float startY = static_cast<float>(m_padding.top) +
-                   (r.height - static_cast<float>(m_padding.Vertical()) - required.y) * alignY;
+    float startY =
+        static_cast<float>(m_padding.top) + (r.height - static_cast<float>(m_padding.Vertical()) - required.y) * alignY;
     bool fromRight = m_startCorner == Corner::UpperRight || m_startCorner == Corner::LowerRight;
     bool fromBottom = m_startCorner == Corner::LowerLeft || m_startCorner == Corner::LowerRight;
     for (int i = 0; i < n; ++i) {

@@ -17,7 +17,8 @@ float RubberDelta(float overStretching, float viewSize)
 {
     if (viewSize <= 0)
         return 0;
-    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 } // namespace
 

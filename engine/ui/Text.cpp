@@ -35,10 +35,7 @@ TextSettings Text::Settings() const
     return s;
 }
 
-Text::Text() : m_font(Font::Builtin())
-{
-    m_color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1);
-}
+Text::Text() : m_font(Font::Builtin()) { m_color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1); }
 
 void Text::SetText(std::string text)
 {

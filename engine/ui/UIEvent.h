@@ -28,8 +28,7 @@ class UIEventMethods {
 public:
     using Thunk = std::function<bool(Component* target, const nlohmann::json& argument)>;
 
-    template <class T>
-    static void Register(const std::string& name, void (T::*method)())
+    template <class T> static void Register(const std::string& name, void (T::*method)())
     {
         Add(name, [method](Component* c, const nlohmann::json&) {
             auto* t = dynamic_cast<T*>(c);
@@ -40,8 +39,7 @@ public:
         });
     }
     // A one-argument operation: int, float, bool or std::string, read from the call's argument.
-    template <class T, class A>
-    static void Register(const std::string& name, void (T::*method)(A))
+    template <class T, class A> static void Register(const std::string& name, void (T::*method)(A))
     {
         using Arg = std::decay_t<A>;
         Add(name, [method](Component* c, const nlohmann::json& argument) {
@@ -69,8 +67,7 @@ struct PersistentCall {
     nlohmann::json argument;
 };
 
-template <class... Args>
-class UIEvent {
+template <class... Args> class UIEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -124,8 +121,7 @@ private:
     int m_nextId = 1;
 };
 
-template <class... Args>
-struct FieldCodec<UIEvent<Args...>> {
+template <class... Args> struct FieldCodec<UIEvent<Args...>> {
     static bool Read(const nlohmann::json& value, UIEvent<Args...>& out, FieldContext& ctx)
     {
         const nlohmann::json* calls = &value;

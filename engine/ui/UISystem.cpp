@@ -140,7 +140,6 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
     }
 }
 
-
 // Every runtime of a program that has the interface layer gets it from the start, so components
 // that only draw overlays are served too.
 const bool s_installsWithEveryRuntime = [] {

@@ -22,8 +22,8 @@ bool AssetUtils::CopyStreamingAssetsFile(std::string_view streamingAssetsfileRel
                                          std::string_view destinationFilePath)
 {
     try {
-        const std::string source =
-            Engine::Files::Combine(Engine::Application::StreamingAssetsPath(), std::string(streamingAssetsfileRelativePath));
+        const std::string source = Engine::Files::Combine(Engine::Application::StreamingAssetsPath(),
+                                                          std::string(streamingAssetsfileRelativePath));
         if (source.find("jar:file") != std::string::npos || source.find("://") != std::string::npos) {
             // Inside the application package or behind an address: downloaded, blocking this
             // thread for at most 8 seconds.

@@ -24,8 +24,7 @@
 
 namespace Vostrel {
 
-template <class K, class V>
-class ICache {
+template <class K, class V> class ICache {
 public:
     using ValuePtr = std::shared_ptr<V>;
     // The size used when a cache is made without one; one setting per key and value type.
@@ -41,8 +40,7 @@ public:
     virtual bool TryGetValue(const K& key, ValuePtr& value) const = 0;
 };
 
-template <class K, class V, bool Sorted>
-class Cache : public ICache<K, V> {
+template <class K, class V, bool Sorted> class Cache : public ICache<K, V> {
 public:
     using ValuePtr = std::shared_ptr<V>;
     using Factory = std::function<ValuePtr(const K&)>;
@@ -194,14 +192,12 @@ private:
     Destroyer m_destroyer;
 };
 
-template <class K, class V>
-class MapCache : public Cache<K, V, false> {
+template <class K, class V> class MapCache : public Cache<K, V, false> {
 public:
     using Cache<K, V, false>::Cache;
 };
 
-template <class K, class V>
-class SortedCache : public Cache<K, V, true> {
+template <class K, class V> class SortedCache : public Cache<K, V, true> {
 public:
     using Cache<K, V, true>::Cache;
 };

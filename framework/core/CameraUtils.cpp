@@ -137,8 +137,8 @@ void CameraUtils::FixCameraToBoundries(const Engine::Camera& camera, Engine::Tra
 {
     Engine::Vector3 position = cameraTransform.Position();
     Engine::Vector2 adjusted = GetAdjustedWorldCenterPoint(camera, bounds, position.x, position.y);
-    cameraTransform.SetPosition({allowHorizontalMove ? adjusted.x : position.x,
-                                 allowVerticalMove ? adjusted.y : position.y, position.z});
+    cameraTransform.SetPosition(
+        {allowHorizontalMove ? adjusted.x : position.x, allowVerticalMove ? adjusted.y : position.y, position.z});
 }
 
 CaptureCamera::CaptureCamera(Engine::Camera& original)

@@ -42,15 +42,18 @@ public:
     static Engine::Vector3 GetViewportCenterInWorldPoint(const Engine::Camera& camera, float targetZ,
                                                          float cameraZ = std::numeric_limits<float>::infinity());
     static Engine::Vector3 GetScreenCenterInWorldPoint(const Engine::Camera& camera);
-    static float GetLeftMostCameraPosInScene(const Engine::Camera& Camera, Engine::Vector3 leftEdge, float cameraPosition);
+    static float GetLeftMostCameraPosInScene(const Engine::Camera& Camera, Engine::Vector3 leftEdge,
+                                             float cameraPosition);
     static float GetRightMostCameraPosInScene(const Engine::Camera& Camera, Engine::Vector3 rightEdge,
                                               float cameraPosition);
-    static float GetTopMostCameraPosInScene(const Engine::Camera& Camera, Engine::Vector3 topEdge, float cameraPosition);
+    static float GetTopMostCameraPosInScene(const Engine::Camera& Camera, Engine::Vector3 topEdge,
+                                            float cameraPosition);
     static float GetBottomMostCameraPosInScene(const Engine::Camera& Camera, Engine::Vector3 bottomEdge,
                                                float cameraPosition);
     // x and y clamped into the range that keeps the view inside the edges; the low bound is
     // tested first.
-    static Engine::Vector2 GetAdjustedWorldCenterPoint(const Engine::Camera& camera, const Edges& rect, float x, float y);
+    static Engine::Vector2 GetAdjustedWorldCenterPoint(const Engine::Camera& camera, const Edges& rect, float x,
+                                                       float y);
     static void FixCameraToBoundries(const Engine::Camera& camera, Engine::Transform& cameraTransform,
                                      const Edges& bounds, bool allowHorizontalMove, bool allowVerticalMove);
 };

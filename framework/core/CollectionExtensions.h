@@ -24,8 +24,7 @@ class ICollectionExtensions {
 public:
     // Each item's own Clone(), in order. A null item throws NullReferenceError; a clone that is
     // not of the element type throws InvalidCastError; a null clone stays null.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> Clone(const std::vector<std::shared_ptr<T>>& collection)
+    template <class T> static std::vector<std::shared_ptr<T>> Clone(const std::vector<std::shared_ptr<T>>& collection)
     {
         std::vector<std::shared_ptr<T>> copies;
         copies.reserve(collection.size());
@@ -37,7 +36,8 @@ public:
                 copies.push_back(nullptr);
                 continue;
             }
-            std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(std::shared_ptr<typename decltype(clone)::element_type>(std::move(clone)));
+            std::shared_ptr<T> typed =
+                std::dynamic_pointer_cast<T>(std::shared_ptr<typename decltype(clone)::element_type>(std::move(clone)));
             if (!typed)
                 throw InvalidCastError();
             copies.push_back(std::move(typed));
@@ -46,8 +46,7 @@ public:
     }
     // Value items with a Clone() that returns a value of their type.
     template <class T>
-        requires(!requires { typename T::element_type; })
-    static std::vector<T> Clone(const std::vector<T>& collection)
+    requires(!requires { typename T::element_type; }) static std::vector<T> Clone(const std::vector<T>& collection)
     {
         std::vector<T> copies;
         copies.reserve(collection.size());
@@ -58,13 +57,11 @@ public:
 
     // "[" + the items' text forms joined by "," + "]"; "null" for no collection. A null item
     // inside throws NullReferenceError.
-    template <class Collection>
-    static std::string ArrayString(const Collection* collection)
+    template <class Collection> static std::string ArrayString(const Collection* collection)
     {
         return collection ? ArrayString(*collection) : std::string("null");
     }
-    template <class Collection>
-    static std::string ArrayString(const Collection& collection)
+    template <class Collection> static std::string ArrayString(const Collection& collection)
     {
         std::string text = "[";
         bool first = true;
@@ -78,8 +75,7 @@ public:
         return text;
     }
 
-    template <class Collection, class Selector>
-    static auto Select(const Collection& collection, Selector selector)
+    template <class Collection, class Selector> static auto Select(const Collection& collection, Selector selector)
     {
         using R = std::decay_t<decltype(selector(*std::begin(collection)))>;
         std::vector<R> results;
@@ -104,14 +100,12 @@ class ListUtils {
 public:
     // Fisher-Yates from the top, with a generator of its own (the shared one is not touched).
     // A list of 0 or 1 items draws nothing.
-    template <class T>
-    static void Shuffle(std::vector<T>& list)
+    template <class T> static void Shuffle(std::vector<T>& list)
     {
         Engine::SystemRandom generator;
         Shuffle(list, generator);
     }
-    template <class T>
-    static void Shuffle(std::vector<T>& list, Engine::SystemRandom& generator)
+    template <class T> static void Shuffle(std::vector<T>& list, Engine::SystemRandom& generator)
     {
         int n = static_cast<int>(list.size());
         while (n > 1) {
@@ -127,8 +121,7 @@ class IListExtensions {
 public:
     // An item drawn uniformly by the engine's shared generator. An empty list throws
     // IndexOutOfRangeError; callers must not pass one.
-    template <class T>
-    static const T& GetRandomItem(const std::vector<T>& list)
+    template <class T> static const T& GetRandomItem(const std::vector<T>& list)
     {
         int index = Engine::Random::Range(0, static_cast<int>(list.size()));
         if (index < 0 || static_cast<size_t>(index) >= list.size())
@@ -137,8 +130,7 @@ public:
     }
 
     // Walks from the last position to the first and removes each item the predicate holds for.
-    template <class T, class Predicate>
-    static void RemoveAll(std::vector<T>& list, Predicate predicate)
+    template <class T, class Predicate> static void RemoveAll(std::vector<T>& list, Predicate predicate)
     {
         for (size_t i = list.size(); i-- > 0;)
             if (predicate(list[i]))
@@ -146,8 +138,7 @@ public:
     }
 
     // A shuffled copy; the list itself is left as it was.
-    template <class T>
-    static std::vector<T> Shuffle(const std::vector<T>& _this)
+    template <class T> static std::vector<T> Shuffle(const std::vector<T>& _this)
     {
         std::vector<T> copy = _this;
         ListUtils::Shuffle(copy);
@@ -158,8 +149,7 @@ public:
 class DictionaryExtensions {
 public:
     // The pairs of `_this` whose keys `subtrahend` lacks, in the order of `_this`.
-    template <class Map, class Other>
-    static auto Minus(const Map& _this, const Other& subtrahend)
+    template <class Map, class Other> static auto Minus(const Map& _this, const Other& subtrahend)
     {
         using K = std::decay_t<decltype(std::begin(_this)->first)>;
         using V = std::decay_t<decltype(std::begin(_this)->second)>;
@@ -171,8 +161,7 @@ public:
     }
 
 private:
-    template <class Map, class K>
-    static bool Contains(const Map& map, const K& key)
+    template <class Map, class K> static bool Contains(const Map& map, const K& key)
     {
         if constexpr (requires { map.ContainsKey(key); })
             return map.ContainsKey(key);

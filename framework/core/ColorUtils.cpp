@@ -134,8 +134,7 @@ Engine::Color ColorUtils::RGB2GRAY(Engine::Color c)
 Engine::Color ColorUtils::RGB2GRAYBlack(Engine::Color c)
 {
     const float luminance = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
-    const float grey =
-        static_cast<float>(static_cast<int32_t>((luminance * 0.3f + 0.35f) * 0.5f * 255.0f)) / 255.0f;
+    const float grey = static_cast<float>(static_cast<int32_t>((luminance * 0.3f + 0.35f) * 0.5f * 255.0f)) / 255.0f;
     return {grey, grey, grey, static_cast<float>(Channel(c.a)) / 255.0f};
 }
 

@@ -43,7 +43,10 @@ public:
 
 class ColorExtensions {
 public:
-    static std::string ToHex(Engine::Color _this, bool alpha) { return ColorUtils::ColorToHex(Engine::Color32(_this), alpha); }
+    static std::string ToHex(Engine::Color _this, bool alpha)
+    {
+        return ColorUtils::ColorToHex(Engine::Color32(_this), alpha);
+    }
 };
 
 } // namespace Vostrel

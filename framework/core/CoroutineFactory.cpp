@@ -11,9 +11,10 @@
 namespace Vostrel {
 namespace {
 
-const Engine::TypeRegistrar<CoroutineFactory, TarnDispatcher, Engine::Component> s_type(
-    "CoroutineFactory", [](auto& type) {
-        type.Field("actionsPerIteration", static_cast<int32_t CoroutineFactory::*>(&CoroutineFactory::actionsPerIteration));
+const Engine::TypeRegistrar<CoroutineFactory, TarnDispatcher, Engine::Component>
+    s_type("CoroutineFactory", [](auto& type) {
+        type.Field("actionsPerIteration",
+                   static_cast<int32_t CoroutineFactory::*>(&CoroutineFactory::actionsPerIteration));
     });
 
 Engine::Ref<CoroutineFactory>& SharedInstance()
@@ -71,7 +72,10 @@ Engine::RoutineHandle CoroutineFactory::Wait(std::shared_ptr<ITask> task, float 
     return StartRoutine(WaitForTask(std::move(task), Engine::Time::RealtimeSinceStartup() + timeout));
 }
 
-Engine::RoutineHandle CoroutineFactory::StartWait(std::shared_ptr<ITask> task) { return StartWait(std::move(task), -1); }
+Engine::RoutineHandle CoroutineFactory::StartWait(std::shared_ptr<ITask> task)
+{
+    return StartWait(std::move(task), -1);
+}
 
 Engine::RoutineHandle CoroutineFactory::StartWait(std::shared_ptr<ITask> task, float timeout)
 {

@@ -10,7 +10,8 @@ namespace {
 void CheckIndex(int32_t index, size_t size)
 {
     if (index < 0 || static_cast<size_t>(index) >= size)
-        throw IndexOutOfRangeError("Index was out of range. Must be non-negative and less than the size of the collection.");
+        throw IndexOutOfRangeError(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
 }
 
 } // namespace

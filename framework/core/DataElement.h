@@ -102,21 +102,16 @@ public:
 
     // A primitive holding the value (see DataPrimitve for the value types), or the Null element
     // for nullptr and for values of any other type (enumerations included).
-    template <class T>
-    static DataElementPtr ToDataPrimitive(const T& value);
+    template <class T> static DataElementPtr ToDataPrimitive(const T& value);
     // nullptr gives no element; an element is kept as it is; a range of text-keyed pairs gives an
     // object (a repeated key throws ArgumentError); any other range an array; an empty optional no
     // element; anything else ToDataPrimitive.
-    template <class T>
-    static DataElementPtr ToDataElement(const T& value);
+    template <class T> static DataElementPtr ToDataElement(const T& value);
     // Lazy views that convert each pair's value or each item with ToDataElement while walked.
-    template <class Range>
-    static auto ToDataPairEnumerable(const Range& pairs);
-    template <class Range>
-    static auto ToDataElementEnumerable(const Range& items);
+    template <class Range> static auto ToDataPairEnumerable(const Range& pairs);
+    template <class Range> static auto ToDataElementEnumerable(const Range& items);
     // A new primitive holding the value: the conversion from a value.
-    template <class T>
-    static DataElementPtr From(T value);
+    template <class T> static DataElementPtr From(T value);
 
 protected:
     friend class DataJsonParser;

@@ -6,10 +6,7 @@ namespace Vostrel::Data {
 
 DataObject::DataObject() : m_values(DataElement::Null()) {}
 
-DataObject::DataObject(const std::vector<DataPair>& pairs) : DataObject()
-{
-    AddRange(pairs);
-}
+DataObject::DataObject(const std::vector<DataPair>& pairs) : DataObject() { AddRange(pairs); }
 
 DataObject::~DataObject()
 {

@@ -21,24 +21,23 @@ using PrimitiveValue =
 
 namespace detail {
 
-template <class T, class Variant>
-struct IsAlternative;
+template <class T, class Variant> struct IsAlternative;
 template <class T, class... Ts>
-struct IsAlternative<T, std::variant<Ts...>> : std::bool_constant<(std::is_same_v<T, Ts> || ...)> {};
+struct IsAlternative<T, std::variant<Ts...>> : std::bool_constant<(std::is_same_v<T, Ts> || ...)> {
+};
 
 // long long and unsigned long long are 64-bit integers under another name on this platform.
 template <class T>
-using Normalised = std::conditional_t<
-    std::is_same_v<T, long long>, int64_t,
-    std::conditional_t<std::is_same_v<T, unsigned long long>, uint64_t, T>>;
+using Normalised = std::conditional_t<std::is_same_v<T, long long>, int64_t,
+                                      std::conditional_t<std::is_same_v<T, unsigned long long>, uint64_t, T>>;
 
 } // namespace detail
 
 template <class T>
-concept IsPrimitiveValue =
-    (detail::IsAlternative<detail::Normalised<std::remove_cvref_t<T>>, PrimitiveValue>::value &&
-     !std::is_same_v<std::remove_cvref_t<T>, std::monostate> && !std::is_same_v<std::remove_cvref_t<T>, char>) ||
-    std::is_convertible_v<const T&, std::string_view>;
+concept IsPrimitiveValue = (detail::IsAlternative<detail::Normalised<std::remove_cvref_t<T>>, PrimitiveValue>::value &&
+                            !std::is_same_v<std::remove_cvref_t<T>, std::monostate> &&
+                            !std::is_same_v<std::remove_cvref_t<T>, char>) ||
+                           std::is_convertible_v<const T&, std::string_view>;
 
 class DataPrimitve : public DataElement {
 public:
@@ -46,8 +45,7 @@ public:
     DataPrimitve() = default;
     explicit DataPrimitve(std::nullptr_t) {}
     template <class T>
-        requires IsPrimitiveValue<T>
-    DataPrimitve(T value)
+    requires IsPrimitiveValue<T> DataPrimitve(T value)
     {
         using V = detail::Normalised<std::remove_cvref_t<T>>;
         if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<V, std::string>)
@@ -93,8 +91,7 @@ private:
 //   anything else (dates to numbers, characters to floats, ...) InvalidCastError.
 // Dates, spans, identifiers and addresses convert only to their own type. No value gives
 // false, 0, the empty text or the type's minimum.
-template <class T>
-T ConvertValue(const PrimitiveValue& value);
+template <class T> T ConvertValue(const PrimitiveValue& value);
 
 // The conversions from an element; `element` may be no element at all.
 //   text: "" for no element or the Null element, the JSON of an object or array, the text form
@@ -105,8 +102,7 @@ T ConvertValue(const PrimitiveValue& value);
 //   DateTime, DateTimeOffset, TimeSpan, Guid: the minimum (empty) value for no element,
 //     InvalidCastError for containers and the Null element;
 //   std::optional<Uri>: ErrorUri() for no element, nothing for a primitive without value.
-template <class T>
-T As(const DataElementPtr& element);
+template <class T> T As(const DataElementPtr& element);
 
 inline std::string ToText(const DataElementPtr& element) { return As<std::string>(element); }
 

@@ -17,27 +17,34 @@ namespace Vostrel::Data {
 namespace detail {
 
 template <class T>
-concept TextKeyedPairRange = std::ranges::input_range<T> && requires(std::ranges::range_value_t<T> pair) {
-    { pair.first } -> std::convertible_to<std::string_view>;
+concept TextKeyedPairRange = std::ranges::input_range<T> && requires(std::ranges::range_value_t<T> pair)
+{
+    {
+        pair.first
+        } -> std::convertible_to<std::string_view>;
     pair.second;
 };
 
 template <class T>
-concept ElementPointer = requires(const T& p) {
-    { std::shared_ptr<DataElement>(p) };
-} && requires { typename T::element_type; } && std::is_base_of_v<DataElement, typename T::element_type>;
+concept ElementPointer = requires(const T& p)
+{
+    {std::shared_ptr<DataElement>(p)};
+}
+&&requires { typename T::element_type; }
+&&std::is_base_of_v<DataElement, typename T::element_type>;
 
 template <class T>
-concept Optional = requires(const T& o) {
+concept Optional = requires(const T& o)
+{
     o.has_value();
     *o;
     typename T::value_type;
-} && !std::ranges::range<T>;
+}
+&&!std::ranges::range<T>;
 
 } // namespace detail
 
-template <class T>
-DataElementPtr DataElement::ToDataPrimitive(const T& value)
+template <class T> DataElementPtr DataElement::ToDataPrimitive(const T& value)
 {
     if constexpr (std::is_same_v<T, std::nullptr_t>)
         return Null();
@@ -47,8 +54,7 @@ DataElementPtr DataElement::ToDataPrimitive(const T& value)
         return Null();
 }
 
-template <class T>
-DataElementPtr DataElement::ToDataElement(const T& value)
+template <class T> DataElementPtr DataElement::ToDataElement(const T& value)
 {
     if constexpr (std::is_same_v<T, std::nullptr_t>) {
         return nullptr;
@@ -77,8 +83,7 @@ namespace detail {
 
 // A lazy forward view of a range through `f`. std::views::transform would do, but Debian's clang 14
 // cannot compile it over a container with libstdc++ 12.
-template <class Range, class F>
-class TransformedRange {
+template <class Range, class F> class TransformedRange {
     using Inner = decltype(std::begin(std::declval<const Range&>()));
 
 public:
@@ -119,8 +124,7 @@ private:
 
 } // namespace detail
 
-template <class Range>
-auto DataElement::ToDataPairEnumerable(const Range& pairs)
+template <class Range> auto DataElement::ToDataPairEnumerable(const Range& pairs)
 {
     auto convert = [](const auto& pair) {
         return DataPair(std::string(std::string_view(pair.first)), ToDataElement(pair.second));
@@ -128,15 +132,13 @@ auto DataElement::ToDataPairEnumerable(const Range& pairs)
     return detail::TransformedRange<Range, decltype(convert)>(pairs, convert);
 }
 
-template <class Range>
-auto DataElement::ToDataElementEnumerable(const Range& items)
+template <class Range> auto DataElement::ToDataElementEnumerable(const Range& items)
 {
     auto convert = [](const auto& item) { return ToDataElement(item); };
     return detail::TransformedRange<Range, decltype(convert)>(items, convert);
 }
 
-template <class T>
-DataElementPtr DataElement::From(T value)
+template <class T> DataElementPtr DataElement::From(T value)
 {
     return std::make_shared<DataPrimitve>(std::move(value));
 }

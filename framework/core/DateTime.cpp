@@ -152,8 +152,8 @@ std::string DateTimeOffset::ToString() const
 {
     int64_t minutes = m_offset.Ticks() / TimeSpan::TicksPerMinute;
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, " %c%02d:%02d", minutes < 0 ? '-' : '+', static_cast<int>(std::llabs(minutes) / 60),
-                  static_cast<int>(std::llabs(minutes) % 60));
+    std::snprintf(buffer, sizeof buffer, " %c%02d:%02d", minutes < 0 ? '-' : '+',
+                  static_cast<int>(std::llabs(minutes) / 60), static_cast<int>(std::llabs(minutes) % 60));
     return m_dateTime.ToString() + buffer;
 }
 

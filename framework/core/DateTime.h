@@ -94,7 +94,10 @@ public:
 
     constexpr DateTime LocalDateTime() const { return m_dateTime; }
     constexpr TimeSpan Offset() const { return m_offset; }
-    constexpr DateTime UtcDateTime() const { return DateTime(m_dateTime.Ticks() - m_offset.Ticks(), DateTime::Kind::Utc); }
+    constexpr DateTime UtcDateTime() const
+    {
+        return DateTime(m_dateTime.Ticks() - m_offset.Ticks(), DateTime::Kind::Utc);
+    }
     // "M/d/yyyy h:mm:ss tt +hh:mm".
     std::string ToString() const;
 

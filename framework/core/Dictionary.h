@@ -16,8 +16,7 @@
 
 namespace Vostrel {
 
-template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
-class Dictionary {
+template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>> class Dictionary {
 public:
     using key_type = K;
     using mapped_type = V;

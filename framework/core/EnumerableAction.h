@@ -99,7 +99,7 @@ public:
     // From a routine factory, a plain callback (wrapped into a one-step routine) or a predicate
     // (a routine that ends when it holds). Unnamed, estimated at the largest int.
     template <class F>
-        requires std::invocable<F&>
+    requires std::invocable<F&>
     static std::shared_ptr<IEnumerableAction<>> Create(F function)
     {
         using R = std::invoke_result_t<F&>;
@@ -119,25 +119,25 @@ public:
         return MakeShared<std::any>(std::move(actionFactory), nullptr, estimatedIterations, std::move(name));
     }
     template <class Getter>
-        requires std::invocable<Getter&>
+    requires std::invocable<Getter&>
     static auto Create(RoutineFactory actionFactory, Getter resultGetter)
     {
         return Create(std::move(actionFactory), std::move(resultGetter), INT_MAX, "");
     }
     template <class Getter>
-        requires std::invocable<Getter&>
+    requires std::invocable<Getter&>
     static auto Create(RoutineFactory actionFactory, Getter resultGetter, int32_t estimatedIterations)
     {
         return Create(std::move(actionFactory), std::move(resultGetter), estimatedIterations, "<unkonwn>");
     }
     template <class Getter>
-        requires std::invocable<Getter&>
-    static auto Create(RoutineFactory actionFactory, Getter resultGetter, int32_t estimatedIterations,
-                       std::string name)
+    requires std::invocable<Getter&>
+    static auto Create(RoutineFactory actionFactory, Getter resultGetter, int32_t estimatedIterations, std::string name)
     {
         using T = std::decay_t<std::invoke_result_t<Getter&>>;
-        return std::static_pointer_cast<IEnumerableAction<T>>(MakeShared<T>(
-            std::move(actionFactory), std::function<T()>(std::move(resultGetter)), estimatedIterations, std::move(name)));
+        return std::static_pointer_cast<IEnumerableAction<T>>(MakeShared<T>(std::move(actionFactory),
+                                                                            std::function<T()>(std::move(resultGetter)),
+                                                                            estimatedIterations, std::move(name)));
     }
 
     // One routine after another in the same step; every value they yield is yielded on.
@@ -155,7 +155,10 @@ public:
     }
     // All routines made at once and stepped once per frame; ends one frame after the last ended.
     static RoutineFactory Parallelize(std::vector<RoutineFactory> actions);
-    static RoutineFactory ParallelizeExpanded(std::vector<RoutineFactory> actions) { return Parallelize(std::move(actions)); }
+    static RoutineFactory ParallelizeExpanded(std::vector<RoutineFactory> actions)
+    {
+        return Parallelize(std::move(actions));
+    }
     static RoutineFactory Concat(RoutineFactory action1, RoutineFactory action2);
     template <class T, class U>
     static std::shared_ptr<IEnumerableAction<>> Concat(std::shared_ptr<IEnumerableAction<T>> action1,

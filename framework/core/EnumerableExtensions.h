@@ -20,8 +20,7 @@ namespace Vostrel {
 
 // A sequence computed when it is walked, anew on every walk, so changes to its source between
 // two walks are seen. Walk it with a range-for (begin() computes; end() belongs to that walk).
-template <class T>
-class DeferredSequence {
+template <class T> class DeferredSequence {
 public:
     explicit DeferredSequence(std::function<std::vector<T>()> make) : m_make(std::move(make)) {}
 
@@ -45,16 +44,14 @@ private:
 
 class EnumerableExtensions {
 public:
-    template <class Range>
-    static int32_t Sum(const Range& values)
+    template <class Range> static int32_t Sum(const Range& values)
     {
         uint32_t sum = 0;
         for (const auto& v : values)
             sum += static_cast<uint32_t>(static_cast<int32_t>(v));
         return static_cast<int32_t>(sum);
     }
-    template <class Range, class Selector>
-    static int32_t Sum(const Range& _this, Selector selector)
+    template <class Range, class Selector> static int32_t Sum(const Range& _this, Selector selector)
     {
         uint32_t sum = 0;
         for (const auto& item : _this)
@@ -63,8 +60,7 @@ public:
     }
 
     // Starts at the lowest int and keeps strictly greater items; an empty range gives INT32_MIN.
-    template <class Range>
-    static auto Max(const Range& values)
+    template <class Range> static auto Max(const Range& values)
     {
         using V = std::ranges::range_value_t<Range>;
         if constexpr (std::is_floating_point_v<V>) {
@@ -82,8 +78,7 @@ public:
             return max;
         }
     }
-    template <class Range, class Selector>
-    static int32_t Max(const Range& _this, Selector selector)
+    template <class Range, class Selector> static int32_t Max(const Range& _this, Selector selector)
     {
         int32_t max = std::numeric_limits<int32_t>::min();
         for (const auto& item : _this) {
@@ -103,8 +98,7 @@ public:
     }
 
     // hash = hash * 31 + the item's hash code (0 for a null item), wrapping.
-    template <class Range>
-    static int32_t CalculateHash(const Range& _this)
+    template <class Range> static int32_t CalculateHash(const Range& _this)
     {
         uint32_t hash = 0;
         for (const auto& item : _this)
@@ -113,8 +107,7 @@ public:
     }
 
     // Position of the first match, or -1.
-    template <class Range, class Predicate>
-    static int32_t FirstIndex(const Range& _this, Predicate predicate)
+    template <class Range, class Predicate> static int32_t FirstIndex(const Range& _this, Predicate predicate)
     {
         int32_t index = 0;
         for (const auto& item : _this) {
@@ -125,8 +118,7 @@ public:
         return -1;
     }
 
-    template <class Range, class Action>
-    static void ForEach(const Range& value, Action action)
+    template <class Range, class Action> static void ForEach(const Range& value, Action action)
     {
         for (const auto& item : value)
             action(item);
@@ -134,8 +126,7 @@ public:
 
     // The first item of each key, in the order keys first occur; computed on every walk. The
     // range is referred to, not copied, and must outlive the result.
-    template <class Range, class Selector>
-    static auto SelectDistinct(const Range& _this, Selector groupSelector)
+    template <class Range, class Selector> static auto SelectDistinct(const Range& _this, Selector groupSelector)
     {
         using T = std::ranges::range_value_t<Range>;
         using K = std::decay_t<std::invoke_result_t<Selector&, const T&>>;

@@ -12,8 +12,7 @@
 
 namespace Vostrel {
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 

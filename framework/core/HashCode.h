@@ -29,12 +29,14 @@ inline int32_t TextHashCode(std::string_view text)
 }
 
 template <class T>
-concept HasOwnHashCode = requires(const T& value) {
-    { value.GetHashCode() } -> std::convertible_to<int32_t>;
+concept HasOwnHashCode = requires(const T& value)
+{
+    {
+        value.GetHashCode()
+        } -> std::convertible_to<int32_t>;
 };
 
-template <class T>
-int32_t GetHashCode(const T& value)
+template <class T> int32_t GetHashCode(const T& value)
 {
     if constexpr (HasOwnHashCode<T>) {
         return static_cast<int32_t>(value.GetHashCode());
@@ -52,7 +54,10 @@ int32_t GetHashCode(const T& value)
         return static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32));
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return TextHashCode(std::string_view(value));
-    } else if constexpr (std::is_pointer_v<T> || requires { value.get(); value == nullptr; }) {
+    } else if constexpr (std::is_pointer_v<T> || requires {
+                             value.get();
+                             value == nullptr;
+                         }) {
         // Pointers: 0 for none, the target's own hash when it has one, else its identity.
         if (!value)
             return 0;
@@ -60,7 +65,10 @@ int32_t GetHashCode(const T& value)
             return static_cast<int32_t>((*value).GetHashCode());
         else
             return GetHashCode(reinterpret_cast<uintptr_t>(&*value));
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         return value ? GetHashCode(*value) : 0;
     } else {
         return static_cast<int32_t>(std::hash<T>{}(value));

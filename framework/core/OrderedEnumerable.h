@@ -17,8 +17,7 @@
 namespace Vostrel {
 
 // The default three-way comparison of two keys: negative, zero or positive.
-template <class K>
-int DefaultCompare(const K& a, const K& b)
+template <class K> int DefaultCompare(const K& a, const K& b)
 {
     if (a < b)
         return -1;
@@ -27,8 +26,7 @@ int DefaultCompare(const K& a, const K& b)
     return 0;
 }
 
-template <class TElement>
-class OrderedEnumerable {
+template <class TElement> class OrderedEnumerable {
 public:
     using Comparison = std::function<int(const TElement&, const TElement&)>;
     using Source = std::function<std::vector<TElement>()>;
@@ -45,7 +43,9 @@ public:
         const Range* range = &source;
         return OrderedEnumerable(
             [range]() { return std::vector<TElement>(std::ranges::begin(*range), std::ranges::end(*range)); },
-            [keySelector](const TElement& a, const TElement& b) { return DefaultCompare(keySelector(a), keySelector(b)); });
+            [keySelector](const TElement& a, const TElement& b) {
+                return DefaultCompare(keySelector(a), keySelector(b));
+            });
     }
 
     // A new ordering over the same source: this comparison first, then the key (for descending,
@@ -55,14 +55,14 @@ public:
     OrderedEnumerable CreateOrderedEnumerable(KeySelector keySelector, KeyComparer keyComparer, bool descending) const
     {
         Comparison first = m_comparison;
-        return OrderedEnumerable(m_source, [first, keySelector, keyComparer, descending](const TElement& e1,
-                                                                                         const TElement& e2) {
-            int r = first(e1, e2);
-            if (r != 0)
-                return r;
-            return descending ? keyComparer(keySelector(e2), keySelector(e1))
-                              : keyComparer(keySelector(e1), keySelector(e2));
-        });
+        return OrderedEnumerable(m_source,
+                                 [first, keySelector, keyComparer, descending](const TElement& e1, const TElement& e2) {
+                                     int r = first(e1, e2);
+                                     if (r != 0)
+                                         return r;
+                                     return descending ? keyComparer(keySelector(e2), keySelector(e1))
+                                                       : keyComparer(keySelector(e1), keySelector(e2));
+                                 });
     }
 
     typename std::vector<TElement>::const_iterator begin() const

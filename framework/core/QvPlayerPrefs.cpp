@@ -7,8 +7,7 @@ namespace Vostrel {
 namespace {
 
 // Runs a store operation; the store's own failure is logged and `fallback` answered.
-template <class T, class F>
-T Guarded(F operation, T fallback)
+template <class T, class F> T Guarded(F operation, T fallback)
 {
     try {
         return operation();
@@ -18,8 +17,7 @@ T Guarded(F operation, T fallback)
     }
 }
 
-template <class F>
-void Guarded(F operation)
+template <class F> void Guarded(F operation)
 {
     try {
         operation();

@@ -86,8 +86,7 @@ private:
 };
 
 // The components of type T on every node of a subtree walk, node by node in attachment order.
-template <class T>
-class SubtreeComponentWalk {
+template <class T> class SubtreeComponentWalk {
 public:
     class iterator {
     public:
@@ -146,8 +145,7 @@ public:
     static std::string GetPath(Engine::Transform& _this);
     static SubtreeWalk SelectSubtree(Engine::Transform& _this) { return SubtreeWalk(_this); }
     static SubtreeWalk DFS(Engine::Transform& _this) { return SubtreeWalk(_this); }
-    template <class T>
-    static SubtreeComponentWalk<T> GetComponentnsInSubtree(Engine::Transform& _this)
+    template <class T> static SubtreeComponentWalk<T> GetComponentnsInSubtree(Engine::Transform& _this)
     {
         return SubtreeComponentWalk<T>(_this);
     }
@@ -164,8 +162,7 @@ public:
     static void MoveToLayer(Engine::SceneObject& _this, int32_t layer);
     static Engine::SceneObject& KeepAcrossSceneLoads(Engine::SceneObject& go);
 
-    template <class T>
-    static T* AddMissingComponent(Engine::SceneObject& go)
+    template <class T> static T* AddMissingComponent(Engine::SceneObject& go)
     {
         if (T* found = go.GetComponent<T>())
             return found;
@@ -174,8 +171,7 @@ public:
 
     // The first of the object's own (non-engine) components, in attachment order, that is a T
     // (a base class or an interface it implements); null when none is.
-    template <class T>
-    static T* GetComponentOrInterface(Engine::SceneObject& go)
+    template <class T> static T* GetComponentOrInterface(Engine::SceneObject& go)
     {
         for (const auto& component : go.Components()) {
             if (component->IsDestroying() || IsEngineComponent(*component))
@@ -188,8 +184,7 @@ public:
 
     // For each child in index order, the first T on it, when it has one; grandchildren are not
     // looked at.
-    template <class T>
-    static std::vector<T*> GetComponentsInImmediateChildren(Engine::SceneObject& go)
+    template <class T> static std::vector<T*> GetComponentsInImmediateChildren(Engine::SceneObject& go)
     {
         std::vector<T*> found;
         for (Engine::Transform* child : ChildWalk(go.GetTransform()))
@@ -197,8 +192,7 @@ public:
                 found.push_back(component);
         return found;
     }
-    template <class T>
-    static T* GetComponentInImmediateChildren(Engine::SceneObject& go)
+    template <class T> static T* GetComponentInImmediateChildren(Engine::SceneObject& go)
     {
         std::vector<T*> found = GetComponentsInImmediateChildren<T>(go);
         return found.empty() ? nullptr : found.front();
@@ -210,14 +204,12 @@ public:
 
 class ComponentExtensions {
 public:
-    template <class C>
-    static C& KeepAcrossSceneLoads(C& _this)
+    template <class C> static C& KeepAcrossSceneLoads(C& _this)
     {
         GameObjectExtensions::KeepAcrossSceneLoads(*_this.GetSceneObject());
         return _this;
     }
-    template <class T>
-    static SubtreeComponentWalk<T> GetComponentsInSubtree(const Engine::Component& _this)
+    template <class T> static SubtreeComponentWalk<T> GetComponentsInSubtree(const Engine::Component& _this)
     {
         return SubtreeComponentWalk<T>(_this.GetTransform());
     }
@@ -227,8 +219,7 @@ class ComponentUtils {
 public:
     // A new object named `name` (the component type's name when empty) with a T on it, kept
     // across scene loads when asked.
-    template <class T>
-    static T* CreateComponentObject(bool dontDestroy, std::string name = {})
+    template <class T> static T* CreateComponentObject(bool dontDestroy, std::string name = {})
     {
         if (name.empty())
             name = Engine::TypeRegistry::Instance().NameOf(typeid(T));

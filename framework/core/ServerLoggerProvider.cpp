@@ -41,8 +41,8 @@ void AppendField(std::string& line, std::string_view text)
     }
 }
 
-const Engine::TypeRegistrar<ServerLoggerProvider, Engine::Component> s_type(
-    "ServerLoggerProvider", [](Engine::TypeBuilder<ServerLoggerProvider>& t) {
+const Engine::TypeRegistrar<ServerLoggerProvider, Engine::Component>
+    s_type("ServerLoggerProvider", [](Engine::TypeBuilder<ServerLoggerProvider>& t) {
         t.Field("defaultServer", &ServerLoggerProvider::defaultServer)
             .Field("passthrough", &ServerLoggerProvider::passthrough)
             .Field("sendTimeout", &ServerLoggerProvider::sendTimeout);

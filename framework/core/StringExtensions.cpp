@@ -29,8 +29,7 @@ char32_t NextCodePoint(std::string_view text, size_t& i)
     return code;
 }
 
-template <class... Numbers>
-bool OptionalHoldsNumber(const std::any& obj)
+template <class... Numbers> bool OptionalHoldsNumber(const std::any& obj)
 {
     bool holds = false;
     static_cast<void>(((obj.type() == typeid(std::optional<Numbers>)
@@ -156,8 +155,8 @@ double DoubleExtensions::StandardDeviation(const std::vector<double>& values)
 bool ObjectExtensions::IsNumberType(const std::type_info& type)
 {
     return type == typeid(int8_t) || type == typeid(uint8_t) || type == typeid(int16_t) || type == typeid(uint16_t) ||
-           type == typeid(int32_t) || type == typeid(uint32_t) || type == typeid(int64_t) ||
-           type == typeid(uint64_t) || type == typeid(float) || type == typeid(double) || type == typeid(Decimal);
+           type == typeid(int32_t) || type == typeid(uint32_t) || type == typeid(int64_t) || type == typeid(uint64_t) ||
+           type == typeid(float) || type == typeid(double) || type == typeid(Decimal);
 }
 
 bool ObjectExtensions::IsNumber(const std::any& obj)

@@ -32,14 +32,13 @@ Engine::Ref<SharedTaskFactory>& SharedFactory()
 
 std::shared_ptr<ITask> TaskFactory::FromPredicate(std::function<bool()> poller, std::string name)
 {
-    std::shared_ptr<ITask> task =
-        FromEnumerableAction(RoutineFactory([poller]() { return WaitOnCondition(poller); }));
+    std::shared_ptr<ITask> task = FromEnumerableAction(RoutineFactory([poller]() { return WaitOnCondition(poller); }));
     task->SetName(std::move(name));
     return task;
 }
 
-std::shared_ptr<ITask> TaskFactory::FromAsyncOperation(
-    std::function<std::shared_ptr<Engine::AsyncOperation>()> operationFactory)
+std::shared_ptr<ITask>
+TaskFactory::FromAsyncOperation(std::function<std::shared_ptr<Engine::AsyncOperation>()> operationFactory)
 {
     return std::make_shared<AsyncOperationTask>(this, this, nullptr, std::move(operationFactory), "");
 }
@@ -67,9 +66,9 @@ std::shared_ptr<ITask> TaskFactory::Serialize(std::vector<std::shared_ptr<ITask>
 std::shared_ptr<ITask> TaskFactory::Parallelize(std::vector<std::shared_ptr<ITask>> tasks)
 {
     const int32_t count = static_cast<int32_t>(tasks.size());
-    return FromEnumerableAction(EnumerableAction::Create(
-        RoutineFactory([tasks]() { return StartParallelTasks(tasks); }), count,
-        "parallelization of " + std::to_string(count) + " tasks"));
+    return FromEnumerableAction(
+        EnumerableAction::Create(RoutineFactory([tasks]() { return StartParallelTasks(tasks); }), count,
+                                 "parallelization of " + std::to_string(count) + " tasks"));
 }
 
 std::shared_ptr<ITask> TaskFactory::FromEnumerableAction(RoutineFactory serialAction)

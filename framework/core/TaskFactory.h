@@ -20,8 +20,8 @@ public:
 
     // Overridable: a task queue queues the task as well.
     std::shared_ptr<ITask> FromPredicate(std::function<bool()> poller, std::string name) override;
-    std::shared_ptr<ITask> FromAsyncOperation(
-        std::function<std::shared_ptr<Engine::AsyncOperation>()> operationFactory) final;
+    std::shared_ptr<ITask>
+    FromAsyncOperation(std::function<std::shared_ptr<Engine::AsyncOperation>()> operationFactory) final;
     std::shared_ptr<ITask> FromAsyncOperation(std::shared_ptr<Engine::AsyncOperation> operation) final;
     // FromPredicate of a poller that always holds, named "NullTask".
     std::shared_ptr<ITask> NullTask() final;

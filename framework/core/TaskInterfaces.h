@@ -68,8 +68,7 @@ public:
 };
 
 // A task with a result.
-template <class T>
-class ITaskOf : public ITask {
+template <class T> class ITaskOf : public ITask {
 public:
     virtual const T& Result() const = 0;
     virtual Event<const T&>& ResultSet() = 0;
@@ -77,8 +76,7 @@ public:
 
 // A named, restartable piece of work: each Run() makes a fresh routine. With T = std::any (the
 // default) it is the action without a typed result.
-template <class T = std::any>
-class IEnumerableAction {
+template <class T = std::any> class IEnumerableAction {
 public:
     IEnumerableAction() = default;
     virtual ~IEnumerableAction() = default;
@@ -121,22 +119,21 @@ public:
     virtual ~ITaskFactory() = default;
     // A task that ends Done at the first step at which the poller answers true.
     virtual std::shared_ptr<ITask> FromPredicate(std::function<bool()> poller, std::string name) = 0;
-    virtual std::shared_ptr<ITask> FromAsyncOperation(
-        std::function<std::shared_ptr<Engine::AsyncOperation>()> operationFactory) = 0;
+    virtual std::shared_ptr<ITask>
+    FromAsyncOperation(std::function<std::shared_ptr<Engine::AsyncOperation>()> operationFactory) = 0;
     virtual std::shared_ptr<ITask> FromAsyncOperation(std::shared_ptr<Engine::AsyncOperation> operation) = 0;
     virtual std::shared_ptr<ITask> NullTask() = 0;
     virtual std::shared_ptr<ITask> GetWaiter(float time, int32_t frames) = 0;
     virtual std::shared_ptr<ITask> Serialize(std::vector<std::shared_ptr<ITask>> tasks) = 0;
     virtual std::shared_ptr<ITask> Parallelize(std::vector<std::shared_ptr<ITask>> tasks) = 0;
     virtual std::shared_ptr<ITask> FromEnumerableAction(RoutineFactory serialAction) = 0;
-    virtual std::shared_ptr<ITaskOf<std::any>> FromEnumerableAction(
-        std::shared_ptr<IEnumerableAction<>> serialAction) = 0;
+    virtual std::shared_ptr<ITaskOf<std::any>>
+    FromEnumerableAction(std::shared_ptr<IEnumerableAction<>> serialAction) = 0;
 };
 
 // A non-owning pointer to an interface that reads as null once the engine object behind it (a
 // factory component) is destroyed. Pointers to objects that are not engine objects stay as given.
-template <class I>
-class InterfaceRef {
+template <class I> class InterfaceRef {
 public:
     InterfaceRef() = default;
     InterfaceRef(I* target) : m_target(target)

@@ -71,8 +71,8 @@ std::shared_ptr<ITask> TaskQueue::Enqueue(std::function<void()> action, std::str
 std::shared_ptr<ITask> TaskQueue::Parallelize(std::function<bool()> poller, float timeout, std::string name)
 {
     auto task = std::make_shared<QueueTask>(
-        this, EnumerableAction::Create(RoutineFactory([poller]() { return WaitOnCondition(poller); }), 1,
-                                       std::move(name)));
+        this,
+        EnumerableAction::Create(RoutineFactory([poller]() { return WaitOnCondition(poller); }), 1, std::move(name)));
     task->RequestedTimeout = timeout;
     return Append(std::move(task));
 }
@@ -120,8 +120,8 @@ Engine::Routine TaskQueue::Run()
         task->Start(
             [finished, weak, module](TaskEnding ending) {
                 if (auto ended = weak.lock(); ended && CoreLogger::Enabled())
-                    CoreLogger::LogInfo(module, "done with task " + ended->Name() + ", result: " +
-                                                    TaskEndingExtensions::Name(ending) +
+                    CoreLogger::LogInfo(module, "done with task " + ended->Name() +
+                                                    ", result: " + TaskEndingExtensions::Name(ending) +
                                                     ", time: " + NumberFormat::ToText(ended->DoneTime()));
                 *finished = true;
             },

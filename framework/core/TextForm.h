@@ -14,8 +14,7 @@
 
 namespace Vostrel {
 
-template <class T>
-std::string ToText(const T& value)
+template <class T> std::string ToText(const T& value)
 {
     if constexpr (std::is_same_v<T, bool>) {
         return value ? "True" : "False";
@@ -29,7 +28,10 @@ std::string ToText(const T& value)
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (requires { value.ToString(); }) {
         return std::string(value.ToString());
-    } else if constexpr (std::is_pointer_v<T> || requires { value.get(); value == nullptr; }) {
+    } else if constexpr (std::is_pointer_v<T> || requires {
+                             value.get();
+                             value == nullptr;
+                         }) {
         if (!value)
             throw NullReferenceError();
         return ToText(*value);

@@ -4,9 +4,6 @@
 
 namespace Vostrel::Data {
 
-DataElementPtr ApplicationConfiguration(std::string_view id)
-{
-    return GameApplication::GetConfiguration(id);
-}
+DataElementPtr ApplicationConfiguration(std::string_view id) { return GameApplication::GetConfiguration(id); }
 
 } // namespace Vostrel::Data

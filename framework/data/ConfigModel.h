@@ -17,8 +17,7 @@
 
 namespace Vostrel::Data {
 
-template <ConfigData T>
-class ConfigModel {
+template <ConfigData T> class ConfigModel {
 public:
     virtual ~ConfigModel() = default;
 

@@ -11,16 +11,13 @@
 #include <string>
 #include <string_view>
 
-template <>
-struct Platform::Json::Codec<Vostrel::DateTime> : Platform::Json::TicksDateTimeCodec<Vostrel::DateTime> {};
+template <> struct Platform::Json::Codec<Vostrel::DateTime> : Platform::Json::TicksDateTimeCodec<Vostrel::DateTime> {
+};
 
 namespace Vostrel::Data {
 
 // The stored form of a date-time.
-inline std::string FormatRowDate(DateTime value)
-{
-    return Platform::Json::FormatRowDateTime(value.Ticks());
-}
+inline std::string FormatRowDate(DateTime value) { return Platform::Json::FormatRowDateTime(value.Ticks()); }
 
 // Any of the forms the codec reads; nothing for other texts. An ISO text with a zone gives UTC.
 inline std::optional<DateTime> ParseRowDate(std::string_view text)

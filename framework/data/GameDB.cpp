@@ -161,8 +161,8 @@ bool ConfigFlag(const DataElementPtr& config, const char* key, bool fallback)
     try {
         return As<bool>(config->Get(key));
     } catch (const std::exception& e) {
-        Engine::Debug::LogWarning("GameDB database configuration: \"" + std::string(key) +
-                                  "\" is no bool, taking " + (fallback ? "true" : "false") + ": " + e.what());
+        Engine::Debug::LogWarning("GameDB database configuration: \"" + std::string(key) + "\" is no bool, taking " +
+                                  (fallback ? "true" : "false") + ": " + e.what());
         return fallback;
     }
 }
@@ -175,10 +175,7 @@ GameDB::GameDB(ConfigurationReader configuration) : m_configuration(std::move(co
 
 GameDB::~GameDB() = default;
 
-void GameDB::SetShippedFolder(std::string folder)
-{
-    ShippedFolderOverride() = std::move(folder);
-}
+void GameDB::SetShippedFolder(std::string folder) { ShippedFolderOverride() = std::move(folder); }
 
 std::string GameDB::ShippedFolder()
 {
@@ -186,15 +183,9 @@ std::string GameDB::ShippedFolder()
     return folder.empty() ? Engine::Application::StreamingAssetsPath() : folder;
 }
 
-std::string GameDB::ConnectionString() const
-{
-    return _connectionString.text;
-}
+std::string GameDB::ConnectionString() const { return _connectionString.text; }
 
-std::string GameDB::WorkCopyPath() const
-{
-    return Engine::Application::PersistentDataPath() + "/DB/tempDBCopy.db";
-}
+std::string GameDB::WorkCopyPath() const { return Engine::Application::PersistentDataPath() + "/DB/tempDBCopy.db"; }
 
 // ---- start-up ----
 
@@ -221,8 +212,8 @@ void GameDB::InitDB()
     int shippedVersion = 0;
     if (shippedExists) {
         shippedVersion = CheckDBVersion(dbStreamingAsset);
-        Engine::Debug::Log("GameDB Found streaming asset: " + dbStreamingAsset + " version=" +
-                           std::to_string(shippedVersion));
+        Engine::Debug::Log("GameDB Found streaming asset: " + dbStreamingAsset +
+                           " version=" + std::to_string(shippedVersion));
     } else {
         Engine::Debug::Log("GameDB Not found streaing asset:" + dbStreamingAsset);
     }
@@ -357,10 +348,7 @@ void GameDB::PrintException(const std::exception& e)
     Engine::Debug::Log("StackTrace: ");
 }
 
-void GameDB::DownloadDefaultDB()
-{
-    throw NotSupportedError("GameDB.DownloadDefaultDB() - not supported.");
-}
+void GameDB::DownloadDefaultDB() { throw NotSupportedError("GameDB.DownloadDefaultDB() - not supported."); }
 
 // ---- connection ----
 
@@ -452,7 +440,8 @@ bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
     const std::string work = WorkCopyPath();
     RemoveWorkCopy();
     if (!Engine::Files::Copy(source, work)) {
-        Engine::Debug::LogError("GameDB - init failed: the shipped database could not be copied; the local one is kept");
+        Engine::Debug::LogError(
+            "GameDB - init failed: the shipped database could not be copied; the local one is kept");
         return false;
     }
     Engine::Debug::Log("GameDB DB temp copy");
@@ -658,8 +647,8 @@ int GameDB::ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& p
                 Engine::Debug::LogWarning("GameDB Query failed due locked database, retrying #" +
                                           std::to_string(attempt));
             else
-                Engine::Debug::LogError("GameDB Query failed due error (not fixed): " + std::string(e.what()) +
-                                        "\n" + std::string(query));
+                Engine::Debug::LogError("GameDB Query failed due error (not fixed): " + std::string(e.what()) + "\n" +
+                                        std::string(query));
             ConnectDB();
         }
     }

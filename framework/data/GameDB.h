@@ -185,8 +185,7 @@ private:
 
 namespace Vostrel::Data {
 
-template <class R, class F>
-R GameDB::WithConnection(std::string_view operation, R failure, F&& work, FailureLog log)
+template <class R, class F> R GameDB::WithConnection(std::string_view operation, R failure, F&& work, FailureLog log)
 {
     std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
     // A scope inside a scope (an operation that calls another) works on the open connection.
@@ -205,8 +204,12 @@ R GameDB::WithConnection(std::string_view operation, R failure, F&& work, Failur
             Engine::Debug::LogException(e, "GameDB " + std::string(operation));
             PrintException(e);
             break;
-        case FailureLog::MessageOnly: Engine::Debug::LogError(message); break;
-        case FailureLog::Information: Engine::Debug::Log(message); break;
+        case FailureLog::MessageOnly:
+            Engine::Debug::LogError(message);
+            break;
+        case FailureLog::Information:
+            Engine::Debug::Log(message);
+            break;
         }
         if (outermost)
             DisconnectDB();

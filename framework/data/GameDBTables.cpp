@@ -17,15 +17,9 @@ std::string Column(std::string_view table, std::string_view suffix)
     return QuoteIdentifier(std::string(table) + std::string(suffix));
 }
 
-std::string Table(std::string_view table)
-{
-    return QuoteIdentifier(table);
-}
+std::string Table(std::string_view table) { return QuoteIdentifier(table); }
 
-SqlValue Status(SyncStatus status)
-{
-    return int64_t{static_cast<int32_t>(status)};
-}
+SqlValue Status(SyncStatus status) { return int64_t{static_cast<int32_t>(status)}; }
 
 // A LIKE pattern that matches the text literally at the end of a name.
 std::string EndsWithPattern(std::string_view postfix)
@@ -39,10 +33,7 @@ std::string EndsWithPattern(std::string_view postfix)
     return pattern;
 }
 
-std::string Size(const std::string& data)
-{
-    return std::to_string(data.size()) + " bytes";
-}
+std::string Size(const std::string& data) { return std::to_string(data.size()) + " bytes"; }
 
 } // namespace
 
@@ -50,8 +41,8 @@ std::string Size(const std::string& data)
 
 bool GameDB::TableExistsOnConnection(std::string_view table)
 {
-    SqliteStatement query = _dbcon->Prepare(std::string("SELECT name FROM ") + _sqliteSystemTable +
-                                            " WHERE type='table' AND name = ?");
+    SqliteStatement query =
+        _dbcon->Prepare(std::string("SELECT name FROM ") + _sqliteSystemTable + " WHERE type='table' AND name = ?");
     query.Bind({std::string(table)});
     return query.Step();
 }
@@ -101,15 +92,9 @@ bool GameDB::TableExists(std::string_view table)
     return WithConnection("TableExists", false, [&] { return TableExistsOnConnection(table); });
 }
 
-std::vector<std::string> GameDB::GetAllConfigTableNames()
-{
-    return GetAllTableNamesWithPostfix("_config");
-}
+std::vector<std::string> GameDB::GetAllConfigTableNames() { return GetAllTableNamesWithPostfix("_config"); }
 
-std::vector<std::string> GameDB::GetAllStateTableNames()
-{
-    return GetAllTableNamesWithPostfix("_state");
-}
+std::vector<std::string> GameDB::GetAllStateTableNames() { return GetAllTableNamesWithPostfix("_state"); }
 
 std::vector<std::string> GameDB::GetAllTableNamesWithPostfix(std::string_view postfix)
 {
@@ -263,7 +248,8 @@ bool GameDB::DeleteConfig(std::string_view table, std::string_view id)
         const int rows = ExecuteQueryWithLockCheck(
             "DELETE FROM " + Table(table) + " WHERE " + Column(table, "_id") + " = ?", {std::string(id)});
         if (rows == 0)
-            Engine::Debug::Log("GameDB Delete failed (" + std::string(id) + "), config already deleted or did not exist");
+            Engine::Debug::Log("GameDB Delete failed (" + std::string(id) +
+                               "), config already deleted or did not exist");
         return rows > 0;
     });
 }
@@ -302,8 +288,7 @@ std::vector<StoredRow> GameDB::LoadSharedStateRows(std::string_view table)
     return rows;
 }
 
-bool GameDB::SaveSharedStateRow(std::string_view table, std::string_view id, std::string_view data,
-                                SyncStatus status)
+bool GameDB::SaveSharedStateRow(std::string_view table, std::string_view id, std::string_view data, SyncStatus status)
 {
     return WithConnection(
         "SaveSharedState", false,
@@ -329,8 +314,7 @@ bool GameDB::DeleteSharedStateRow(std::string_view table, std::string_view id)
         "DeleteSharedState", false,
         [&] {
             RequireTable(table, "shared state");
-            return ExecuteQueryWithLockCheck("DELETE FROM " + Table(table) + " WHERE " + Column(table, "_id") +
-                                                 " = ?",
+            return ExecuteQueryWithLockCheck("DELETE FROM " + Table(table) + " WHERE " + Column(table, "_id") + " = ?",
                                              {std::string(id)}) > 0;
         },
         FailureLog::MessageOnly);
@@ -357,8 +341,8 @@ int GameDB::SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus)
         int rows = ExecuteQueryWithLockCheck("UPDATE state SET state_sync=? WHERE state_sync = ?",
                                              {Status(newStatus), Status(oldStatus)});
         for (const std::string& table : _listStateTables)
-            rows = ExecuteQueryWithLockCheck("UPDATE " + Table(table) + " SET " + Column(table, "_sync") +
-                                                 "=? WHERE " + Column(table, "_sync") + "=?",
+            rows = ExecuteQueryWithLockCheck("UPDATE " + Table(table) + " SET " + Column(table, "_sync") + "=? WHERE " +
+                                                 Column(table, "_sync") + "=?",
                                              {Status(newStatus), Status(oldStatus)});
         return rows;
     });

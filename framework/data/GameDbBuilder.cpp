@@ -53,8 +53,8 @@ void InsertRows(SqliteConnection& db, const fs::path& file)
         db.Prepare("INSERT INTO " + QuoteIdentifier(table) + " (" + id + ", " + data + ") VALUES (?, ?)");
     std::unique_ptr<SqliteStatement> withSync;
     if (hasSync)
-        withSync = std::make_unique<SqliteStatement>(db.Prepare(
-            "INSERT INTO " + QuoteIdentifier(table) + " (" + id + ", " + data + ", " + sync + ") VALUES (?, ?, ?)"));
+        withSync = std::make_unique<SqliteStatement>(db.Prepare("INSERT INTO " + QuoteIdentifier(table) + " (" + id +
+                                                                ", " + data + ", " + sync + ") VALUES (?, ?, ?)"));
 
     size_t index = 0;
     for (const auto& row : rows) {

@@ -10,8 +10,9 @@
 namespace Vostrel {
 namespace {
 
-const Engine::TypeRegistrar<GameDbInitializer, Engine::Component, IModule> s_type(
-    "GameDbInitializer", [](auto& t) { t.template Field<int>("loadingStage", &GameDbInitializer::loadingStage); });
+const Engine::TypeRegistrar<GameDbInitializer, Engine::Component, IModule> s_type("GameDbInitializer", [](auto& t) {
+    t.template Field<int>("loadingStage", &GameDbInitializer::loadingStage);
+});
 
 constexpr const char* LoggerModule = "GameDbInitializer";
 

@@ -21,8 +21,11 @@ std::string EnumName(GameElementType type);
 
 // An enumeration with a member-name function.
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-    { EnumName(e) } -> std::convertible_to<std::string>;
+concept NamedEnum = std::is_enum_v<E> && requires(E e)
+{
+    {
+        EnumName(e)
+        } -> std::convertible_to<std::string>;
 };
 
 struct GameElementData {
@@ -37,8 +40,7 @@ struct GameElementData {
     }
 
     // A currency element keyed by the enumeration member's name.
-    template <NamedEnum E>
-    static GameElementData CreateCurrency(E currency, int32_t amount)
+    template <NamedEnum E> static GameElementData CreateCurrency(E currency, int32_t amount)
     {
         return GameElementData(GameElementType::Currency, EnumName(currency), amount);
     }
@@ -82,11 +84,7 @@ struct GameElementData {
     // "[GameElementData: Type=Currency, Key=soft, Value = 5]", for logs.
     std::string ToString() const;
 
-    template <class V>
-    void Fields(V& v)
-    {
-        v("type", type)("key", key)("value", value);
-    }
+    template <class V> void Fields(V& v) { v("type", type)("key", key)("value", value); }
 };
 
 class GameElementListExtensions {

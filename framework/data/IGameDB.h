@@ -70,38 +70,24 @@ public:
     // Reads the row of T's state name into `data`. False, with an error line, when the row is
     // missing or is no JSON object for T (then `data` is left as it was), and also when some
     // members did not fit (then those keep the values `data` had).
-    template <StateData T>
-    bool LoadState(T& data);
+    template <StateData T> bool LoadState(T& data);
     // The rows of T's table that read as T; a row that does not is skipped and logged.
-    template <ConfigData T>
-    std::vector<T> LoadConfig();
-    template <SharedData T>
-    std::vector<T> LoadSharedState();
-    template <SharedData T>
-    bool SaveSharedState(const T& item, SyncStatus status)
+    template <ConfigData T> std::vector<T> LoadConfig();
+    template <SharedData T> std::vector<T> LoadSharedState();
+    template <SharedData T> bool SaveSharedState(const T& item, SyncStatus status)
     {
         return SaveSharedStateRow(item.GetTableName(), item.GetId(), Platform::Json::ToJson(item), status);
     }
-    template <SharedData T>
-    bool UpdateSharedState(const T& item)
+    template <SharedData T> bool UpdateSharedState(const T& item)
     {
         return SaveSharedState(item, SyncStatus::Outdated);
     }
-    template <SharedData T>
-    bool SyncSharedState(const T& item)
-    {
-        return SaveSharedState(item, SyncStatus::Updated);
-    }
-    template <SharedData T>
-    bool DeleteSharedState(const T& item)
+    template <SharedData T> bool SyncSharedState(const T& item) { return SaveSharedState(item, SyncStatus::Updated); }
+    template <SharedData T> bool DeleteSharedState(const T& item)
     {
         return DeleteSharedStateRow(item.GetTableName(), item.GetId());
     }
-    template <SharedData T>
-    bool ClearSharedStateData()
-    {
-        return ClearSharedStateTable(T().GetTableName());
-    }
+    template <SharedData T> bool ClearSharedStateData() { return ClearSharedStateTable(T().GetTableName()); }
 };
 
 namespace detail {
@@ -112,8 +98,7 @@ std::string ProblemMembers(const std::vector<std::string>& problems);
 
 // Reads one stored row into a fresh record. Answers "" on success, else why it failed; member
 // problems are reported through `memberProblems`, the record still counts as read.
-template <class T>
-std::string ReadRow(const std::string& text, T& record, std::vector<std::string>& memberProblems)
+template <class T> std::string ReadRow(const std::string& text, T& record, std::vector<std::string>& memberProblems)
 {
     auto json = Platform::Json::Parse(text.empty() ? std::string_view("{}") : std::string_view(text));
     if (!json)
@@ -127,8 +112,7 @@ std::string ReadRow(const std::string& text, T& record, std::vector<std::string>
 
 } // namespace detail
 
-template <StateData T>
-bool IGameDB::LoadState(T& data)
+template <StateData T> bool IGameDB::LoadState(T& data)
 {
     const std::string name = T().GetStateName();
     const std::optional<std::string> text = LoadStateText(name);
@@ -146,15 +130,14 @@ bool IGameDB::LoadState(T& data)
     data = std::move(read);
     if (!problems.empty()) {
         Engine::Debug::LogError("GameDB state row " + name + " has members that do not fit " +
-                                Platform::Ioc::SimpleTypeName(typeid(T)) + ", defaults kept: " +
-                                detail::ProblemMembers(problems));
+                                Platform::Ioc::SimpleTypeName(typeid(T)) +
+                                ", defaults kept: " + detail::ProblemMembers(problems));
         return false;
     }
     return true;
 }
 
-template <ConfigData T>
-std::vector<T> IGameDB::LoadConfig()
+template <ConfigData T> std::vector<T> IGameDB::LoadConfig()
 {
     const std::string table = T().GetTableName();
     std::vector<T> configs;
@@ -169,16 +152,15 @@ std::vector<T> IGameDB::LoadConfig()
             continue;
         }
         if (!problems.empty())
-            Engine::Debug::LogWarning("GameDB config row " + row.id + " of " + table +
-                                      " has members that do not fit, defaults kept: " +
-                                      detail::ProblemMembers(problems));
+            Engine::Debug::LogWarning(
+                "GameDB config row " + row.id + " of " + table +
+                " has members that do not fit, defaults kept: " + detail::ProblemMembers(problems));
         configs.push_back(std::move(item));
     }
     return configs;
 }
 
-template <SharedData T>
-std::vector<T> IGameDB::LoadSharedState()
+template <SharedData T> std::vector<T> IGameDB::LoadSharedState()
 {
     const std::string table = T().GetTableName();
     std::vector<T> items;
@@ -193,9 +175,9 @@ std::vector<T> IGameDB::LoadSharedState()
             continue;
         }
         if (!problems.empty())
-            Engine::Debug::LogWarning("GameDB shared row " + row.id + " of " + table +
-                                      " has members that do not fit, defaults kept: " +
-                                      detail::ProblemMembers(problems));
+            Engine::Debug::LogWarning(
+                "GameDB shared row " + row.id + " of " + table +
+                " has members that do not fit, defaults kept: " + detail::ProblemMembers(problems));
         items.push_back(std::move(item));
     }
     return items;

@@ -33,8 +33,7 @@ struct PlayerMatchData {
     }
     std::string ToString() const { return "PlayerMatchData"; }
 
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("playerProfile", playerProfile)("playerType", playerType)("currenciesEarned", currenciesEarned)(
             "xpGained", xpGained)("score", score)("progress", progress)("itemsInUse", itemsInUse)(

@@ -39,8 +39,9 @@ std::string EnumName(PropertyType type)
 
 std::string EnumName(PlayerType type)
 {
-    return type == PlayerType::Local ? "Local" : type == PlayerType::Remote ? "Remote"
-                                                                            : std::to_string(static_cast<int32_t>(type));
+    return type == PlayerType::Local    ? "Local"
+           : type == PlayerType::Remote ? "Remote"
+                                        : std::to_string(static_cast<int32_t>(type));
 }
 
 std::string EnumName(MatchStatus status)
@@ -146,8 +147,8 @@ std::string LeaderboardPlayerData::ToString() const
            ", rank=" + std::to_string(rank) + ", playerName=" + playerName + "]";
 }
 
-TeamData::TeamData(std::string teamId, std::shared_ptr<TeamInfo> info, int32_t fans, int32_t teamScore,
-                   int32_t change, const std::vector<GenericPropertyData>* teamProperties)
+TeamData::TeamData(std::string teamId, std::shared_ptr<TeamInfo> info, int32_t fans, int32_t teamScore, int32_t change,
+                   const std::vector<GenericPropertyData>* teamProperties)
     : id(std::move(teamId)), fansCount(fans), score(teamScore), rankChange(change)
 {
     if (info)
@@ -169,9 +170,6 @@ int32_t TeamData::GetMedals(TeamMedalType medal) const
     return Data::ParseInt32(GetProperty(EnumName(medal)).value).value_or(0);
 }
 
-std::string TeamData::ToString() const
-{
-    return Platform::Json::ToJson(*this);
-}
+std::string TeamData::ToString() const { return Platform::Json::ToJson(*this); }
 
 } // namespace Vostrel

@@ -44,11 +44,7 @@ struct AssetData {
     }
     AssetData Clone() const { return *this; }
     std::string ToString() const;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id)("assetType", assetType)("value", value);
-    }
+    template <class V> void Fields(V& v) { v("id", id)("assetType", assetType)("value", value); }
 };
 
 // A typed key/value property; numbers and booleans are kept as their text.
@@ -64,11 +60,7 @@ struct GenericPropertyData {
     }
     GenericPropertyData Clone() const { return *this; }
     std::string ToString() const;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id)("type", type)("value", value);
-    }
+    template <class V> void Fields(V& v) { v("id", id)("type", type)("value", value); }
 };
 
 // Reads and writes of a property list by id. The getters create a missing property with its
@@ -105,11 +97,10 @@ struct ItemData {
 
     ItemData Clone() const { return *this; }
     std::string ToString() const;
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("itemConfigId", itemConfigId)("quantity", quantity)("category", category)("inUse", inUse)("properties",
-                                                                                                   properties);
+                                                                                                    properties);
     }
 };
 
@@ -119,11 +110,7 @@ struct EventPrizeData {
 
     EventPrizeData Clone() const { return *this; }
     std::string ToString() const;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("prize", prize)("value", value);
-    }
+    template <class V> void Fields(V& v) { v("prize", prize)("value", value); }
 };
 
 // What a mystery box gave: its rewards and the reward item drawn. Empty when nothing was due.
@@ -136,11 +123,7 @@ struct MysteryBoxData {
         : rewards(std::move(boxRewards)), rewardItemId(std::move(itemId))
     {
     }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("rewards", rewards)("rewardItemId", rewardItemId);
-    }
+    template <class V> void Fields(V& v) { v("rewards", rewards)("rewardItemId", rewardItemId); }
 };
 
 // One claim of a reward item.
@@ -151,8 +134,7 @@ struct RewardItemData {
 
     RewardItemData Clone() const { return *this; }
     std::string ToString() const { return "RewardItemData"; }
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("rewardItemConfigId", rewardItemConfigId)("rewardConfigId", rewardConfigId)("rewardDate", rewardDate);
     }
@@ -164,11 +146,7 @@ struct LevelMatchData {
 
     LevelMatchData Clone() const { return *this; }
     std::string ToString() const;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("levelConfigId", levelConfigId)("seed", seed);
-    }
+    template <class V> void Fields(V& v) { v("levelConfigId", levelConfigId)("seed", seed); }
 };
 
 struct ScoreData {
@@ -179,11 +157,7 @@ struct ScoreData {
     ScoreData(std::string player, int32_t playerScore) : playerId(std::move(player)), score(playerScore) {}
     ScoreData Clone() const { return *this; }
     std::string ToString() const;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("playerId", playerId)("score", score);
-    }
+    template <class V> void Fields(V& v) { v("playerId", playerId)("score", score); }
 };
 
 struct LeaderboardPlayerData {
@@ -194,8 +168,7 @@ struct LeaderboardPlayerData {
 
     LeaderboardPlayerData Clone() const { return *this; }
     std::string ToString() const;
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("playerId", playerId)("score", score)("rank", rank)("playerName", playerName);
     }
@@ -207,11 +180,7 @@ struct SocialNetworkData {
 
     SocialNetworkData Clone() const { return *this; }
     std::string ToString() const { return "SocialNetworkData"; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("type", type)("id", id);
-    }
+    template <class V> void Fields(V& v) { v("type", type)("id", id); }
 };
 
 // A team as the server describes it.
@@ -222,8 +191,7 @@ struct TeamInfo {
     std::string countryId;
     std::vector<AssetData> assets;
 
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("id", id)("name", name)("fansCount", fansCount)("countryId", countryId)("assets", assets);
     }
@@ -252,11 +220,10 @@ struct TeamData {
     TeamData Clone() const { return *this; }
     // The record's JSON text.
     std::string ToString() const;
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
-        v("id", id)("teamInfo", teamInfo)("fansCount", fansCount)("score", score)("rankChange", rankChange)(
-            "properties", properties);
+        v("id", id)("teamInfo", teamInfo)("fansCount", fansCount)("score", score)("rankChange",
+                                                                                  rankChange)("properties", properties);
     }
 };
 

@@ -16,8 +16,7 @@
 
 namespace Vostrel::Data {
 
-template <SharedData T>
-class SharedStateModel {
+template <SharedData T> class SharedStateModel {
 public:
     virtual ~SharedStateModel() = default;
 

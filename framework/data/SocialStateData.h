@@ -32,12 +32,10 @@ struct SocialStateData : Data::IStateData {
     // "Facebook", "GameCenter" or "PlayServices"; any other text gives NoNetwork.
     static ::SocialNetwork GetNetworkFromString(std::string_view network);
 
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         v("playerId", playerId)("playerName", playerName)("facebookId", facebookId)("facebookName", facebookName)(
-            "gameCenterId", gameCenterId)("googlePlayId", googlePlayId)("email", email)("profileImage",
-                                                                                        profileImage)(
+            "gameCenterId", gameCenterId)("googlePlayId", googlePlayId)("email", email)("profileImage", profileImage)(
             "properties", properties);
     }
 };

@@ -43,10 +43,7 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : m_db(db)
         throw SqliteError(SQLITE_MISUSE, "empty statement");
 }
 
-SqliteStatement::~SqliteStatement()
-{
-    sqlite3_finalize(m_statement);
-}
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_statement); }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : m_db(other.m_db), m_statement(std::exchange(other.m_statement, nullptr))
@@ -97,28 +94,20 @@ void SqliteStatement::Reset()
     sqlite3_clear_bindings(m_statement);
 }
 
-int SqliteStatement::ColumnCount() const
-{
-    return sqlite3_column_count(m_statement);
-}
+int SqliteStatement::ColumnCount() const { return sqlite3_column_count(m_statement); }
 
 std::string SqliteStatement::ColumnText(int column) const
 {
     const auto* text = sqlite3_column_text(m_statement, column);
     if (!text)
         return {};
-    return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(m_statement, column)));
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<size_t>(sqlite3_column_bytes(m_statement, column)));
 }
 
-int64_t SqliteStatement::ColumnInt(int column) const
-{
-    return sqlite3_column_int64(m_statement, column);
-}
+int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(m_statement, column); }
 
-bool SqliteStatement::ColumnIsNull(int column) const
-{
-    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
-}
+bool SqliteStatement::ColumnIsNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
 
 // ---- connection ----
 
@@ -126,9 +115,15 @@ SqliteConnection::SqliteConnection(const std::string& path, Mode mode, int busyT
 {
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
-    case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-    case Mode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
-    case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    case Mode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case Mode::ReadWriteCreate:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    case Mode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
     }
     const int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (code != SQLITE_OK) {
@@ -167,15 +162,9 @@ void SqliteConnection::ExecuteScript(std::string_view sql)
     }
 }
 
-int64_t SqliteConnection::Changes() const
-{
-    return sqlite3_changes64(m_db);
-}
+int64_t SqliteConnection::Changes() const { return sqlite3_changes64(m_db); }
 
-bool SqliteConnection::InTransaction() const
-{
-    return sqlite3_get_autocommit(m_db) == 0;
-}
+bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
 
 // ---- transaction ----
 

@@ -19,8 +19,7 @@
 
 namespace Vostrel::Data {
 
-template <StateData T>
-class StateModel {
+template <StateData T> class StateModel {
 public:
     virtual ~StateModel() = default;
 

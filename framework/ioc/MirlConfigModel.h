@@ -17,11 +17,7 @@ struct BindingData {
     std::string To;
     std::vector<std::string> Options;
 
-    template <class V>
-    void Fields(V& v)
-    {
-        v("Bind", Bind)("To", To)("Options", Options);
-    }
+    template <class V> void Fields(V& v) { v("Bind", Bind)("To", To)("Options", Options); }
     // "{ Bind:<Bind>, To:<To>, Options:[a,b] }".
     std::string ToString() const;
     BindingData Clone() const { return *this; }
@@ -34,11 +30,7 @@ public:
     std::string id;
     std::vector<BindingData> bindings;
 
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id)("bindings", bindings);
-    }
+    template <class V> void Fields(V& v) { v("id", id)("bindings", bindings); }
     std::string GetTableName() const override { return TableName; }
     std::string GetId() const override { return id; }
     bool IsBlob() const override { return false; }

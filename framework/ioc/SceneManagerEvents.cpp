@@ -34,7 +34,8 @@ void SceneManagerEvents::Init()
     m_sceneManager = app->ServiceResolver() ? app->ServiceResolver()->Get<ISceneManager>() : nullptr;
     m_levelLoaded = app->LevelLoaded().Subscribe([this](int) { OnLevelLoaded(); });
     if (m_sceneManager)
-        m_firstScene = m_sceneManager->SceneLoaded().Subscribe([this](const std::string& name) { OnFirstSceneLoaded(name); });
+        m_firstScene =
+            m_sceneManager->SceneLoaded().Subscribe([this](const std::string& name) { OnFirstSceneLoaded(name); });
     m_paused = app->Paused().Subscribe([this]() {
         if (gamePausedSignal)
             gamePausedSignal->Dispatch();

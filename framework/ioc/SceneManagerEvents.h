@@ -8,8 +8,8 @@
 #include "engine/resources/Resources.h"
 #include "framework/kernel/LifeCycleSignals.h"
 #include "framework/kernel/Logger.h"
-#include "publishing/sdk/CrashTools.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "publishing/sdk/CrashTools.h"
 
 #include <memory>
 

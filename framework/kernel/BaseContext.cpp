@@ -14,8 +14,7 @@ std::map<std::string, BaseContext::Factory, std::less<>>& Factories()
     return factories;
 }
 
-template <class S>
-void Send(Platform::Ioc::InjectionBinder& binder)
+template <class S> void Send(Platform::Ioc::InjectionBinder& binder)
 {
     if (!binder.HasBinding<S>()) {
         Engine::Debug::LogWarning(Platform::Ioc::SimpleTypeName<S>() + " is not bound in this context; not sent");
@@ -37,7 +36,10 @@ void BaseContext::SendStartSignal() { Send<StartSignal>(GetInjectionBinder()); }
 
 void BaseContext::SendOnDestroySignal() { Send<OnDestroySignal>(GetInjectionBinder()); }
 
-void BaseContext::RegisterFactory(std::string name, Factory factory) { Factories()[std::move(name)] = std::move(factory); }
+void BaseContext::RegisterFactory(std::string name, Factory factory)
+{
+    Factories()[std::move(name)] = std::move(factory);
+}
 
 std::unique_ptr<BaseContext> BaseContext::Create(std::string_view name, Engine::Component& contextView)
 {

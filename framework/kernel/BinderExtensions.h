@@ -10,24 +10,21 @@
 
 namespace Vostrel::BinderExtensions {
 
-template <class T>
-Platform::Ioc::CommandBinding& SafeBind(Platform::Ioc::CommandBinder& binder)
+template <class T> Platform::Ioc::CommandBinding& SafeBind(Platform::Ioc::CommandBinder& binder)
 {
     if (Platform::Ioc::CommandBinding* existing = binder.GetBinding<T>())
         return *existing;
     return binder.Bind<T>();
 }
 
-template <class T>
-Platform::Ioc::BindingBuilder<T> ReBind(Platform::Ioc::InjectionBinder& binder)
+template <class T> Platform::Ioc::BindingBuilder<T> ReBind(Platform::Ioc::InjectionBinder& binder)
 {
     if (binder.HasBinding<T>())
         binder.UnbindCrossContext<T>();
     return binder.Bind<T>();
 }
 
-template <class T, class S>
-void Wire(Platform::Ioc::InjectionBinder& binder)
+template <class T, class S> void Wire(Platform::Ioc::InjectionBinder& binder)
 {
     binder.Bind<S>().ToSingleton();
     ReBind<T>(binder).template To<S>().CrossContext();

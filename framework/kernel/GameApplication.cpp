@@ -37,8 +37,7 @@ std::string ClassNameOf(const void* object, const std::type_info& type)
 }
 
 // Fires an event; a handler that throws is logged and the caller goes on.
-template <class... Args>
-void FireSafely(const Event<Args...>& event, const char* name, Args... args)
+template <class... Args> void FireSafely(const Event<Args...>& event, const char* name, Args... args)
 {
     try {
         event.Fire(args...);
@@ -48,8 +47,8 @@ void FireSafely(const Event<Args...>& event, const char* name, Args... args)
     }
 }
 
-const Engine::TypeRegistrar<GameApplication, Engine::Component, IGameApplication, ISceneController> s_type(
-    "GameApplication", [](Engine::TypeBuilder<GameApplication>& t) {
+const Engine::TypeRegistrar<GameApplication, Engine::Component, IGameApplication, ISceneController>
+    s_type("GameApplication", [](Engine::TypeBuilder<GameApplication>& t) {
         t.Field("initTimeout", &GameApplication::initTimeout)
             .Field("AllowSynchronousCreation", &GameApplication::AllowSynchronousCreation)
             .Field("synchronousCreationFallbackScene", &GameApplication::synchronousCreationFallbackScene)
@@ -93,7 +92,10 @@ private:
 
 class GameApplication::ConfigurationServiceAdaptor : public IConfigurationService {
 public:
-    Data::DataElementPtr GetConfiguration(std::string_view id) override { return GameApplication::GetConfiguration(id); }
+    Data::DataElementPtr GetConfiguration(std::string_view id) override
+    {
+        return GameApplication::GetConfiguration(id);
+    }
     std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override { return ReadyInitializer(resolver); }
 };
 
@@ -292,7 +294,8 @@ Engine::Routine GameApplication::InitRoutine(Engine::Ref<GameApplication> self, 
     }
     if (app->_gameModules)
         app->_gameModules->Start();
-    Engine::RoutineHandle waiting = app->StartRoutine(app->WaitForIocServiceProviderInit(), "WaitForIocServiceProviderInit");
+    Engine::RoutineHandle waiting =
+        app->StartRoutine(app->WaitForIocServiceProviderInit(), "WaitForIocServiceProviderInit");
     co_yield waiting;
     FireSafely(state.initDone, "InitDone");
     CoreLogger::LogDebug(Module(), "GameApplication succesfully finished Init!");
@@ -312,29 +315,30 @@ Engine::Routine GameApplication::WaitForIocRoutine(Engine::Ref<GameApplication> 
 void GameApplication::EnqueueStartupTasks(bool block)
 {
     Engine::Ref<GameApplication> self(this);
-    auto create = _taskQueue->Enqueue(
-        std::function<void()>([self]() {
-            if (GameApplication* app = self.Get()) {
-                app->CreateServiceResolver();
-                app->CreateModuleContainer();
-            }
-        }),
-        "Create Resolvers");
+    auto create = _taskQueue->Enqueue(std::function<void()>([self]() {
+                                          if (GameApplication* app = self.Get()) {
+                                              app->CreateServiceResolver();
+                                              app->CreateModuleContainer();
+                                          }
+                                      }),
+                                      "Create Resolvers");
     create->Done().Subscribe([](TaskEnding ending) {
-        CoreLogger::LogDebug(Module(), std::string("done creating module containers: ") + TaskEndingExtensions::Name(ending));
+        CoreLogger::LogDebug(Module(),
+                             std::string("done creating module containers: ") + TaskEndingExtensions::Name(ending));
     });
 
-    auto providers = _taskQueue->Enqueue(
-        std::function<void()>([self]() {
-            GameApplication* app = self.Get();
-            if (!app)
-                return;
-            std::vector<IService*> services = app->GetSceneObject()->GetComponentsInChildren<IService>();
-            app->_serviceResolver->AddProviders(services);
-        }),
-        "Add Service Providers to Service Resolver");
+    auto providers = _taskQueue->Enqueue(std::function<void()>([self]() {
+                                             GameApplication* app = self.Get();
+                                             if (!app)
+                                                 return;
+                                             std::vector<IService*> services =
+                                                 app->GetSceneObject()->GetComponentsInChildren<IService>();
+                                             app->_serviceResolver->AddProviders(services);
+                                         }),
+                                         "Add Service Providers to Service Resolver");
     providers->Done().Subscribe([](TaskEnding ending) {
-        CoreLogger::LogDebug(Module(), std::string("done finding service providers: ") + TaskEndingExtensions::Name(ending));
+        CoreLogger::LogDebug(Module(),
+                             std::string("done finding service providers: ") + TaskEndingExtensions::Name(ending));
     });
 
     EnqueueServiceResolution(_configurationService, block);
@@ -366,8 +370,7 @@ void GameApplication::EnqueueStartupTasks(bool block)
                         "");
 }
 
-template <class T>
-void GameApplication::EnqueueServiceResolution(T*& field, bool block)
+template <class T> void GameApplication::EnqueueServiceResolution(T*& field, bool block)
 {
     Engine::Ref<GameApplication> self(this);
     T** target = &field;
@@ -383,24 +386,23 @@ void GameApplication::EnqueueServiceResolution(T*& field, bool block)
     const std::string name = Platform::Ioc::SimpleTypeName<T>();
     auto found = std::make_shared<bool>(false);
     auto providerName = std::make_shared<std::string>("null");
-    _taskQueue->Enqueue(
-        std::function<void()>([self, target, found, providerName]() {
-            GameApplication* app = self.Get();
-            if (!app) {
-                *found = true;
-                return;
-            }
-            app->_serviceResolver->template Get<T>(
-                std::function<void(TaskEnding, T*)>([self, target, found, providerName](TaskEnding, T* service) {
-                    // Without a provider the working initial service stays.
-                    if (service && self) {
-                        *target = service;
-                        *providerName = ClassNameOf(service, typeid(*service));
-                    }
-                    *found = true;
-                }));
-        }),
-        "");
+    _taskQueue->Enqueue(std::function<void()>([self, target, found, providerName]() {
+                            GameApplication* app = self.Get();
+                            if (!app) {
+                                *found = true;
+                                return;
+                            }
+                            app->_serviceResolver->template Get<T>(std::function<void(TaskEnding, T*)>(
+                                [self, target, found, providerName](TaskEnding, T* service) {
+                                    // Without a provider the working initial service stays.
+                                    if (service && self) {
+                                        *target = service;
+                                        *providerName = ClassNameOf(service, typeid(*service));
+                                    }
+                                    *found = true;
+                                }));
+                        }),
+                        "");
     auto polling = _taskQueue->Parallelize([found]() { return *found; }, 0.0f, "find service " + name);
     polling->Done().Subscribe([name, providerName](TaskEnding ending) {
         CoreLogger::LogDebug(Module(), "done preparing service " + name + ": " + TaskEndingExtensions::Name(ending) +
@@ -441,8 +443,9 @@ std::vector<std::string> GameApplication::FrameworkFolders()
     return {platform + "/Local" + folder, "Local" + folder, platform + "/" + folder, folder};
 }
 
-std::shared_ptr<void> GameApplication::LoadFrameworkResource(
-    std::string_view name, const std::function<std::shared_ptr<void>(const std::string&)>& load)
+std::shared_ptr<void>
+GameApplication::LoadFrameworkResource(std::string_view name,
+                                       const std::function<std::shared_ptr<void>(const std::string&)>& load)
 {
     const std::vector<std::string> folders = FrameworkFolders();
     for (size_t i = 0; i < folders.size(); ++i) {

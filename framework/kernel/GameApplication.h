@@ -130,13 +130,11 @@ public:
     static Data::DataElementPtr GetConfiguration(std::string_view id);
     void LoadLoggerConfig();
     static std::vector<std::string> FrameworkFolders();
-    template <class T>
-    static std::shared_ptr<T> LoadFrameworkResource(std::string_view name);
+    template <class T> static std::shared_ptr<T> LoadFrameworkResource(std::string_view name);
     // The same with the load of one path given.
-    static std::shared_ptr<void> LoadFrameworkResource(std::string_view name,
-                                                       const std::function<std::shared_ptr<void>(const std::string&)>& load);
-    template <class T>
-    static std::vector<std::shared_ptr<T>> LoadCascadingFrameworkResource(std::string_view name);
+    static std::shared_ptr<void>
+    LoadFrameworkResource(std::string_view name, const std::function<std::shared_ptr<void>(const std::string&)>& load);
+    template <class T> static std::vector<std::shared_ptr<T>> LoadCascadingFrameworkResource(std::string_view name);
     void InitSceneManager();
     const Vostrel::PopupHandleReceiver& PopupHandleReceiver();
 
@@ -201,8 +199,7 @@ private:
     static Engine::Routine InitRoutine(Engine::Ref<GameApplication> self, bool block);
     static Engine::Routine WaitForIocRoutine(Engine::Ref<GameApplication> self);
     void EnqueueStartupTasks(bool block);
-    template <class T>
-    void EnqueueServiceResolution(T*& field, bool block);
+    template <class T> void EnqueueServiceResolution(T*& field, bool block);
     void EnqueueInitModules(int fromStage, int toStage, bool block);
     std::shared_ptr<IService> MakeInitial(const char* className) const;
 
@@ -237,8 +234,7 @@ private:
     Vostrel::PopupHandleReceiver m_popupHandleReceiver;
 };
 
-template <class T>
-std::shared_ptr<T> GameApplication::LoadFrameworkResource(std::string_view name)
+template <class T> std::shared_ptr<T> GameApplication::LoadFrameworkResource(std::string_view name)
 {
     return std::static_pointer_cast<T>(LoadFrameworkResource(
         name, [](const std::string& path) -> std::shared_ptr<void> { return Engine::Resources::Load<T>(path); }));

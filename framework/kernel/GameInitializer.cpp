@@ -10,8 +10,9 @@
 namespace Vostrel {
 namespace {
 
-const Engine::TypeRegistrar<GameInitializer, Engine::Component> s_type(
-    "GameInitializer", [](Engine::TypeBuilder<GameInitializer>& t) { t.Field("openingScene", &GameInitializer::openingScene); });
+const Engine::TypeRegistrar<GameInitializer, Engine::Component>
+    s_type("GameInitializer",
+           [](Engine::TypeBuilder<GameInitializer>& t) { t.Field("openingScene", &GameInitializer::openingScene); });
 
 void SwitchTo(const std::string& scene)
 {
@@ -63,8 +64,9 @@ struct SplashSwitch {
 
 } // namespace
 
-GameInitializer::ServiceInitializer& GameInitializer::ServiceInitializer::Run(
-    const std::vector<IApplicationPreInit*>& services, std::function<void(bool)> doneHandler)
+GameInitializer::ServiceInitializer&
+GameInitializer::ServiceInitializer::Run(const std::vector<IApplicationPreInit*>& services,
+                                         std::function<void(bool)> doneHandler)
 {
     m_done.Subscribe(std::move(doneHandler));
     m_starting = true;
@@ -128,8 +130,9 @@ void GameInitializer::Awake()
                 return;
             }
             if (appRef && splashRef)
-                splashRef->Enqueue(RoutineFactory([appRef]() { return appRef ? appRef->Init(false) : Engine::Routine(); }),
-                                   "Build Game Application");
+                splashRef->Enqueue(
+                    RoutineFactory([appRef]() { return appRef ? appRef->Init(false) : Engine::Routine(); }),
+                    "Build Game Application");
         };
     }
 

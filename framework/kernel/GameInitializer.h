@@ -34,7 +34,8 @@ public:
     class ServiceInitializer {
     public:
         ServiceInitializer() = default;
-        ServiceInitializer& Run(const std::vector<IApplicationPreInit*>& services, std::function<void(bool)> doneHandler);
+        ServiceInitializer& Run(const std::vector<IApplicationPreInit*>& services,
+                                std::function<void(bool)> doneHandler);
         Event<bool>& Done() { return m_done; }
 
     private:

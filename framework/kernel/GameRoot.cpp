@@ -1,8 +1,8 @@
 #include "framework/kernel/GameRoot.h"
 
 #include "engine/scene/Runtime.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace Vostrel {
 namespace {

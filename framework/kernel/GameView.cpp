@@ -77,7 +77,8 @@ void GameView::SetTag() { _tag = Platform::Ioc::SimpleTypeName(typeid(*this)); }
 
 void GameView::OnUnRegister()
 {
-    if (IocRoot* root = FindIocRoot(GameApplication::Instance()); root && root->GameRoot() && root->GameRoot()->context())
+    if (IocRoot* root = FindIocRoot(GameApplication::Instance());
+        root && root->GameRoot() && root->GameRoot()->context())
         root->GameRoot()->context()->RemoveView(*this);
     RemoveListeners();
 }

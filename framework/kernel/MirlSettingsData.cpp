@@ -5,8 +5,8 @@
 namespace Vostrel {
 namespace {
 
-const Engine::TypeRegistrar<MirlSettingsData, Engine::SettingsAsset> s_type(
-    "MirlSettingsData", [](Engine::TypeBuilder<MirlSettingsData>& t) {
+const Engine::TypeRegistrar<MirlSettingsData, Engine::SettingsAsset>
+    s_type("MirlSettingsData", [](Engine::TypeBuilder<MirlSettingsData>& t) {
         t.Field("_isConnectionEnabled", &MirlSettingsData::_isConnectionEnabled)
             .Field("_socialScoreRefreshCoolDownEnabled", &MirlSettingsData::_socialScoreRefreshCoolDownEnabled)
             .Field("_isDebugEnabled", &MirlSettingsData::_isDebugEnabled)

@@ -21,8 +21,8 @@ ModuleContainer::ModuleContainer(ITaskFactory* taskFactory, IServiceResolver* se
     for (IModule* module : component->GetSceneObject()->GetComponentsInChildren<IModule>(false)) {
         std::type_index type = typeid(*module);
         if (m_availableModules.ContainsKey(type)) {
-            CoreLogger::LogWarning(Module(), "module " + NameOf(module) +
-                                                 " found twice; only the first one found is used");
+            CoreLogger::LogWarning(Module(),
+                                   "module " + NameOf(module) + " found twice; only the first one found is used");
             continue;
         }
         m_availableModules.Set(type, module);
@@ -51,7 +51,7 @@ TaskEnding HandleSafely(ITask& initializer, const std::string& moduleName)
         return initializer.Handle();
     } catch (...) {
         CoreLogger::LogError(Module(), "initializer of module " + moduleName +
-                                                    " threw: " + Engine::Debug::DescribeCurrentException());
+                                           " threw: " + Engine::Debug::DescribeCurrentException());
         return TaskEnding::Exception;
     }
 }
@@ -128,12 +128,13 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> com
             completion();
         return;
     }
-    m_taskFactory->Parallelize(std::move(initializers))->Start(
-        [completion](TaskEnding) {
-            if (completion)
-                completion();
-        },
-        -1);
+    m_taskFactory->Parallelize(std::move(initializers))
+        ->Start(
+            [completion](TaskEnding) {
+                if (completion)
+                    completion();
+            },
+            -1);
 }
 
 void ModuleContainer::Start()

@@ -44,15 +44,11 @@ public:
     virtual ITaskFactory* TaskFactory() const = 0;
 
     // The module of class T, initialising it now when it is available; null otherwise.
-    template <class T>
-    T* Get()
+    template <class T> T* Get() { return dynamic_cast<T*>(GetModule(typeid(T))); }
+    template <class T> void Get(std::function<void(TaskEnding, T*)> handler)
     {
-        return dynamic_cast<T*>(GetModule(typeid(T)));
-    }
-    template <class T>
-    void Get(std::function<void(TaskEnding, T*)> handler)
-    {
-        GetModule(typeid(T), [handler](TaskEnding ending, IModule* module) { handler(ending, dynamic_cast<T*>(module)); });
+        GetModule(typeid(T),
+                  [handler](TaskEnding ending, IModule* module) { handler(ending, dynamic_cast<T*>(module)); });
     }
 };
 

@@ -16,8 +16,7 @@ class ReflectionUtils {
 public:
     // A new instance of the registered type of that name, as a Base; null when there is none,
     // when it has no constructor without parameters or when it is not a Base. Logs nothing.
-    template <class Base>
-    static std::unique_ptr<Base> Create(std::string_view typeName)
+    template <class Base> static std::unique_ptr<Base> Create(std::string_view typeName)
     {
         const Engine::TypeInfo* info = Engine::TypeRegistry::Instance().Find(typeName);
         if (!info || !info->Implements<Base>())

@@ -25,14 +25,14 @@ public:
         Maker maker = [make](ICoroutineFactory& factory) -> std::shared_ptr<IService> { return make(factory); };
         FactoryAdder adder = [make](ServiceResolver& resolver, ICoroutineFactory& factory) {
             ICoroutineFactory* routines = &factory;
-            resolver.AddProvider<P>(std::function<std::shared_ptr<P>()>([make, routines]() { return make(*routines); }));
+            resolver.AddProvider<P>(
+                std::function<std::shared_ptr<P>()>([make, routines]() { return make(*routines); }));
         };
         Add(std::move(className), std::move(maker), std::move(adder));
     }
 
     // A new object of the class as I; null when no layer registered the class.
-    template <class I>
-    static std::shared_ptr<I> Make(std::string_view className, ICoroutineFactory& routineFactory)
+    template <class I> static std::shared_ptr<I> Make(std::string_view className, ICoroutineFactory& routineFactory)
     {
         if (const Maker* maker = FindMaker(className))
             return std::dynamic_pointer_cast<I>((*maker)(routineFactory));

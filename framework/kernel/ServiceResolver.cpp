@@ -122,7 +122,8 @@ IService* ServiceResolver::FetchService(const ServiceType& serviceType)
         return *bound;
     if (std::find(m_unprovidedServices.begin(), m_unprovidedServices.end(), serviceType) ==
         m_unprovidedServices.end()) {
-        CoreLogger::LogNotice(m_loggerModule, "requested service " + serviceType.name + " is not known to this container!");
+        CoreLogger::LogNotice(m_loggerModule,
+                              "requested service " + serviceType.name + " is not known to this container!");
         return nullptr;
     }
     for (IService* provider : m_activeProviders) {
@@ -150,8 +151,9 @@ std::vector<IService*> ServiceResolver::Candidates(const ServiceType& serviceTyp
     for (const auto& entry : m_dormantProviders)
         if (entry.Provider && Lists(entry.Provider, serviceType))
             matching.push_back(entry);
-    std::stable_sort(matching.begin(), matching.end(),
-                     [](const ProviderWithPriority& a, const ProviderWithPriority& b) { return a.Priority < b.Priority; });
+    std::stable_sort(
+        matching.begin(), matching.end(),
+        [](const ProviderWithPriority& a, const ProviderWithPriority& b) { return a.Priority < b.Priority; });
     std::vector<IService*> candidates;
     for (const auto& entry : matching)
         candidates.push_back(entry.Provider);
@@ -251,7 +253,8 @@ void ServiceResolver::GetAsync(const ServiceType& serviceType, std::function<voi
 Engine::Routine ServiceResolver::ActivateAsync(ServiceType serviceType, std::function<void(IService*)> handler)
 {
     // An undeclared service never activates anything.
-    if (std::find(m_unprovidedServices.begin(), m_unprovidedServices.end(), serviceType) == m_unprovidedServices.end()) {
+    if (std::find(m_unprovidedServices.begin(), m_unprovidedServices.end(), serviceType) ==
+        m_unprovidedServices.end()) {
         handler(nullptr);
         co_return;
     }

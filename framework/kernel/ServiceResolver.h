@@ -39,8 +39,7 @@ struct ServiceType {
     bool isService = false;
     std::function<bool(IService*)> implementedBy;
 
-    template <class T>
-    static ServiceType Of();
+    template <class T> static ServiceType Of();
     friend bool operator==(const ServiceType& a, const ServiceType& b) { return a.type == b.type; }
 };
 
@@ -53,18 +52,12 @@ public:
     virtual ITaskFactory* TaskFactory() const = 0;
 
     // The provider of T, activating one when needed; null when none can be.
-    template <class T>
-    T* Get()
-    {
-        return dynamic_cast<T*>(Get(ServiceType::Of<T>()));
-    }
+    template <class T> T* Get() { return dynamic_cast<T*>(Get(ServiceType::Of<T>())); }
     // Asynchronous form: Done and the provider, or Cancelled and null when none could be activated.
-    template <class T>
-    void Get(std::function<void(TaskEnding, T*)> handler)
+    template <class T> void Get(std::function<void(TaskEnding, T*)> handler)
     {
-        GetAsync(ServiceType::Of<T>(), [handler](TaskEnding ending, IService* provider) {
-            handler(ending, dynamic_cast<T*>(provider));
-        });
+        GetAsync(ServiceType::Of<T>(),
+                 [handler](TaskEnding ending, IService* provider) { handler(ending, dynamic_cast<T*>(provider)); });
     }
     virtual void GetAsync(const ServiceType& serviceType, std::function<void(TaskEnding, IService*)> handler) = 0;
 };
@@ -94,8 +87,7 @@ public:
     // A factory for the concrete class P; a second one for the same class replaces the first.
     // The provider made is kept alive by the resolver once activated. The services P lists are
     // read from the type registry unless given as Interfaces.
-    template <class P, class... Interfaces>
-    void AddProvider(std::function<std::shared_ptr<P>()> factory);
+    template <class P, class... Interfaces> void AddProvider(std::function<std::shared_ptr<P>()> factory);
 
     IService* Get(const ServiceType& serviceType) override;
     using IServiceResolver::Get;
@@ -148,8 +140,7 @@ std::string ServiceTypeName(std::type_index type);
 bool RegistryLists(std::type_index concrete, std::type_index service, bool& known);
 } // namespace detail
 
-template <class T>
-ServiceType ServiceType::Of()
+template <class T> ServiceType ServiceType::Of()
 {
     ServiceType result;
     result.type = typeid(T);
@@ -162,8 +153,7 @@ ServiceType ServiceType::Of()
     return result;
 }
 
-template <class P, class... Interfaces>
-void ServiceResolver::AddProvider(std::function<std::shared_ptr<P>()> factory)
+template <class P, class... Interfaces> void ServiceResolver::AddProvider(std::function<std::shared_ptr<P>()> factory)
 {
     FactoryEntry entry;
     entry.make = [factory]() -> std::shared_ptr<IService> { return factory(); };

@@ -52,7 +52,8 @@ void SplashScreen::Start()
     camera->GetTransform().SetPosition(Engine::Vector3(0, 0, -1));
     _captureCamera = std::make_unique<CaptureCamera>(*camera);
     if (transition.effect) {
-        ShaderProcessor* processor = GameObjectExtensions::AddMissingComponent<ShaderProcessor>(*camera->GetSceneObject());
+        ShaderProcessor* processor =
+            GameObjectExtensions::AddMissingComponent<ShaderProcessor>(*camera->GetSceneObject());
         auto material = Engine::Material::Copy(*transition.effect);
         material->SetTexture("_tex1", _captureCamera->Texture());
         material->SetFloat("_startTime", 0);

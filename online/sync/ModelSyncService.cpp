@@ -14,10 +14,7 @@ bool ModelSyncService::IsUploadScene()
 }
 
 namespace {
-Engine::Routine Nothing()
-{
-    co_return;
-}
+Engine::Routine Nothing() { co_return; }
 } // namespace
 
 Engine::Routine ModelSyncService::UploadWhenAllowed(std::function<Engine::Routine()> send)

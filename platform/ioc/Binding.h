@@ -59,8 +59,7 @@ public:
 private:
     friend class InjectionBinder;
     friend class BindingStore;
-    template <class...>
-    friend class BindingBuilder;
+    template <class...> friend class BindingBuilder;
 
     BindingStore* CurrentStore() const;
     void AddKey(std::type_index key);

@@ -154,12 +154,13 @@ CommandBinding& CommandBinder::Add(std::type_index signalType, std::shared_ptr<B
     if (binding->m_signal) {
         std::weak_ptr<detail::CommandBinderCore> core = m_core;
         std::weak_ptr<CommandBinding> weakBinding = binding;
-        binding->m_connection = binding->m_signal->AddPayloadListener([core, weakBinding](const SignalPayload& payload) {
-            auto c = core.lock();
-            auto b = weakBinding.lock();
-            if (c && b)
-                c->Trigger(b, payload);
-        });
+        binding->m_connection =
+            binding->m_signal->AddPayloadListener([core, weakBinding](const SignalPayload& payload) {
+                auto c = core.lock();
+                auto b = weakBinding.lock();
+                if (c && b)
+                    c->Trigger(b, payload);
+            });
     } else {
         Engine::Debug::LogError("Commands: no instance of " + SimpleTypeName(signalType) +
                                 " to bind commands to; the binding never runs");

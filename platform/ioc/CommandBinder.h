@@ -31,11 +31,7 @@ struct CommandStep {
     std::type_index type = typeid(void);
 };
 
-template <class C>
-std::shared_ptr<Command> MakeCommand(InjectionBinder& binder)
-{
-    return binder.Create<C>();
-}
+template <class C> std::shared_ptr<Command> MakeCommand(InjectionBinder& binder) { return binder.Create<C>(); }
 
 class CommandBinderCore;
 } // namespace detail
@@ -43,8 +39,7 @@ class CommandBinderCore;
 class CommandBinding {
 public:
     // Appends a command to run on each dispatch.
-    template <class C>
-    CommandBinding& To()
+    template <class C> CommandBinding& To()
     {
         static_assert(std::is_base_of_v<Command, C>, "commands derive from Platform::Ioc::Command");
         static_assert(Constructible<C>, "a command needs a default constructor or InjectConstructor");
@@ -95,8 +90,7 @@ public:
     CommandBinder(const CommandBinder&) = delete;
     CommandBinder& operator=(const CommandBinder&) = delete;
 
-    template <class S>
-    CommandBinding& Bind()
+    template <class S> CommandBinding& Bind()
     {
         static_assert(std::is_base_of_v<BaseSignal, S>, "commands are bound to signals");
         InjectionBinder& binder = Injection();
@@ -106,19 +100,14 @@ public:
     }
 
     // The first binding of S with that name, or null.
-    template <class S>
-    CommandBinding* GetBinding(std::string_view name = {}) const
+    template <class S> CommandBinding* GetBinding(std::string_view name = {}) const
     {
         return GetBinding(typeid(S), name);
     }
     CommandBinding* GetBinding(std::type_index signal, std::string_view name = {}) const;
 
     // Removes every binding of S with that name; commands already running go on.
-    template <class S>
-    void Unbind(std::string_view name = {})
-    {
-        Unbind(typeid(S), name);
-    }
+    template <class S> void Unbind(std::string_view name = {}) { Unbind(typeid(S), name); }
     void Unbind(std::type_index signal, std::string_view name = {});
     void UnbindAll();
 

@@ -25,7 +25,9 @@ Context::Context(Engine::Component& contextView)
 
     m_injectionBinder.Bind<Context>().ToValue(this);
     m_injectionBinder.Bind<CommandBinder>().ToValue(&m_commandBinder);
-    m_injectionBinder.Bind<Engine::SceneObject>().ToValue(contextView.GetSceneObject()).ToName(ContextKeys::ContextView);
+    m_injectionBinder.Bind<Engine::SceneObject>()
+        .ToValue(contextView.GetSceneObject())
+        .ToName(ContextKeys::ContextView);
 }
 
 Context::~Context()
@@ -82,7 +84,8 @@ void Context::AddView(View& view)
 
 void Context::RemoveView(View& view)
 {
-    auto it = std::find_if(m_views.begin(), m_views.end(), [&](const Engine::Ref<View>& v) { return v.Get() == &view; });
+    auto it =
+        std::find_if(m_views.begin(), m_views.end(), [&](const Engine::Ref<View>& v) { return v.Get() == &view; });
     if (it == m_views.end())
         return;
     m_views.erase(it);
@@ -96,7 +99,8 @@ bool Context::HasView(const View& view) const
 
 size_t Context::ViewCount() const
 {
-    return static_cast<size_t>(std::count_if(m_views.begin(), m_views.end(), [](const Engine::Ref<View>& v) { return v.IsAlive(); }));
+    return static_cast<size_t>(
+        std::count_if(m_views.begin(), m_views.end(), [](const Engine::Ref<View>& v) { return v.IsAlive(); }));
 }
 
 } // namespace Platform::Ioc

@@ -31,7 +31,10 @@ InjectionBinder::InjectionBinder(std::shared_ptr<BindingStore> crossContext)
 
 InjectionBinder::~InjectionBinder() = default;
 
-void InjectionBinder::LogInjectionError(const std::string& message) { Engine::Debug::LogError("Injection: " + message); }
+void InjectionBinder::LogInjectionError(const std::string& message)
+{
+    Engine::Debug::LogError("Injection: " + message);
+}
 
 std::shared_ptr<Binding> InjectionBinder::NewBinding()
 {

@@ -32,29 +32,38 @@ namespace Platform::Ioc {
 class InjectionBinder;
 class Injections;
 
-template <class... Args>
-struct ConstructorArgs {};
+template <class... Args> struct ConstructorArgs {
+};
 
 template <class T>
-concept DeclaresInjections = requires(T& t, Injections& in) { t.DeclareInjections(in); };
+concept DeclaresInjections = requires(T& t, Injections& in)
+{
+    t.DeclareInjections(in);
+};
 template <class T>
-concept HasPostConstruct = requires(T& t) { t.PostConstruct(); };
+concept HasPostConstruct = requires(T& t)
+{
+    t.PostConstruct();
+};
 template <class T>
-concept HasInjectConstructor = requires { typename T::InjectConstructor; };
+concept HasInjectConstructor = requires
+{
+    typename T::InjectConstructor;
+};
 // A class the binder can make: not abstract, and default-constructible or with InjectConstructor.
 template <class T>
-concept Constructible = std::is_class_v<T> && !std::is_abstract_v<T> &&
-                        (HasInjectConstructor<T> || std::is_default_constructible_v<T>);
+concept Constructible =
+    std::is_class_v<T> && !std::is_abstract_v<T> && (HasInjectConstructor<T> || std::is_default_constructible_v<T>);
 
 namespace detail {
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct IsRef : std::false_type {};
-template <class T>
-struct IsRef<Engine::Ref<T>> : std::true_type {};
+template <class T> struct IsSharedPtr : std::false_type {
+};
+template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+};
+template <class T> struct IsRef : std::false_type {
+};
+template <class T> struct IsRef<Engine::Ref<T>> : std::true_type {
+};
 template <class T>
 inline constexpr bool IsPlainValue = !std::is_pointer_v<T> && !IsSharedPtr<T>::value && !IsRef<T>::value;
 } // namespace detail
@@ -71,10 +80,8 @@ class Injector {
 public:
     explicit Injector(InjectionBinder& binder) : m_binder(&binder) {}
     // Fills the object's declared members, then runs its PostConstruct.
-    template <class T>
-    void Inject(T& object);
-    template <class K>
-    std::shared_ptr<K> GetInstance(std::string_view name = {});
+    template <class T> void Inject(T& object);
+    template <class K> std::shared_ptr<K> GetInstance(std::string_view name = {});
     InjectionBinder& Binder() const { return *m_binder; }
 
 private:
@@ -87,15 +94,11 @@ class Injections {
 public:
     Injections(InjectionBinder& binder, const std::type_info& target) : m_binder(binder), m_target(target) {}
 
+    template <class T> Injections& operator()(std::shared_ptr<T>& member, std::string_view name = {});
+    template <class T> Injections& operator()(T*& member, std::string_view name = {});
+    template <class T> Injections& operator()(Engine::Ref<T>& member, std::string_view name = {});
     template <class T>
-    Injections& operator()(std::shared_ptr<T>& member, std::string_view name = {});
-    template <class T>
-    Injections& operator()(T*& member, std::string_view name = {});
-    template <class T>
-    Injections& operator()(Engine::Ref<T>& member, std::string_view name = {});
-    template <class T>
-        requires detail::IsPlainValue<T>
-    Injections& operator()(T& member, std::string_view name = {});
+    requires detail::IsPlainValue<T> Injections& operator()(T& member, std::string_view name = {});
 
     // How many members could not be filled.
     int Failures() const { return m_failures; }
@@ -108,8 +111,7 @@ private:
     int m_failures = 0;
 };
 
-template <class... Keys>
-class BindingBuilder;
+template <class... Keys> class BindingBuilder;
 
 class InjectionBinder {
 public:
@@ -123,18 +125,12 @@ public:
 
     // A new binding answering every key in Keys. Until To or ToValue says otherwise it makes
     // the first key itself, a new instance per request, in this context only.
-    template <class... Keys>
-    BindingBuilder<Keys...> Bind();
+    template <class... Keys> BindingBuilder<Keys...> Bind();
 
     // This context's binding for the key, else the cross-context one, else null.
     Binding* GetBinding(std::type_index key, std::string_view name = {}) const;
-    template <class K>
-    Binding* GetBinding(std::string_view name = {}) const
-    {
-        return GetBinding(typeid(K), name);
-    }
-    template <class K>
-    bool HasBinding(std::string_view name = {}) const
+    template <class K> Binding* GetBinding(std::string_view name = {}) const { return GetBinding(typeid(K), name); }
+    template <class K> bool HasBinding(std::string_view name = {}) const
     {
         return GetBinding(typeid(K), name) != nullptr;
     }
@@ -142,23 +138,14 @@ public:
     // Removes the key from this context's binding, or, when this context has none, from the
     // cross-context binding. Other keys of the same binding stay. A missing binding is no error.
     void Unbind(std::type_index key, std::string_view name = {});
-    template <class K>
-    void Unbind(std::string_view name = {})
-    {
-        Unbind(typeid(K), name);
-    }
+    template <class K> void Unbind(std::string_view name = {}) { Unbind(typeid(K), name); }
     // Removes the key from the cross-context store only.
     void UnbindCrossContext(std::type_index key, std::string_view name = {});
-    template <class K>
-    void UnbindCrossContext(std::string_view name = {})
-    {
-        UnbindCrossContext(typeid(K), name);
-    }
+    template <class K> void UnbindCrossContext(std::string_view name = {}) { UnbindCrossContext(typeid(K), name); }
 
     // The instance bound to K (made on the first request for a single instance); null, with an
     // error line, when there is none.
-    template <class K>
-    std::shared_ptr<K> GetInstance(std::string_view name = {})
+    template <class K> std::shared_ptr<K> GetInstance(std::string_view name = {})
     {
         return std::static_pointer_cast<K>(Resolve(typeid(K), name).object);
     }
@@ -166,11 +153,9 @@ public:
     Resolution Resolve(std::type_index key, std::string_view name = {});
 
     // Makes a V that no binding holds: constructor arguments, members and PostConstruct.
-    template <class V>
-    std::shared_ptr<V> Create();
+    template <class V> std::shared_ptr<V> Create();
     // Fills an existing object's members, then runs its PostConstruct.
-    template <class T>
-    void InjectInto(T& object);
+    template <class T> void InjectInto(T& object);
 
     Injector& GetInjector() { return m_injector; }
     const std::shared_ptr<BindingStore>& LocalStore() const { return m_local; }
@@ -195,20 +180,16 @@ public:
     };
 
     // Only the constructor step of Create: members are not filled, PostConstruct does not run.
-    template <class V>
-    std::shared_ptr<V> Construct();
+    template <class V> std::shared_ptr<V> Construct();
 
     // For Injections and builders.
     static void LogInjectionError(const std::string& message);
 
 private:
-    template <class...>
-    friend class BindingBuilder;
+    template <class...> friend class BindingBuilder;
 
-    template <class V, class... A>
-    std::shared_ptr<V> ConstructWith(ConstructorArgs<A...>);
-    template <class A>
-    std::remove_cvref_t<A> ResolveArgument();
+    template <class V, class... A> std::shared_ptr<V> ConstructWith(ConstructorArgs<A...>);
+    template <class A> std::remove_cvref_t<A> ResolveArgument();
 
     std::shared_ptr<Binding> NewBinding();
     detail::RawInstance Instance(Binding& binding, std::type_index key);
@@ -221,24 +202,20 @@ private:
 };
 
 namespace detail {
-template <class V>
-RawInstance CreateInstance(InjectionBinder& binder);
-template <class V>
-void FillInstance(InjectionBinder& binder, void* object)
+template <class V> RawInstance CreateInstance(InjectionBinder& binder);
+template <class V> void FillInstance(InjectionBinder& binder, void* object)
 {
     binder.InjectInto(*static_cast<V*>(object));
 }
 struct NoDefaultType {};
-template <class V, class K>
-RawInstance CastInstance(const RawInstance& object)
+template <class V, class K> RawInstance CastInstance(const RawInstance& object)
 {
     return std::static_pointer_cast<void>(std::static_pointer_cast<K>(std::static_pointer_cast<V>(object)));
 }
 } // namespace detail
 
 // The typed face of a new binding, returned by InjectionBinder::Bind. Keys are added before To.
-template <class... Keys>
-class BindingBuilder {
+template <class... Keys> class BindingBuilder {
     static_assert(sizeof...(Keys) > 0, "a binding needs a key");
     using First = std::tuple_element_t<0, std::tuple<Keys...>>;
 
@@ -250,8 +227,7 @@ public:
     }
 
     // Another key for the same binding; requests for either get the same single instance.
-    template <class K>
-    BindingBuilder<Keys..., K> Bind()
+    template <class K> BindingBuilder<Keys..., K> Bind()
     {
         if (m_binding->m_concrete && !m_binding->m_casts.contains(typeid(K))) {
             InjectionBinder::LogInjectionError("cannot add key " + SimpleTypeName<K>() +
@@ -264,8 +240,7 @@ public:
 
     // The class that serves the keys, made by the binder (a new instance per request unless
     // ToSingleton).
-    template <class V>
-    BindingBuilder& To()
+    template <class V> BindingBuilder& To()
     {
         static_assert((std::is_convertible_v<V*, Keys*> && ...), "the bound class must derive from every key");
         static_assert(Constructible<V>,
@@ -280,8 +255,7 @@ public:
 
     // An object that exists already. A std::shared_ptr shares ownership; a raw pointer is not
     // owned (an engine object then reads as gone once destroyed); anything else is copied.
-    template <class V>
-    BindingBuilder& ToValue(V&& value)
+    template <class V> BindingBuilder& ToValue(V&& value)
     {
         using D = std::decay_t<V>;
         if constexpr (detail::IsSharedPtr<D>::value) {
@@ -326,13 +300,11 @@ public:
     operator Binding&() const { return *m_binding; }
 
 private:
-    template <class...>
-    friend class BindingBuilder;
+    template <class...> friend class BindingBuilder;
     using NoDefault = detail::NoDefaultType;
     BindingBuilder(std::shared_ptr<Binding> binding, NoDefault) : m_binding(std::move(binding)) {}
 
-    template <class V>
-    void SetConcrete()
+    template <class V> void SetConcrete()
     {
         m_binding->m_concrete = std::type_index(typeid(V));
         m_binding->m_create = &detail::CreateInstance<V>;
@@ -341,8 +313,7 @@ private:
         (m_binding->m_casts.emplace(std::type_index(typeid(Keys)), &detail::CastInstance<V, Keys>), ...);
     }
 
-    template <class V>
-    void SetValue(detail::RawInstance instance)
+    template <class V> void SetValue(detail::RawInstance instance)
     {
         m_binding->m_kind = BindingKind::Value;
         m_binding->m_concrete = std::type_index(typeid(V));
@@ -359,16 +330,14 @@ private:
 
 // ---- templates ----
 
-template <class... Keys>
-BindingBuilder<Keys...> InjectionBinder::Bind()
+template <class... Keys> BindingBuilder<Keys...> InjectionBinder::Bind()
 {
     std::shared_ptr<Binding> binding = NewBinding();
     (binding->AddKey(typeid(Keys)), ...);
     return BindingBuilder<Keys...>(std::move(binding));
 }
 
-template <class V>
-std::shared_ptr<V> InjectionBinder::Construct()
+template <class V> std::shared_ptr<V> InjectionBinder::Construct()
 {
     try {
         if constexpr (HasInjectConstructor<V>)
@@ -376,20 +345,18 @@ std::shared_ptr<V> InjectionBinder::Construct()
         else
             return std::make_shared<V>();
     } catch (...) {
-        LogInjectionError("constructing " + SimpleTypeName<V>() + " failed: " +
-                          Engine::Debug::DescribeCurrentException());
+        LogInjectionError("constructing " + SimpleTypeName<V>() +
+                          " failed: " + Engine::Debug::DescribeCurrentException());
         return nullptr;
     }
 }
 
-template <class V, class... A>
-std::shared_ptr<V> InjectionBinder::ConstructWith(ConstructorArgs<A...>)
+template <class V, class... A> std::shared_ptr<V> InjectionBinder::ConstructWith(ConstructorArgs<A...>)
 {
     return std::make_shared<V>(ResolveArgument<A>()...);
 }
 
-template <class A>
-std::remove_cvref_t<A> InjectionBinder::ResolveArgument()
+template <class A> std::remove_cvref_t<A> InjectionBinder::ResolveArgument()
 {
     using D = std::remove_cvref_t<A>;
     if constexpr (detail::IsSharedPtr<D>::value) {
@@ -410,8 +377,7 @@ std::remove_cvref_t<A> InjectionBinder::ResolveArgument()
     }
 }
 
-template <class V>
-std::shared_ptr<V> InjectionBinder::Create()
+template <class V> std::shared_ptr<V> InjectionBinder::Create()
 {
     std::shared_ptr<V> object = Construct<V>();
     if (object)
@@ -419,8 +385,7 @@ std::shared_ptr<V> InjectionBinder::Create()
     return object;
 }
 
-template <class T>
-void InjectionBinder::InjectInto(T& object)
+template <class T> void InjectionBinder::InjectInto(T& object)
 {
     if constexpr (DeclaresInjections<T>) {
         Injections in(*this, typeid(object));
@@ -437,8 +402,7 @@ void InjectionBinder::InjectInto(T& object)
 }
 
 namespace detail {
-template <class V>
-RawInstance CreateInstance(InjectionBinder& binder)
+template <class V> RawInstance CreateInstance(InjectionBinder& binder)
 {
     if constexpr (Constructible<V>)
         return std::static_pointer_cast<void>(binder.Construct<V>());
@@ -447,20 +411,14 @@ RawInstance CreateInstance(InjectionBinder& binder)
 }
 } // namespace detail
 
-template <class T>
-void Injector::Inject(T& object)
-{
-    m_binder->InjectInto(object);
-}
+template <class T> void Injector::Inject(T& object) { m_binder->InjectInto(object); }
 
-template <class K>
-std::shared_ptr<K> Injector::GetInstance(std::string_view name)
+template <class K> std::shared_ptr<K> Injector::GetInstance(std::string_view name)
 {
     return m_binder->GetInstance<K>(name);
 }
 
-template <class T>
-Injections& Injections::operator()(std::shared_ptr<T>& member, std::string_view name)
+template <class T> Injections& Injections::operator()(std::shared_ptr<T>& member, std::string_view name)
 {
     Resolution r = m_binder.Resolve(typeid(std::remove_const_t<T>), name);
     if (r)
@@ -470,8 +428,7 @@ Injections& Injections::operator()(std::shared_ptr<T>& member, std::string_view 
     return *this;
 }
 
-template <class T>
-Injections& Injections::operator()(T*& member, std::string_view name)
+template <class T> Injections& Injections::operator()(T*& member, std::string_view name)
 {
     Resolution r = m_binder.Resolve(typeid(std::remove_const_t<T>), name);
     if (r && Shared(r, typeid(T)))
@@ -481,8 +438,7 @@ Injections& Injections::operator()(T*& member, std::string_view name)
     return *this;
 }
 
-template <class T>
-Injections& Injections::operator()(Engine::Ref<T>& member, std::string_view name)
+template <class T> Injections& Injections::operator()(Engine::Ref<T>& member, std::string_view name)
 {
     Resolution r = m_binder.Resolve(typeid(std::remove_const_t<T>), name);
     if (r && Shared(r, typeid(T)))
@@ -493,8 +449,7 @@ Injections& Injections::operator()(Engine::Ref<T>& member, std::string_view name
 }
 
 template <class T>
-    requires detail::IsPlainValue<T>
-Injections& Injections::operator()(T& member, std::string_view name)
+requires detail::IsPlainValue<T> Injections& Injections::operator()(T& member, std::string_view name)
 {
     Resolution r = m_binder.Resolve(typeid(T), name);
     if (r)

@@ -51,9 +51,8 @@ size_t ListenerList::RemoveIf(const std::function<bool(const ListenerEntry&)>& m
 
 size_t ListenerList::Count() const
 {
-    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(), [](const auto& e) {
-        return !e->removed && !e->guard.IsGone();
-    }));
+    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
+                                             [](const auto& e) { return !e->removed && !e->guard.IsGone(); }));
 }
 
 bool ListenerList::PrepareCall(ListenerEntry& entry)

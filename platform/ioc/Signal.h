@@ -45,8 +45,7 @@ struct MethodKey {
     std::array<unsigned char, 2 * sizeof(void*)> bytes{};
     bool operator==(const MethodKey&) const = default;
 
-    template <class T, class M>
-    static MethodKey Of(const T* object, M method)
+    template <class T, class M> static MethodKey Of(const T* object, M method)
     {
         static_assert(sizeof(M) <= sizeof(bytes), "member pointer larger than expected");
         MethodKey key;
@@ -76,8 +75,7 @@ struct ListenerEntry {
     ListenerGuard guard;
 };
 
-template <class... Args>
-struct TypedListener final : ListenerEntry {
+template <class... Args> struct TypedListener final : ListenerEntry {
     std::function<void(Args...)> fn;
 };
 
@@ -174,8 +172,7 @@ public:
 
     void RemoveListener(const Connection& connection);
     // Removes every listener added for `object` (member functions and owner-tied listeners).
-    template <class T>
-    void RemoveListeners(const T* object)
+    template <class T> void RemoveListeners(const T* object)
     {
         const void* asObject = object;
         if constexpr (std::is_base_of_v<Engine::Object, T>)
@@ -201,8 +198,7 @@ protected:
     std::shared_ptr<detail::ListenerList> m_listeners;
 };
 
-template <class... Args>
-class Signal : public BaseSignal {
+template <class... Args> class Signal : public BaseSignal {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -215,8 +211,7 @@ public:
     Connection AddOnce(const Engine::Object& owner, Listener fn) { return AddOwned(owner, std::move(fn), true); }
 
     // A listener that is dropped, uncalled, once the object behind `owner` is gone.
-    template <class T>
-    Connection AddListener(const std::weak_ptr<T>& owner, Listener fn)
+    template <class T> Connection AddListener(const std::weak_ptr<T>& owner, Listener fn)
     {
         detail::ListenerGuard guard;
         guard.weak = std::weak_ptr<const void>(owner);
@@ -230,19 +225,17 @@ public:
     // Member functions: removable again by (object, method), like a delegate. When T is an
     // engine object the listener is also dropped once the object is destroyed.
     template <class O, class T>
-        requires std::is_convertible_v<O*, T*>
-    Connection AddListener(O* object, void (T::*method)(Args...))
+    requires std::is_convertible_v<O*, T*> Connection AddListener(O* object, void (T::*method)(Args...))
     {
         return AddMethod(static_cast<T*>(object), method, false);
     }
     template <class O, class T>
-        requires std::is_convertible_v<O*, T*>
-    Connection AddOnce(O* object, void (T::*method)(Args...))
+    requires std::is_convertible_v<O*, T*> Connection AddOnce(O* object, void (T::*method)(Args...))
     {
         return AddMethod(static_cast<T*>(object), method, true);
     }
     template <class O, class T>
-        requires std::is_convertible_v<O*, T*>
+    requires std::is_convertible_v<O*, T*>
     void RemoveListener(O* object, void (T::*method)(Args...))
     {
         const detail::MethodKey key = detail::MethodKey::Of(static_cast<T*>(object), method);
@@ -317,8 +310,7 @@ private:
         return Add(std::move(entry));
     }
 
-    template <class T>
-    Connection AddMethod(T* object, void (T::*method)(Args...), bool once)
+    template <class T> Connection AddMethod(T* object, void (T::*method)(Args...), bool once)
     {
         detail::ListenerGuard guard;
         if constexpr (std::is_base_of_v<Engine::Object, T>) {
@@ -326,16 +318,15 @@ private:
                 guard = Owned(*object);
         }
         Entry* entry = nullptr;
-        Connection c = AddEntry([object, method](Args... args) { (object->*method)(args...); }, once,
-                                std::move(guard), &entry);
+        Connection c =
+            AddEntry([object, method](Args... args) { (object->*method)(args...); }, once, std::move(guard), &entry);
         entry->object = object;
         entry->hasMethod = true;
         entry->method = detail::MethodKey::Of(object, method);
         return c;
     }
 
-    template <size_t... I>
-    bool DispatchArgsImpl(std::vector<std::any>& args, std::index_sequence<I...>)
+    template <size_t... I> bool DispatchArgsImpl(std::vector<std::any>& args, std::index_sequence<I...>)
     {
         if (args.size() != sizeof...(Args) || ((std::any_cast<std::decay_t<Args>>(&args[I]) == nullptr) || ...)) {
             RefuseArgs(args.size());

@@ -16,10 +16,6 @@ std::string FullTypeName(std::type_index type);
 std::string SimpleTypeName(const std::type_info& type);
 std::string SimpleTypeName(std::type_index type);
 
-template <class T>
-std::string SimpleTypeName()
-{
-    return SimpleTypeName(typeid(T));
-}
+template <class T> std::string SimpleTypeName() { return SimpleTypeName(typeid(T)); }
 
 } // namespace Platform::Ioc

@@ -72,8 +72,7 @@ public:
     ~ContextView() override;
 
     // Makes the context this component anchors (C's constructor takes the component first).
-    template <class C, class... A>
-    C& CreateContext(A&&... args);
+    template <class C, class... A> C& CreateContext(A&&... args);
 
     Context* context() const override { return m_context; }
     void SetContext(Context* context) override { m_context = context; }
@@ -98,8 +97,7 @@ private:
 
 namespace Platform::Ioc {
 
-template <class C, class... A>
-C& ContextView::CreateContext(A&&... args)
+template <class C, class... A> C& ContextView::CreateContext(A&&... args)
 {
     static_assert(std::is_base_of_v<Context, C>, "ContextView anchors contexts");
     auto context = std::make_unique<C>(*this, std::forward<A>(args)...);

@@ -38,8 +38,7 @@ std::optional<ParsedDateTime> ParseDateTime(std::string_view text);
 
 // A Codec for date-time classes built from ticks (T(int64_t)) that report them (Ticks()):
 //     template <> struct Platform::Json::Codec<MyDateTime> : Platform::Json::TicksDateTimeCodec<MyDateTime> {};
-template <class T>
-struct TicksDateTimeCodec {
+template <class T> struct TicksDateTimeCodec {
     static void Write(Value& out, const T& v) { out = FormatRowDateTime(v.Ticks()); }
     static bool Read(const Value& in, T& v)
     {

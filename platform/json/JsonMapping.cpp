@@ -12,8 +12,7 @@ std::optional<Value> Parse(std::string_view text)
 
 namespace {
 // Reads the named float members of an object; all must be numbers.
-template <size_t N>
-bool ReadFloats(const Value& in, const char* const (&names)[N], float* (&&targets)[N])
+template <size_t N> bool ReadFloats(const Value& in, const char* const (&names)[N], float* (&&targets)[N])
 {
     if (!in.is_object())
         return false;

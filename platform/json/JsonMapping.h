@@ -43,39 +43,37 @@ namespace Platform::Json {
 using Value = nlohmann::ordered_json;
 
 // Customisation point: static void Write(Value&, const T&) and static bool Read(const Value&, T&).
-template <class T, class Enable = void>
-struct Codec;
+template <class T, class Enable = void> struct Codec;
 
 class Reader;
 class Writer;
 
 template <class T>
-concept Record = requires(T& t, Writer& w, Reader& r) {
+concept Record = requires(T& t, Writer& w, Reader& r)
+{
     t.Fields(w);
     t.Fields(r);
 };
 
 template <class T>
-concept Mappable = requires(Value& out, const Value& in, const T& cv, T& v) {
+concept Mappable = requires(Value& out, const Value& in, const T& cv, T& v)
+{
     Codec<T>::Write(out, cv);
-    { Codec<T>::Read(in, v) } -> std::convertible_to<bool>;
+    {
+        Codec<T>::Read(in, v)
+        } -> std::convertible_to<bool>;
 };
 
 // Fills a JSON object from a record's fields.
 class Writer {
 public:
     explicit Writer(Value& object) : m_object(object) {}
-    template <class T>
-    Writer& operator()(std::string_view name, const T& member)
+    template <class T> Writer& operator()(std::string_view name, const T& member)
     {
         Codec<T>::Write(m_object[std::string(name)], member);
         return *this;
     }
-    template <class T>
-    Writer& WriteOnly(std::string_view name, const T& value)
-    {
-        return (*this)(name, value);
-    }
+    template <class T> Writer& WriteOnly(std::string_view name, const T& value) { return (*this)(name, value); }
 
 private:
     Value& m_object;
@@ -85,8 +83,7 @@ private:
 class Reader {
 public:
     Reader(const Value& object, std::vector<std::string>& problems) : m_object(object), m_problems(problems) {}
-    template <class T>
-    Reader& operator()(std::string_view name, T& member)
+    template <class T> Reader& operator()(std::string_view name, T& member)
     {
         auto it = m_object.find(std::string(name));
         if (it == m_object.end())
@@ -98,16 +95,11 @@ public:
             m_problems.push_back(std::string(name) + ": " + Engine::JsonDescribe(*it) + " does not fit; default kept");
         return *this;
     }
-    template <class T>
-    Reader& WriteOnly(std::string_view, const T&)
-    {
-        return *this;
-    }
+    template <class T> Reader& WriteOnly(std::string_view, const T&) { return *this; }
 
     // Reading starts from the current value where it can be copied, so a nested record keeps
     // its defaults for members its JSON lacks.
-    template <class T>
-    static T StartFrom(const T& current)
+    template <class T> static T StartFrom(const T& current)
     {
         if constexpr (std::is_copy_constructible_v<T>)
             return current;
@@ -122,8 +114,7 @@ private:
 
 // ---- whole values ----
 
-template <Mappable T>
-Value ToValue(const T& value)
+template <Mappable T> Value ToValue(const T& value)
 {
     Value out;
     Codec<T>::Write(out, value);
@@ -131,8 +122,7 @@ Value ToValue(const T& value)
 }
 
 // JSON text of the value; pretty text is indented by two spaces.
-template <Mappable T>
-std::string ToJson(const T& value, bool pretty = false)
+template <Mappable T> std::string ToJson(const T& value, bool pretty = false)
 {
     return ToValue(value).dump(pretty ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -157,8 +147,7 @@ private:
 // Reads `value` from a JSON value. Returns false when the value does not fit at its top level
 // (then `value` is unchanged); members that do not fit keep their defaults and are listed in
 // `problems` when given.
-template <Mappable T>
-bool FromValue(const Value& json, T& value, std::vector<std::string>* problems = nullptr)
+template <Mappable T> bool FromValue(const Value& json, T& value, std::vector<std::string>* problems = nullptr)
 {
     std::vector<std::string> local;
     detail::ProblemScope scope(problems ? *problems : local);
@@ -172,8 +161,7 @@ bool FromValue(const Value& json, T& value, std::vector<std::string>* problems =
 }
 
 // Parses JSON text first; text that is not JSON gives false and leaves `value` unchanged.
-template <Mappable T>
-bool FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr)
+template <Mappable T> bool FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr)
 {
     Value json = Value::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) {
@@ -189,8 +177,7 @@ std::optional<Value> Parse(std::string_view text);
 
 // ---- codecs ----
 
-template <>
-struct Codec<bool> {
+template <> struct Codec<bool> {
     static void Write(Value& out, bool v) { out = v; }
     static bool Read(const Value& in, bool& v)
     {
@@ -201,8 +188,7 @@ struct Codec<bool> {
     }
 };
 
-template <class T>
-struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+template <class T> struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Write(Value& out, T v) { out = v; }
     static bool Read(const Value& in, T& v)
     {
@@ -239,8 +225,7 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
     }
 };
 
-template <class T>
-struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+template <class T> struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     // Widened to double: 0.4f is written as 0.4000000059604645.
     static void Write(Value& out, T v) { out = static_cast<double>(v); }
     static bool Read(const Value& in, T& v)
@@ -252,8 +237,7 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     }
 };
 
-template <class T>
-struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
+template <class T> struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     using U = std::underlying_type_t<T>;
     static void Write(Value& out, T v) { Codec<U>::Write(out, static_cast<U>(v)); }
     static bool Read(const Value& in, T& v)
@@ -266,8 +250,7 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     }
 };
 
-template <>
-struct Codec<std::string> {
+template <> struct Codec<std::string> {
     static void Write(Value& out, const std::string& v) { out = v; }
     static bool Read(const Value& in, std::string& v)
     {
@@ -282,8 +265,7 @@ struct Codec<std::string> {
     }
 };
 
-template <>
-struct Codec<Value> {
+template <> struct Codec<Value> {
     static void Write(Value& out, const Value& v) { out = v; }
     static bool Read(const Value& in, Value& v)
     {
@@ -292,8 +274,7 @@ struct Codec<Value> {
     }
 };
 
-template <class T>
-struct Codec<std::optional<T>> {
+template <class T> struct Codec<std::optional<T>> {
     static void Write(Value& out, const std::optional<T>& v)
     {
         if (v)
@@ -315,8 +296,7 @@ struct Codec<std::optional<T>> {
     }
 };
 
-template <class P, class T>
-struct PointerCodec {
+template <class P, class T> struct PointerCodec {
     static void Write(Value& out, const P& v)
     {
         if (v)
@@ -337,13 +317,12 @@ struct PointerCodec {
         return true;
     }
 };
-template <class T>
-struct Codec<std::shared_ptr<T>> : PointerCodec<std::shared_ptr<T>, T> {};
-template <class T>
-struct Codec<std::unique_ptr<T>> : PointerCodec<std::unique_ptr<T>, T> {};
+template <class T> struct Codec<std::shared_ptr<T>> : PointerCodec<std::shared_ptr<T>, T> {
+};
+template <class T> struct Codec<std::unique_ptr<T>> : PointerCodec<std::unique_ptr<T>, T> {
+};
 
-template <class T>
-struct Codec<std::vector<T>> {
+template <class T> struct Codec<std::vector<T>> {
     static void Write(Value& out, const std::vector<T>& v)
     {
         out = Value::array();
@@ -376,8 +355,7 @@ struct Codec<std::vector<T>> {
     }
 };
 
-template <class M>
-struct MapCodec {
+template <class M> struct MapCodec {
     using K = typename M::key_type;
     using T = typename M::mapped_type;
     static_assert(std::is_same_v<K, std::string> || std::is_integral_v<K>, "map keys are texts or integers");
@@ -423,13 +401,13 @@ struct MapCodec {
         return true;
     }
 };
-template <class K, class T, class C, class A>
-struct Codec<std::map<K, T, C, A>> : MapCodec<std::map<K, T, C, A>> {};
+template <class K, class T, class C, class A> struct Codec<std::map<K, T, C, A>> : MapCodec<std::map<K, T, C, A>> {
+};
 template <class K, class T, class H, class E, class A>
-struct Codec<std::unordered_map<K, T, H, E, A>> : MapCodec<std::unordered_map<K, T, H, E, A>> {};
+struct Codec<std::unordered_map<K, T, H, E, A>> : MapCodec<std::unordered_map<K, T, H, E, A>> {
+};
 
-template <Record T>
-struct Codec<T> {
+template <Record T> struct Codec<T> {
     static void Write(Value& out, const T& v)
     {
         out = Value::object();
@@ -448,28 +426,23 @@ struct Codec<T> {
 };
 
 // Engine vectors and colours as objects of their components: {"x":..,"y":..,"z":..}.
-template <>
-struct Codec<Engine::Vector2> {
+template <> struct Codec<Engine::Vector2> {
     static void Write(Value& out, const Engine::Vector2& v);
     static bool Read(const Value& in, Engine::Vector2& v);
 };
-template <>
-struct Codec<Engine::Vector3> {
+template <> struct Codec<Engine::Vector3> {
     static void Write(Value& out, const Engine::Vector3& v);
     static bool Read(const Value& in, Engine::Vector3& v);
 };
-template <>
-struct Codec<Engine::Vector4> {
+template <> struct Codec<Engine::Vector4> {
     static void Write(Value& out, const Engine::Vector4& v);
     static bool Read(const Value& in, Engine::Vector4& v);
 };
-template <>
-struct Codec<Engine::Quaternion> {
+template <> struct Codec<Engine::Quaternion> {
     static void Write(Value& out, const Engine::Quaternion& v);
     static bool Read(const Value& in, Engine::Quaternion& v);
 };
-template <>
-struct Codec<Engine::Color> {
+template <> struct Codec<Engine::Color> {
     static void Write(Value& out, const Engine::Color& v);
     static bool Read(const Value& in, Engine::Color& v);
 };

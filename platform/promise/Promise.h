@@ -37,8 +37,7 @@ public:
     std::string Message() const { return what(); }
 };
 
-template <class T = void>
-class Promise;
+template <class T = void> class Promise;
 
 namespace detail {
 
@@ -47,15 +46,13 @@ void LogCallbackFailure();
 // The current exception as a rejection reason; PromiseError keeps its message.
 PromiseError CurrentExceptionAsError();
 
-template <class T>
-struct IsPromise : std::false_type {};
-template <class T>
-struct IsPromise<Promise<T>> : std::true_type {
+template <class T> struct IsPromise : std::false_type {
+};
+template <class T> struct IsPromise<Promise<T>> : std::true_type {
     using Value = T;
 };
 
-template <class T>
-struct PromiseCore {
+template <class T> struct PromiseCore {
     using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
     PromiseState state = PromiseState::Pending;
     std::optional<Stored> value;
@@ -74,8 +71,7 @@ struct PromiseCore {
 
 } // namespace detail
 
-template <class T>
-class Promise {
+template <class T> class Promise {
     using Core = detail::PromiseCore<T>;
     using Stored = typename Core::Stored;
 
@@ -85,16 +81,13 @@ public:
     // A new pending promise.
     Promise() : m_core(std::make_shared<Core>()) {}
 
-    static Promise Resolved()
-        requires std::is_void_v<T>
+    static Promise Resolved() requires std::is_void_v<T>
     {
         Promise p;
         p.Resolve();
         return p;
     }
-    template <class U>
-    static Promise Resolved(U&& value)
-        requires(!std::is_void_v<T>)
+    template <class U> static Promise Resolved(U&& value) requires(!std::is_void_v<T>)
     {
         Promise p;
         p.Resolve(std::forward<U>(value));
@@ -107,14 +100,8 @@ public:
         return p;
     }
 
-    void Resolve() const
-        requires std::is_void_v<T>
-    {
-        Settle(std::monostate{});
-    }
-    template <class U>
-    void Resolve(U&& value) const
-        requires(!std::is_void_v<T>)
+    void Resolve() const requires std::is_void_v<T> { Settle(std::monostate{}); }
+    template <class U> void Resolve(U&& value) const requires(!std::is_void_v<T>)
     {
         Settle(Stored(std::forward<U>(value)));
     }
@@ -140,8 +127,7 @@ public:
     const PromiseError* Error() const { return m_core->error ? &*m_core->error : nullptr; }
 
     // Runs `onResolved` with the value (none for Promise<>); see the class comment for the result.
-    template <class F>
-    auto Then(F onResolved) const
+    template <class F> auto Then(F onResolved) const
     {
         using R = ResultOf<F>;
         if constexpr (detail::IsPromise<R>::value) {
@@ -172,8 +158,7 @@ public:
     }
 
     // Both outcomes in one step; both callbacks return nothing.
-    template <class F, class G>
-    Promise<> Then(F onResolved, G onRejected) const
+    template <class F, class G> Promise<> Then(F onResolved, G onRejected) const
     {
         Promise<> next;
         When(
@@ -192,8 +177,7 @@ public:
     // Runs `onRejected` with the error. A handler that returns nothing gives a Promise<> that
     // resolves once this one resolved or the handler dealt with the rejection; for Promise<T>, a
     // handler returning T gives a Promise<T> with this one's value or the handler's.
-    template <class F>
-    auto Catch(F onRejected) const
+    template <class F> auto Catch(F onRejected) const
     {
         using R = std::invoke_result_t<F&, const PromiseError&>;
         if constexpr (std::is_void_v<R>) {
@@ -262,15 +246,13 @@ public:
     }
 
 private:
-    template <class>
-    friend class Promise;
+    template <class> friend class Promise;
 
     template <class F>
     using ResultOf = typename std::conditional_t<std::is_void_v<T>, std::invoke_result<F&>,
                                                  std::invoke_result<F&, const Stored&>>::type;
 
-    template <class F>
-    static decltype(auto) Call(F& f, const Stored& v)
+    template <class F> static decltype(auto) Call(F& f, const Stored& v)
     {
         if constexpr (std::is_void_v<T>)
             return f();

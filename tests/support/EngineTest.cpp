@@ -10,9 +10,8 @@ TempFolder::TempFolder()
 {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    m_path = std::filesystem::temp_directory_path() /
-             ("house-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-              std::to_string(rd()));
+    m_path = std::filesystem::temp_directory_path() / ("house-test-" + std::to_string(::getpid()) + "-" +
+                                                       std::to_string(counter++) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(m_path);
 }
 

@@ -1,13 +1,13 @@
+#include "engine/core/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
-#include "engine/core/Files.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -155,9 +155,9 @@ public:
     void OnRenderImage(RenderTexture* source, RenderTexture* destination) override
     {
         static auto shader = Shader::Define("Test/Invert", {2000, {}, [](const BlitContext& c) {
-                                                 Color s = c.source->Sample(c.uv.x, c.uv.y);
-                                                 return Color(1 - s.r, 1 - s.g, 1 - s.b, 1);
-                                             }});
+                                                                Color s = c.source->Sample(c.uv.x, c.uv.y);
+                                                                return Color(1 - s.r, 1 - s.g, 1 - s.b, 1);
+                                                            }});
         Material material(shader);
         Graphics::Blit(source, destination, material);
     }

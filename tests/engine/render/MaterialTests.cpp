@@ -1,9 +1,9 @@
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "engine/core/Files.h"
-#include "engine/core/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneFile.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -115,10 +115,10 @@ TEST_F(RendererMaterialTest, TexturesSpritesAndMaterialsLoadFromResourcesAndScen
     EXPECT_EQ(material->MainTexture(), texture);
     EXPECT_FLOAT_EQ(material->GetFloat("_Now"), 0.5f);
 
-    SceneObject* o = SceneFile::BuildObject(
-        nlohmann::json::parse(R"({"name": "Star", "components": [{"type": "SpriteRenderer",
+    SceneObject* o =
+        SceneFile::BuildObject(nlohmann::json::parse(R"({"name": "Star", "components": [{"type": "SpriteRenderer",
             "fields": {"sprite": "icons/star", "color": [1, 1, 1, 0.5], "sortingOrder": 4}}]})"),
-        nullptr, "test");
+                               nullptr, "test");
     ASSERT_TRUE(o);
     auto* renderer = o->GetComponent<SpriteRenderer>();
     ASSERT_TRUE(renderer);

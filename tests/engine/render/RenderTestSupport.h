@@ -29,7 +29,8 @@ protected:
         return Engine::Sprite::FromTexture(texture);
     }
 
-    static Engine::SpriteRenderer* AddSprite(Engine::Color color, Engine::Vector3 position, float scale = 1, int layer = 0)
+    static Engine::SpriteRenderer* AddSprite(Engine::Color color, Engine::Vector3 position, float scale = 1,
+                                             int layer = 0)
     {
         Engine::SceneObject* o = Engine::SceneObject::Create("Sprite");
         o->GetTransform().SetPosition(position);

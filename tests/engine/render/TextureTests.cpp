@@ -15,10 +15,13 @@ TEST(Texture2D, FloatToByteClampsScalesAndRoundsHalfToEven)
         float in;
         uint8_t out;
     } cases[] = {
-        {-0.5f, 0}, {0.0f, 0}, {1.0f, 255}, {7.0f, 255},
+        {-0.5f, 0},
+        {0.0f, 0},
+        {1.0f, 255},
+        {7.0f, 255},
         {127.5f / 255.0f, 128}, // half goes to the even neighbour
         {128.5f / 255.0f, 128},
-        {0.5f, 128},            // 127.5
+        {0.5f, 128}, // 127.5
         {1.5f / 255.0f, 2},
         {2.5f / 255.0f, 2},
     };

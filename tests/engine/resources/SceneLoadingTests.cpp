@@ -21,7 +21,10 @@ enum class Mood { Calm = 0, Happy = 3 };
 struct Segment {
     std::string sprite;
     float delay = 0;
-    static void DescribeFields(TypeBuilder<Segment>& t) { t.Field("sprite", &Segment::sprite).Field("delay", &Segment::delay); }
+    static void DescribeFields(TypeBuilder<Segment>& t)
+    {
+        t.Field("sprite", &Segment::sprite).Field("delay", &Segment::delay);
+    }
 };
 
 class Probe : public Component {
@@ -243,7 +246,7 @@ TEST_F(SceneLoadingTest, MembersOfTheWrongKindAreLoggedWithTheirPlaceAndTheRestL
         SceneManager::LoadScene("Main");
         EXPECT_NE(SceneObject::Find("Next"), nullptr);
         EXPECT_TRUE(Log().ContainsAny(c.logged)) << ::testing::PrintToString(Log().Messages(LogType::Warning))
-                                                  << ::testing::PrintToString(Log().Messages(LogType::Error));
+                                                 << ::testing::PrintToString(Log().Messages(LogType::Error));
     }
 }
 

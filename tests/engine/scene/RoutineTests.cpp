@@ -181,8 +181,8 @@ TEST_F(RoutineTest, EndOfFrameAndWaitingOnAnotherRoutine)
     m_host->StartRoutine(m_host->WaitOn(child));
     m_host->StartRoutine(m_host->EndOfFrame());
     Step(3);
-    EXPECT_THAT(m_host->log, ElementsAre("end-of-frame " + std::to_string(frame + 1),
-                                       "other done at " + std::to_string(frame + 2)));
+    EXPECT_THAT(m_host->log,
+                ElementsAre("end-of-frame " + std::to_string(frame + 1), "other done at " + std::to_string(frame + 2)));
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused)

@@ -91,7 +91,8 @@ TEST(ColorConversion, FloatToByteClampsAndRoundsHalfToEven)
         uint8_t out;
     };
     // 0.5 * 255 = 127.5 rounds to the even 128; 1.5/255 * 255 = 1.5 rounds to 2; 2.5 to 2.
-    const Case cases[] = {{-1.0f, 0}, {0.0f, 0}, {0.5f, 128}, {1.5f / 255, 2}, {2.5f / 255, 2}, {1.0f, 255}, {7.0f, 255}};
+    const Case cases[] = {{-1.0f, 0},      {0.0f, 0},   {0.5f, 128}, {1.5f / 255, 2},
+                          {2.5f / 255, 2}, {1.0f, 255}, {7.0f, 255}};
     for (const Case& c : cases)
         EXPECT_EQ(Color32::FromFloat(c.in), c.out) << c.in;
 }

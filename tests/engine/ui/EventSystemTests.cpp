@@ -166,7 +166,8 @@ TEST_F(EventSystemTest, PointerOverInterfaceForTheMouseAndForFingers)
 
 TEST_F(EventSystemTest, EventTriggerEntriesReceiveTheirKindsAndADisabledSystemSendsNothing)
 {
-    auto* trigger = AddImage(m_canvas, "Trigger", {100, 200}, {100, 100})->GetSceneObject()->AddComponent<EventTrigger>();
+    auto* trigger =
+        AddImage(m_canvas, "Trigger", {100, 200}, {100, 100})->GetSceneObject()->AddComponent<EventTrigger>();
     std::vector<std::string> log;
     trigger->Add(EventTriggerType::PointerClick, [&](BaseEventData&) { log.push_back("click"); });
     trigger->Add(EventTriggerType::PointerDown, [&](BaseEventData& e) {

@@ -211,8 +211,8 @@ TEST_F(WidgetTest, ScrollRectKeepsMovingAfterADragAndStopsOnRequest)
     SceneObject* view = AddRect(m_canvas, "View", {100, 200}, {200, 200});
     auto* scroll = view->AddComponent<ScrollRect>();
     view->AddComponent<Image>(); // takes the drag
-    auto* content = AddRect(view->GetComponent<RectTransform>(), "Content", {100, 100}, {200, 1000})
-                        ->GetComponent<RectTransform>();
+    auto* content =
+        AddRect(view->GetComponent<RectTransform>(), "Content", {100, 100}, {200, 1000})->GetComponent<RectTransform>();
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
     InputDriver::TouchDown(0, {100, 150});
@@ -258,7 +258,8 @@ TEST_F(WidgetTest, GridLayoutPlacesChildrenInCells)
     layout->SetPadding({5, 0, 10, 0});
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 5; ++i)
-        cells.push_back(AddRect(grid->GetComponent<RectTransform>(), "Cell", {0, 0}, {1, 1})->GetComponent<RectTransform>());
+        cells.push_back(
+            AddRect(grid->GetComponent<RectTransform>(), "Cell", {0, 0}, {1, 1})->GetComponent<RectTransform>());
     cells[3]->GetSceneObject()->SetActive(false);
     Canvas::ForceUpdateCanvases();
     // 200 wide: (200 - 5 + 10) / 60 = 3 columns.
@@ -318,10 +319,13 @@ public:
     void OnGUI() override
     {
         GUI::Label(Rect(0, 370, 150, 30), "fps 60");
-        window = GUI::Window(1, window, [this](int) {
-            if (GUI::Button(Rect(10, 20, 80, 30), "Close"))
-                ++clicks;
-        }, "Debug");
+        window = GUI::Window(
+            1, window,
+            [this](int) {
+                if (GUI::Button(Rect(10, 20, 80, 30), "Close"))
+                    ++clicks;
+            },
+            "Debug");
     }
 };
 

@@ -68,7 +68,8 @@ TEST(ColorUtils, GreysAndOpposite)
 {
     ExpectColor(ColorUtils::RGB2GRAY(Color(0, 0, 0, 1)), Color(107 / 255.0f, 107 / 255.0f, 107 / 255.0f, 1));
     ExpectColor(ColorUtils::RGB2GRAY(Color(1, 1, 1, 1)), Color(183 / 255.0f, 183 / 255.0f, 183 / 255.0f, 1));
-    ExpectColor(ColorUtils::RGB2GRAYBlack(Color(0, 0, 0, 0.5f)), Color(44 / 255.0f, 44 / 255.0f, 44 / 255.0f, 127 / 255.0f));
+    ExpectColor(ColorUtils::RGB2GRAYBlack(Color(0, 0, 0, 0.5f)),
+                Color(44 / 255.0f, 44 / 255.0f, 44 / 255.0f, 127 / 255.0f));
     ExpectColor(ColorUtils::Opposite(Color(1, 0, 0.5f, 1)), Color(0, 1, 128 / 255.0f, 1));
 }
 

@@ -123,7 +123,8 @@ TEST_F(CoreLoggerTest, ThresholdsFilterBySeverityAndTraceAlwaysWrites)
     CoreLogger::LogTrace("Audio", "always");
     CoreLogger::SetEnabled(false);
     CoreLogger::LogTrace(audio, "always");
-    EXPECT_THAT(m_provider.lines, ::testing::ElementsAre("warning|Audio|kept", "trace|Audio|always", "trace|Audio|always"));
+    EXPECT_THAT(m_provider.lines,
+                ::testing::ElementsAre("warning|Audio|kept", "trace|Audio|always", "trace|Audio|always"));
     // An unregistered name goes by the default module's threshold.
     EXPECT_EQ(CoreLogger::GetThreshold("Nobody"), 500);
 }
@@ -141,9 +142,9 @@ TEST_F(CoreLoggerTest, LogBySeverityNumberPicksTheForm)
 
 TEST_F(CoreLoggerTest, ParseSeverityIsExactCase)
 {
-    const std::map<std::string, int> cases = {{"Trace", 100}, {"Info", 200},    {"Debug", 300},  {"Notice", 400},
-                                              {"Warning", 500}, {"Error", 600}, {"Critical", 700}, {"error", 100},
-                                              {"", 100}};
+    const std::map<std::string, int> cases = {{"Trace", 100},    {"Info", 200},    {"Debug", 300},
+                                              {"Notice", 400},   {"Warning", 500}, {"Error", 600},
+                                              {"Critical", 700}, {"error", 100},   {"", 100}};
     for (const auto& [word, value] : cases)
         EXPECT_EQ(CoreLogger::ParseSeverity(word), value) << word;
 }
@@ -167,9 +168,9 @@ TEST_F(CoreLoggerTest, FrameworkModulesAreNumberedOneToSix)
     EXPECT_EQ(Vostrel::LoggerModules::SceneManager(), 1);
     EXPECT_EQ(Vostrel::LoggerModules::Tasks(), 5);
     EXPECT_EQ(Vostrel::LoggerModules::InputSystem(), 6);
-    EXPECT_THAT(CoreLogger::Modules(), ::testing::ElementsAre("Default", "SceneManager", "SocialServices",
-                                                              "AssetManager", "GameApplication", "Tasks",
-                                                              "InputSystem"));
+    EXPECT_THAT(CoreLogger::Modules(),
+                ::testing::ElementsAre("Default", "SceneManager", "SocialServices", "AssetManager", "GameApplication",
+                                       "Tasks", "InputSystem"));
 }
 
 TEST_F(CoreLoggerTest, FailedAssertLogsAndThrows)

@@ -116,8 +116,8 @@ TEST_F(CoroutineTaskTest, ExceptionPoliciesReportOnce)
         ExceptionHandling policy;
         std::string prefix;
     };
-    for (const Case& c : {Case{ExceptionHandling::ReportAsError, "error|Tasks|"},
-                          Case{ExceptionHandling::Ignore, "notice|Tasks|"}}) {
+    for (const Case& c :
+         {Case{ExceptionHandling::ReportAsError, "error|Tasks|"}, Case{ExceptionHandling::Ignore, "notice|Tasks|"}}) {
         *m_steps = 0;
         m_endings.clear();
         logger.lines.clear();

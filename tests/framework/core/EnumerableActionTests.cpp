@@ -12,15 +12,9 @@ using ::testing::ElementsAre;
 
 namespace {
 
-Engine::Routine WaitTwoSeconds()
-{
-    co_yield Engine::WaitForSeconds{2.0f};
-}
+Engine::Routine WaitTwoSeconds() { co_yield Engine::WaitForSeconds{2.0f}; }
 
-Engine::Routine YieldOnce()
-{
-    co_yield nullptr;
-}
+Engine::Routine YieldOnce() { co_yield nullptr; }
 
 Engine::Routine EndAtOnce() { co_return; }
 
@@ -80,7 +74,8 @@ TEST_F(EnumerableActionTest, MakersNamesAndEstimates)
     EXPECT_FLOAT_EQ(EnumerableAction::Null()->EstimateProgress(1), 1.0f);
     auto plain = EnumerableAction::Create([]() {});
     EXPECT_LT(plain->EstimateProgress(5), 1e-6f);
-    auto unnamed = EnumerableAction::Create(RoutineFactory(&EndAtOnce), []() { return 1; }, 4);
+    auto unnamed = EnumerableAction::Create(
+        RoutineFactory(&EndAtOnce), []() { return 1; }, 4);
     EXPECT_EQ(unnamed->Name(), "<unkonwn>");
     bool called = false;
     EXPECT_EQ(StepsOf(EnumerableAction::WrapAction([&called]() { called = true; })), 1);

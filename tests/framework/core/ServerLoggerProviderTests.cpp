@@ -125,7 +125,8 @@ TEST_F(ServerLoggerProviderTest, ProviderSetIsSentEvenWithTheLoggerDisabledAndBr
 
     std::string received = server.ReadUntil("caf?\r\n");
     EXPECT_THAT(received, HasSubstr("|debug|0:provider set\r\n"));
-    EXPECT_THAT(received, HasSubstr("+log|VostrelLog|Default|error|0:evil\\r\\n+log|VostrelLog|Default|info|0:forged\r\n"));
+    EXPECT_THAT(received,
+                HasSubstr("+log|VostrelLog|Default|error|0:evil\\r\\n+log|VostrelLog|Default|info|0:forged\r\n"));
     EXPECT_THAT(received, HasSubstr("+log|VostrelLog|Default|error|0:caf?\r\n"));
 }
 

@@ -1,5 +1,5 @@
-#include "framework/core/TaskFactory.h"
 #include "framework/core/TarnDispatcher.h"
+#include "framework/core/TaskFactory.h"
 
 #include "engine/scene/SceneObject.h"
 #include "tests/framework/core/FrameworkTest.h"
@@ -185,9 +185,7 @@ TEST_F(FactoryTest, WaitsOnTasks)
 
 TEST_F(FactoryTest, ConcatEndsAfterBoth)
 {
-    auto frames = [](int n) -> RoutineFactory {
-        return [n]() { return Frames(n); };
-    };
+    auto frames = [](int n) -> RoutineFactory { return [n]() { return Frames(n); }; };
     Engine::RoutineHandle one = factory->StartCoroutine(frames(1));
     Engine::RoutineHandle three = factory->StartCoroutine(frames(3));
     Engine::RoutineHandle both = factory->Concat(one, three);

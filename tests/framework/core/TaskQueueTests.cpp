@@ -37,11 +37,11 @@ TEST_F(TaskQueueTest, InstantTasksRunInOneFrameInOrderWithTheirLines)
     queue->Enqueue(Record("c"), "C");
     Step();
     EXPECT_THAT(m_ran, ElementsAre("a", "b", "c"));
-    EXPECT_THAT(logger.Matching("info|Queue|"),
-                ElementsAre("info|Queue|starting task...A", "info|Queue|done with task A, result: Done, time: 0.01666667",
-                            "info|Queue|starting task...B", "info|Queue|done with task B, result: Done, time: 0.01666667",
-                            "info|Queue|starting task...C",
-                            "info|Queue|done with task C, result: Done, time: 0.01666667"));
+    EXPECT_THAT(
+        logger.Matching("info|Queue|"),
+        ElementsAre("info|Queue|starting task...A", "info|Queue|done with task A, result: Done, time: 0.01666667",
+                    "info|Queue|starting task...B", "info|Queue|done with task B, result: Done, time: 0.01666667",
+                    "info|Queue|starting task...C", "info|Queue|done with task C, result: Done, time: 0.01666667"));
     EXPECT_EQ(queue->Count(), 0);
 }
 

@@ -42,8 +42,8 @@ TEST_F(WalletTest, IncreasesCreateEntriesAndTakeAnyAmount)
     EXPECT_EQ(m_wallet->GetCurrency("gems")->value, 0);
     EXPECT_FALSE(m_wallet->GetCurrency("hard"));
     EXPECT_EQ(m_wallet->GetIndex("hard"), -1);
-    EXPECT_THAT(m_events, testing::ElementsAre("increasing soft seen 0", "update 1", "increasing gems seen 0", "update 2",
-                                             "increasing soft seen 50", "update 2"));
+    EXPECT_THAT(m_events, testing::ElementsAre("increasing soft seen 0", "update 1", "increasing gems seen 0",
+                                               "update 2", "increasing soft seen 50", "update 2"));
     EXPECT_EQ(StoredState("currencyState"),
               R"({"currencies":[{"type":0,"key":"soft","value":-20},{"type":0,"key":"gems","value":0}]}|1)");
 }

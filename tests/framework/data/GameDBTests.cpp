@@ -80,9 +80,8 @@ protected:
 
     static GameDB::ConfigurationReader Config(const std::string& json)
     {
-        return [json](std::string_view id) {
-            return id == "database" ? DataElement::Parse(json) : DataElement::Null();
-        };
+        return
+            [json](std::string_view id) { return id == "database" ? DataElement::Parse(json) : DataElement::Null(); };
     }
 
     static std::string ReadBytes(const std::string& path)
@@ -307,7 +306,8 @@ TEST_F(GameDBFileTest, OnAndroidTheShippedCopyIsExtractedFirst)
     db.InitDB();
     const std::string extracted = Engine::Application::PersistentDataPath() + "/DB/AndroidTemp/game.db";
     EXPECT_EQ(db.DbStreamingAsset(), extracted);
-    EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB Android: Copied DB from streaming assets to temp folder:" + extracted));
+    EXPECT_TRUE(
+        Log().Contains(LogType::Log, "GameDB Android: Copied DB from streaming assets to temp folder:" + extracted));
     EXPECT_EQ(db.LoadStateText("currencyState"), "{}");
 }
 
@@ -348,8 +348,8 @@ TEST_F(GameDBFileTest, ALockedDatabaseIsRetriedAndLeftAlone)
 
         EXPECT_FALSE(db.UpdateState("currencyState", "{\"coins\":3}"));
         for (int n = 1; n <= 3; ++n)
-            EXPECT_TRUE(Log().Contains(LogType::Warning, "GameDB Query failed due locked database, retrying #" +
-                                                              std::to_string(n)));
+            EXPECT_TRUE(Log().Contains(LogType::Warning,
+                                       "GameDB Query failed due locked database, retrying #" + std::to_string(n)));
         EXPECT_TRUE(Log().Contains(LogType::Error, "GameDB Failed to perform query 3 times. Canceling query."));
         EXPECT_FALSE(std::filesystem::exists(LocalPath() + "2"));
         other.ExecuteScript("ROLLBACK;");

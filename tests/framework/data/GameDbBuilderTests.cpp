@@ -21,17 +21,32 @@ TEST_F(GameDbBuilderTest, TheShippedSourcesBuildADatabaseWithEveryTableTheGameUs
     ASSERT_TRUE(GameDbBuilder::Build(Testing::AssetsDir() / "DB", ShippedPath(), error)) << error;
 
     const auto tables = Query(ShippedPath(), "SELECT name FROM sqlite_master WHERE type='table'");
-    for (const char* table :
-         {"state", "sync_info", "db_version", "mirl_config", "achievement_config", "category_config",
-          "collectible_config", "event_config", "general_parameter_config", "item_config", "item_group_config",
-          "leaderboard_config", "rank_config", "reward_config", "reward_item_config", "text_config", "event_state",
-          "level_state", "relationship_score_state", "relationship_state", "request_state"})
+    for (const char* table : {"state",
+                              "sync_info",
+                              "db_version",
+                              "mirl_config",
+                              "achievement_config",
+                              "category_config",
+                              "collectible_config",
+                              "event_config",
+                              "general_parameter_config",
+                              "item_config",
+                              "item_group_config",
+                              "leaderboard_config",
+                              "rank_config",
+                              "reward_config",
+                              "reward_item_config",
+                              "text_config",
+                              "event_state",
+                              "level_state",
+                              "relationship_score_state",
+                              "relationship_state",
+                              "request_state"})
         EXPECT_THAT(tables, testing::Contains(table));
     EXPECT_THAT(Query(ShippedPath(), "SELECT state_id FROM state"),
-                testing::IsSupersetOf({"currencyState", "energyState", "inventoryState", "matchState",
-                                       "progressState", "rateUsState", "rewardState", "settingsState", "socialState",
-                                       "teamState", "weppCurrencyState", "weppDressState", "nailStateData",
-                                       "CategoryRVData"}));
+                testing::IsSupersetOf({"currencyState", "energyState", "inventoryState", "matchState", "progressState",
+                                       "rateUsState", "rewardState", "settingsState", "socialState", "teamState",
+                                       "weppCurrencyState", "weppDressState", "nailStateData", "CategoryRVData"}));
     EXPECT_EQ(Query(ShippedPath(), "SELECT mirl_config_id FROM mirl_config"), std::vector<std::string>{"Bindings"});
     EXPECT_EQ(Query(ShippedPath(), "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
 

@@ -19,11 +19,7 @@ struct WalletData : IStateData {
     std::map<std::string, int> coins;
     int version = 1;
     std::string GetStateName() const override { return "currencyState"; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("coins", coins)("version", version);
-    }
+    template <class V> void Fields(V& v) { v("coins", coins)("version", version); }
 };
 
 class WalletModel : public StateModel<WalletData> {
@@ -43,11 +39,7 @@ struct ItemConfig : IConfigData {
     std::string GetTableName() const override { return "item_config"; }
     std::string GetId() const override { return id; }
     std::string ToLogString() const override { return "item " + id; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id)("price", price);
-    }
+    template <class V> void Fields(V& v) { v("id", id)("price", price); }
 };
 class ItemConfigModel : public ConfigModel<ItemConfig> {};
 
@@ -56,11 +48,7 @@ struct LevelState : ISharedData {
     int score = 0;
     std::string GetTableName() const override { return "level_state"; }
     std::string GetId() const override { return id; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id)("score", score);
-    }
+    template <class V> void Fields(V& v) { v("id", id)("score", score); }
 };
 class LevelStateModel : public SharedStateModel<LevelState> {};
 
@@ -124,8 +112,8 @@ TEST_F(ModelTest, AMissingOrUnconvertibleStateRowLeavesFreshDefaults)
         {"no row", "", false},
         {"not JSON", "INSERT INTO state VALUES ('currencyState', 'coins=5', 0);", true},
         {"an array", "INSERT INTO state VALUES ('currencyState', '[1,2]', 0);", true},
-        {"a member of the wrong kind", R"(INSERT INTO state VALUES ('currencyState', '{"coins":"many","version":7}', 0);)",
-         true},
+        {"a member of the wrong kind",
+         R"(INSERT INTO state VALUES ('currencyState', '{"coins":"many","version":7}', 0);)", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,8 +165,9 @@ TEST_F(ModelTest, AConfigModelSkipsAMalformedRowAndLogsAtMost25Items)
     EXPECT_TRUE(Log().Contains(LogType::Error, "GameDB Loading config item failed by model exception:"));
     EXPECT_TRUE(Log().Contains(LogType::Error, "Skipped item: broken"));
     const auto lines = Log().Messages(LogType::Log);
-    auto load = std::find_if(lines.begin(), lines.end(),
-                             [](const std::string& l) { return l.starts_with("LOAD CONFIG (ItemConfigModel) got 30"); });
+    auto load = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("LOAD CONFIG (ItemConfigModel) got 30");
+    });
     ASSERT_NE(load, lines.end());
     EXPECT_THAT(*load, testing::HasSubstr("\nitem i24\n.... (Reached maximum items to display. Displayed 25 items "
                                           "out of 30)"));

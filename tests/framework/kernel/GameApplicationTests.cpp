@@ -22,9 +22,8 @@ TEST_F(GameApplicationTest, BlockingInitRunsEveryGroupInOrderAndStartsTheModules
     Engine::Routine init = app->Init(true);
     init.RunToEnd();
 
-    EXPECT_THAT(Testing::StageModule::s_events,
-                ElementsAre("stage -5.init", "stage 0.init", "stage 3.init", "stage -5.start", "stage 0.start",
-                            "stage 3.start"));
+    EXPECT_THAT(Testing::StageModule::s_events, ElementsAre("stage -5.init", "stage 0.init", "stage 3.init",
+                                                            "stage -5.start", "stage 0.start", "stage 3.start"));
     EXPECT_FALSE(m_initDone);
     EXPECT_EQ(logger.Matching("debug|GameApplication|requested blocking initialization of modules stages").size(), 3u);
     // The shipped "logger" configuration is read twice.
@@ -43,14 +42,18 @@ TEST_F(GameApplicationTest, NonBlockingStartUpResolvesServicesWaitsForIocAndRais
     // Reads during the start-up warn each time.
     GameApplication::Instance();
     GameApplication::Instance();
-    EXPECT_EQ(logger.Matching("warning|GameApplication|early access to application singleton - consider revising!").size(), 2u);
+    EXPECT_EQ(
+        logger.Matching("warning|GameApplication|early access to application singleton - consider revising!").size(),
+        2u);
 
     ASSERT_TRUE(StepUntilInitDone());
     EXPECT_EQ(Testing::ReadyContext::s_starts, 1);
     EXPECT_TRUE(app->IocServicesInitDone());
     EXPECT_EQ(logger.Matching("debug|GameApplication|GameApplication succesfully finished Init!").size(), 1u);
-    EXPECT_EQ(logger.Matching("debug|GameApplication|done preparing service ISceneManager: Done; provider is: "
-                              "RecordingSceneManager").size(),
+    EXPECT_EQ(logger
+                  .Matching("debug|GameApplication|done preparing service ISceneManager: Done; provider is: "
+                            "RecordingSceneManager")
+                  .size(),
               1u);
     EXPECT_NE(dynamic_cast<Testing::RecordingSceneManager*>(app->SceneManager()), nullptr);
     Step(30);
@@ -64,8 +67,10 @@ TEST_F(GameApplicationTest, AServiceWithoutProviderKeepsItsWorkingInitialService
     ASSERT_NE(initial, nullptr);
     app->StartRoutine(app->Init(false));
     Step(10);
-    EXPECT_EQ(logger.Matching("debug|GameApplication|done preparing service IConfigurationService: Done; provider "
-                              "is: null").size(),
+    EXPECT_EQ(logger
+                  .Matching("debug|GameApplication|done preparing service IConfigurationService: Done; provider "
+                            "is: null")
+                  .size(),
               1u);
     EXPECT_EQ(app->Configuration(), initial);
     // No layer registered an asset manager here, so it stays as it was (none).
@@ -91,7 +96,8 @@ TEST_F(GameApplicationTest, ASlowStartUpWarnsOnEveryFrameAfterTheTimeOutAndStill
     Step(20 * 60 - 1);
     EXPECT_TRUE(logger.Matching("warning|GameApplication|timeout in creating GameApplication object").empty());
     Step(60);
-    const size_t warnings = logger.Matching("warning|GameApplication|timeout in creating GameApplication object").size();
+    const size_t warnings =
+        logger.Matching("warning|GameApplication|timeout in creating GameApplication object").size();
     EXPECT_GE(warnings, 59u);
     EXPECT_LE(warnings, 61u);
     ASSERT_TRUE(StepUntilInitDone());
@@ -102,8 +108,9 @@ TEST_F(GameApplicationTest, CreateOrGetFindsThePlacedObjectOrBuildsADefaultOne)
 {
     GameApplication* placed = MakeApplication();
     EXPECT_EQ(GameApplication::CreateOrGet(), placed);
-    EXPECT_EQ(logger.Matching("debug|GameApplication|an instance of GameApplication has miraculously appeared...").size(),
-              1u);
+    EXPECT_EQ(
+        logger.Matching("debug|GameApplication|an instance of GameApplication has miraculously appeared...").size(),
+        1u);
 
     Engine::Object::DestroyImmediate(placed->GetSceneObject());
     GameApplication::ResetStatics();
@@ -111,12 +118,14 @@ TEST_F(GameApplicationTest, CreateOrGetFindsThePlacedObjectOrBuildsADefaultOne)
     Engine::Application::SetAssetsPath(assets.Path().string());
     GameApplication* made = GameApplication::CreateOrGet();
     ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "Unable to load Vostrel_Application.prefab - creating object with defaults"));
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error,
+                               "Unable to load Vostrel_Application.prefab - creating object with defaults"));
     EXPECT_FLOAT_EQ(made->initTimeout, 20.0f);
     EXPECT_EQ(made->targetFrameRate, 30);
     EXPECT_TRUE(made->GetSceneObject()->GetScene()->IsPersistent());
-    EXPECT_EQ(logger.Matching("warning|GameApplication|resource Vostrel_Application not found in framework paths!").size(),
-              1u);
+    EXPECT_EQ(
+        logger.Matching("warning|GameApplication|resource Vostrel_Application not found in framework paths!").size(),
+        1u);
 }
 
 TEST_F(GameApplicationTest, SynchronousCreationCanBeRefusedWithAFallbackScene)
@@ -125,8 +134,10 @@ TEST_F(GameApplicationTest, SynchronousCreationCanBeRefusedWithAFallbackScene)
     app->AllowSynchronousCreation = false;
     app->synchronousCreationFallbackScene = "Menu";
     EXPECT_EQ(GameApplication::CreateInstanceSync(), nullptr);
-    EXPECT_EQ(logger.Matching("debug|GameApplication|synchronous creation not allowed in this game - reverting to scene "
-                              "Menu").size(),
+    EXPECT_EQ(logger
+                  .Matching("debug|GameApplication|synchronous creation not allowed in this game - reverting to scene "
+                            "Menu")
+                  .size(),
               1u);
     Step();
     EXPECT_EQ(Engine::FindObjectOfType<GameApplication>(), nullptr);

@@ -42,10 +42,7 @@ private:
     Event<bool> m_done;
 };
 
-Engine::Routine WaitSeconds(float seconds)
-{
-    co_yield Engine::WaitForSeconds{seconds};
-}
+Engine::Routine WaitSeconds(float seconds) { co_yield Engine::WaitForSeconds{seconds}; }
 
 std::shared_ptr<Engine::Sprite> MakeSprite(const std::string& name, int height = 100)
 {
@@ -175,7 +172,10 @@ protected:
         object->AddComponent<Engine::SpriteRenderer>();
         m_splash = object->AddComponent<SplashScreen>();
     }
-    void AddSegment(std::shared_ptr<Engine::Sprite> sprite, float delay) { m_splash->segments.push_back({sprite, delay}); }
+    void AddSegment(std::shared_ptr<Engine::Sprite> sprite, float delay)
+    {
+        m_splash->segments.push_back({sprite, delay});
+    }
     // Steps, recording each newly shown sprite and when it appeared.
     void Run(int frames)
     {
@@ -202,7 +202,8 @@ TEST_F(SplashScreenTest, CyclicSegmentsAlternateUntilTheQueueIsEmpty)
     Run(6 * 60);
     EXPECT_TRUE(done);
     ASSERT_GE(m_shown.size(), 4u);
-    EXPECT_THAT(std::vector<std::string>(m_shown.begin(), m_shown.begin() + 4), ElementsAre("first", "second", "first", "second"));
+    EXPECT_THAT(std::vector<std::string>(m_shown.begin(), m_shown.begin() + 4),
+                ElementsAre("first", "second", "first", "second"));
 }
 
 TEST_F(SplashScreenTest, WithoutCyclingTheLastSegmentStaysAndPassesOutnumberSegments)

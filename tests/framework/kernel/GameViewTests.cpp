@@ -48,8 +48,7 @@ protected:
         app->StartRoutine(app->Init(false));
         ASSERT_TRUE(StepUntilInitDone());
     }
-    template <class V>
-    V* MakeView(const std::string& name = "View")
+    template <class V> V* MakeView(const std::string& name = "View")
     {
         return Engine::SceneObject::Create(name)->AddComponent<V>();
     }
@@ -91,7 +90,8 @@ TEST_F(GameViewTest, AMainViewRegistersEvenWithoutTheGameRoot)
     EXPECT_TRUE(main->registeredWithContext());
     auto* game = MakeView<GameBackView>();
     EXPECT_FALSE(game->registeredWithContext());
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "Error loading game context, Game Root (the bootstrap) is null"));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogType::Error, "Error loading game context, Game Root (the bootstrap) is null"));
 }
 
 TEST_F(GameViewTest, AViewNeverRegisteredRunsNoneOfItsRegistrationHooks)

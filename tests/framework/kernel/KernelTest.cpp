@@ -38,14 +38,12 @@ const bool s_standIns = [] {
     using Vostrel::ICoroutineFactory;
     Vostrel::ServiceDefaults::Register<RecordingSceneManager>(
         "KestroSceneManager", [](ICoroutineFactory&) { return std::make_shared<RecordingSceneManager>(); });
-    Vostrel::ServiceDefaults::Register<NullDialogs>(
-        "NullGeneralDialogService", [](ICoroutineFactory&) { return std::make_shared<NullDialogs>(); });
-    Vostrel::BaseContext::RegisterFactory("MainContext", [](Engine::Component& view) {
-        return std::make_unique<ReadyContext>(view);
-    });
-    Vostrel::BaseContext::RegisterFactory("GameContext", [](Engine::Component& view) {
-        return std::make_unique<Vostrel::BaseContext>(view);
-    });
+    Vostrel::ServiceDefaults::Register<NullDialogs>("NullGeneralDialogService",
+                                                    [](ICoroutineFactory&) { return std::make_shared<NullDialogs>(); });
+    Vostrel::BaseContext::RegisterFactory("MainContext",
+                                          [](Engine::Component& view) { return std::make_unique<ReadyContext>(view); });
+    Vostrel::BaseContext::RegisterFactory(
+        "GameContext", [](Engine::Component& view) { return std::make_unique<Vostrel::BaseContext>(view); });
     return true;
 }();
 

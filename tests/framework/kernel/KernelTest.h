@@ -66,8 +66,8 @@ protected:
     Engine::Routine ModuleInitializer() override;
 };
 // Modules are one per class, so each stage of an application gets a class of its own.
-template <int N>
-class StageModuleOf : public StageModule {};
+template <int N> class StageModuleOf : public StageModule {
+};
 
 class KernelTest : public FrameworkTest {
 protected:

@@ -18,8 +18,7 @@ class App : public TaskFactory {};
 std::vector<std::string>* g_events = nullptr;
 
 // Initialises over `frames` frames and records what happens to it.
-template <int N>
-class StageModule : public Module {
+template <int N> class StageModule : public Module {
 public:
     int frames = 0;
     bool throwOnStart = false;
@@ -78,8 +77,7 @@ protected:
         FrameworkTest::TearDown();
         g_events = nullptr;
     }
-    template <class M>
-    M* AddChildModule(int stage)
+    template <class M> M* AddChildModule(int stage)
     {
         Engine::SceneObject* child = Engine::SceneObject::Create("Child");
         child->GetTransform().SetParent(&m_app->GetTransform(), false);
@@ -156,8 +154,9 @@ TEST_F(ModuleContainerTest, NonBlockingInitRunsSideBySideThenCompletes)
     Step(3);
     EXPECT_TRUE(completed);
     EXPECT_EQ(container.Modules().size(), 2u);
-    EXPECT_EQ(logger.Matching("debug|GameApplication|successfully done with module StageModule<2> (Done); 0 modules "
-                              "remaining")
+    EXPECT_EQ(logger
+                  .Matching("debug|GameApplication|successfully done with module StageModule<2> (Done); 0 modules "
+                            "remaining")
                   .size(),
               1u);
     bool again = false;

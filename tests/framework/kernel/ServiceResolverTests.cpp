@@ -34,8 +34,8 @@ private:
     TaskEnding m_ending;
 };
 
-template <int N>
-struct IServiceN : virtual IService {};
+template <int N> struct IServiceN : virtual IService {
+};
 using IAlpha = IServiceN<1>;
 using IBeta = IServiceN<2>;
 struct NotAService {
@@ -88,11 +88,10 @@ protected:
 
 TEST_F(ServiceResolverTest, DeclaresOnlyServiceTypesOnce)
 {
-    std::vector<ServiceType> types = {ServiceType::Of<IServiceN<1>>(), ServiceType::Of<IServiceN<2>>(),
-                                      ServiceType::Of<IServiceN<3>>(), ServiceType::Of<IServiceN<4>>(),
-                                      ServiceType::Of<IServiceN<5>>(), ServiceType::Of<IServiceN<6>>(),
-                                      ServiceType::Of<IServiceN<7>>(), ServiceType::Of<IServiceN<8>>(),
-                                      ServiceType::Of<NotAService>()};
+    std::vector<ServiceType> types = {
+        ServiceType::Of<IServiceN<1>>(), ServiceType::Of<IServiceN<2>>(), ServiceType::Of<IServiceN<3>>(),
+        ServiceType::Of<IServiceN<4>>(), ServiceType::Of<IServiceN<5>>(), ServiceType::Of<IServiceN<6>>(),
+        ServiceType::Of<IServiceN<7>>(), ServiceType::Of<IServiceN<8>>(), ServiceType::Of<NotAService>()};
     EXPECT_EQ(m_resolver->AddServices(types), 8);
     EXPECT_EQ(m_resolver->AddServices(types), 0);
     EXPECT_FALSE(m_resolver->AddService(ServiceType::Of<NotAService>()));

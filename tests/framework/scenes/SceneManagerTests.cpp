@@ -68,8 +68,8 @@ TEST_F(SceneManagerTest, ASwitchWithTheDefaultTransitionReportsEveryStageInOrder
     manager->SwitchScene("Map");
     Step(300);
     EXPECT_THAT(Without("started"),
-                testing::ElementsAre("requested Map", "out started Old Scene", "out ended Old Scene",
-                                     "load Map", "in started <Unknown>", "loaded Map", "in ended <Unknown>"));
+                testing::ElementsAre("requested Map", "out started Old Scene", "out ended Old Scene", "load Map",
+                                     "in started <Unknown>", "loaded Map", "in ended <Unknown>"));
     // The injected copy destroyed itself after its in stage.
     EXPECT_EQ(Engine::SceneObject::Find("Fade(Clone)"), nullptr);
 }
@@ -82,8 +82,7 @@ TEST_F(SceneManagerTest, AMappedNameLoadsItsSceneAndNoTransitionRaisesNoStageEve
     Step();
     manager->SwitchScene("Menu");
     Step(10);
-    EXPECT_THAT(events,
-                testing::ElementsAre("requested Map", "load Map", "started Map", "loaded Map"));
+    EXPECT_THAT(events, testing::ElementsAre("requested Map", "load Map", "started Map", "loaded Map"));
 }
 
 TEST_F(SceneManagerTest, ARequestForThePendingSceneEndsAtOnce)
@@ -166,8 +165,7 @@ TEST_F(SceneManagerTest, TheLightManagerRaisesItsLoadEventsAndRefusesUnknownScen
     EXPECT_TRUE(events.empty());
     light.SwitchScene("Map");
     Step(10);
-    EXPECT_THAT(events,
-                testing::ElementsAre("requested Map", "started Map", "load Map", "loaded Map"));
+    EXPECT_THAT(events, testing::ElementsAre("requested Map", "started Map", "load Map", "loaded Map"));
     EXPECT_EQ(light.PendingLoad(), std::nullopt);
 
     auto additive = light.GetAdditiveLoader("Empty", nullptr, {});

@@ -61,7 +61,10 @@ struct DerivedView : ViewBase {
 
 struct WithConstructor {
     using InjectConstructor = ConstructorArgs<std::string, std::shared_ptr<Counter>>;
-    WithConstructor(std::string name, std::shared_ptr<Counter> counter) : name(std::move(name)), counter(std::move(counter)) {}
+    WithConstructor(std::string name, std::shared_ptr<Counter> counter)
+        : name(std::move(name)), counter(std::move(counter))
+    {
+    }
     std::string name;
     std::shared_ptr<Counter> counter;
 };

@@ -40,7 +40,8 @@ TEST_F(RuntimeBindingsTest, BindsAnAllowedPairWithItsOptions)
 {
     InjectionBinder child(root.CrossContextStore());
     RuntimeBindingResult result = LoadRuntimeBindings(
-        root, R"([{"Bind":"ISocialService","To":"LiveSocialProvider","Options":["ToSingleton","CrossContext"]}])", m_allowed);
+        root, R"([{"Bind":"ISocialService","To":"LiveSocialProvider","Options":["ToSingleton","CrossContext"]}])",
+        m_allowed);
     ASSERT_TRUE(result.Ok()) << result.ErrorText();
     EXPECT_EQ(result.bound, 1);
 

@@ -30,20 +30,12 @@ enum class SceneId { Cover = 0, Salon = 3 };
 struct Observer {
     float startTime = 0;
     int level = 1;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("startTime", startTime)("level", level);
-    }
+    template <class V> void Fields(V& v) { v("startTime", startTime)("level", level); }
 };
 
 struct Base {
     std::string id = "none";
-    template <class V>
-    void Fields(V& v)
-    {
-        v("id", id);
-    }
+    template <class V> void Fields(V& v) { v("id", id); }
 };
 
 struct Level : Base {
@@ -59,8 +51,7 @@ struct Level : Base {
     Engine::Vector3 position;
     int Computed() const { return sceneLevel * 10; }
 
-    template <class V>
-    void Fields(V& v)
+    template <class V> void Fields(V& v)
     {
         Base::Fields(v);
         v("sceneLevel", sceneLevel)("bigCount", bigCount)("rate", rate)("isHard", isHard)("scene", scene);
@@ -73,17 +64,13 @@ struct BindingData {
     std::string Bind;
     std::string To;
     std::vector<std::string> Options;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("Bind", Bind)("To", To)("Options", Options);
-    }
+    template <class V> void Fields(V& v) { v("Bind", Bind)("To", To)("Options", Options); }
 };
 
 } // namespace
 
-template <>
-struct Platform::Json::Codec<Stamp> : Platform::Json::TicksDateTimeCodec<Stamp> {};
+template <> struct Platform::Json::Codec<Stamp> : Platform::Json::TicksDateTimeCodec<Stamp> {
+};
 
 TEST(JsonMapping, WritesMembersInDeclarationOrderAndReadsThemBack)
 {

@@ -53,8 +53,10 @@ TEST(Promise, SecondSettleIsIgnoredAndLogged)
         const char* logged;
     };
     const Case cases[] = {
-        {"resolve twice", [](const Promise<int>& p) { p.Resolve(2); }, "Resolve ignored, the promise was already resolved"},
-        {"reject after resolve", [](const Promise<int>& p) { p.Reject("late"); }, "Reject ignored, the promise was already resolved"},
+        {"resolve twice", [](const Promise<int>& p) { p.Resolve(2); },
+         "Resolve ignored, the promise was already resolved"},
+        {"reject after resolve", [](const Promise<int>& p) { p.Reject("late"); },
+         "Reject ignored, the promise was already resolved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
