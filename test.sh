@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds every test suite with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# them with ctest. Exits non-zero on any failure.
+# Sets up, checks the sources' formatting, builds every test suite with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs them with ctest. Exits non-zero on any failure, an
+# unformatted file included (the tests still run, so one run shows both).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
+
+formatted=0
+./scripts/format.sh --check || formatted=1
 
 jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOUSE_SANITIZE=ON -DHOUSE_TESTS=ON \
@@ -12,3 +16,4 @@ cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
+exit "$formatted"
