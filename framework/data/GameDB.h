@@ -166,6 +166,8 @@ private:
     // with them (and the id, unless they set the id column). Answers the rows the last statement
     // changed. Needs the connection of the running operation.
     int Upsert(std::string_view table, std::string_view id, const ColumnValues& columns);
+    // The id and data columns of a keyed table (configuration or shared state), in row order.
+    std::vector<StoredRow> LoadKeyedRows(const char* operation, std::string_view table, const char* kind);
     void LogQuery(std::string_view prefix, std::string_view query) const;
 
     ConfigurationReader m_configuration;

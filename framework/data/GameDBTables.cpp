@@ -211,16 +211,22 @@ bool GameDB::SetStateDataAsOutdated()
 
 std::vector<StoredRow> GameDB::LoadConfigRows(std::string_view table)
 {
+    return LoadKeyedRows("LoadConfig", table, "config");
+}
+
+std::vector<StoredRow> GameDB::LoadKeyedRows(const char* operation, std::string_view table, const char* kind)
+{
     std::vector<StoredRow> rows;
-    WithConnection("LoadConfig", 0, [&] {
-        RequireTable(table, "config");
+    WithConnection(operation, 0, [&] {
+        RequireTable(table, kind);
         const std::string query = "SELECT " + Column(table, "_id") + ", " + Column(table, "_data") + " FROM " +
                                   Table(table) + " ORDER BY rowid";
         SqliteStatement statement = _dbcon->Prepare(query);
         while (statement.Step())
             rows.push_back({statement.ColumnText(0), statement.ColumnText(1)});
         if (_debugQueries)
-            Engine::Debug::Log("GameDB LoadConfig (got " + std::to_string(rows.size()) + " records): " + query);
+            Engine::Debug::Log(std::string("GameDB ") + operation + " (got " + std::to_string(rows.size()) +
+                               " records): " + query);
         return 0;
     });
     return rows;
@@ -273,19 +279,7 @@ bool GameDB::DeleteAllConfigs(std::string_view table)
 
 std::vector<StoredRow> GameDB::LoadSharedStateRows(std::string_view table)
 {
-    std::vector<StoredRow> rows;
-    WithConnection("LoadSharedState", 0, [&] {
-        RequireTable(table, "shared state");
-        const std::string query = "SELECT " + Column(table, "_id") + ", " + Column(table, "_data") + " FROM " +
-                                  Table(table) + " ORDER BY rowid";
-        SqliteStatement statement = _dbcon->Prepare(query);
-        while (statement.Step())
-            rows.push_back({statement.ColumnText(0), statement.ColumnText(1)});
-        if (_debugQueries)
-            Engine::Debug::Log("GameDB LoadSharedState (got " + std::to_string(rows.size()) + " records): " + query);
-        return 0;
-    });
-    return rows;
+    return LoadKeyedRows("LoadSharedState", table, "shared state");
 }
 
 bool GameDB::SaveSharedStateRow(std::string_view table, std::string_view id, std::string_view data, SyncStatus status)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/resources/WeppDressState.h"
 #include "studio/ui/ButtonStateData.h"
 
 namespace Game {
@@ -20,6 +21,12 @@ void GameGlobalData::ClearRvRelease()
 {
     WeppGlobalData::ClearRvRelease();
     Quorvane::ButtonStateData::Instance().Clear();
+    // Dress items unlocked by a video end with the rest; the dress state exists once the asset
+    // module has bound it.
+    Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();
+    if (context && context->GetInjectionBinder().GetBinding<Quorvane::WeppDressStateModel>())
+        if (auto dressState = Quorvane::WeppDressStateModel::Instance())
+            dressState->ClearTempUnlockFlags();
 }
 
 void GameAudioData::InitAudioDatas() { AddAudioData(WeppAudioID::Button_Click_01, {"general_button"}); }

@@ -6,6 +6,7 @@
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/resources/ResourceManager.h"
+#include "studio/core/WeppGlobalData.h"
 #include "studio/resources/WeppAssetModule.h"
 #include "studio/resources/WeppDressState.h"
 #include "tests/framework/ioc/RoadTest.h"
@@ -70,6 +71,18 @@ TEST_F(WeppAssetModuleTest, TheModuleBindsTheSignalsAndTheDressStateItsControlUs
     auto state = WeppRoot::GetInstance<WeppDressStateModel>();
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(WeppDressStateModel::Instance(), state) << "the holders ask the bound model";
+}
+
+TEST_F(WeppAssetModuleTest, ClearingTheRewardedVideoReleasesEndsTheDressItemsTemporaryUnlocks)
+{
+    ASSERT_NE(StartWithAssetModule(), nullptr);
+    auto state = WeppRoot::GetInstance<WeppDressStateModel>();
+    ASSERT_NE(state, nullptr);
+    state->TempUnlockItem("girl_top_001");
+    auto globalData = WeppRoot::GetInstance<WeppGlobalData>();
+    ASSERT_NE(globalData, nullptr);
+    globalData->ClearRvRelease();
+    EXPECT_FALSE(state->IsTempUnlocked("girl_top_001"));
 }
 
 TEST_F(WeppAssetModuleTest, AConfigurationRequestLoadsAndLinksTheShippedConfiguration)
