@@ -9,6 +9,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "platform/native/AndroidBridge.h"
 #include "publishing/sdk/NoVoveAndroidPermissionsWrapper.h"
+#include "publishing/sdk/OBBDownloadStateExcention.h"
 
 #include <array>
 #include <cmath>
@@ -29,6 +30,17 @@ const Engine::TypeRegistrar<GameStartup, Engine::Component>
 
 using Platform::Native::AndroidBridge;
 using Vostrel::Publishing::NoVoveAndroidPermissionsWrapper;
+using Vostrel::Publishing::OBBDownloadStateExcention;
+
+void Show(const Engine::Ref<Engine::Text>& text, std::string value)
+{
+    if (text)
+        text->SetText(std::move(value));
+}
+
+// The downloader's pauses for the network: Wi-Fi disabled with cellular permission needed,
+// cellular permission needed, Wi-Fi disabled, Wi-Fi needed.
+bool IsNetworkPause(int state) { return state >= 8 && state <= 11; }
 
 bool OnAndroid() { return Engine::Application::Platform() == Engine::RuntimePlatform::Android; }
 
@@ -234,6 +246,61 @@ void GameStartup::OpenAppSettings()
 {
     AndroidBridge::StartActivity("android.settings.APPLICATION_DETAILS_SETTINGS",
                                  "package:" + Engine::Application::Identifier());
+}
+
+Engine::Routine GameStartup::DownLoadObb(std::function<void()> OnloadFinish)
+{
+    Engine::Debug::LogError("start DownLoadObb");
+    const int sdkLevel = AndroidBridge::SdkLevel();
+    if (sdkLevel == 23 || sdkLevel == 24)
+        StartRoutine(RequestPremission(PERMISSION_WRITE_EXTERNAL_STORAGE,
+                                       "Lumefold requires access to external storage in order to install and save game "
+                                       "data, such as progress and preferences.",
+                                       {}),
+                     "RequestPremission");
+    m_ObbDownloader = Platform::Native::ObbDownloader::GetDownloader();
+    Show(m_ProcressText, "Checking assets...");
+    if (!m_ObbDownloader) {
+        Show(m_ProcressText, "Connecting server failed...");
+        co_return;
+    }
+    Show(m_SeverState, OBBDownloadStateExcention::GetOBBDownloadStateStr(m_ObbDownloader->State()));
+    if (!m_ObbDownloader->MainObbPath().empty()) {
+        co_yield Engine::WaitForSeconds{1.0f};
+        if (OnloadFinish)
+            OnloadFinish();
+        co_return;
+    }
+    m_ObbDownloader->FetchObb();
+    while (true) {
+        co_yield Engine::WaitForSeconds{0.2f};
+        const auto progress = m_ObbDownloader->Progress();
+        const int state = m_ObbDownloader->State();
+        Show(m_SeverState, OBBDownloadStateExcention::GetOBBDownloadStateStr(state));
+        if (progress.overallTotal > 0 && progress.overallProgress > 0) {
+            Show(m_ProcressText,
+                 "Downloading assets : " + HumanReadableFilesize(static_cast<float>(progress.overallProgress)) + " / " +
+                     HumanReadableFilesize(static_cast<float>(progress.overallTotal)));
+            if (m_ProcressImage)
+                m_ProcressImage->SetFillAmount(static_cast<float>(static_cast<double>(progress.overallProgress) /
+                                                                  static_cast<double>(progress.overallTotal)));
+            if (!m_ObbDownloader->MainObbPath().empty() && m_ObbDownloader->IsFinished()) {
+                Show(m_ProcressText, "Extracting files...");
+                co_yield Engine::WaitForSeconds{1.0f};
+                if (OnloadFinish)
+                    OnloadFinish();
+                co_return;
+            }
+        }
+        if (IsNetworkPause(state))
+            ResumeDownLoad();
+    }
+}
+
+void GameStartup::ResumeDownLoad()
+{
+    if (m_ObbDownloader)
+        m_ObbDownloader->ResumeDownload(true);
 }
 
 std::string GameStartup::HumanReadableFilesize(float size)

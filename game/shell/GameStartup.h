@@ -5,9 +5,9 @@
 // application starts. While it runs, the Android back key quits the game.
 //
 // It also offers run-time permission requests (with a rationale alert and a stored record of
-// refusals in "PermissionRequestFlag") and the formatting of byte counts; the start-up does not
-// call them. Callers run InitPermissionFlagMapping before a request, since the request reads the
-// map. Alerts share clickOne and processing, so one alert runs at a time.
+// refusals in "PermissionRequestFlag") and the download of the store's expansion file with a
+// progress display; the start-up does not call them. Callers run InitPermissionFlagMapping before a request, since the
+// request reads the map. Alerts share clickOne and processing, so one alert runs at a time.
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -15,15 +15,18 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/native/ObbDownloader.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Game {
 
 class GameStartup : public Engine::Component {
 public:
+    std::shared_ptr<Platform::Native::ObbDownloader> m_ObbDownloader;
     Engine::Ref<Engine::Text> m_ProcressText;
     Engine::Ref<Engine::Text> m_SeverState;
     Engine::Ref<Engine::Image> m_ProcressImage;
@@ -50,6 +53,11 @@ public:
     Engine::Routine ShowAlert(std::string pTitle, std::string pMessage, std::string pButtonOne, std::string pButtonTwo,
                               std::function<void(bool)> pEndAction);
     void OpenAppSettings();
+    // Makes sure the main expansion file is on the device, fetching it when needed, then calls
+    // OnloadFinish; without a downloader it shows "Connecting server failed..." and never calls it.
+    Engine::Routine DownLoadObb(std::function<void()> OnloadFinish);
+    // Resumes a paused download, also over networks other than Wi-Fi.
+    void ResumeDownLoad();
     // A byte count in steps of 1000, rounded to the nearest whole number (ties to even): "2KB".
     static std::string HumanReadableFilesize(float size);
 

@@ -7,6 +7,7 @@ namespace {
 
 struct State {
     std::string platformId = AndroidBridge::DefaultPlatformId;
+    int sdkLevel = AndroidBridge::DefaultSdkLevel;
     std::string deviceModel = AndroidBridge::DefaultDeviceModel;
     std::string deviceLanguage = AndroidBridge::DefaultDeviceLanguage;
     std::map<std::string, PermissionAnswer> answers;
@@ -30,6 +31,8 @@ State& Current()
 
 std::string AndroidBridge::PlatformId() { return Current().platformId; }
 void AndroidBridge::SetPlatformId(std::string id) { Current().platformId = std::move(id); }
+int AndroidBridge::SdkLevel() { return Current().sdkLevel; }
+void AndroidBridge::SetSdkLevel(int level) { Current().sdkLevel = level; }
 std::string AndroidBridge::DeviceModel() { return Current().deviceModel; }
 void AndroidBridge::SetDeviceModel(std::string model) { Current().deviceModel = std::move(model); }
 std::string AndroidBridge::DeviceLanguage() { return Current().deviceLanguage; }

@@ -1,8 +1,8 @@
 #pragma once
 
 // A scriptable stand-in for the Android runtime as the game reaches it through the engine's bridge:
-// the platform id, the device model, the device language, answers to permission requests, native
-// alerts, started activities and opening a web address. A static facade over one state: tests
+// the platform id, the SDK level, the device model, the device language, answers to permission
+// requests, native alerts, started activities and opening a web address. A static facade over one state: tests
 // script the answers, and every request, alert and opened address is recorded for them to read.
 // Reset restores the defaults. Main thread only.
 
@@ -23,6 +23,10 @@ public:
 
     static std::string PlatformId();
     static void SetPlatformId(std::string id);
+    // The Android SDK level ("android.os.Build$VERSION" SDK_INT).
+    static constexpr int DefaultSdkLevel = 30;
+    static int SdkLevel();
+    static void SetSdkLevel(int level);
     static std::string DeviceModel();
     static void SetDeviceModel(std::string model);
     // The device's language code ("en", "fr").

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/StoredSettings.h"
 #include "platform/native/AndroidBridge.h"
+#include "platform/native/ObbDownloader.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@
 
 using namespace Game;
 using Platform::Native::AndroidBridge;
+using Platform::Native::ObbDownloader;
 using Platform::Native::PermissionAnswer;
 
 namespace {
@@ -36,11 +38,13 @@ protected:
         if (restart)
             Restart();
         AndroidBridge::Reset();
+        ObbDownloader::Reset();
         Engine::SceneManager::SetBuildList({"Bootstrap", "Empty"});
     }
     void TearDown() override
     {
         AndroidBridge::Reset();
+        ObbDownloader::Reset();
         EngineTest::TearDown();
     }
 
@@ -244,6 +248,87 @@ TEST_F(GameStartupTest, ARefusalOutlivesTheProcess)
     EXPECT_EQ(Request(MakeStartup(), Write), false);
     Fresh();
     EXPECT_EQ(Engine::StoredSettings::GetInt("PermissionRequestFlag", 0), 2);
+}
+
+// The bootstrap scene's start-up component with its progress widgets, kept across the scene
+// switch of its start.
+GameStartup* BootstrapStartup(Engine::Runtime& runtime)
+{
+    Engine::SceneManager::LoadScene(0);
+    auto* startup = Engine::FindObjectOfType<GameStartup>();
+    if (startup)
+        runtime.DontDestroyOnLoad(startup->GetSceneObject());
+    return startup;
+}
+
+TEST_F(GameStartupTest, TheExpansionFileDownloadShowsItsProgressAndResumesNetworkPauses)
+{
+    GameStartup* startup = BootstrapStartup(Runtime());
+    ASSERT_NE(startup, nullptr);
+    int finished = 0;
+    startup->StartRoutine(startup->DownLoadObb([&finished] { ++finished; }));
+    auto downloader = ObbDownloader::GetDownloader();
+    EXPECT_EQ(downloader->Fetches(), 1);
+    EXPECT_EQ(startup->m_ProcressText->GetText(), "Checking assets...");
+
+    downloader->SetProgress({500000, 2000000});
+    downloader->SetState(10);
+    Step(13); // 0.2 s
+    EXPECT_EQ(startup->m_ProcressText->GetText(), "Downloading assets : 500KB / 2MB");
+    EXPECT_FLOAT_EQ(startup->m_ProcressImage->FillAmount(), 0.25f);
+    EXPECT_EQ(startup->m_SeverState->GetText(), "Download paused because Wi-Fi is disabled");
+    EXPECT_EQ(downloader->Resumes(), 1);
+    EXPECT_TRUE(downloader->CellularAllowed());
+
+    downloader->SetState(5);
+    downloader->SetProgress({2000000, 2000000});
+    downloader->SetMainObbPath("/sdcard/Android/obb/main.obb");
+    downloader->SetFinished(true);
+    Step(13);
+    EXPECT_EQ(startup->m_ProcressText->GetText(), "Extracting files...");
+    EXPECT_EQ(finished, 0) << "after a second";
+    Step(61);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(downloader->Resumes(), 1);
+}
+
+TEST_F(GameStartupTest, TheExpansionFileCheckEndsAtOnceWithAFileOrWithoutADownloader)
+{
+    for (bool available : {true, false}) {
+        SCOPED_TRACE(available ? "file on the device" : "no downloader");
+        Fresh();
+        ObbDownloader::SetAvailable(available);
+        if (available)
+            ObbDownloader::GetDownloader()->SetMainObbPath("/sdcard/Android/obb/main.obb");
+        GameStartup* startup = BootstrapStartup(Runtime());
+        ASSERT_NE(startup, nullptr);
+        int finished = 0;
+        startup->StartRoutine(startup->DownLoadObb([&finished] { ++finished; }));
+        Step(62);
+        EXPECT_EQ(finished, available ? 1 : 0);
+        EXPECT_EQ(startup->m_ProcressText->GetText(), available ? "Checking assets..." : "Connecting server failed...");
+        if (available) {
+            EXPECT_EQ(ObbDownloader::GetDownloader()->Fetches(), 0);
+        }
+    }
+}
+
+TEST_F(GameStartupTest, OnlySdkLevels23And24AskForStorageWhenTheDownloadStarts)
+{
+    for (int level : {22, 23, 24, 25}) {
+        SCOPED_TRACE(level);
+        Fresh();
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+        AndroidBridge::SetSdkLevel(level);
+        Engine::StoredSettings::DeleteKey("PermissionRequestFlag");
+        ObbDownloader::GetDownloader()->SetMainObbPath("/sdcard/Android/obb/main.obb");
+        GameStartup* startup = MakeStartup();
+        startup->StartRoutine(startup->DownLoadObb({}));
+        Step(3);
+        const bool asks = level == 23 || level == 24;
+        EXPECT_EQ(AndroidBridge::RequestedPermissions(),
+                  asks ? std::vector<std::string>{Write} : std::vector<std::string>{});
+    }
 }
 
 } // namespace
