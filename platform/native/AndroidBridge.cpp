@@ -7,7 +7,6 @@ namespace {
 
 struct State {
     std::string platformId = AndroidBridge::DefaultPlatformId;
-    int sdkLevel = AndroidBridge::DefaultSdkLevel;
     std::string deviceModel = AndroidBridge::DefaultDeviceModel;
     std::string deviceLanguage = AndroidBridge::DefaultDeviceLanguage;
     std::map<std::string, PermissionAnswer> answers;
@@ -19,6 +18,7 @@ struct State {
     int alertTheme = 0;
     bool textToSpeech = false;
     std::vector<std::pair<std::string, std::string>> activities;
+    int sdkLevel = AndroidBridge::DefaultSdkLevel;
 };
 
 State& Current()
@@ -31,8 +31,6 @@ State& Current()
 
 std::string AndroidBridge::PlatformId() { return Current().platformId; }
 void AndroidBridge::SetPlatformId(std::string id) { Current().platformId = std::move(id); }
-int AndroidBridge::SdkLevel() { return Current().sdkLevel; }
-void AndroidBridge::SetSdkLevel(int level) { Current().sdkLevel = level; }
 std::string AndroidBridge::DeviceModel() { return Current().deviceModel; }
 void AndroidBridge::SetDeviceModel(std::string model) { Current().deviceModel = std::move(model); }
 std::string AndroidBridge::DeviceLanguage() { return Current().deviceLanguage; }
@@ -99,6 +97,9 @@ const std::vector<std::pair<std::string, std::string>>& AndroidBridge::StartedAc
 {
     return Current().activities;
 }
+
+int AndroidBridge::SdkLevel() { return Current().sdkLevel; }
+void AndroidBridge::SetSdkLevel(int level) { Current().sdkLevel = level; }
 
 void AndroidBridge::OpenUrl(const std::string& url) { Current().opened.push_back(url); }
 

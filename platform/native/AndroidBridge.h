@@ -1,10 +1,10 @@
 #pragma once
 
 // A scriptable stand-in for the Android runtime as the game reaches it through the engine's bridge:
-// the platform id, the SDK level, the device model, the device language, answers to permission
-// requests, native alerts, started activities and opening a web address. A static facade over one state: tests
-// script the answers, and every request, alert and opened address is recorded for them to read.
-// Reset restores the defaults. Main thread only.
+// the platform id, the device model, the device language, answers to permission requests, native
+// alerts, started activities, the SDK level and opening a web address. A static facade over one
+// state: tests script the answers, and every request, alert and opened address is recorded for
+// them to read. Reset restores the defaults. Main thread only.
 
 #include <functional>
 #include <string>
@@ -23,10 +23,6 @@ public:
 
     static std::string PlatformId();
     static void SetPlatformId(std::string id);
-    // The Android SDK level ("android.os.Build$VERSION" SDK_INT).
-    static constexpr int DefaultSdkLevel = 30;
-    static int SdkLevel();
-    static void SetSdkLevel(int level);
     static std::string DeviceModel();
     static void SetDeviceModel(std::string model);
     // The device's language code ("en", "fr").
@@ -61,6 +57,11 @@ public:
     // Starts an activity of the system (action and data URI); recorded, nothing opens.
     static void StartActivity(std::string action, std::string data);
     static const std::vector<std::pair<std::string, std::string>>& StartedActivities();
+
+    // The Android SDK level ("android.os.Build$VERSION" SDK_INT).
+    static constexpr int DefaultSdkLevel = 30;
+    static int SdkLevel();
+    static void SetSdkLevel(int level);
 
     // Records the address; nothing is opened.
     static void OpenUrl(const std::string& url);
