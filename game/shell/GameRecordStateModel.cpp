@@ -91,7 +91,8 @@ void GameRecordStateModel::SetFirstEnteredScene(WeppSceneID scene, bool isFirst)
     const bool first = firstEnterScene(scene);
     if (first == isFirst)
         return;
-    const std::string entry = ";" + ToString(scene);
+    std::string entry = ";";
+    entry += ToString(scene);
     std::string& scenes = _data.firstEnterScenes;
     if (!isFirst) {
         scenes += entry;
