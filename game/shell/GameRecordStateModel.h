@@ -540,6 +540,24 @@ private:
     }
 };
 
+// The keys the game keeps in the record's key-value stores (the store in brackets). The scene
+// completion counts use the scene names "DressUp", "Makeup", "Spa" and "NailSalon" [int].
+namespace GameRecordKeys {
+inline constexpr const char* Record_Country_index = "Record_Country_index";   // [int] the rankings read absent as -1
+inline constexpr const char* RankStoryFirst = "RankStoryFirst";               // [int]
+inline constexpr const char* RankStoryThree = "RankStoryThree";               // [int]
+inline constexpr const char* RankStoryFour = "RankStoryFour";                 // [int]
+inline constexpr const char* GameAgeGateAgeKey = "GameAgeGateAgeKey";         // [int]
+inline constexpr const char* CurrentGuideIndex = "CurrentGuideIndex";         // [int]
+inline constexpr const char* GuidePhotoStudio = "GuidePhotoStudio";           // [int]
+inline constexpr const char* IntroEnterKey = "IntroEnterKey";                 // [bool]
+inline constexpr const char* isShowCoverShootTip = "isShowCoverShootTip";     // [bool]
+inline constexpr const char* SmallBubbleTip = "SmallBubbleTip";               // [bool]
+inline constexpr const char* CupidDUItemClick = "CupidDUItemClick";           // [bool]
+inline constexpr const char* RegisterNotifications = "RegisterNotifications"; // [bool]
+inline constexpr const char* ShowMakeOverTip = "ShowMakeOverTip";             // [bool]
+} // namespace GameRecordKeys
+
 // The game's lazily made holder of the record model and two flags that nothing else reads.
 class GameData {
 public:
