@@ -242,6 +242,21 @@ TEST_F(GameStartupTest, PermissionRequestsOnAndroid)
     }
 }
 
+TEST_F(GameStartupTest, OffAndroidTheRequestIsAnsweredAtRandomAfterASecond)
+{
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
+    GameStartup* startup = MakeStartup();
+    std::optional<bool> result;
+    startup->StartRoutine(
+        startup->RequestPremission(Write, "We keep your progress.", [&result](bool granted) { result = granted; }));
+    Step(59);
+    EXPECT_FALSE(result.has_value());
+    Step(2);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(Engine::StoredSettings::GetInt("PermissionRequestFlag", 0), *result ? 0 : 2);
+    EXPECT_EQ(AndroidBridge::RequestedPermissions(), std::vector<std::string>{Write});
+}
+
 TEST_F(GameStartupTest, ARefusalOutlivesTheProcess)
 {
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
