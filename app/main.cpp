@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
@@ -19,6 +20,7 @@
 #include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
+#include "studio/resources/ResourceManager.h"
 
 #include <array>
 #include <chrono>
@@ -179,6 +181,24 @@ std::vector<std::string> StartupProblems(bool quitEarly)
     return problems;
 }
 
+// The studio resource manager reads the shipped resource configuration of the platform directory
+// "google" from the package data folder built beside the game, whose dress bundles it serves. A
+// configuration that cannot be read leaves assets to the built-in resources, with a warning.
+void InitResources()
+{
+    using namespace Quorvane::ResourceManagement;
+    ResourceStreamingLocation::SetPackageDataPath(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
+    ResourceManager::SetPlatformDirectory("google");
+    const std::string uri = ResourceStreamingLocation::RuntimeConfigFullFileUri();
+    const std::string prefix = "file://";
+    std::optional<std::string> text;
+    if (uri.starts_with(prefix))
+        text = Engine::Files::ReadAllText(uri.substr(prefix.size()));
+    if (!text || !ResourceManager::Init(*text))
+        Engine::Debug::LogWarning("game: the resource configuration " + uri +
+                                  " could not be read; assets load from the built-in resources");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -201,6 +221,7 @@ int main(int argc, char** argv)
     Engine::Runtime runtime({dataFolder, HOUSE_ASSETS_DIR});
     FilterLog(options.verbose);
     Vostrel::Data::GameDB::SetShippedFolder(HOUSE_GENERATED_ASSETS_DIR);
+    InitResources();
     int64_t readyFrame = -1;
     Vostrel::GameApplication::InitDone().Subscribe([&readyFrame]() { readyFrame = Engine::Time::FrameCount(); });
     std::string bootstrap = Engine::SceneManager::SceneNameAt(0);

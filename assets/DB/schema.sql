@@ -4,7 +4,7 @@
 -- configuration and keep the player's state rows.
 
 CREATE TABLE db_version (db_version_version INTEGER NOT NULL);
-INSERT INTO db_version (db_version_version) VALUES (1);
+INSERT INTO db_version (db_version_version) VALUES (2);
 
 -- One row per state model, keyed by its state name. New rows count as in step with the server.
 CREATE TABLE state (

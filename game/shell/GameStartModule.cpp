@@ -1,7 +1,10 @@
 #include "game/shell/GameStartModule.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/shell/GameRecordStateModel.h"
+#include "studio/core/WeppModuleContainer.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/resources/WeppAssetModule.h"
 #include "studio/resources/WeppDressState.h"
 #include "studio/ui/ButtonStateData.h"
 
@@ -39,6 +42,7 @@ void GameStartModule::InitDatas()
         context->GetInjector().Inject(*data);
     BindValue<Quorvane::WeppGlobalData>(std::static_pointer_cast<Quorvane::WeppGlobalData>(data));
     BindValue<GameGlobalData>(data);
+    Bind<GameRecordStateModel>();
     BindType<Quorvane::IWeppAudioData, GameAudioData>();
 }
 
@@ -46,8 +50,21 @@ void GameStartModule::CleanDatas()
 {
     Unbind<Quorvane::WeppGlobalData>();
     Unbind<GameGlobalData>();
+    Unbind<GameRecordStateModel>();
     Unbind<Quorvane::IWeppAudioData>();
     WeppStartModule::CleanDatas();
+}
+
+void GameStartModule::InitSubModules()
+{
+    WeppStartModule::InitSubModules();
+    BindSubModule<Quorvane::WeppAssetModule>("", "");
+}
+
+void GameStartModule::CleanSubModules()
+{
+    UnbindSubModule<Quorvane::WeppAssetModule>("");
+    WeppStartModule::CleanSubModules();
 }
 
 void GameStartModule::InitSceneModuleDatas()

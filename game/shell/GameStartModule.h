@@ -27,6 +27,8 @@ class GameStartModule : public Quorvane::WeppStartModule {
 public:
     void InitDatas() override;
     void CleanDatas() override;
+    void InitSubModules() override;
+    void CleanSubModules() override;
     void InitSceneModuleDatas() override;
     void StartGame() override { WeppStartModule::StartGame(); }
 };

@@ -12,6 +12,13 @@ struct State {
     std::map<std::string, PermissionAnswer> answers;
     std::vector<std::string> requested;
     std::vector<std::string> opened;
+    std::map<std::string, bool> rationales;
+    std::string alertAnswer;
+    std::vector<AndroidBridge::Alert> alerts;
+    int alertTheme = 0;
+    bool textToSpeech = false;
+    std::vector<std::pair<std::string, std::string>> activities;
+    int sdkLevel = AndroidBridge::DefaultSdkLevel;
 };
 
 State& Current()
@@ -47,6 +54,52 @@ PermissionAnswer AndroidBridge::RequestPermission(const std::string& permission)
 }
 
 const std::vector<std::string>& AndroidBridge::RequestedPermissions() { return Current().requested; }
+
+void AndroidBridge::SetShowRationale(const std::string& permission, bool show)
+{
+    Current().rationales[permission] = show;
+}
+
+bool AndroidBridge::ShouldShowRationale(const std::string& permission)
+{
+    auto found = Current().rationales.find(permission);
+    return found != Current().rationales.end() && found->second;
+}
+
+void AndroidBridge::SetAlertAnswer(std::string button) { Current().alertAnswer = std::move(button); }
+
+void AndroidBridge::ShowAlert(Alert alert, const std::function<void(const std::string&)>& clicked,
+                              const std::function<void()>& cancelled)
+{
+    Current().alerts.push_back(std::move(alert));
+    // Copied: the handler may script the next answer.
+    const std::string answer = Current().alertAnswer;
+    if (!answer.empty()) {
+        if (clicked)
+            clicked(answer);
+    } else if (cancelled) {
+        cancelled();
+    }
+}
+
+const std::vector<AndroidBridge::Alert>& AndroidBridge::ShownAlerts() { return Current().alerts; }
+void AndroidBridge::SetAlertTheme(int theme) { Current().alertTheme = theme; }
+int AndroidBridge::AlertTheme() { return Current().alertTheme; }
+void AndroidBridge::InitTextToSpeech() { Current().textToSpeech = true; }
+bool AndroidBridge::IsTextToSpeechReady() { return Current().textToSpeech; }
+
+void AndroidBridge::StartActivity(std::string action, std::string data)
+{
+    Current().activities.emplace_back(std::move(action), std::move(data));
+}
+
+const std::vector<std::pair<std::string, std::string>>& AndroidBridge::StartedActivities()
+{
+    return Current().activities;
+}
+
+int AndroidBridge::SdkLevel() { return Current().sdkLevel; }
+void AndroidBridge::SetSdkLevel(int level) { Current().sdkLevel = level; }
 
 void AndroidBridge::OpenUrl(const std::string& url) { Current().opened.push_back(url); }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 // A scriptable stand-in for the Android runtime as the game reaches it through the engine's bridge:
-// the platform id, the device model, the device language, answers to permission requests and
-// opening a web address. A static facade over one state: tests script the answers, and every
-// request and opened address is recorded for them to read. Reset restores the defaults. Main
-// thread only.
+// the platform id, the device model, the device language, answers to permission requests, native
+// alerts, started activities, the SDK level and opening a web address. A static facade over one
+// state: tests script the answers, and every request, alert and opened address is recorded for
+// them to read. Reset restores the defaults. Main thread only.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform::Native {
@@ -33,6 +35,33 @@ public:
     // Asks for `permission`: the request is recorded and answered at once with the scripted answer.
     static PermissionAnswer RequestPermission(const std::string& permission);
     static const std::vector<std::string>& RequestedPermissions();
+    // Whether the system asks to explain `permission` before requesting it (unscripted: no).
+    static void SetShowRationale(const std::string& permission, bool show);
+    static bool ShouldShowRationale(const std::string& permission);
+
+    // A native alert with one or two buttons. It is recorded and answered at once: `clicked` with
+    // the scripted button's text, or `cancelled` when the script names no button (the default).
+    struct Alert {
+        std::string title, message;
+        std::vector<std::string> buttons;
+    };
+    static void SetAlertAnswer(std::string button);
+    static void ShowAlert(Alert alert, const std::function<void(const std::string&)>& clicked,
+                          const std::function<void()>& cancelled);
+    static const std::vector<Alert>& ShownAlerts();
+    static void SetAlertTheme(int theme);
+    static int AlertTheme();
+    static void InitTextToSpeech();
+    static bool IsTextToSpeechReady();
+
+    // Starts an activity of the system (action and data URI); recorded, nothing opens.
+    static void StartActivity(std::string action, std::string data);
+    static const std::vector<std::pair<std::string, std::string>>& StartedActivities();
+
+    // The Android SDK level ("android.os.Build$VERSION" SDK_INT).
+    static constexpr int DefaultSdkLevel = 30;
+    static int SdkLevel();
+    static void SetSdkLevel(int level);
 
     // Records the address; nothing is opened.
     static void OpenUrl(const std::string& url);

@@ -35,6 +35,17 @@ enum class WeppSceneID : int32_t {
     DateGameEnd = 200,
 };
 
+// Scenes between the range markers: the basic scenes (4 to 12) and the dating scenes (101 to 108).
+// The markers themselves name no scene.
+constexpr bool IsBasicScene(WeppSceneID id)
+{
+    return id > WeppSceneID::BasicSceneStart && id < WeppSceneID::BasicSceneEnd;
+}
+constexpr bool IsDateGameScene(WeppSceneID id)
+{
+    return id > WeppSceneID::DateGameStart && id < WeppSceneID::DateGameEnd && id <= WeppSceneID::DateGame_Shopping;
+}
+
 enum class WeppUIButtonID : int32_t {
     None = 0,
     Common_Back = 1,

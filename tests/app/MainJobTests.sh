@@ -34,6 +34,7 @@ normal_run)
     [ "$rc" -eq 0 ] || fail "exit code $rc"
     [ -f "$work/data/DB/game.db" ] || fail "no database in the data folder"
     expect_text ok.out "Start-up: IoC services ready at frame"
+    expect_no_text ok.err "resource configuration"
     ;;
 
 unusable_data_folder)

@@ -1,5 +1,6 @@
 // The start-up road from the bootstrap scene to "IoC ready" and the opening scene.
 
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "framework/kernel/GameRoot.h"
@@ -18,7 +19,11 @@ class StartupRoadTest : public Testing::RoadTest {};
 TEST_F(StartupRoadTest, LogsTheStagesInOrderThenSwitchesToTheOpeningSceneOnce)
 {
     std::vector<std::string> sceneLoads;
-    Runtime().AddSceneLoadedListener([&](Engine::Scene& scene, bool) { sceneLoads.push_back(scene.Name()); });
+    std::vector<int64_t> loadFrames;
+    Runtime().AddSceneLoadedListener([&](Engine::Scene& scene, bool) {
+        sceneLoads.push_back(scene.Name());
+        loadFrames.push_back(Engine::Time::FrameCount());
+    });
     ASSERT_TRUE(RunStartUp());
     Step();
 
@@ -62,8 +67,11 @@ TEST_F(StartupRoadTest, LogsTheStagesInOrderThenSwitchesToTheOpeningSceneOnce)
     EXPECT_EQ(LinesWith("LoadBindingsCommand - no provider for ").size(), 14u);
     EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
 
-    // One scene switch, to the opening scene; the game root and its context come along.
-    EXPECT_THAT(sceneLoads, ::testing::ElementsAre("Bootstrap", "CoverPage"));
+    // The bootstrap opens build scene 1 at the end of its second frame, whose initializer then
+    // switches once, to the opening scene; the game root and its context come along.
+    EXPECT_THAT(sceneLoads, ::testing::ElementsAre("Bootstrap", "GameInit", "CoverPage"));
+    ASSERT_EQ(loadFrames.size(), 3u);
+    EXPECT_EQ(loadFrames[1] - loadFrames[0], 2);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "CoverPage");
     ASSERT_NE(Root()->GameRoot(), nullptr);
     EXPECT_NE(Root()->GameRoot()->context(), nullptr);

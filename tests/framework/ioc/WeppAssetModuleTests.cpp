@@ -26,14 +26,15 @@ protected:
         RoadTest::TearDown();
     }
 
-    // The start-up road until the main controller runs, then the asset module in its container.
+    // The start-up road until the main controller runs, then the asset module that the game's
+    // start module added to its container.
     WeppAssetModule* StartWithAssetModule()
     {
         EXPECT_TRUE(RunStartUp());
         for (int i = 0; i < 30 && !WeppMainController::Instance(); ++i)
             Step();
         WeppMainController* controller = WeppMainController::Instance();
-        return controller ? controller->AddModule<WeppAssetModule>("", "") : nullptr;
+        return controller ? controller->GetModule<WeppAssetModule>() : nullptr;
     }
 };
 

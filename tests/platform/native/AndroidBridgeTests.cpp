@@ -1,4 +1,4 @@
-// The scriptable Android bridge: device facts, permission answers and recorded addresses.
+// The scriptable Android bridge: device facts, permission answers, alerts and recorded addresses.
 
 #include "platform/native/AndroidBridge.h"
 
@@ -67,6 +67,32 @@ TEST_F(AndroidBridgeTest, OpenedAddressesAreRecordedInOrder)
     AndroidBridge::OpenUrl("market://details?id=game");
     AndroidBridge::OpenUrl("https://example.org/privacy");
     EXPECT_THAT(AndroidBridge::OpenedUrls(), ElementsAre("market://details?id=game", "https://example.org/privacy"));
+}
+
+TEST_F(AndroidBridgeTest, AlertsAreAnsweredAtOnceAsScriptedUntilReset)
+{
+    std::vector<std::string> answers;
+    auto clicked = [&answers](const std::string& button) { answers.push_back(button); };
+    auto cancelled = [&answers] { answers.push_back("(cancelled)"); };
+    AndroidBridge::ShowAlert({"Message", "Why", {"OK"}}, clicked, cancelled);
+    AndroidBridge::SetAlertAnswer("Settings");
+    AndroidBridge::ShowAlert({"Message", "Why", {"Settings", "Cancel"}}, clicked, cancelled);
+    AndroidBridge::SetShowRationale("CAMERA", true);
+    AndroidBridge::SetSdkLevel(23);
+    AndroidBridge::StartActivity("android.settings.APPLICATION_DETAILS_SETTINGS", "package:game");
+    EXPECT_THAT(answers, ElementsAre("(cancelled)", "Settings"));
+    ASSERT_EQ(AndroidBridge::ShownAlerts().size(), 2u);
+    EXPECT_THAT(AndroidBridge::ShownAlerts()[1].buttons, ElementsAre("Settings", "Cancel"));
+    EXPECT_TRUE(AndroidBridge::ShouldShowRationale("CAMERA"));
+    EXPECT_FALSE(AndroidBridge::ShouldShowRationale("STORAGE"));
+
+    AndroidBridge::Reset();
+    AndroidBridge::ShowAlert({"Message", "Why", {"OK"}}, clicked, cancelled);
+    EXPECT_EQ(answers.back(), "(cancelled)");
+    EXPECT_EQ(AndroidBridge::ShownAlerts().size(), 1u);
+    EXPECT_FALSE(AndroidBridge::ShouldShowRationale("CAMERA"));
+    EXPECT_EQ(AndroidBridge::SdkLevel(), AndroidBridge::DefaultSdkLevel);
+    EXPECT_TRUE(AndroidBridge::StartedActivities().empty());
 }
 
 } // namespace
