@@ -109,19 +109,21 @@ void WeppMakeupPaintKit::UpdateTargetPixel(size_t i, bool reset)
 {
     if (i >= mTargetPixels.size())
         return;
+    // Locals, so that the byte-wide stores below do not make the compiler reload every member.
+    Engine::Color32* slots = mPixelColorBuffers.data();
+    WeppMakeupCanvasLayer* const* layers = mSortedCanvasLayers.data();
+    const size_t layerCount = mSortedCanvasLayers.size();
     // Top layer first, each taking what alpha is left, until the alpha is full.
     int alpha = 0;
-    const size_t layerCount = mSortedCanvasLayers.size();
     size_t lowest = layerCount + 1; // slot of the lowest layer looked at
     for (size_t k = layerCount; k-- > 0;) {
-        const Engine::Color32 c = mSortedCanvasLayers[k]->LayerPixels[i];
-        Engine::Color32& slot = mPixelColorBuffers[k + 1];
+        const Engine::Color32 c = layers[k]->LayerPixels[i];
         lowest = k + 1;
         if (alpha + c.a < 255) {
-            slot = c;
+            slots[k + 1] = c;
             alpha += c.a;
         } else {
-            slot = Engine::Color32(c.r, c.g, c.b, static_cast<uint8_t>(255 - alpha));
+            slots[k + 1] = Engine::Color32(c.r, c.g, c.b, static_cast<uint8_t>(255 - alpha));
             alpha = 255;
             break;
         }
@@ -131,28 +133,29 @@ void WeppMakeupPaintKit::UpdateTargetPixel(size_t i, bool reset)
     if (mixOrigin && alpha <= 254) {
         const Engine::Color32 o = mTargetOriginPixels[i];
         if (alpha + o.a < 255) {
-            mPixelColorBuffers[0] = o;
+            slots[0] = o;
             alpha += o.a;
         } else {
-            mPixelColorBuffers[0] = Engine::Color32(o.r, o.g, o.b, static_cast<uint8_t>(255 - alpha));
+            slots[0] = Engine::Color32(o.r, o.g, o.b, static_cast<uint8_t>(255 - alpha));
             alpha = 255;
         }
         originShare = true;
     }
     if (alpha == 0) {
-        mTargetPixels[i] = mPixelColorBuffers[0];
+        mTargetPixels[i] = slots[0];
         return;
     }
     int r = 0, g = 0, b = 0;
     auto add = [&](Engine::Color32 c) {
-        r += c.r * c.a * 255 / alpha;
-        g += c.g * c.a * 255 / alpha;
-        b += c.b * c.a * 255 / alpha;
+        const int weight = c.a * 255;
+        r += c.r * weight / alpha;
+        g += c.g * weight / alpha;
+        b += c.b * weight / alpha;
     };
     for (size_t slot = lowest; slot <= layerCount; ++slot)
-        add(mPixelColorBuffers[slot]);
+        add(slots[slot]);
     if (originShare)
-        add(mPixelColorBuffers[0]);
+        add(slots[0]);
     auto channel = [](int sum) { return static_cast<uint8_t>(sum > 65025 ? 255 : sum / 255); };
     mTargetPixels[i] = Engine::Color32(channel(r), channel(g), channel(b), static_cast<uint8_t>(alpha));
 }
