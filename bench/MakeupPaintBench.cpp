@@ -94,6 +94,19 @@ inline Color32 Compose(const std::array<const Color32*, Layers>& layers, const C
     return Color32(ch(r), ch(g), ch(b), static_cast<uint8_t>(alpha));
 }
 
+// The kit's layers and origin copied into plain arrays.
+struct PlainCopy {
+    explicit PlainCopy(const WeppMakeupPaintKit& kit) : origin(kit.TargetOriginPixels())
+    {
+        for (int k = 0; k < Layers; ++k)
+            layers[static_cast<size_t>(k)] = kit.CanvasLayer(k)->LayerPixels;
+        view = {layers[0].data(), layers[1].data(), layers[2].data()};
+    }
+    std::array<std::vector<Color32>, Layers> layers;
+    std::array<const Color32*, Layers> view{};
+    std::vector<Color32> origin;
+};
+
 void BM_KitStrokeStep64(benchmark::State& state)
 {
     Fixture f;
@@ -107,11 +120,10 @@ void BM_KitStrokeStep64(benchmark::State& state)
 void BM_PlainStrokeStep64(benchmark::State& state)
 {
     Fixture f;
-    std::array<std::vector<Color32>, Layers> layers;
-    for (int k = 0; k < Layers; ++k)
-        layers[static_cast<size_t>(k)] = f.kit->CanvasLayer(k)->LayerPixels;
-    const std::array<const Color32*, Layers> view = {layers[0].data(), layers[1].data(), layers[2].data()};
-    std::vector<Color32> origin = f.kit->TargetOriginPixels();
+    PlainCopy plain(*f.kit);
+    auto& layers = plain.layers;
+    const auto& view = plain.view;
+    const std::vector<Color32>& origin = plain.origin;
     std::vector<Color32> target = f.kit->TargetPixels();
     const std::vector<uint8_t> brush(Brush * Brush, 40);
     const Color32 pattern(255, 255, 255, 255), mix(128, 128, 128, 255);
@@ -145,11 +157,10 @@ void BM_KitResetCurrentLayer(benchmark::State& state)
 void BM_PlainResetCurrentLayer(benchmark::State& state)
 {
     Fixture f;
-    std::array<std::vector<Color32>, Layers> layers;
-    for (int k = 0; k < Layers; ++k)
-        layers[static_cast<size_t>(k)] = f.kit->CanvasLayer(k)->LayerPixels;
-    const std::array<const Color32*, Layers> view = {layers[0].data(), layers[1].data(), layers[2].data()};
-    std::vector<Color32> origin = f.kit->TargetOriginPixels();
+    PlainCopy plain(*f.kit);
+    auto& layers = plain.layers;
+    const auto& view = plain.view;
+    const std::vector<Color32>& origin = plain.origin;
     std::vector<Color32> target(Pixels);
     Engine::Texture2D texture(Side, Side, Engine::TextureFormat::ARGB32, false);
     for (auto _ : state) {

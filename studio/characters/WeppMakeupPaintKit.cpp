@@ -6,25 +6,18 @@ namespace Quorvane {
 
 WeppMakeupPaintKit::WeppMakeupPaintKit(Engine::SceneObject* target, const std::string& property)
 {
-    std::shared_ptr<Engine::Material> material = TargetObjectMaterial(target);
-    if (!material)
-        return;
-    Target = target;
-    if (Init(std::move(material), property))
-        InitTexture();
+    Construct(target, property);
 }
 
 WeppMakeupPaintKit::WeppMakeupPaintKit(std::shared_ptr<Engine::Material> material, const std::string& property)
 {
-    if (Init(std::move(material), property))
-        InitTexture();
+    Construct(std::move(material), property);
 }
 
 WeppMakeupPaintKit::WeppMakeupPaintKit(std::shared_ptr<Engine::Material> material, const std::string& property,
                                        int width, int height, Engine::Color color)
 {
-    if (Init(std::move(material), property))
-        InitTexture(width, height, color);
+    Construct(std::move(material), property, width, height, color);
 }
 
 bool WeppMakeupPaintKit::Init(std::shared_ptr<Engine::Material> material, const std::string& property)

@@ -4,27 +4,17 @@
 
 namespace Quorvane {
 
-WeppPaintKit::WeppPaintKit(Engine::SceneObject* target, const std::string& property)
-{
-    std::shared_ptr<Engine::Material> material = TargetObjectMaterial(target);
-    if (!material)
-        return;
-    Target = target;
-    if (Init(std::move(material), property))
-        InitTexture();
-}
+WeppPaintKit::WeppPaintKit(Engine::SceneObject* target, const std::string& property) { Construct(target, property); }
 
 WeppPaintKit::WeppPaintKit(std::shared_ptr<Engine::Material> material, const std::string& property)
 {
-    if (Init(std::move(material), property))
-        InitTexture();
+    Construct(std::move(material), property);
 }
 
 WeppPaintKit::WeppPaintKit(std::shared_ptr<Engine::Material> material, const std::string& property, int width,
                            int height, Engine::Color color)
 {
-    if (Init(std::move(material), property))
-        InitTexture(width, height, color);
+    Construct(std::move(material), property, width, height, color);
 }
 
 bool WeppPaintKit::Init(std::shared_ptr<Engine::Material> material, const std::string& property)

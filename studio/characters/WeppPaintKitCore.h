@@ -209,6 +209,30 @@ public:
     PaintPixelDelegate PaintPixelFunc;
 
 protected:
+    // The three ways a kit is made ready: on a scene object's renderer, on a material's texture,
+    // or on a material with a new texture of one colour.
+    void Construct(Engine::SceneObject* target, const std::string& property)
+    {
+        std::shared_ptr<Engine::Material> material = TargetObjectMaterial(target);
+        if (!material)
+            return;
+        Target = target;
+        Construct(std::move(material), property);
+    }
+    void Construct(std::shared_ptr<Engine::Material> material, const std::string& property)
+    {
+        Kit& kit = static_cast<Kit&>(*this);
+        if (kit.Init(std::move(material), property))
+            kit.InitTexture();
+    }
+    void Construct(std::shared_ptr<Engine::Material> material, const std::string& property, int width, int height,
+                   Engine::Color color)
+    {
+        Kit& kit = static_cast<Kit&>(*this);
+        if (kit.Init(std::move(material), property))
+            kit.InitTexture(width, height, color);
+    }
+
     static void LogError(const std::string& what) { Engine::Debug::LogError(std::string(Kit::ClassName) + what); }
 
     // The renderer's material of the scene object, or null with the constructor's error.

@@ -62,23 +62,17 @@ protected:
     {
         return kit->CurrentCanvasLayer()->LayerPixels[static_cast<size_t>(y) * Size + x];
     }
-    // Columns of row y whose layer alpha is not zero.
-    std::vector<int> PaintedColumns(int y) const
+    // Columns of row y (or rows of column x) whose layer alpha is not zero.
+    std::vector<int> Painted(int fixed, bool alongRow) const
     {
-        std::vector<int> columns;
-        for (int x = 0; x < Size; ++x)
-            if (LayerAt(x, y).a != 0)
-                columns.push_back(x);
-        return columns;
+        std::vector<int> found;
+        for (int v = 0; v < Size; ++v)
+            if ((alongRow ? LayerAt(v, fixed) : LayerAt(fixed, v)).a != 0)
+                found.push_back(v);
+        return found;
     }
-    std::vector<int> PaintedRows(int x) const
-    {
-        std::vector<int> rows;
-        for (int y = 0; y < Size; ++y)
-            if (LayerAt(x, y).a != 0)
-                rows.push_back(y);
-        return rows;
-    }
+    std::vector<int> PaintedColumns(int y) const { return Painted(y, true); }
+    std::vector<int> PaintedRows(int x) const { return Painted(x, false); }
     static Vector2 Uv(float x, float y) { return {x / Size, y / Size}; }
 
     std::unique_ptr<WeppMakeupPaintKit> kit;
