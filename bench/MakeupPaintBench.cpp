@@ -94,17 +94,25 @@ inline Color32 Compose(const std::array<const Color32*, Layers>& layers, const C
     return Color32(ch(r), ch(g), ch(b), static_cast<uint8_t>(alpha));
 }
 
-// The kit's layers and origin copied into plain arrays.
+// The kit's layers, origin and picture copied into plain arrays, and a texture to upload to.
 struct PlainCopy {
-    explicit PlainCopy(const WeppMakeupPaintKit& kit) : origin(kit.TargetOriginPixels())
+    explicit PlainCopy(const WeppMakeupPaintKit& kit) : origin(kit.TargetOriginPixels()), target(kit.TargetPixels())
     {
         for (int k = 0; k < Layers; ++k)
             layers[static_cast<size_t>(k)] = kit.CanvasLayer(k)->LayerPixels;
         view = {layers[0].data(), layers[1].data(), layers[2].data()};
     }
     std::array<std::vector<Color32>, Layers> layers;
+    void Upload()
+    {
+        std::copy(target.begin(), target.end(), texture.MutablePixels().Bytes());
+        texture.Apply(false);
+    }
+
     std::array<const Color32*, Layers> view{};
     std::vector<Color32> origin;
+    std::vector<Color32> target;
+    Engine::Texture2D texture{Side, Side, Engine::TextureFormat::ARGB32, false};
 };
 
 void BM_KitStrokeStep64(benchmark::State& state)
@@ -121,29 +129,23 @@ void BM_PlainStrokeStep64(benchmark::State& state)
 {
     Fixture f;
     PlainCopy plain(*f.kit);
-    auto& layers = plain.layers;
-    const auto& view = plain.view;
-    const std::vector<Color32>& origin = plain.origin;
-    std::vector<Color32> target = f.kit->TargetPixels();
     const std::vector<uint8_t> brush(Brush * Brush, 40);
     const Color32 pattern(255, 255, 255, 255), mix(128, 128, 128, 255);
-    Engine::Texture2D texture(Side, Side, Engine::TextureFormat::ARGB32, false);
     const int corner = Side / 2 - Brush / 2;
     for (auto _ : state) {
         for (int y = 0; y < Brush; ++y)
             for (int x = 0; x < Brush; ++x) {
                 const size_t i = static_cast<size_t>(corner + y) * Side + static_cast<size_t>(corner + x);
                 const uint8_t brushAlpha = brush[static_cast<size_t>(y) * Brush + static_cast<size_t>(x)];
-                Color32& px = layers[1][i];
+                Color32& px = plain.layers[1][i];
                 px = Color32(OverlayChannel(pattern.r, mix.r), OverlayChannel(pattern.g, mix.g),
                              OverlayChannel(pattern.b, mix.b),
                              static_cast<uint8_t>(std::min(px.a + brushAlpha, static_cast<int>(pattern.a))));
-                target[i] = Compose(view, origin.data(), i);
+                plain.target[i] = Compose(plain.view, plain.origin.data(), i);
             }
-        std::copy(target.begin(), target.end(), texture.MutablePixels().Bytes());
-        texture.Apply(false);
+        plain.Upload();
     }
-    benchmark::DoNotOptimize(target.data());
+    benchmark::DoNotOptimize(plain.target.data());
 }
 
 void BM_KitResetCurrentLayer(benchmark::State& state)
@@ -158,19 +160,13 @@ void BM_PlainResetCurrentLayer(benchmark::State& state)
 {
     Fixture f;
     PlainCopy plain(*f.kit);
-    auto& layers = plain.layers;
-    const auto& view = plain.view;
-    const std::vector<Color32>& origin = plain.origin;
-    std::vector<Color32> target(Pixels);
-    Engine::Texture2D texture(Side, Side, Engine::TextureFormat::ARGB32, false);
     for (auto _ : state) {
-        layers[1].assign(Pixels, Color32(0, 0, 0, 0));
+        plain.layers[1].assign(Pixels, Color32(0, 0, 0, 0));
         for (size_t i = 0; i < Pixels; ++i)
-            target[i] = Compose(view, origin.data(), i);
-        std::copy(target.begin(), target.end(), texture.MutablePixels().Bytes());
-        texture.Apply(false);
+            plain.target[i] = Compose(plain.view, plain.origin.data(), i);
+        plain.Upload();
     }
-    benchmark::DoNotOptimize(target.data());
+    benchmark::DoNotOptimize(plain.target.data());
 }
 
 } // namespace
