@@ -21,6 +21,22 @@
 namespace Vostrel {
 namespace {
 
+template <class Toggle> void RegisterLayerToggle(Engine::TypeBuilder<Toggle>& t)
+{
+    using Text = Engine::Ref<Engine::Text>;
+    using Icon = Engine::Ref<Engine::Image>;
+    t.Field("_label", static_cast<Text Toggle::*>(&Toggle::_label))
+        .Field("_OnIcon", static_cast<Icon Toggle::*>(&Toggle::_OnIcon))
+        .Field("_OffIcon", static_cast<Icon Toggle::*>(&Toggle::_OffIcon));
+}
+const Engine::TypeRegistrar<MusicToggleButtonView, Engine::Component>
+    s_music("MusicToggleButtonView", [](Engine::TypeBuilder<MusicToggleButtonView>& t) {
+        RegisterLayerToggle(t);
+        // Both layer toggles share it.
+        Engine::UIEventMethods::Register("OnClick", &SoundLayerToggleView::OnClick);
+    });
+const Engine::TypeRegistrar<SoundToggleButtonView, Engine::Component>
+    s_sound("SoundToggleButtonView", RegisterLayerToggle<SoundToggleButtonView>);
 const Engine::TypeRegistrar<VibrationToggleButtonView, Engine::Component>
     s_vibration("VibrationToggleButtonView", [](Engine::TypeBuilder<VibrationToggleButtonView>& t) {
         t.Field("_label", &VibrationToggleButtonView::_label)
@@ -61,13 +77,12 @@ const Engine::TypeRegistrar<DebugCanvas, Engine::Component>
         Engine::UIEventMethods::Register("SelectPlayerId", &DebugCanvas::SelectPlayerId);
     });
 
-void PlayClick(const std::shared_ptr<SoundManager>& sounds)
+void PlayClick(const std::shared_ptr<SoundManager>& sounds, SoundLayer layer = SoundLayer::Main)
 {
     if (!sounds)
         return;
     auto mapping = SoundMapping::Map();
-    sounds->PlaySound(mapping ? mapping->GeneralButtonClick : SoundMapping().GeneralButtonClick, SoundLayer::Main,
-                      false);
+    sounds->PlaySound(mapping ? mapping->GeneralButtonClick : SoundMapping().GeneralButtonClick, layer, false);
 }
 
 // A click hook on the object's button, else on its event trigger.
@@ -81,6 +96,42 @@ template <class Hook> void HookClick(Hook& hook)
 }
 
 } // namespace
+
+void SoundLayerToggleView::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    MainView::DeclareInjections(in);
+    in(soundManager);
+}
+
+void SoundLayerToggleView::OnRegister()
+{
+    MainView::OnRegister();
+    Init();
+}
+
+void SoundLayerToggleView::Init()
+{
+    const bool on = soundManager && !soundManager->IsLayerMuted(m_layer);
+    if (Engine::Text* label = _label.Get())
+        label->SetText(on ? m_onText : m_offText);
+    if (Engine::Image* icon = _OnIcon.Get())
+        icon->SetEnabled(on);
+    if (Engine::Image* icon = _OffIcon.Get())
+        icon->SetEnabled(!on);
+}
+
+void SoundLayerToggleView::OnClick()
+{
+    if (!soundManager)
+        return;
+    if (soundManager->IsLayerMuted(m_layer)) {
+        soundManager->UnMuteSoundLayer(m_layer);
+        PlayClick(soundManager, m_layer);
+    } else {
+        soundManager->MuteSoundLayer(m_layer);
+    }
+    Init();
+}
 
 void VibrationToggleButtonView::DeclareInjections(Platform::Ioc::Injections& in)
 {

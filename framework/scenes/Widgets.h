@@ -3,6 +3,8 @@
 // Small components of the framework that scenes use as they are, and their signals:
 //   RequestOpenSettingsSignal        asks for the settings popup
 //   InnerPopUpHideHudElementsSignal  true hides the screen's heads-up elements, false shows them
+//   MusicToggleButtonView            shows and flips the music layer's stored mute
+//   SoundToggleButtonView            shows and flips the main layer's stored mute
 //   VibrationToggleButtonView        shows and flips the stored vibration switch
 //   OpenSettingsButtonView           plays the click and asks for the settings popup
 //   InnerPopUpOpenClose              opens and closes a panel inside a screen with its animator
@@ -35,6 +37,43 @@ namespace Vostrel {
 
 class RequestOpenSettingsSignal : public Platform::Ioc::Signal<> {};
 class InnerPopUpHideHudElementsSignal : public Platform::Ioc::Signal<bool> {};
+
+// A toggle of one sound layer's mute. Unmuting plays the click on that layer, after the unmute,
+// so it is heard; muting plays nothing. The label and icons are optional.
+class SoundLayerToggleView : public MainView {
+public:
+    void DeclareInjections(Platform::Ioc::Injections& in) override;
+    void OnRegister() override;
+    // Refreshes the label and icons from the layer's mute.
+    void Init();
+    void OnClick();
+
+    std::shared_ptr<SoundManager> soundManager;
+    Engine::Ref<Engine::Text> _label;
+    Engine::Ref<Engine::Image> _OnIcon;
+    Engine::Ref<Engine::Image> _OffIcon;
+
+protected:
+    SoundLayerToggleView(SoundLayer layer, const char* onText, const char* offText)
+        : m_layer(layer), m_onText(onText), m_offText(offText)
+    {
+    }
+
+private:
+    SoundLayer m_layer;
+    const char* m_onText;
+    const char* m_offText;
+};
+
+class MusicToggleButtonView : public SoundLayerToggleView {
+public:
+    MusicToggleButtonView() : SoundLayerToggleView(SoundLayer::Music, "MUSIC ON", "MUSIC OFF") {}
+};
+
+class SoundToggleButtonView : public SoundLayerToggleView {
+public:
+    SoundToggleButtonView() : SoundLayerToggleView(SoundLayer::Main, "SOUND ON", "SOUND OFF") {}
+};
 
 class VibrationToggleButtonView : public MainView {
 public:
