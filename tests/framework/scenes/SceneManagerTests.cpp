@@ -1,8 +1,10 @@
+#include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/EnumerableAction.h"
+#include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/KestroSceneManager.h"
 #include "framework/scenes/SceneManager.h"
 #include "tests/framework/scenes/ScenesTest.h"
@@ -265,6 +267,38 @@ TEST_F(SceneManagerTest, TheShaderTransitionWithoutAMaterialDoesNothing)
     EXPECT_EQ(Engine::Camera::AllCameras().size(), 1u);
     EXPECT_EQ(effect->OldSceneTexture(), nullptr);
     EXPECT_TRUE(effect->ShaderProcessors().empty());
+}
+
+// The application's back-button service is a real one here.
+class SceneBackKeyTest : public Testing::ScenesTest {
+protected:
+    void SetUp() override
+    {
+        ScenesTest::SetUp();
+        StartApplication<BackButtonService>();
+        service = dynamic_cast<BackButtonService*>(app->BackButtonService());
+        ASSERT_NE(service, nullptr);
+    }
+    BackButtonService* service = nullptr;
+};
+
+TEST_F(SceneBackKeyTest, ARunningSceneTakesTheBackKeyForTheDefaultActionUntilItsExitPhase)
+{
+    for (bool handles : {false, true}) {
+        auto* controller = Engine::SceneObject::Create("Scene")->AddComponent<SceneController>();
+        controller->handleBackButton = handles;
+        Step(3);
+        ASSERT_TRUE(controller->ReadyToRun());
+        EXPECT_EQ(service->ListenerCount(), handles ? 1u : 0u);
+        service->HandleBackPress();
+        EXPECT_EQ(Engine::Application::IsQuitRequested(), handles);
+        controller->PrepareToUnload();
+        Step(3);
+        EXPECT_TRUE(controller->ReadyToUnload());
+        EXPECT_EQ(service->ListenerCount(), 0u);
+        Engine::Object::Destroy(controller->GetSceneObject());
+        Step();
+    }
 }
 
 } // namespace
