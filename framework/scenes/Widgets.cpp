@@ -21,7 +21,7 @@
 namespace Vostrel {
 namespace {
 
-template <class Toggle> void RegisterLayerToggle(Engine::TypeBuilder<Toggle>& t)
+template <class Toggle> void RegisterToggle(Engine::TypeBuilder<Toggle>& t)
 {
     using Text = Engine::Ref<Engine::Text>;
     using Icon = Engine::Ref<Engine::Image>;
@@ -31,19 +31,14 @@ template <class Toggle> void RegisterLayerToggle(Engine::TypeBuilder<Toggle>& t)
 }
 const Engine::TypeRegistrar<MusicToggleButtonView, Engine::Component>
     s_music("MusicToggleButtonView", [](Engine::TypeBuilder<MusicToggleButtonView>& t) {
-        RegisterLayerToggle(t);
-        // Both layer toggles share it.
-        Engine::UIEventMethods::Register("OnClick", &SoundLayerToggleView::OnClick);
+        RegisterToggle(t);
+        // Every toggle shares it.
+        Engine::UIEventMethods::Register("OnClick", &ToggleButtonView::OnClick);
     });
-const Engine::TypeRegistrar<SoundToggleButtonView, Engine::Component>
-    s_sound("SoundToggleButtonView", RegisterLayerToggle<SoundToggleButtonView>);
+const Engine::TypeRegistrar<SoundToggleButtonView, Engine::Component> s_sound("SoundToggleButtonView",
+                                                                              RegisterToggle<SoundToggleButtonView>);
 const Engine::TypeRegistrar<VibrationToggleButtonView, Engine::Component>
-    s_vibration("VibrationToggleButtonView", [](Engine::TypeBuilder<VibrationToggleButtonView>& t) {
-        t.Field("_label", &VibrationToggleButtonView::_label)
-            .Field("_OnIcon", &VibrationToggleButtonView::_OnIcon)
-            .Field("_OffIcon", &VibrationToggleButtonView::_OffIcon);
-        Engine::UIEventMethods::Register("OnClick", &VibrationToggleButtonView::OnClick);
-    });
+    s_vibration("VibrationToggleButtonView", RegisterToggle<VibrationToggleButtonView>);
 const Engine::TypeRegistrar<OpenSettingsButtonView, Engine::Component> s_settings("OpenSettingsButtonView", [](auto&) {
     Engine::UIEventMethods::Register("OnClick", &OpenSettingsButtonView::OnClick);
 });
@@ -97,28 +92,29 @@ template <class Hook> void HookClick(Hook& hook)
 
 } // namespace
 
-void SoundLayerToggleView::DeclareInjections(Platform::Ioc::Injections& in)
+void ToggleButtonView::DeclareInjections(Platform::Ioc::Injections& in)
 {
     MainView::DeclareInjections(in);
     in(soundManager);
 }
 
-void SoundLayerToggleView::OnRegister()
+void ToggleButtonView::OnRegister()
 {
     MainView::OnRegister();
     Init();
 }
 
-void SoundLayerToggleView::Init()
+void ToggleButtonView::Show(bool on, const char* onText, const char* offText)
 {
-    const bool on = soundManager && !soundManager->IsLayerMuted(m_layer);
     if (Engine::Text* label = _label.Get())
-        label->SetText(on ? m_onText : m_offText);
+        label->SetText(on ? onText : offText);
     if (Engine::Image* icon = _OnIcon.Get())
         icon->SetEnabled(on);
     if (Engine::Image* icon = _OffIcon.Get())
         icon->SetEnabled(!on);
 }
+
+void SoundLayerToggleView::Init() { Show(soundManager && !soundManager->IsLayerMuted(m_layer), m_onText, m_offText); }
 
 void SoundLayerToggleView::OnClick()
 {
@@ -135,25 +131,13 @@ void SoundLayerToggleView::OnClick()
 
 void VibrationToggleButtonView::DeclareInjections(Platform::Ioc::Injections& in)
 {
-    MainView::DeclareInjections(in);
-    in(soundManager)(settingsStateModel);
-}
-
-void VibrationToggleButtonView::OnRegister()
-{
-    MainView::OnRegister();
-    Init();
+    ToggleButtonView::DeclareInjections(in);
+    in(settingsStateModel);
 }
 
 void VibrationToggleButtonView::Init()
 {
-    const bool on = settingsStateModel && settingsStateModel->VibrationOn();
-    if (Engine::Text* label = _label.Get())
-        label->SetText(on ? "VIBRATE ON" : "VIBRATE OFF");
-    if (Engine::Image* icon = _OnIcon.Get())
-        icon->SetEnabled(on);
-    if (Engine::Image* icon = _OffIcon.Get())
-        icon->SetEnabled(!on);
+    Show(settingsStateModel && settingsStateModel->VibrationOn(), "VIBRATE ON", "VIBRATE OFF");
 }
 
 void VibrationToggleButtonView::OnClick()

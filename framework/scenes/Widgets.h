@@ -38,20 +38,31 @@ namespace Vostrel {
 class RequestOpenSettingsSignal : public Platform::Ioc::Signal<> {};
 class InnerPopUpHideHudElementsSignal : public Platform::Ioc::Signal<bool> {};
 
-// A toggle of one sound layer's mute. Unmuting plays the click on that layer, after the unmute,
-// so it is heard; muting plays nothing. The label and icons are optional.
-class SoundLayerToggleView : public MainView {
+// The label and icons of a two-state button, refreshed once its injections are set (at its
+// registration) and after every click. The label and icons are optional.
+class ToggleButtonView : public MainView {
 public:
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void OnRegister() override;
-    // Refreshes the label and icons from the layer's mute.
-    void Init();
-    void OnClick();
+    // Refreshes the label and icons from the state.
+    virtual void Init() = 0;
+    virtual void OnClick() = 0;
 
     std::shared_ptr<SoundManager> soundManager;
     Engine::Ref<Engine::Text> _label;
     Engine::Ref<Engine::Image> _OnIcon;
     Engine::Ref<Engine::Image> _OffIcon;
+
+protected:
+    void Show(bool on, const char* onText, const char* offText);
+};
+
+// A toggle of one sound layer's mute. Unmuting plays the click on that layer, after the unmute,
+// so it is heard; muting plays nothing.
+class SoundLayerToggleView : public ToggleButtonView {
+public:
+    void Init() override;
+    void OnClick() override;
 
 protected:
     SoundLayerToggleView(SoundLayer layer, const char* onText, const char* offText)
@@ -75,20 +86,14 @@ public:
     SoundToggleButtonView() : SoundLayerToggleView(SoundLayer::Main, "SOUND ON", "SOUND OFF") {}
 };
 
-class VibrationToggleButtonView : public MainView {
+// The stored vibration switch: the click, then the flip (saved).
+class VibrationToggleButtonView : public ToggleButtonView {
 public:
     void DeclareInjections(Platform::Ioc::Injections& in) override;
-    void OnRegister() override;
-    // Refreshes the label and icons from the stored switch.
-    void Init();
-    // The click, then the flip (saved), then a refresh.
-    void OnClick();
+    void Init() override;
+    void OnClick() override;
 
-    std::shared_ptr<SoundManager> soundManager;
     std::shared_ptr<SettingsStateModel> settingsStateModel;
-    Engine::Ref<Engine::Text> _label;
-    Engine::Ref<Engine::Image> _OnIcon;
-    Engine::Ref<Engine::Image> _OffIcon;
 };
 
 class OpenSettingsButtonView : public MainView {
