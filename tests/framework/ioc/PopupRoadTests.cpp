@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/scenes/BackButtonService.h"
+#include "framework/scenes/GeneralDialogService.h"
 #include "framework/scenes/ModalViews.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
@@ -187,6 +188,23 @@ TEST_F(PopupRoadTest, AnOpenModalViewTakesTheBackKeyUntilItsModalClosed)
     backKey->HandleBackPress();
     Step();
     EXPECT_TRUE(QuitAsked());
+}
+
+TEST_F(PopupRoadTest, TheGeneralDialogLeavesTheBackKeyToTheSceneBelow)
+{
+    const size_t listeners = backKey->ListenerCount();
+    auto handle = Vostrel::GameApplication::Instance()->GeneralDialog()->Show(
+        std::make_shared<Vostrel::GeneralDialogData>(), true, false, false);
+    Step();
+    auto* dialog = dynamic_cast<Vostrel::AppModalHandleBase&>(*handle).GetAppModalView();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(backKey->ListenerCount(), listeners);
+    // The scene base below takes the press and, with a popup showing, does nothing.
+    backKey->HandleBackPress();
+    Step();
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_FALSE(QuitAsked());
 }
 
 } // namespace
