@@ -55,6 +55,11 @@ const Engine::TypeRegistrar<DebugButton, Engine::Component>
         t.Field("debugPanel", &DebugButton::debugPanel);
         Engine::UIEventMethods::Register("ToggleOnClick", &DebugButton::ToggleOnClick);
     });
+const Engine::TypeRegistrar<MirlDemo, Engine::Component> s_demo("MirlDemo", [](auto&) {
+    Engine::UIEventMethods::Register("ShowBanners", &MirlDemo::ShowBanners);
+    Engine::UIEventMethods::Register("HideBanners", &MirlDemo::HideBanners);
+    Engine::UIEventMethods::Register("ShowInterstitial", &MirlDemo::ShowInterstitial);
+});
 
 constexpr const char* TestSuitePath = "Debug/TestSuites/DebugTestSuite";
 
@@ -305,6 +310,30 @@ void DebugButton::ToggleOnClick()
     if (panel)
         panel->SetActive(overlayShown);
     overlay->SetActive(!overlayShown && !panelShown);
+}
+
+void MirlDemo::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    GameView::DeclareInjections(in);
+    in(publishing);
+}
+
+void MirlDemo::ShowBanners()
+{
+    if (publishing)
+        publishing->ShowBanners();
+}
+
+void MirlDemo::HideBanners()
+{
+    if (publishing)
+        publishing->HideBanners();
+}
+
+void MirlDemo::ShowInterstitial()
+{
+    if (publishing)
+        publishing->RequestInterstitial({});
 }
 
 } // namespace Vostrel

@@ -118,7 +118,7 @@ public:
     virtual bool BannersActive() = 0;
     virtual void ShowBanners() = 0;
     virtual void HideBanners() = 0;
-    // Listens once to the interstitial's end, then asks for one without a location.
+    // Listens once to the interstitial's end, then asks for one without a location; `done` may be empty.
     virtual void RequestInterstitial(std::function<void(bool success)> done) = 0;
     virtual void RequestAppShelf() = 0;
     virtual void RestartApp() = 0;
@@ -245,6 +245,18 @@ public:
 
     Engine::Ref<Engine::SceneObject> debugPanel;
     Engine::Ref<Engine::SceneObject> _gameDebugView;
+};
+
+// Buttons of the publisher's demo overlay: banners on and off, and an interstitial without a
+// location.
+class MirlDemo : public GameView {
+public:
+    void DeclareInjections(Platform::Ioc::Injections& in) override;
+    void ShowBanners();
+    void HideBanners();
+    void ShowInterstitial();
+
+    std::shared_ptr<IDebugPublishing> publishing;
 };
 
 } // namespace Vostrel
