@@ -226,6 +226,8 @@ void ShaderSceneTransition::OnStartTransitionOut()
         Engine::Camera* copy = CameraUtils::CloneCamera(*camera);
         if (!copy)
             continue;
+        // A copy of a child camera stands beside it; only a root survives loads.
+        copy->GetTransform().SetParent(nullptr, true);
         Engine::Runtime::Current().DontDestroyOnLoad(copy->GetSceneObject());
         _clonedCameras.emplace_back(copy);
         copy->SetTargetTexture(_oldSceneTexture);

@@ -217,6 +217,8 @@ TEST_F(SceneManagerTest, TheShaderTransitionBlendsTheOldPictureOnTheNamedCameraO
     };
     Engine::Camera* main = camera("Main Camera", "MainCamera");
     Engine::Camera* ui = camera("UICamera", "Untagged");
+    // A child camera's copy survives the load on its own.
+    ui->GetTransform().SetParent(&Engine::SceneObject::Create("UI Root")->GetTransform(), false);
     auto clones = [] {
         int count = 0;
         for (Engine::Camera* each : Engine::Camera::AllCameras())
@@ -235,6 +237,7 @@ TEST_F(SceneManagerTest, TheShaderTransitionBlendsTheOldPictureOnTheNamedCameraO
         effect->transitionInMinimalDuration = 1;
         app->StartCoroutine(effect->ExitSequence());
         EXPECT_EQ(clones(), 2) << c.targetName;
+        EXPECT_FALSE(Log().ContainsAny("DontDestroyOnLoad only works for root objects"));
         ASSERT_NE(effect->OldSceneTexture(), nullptr);
 
         effect->HandleLevelLoaded(1);
