@@ -1,9 +1,11 @@
 #pragma once
 
-// What the debug panel asks of the server-sync and publishing layers, answered until those layers
-// offer the services themselves: the network check's fake switch (development builds only), the
-// player switch and the platform's address handler, each reporting what it was asked on the
-// engine console. The root context binds each under its contract.
+// What the debug panel and its test suites ask of the server-sync and publishing layers, answered
+// until those layers offer the services themselves: the network check's fake switch (development
+// builds only), the player switch, the platform's address handler, energy, timed events, teams,
+// ads and the game services, each reporting what it was asked on the engine console. Nothing is
+// ready and no event runs; the server's answers are refused. The root context binds each under
+// its contract.
 
 #include "framework/scenes/DebugPanel.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -31,7 +33,53 @@ public:
     void Open(const std::string& url) override;
 };
 
-// Binds the three bridges, one shared instance each, for every context.
+class EnergySystemBridge : public IDebugEnergySystem {
+public:
+    void ConsumeEnergy(int amount) override;
+    void ChargeEnergy(int amount, bool allowOvercharge) override;
+};
+
+class EventSystemBridge : public IDebugEventSystem {
+public:
+    std::vector<DebugEvent> GetAvailableEvents() override { return {}; }
+    std::vector<DebugEvent> GetCurrentEvents() override { return {}; }
+    Platform::Promise<std::string> RegisterToEvent(const std::string& eventId) override;
+    Platform::Promise<DebugLeaderboard> GetTopLeaderboard(const std::string& eventId) override;
+    Platform::Promise<DebugLeaderboard> GetRankAndNeighbours(const std::string& eventId) override;
+    void UpdateEventScore(const std::string& eventId, int score) override;
+};
+
+class TeamServicesBridge : public IDebugTeamServices {
+public:
+    Platform::Promise<std::string> GetCountryName() override;
+    Platform::Promise<std::vector<std::string>> GetTeamsByName(const std::string& prefix) override;
+    Platform::Promise<std::string> JoinTeam(const std::string& teamId) override;
+    Platform::Promise<std::string> GetTeamData(const std::string& teamId) override;
+};
+
+class PublishingBridge : public IDebugPublishing {
+public:
+    bool IsLocationReady(const std::string&) override { return false; }
+    bool IsRewardedAdReady() override { return false; }
+    void ShowRewardedAd(std::function<void(bool shown)> done) override;
+    void ShowSessionStart(std::function<void(bool shown)> done) override;
+    bool BannersActive() override { return false; }
+    void ShowBanners() override;
+    void HideBanners() override;
+    void RequestInterstitial(std::function<void(bool success)> done) override;
+    void RequestAppShelf() override;
+    void RestartApp() override;
+};
+
+class GameServicesBridge : public IDebugGameServices {
+public:
+    void Init() override;
+    void ShowLeaderboard() override;
+    void ShowAchievements() override;
+    void ResetAllAchievements() override;
+};
+
+// Binds the bridges, one shared instance each, for every context.
 void BindDebugServices(Platform::Ioc::InjectionBinder& injection);
 
 } // namespace Vostrel

@@ -89,7 +89,14 @@ public:
     virtual std::shared_ptr<IModalHandle> Show(std::shared_ptr<GeneralDialogData> data, bool isOverriding,
                                                bool isCloseOnOutSideTap, bool stacking) = 0;
 };
-class IBackButtonService : public virtual IService {};
+class IBackButtonListener;
+// The back key's listener stack (newest first); the listener at the bottom runs the default action.
+class IBackButtonService : public virtual IService {
+public:
+    virtual void AddListener(IBackButtonListener* listener) = 0;
+    virtual void RemoveListener(IBackButtonListener* listener) = 0;
+    virtual void DefaultBackButtonAction() = 0;
+};
 
 // Masked: the mask shows and ignores taps; CloseOnOutSideTap: a tap on the mask closes the
 // modal; NonMasked: the modal asks for no mask.

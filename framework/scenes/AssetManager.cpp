@@ -378,20 +378,24 @@ RoutineFactory AssetManager::GetBundleCacher(const std::vector<std::string>& bun
 
 std::shared_ptr<void> AssetManager::GetResourceKind(std::type_index kind, std::string_view name, bool)
 {
-    const float start = Engine::Time::RealtimeSinceStartup();
+    // Asked for every asset: the timing line is formatted only when the logger writes it.
+    const int module = LoggerModules::AssetManager();
+    const bool traced = CoreLogger::Enabled() && CoreLogger::GetThreshold(module) <= CoreLogger::Severity::Debug;
+    const float start = traced ? Engine::Time::RealtimeSinceStartup() : 0;
+    auto took = [start] { return std::to_string(Engine::Time::RealtimeSinceStartup() - start) + " seconds"; };
     const std::string path(name);
     const std::string bundleName = GetBundleName(path);
     std::shared_ptr<Engine::AssetBundle> bundle = bundleName.empty() ? nullptr : GetBundle(bundleName, 0);
     if (!bundle) {
-        CoreLogger::LogDebug(LoggerModules::AssetManager(),
-                             "unable to obtain bundle " + bundleName + " from cache; loading " + path + " locally in " +
-                                 std::to_string(Engine::Time::RealtimeSinceStartup() - start) + " seconds");
+        if (traced)
+            CoreLogger::LogDebug(module, "unable to obtain bundle " + bundleName + " from cache; loading " + path +
+                                             " locally in " + took());
         return Engine::Resources::LoadKind(kind, path);
     }
     std::shared_ptr<void> asset = bundle->LoadAssetKind(kind, GetAssetName(path));
-    CoreLogger::LogDebug(LoggerModules::AssetManager(),
-                         "resource " + path + " requested immediately, loaded from bundle " + bundleName + " in " +
-                             std::to_string(Engine::Time::RealtimeSinceStartup() - start) + " seconds");
+    if (traced)
+        CoreLogger::LogDebug(module, "resource " + path + " requested immediately, loaded from bundle " + bundleName +
+                                         " in " + took());
     return asset;
 }
 

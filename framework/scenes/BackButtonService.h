@@ -33,11 +33,11 @@ public:
     std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override { return ReadyInitializer(resolver); }
 
     // On top of the stack; a listener already there is added again.
-    virtual void AddListener(IBackButtonListener* listener);
+    void AddListener(IBackButtonListener* listener) override;
     // Its first occurrence.
-    virtual void RemoveListener(IBackButtonListener* listener);
+    void RemoveListener(IBackButtonListener* listener) override;
     // Quits the application.
-    virtual void DefaultBackButtonAction();
+    void DefaultBackButtonAction() override;
 
     // One press: the SDK first, then the listeners top-down. Listeners added meanwhile are first
     // called at the next press.

@@ -6,11 +6,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/web/WebRequest.h"
 #include "framework/scenes/AppModalHandle.h"
 #include "framework/scenes/TestSuiteView.h"
+#include "framework/scenes/TestSuites.h"
 
 namespace Vostrel {
 namespace {
@@ -20,19 +25,43 @@ const Engine::TypeRegistrar<DebugPanel, Engine::Component>
         t.Field("localTime", &DebugPanel::localTime)
             .Field("serverAddress", &DebugPanel::serverAddress)
             .Field("playerId", &DebugPanel::playerId)
-            .Field("detailsView", &DebugPanel::detailsView);
+            .Field("detailsView", &DebugPanel::detailsView)
+            .Field("playerIdToSwitch", &DebugPanel::playerIdToSwitch)
+            .Field("fakeNoNetworkToggle", &DebugPanel::fakeNoNetworkToggle)
+            .Field("debugViewBackground", &DebugPanel::debugViewBackground)
+            .Field("scrollRect", &DebugPanel::scrollRect)
+            .Field("ClearLogBttn", &DebugPanel::ClearLogBttn)
+            .Field("SendEmailBttn", &DebugPanel::SendEmailBttn)
+            .Field("AdditionalDebugPanel", &DebugPanel::AdditionalDebugPanel);
         Engine::UIEventMethods::Register("OnSkipTime", &DebugPanel::OnSkipTime);
         Engine::UIEventMethods::Register("ToggleFakeNoConnection", &DebugPanel::ToggleFakeNoConnection);
         Engine::UIEventMethods::Register("OnTestLogging", &DebugPanel::OnTestLogging);
         Engine::UIEventMethods::Register("ClearLog", &DebugPanel::ClearLog);
         Engine::UIEventMethods::Register("ReportLog", &DebugPanel::ReportLog);
+        Engine::UIEventMethods::Register("TransparencyToggle", &DebugPanel::TransparencyToggle);
+        Engine::UIEventMethods::Register("ToggleAdditionalDebugPanel", &DebugPanel::ToggleAdditionalDebugPanel);
+        Engine::UIEventMethods::Register("ResetAchievements", &DebugPanel::ResetAchievements);
+        Engine::UIEventMethods::Register("RestartApp", &DebugPanel::RestartApp);
         Engine::UIEventMethods::Register("OnTestRequests", &DebugPanel::OnTestRequests);
+        Engine::UIEventMethods::Register("OnTestEvents", &DebugPanel::OnTestEvents);
+        Engine::UIEventMethods::Register("OnTestEnergy", &DebugPanel::OnTestEnergy);
+        Engine::UIEventMethods::Register("OnTestTeams", &DebugPanel::OnTestTeams);
+        Engine::UIEventMethods::Register("OnTestPublishing", &DebugPanel::OnTestPublishing);
+        Engine::UIEventMethods::Register("OnTestSocial", &DebugPanel::OnTestSocial);
+        Engine::UIEventMethods::Register("OnTestStore", &DebugPanel::OnTestStore);
     });
 const Engine::TypeRegistrar<DebugButton, Engine::Component>
     s_button("DebugButton", [](Engine::TypeBuilder<DebugButton>& t) {
         t.Field("debugPanel", &DebugButton::debugPanel);
         Engine::UIEventMethods::Register("ToggleOnClick", &DebugButton::ToggleOnClick);
     });
+const Engine::TypeRegistrar<MirlDemo, Engine::Component> s_demo("MirlDemo", [](auto&) {
+    Engine::UIEventMethods::Register("ShowBanners", &MirlDemo::ShowBanners);
+    Engine::UIEventMethods::Register("HideBanners", &MirlDemo::HideBanners);
+    Engine::UIEventMethods::Register("ShowInterstitial", &MirlDemo::ShowInterstitial);
+});
+
+constexpr const char* TestSuitePath = "Debug/TestSuites/DebugTestSuite";
 
 // The support address when the configuration names none.
 constexpr const char* DefaultAdminEmail = "support@vostrel.example";
@@ -78,13 +107,20 @@ DebugPanelLogger::~DebugPanelLogger()
 void DebugPanel::DeclareInjections(Platform::Ioc::Injections& in)
 {
     MainView::DeclareInjections(in);
-    in(serverTime)(networkCheck)(playerInfoService)(configurationService)(generalParameterConfigModel)(socialSync)(urlOpener);
+    in(serverTime)(networkCheck)(playerInfoService)(configurationService)(generalParameterConfigModel)(socialSync)(urlOpener)(socialService)(publishing);
 }
 
 void DebugPanel::OnRegister()
 {
     MainView::OnRegister();
     RefreshUI();
+    if (Engine::InputField* input = playerIdToSwitch.Get())
+        input->OnEndEdit().AddListener([self = Engine::Ref<DebugPanel>(this)](const std::string& text) {
+            if (self)
+                self->OnSubmitNewPlayerId(text);
+        });
+    if (!log && detailsView)
+        log = detailsView->GetComponentInChildren<Engine::Text>(true);
 }
 
 void DebugPanel::Update()
@@ -103,6 +139,8 @@ void DebugPanel::RefreshUI()
 {
     if (configurationService)
         SetText(serverAddress, "Server:" + configurationService->GetServerUrl());
+    if (Engine::Toggle* toggle = fakeNoNetworkToggle.Get(); toggle && networkCheck)
+        toggle->SetIsOnWithoutNotify(networkCheck->FakeNoNetworkConnection());
 }
 
 void DebugPanel::OnSubmitNewPlayerId(const std::string& text)
@@ -186,7 +224,47 @@ void DebugPanel::ReportLog()
         urlOpener->Open(url);
 }
 
-void DebugPanel::OnTestRequests() { LoadModalWithTestSuite<RequestsTestSuite>("Debug/TestSuites/DebugTestSuite"); }
+void DebugPanel::TransparencyToggle()
+{
+    transparency = !transparency;
+    for (const auto& button : {SendEmailBttn, ClearLogBttn})
+        if (Engine::Button* target = button.Get())
+            target->SetInteractable(!transparency);
+    if (Engine::ScrollRect* scroll = scrollRect.Get())
+        if (auto* image = scroll->GetComponent<Engine::Image>())
+            image->SetRaycastTarget(!transparency);
+    if (Engine::Image* background = debugViewBackground.Get()) {
+        Engine::Color color = background->GetColor();
+        color.a = transparency ? 0.0f : 1.0f;
+        background->SetColor(color);
+    }
+}
+
+void DebugPanel::ToggleAdditionalDebugPanel()
+{
+    if (Engine::SceneObject* extra = AdditionalDebugPanel.Get())
+        extra->SetActive(!extra->ActiveSelf());
+}
+
+void DebugPanel::ResetAchievements()
+{
+    if (socialService)
+        socialService->ResetAllAchievements();
+}
+
+void DebugPanel::RestartApp()
+{
+    if (publishing)
+        publishing->RestartApp();
+}
+
+void DebugPanel::OnTestRequests() { LoadModalWithTestSuite<RequestsTestSuite>(TestSuitePath); }
+void DebugPanel::OnTestEvents() { LoadModalWithTestSuite<EventsTestSuite>(TestSuitePath); }
+void DebugPanel::OnTestEnergy() { LoadModalWithTestSuite<EnergyTestSuite>(TestSuitePath); }
+void DebugPanel::OnTestTeams() { LoadModalWithTestSuite<TeamsTestSuite>(TestSuitePath); }
+void DebugPanel::OnTestPublishing() { LoadModalWithTestSuite<PublishingTestSuite>(TestSuitePath); }
+void DebugPanel::OnTestSocial() { LoadModalWithTestSuite<SocialTestSuite>(TestSuitePath); }
+void DebugPanel::OnTestStore() { LoadModalWithTestSuite<StoreTestSuite>(TestSuitePath); }
 
 void DebugPanel::LoadModal(const std::shared_ptr<TestSuite>& suite, const std::string& path)
 {
@@ -232,6 +310,30 @@ void DebugButton::ToggleOnClick()
     if (panel)
         panel->SetActive(overlayShown);
     overlay->SetActive(!overlayShown && !panelShown);
+}
+
+void MirlDemo::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    GameView::DeclareInjections(in);
+    in(publishing);
+}
+
+void MirlDemo::ShowBanners()
+{
+    if (publishing)
+        publishing->ShowBanners();
+}
+
+void MirlDemo::HideBanners()
+{
+    if (publishing)
+        publishing->HideBanners();
+}
+
+void MirlDemo::ShowInterstitial()
+{
+    if (publishing)
+        publishing->RequestInterstitial({});
 }
 
 } // namespace Vostrel

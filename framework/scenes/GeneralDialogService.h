@@ -106,6 +106,9 @@ public:
     void SetData(std::shared_ptr<GeneralDialogData> data) override;
     void Close();
     void OnCloseClick() { Close(); }
+    // The dialog never joins the back key's listeners, so the key does not reach it.
+    void SubscribeToBackButtonEvent() override {}
+    void UnSubscribeFromBackButtonEvent() override {}
     bool HandleBackButtonPress() override;
 
     Engine::Ref<Engine::SceneObject> closeBtn;

@@ -32,7 +32,7 @@ const Engine::TypeRegistrar<GoToggle, Engine::Component> s_goToggle("GoToggle", 
 void BaseModalView::DeclareInjections(Platform::Ioc::Injections& in)
 {
     GameView::DeclareInjections(in);
-    in(modalClosedSignal)(modalOpenedSignal);
+    in(backButtonService)(modalClosedSignal)(modalOpenedSignal);
 }
 
 void BaseModalView::Awake()
@@ -65,6 +65,18 @@ void BaseModalView::RemoveListeners()
         view->OpenCompleteEvent().Unsubscribe(m_openSubscription);
         view->CloseCompleteEvent().Unsubscribe(m_closeSubscription);
     }
+}
+
+void BaseModalView::SubscribeToBackButtonEvent()
+{
+    if (backButtonService)
+        backButtonService->AddListener(this);
+}
+
+void BaseModalView::UnSubscribeFromBackButtonEvent()
+{
+    if (backButtonService)
+        backButtonService->RemoveListener(this);
 }
 
 bool BaseModalView::HandleBackButtonPress()

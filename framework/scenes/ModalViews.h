@@ -3,7 +3,8 @@
 // Content components of modal views.
 //   BaseModalView  the framework view base of modal contents (a game-context view): announces its
 //                  modal's opening and closing with ModalOpenedSignal and ModalClosedSignal,
-//                  carrying its object's name.
+//                  carrying its object's name, and takes the back key (closing its modal) from
+//                  the end of the opening to the end of the closing.
 //   GameModalView  a root-context view that plays "openPanel" once its modal opened and closes
 //                  the modal at the end of its "closePanel" animation.
 //   ViewToggle     shows one of several panels at a time.
@@ -12,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "framework/kernel/GameView.h"
 #include "framework/scenes/AppModalView.h"
+#include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/ModalityManager.h"
 
 #include <string>
@@ -23,22 +25,23 @@ class Animator;
 
 namespace Vostrel {
 
-class BaseModalView : public GameView {
+class BaseModalView : public GameView, public IBackButtonListener {
 public:
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void Awake() override;
     void AddListeners() override;
     void RemoveListeners() override;
 
-    virtual void SubscribeToBackButtonEvent() {}
-    virtual void UnSubscribeFromBackButtonEvent() {}
+    virtual void SubscribeToBackButtonEvent();
+    virtual void UnSubscribeFromBackButtonEvent();
     // Closes the modal and takes the press.
-    virtual bool HandleBackButtonPress();
+    bool HandleBackButtonPress() override;
     virtual void OnModalOpenComplete();
     virtual void OnModalCloseComplete();
     virtual std::string GetId() const;
     void CloseModalView();
 
+    IBackButtonService* backButtonService = nullptr;
     std::shared_ptr<ModalClosedSignal> modalClosedSignal;
     std::shared_ptr<ModalOpenedSignal> modalOpenedSignal;
 

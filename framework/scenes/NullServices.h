@@ -7,8 +7,6 @@
 
 namespace Vostrel {
 
-class IBackButtonListener;
-
 // Base of the stand-by services: a task that ends at its first step.
 class NullService {
 public:
@@ -33,9 +31,9 @@ public:
     {
         return NullService::GetInitializer(resolver);
     }
-    void AddListener(IBackButtonListener*) {}
-    void RemoveListener(IBackButtonListener*) {}
-    void DefaultBackButtonAction() {}
+    void AddListener(IBackButtonListener*) override {}
+    void RemoveListener(IBackButtonListener*) override {}
+    void DefaultBackButtonAction() override {}
 };
 
 class NullModalityManager : public NullService, public IModalityManager {

@@ -159,6 +159,8 @@ Engine::Routine SceneController::Init(SceneController* self)
     self->_resourceLibraries = ActiveInSubtree<IResourceLibrary>(*self);
     self->_inEntry = false;
     self->_pendingEntries.clear();
+    if (self->handleBackButton && GameApplication::Instance())
+        self->SubscribeToBackButtonEvent();
     self->m_sceneStarted.Fire();
     CoreLogger::LogDebug(SceneModule(),
                          "Init Done - took " + Seconds(start) + " seconds, " + Frames(startFrame) + " frames");
@@ -173,6 +175,7 @@ Engine::Routine SceneController::Terminate(SceneController* self)
     exits.insert(exits.end(), self->_pendingExits.begin(), self->_pendingExits.end());
     CoreLogger::LogDebug(SceneModule(), "scene " + self->SceneName() + " Starting Terminate with " +
                                             std::to_string(exits.size()) + " exits");
+    self->UnSubscribeFromBackButtonEvent();
     std::vector<RoutineFactory> sequences;
     for (ISceneExit* exit : exits)
         sequences.push_back(exit->ExitSequence());
@@ -184,6 +187,28 @@ Engine::Routine SceneController::Terminate(SceneController* self)
     self->_pendingExits.clear();
     CoreLogger::LogDebug(SceneModule(),
                          "Terminate Done in " + Seconds(start) + " seconds, " + Frames(startFrame) + " frames");
+}
+
+void SceneController::SubscribeToBackButtonEvent()
+{
+    GameApplication* app = GameApplication::Instance();
+    if (IBackButtonService* service = app ? app->BackButtonService() : nullptr)
+        service->AddListener(this);
+}
+
+void SceneController::UnSubscribeFromBackButtonEvent()
+{
+    GameApplication* app = GameApplication::Instance();
+    if (IBackButtonService* service = app ? app->BackButtonService() : nullptr; service && _readyToRun)
+        service->RemoveListener(this);
+}
+
+bool SceneController::HandleBackButtonPress()
+{
+    GameApplication* app = GameApplication::Instance();
+    if (IBackButtonService* service = app ? app->BackButtonService() : nullptr)
+        service->DefaultBackButtonAction();
+    return true;
 }
 
 void AssetPreloader::Start() { StartRoutine(Preload(this)); }

@@ -6,7 +6,9 @@
 // when the manager asks it to unload it runs the scene's exits (its ISceneExit components and
 // the exits added by code) side by side on the application's routine starter, then reports
 // ready to unload. It is also the scene's dispatcher, routine starter and task factory, and
-// answers resource look-ups from the scene's resource libraries once the entry phase is over.
+// answers resource look-ups from the scene's resource libraries once the entry phase is over, and
+// takes the back key (the application's default back action) from the end of its entry phase to
+// the start of its exit phase.
 // The last controller created is the current one; without one the application object stands in.
 //
 // Companions placed in scenes:
@@ -19,6 +21,7 @@
 #include "framework/core/AssetUtils.h"
 #include "framework/core/TaskFactory.h"
 #include "framework/kernel/GameApplication.h"
+#include "framework/scenes/BackButtonService.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,7 +47,10 @@ public:
     virtual std::string ActionName() const = 0;
 };
 
-class SceneController : public TaskFactory, public ISceneController, public IResourceLibrary {
+class SceneController : public TaskFactory,
+                        public ISceneController,
+                        public IResourceLibrary,
+                        public IBackButtonListener {
 public:
     SceneController();
     ~SceneController() override;
@@ -73,6 +79,12 @@ public:
     std::shared_ptr<void> GetResourceKind(std::type_index kind, std::string_view name, bool isCascading) override;
     // Raised once, when the entry phase ends.
     Event<>& SceneStarted() { return m_sceneStarted; }
+
+    // With the application's back-button service. Unsubscribing waits for the entry phase's end.
+    void SubscribeToBackButtonEvent();
+    void UnSubscribeFromBackButtonEvent();
+    // Runs the service's default action and takes the press.
+    bool HandleBackButtonPress() override;
 
     bool handleBackButton = true;
     std::string sceneName;

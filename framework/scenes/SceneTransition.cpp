@@ -2,7 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ResourceCodecs.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Runtime.h"
@@ -34,6 +36,12 @@ const Engine::TypeRegistrar<SceneFadeOutIn, Engine::Component, ISceneExit>
     });
 const Engine::TypeRegistrar<SceneCrossfade, Engine::Component, ISceneExit>
     s_crossfade("SceneCrossfade", [](Engine::TypeBuilder<SceneCrossfade>& t) { DescribeTransition(t); });
+const Engine::TypeRegistrar<ShaderSceneTransition, Engine::Component, ISceneExit>
+    s_shader("ShaderSceneTransition", [](Engine::TypeBuilder<ShaderSceneTransition>& t) {
+        DescribeTransition(t);
+        t.Field("material", &ShaderSceneTransition::material)
+            .Field("targetCameraName", &ShaderSceneTransition::targetCameraName);
+    });
 
 int SceneModule() { return LoggerModules::SceneManager(); }
 
@@ -208,5 +216,82 @@ void SceneCrossfade::OnGUI()
 }
 
 void SceneCrossfade::OnEndTransitionIn() { _targetTexture.reset(); }
+
+void ShaderSceneTransition::OnStartTransitionOut()
+{
+    if (!material)
+        return;
+    _oldSceneTexture = std::make_shared<Engine::RenderTexture>(Engine::Screen::Width(), Engine::Screen::Height(), 24);
+    for (Engine::Camera* camera : Engine::Camera::AllCameras()) {
+        Engine::Camera* copy = CameraUtils::CloneCamera(*camera);
+        if (!copy)
+            continue;
+        // A copy of a child camera stands beside it; only a root survives loads.
+        copy->GetTransform().SetParent(nullptr, true);
+        Engine::Runtime::Current().DontDestroyOnLoad(copy->GetSceneObject());
+        _clonedCameras.emplace_back(copy);
+        copy->SetTargetTexture(_oldSceneTexture);
+        copy->Render();
+    }
+}
+
+void ShaderSceneTransition::OnStartTransitionIn()
+{
+    for (auto& copy : _clonedCameras)
+        if (Engine::Camera* camera = copy.Get())
+            Engine::Object::Destroy(camera->GetSceneObject());
+    _clonedCameras.clear();
+    if (!material)
+        return;
+    Engine::Camera* target = TargetCamera();
+    if (!target)
+        return;
+    _shaderProcessors.clear();
+    _shaderProcessors.emplace(target, CreateShaderProcessor(*target));
+    StartRoutine(UpdateShader(this), "UpdateShader");
+}
+
+Engine::Camera* ShaderSceneTransition::TargetCamera() const
+{
+    for (Engine::Camera* camera : Engine::Camera::AllCameras())
+        if (camera->GetSceneObject()->Name().find(targetCameraName) != std::string::npos)
+            return camera;
+    return Engine::Camera::Main();
+}
+
+ShaderProcessor* ShaderSceneTransition::CreateShaderProcessor(Engine::Camera& camera)
+{
+    auto* processor = camera.GetSceneObject()->AddComponent<ShaderProcessor>();
+    processor->material = material ? std::make_shared<Engine::Material>(*material) : nullptr;
+    if (Engine::Material* copy = processor->material.get()) {
+        copy->SetTexture("_tex1", _oldSceneTexture);
+        copy->SetFloat("_startTime", 0);
+        copy->SetFloat("_endTime", transitionInMinimalDuration);
+        copy->SetFloat("_now", Now() - StageStartTime());
+    }
+    return processor;
+}
+
+Engine::Routine ShaderSceneTransition::UpdateShader(ShaderSceneTransition* self)
+{
+    const float start = Engine::Time::GameTime();
+    float elapsed = 0;
+    while (elapsed < self->transitionInMinimalDuration) {
+        for (auto& [camera, processor] : self->_shaderProcessors)
+            if (processor && processor->material)
+                processor->material->SetFloat("_now", elapsed);
+        co_yield nullptr;
+        elapsed = Engine::Time::GameTime() - start;
+    }
+}
+
+void ShaderSceneTransition::OnEndTransitionIn()
+{
+    for (auto& [camera, processor] : _shaderProcessors)
+        if (processor)
+            Engine::Object::Destroy(processor.Get());
+    _shaderProcessors.clear();
+    _oldSceneTexture.reset();
+}
 
 } // namespace Vostrel

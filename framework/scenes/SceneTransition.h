@@ -8,16 +8,23 @@
 //   progress  rises over the out stage, falls over the in stage
 //   events    raised before the matching hook, carrying the transition
 // Effects: SceneFadeOutIn fades a full-screen colour; SceneCrossfade keeps the old scene's last
-// picture and fades it out over the new one. Messages go to the SceneManager logger module.
+// picture and fades it out over the new one; ShaderSceneTransition renders the old scene into a
+// texture with copies of every camera and blends it into the new scene through a material on one
+// camera. Messages go to the SceneManager logger module.
 
 #include "engine/core/Math.h"
+#include "framework/core/CameraUtils.h"
 #include "framework/scenes/SceneController.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
+class Camera;
+class Material;
 class RenderTexture;
 class Texture2D;
 } // namespace Engine
@@ -53,6 +60,9 @@ public:
 
 protected:
     void OnActivate() override;
+    // Game time of the last stage step, and the current stage's start.
+    float Now() const { return _now; }
+    float StageStartTime() const { return _transitionStartTime; }
     virtual void OnStartTransitionIn() {}
     virtual void OnEndTransitionIn() {}
     virtual void OnStartTransitionOut() {}
@@ -103,6 +113,36 @@ protected:
 
 private:
     std::shared_ptr<Engine::RenderTexture> _targetTexture;
+};
+
+// Without a material the effect does nothing; the material receives "_tex1" (the old scene),
+// "_startTime" 0, "_endTime" (the in stage's length) and "_now" (seconds into the in stage).
+class ShaderSceneTransition : public SceneTransition {
+public:
+    // A ShaderProcessor on the camera's object with a copy of the material.
+    ShaderProcessor* CreateShaderProcessor(Engine::Camera& camera);
+    const std::map<Engine::Camera*, Engine::Ref<ShaderProcessor>>& ShaderProcessors() const
+    {
+        return _shaderProcessors;
+    }
+    const std::shared_ptr<Engine::RenderTexture>& OldSceneTexture() const { return _oldSceneTexture; }
+
+    std::shared_ptr<Engine::Material> material;
+    std::string targetCameraName = "<unknown>";
+
+protected:
+    void OnStartTransitionIn() override;
+    void OnEndTransitionIn() override;
+    void OnStartTransitionOut() override;
+
+private:
+    static Engine::Routine UpdateShader(ShaderSceneTransition* self);
+    // The first enabled camera whose name holds targetCameraName, else the main camera.
+    Engine::Camera* TargetCamera() const;
+
+    std::shared_ptr<Engine::RenderTexture> _oldSceneTexture;
+    std::vector<Engine::Ref<Engine::Camera>> _clonedCameras;
+    std::map<Engine::Camera*, Engine::Ref<ShaderProcessor>> _shaderProcessors;
 };
 
 } // namespace Vostrel

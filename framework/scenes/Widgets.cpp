@@ -21,13 +21,24 @@
 namespace Vostrel {
 namespace {
 
-const Engine::TypeRegistrar<VibrationToggleButtonView, Engine::Component>
-    s_vibration("VibrationToggleButtonView", [](Engine::TypeBuilder<VibrationToggleButtonView>& t) {
-        t.Field("_label", &VibrationToggleButtonView::_label)
-            .Field("_OnIcon", &VibrationToggleButtonView::_OnIcon)
-            .Field("_OffIcon", &VibrationToggleButtonView::_OffIcon);
-        Engine::UIEventMethods::Register("OnClick", &VibrationToggleButtonView::OnClick);
+template <class Toggle> void RegisterToggle(Engine::TypeBuilder<Toggle>& t)
+{
+    using Text = Engine::Ref<Engine::Text>;
+    using Icon = Engine::Ref<Engine::Image>;
+    t.Field("_label", static_cast<Text Toggle::*>(&Toggle::_label))
+        .Field("_OnIcon", static_cast<Icon Toggle::*>(&Toggle::_OnIcon))
+        .Field("_OffIcon", static_cast<Icon Toggle::*>(&Toggle::_OffIcon));
+}
+const Engine::TypeRegistrar<MusicToggleButtonView, Engine::Component>
+    s_music("MusicToggleButtonView", [](Engine::TypeBuilder<MusicToggleButtonView>& t) {
+        RegisterToggle(t);
+        // Every toggle shares it.
+        Engine::UIEventMethods::Register("OnClick", &ToggleButtonView::OnClick);
     });
+const Engine::TypeRegistrar<SoundToggleButtonView, Engine::Component> s_sound("SoundToggleButtonView",
+                                                                              RegisterToggle<SoundToggleButtonView>);
+const Engine::TypeRegistrar<VibrationToggleButtonView, Engine::Component>
+    s_vibration("VibrationToggleButtonView", RegisterToggle<VibrationToggleButtonView>);
 const Engine::TypeRegistrar<OpenSettingsButtonView, Engine::Component> s_settings("OpenSettingsButtonView", [](auto&) {
     Engine::UIEventMethods::Register("OnClick", &OpenSettingsButtonView::OnClick);
 });
@@ -61,13 +72,12 @@ const Engine::TypeRegistrar<DebugCanvas, Engine::Component>
         Engine::UIEventMethods::Register("SelectPlayerId", &DebugCanvas::SelectPlayerId);
     });
 
-void PlayClick(const std::shared_ptr<SoundManager>& sounds)
+void PlayClick(const std::shared_ptr<SoundManager>& sounds, SoundLayer layer = SoundLayer::Main)
 {
     if (!sounds)
         return;
     auto mapping = SoundMapping::Map();
-    sounds->PlaySound(mapping ? mapping->GeneralButtonClick : SoundMapping().GeneralButtonClick, SoundLayer::Main,
-                      false);
+    sounds->PlaySound(mapping ? mapping->GeneralButtonClick : SoundMapping().GeneralButtonClick, layer, false);
 }
 
 // A click hook on the object's button, else on its event trigger.
@@ -82,27 +92,52 @@ template <class Hook> void HookClick(Hook& hook)
 
 } // namespace
 
-void VibrationToggleButtonView::DeclareInjections(Platform::Ioc::Injections& in)
+void ToggleButtonView::DeclareInjections(Platform::Ioc::Injections& in)
 {
     MainView::DeclareInjections(in);
-    in(soundManager)(settingsStateModel);
+    in(soundManager);
 }
 
-void VibrationToggleButtonView::OnRegister()
+void ToggleButtonView::OnRegister()
 {
     MainView::OnRegister();
     Init();
 }
 
-void VibrationToggleButtonView::Init()
+void ToggleButtonView::Show(bool on, const char* onText, const char* offText)
 {
-    const bool on = settingsStateModel && settingsStateModel->VibrationOn();
     if (Engine::Text* label = _label.Get())
-        label->SetText(on ? "VIBRATE ON" : "VIBRATE OFF");
+        label->SetText(on ? onText : offText);
     if (Engine::Image* icon = _OnIcon.Get())
         icon->SetEnabled(on);
     if (Engine::Image* icon = _OffIcon.Get())
         icon->SetEnabled(!on);
+}
+
+void SoundLayerToggleView::Init() { Show(soundManager && !soundManager->IsLayerMuted(m_layer), m_onText, m_offText); }
+
+void SoundLayerToggleView::OnClick()
+{
+    if (!soundManager)
+        return;
+    if (soundManager->IsLayerMuted(m_layer)) {
+        soundManager->UnMuteSoundLayer(m_layer);
+        PlayClick(soundManager, m_layer);
+    } else {
+        soundManager->MuteSoundLayer(m_layer);
+    }
+    Init();
+}
+
+void VibrationToggleButtonView::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    ToggleButtonView::DeclareInjections(in);
+    in(settingsStateModel);
+}
+
+void VibrationToggleButtonView::Init()
+{
+    Show(settingsStateModel && settingsStateModel->VibrationOn(), "VIBRATE ON", "VIBRATE OFF");
 }
 
 void VibrationToggleButtonView::OnClick()

@@ -3,6 +3,8 @@
 // Small components of the framework that scenes use as they are, and their signals:
 //   RequestOpenSettingsSignal        asks for the settings popup
 //   InnerPopUpHideHudElementsSignal  true hides the screen's heads-up elements, false shows them
+//   MusicToggleButtonView            shows and flips the music layer's stored mute
+//   SoundToggleButtonView            shows and flips the main layer's stored mute
 //   VibrationToggleButtonView        shows and flips the stored vibration switch
 //   OpenSettingsButtonView           plays the click and asks for the settings popup
 //   InnerPopUpOpenClose              opens and closes a panel inside a screen with its animator
@@ -36,20 +38,62 @@ namespace Vostrel {
 class RequestOpenSettingsSignal : public Platform::Ioc::Signal<> {};
 class InnerPopUpHideHudElementsSignal : public Platform::Ioc::Signal<bool> {};
 
-class VibrationToggleButtonView : public MainView {
+// The label and icons of a two-state button, refreshed once its injections are set (at its
+// registration) and after every click. The label and icons are optional.
+class ToggleButtonView : public MainView {
 public:
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void OnRegister() override;
-    // Refreshes the label and icons from the stored switch.
-    void Init();
-    // The click, then the flip (saved), then a refresh.
-    void OnClick();
+    // Refreshes the label and icons from the state.
+    virtual void Init() = 0;
+    virtual void OnClick() = 0;
 
     std::shared_ptr<SoundManager> soundManager;
-    std::shared_ptr<SettingsStateModel> settingsStateModel;
     Engine::Ref<Engine::Text> _label;
     Engine::Ref<Engine::Image> _OnIcon;
     Engine::Ref<Engine::Image> _OffIcon;
+
+protected:
+    void Show(bool on, const char* onText, const char* offText);
+};
+
+// A toggle of one sound layer's mute. Unmuting plays the click on that layer, after the unmute,
+// so it is heard; muting plays nothing.
+class SoundLayerToggleView : public ToggleButtonView {
+public:
+    void Init() override;
+    void OnClick() override;
+
+protected:
+    SoundLayerToggleView(SoundLayer layer, const char* onText, const char* offText)
+        : m_layer(layer), m_onText(onText), m_offText(offText)
+    {
+    }
+
+private:
+    SoundLayer m_layer;
+    const char* m_onText;
+    const char* m_offText;
+};
+
+class MusicToggleButtonView : public SoundLayerToggleView {
+public:
+    MusicToggleButtonView() : SoundLayerToggleView(SoundLayer::Music, "MUSIC ON", "MUSIC OFF") {}
+};
+
+class SoundToggleButtonView : public SoundLayerToggleView {
+public:
+    SoundToggleButtonView() : SoundLayerToggleView(SoundLayer::Main, "SOUND ON", "SOUND OFF") {}
+};
+
+// The stored vibration switch: the click, then the flip (saved).
+class VibrationToggleButtonView : public ToggleButtonView {
+public:
+    void DeclareInjections(Platform::Ioc::Injections& in) override;
+    void Init() override;
+    void OnClick() override;
+
+    std::shared_ptr<SettingsStateModel> settingsStateModel;
 };
 
 class OpenSettingsButtonView : public MainView {

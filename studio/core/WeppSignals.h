@@ -1,8 +1,8 @@
 #pragma once
 
-// The studio's shared signals: the scene switch's progress, the popups' show and close (their
-// arguments come with the popup base), and the button click and trigger-click, with the button
-// identity they carry. A clicked button is seen through IWeppUIButton, so that scenes can branch
+// The studio's shared signals: the scene switch's progress, the popups' show and close (with the
+// popup's key) and the call to close every popup, and the button click and trigger-click, with the
+// button identity they carry. A clicked button is seen through IWeppUIButton, so that scenes can branch
 // on its id or key without knowing the button class.
 
 #include "platform/ioc/Signal.h"
@@ -19,8 +19,9 @@ class WeppSceneLoadingFinishSignal : public Platform::Ioc::Signal<> {};
 // Whether the entered scene's set-up is finished.
 class WeppSceneInitFinishSignal : public Platform::Ioc::Signal<bool> {};
 
-class WeppPopupShowSignal : public Platform::Ioc::Signal<> {};
-class WeppPopupClosedSignal : public Platform::Ioc::Signal<> {};
+// The popup's key.
+class WeppPopupShowSignal : public Platform::Ioc::Signal<std::string> {};
+class WeppPopupClosedSignal : public Platform::Ioc::Signal<std::string> {};
 class WeppRemovePopupSignal : public Platform::Ioc::Signal<> {};
 
 // A button's identity: an id of the game's common buttons, or a free text key.

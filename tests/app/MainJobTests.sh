@@ -63,6 +63,9 @@ log_filter)
     done
     expect_no_text quiet.out "starting task"
     expect_text verbose.out "starting task"
+    # The application object's modal stack and general dialog serve their interfaces.
+    expect_text verbose.out "done preparing service IModalityManager: Done; provider is: ModalityManager"
+    expect_text verbose.out "done preparing service IGeneralDialogService: Done; provider is: GeneralDialogService"
     ;;
 
 back_key_script)

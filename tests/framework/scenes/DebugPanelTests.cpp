@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/DebugPanel.h"
@@ -116,6 +117,49 @@ TEST_F(DebugPanelTest, TheRequestsSuiteOpensWithARowPerCaseThatShowsItsResult)
     EXPECT_EQ(row->details->GetText(), "Failed");
     EXPECT_FLOAT_EQ(row->resultImage->GetColor().r, 1);
     EXPECT_TRUE(Log().ContainsAny("Dummy failing test"));
+}
+
+TEST_F(DebugPanelTest, EverySuiteButtonOpensItsSuiteWithARowPerCase)
+{
+    Engine::SceneObject* overlay = Engine::SceneObject::Create("Overlay");
+    panel->GetTransform().SetParent(&overlay->GetTransform(), false);
+    struct Case {
+        std::function<void()> open;
+        int rows;
+    };
+    // Without services: no named player (no renaming row) and no network.
+    const std::vector<Case> cases = {
+        {[this] { panel->OnTestEnergy(); }, 2},     {[this] { panel->OnTestEvents(); }, 4},
+        {[this] { panel->OnTestPublishing(); }, 6}, {[this] { panel->OnTestSocial(); }, 3},
+        {[this] { panel->OnTestStore(); }, 1},      {[this] { panel->OnTestTeams(); }, 2},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        Engine::Transform* suite = overlay->GetTransform().Find("DebugTestSuite(Clone)");
+        ASSERT_NE(suite, nullptr);
+        EXPECT_EQ(suite->Find("Layout")->ChildCount(), c.rows);
+        Engine::Object::DestroyImmediate(&suite->GetSceneObject());
+    }
+}
+
+TEST_F(DebugPanelTest, TransparencyTurnsTheLogButtonsOffAndLetsTouchesThrough)
+{
+    auto* email = Engine::SceneObject::Create("Email")->AddComponent<Engine::Button>();
+    auto* clear = Engine::SceneObject::Create("Clear")->AddComponent<Engine::Button>();
+    Engine::SceneObject* scroll = Engine::SceneObject::Create("Scroll");
+    auto* scrollImage = scroll->AddComponent<Engine::Image>();
+    panel->scrollRect = scroll->AddComponent<Engine::ScrollRect>();
+    auto* background = Engine::SceneObject::Create("Background")->AddComponent<Engine::Image>();
+    panel->SendEmailBttn = email;
+    panel->ClearLogBttn = clear;
+    panel->debugViewBackground = background;
+    for (bool seeThrough : {true, false}) {
+        panel->TransparencyToggle();
+        EXPECT_EQ(email->Interactable(), !seeThrough);
+        EXPECT_EQ(clear->Interactable(), !seeThrough);
+        EXPECT_EQ(scrollImage->RaycastTarget(), !seeThrough);
+        EXPECT_FLOAT_EQ(background->GetColor().a, seeThrough ? 0 : 1);
+    }
 }
 
 } // namespace

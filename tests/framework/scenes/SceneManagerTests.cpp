@@ -1,5 +1,10 @@
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/EnumerableAction.h"
+#include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/KestroSceneManager.h"
 #include "framework/scenes/SceneManager.h"
 #include "tests/framework/scenes/ScenesTest.h"
@@ -201,6 +206,102 @@ TEST_F(SceneManagerTest, TransitionProgressRisesAndFallsWithItsStages)
     transition->HandleLevelLoaded(1);
     EXPECT_EQ(transition->CurrentStage(), SceneTransition::Stage::In);
     EXPECT_EQ(outEnded, 0);
+}
+
+TEST_F(SceneManagerTest, TheShaderTransitionBlendsTheOldPictureOnTheNamedCameraOrTheMainOne)
+{
+    auto camera = [](const char* name, const char* tag) {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name);
+        object->SetTag(tag);
+        return object->AddComponent<Engine::Camera>();
+    };
+    Engine::Camera* main = camera("Main Camera", "MainCamera");
+    Engine::Camera* ui = camera("UICamera", "Untagged");
+    // A child camera's copy survives the load on its own.
+    ui->GetTransform().SetParent(&Engine::SceneObject::Create("UI Root")->GetTransform(), false);
+    auto clones = [] {
+        int count = 0;
+        for (Engine::Camera* each : Engine::Camera::AllCameras())
+            count += each->GetSceneObject()->Name().ends_with("_clone") ? 1 : 0;
+        return count;
+    };
+    struct Case {
+        const char* targetName;
+        Engine::Camera* expected;
+    };
+    for (Case c : {Case{"<unknown>", main}, Case{"UI", ui}}) {
+        Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create("Shader");
+        auto* effect = object->AddComponent<ShaderSceneTransition>();
+        effect->material = std::make_shared<Engine::Material>("Unlit/Texture");
+        effect->targetCameraName = c.targetName;
+        effect->transitionInMinimalDuration = 1;
+        app->StartCoroutine(effect->ExitSequence());
+        EXPECT_EQ(clones(), 2) << c.targetName;
+        EXPECT_FALSE(Log().ContainsAny("DontDestroyOnLoad only works for root objects"));
+        ASSERT_NE(effect->OldSceneTexture(), nullptr);
+
+        effect->HandleLevelLoaded(1);
+        Step();
+        EXPECT_EQ(clones(), 0);
+        ASSERT_EQ(effect->ShaderProcessors().size(), 1u);
+        auto& [on, processor] = *effect->ShaderProcessors().begin();
+        EXPECT_EQ(on, c.expected) << c.targetName;
+        ASSERT_TRUE(processor && processor->material);
+        EXPECT_NE(processor->material, effect->material);
+        EXPECT_EQ(processor->material->GetTexture("_tex1").get(),
+                  static_cast<Engine::Texture*>(effect->OldSceneTexture().get()));
+        EXPECT_FLOAT_EQ(processor->material->GetFloat("_endTime"), 1);
+        Step(30);
+        EXPECT_NEAR(processor->material->GetFloat("_now"), 0.5f, 0.05f);
+        Engine::Ref<ShaderProcessor> kept = processor.Get();
+        Step(40);
+        EXPECT_FALSE(kept);
+        EXPECT_FALSE(object);
+    }
+}
+
+TEST_F(SceneManagerTest, TheShaderTransitionWithoutAMaterialDoesNothing)
+{
+    Engine::SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    auto* effect = Engine::SceneObject::Create("Shader")->AddComponent<ShaderSceneTransition>();
+    app->StartCoroutine(effect->ExitSequence());
+    effect->HandleLevelLoaded(1);
+    Step();
+    EXPECT_EQ(Engine::Camera::AllCameras().size(), 1u);
+    EXPECT_EQ(effect->OldSceneTexture(), nullptr);
+    EXPECT_TRUE(effect->ShaderProcessors().empty());
+}
+
+// The application's back-button service is a real one here.
+class SceneBackKeyTest : public Testing::ScenesTest {
+protected:
+    void SetUp() override
+    {
+        ScenesTest::SetUp();
+        StartApplication<BackButtonService>();
+        service = dynamic_cast<BackButtonService*>(app->BackButtonService());
+        ASSERT_NE(service, nullptr);
+    }
+    BackButtonService* service = nullptr;
+};
+
+TEST_F(SceneBackKeyTest, ARunningSceneTakesTheBackKeyForTheDefaultActionUntilItsExitPhase)
+{
+    for (bool handles : {false, true}) {
+        auto* controller = Engine::SceneObject::Create("Scene")->AddComponent<SceneController>();
+        controller->handleBackButton = handles;
+        Step(3);
+        ASSERT_TRUE(controller->ReadyToRun());
+        EXPECT_EQ(service->ListenerCount(), handles ? 1u : 0u);
+        service->HandleBackPress();
+        EXPECT_EQ(Engine::Application::IsQuitRequested(), handles);
+        controller->PrepareToUnload();
+        Step(3);
+        EXPECT_TRUE(controller->ReadyToUnload());
+        EXPECT_EQ(service->ListenerCount(), 0u);
+        Engine::Object::Destroy(controller->GetSceneObject());
+        Step();
+    }
 }
 
 } // namespace

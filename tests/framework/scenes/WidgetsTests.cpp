@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/Widgets.h"
@@ -69,6 +71,44 @@ TEST_F(WidgetsTest, AnInnerPanelShowsItsMaskAndSignalsOnlyWhenAsked)
     panel->ClosePanel();
     EXPECT_FALSE(panel->mask->ActiveSelf());
     EXPECT_EQ(heard, std::vector<bool>{false});
+}
+
+TEST_F(WidgetsTest, ALayerToggleFlipsTheStoredMuteAndClicksOnlyWhenItUnmutes)
+{
+    auto sounds = std::make_shared<SoundManager>();
+    sounds->Init();
+    Engine::SceneObject* object = Engine::SceneObject::Create("Toggles");
+    struct Case {
+        SoundLayerToggleView* toggle;
+        SoundLayer layer;
+        const char* onText;
+        const char* offText;
+    };
+    for (Case c : {Case{object->AddComponent<MusicToggleButtonView>(), SoundLayer::Music, "MUSIC ON", "MUSIC OFF"},
+                   Case{object->AddComponent<SoundToggleButtonView>(), SoundLayer::Main, "SOUND ON", "SOUND OFF"}}) {
+        const std::string key = std::string("soundMute/") + SoundLayerName(c.layer);
+        c.toggle->soundManager = sounds;
+        auto* label = Engine::SceneObject::Create("Label")->AddComponent<Engine::Text>();
+        c.toggle->_label = label;
+        c.toggle->_OnIcon = Engine::SceneObject::Create("On")->AddComponent<Engine::Image>();
+        c.toggle->Init();
+        EXPECT_EQ(label->GetText(), c.onText);
+
+        // Muting is silent; the icons follow.
+        c.toggle->OnClick();
+        EXPECT_EQ(label->GetText(), c.offText);
+        EXPECT_FALSE(c.toggle->_OnIcon->Enabled());
+        EXPECT_EQ(Engine::StoredSettings::GetInt(key), 1);
+        EXPECT_FALSE(SoundManager::Player()->IsPlaying("Sounds/general_button", c.layer));
+
+        // Unmuting plays the click on the layer, unmuted, so it is heard.
+        c.toggle->OnClick();
+        EXPECT_EQ(label->GetText(), c.onText);
+        EXPECT_EQ(Engine::StoredSettings::GetInt(key), 0);
+        ASSERT_TRUE(SoundManager::Player()->IsPlaying("Sounds/general_button", c.layer));
+        for (const auto& entry : SoundManager::Player()->Layer(c.layer))
+            EXPECT_FALSE(entry->IsPlaying() && entry->Source()->Mute());
+    }
 }
 
 TEST_F(WidgetsTest, TheDebugCanvasTrimsThePlayerId)
