@@ -13,9 +13,19 @@ constexpr uint8_t LineFeed = 10;
 // Backslash-n sequences become line breaks.
 std::string WithLineBreaks(std::string text)
 {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
+    size_t at = text.find("\\n");
+    if (at == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size());
+    size_t from = 0;
+    for (; at != std::string::npos; at = text.find("\\n", from)) {
+        out.append(text, from, at - from);
+        out += '\n';
+        from = at + 2;
+    }
+    out.append(text, from, std::string::npos);
+    return out;
 }
 
 // A quoted cell's text with every doubled quote made single.
