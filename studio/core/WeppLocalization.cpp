@@ -52,7 +52,8 @@ std::string CompositeFormat(std::string_view format, const std::vector<std::stri
         out += ch;
     }
     if (faulty)
-        Engine::Debug::LogWarning("WeppLocalization->Format: the text [" + std::string(format) + "] has a placeholder without a value or a stray brace; it is kept as written");
+        Engine::Debug::LogWarning("WeppLocalization->Format: the text [" + std::string(format) +
+                                  "] has a placeholder without a value or a stray brace; it is kept as written");
     return out;
 }
 
@@ -279,8 +280,7 @@ std::vector<uint8_t> LocalizationTables::LoadFile(const std::string& path) const
             return loadFunction(path);
         } catch (...) {
             Engine::Debug::LogError("WeppLocalization->LoadFile: loading [" + path +
-                                    "] failed: " + Engine::Debug::DescribeCurrentException() +
-                                    "; it reads as empty");
+                                    "] failed: " + Engine::Debug::DescribeCurrentException() + "; it reads as empty");
             return {};
         }
     }

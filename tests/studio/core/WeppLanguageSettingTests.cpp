@@ -108,9 +108,9 @@ TEST_F(WeppLanguageSettingTest, OtherPlatformsMapTheSystemLanguage)
 
 TEST_F(WeppLanguageSettingTest, EveryLanguageHasItsColumnAndOtherValuesReadAsEnglish)
 {
-    const char* columns[] = {"language_en", "language_zh_hans", "language_ja", "language_ko",
-                             "language_zh_hant", "language_ru", "language_fr", "language_it",
-                             "language_de", "language_es", "language_pt"};
+    const char* columns[] = {"language_en",      "language_zh_hans", "language_ja", "language_ko",
+                             "language_zh_hant", "language_ru",      "language_fr", "language_it",
+                             "language_de",      "language_es",      "language_pt"};
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(WeppLanguageSetting::GetLanguageName(static_cast<WeppLanguage>(i)), columns[i]);
     EXPECT_EQ(WeppLanguageSetting::GetLanguageName(static_cast<WeppLanguage>(11)), "language_en");
