@@ -1,6 +1,7 @@
 // Localization on the start-up road: the start module's localization sub-module binds the switch
 // signals, and localized views in the injection context redraw when the language is switched.
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -102,7 +103,20 @@ TEST_F(LocalizationRoadTest, TheShippedTableTitlesTheCoverPageInThePlayersLangua
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
     StartStudio();
     EXPECT_EQ(WeppLanguageSetting::Language(), WeppLanguage::Japanese);
-    WeppLocalizeView* title = MakeLabel("", "txt_cover_title");
+
+    // The cover page's title object, as its scene data holds it.
+    auto templ = std::make_shared<Engine::TemplateAsset>("Title", nlohmann::json::parse(R"({
+        "name": "Title", "layer": "UI",
+        "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                                 "anchoredPosition": [0, -320], "sizeDelta": [960, 160]}},
+            {"type": "Text", "fields": {"fontSize": 96, "alignment": 4}},
+            {"type": "WeppLocalizeView", "fields": {"key": "txt_cover_title"}}
+        ]})"));
+    Engine::SceneObject* object = Engine::Instantiate(templ, &WeppMainController::Canvas_UI()->GetTransform());
+    ASSERT_NE(object, nullptr);
+    auto* title = object->GetComponent<WeppLocalizeView>();
+    ASSERT_NE(title, nullptr);
     Step();
     EXPECT_EQ(TextOf(title), "ドレスアップデート");
 
