@@ -1,6 +1,6 @@
 #include "game/shell/GameRecordStateModel.h"
 
-#include "studio/core/GameLocalization.h"
+#include "studio/core/WeppLocalization.h"
 
 #include <algorithm>
 

@@ -25,7 +25,8 @@ public:
     static void SetPlatformId(std::string id);
     static std::string DeviceModel();
     static void SetDeviceModel(std::string model);
-    // The device's language code ("en", "fr").
+    // The device's language as the native "getCurrentLanguage" call answers it: the language code
+    // and, for Chinese, "_" and the region ("en", "fr", "zh_CN", "zh_HK").
     static std::string DeviceLanguage();
     static void SetDeviceLanguage(std::string language);
 

@@ -45,7 +45,4 @@ private:
     bool m_hasData = false;
 };
 
-// The localization sub-module of the start module; its tables come with the localization layer.
-class WeppLocalizationModule : public WeppModuleBase {};
-
 } // namespace Quorvane

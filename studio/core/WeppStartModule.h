@@ -6,6 +6,7 @@
 // module from it and fills the table in InitSceneModuleDatas.
 
 #include "engine/routine/Routine.h"
+#include "studio/core/WeppLocalizationModule.h"
 #include "studio/core/WeppSceneModule.h"
 
 #include <vector>
