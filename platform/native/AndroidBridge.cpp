@@ -12,6 +12,8 @@ struct State {
     std::map<std::string, PermissionAnswer> answers;
     std::vector<std::string> requested;
     std::vector<std::string> opened;
+    std::string packageName = AndroidBridge::DefaultPackageName;
+    std::vector<Intent> activities;
 };
 
 State& Current()
@@ -51,6 +53,11 @@ const std::vector<std::string>& AndroidBridge::RequestedPermissions() { return C
 void AndroidBridge::OpenUrl(const std::string& url) { Current().opened.push_back(url); }
 
 const std::vector<std::string>& AndroidBridge::OpenedUrls() { return Current().opened; }
+
+std::string AndroidBridge::PackageName() { return Current().packageName; }
+void AndroidBridge::SetPackageName(std::string name) { Current().packageName = std::move(name); }
+void AndroidBridge::StartActivity(Intent intent) { Current().activities.push_back(std::move(intent)); }
+const std::vector<Intent>& AndroidBridge::StartedActivities() { return Current().activities; }
 
 void AndroidBridge::Reset() { Current() = State{}; }
 

@@ -69,4 +69,17 @@ TEST_F(AndroidBridgeTest, OpenedAddressesAreRecordedInOrder)
     EXPECT_THAT(AndroidBridge::OpenedUrls(), ElementsAre("market://details?id=game", "https://example.org/privacy"));
 }
 
+TEST_F(AndroidBridgeTest, StartedActivitiesAreRecordedUntilReset)
+{
+    EXPECT_EQ(AndroidBridge::PackageName(), AndroidBridge::DefaultPackageName);
+    AndroidBridge::SetPackageName("com.studio.game");
+    AndroidBridge::StartActivity({AndroidBridge::ActionApplicationDetailsSettings, "package:com.studio.game"});
+    EXPECT_THAT(AndroidBridge::StartedActivities(),
+                ElementsAre(Platform::Native::Intent{"android.settings.APPLICATION_DETAILS_SETTINGS",
+                                                     "package:com.studio.game"}));
+    AndroidBridge::Reset();
+    EXPECT_TRUE(AndroidBridge::StartedActivities().empty());
+    EXPECT_EQ(AndroidBridge::PackageName(), AndroidBridge::DefaultPackageName);
+}
+
 } // namespace
