@@ -13,13 +13,19 @@
 #include "platform/native/AndroidBridge.h"
 #include "platform/tween/Tweens.h"
 #include "studio/core/WeppPluginManager.h"
+#include "studio/core/WeppPublishing.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/ui/BackButtonListenHelper.h"
+#include "studio/ui/WeppMoreAppButton.h"
 #include "studio/ui/WeppPlatformButtons.h"
 #include "studio/ui/WeppStartButton.h"
 #include "tests/framework/ioc/StudioRoadTest.h"
 
+#include "engine/core/Random.h"
+
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 using namespace Quorvane;
 using Platform::Native::AndroidBridge;
@@ -47,6 +53,20 @@ public:
     bool showed = true;
     bool held = true;
     int closes = 0;
+};
+
+// An ads control whose more-apps shelf becomes ready when told.
+class ShelfAds : public WeppAdsControl {
+public:
+    bool IsMoreAppsReady() override
+    {
+        ++asked;
+        return ready;
+    }
+    void showMoreApps() override { ++opened; }
+    bool ready = false;
+    int asked = 0;
+    int opened = 0;
 };
 
 class WeppPlatformButtonsTest : public Testing::StudioRoadTest {
@@ -221,6 +241,73 @@ TEST_F(WeppPlatformButtonsTest, TheListenComponentSubscribesOnceAtItsStartPointA
         Step();
         EXPECT_EQ(service->ListenerCount(), before);
     }
+}
+
+TEST_F(WeppPlatformButtonsTest, TheMoreAppsButtonCyclesThePresentIconsInOrderAfterARandomFirst)
+{
+    // Icons 0, 1 and 3 of the ten, told apart by their widths.
+    const std::filesystem::path assets = DataDir() / "icon-assets";
+    std::filesystem::create_directories(assets / "Resources");
+    for (int index : {0, 1, 3}) {
+        std::vector<uint8_t> png = Engine::Texture2D(10 + index, 4).EncodeToPNG();
+        std::ofstream(assets / "Resources" / ("icon_moreapps_" + std::to_string(index) + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    const std::string shippedAssets = Engine::Application::AssetsPath();
+    Engine::Application::SetAssetsPath(assets.string());
+    Engine::Random::InitState(7);
+    Engine::SceneObject* object = Engine::SceneObject::Create("MoreApps");
+    auto* icon = object->AddComponent<Engine::RawImage>();
+    auto* button = object->AddComponent<WeppMoreAppButton>();
+    Step();
+    Engine::Application::SetAssetsPath(shippedAssets);
+    std::vector<int> widths;
+    for (const auto& texture : button->iconTexturesList)
+        widths.push_back(texture->Width());
+    EXPECT_THAT(widths, ElementsAre(10, 11, 13));
+
+    // The widths shown over time, each change once.
+    std::vector<int> shown;
+    for (int frame = 0; frame < 60 * 45; ++frame) {
+        const int width = icon->GetTexture() ? icon->GetTexture()->Width() : 0;
+        if (shown.empty() || shown.back() != width)
+            shown.push_back(width);
+        Step();
+    }
+    ASSERT_GE(shown.size(), 7u);
+    std::vector<int> expected{shown.front()};
+    for (int i = 0; expected.size() < shown.size(); ++i)
+        if (int next = widths[static_cast<size_t>(i) % widths.size()]; next != expected.back())
+            expected.push_back(next);
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(WeppPlatformButtonsTest, TheMoreAppsButtonSlidesInOnceTheShelfIsReadyAndAwayWhenNotWanted)
+{
+    auto* ads = Studio()->GetSceneObject()->AddComponent<ShelfAds>();
+    Studio()->adsControl = ads;
+    Engine::SceneObject* object = Engine::SceneObject::Create("MoreApps");
+    object->AddComponent<Engine::RawImage>();
+    auto* button = object->AddComponent<WeppMoreAppButton>();
+    Step(3 * 60);
+    EXPECT_FALSE(LinesWith("WeppAppShelfFadeDisplay -> DisplayImage : icon Textures num is 0").empty());
+    EXPECT_EQ(object->GetTransform().LocalPosition(), button->hidePosVec);
+    EXPECT_GE(ads->asked, 3);
+    EXPECT_LE(ads->asked, 4);
+
+    ads->ready = true;
+    Step(60 + 31);
+    EXPECT_EQ(object->GetTransform().LocalPosition(), button->showPosVec);
+    const int asked = ads->asked;
+    Step(120);
+    EXPECT_EQ(ads->asked, asked) << "no more questions once ready";
+
+    button->OnMoreAppsButtonShowOrHide(false);
+    Step(31);
+    EXPECT_EQ(object->GetTransform().LocalPosition(), button->hidePosVec);
+    button->OnButtonClick();
+    EXPECT_EQ(ads->opened, 1);
+    EXPECT_EQ(m_clickSignals, 0);
 }
 
 } // namespace
