@@ -102,7 +102,8 @@ Engine::Routine WeppPluginManager::AlertRoutine(Engine::Ref<WeppPluginManager> s
     self->processing = true;
     // An alert that cannot be shown cannot be answered: it ends at once, as if refused.
     if (self->OpenAlert(title, message, buttonOne, buttonTwo)) {
-        while (self && self->processing)
+        // An alert closed from outside (all modals closed at once) ends unanswered too.
+        while (self && self->processing && self->m_alertHandle && self->m_alertHandle->GetAppModalView())
             co_yield Engine::WaitForNextFrame{};
         if (!self)
             co_return;

@@ -177,6 +177,17 @@ TEST_F(WeppPluginManagerTest, TheAlertFillsItsOwnContentAndCentresALoneButton)
     }
 }
 
+TEST_F(WeppPluginManagerTest, AnAlertClosedFromOutsideEndsUnanswered)
+{
+    StartAlert();
+    Step();
+    ASSERT_NE(AlertView(), nullptr);
+    Studio()->popManager->CloseAllModals();
+    EXPECT_NE(FramesUntilAnswer(3), -1);
+    EXPECT_EQ(m_answer, false);
+    EXPECT_FALSE(WeppMainController::isPopupShowing());
+}
+
 TEST_F(WeppPluginManagerTest, APermissionRequestIsLoggedAndRefusedAtTheEndOfTheFrame)
 {
     std::vector<bool> answers;
