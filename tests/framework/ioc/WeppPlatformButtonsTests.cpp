@@ -26,6 +26,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 using namespace Quorvane;
 using Platform::Native::AndroidBridge;
@@ -280,6 +281,17 @@ TEST_F(WeppPlatformButtonsTest, TheMoreAppsButtonCyclesThePresentIconsInOrderAft
         if (int next = widths[static_cast<size_t>(i) % widths.size()]; next != expected.back())
             expected.push_back(next);
     EXPECT_EQ(shown, expected);
+
+    // Disabled, the cycle stops; enabled again, it starts anew.
+    button->SetEnabled(false);
+    const auto stopped = icon->GetTexture();
+    Step(60 * 10);
+    EXPECT_EQ(icon->GetTexture(), stopped);
+    button->SetEnabled(true);
+    std::set<const Engine::Texture*> seen;
+    for (int frame = 0; frame < 60 * 20; ++frame, Step())
+        seen.insert(icon->GetTexture().get());
+    EXPECT_GE(seen.size(), 2u);
 }
 
 TEST_F(WeppPlatformButtonsTest, TheMoreAppsButtonSlidesInOnceTheShelfIsReadyAndAwayWhenNotWanted)
