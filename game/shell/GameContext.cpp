@@ -1,5 +1,6 @@
 #include "game/shell/GameContext.h"
 
+#include "studio/core/WeppGestureSignals.h"
 #include "studio/core/WeppGlobalRecordModel.h"
 #include "studio/core/WeppNotificationSignals.h"
 
@@ -8,6 +9,15 @@ namespace Game {
 GameContext::GameContext(Engine::Component& contextView) : BaseContext(contextView)
 {
     auto& injection = GetInjectionBinder();
+    injection.Bind<Quorvane::TapGestureSignal>().ToSingleton();
+    injection.Bind<Quorvane::DragGestureSignal>().ToSingleton();
+    injection.Bind<Quorvane::PinchGestureSignal>().ToSingleton();
+    injection.Bind<Quorvane::SwipeGestureSignal>().ToSingleton();
+    injection.Bind<Quorvane::TwoFingerDragGestureSignal>().ToSingleton();
+    injection.Bind<Quorvane::TwistGestureSignal>().ToSingleton();
+    injection.Bind<Quorvane::EnableFingerGestureSignal>().ToSingleton();
+    injection.Bind<Quorvane::DownEventSignal>().ToSingleton();
+    injection.Bind<Quorvane::UpEventSignal>().ToSingleton();
     injection.Bind<Quorvane::RequestGeneralLocalNotificationSignal>().ToSingleton();
     GetCommandBinder()
         .Bind<Quorvane::RequestGeneralLocalNotificationSignal>()

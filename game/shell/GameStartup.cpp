@@ -244,8 +244,8 @@ Engine::Routine GameStartup::ShowAlert(std::string pTitle, std::string pMessage,
 
 void GameStartup::OpenAppSettings()
 {
-    AndroidBridge::StartActivity("android.settings.APPLICATION_DETAILS_SETTINGS",
-                                 "package:" + Engine::Application::Identifier());
+    AndroidBridge::StartActivity(
+        {AndroidBridge::ActionApplicationDetailsSettings, "package:" + Engine::Application::Identifier()});
 }
 
 Engine::Routine GameStartup::DownLoadObb(std::function<void()> OnloadFinish)

@@ -17,8 +17,9 @@ struct State {
     std::vector<AndroidBridge::Alert> alerts;
     int alertTheme = 0;
     bool textToSpeech = false;
-    std::vector<std::pair<std::string, std::string>> activities;
     int sdkLevel = AndroidBridge::DefaultSdkLevel;
+    std::string packageName = AndroidBridge::DefaultPackageName;
+    std::vector<Intent> activities;
 };
 
 State& Current()
@@ -88,22 +89,17 @@ int AndroidBridge::AlertTheme() { return Current().alertTheme; }
 void AndroidBridge::InitTextToSpeech() { Current().textToSpeech = true; }
 bool AndroidBridge::IsTextToSpeechReady() { return Current().textToSpeech; }
 
-void AndroidBridge::StartActivity(std::string action, std::string data)
-{
-    Current().activities.emplace_back(std::move(action), std::move(data));
-}
-
-const std::vector<std::pair<std::string, std::string>>& AndroidBridge::StartedActivities()
-{
-    return Current().activities;
-}
-
 int AndroidBridge::SdkLevel() { return Current().sdkLevel; }
 void AndroidBridge::SetSdkLevel(int level) { Current().sdkLevel = level; }
 
 void AndroidBridge::OpenUrl(const std::string& url) { Current().opened.push_back(url); }
 
 const std::vector<std::string>& AndroidBridge::OpenedUrls() { return Current().opened; }
+
+std::string AndroidBridge::PackageName() { return Current().packageName; }
+void AndroidBridge::SetPackageName(std::string name) { Current().packageName = std::move(name); }
+void AndroidBridge::StartActivity(Intent intent) { Current().activities.push_back(std::move(intent)); }
+const std::vector<Intent>& AndroidBridge::StartedActivities() { return Current().activities; }
 
 void AndroidBridge::Reset() { Current() = State{}; }
 

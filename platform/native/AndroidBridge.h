@@ -2,9 +2,9 @@
 
 // A scriptable stand-in for the Android runtime as the game reaches it through the engine's bridge:
 // the platform id, the device model, the device language, answers to permission requests, native
-// alerts, started activities, the SDK level and opening a web address. A static facade over one
-// state: tests script the answers, and every request, alert and opened address is recorded for
-// them to read. Reset restores the defaults. Main thread only.
+// alerts, the SDK level, opening a web address and starting an activity from an intent. A static
+// facade over one state: tests script the answers, and every request, alert, intent and opened
+// address is recorded for them to read. Reset restores the defaults. Main thread only.
 
 #include <functional>
 #include <string>
@@ -14,6 +14,13 @@
 namespace Platform::Native {
 
 enum class PermissionAnswer { Granted, Refused };
+
+// An intent as the game builds it: an action name and a data address.
+struct Intent {
+    std::string action;
+    std::string data;
+    friend bool operator==(const Intent&, const Intent&) = default;
+};
 
 class AndroidBridge {
 public:
@@ -55,10 +62,6 @@ public:
     static void InitTextToSpeech();
     static bool IsTextToSpeechReady();
 
-    // Starts an activity of the system (action and data URI); recorded, nothing opens.
-    static void StartActivity(std::string action, std::string data);
-    static const std::vector<std::pair<std::string, std::string>>& StartedActivities();
-
     // The Android SDK level ("android.os.Build$VERSION" SDK_INT).
     static constexpr int DefaultSdkLevel = 30;
     static int SdkLevel();
@@ -67,6 +70,16 @@ public:
     // Records the address; nothing is opened.
     static void OpenUrl(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();
+
+    // The value of Settings.ACTION_APPLICATION_DETAILS_SETTINGS.
+    static constexpr const char* ActionApplicationDetailsSettings = "android.settings.APPLICATION_DETAILS_SETTINGS";
+    static constexpr const char* DefaultPackageName = "com.headless.game";
+    // The current activity's package name.
+    static std::string PackageName();
+    static void SetPackageName(std::string name);
+    // Records the intent; nothing is started.
+    static void StartActivity(Intent intent);
+    static const std::vector<Intent>& StartedActivities();
 
     static void Reset();
 };

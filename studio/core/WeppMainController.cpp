@@ -7,8 +7,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/kernel/GameApplication.h"
+#include "platform/gestures/GestureInput.h"
 #include "studio/core/WeppAudio.h"
+#include "studio/core/WeppFingerGestureController.h"
 #include "studio/core/WeppGlobalRecordModel.h"
+#include "studio/core/WeppPluginManager.h"
 #include "studio/core/WeppPublishing.h"
 #include "studio/core/WeppSceneSwitch.h"
 #include "studio/core/WeppStartModule.h"
@@ -19,7 +22,11 @@ namespace {
 
 const Engine::TypeRegistrar<WeppMainController, Engine::Component>
     s_type("WeppMainController", [](Engine::TypeBuilder<WeppMainController>& t) {
-        t.Field("adsControl", &WeppMainController::adsControl).Field("m_ScreenMask", &WeppMainController::m_ScreenMask);
+        t.Field("adsControl", &WeppMainController::adsControl)
+            .Field("m_ScreenMask", &WeppMainController::m_ScreenMask)
+            .Field("pluginManager", &WeppMainController::pluginManager)
+            .Field("m_GestureInput", &WeppMainController::m_GestureInput)
+            .Field("m_FingerControl", &WeppMainController::m_FingerControl);
     });
 const Engine::TypeRegistrar<WeppAdsControl, Engine::Component> s_ads("WeppAdsControl");
 
@@ -32,6 +39,16 @@ WeppSceneSwitchControl* WeppMainController::SceneSwitchControl() { return s_scen
 void WeppMainController::SetSceneSwitchControl(WeppSceneSwitchControl* control) { s_sceneSwitchControl = control; }
 
 WeppAdsControl* WeppMainController::AdsControl() { return Instance() ? Instance()->adsControl.Get() : nullptr; }
+
+WeppPluginManager* WeppMainController::PluginManager()
+{
+    return Instance() ? Instance()->pluginManager.Get() : nullptr;
+}
+
+WeppFingerGestureController* WeppMainController::FingerControl()
+{
+    return Instance() ? Instance()->m_FingerControl.Get() : nullptr;
+}
 
 Engine::Camera* WeppMainController::UICamera()
 {
@@ -186,6 +203,12 @@ void WeppMainController::SetTouchEnable(bool enable)
     m_touchEnabled = enable;
     if (m_ScreenMask)
         m_ScreenMask->SetActive(!enable);
+}
+
+void WeppMainController::SetFingerEnable(bool enable)
+{
+    if (m_GestureInput)
+        m_GestureInput->SetEnabled(enable);
 }
 
 void WeppMainController::PauseGame()

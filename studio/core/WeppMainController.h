@@ -16,9 +16,15 @@
 #include <memory>
 #include <string>
 
+namespace Platform::Gestures {
+class GestureInput;
+}
+
 namespace Quorvane {
 
 class WeppAdsControl;
+class WeppFingerGestureController;
+class WeppPluginManager;
 class WeppGlobalRecordModel;
 class WeppSceneSwitchControl;
 class WeppStartModule;
@@ -35,6 +41,8 @@ public:
     static void SetSceneSwitchControl(WeppSceneSwitchControl* control);
 
     static WeppAdsControl* AdsControl();
+    static WeppPluginManager* PluginManager();
+    static WeppFingerGestureController* FingerControl();
     static Engine::Camera* MainCamera() { return Engine::Camera::Main(); }
     static Engine::Camera* UICamera();
     static void SetUICamera(Engine::Camera* camera);
@@ -59,6 +67,8 @@ public:
 
     bool TouchEnable() const;
     void SetTouchEnable(bool enable);
+    // Switches the gesture recognizers' global component.
+    void SetFingerEnable(bool enable);
     void PauseGame();
     void ResumeGame();
     bool IsGamePaused() const { return m_IsGamePaused; }
@@ -74,6 +84,9 @@ public:
     // Set on the template object.
     Engine::Ref<WeppAdsControl> adsControl;
     Engine::Ref<Engine::SceneObject> m_ScreenMask;
+    Engine::Ref<WeppPluginManager> pluginManager;
+    Engine::Ref<Platform::Gestures::GestureInput> m_GestureInput;
+    Engine::Ref<WeppFingerGestureController> m_FingerControl;
 
 private:
     static constexpr int SetUpFallbackFrames = 10;

@@ -26,6 +26,11 @@ public:
     // and the first-time flow over or three minutes of play reached.
     static bool InterstitialAllowed(WeppGlobalRecordModel* record);
 
+    // Whether the publisher's more-apps shelf can be shown; no location is wired to it yet.
+    virtual bool IsMoreAppsReady() { return false; }
+    // Asks the publisher to open its more-apps shelf; nothing is wired to it yet.
+    virtual void showMoreApps() {}
+
 protected:
     // Whether the transitions' ad location has an ad ready; none is wired yet.
     virtual bool SceneTransitionsReady() { return false; }

@@ -18,22 +18,8 @@ const Engine::TypeRegistrar<WeppGenericPopupBase, Engine::Component>
             .Field("m_NeedAudio", &WeppGenericPopupBase::m_NeedAudio)
             .Field("m_IgnoreTimeScale", &WeppGenericPopupBase::m_IgnoreTimeScale);
     });
-const Engine::TypeRegistrar<GameUIAlertViewContentAdjuster, Engine::Component>
-    s_alert("GameUIAlertViewContentAdjuster", [](Engine::TypeBuilder<GameUIAlertViewContentAdjuster>& t) {
-        t.Field("title", &GameUIAlertViewContentAdjuster::title)
-            .Field("message", &GameUIAlertViewContentAdjuster::message)
-            .Field("buttonOne", &GameUIAlertViewContentAdjuster::buttonOne)
-            .Field("buttonTwo", &GameUIAlertViewContentAdjuster::buttonTwo)
-            .Field("buttonOffsetX", &GameUIAlertViewContentAdjuster::buttonOffsetX);
-    });
 
 constexpr const char* ShowPopupAudio = "showPopupAudio";
-
-Engine::SceneObject* ParentObject(Engine::Text* label)
-{
-    Engine::Transform* parent = label ? label->GetTransform().Parent() : nullptr;
-    return parent ? &parent->GetSceneObject() : nullptr;
-}
 
 } // namespace
 
@@ -168,33 +154,6 @@ bool WeppGenericPopupBase::OnBackButtonPress()
     if (!m_MainController || m_MainController->TouchEnable())
         CloseBtnClick();
     return true;
-}
-
-void GameUIAlertViewContentAdjuster::UpdateContent(const std::string& titleText, const std::string& messageText,
-                                                   const std::string& firstText, const std::string& secondText)
-{
-    if (Engine::Text* label = title.Get())
-        label->SetText(titleText);
-    if (Engine::Text* label = message.Get())
-        label->SetText(messageText);
-    if (Engine::Text* label = buttonOne.Get())
-        label->SetText(firstText);
-    Engine::SceneObject* first = ParentObject(buttonOne.Get());
-    Engine::SceneObject* second = ParentObject(buttonTwo.Get());
-    const Engine::Vector3 at = first ? first->GetTransform().LocalPosition() : Engine::Vector3::Zero();
-    if (secondText.empty()) {
-        if (second)
-            second->SetActive(false);
-        if (first)
-            first->GetTransform().SetLocalPosition({0, at.y, at.z});
-        return;
-    }
-    if (Engine::Text* label = buttonTwo.Get())
-        label->SetText(secondText);
-    if (first)
-        first->GetTransform().SetLocalPosition({-buttonOffsetX, at.y, at.z});
-    if (second)
-        second->GetTransform().SetLocalPosition({buttonOffsetX, at.y, at.z});
 }
 
 } // namespace Quorvane

@@ -7,12 +7,13 @@
 // is registered and active the popup hears every studio button click of the game and branches on
 // the button's id or key; subclasses add their buttons to OnButtonClickWithButtonId/Name.
 //
-// GameUIAlertViewContentAdjuster fills the generic two-button alert.
+// The generic two-button alert's content is filled by GameUIAlertViewContentAdjuster.
 
 #include "framework/kernel/GameView.h"
 #include "framework/scenes/AppModalView.h"
 #include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/SoundManager.h"
+#include "studio/core/GameUIAlertViewContentAdjuster.h"
 #include "studio/core/WeppSignals.h"
 
 #include <functional>
@@ -84,20 +85,6 @@ private:
     bool m_closing = false;
     Platform::Ioc::Connection m_clickConnection;
     Platform::Ioc::Connection m_removeConnection;
-};
-
-// The generic two-button alert: one centred button without a second text, else two buttons at
-// -buttonOffsetX and +buttonOffsetX.
-class GameUIAlertViewContentAdjuster : public Engine::Component {
-public:
-    void UpdateContent(const std::string& titleText, const std::string& messageText, const std::string& firstText,
-                       const std::string& secondText);
-
-    Engine::Ref<Engine::Text> title;
-    Engine::Ref<Engine::Text> message;
-    Engine::Ref<Engine::Text> buttonOne;
-    Engine::Ref<Engine::Text> buttonTwo;
-    float buttonOffsetX = 112;
 };
 
 } // namespace Quorvane

@@ -237,7 +237,7 @@ TEST_F(GameStartupTest, PermissionRequestsOnAndroid)
         EXPECT_EQ(Engine::StoredSettings::GetInt("PermissionRequestFlag", 0), c.storedAfter);
         EXPECT_EQ(AndroidBridge::StartedActivities().size(), c.opensSettings ? 1u : 0u);
         if (c.opensSettings) {
-            EXPECT_EQ(AndroidBridge::StartedActivities()[0].second, "package:com.example.game");
+            EXPECT_EQ(AndroidBridge::StartedActivities()[0].data, "package:com.example.game");
         }
     }
 }

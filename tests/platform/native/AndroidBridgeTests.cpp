@@ -79,7 +79,7 @@ TEST_F(AndroidBridgeTest, AlertsAreAnsweredAtOnceAsScriptedUntilReset)
     AndroidBridge::ShowAlert({"Message", "Why", {"Settings", "Cancel"}}, clicked, cancelled);
     AndroidBridge::SetShowRationale("CAMERA", true);
     AndroidBridge::SetSdkLevel(23);
-    AndroidBridge::StartActivity("android.settings.APPLICATION_DETAILS_SETTINGS", "package:game");
+    AndroidBridge::StartActivity({AndroidBridge::ActionApplicationDetailsSettings, "package:game"});
     EXPECT_THAT(answers, ElementsAre("(cancelled)", "Settings"));
     ASSERT_EQ(AndroidBridge::ShownAlerts().size(), 2u);
     EXPECT_THAT(AndroidBridge::ShownAlerts()[1].buttons, ElementsAre("Settings", "Cancel"));
@@ -93,6 +93,19 @@ TEST_F(AndroidBridgeTest, AlertsAreAnsweredAtOnceAsScriptedUntilReset)
     EXPECT_FALSE(AndroidBridge::ShouldShowRationale("CAMERA"));
     EXPECT_EQ(AndroidBridge::SdkLevel(), AndroidBridge::DefaultSdkLevel);
     EXPECT_TRUE(AndroidBridge::StartedActivities().empty());
+}
+
+TEST_F(AndroidBridgeTest, StartedActivitiesAreRecordedUntilReset)
+{
+    EXPECT_EQ(AndroidBridge::PackageName(), AndroidBridge::DefaultPackageName);
+    AndroidBridge::SetPackageName("com.studio.game");
+    AndroidBridge::StartActivity({AndroidBridge::ActionApplicationDetailsSettings, "package:com.studio.game"});
+    EXPECT_THAT(AndroidBridge::StartedActivities(),
+                ElementsAre(Platform::Native::Intent{"android.settings.APPLICATION_DETAILS_SETTINGS",
+                                                     "package:com.studio.game"}));
+    AndroidBridge::Reset();
+    EXPECT_TRUE(AndroidBridge::StartedActivities().empty());
+    EXPECT_EQ(AndroidBridge::PackageName(), AndroidBridge::DefaultPackageName);
 }
 
 } // namespace

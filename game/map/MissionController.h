@@ -1,0 +1,21 @@
+#pragma once
+
+// The current missions of the map and their tasks, read by every scene that completes a task.
+// The map does not offer missions yet, so there is never a current one.
+
+#include "framework/core/Singleton.h"
+#include "studio/ui/SingletonBase.h"
+
+namespace Game {
+
+// One mission of the map: a couple and its tasks.
+struct MissionData {};
+
+class MissionController : public Vostrel::Singleton<MissionController, Quorvane::SingletonBase> {
+public:
+    void Init() override {}
+    // The mission currently played, or null.
+    MissionData* GetCurMissionData() const { return nullptr; }
+};
+
+} // namespace Game
