@@ -2,12 +2,14 @@
 
 #include "studio/core/WeppGlobalRecordModel.h"
 #include "studio/core/WeppNotificationSignals.h"
+#include "studio/core/WeppPublishing.h"
 
 namespace Game {
 
 GameContext::GameContext(Engine::Component& contextView) : BaseContext(contextView)
 {
     auto& injection = GetInjectionBinder();
+    injection.Bind<Quorvane::UpdateRvStatusSignal>().ToSingleton();
     injection.Bind<Quorvane::RequestGeneralLocalNotificationSignal>().ToSingleton();
     GetCommandBinder()
         .Bind<Quorvane::RequestGeneralLocalNotificationSignal>()
