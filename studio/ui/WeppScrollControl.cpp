@@ -8,6 +8,7 @@
 #include "studio/ui/WeppScrollDragButton.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace Quorvane {
 namespace {
@@ -182,17 +183,21 @@ int WeppScrollControl::InsertIndexOf(Engine::Vector3 position) const
 
 void WeppScrollControl::MoveItem(Engine::SceneObject* item, bool animate)
 {
-    if (!item || !m_ScrollRect || !m_GridGroup)
-        return;
+    if (item && m_GridGroup)
+        PlaceItem(*item, item->GetTransform().GetSiblingIndex(), RectOf(*m_GridGroup->GetSceneObject()).height,
+                  animate);
+}
+
+void WeppScrollControl::PlaceItem(Engine::SceneObject& item, int siblingIndex, float gridHeight, bool animate)
+{
     Engine::Vector2 slot;
-    const float gridHeight = RectOf(*m_GridGroup->GetSceneObject()).height;
-    if (!SlotPosition(*m_ScrollRect, *m_GridGroup, item->GetTransform().GetSiblingIndex(), gridHeight, slot))
+    if (!m_ScrollRect || !m_GridGroup || !SlotPosition(*m_ScrollRect, *m_GridGroup, siblingIndex, gridHeight, slot))
         return;
     const Engine::Vector3 target(slot.x, slot.y, 0);
     if (animate)
-        Platform::Tween::MoveLocal(item, target, ItemMoveTime);
+        Platform::Tween::MoveLocal(&item, target, ItemMoveTime);
     else
-        item->GetTransform().SetLocalPosition(target);
+        item.GetTransform().SetLocalPosition(target);
 }
 
 std::vector<WeppScrollDragButton*> WeppScrollControl::ActiveItems() const
@@ -205,7 +210,9 @@ std::vector<WeppScrollDragButton*> WeppScrollControl::ActiveItems() const
     return items;
 }
 
-void WeppScrollControl::InitSize()
+void WeppScrollControl::InitSize() { InitSize(static_cast<int>(ActiveItems().size())); }
+
+void WeppScrollControl::InitSize(int itemCount)
 {
     if (!m_ScrollRect || !m_GridGroup)
         return;
@@ -214,11 +221,29 @@ void WeppScrollControl::InitSize()
         return;
     const bool horizontal = m_ScrollRect->Horizontal();
     float size = 0;
-    if (!ContentSize(horizontal, m_ScrollRect->Vertical(), *m_GridGroup, rect->GetRect().width,
-                     static_cast<int>(ActiveItems().size()), size))
+    if (!ContentSize(horizontal, m_ScrollRect->Vertical(), *m_GridGroup, rect->GetRect().width, itemCount, size))
         return;
     rect->SetSizeWithCurrentAnchors(
         horizontal ? Engine::RectTransform::Axis::Horizontal : Engine::RectTransform::Axis::Vertical, size);
+}
+
+void WeppScrollControl::LayOutItems(bool animate)
+{
+    if (!m_GridGroup)
+        return;
+    const std::vector<WeppScrollDragButton*> items = ActiveItems();
+    InitSize(static_cast<int>(items.size()));
+    const float gridHeight = RectOf(*m_GridGroup->GetSceneObject()).height;
+    // Sibling indices of the grid's children in one pass; items deeper down ask their parent.
+    Engine::Transform& grid = m_GridGroup->GetTransform();
+    std::unordered_map<const Engine::Transform*, int> indices;
+    for (int i = 0; i < grid.ChildCount(); ++i)
+        indices.emplace(grid.GetChild(i), i);
+    for (WeppScrollDragButton* item : items) {
+        const auto found = indices.find(&item->GetTransform());
+        const int index = found != indices.end() ? found->second : item->GetTransform().GetSiblingIndex();
+        PlaceItem(*item->GetSceneObject(), index, gridHeight, animate);
+    }
 }
 
 void WeppScrollControl::UpdateGrid(bool animate)
@@ -230,9 +255,7 @@ void WeppScrollControl::UpdateGrid(bool animate)
 Engine::Routine WeppScrollControl::UpdateGridRoutine(Engine::Ref<WeppScrollControl> self, bool animate)
 {
     self->SetGridEnable(false);
-    self->InitSize();
-    for (WeppScrollDragButton* item : self->ActiveItems())
-        self->MoveItem(item->GetSceneObject(), animate);
+    self->LayOutItems(animate);
     co_yield Engine::WaitForSecondsRealtime{GridSettleTime};
     if (self && !self->InDrag)
         self->SetGridEnable(true);

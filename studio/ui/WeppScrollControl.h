@@ -86,6 +86,10 @@ public:
     Engine::RoutineHandle moveRoutine;
 
 private:
+    void InitSize(int itemCount);
+    void PlaceItem(Engine::SceneObject& item, int siblingIndex, float gridHeight, bool animate);
+    // The grid sized to its items and each item put at its slot.
+    void LayOutItems(bool animate);
     static Engine::Routine UpdateGridRoutine(Engine::Ref<WeppScrollControl> self, bool animate);
     static Engine::Routine LoadItemListRoutine(Engine::Ref<WeppScrollControl> self, std::function<void()> fill);
 };
