@@ -15,15 +15,8 @@ namespace {
 const Engine::TypeRegistrar<WeppScrollDragButton, Engine::Component, IWeppUIButton>
     s_type("WeppScrollDragButton", [](Engine::TypeBuilder<WeppScrollDragButton>& t) {
         using S = WeppScrollDragButton;
-        t.Field("buttonId", static_cast<int32_t S::*>(&S::m_StoredButtonId))
-            .Field("buttonKey", static_cast<std::string S::*>(&S::m_StoredButtonKey))
-            .Field("pressScale", static_cast<float S::*>(&S::m_StoredPressScale))
-            .Field("clickAudioId", static_cast<int32_t S::*>(&S::m_StoredClickAudioId))
-            .Field("clickAudioName", static_cast<std::string S::*>(&S::m_StoredClickAudioName))
-            .Field("audioPlayType", static_cast<S::AudioPlayType S::*>(&S::audioPlayType))
-            .Field("m_EnableBackAnimation", static_cast<bool S::*>(&S::m_EnableBackAnimation))
-            .Field("m_DragTrans", static_cast<Engine::Ref<Engine::SceneObject> S::*>(&S::m_DragTrans))
-            .Field("m_EnableMove", &S::m_EnableMove)
+        WeppUIDragButton::DescribeDragFields(t);
+        t.Field("m_EnableMove", &S::m_EnableMove)
             .Field("m_DefaultDragType", &S::m_DefaultDragType)
             .Field("m_ScrollView", &S::m_ScrollView)
             .Field("m_EnableSetPos", &S::m_EnableSetPos)

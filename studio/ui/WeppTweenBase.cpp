@@ -54,17 +54,12 @@ struct ColorTarget {
 
 ColorTarget FindColorTarget(Engine::SceneObject& object)
 {
-    if (auto* image = object.GetComponent<Engine::Image>()) {
-        Engine::Ref<Engine::Image> ref(image);
-        return {image, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
-                [ref](Engine::Color c) {
-                    if (ref)
-                        ref->SetColor(c);
-                }};
-    }
-    if (auto* text = object.GetComponent<Engine::Text>()) {
-        Engine::Ref<Engine::Text> ref(text);
-        return {text, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
+    Engine::Graphic* graphic = object.GetComponent<Engine::Image>();
+    if (!graphic)
+        graphic = object.GetComponent<Engine::Text>();
+    if (graphic) {
+        Engine::Ref<Engine::Graphic> ref(graphic);
+        return {graphic, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
                 [ref](Engine::Color c) {
                     if (ref)
                         ref->SetColor(c);

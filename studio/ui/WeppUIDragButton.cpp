@@ -9,17 +9,8 @@ namespace Quorvane {
 namespace {
 
 const Engine::TypeRegistrar<WeppUIDragButton, Engine::Component, IWeppUIButton>
-    s_type("WeppUIDragButton", [](Engine::TypeBuilder<WeppUIDragButton>& t) {
-        using S = WeppUIDragButton;
-        t.Field("buttonId", static_cast<int32_t S::*>(&S::m_StoredButtonId))
-            .Field("buttonKey", static_cast<std::string S::*>(&S::m_StoredButtonKey))
-            .Field("pressScale", static_cast<float S::*>(&S::m_StoredPressScale))
-            .Field("clickAudioId", static_cast<int32_t S::*>(&S::m_StoredClickAudioId))
-            .Field("clickAudioName", static_cast<std::string S::*>(&S::m_StoredClickAudioName))
-            .Field("audioPlayType", static_cast<S::AudioPlayType S::*>(&S::audioPlayType))
-            .Field("m_EnableBackAnimation", &S::m_EnableBackAnimation)
-            .Field("m_DragTrans", &S::m_DragTrans);
-    });
+    s_type("WeppUIDragButton",
+           [](Engine::TypeBuilder<WeppUIDragButton>& t) { WeppUIDragButton::DescribeDragFields(t); });
 
 } // namespace
 

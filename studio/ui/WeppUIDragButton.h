@@ -48,6 +48,14 @@ public:
     // The move back as a routine another routine can wait on.
     Engine::Routine MoveBack();
 
+    template <class T> static void DescribeDragFields(Engine::TypeBuilder<T>& t)
+    {
+        DescribeButtonFields(t);
+        using B = WeppUIDragButton;
+        t.Field("m_EnableBackAnimation", static_cast<bool T::*>(&B::m_EnableBackAnimation))
+            .Field("m_DragTrans", static_cast<Engine::Ref<Engine::SceneObject> T::*>(&B::m_DragTrans));
+    }
+
     Engine::Vector3 m_StartPos;
     Engine::Vector3 m_StartLocalPos;
     bool m_InDrag = false;

@@ -7,13 +7,8 @@ namespace {
 
 const Engine::TypeRegistrar<WeppUITweenScaleButton, Engine::Component, IWeppUIButton>
     s_type("WeppUITweenScaleButton", [](Engine::TypeBuilder<WeppUITweenScaleButton>& t) {
-        using S = WeppUITweenScaleButton;
-        t.Field("buttonId", static_cast<int32_t S::*>(&S::m_StoredButtonId))
-            .Field("buttonKey", static_cast<std::string S::*>(&S::m_StoredButtonKey))
-            .Field("pressScale", static_cast<float S::*>(&S::m_StoredPressScale))
-            .Field("clickAudioId", static_cast<int32_t S::*>(&S::m_StoredClickAudioId))
-            .Field("clickAudioName", static_cast<std::string S::*>(&S::m_StoredClickAudioName))
-            .Field("TweenScaleEnable", &WeppUITweenScaleButton::TweenScaleEnable)
+        WeppUINormalButton::DescribeButtonFields(t);
+        t.Field("TweenScaleEnable", &WeppUITweenScaleButton::TweenScaleEnable)
             .Field("startAutomatically", &WeppUITweenScaleButton::startAutomatically)
             .Field("ignoreTimeScale", &WeppUITweenScaleButton::ignoreTimeScale)
             .Field("pingpongTime", &WeppUITweenScaleButton::pingpongTime)
