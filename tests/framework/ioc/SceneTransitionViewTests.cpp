@@ -1,5 +1,8 @@
 // A scene switch of the running game runs behind the loading screen of its default template.
 
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppSceneSwitch.h"
@@ -44,6 +47,21 @@ TEST_F(SceneTransitionViewTest, TheSwitchToTheMapRunsBehindTheLoadingScreen)
     EXPECT_FALSE(WeppMainController::Instance()->TouchEnable());
     Step(32);
     EXPECT_NEAR(view->m_FillImage->FillAmount(), 0.3f, 1e-4f);
+
+    // The screen shows the loading panel, with the bar filled on its left.
+    auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(shot, nullptr);
+    auto at = [&](float x, float y) {
+        return shot->GetPixel(static_cast<int>(x * static_cast<float>(Engine::Screen::Width())),
+                              static_cast<int>(y * static_cast<float>(Engine::Screen::Height())));
+    };
+    const Engine::Color panel = at(0.5f, 0.6f);
+    const Engine::Color filled = at(0.2f, 0.2f);
+    const Engine::Color empty = at(0.7f, 0.2f);
+    EXPECT_NEAR(panel.r, 0.96f, 0.02f);
+    EXPECT_NEAR(panel.g, 0.62f, 0.02f);
+    EXPECT_NEAR(filled.g, 0.86f, 0.02f);
+    EXPECT_NEAR(empty.g, 0.12f, 0.02f);
 
     bool clipPlayed = false;
     float lastFill = 0;
