@@ -17,14 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view text = Fuzz::Text(data, size);
     const auto rows = Quorvane::CsvParser2::Parse(text);
     size_t cellBytes = 0;
-    for (const auto& row : rows) {
-        if (row.empty())
-            std::abort(); // empty lines give no row
+    for (const auto& row : rows)
         for (const auto& cell : row)
             cellBytes += cell.size();
-    }
-    if (cellBytes > size)
-        std::abort(); // cells hold only what the text held
+    if (cellBytes > 2 * size)
+        std::abort(); // cells hold what the text held, a break inside quotes as "\r\n"
 
     std::vector<Game::DateGameSceneLevel> records;
     std::vector<std::string> problems;

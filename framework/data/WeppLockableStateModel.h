@@ -13,7 +13,19 @@
 
 namespace Quorvane {
 
-template <class TStateData> class WeppLockableStateModel : public Vostrel::Data::StateModel<TStateData> {
+// Where a lock control asks whether an item is unlocked, for now or for good.
+class IWeppLockStateModel {
+public:
+    virtual ~IWeppLockStateModel() = default;
+    virtual void TempUnlockItem(const std::string& itemId) = 0;
+    virtual bool IsTempUnlocked(const std::string& itemId) const = 0;
+    virtual void ClearTempUnlockFlags() = 0;
+    virtual void PurchaseItem(const std::string& itemId) = 0;
+    virtual bool IsItemPurchased(const std::string& itemId) const = 0;
+};
+
+template <class TStateData>
+class WeppLockableStateModel : public Vostrel::Data::StateModel<TStateData>, public IWeppLockStateModel {
 public:
     bool ValidateInit() override
     {
@@ -22,13 +34,13 @@ public:
     }
     void PerformAfterSync() override { this->_data.Init(); }
 
-    virtual void TempUnlockItem(const std::string& itemId) { this->_data.AddTempUnlockItem(itemId); }
-    virtual bool IsTempUnlocked(const std::string& itemId) const { return this->_data.IsItemTempUnlocked(itemId); }
-    virtual void ClearTempUnlockFlags() { this->_data.ResetTempUnlockSet(); }
+    void TempUnlockItem(const std::string& itemId) override { this->_data.AddTempUnlockItem(itemId); }
+    bool IsTempUnlocked(const std::string& itemId) const override { return this->_data.IsItemTempUnlocked(itemId); }
+    void ClearTempUnlockFlags() override { this->_data.ResetTempUnlockSet(); }
     void RemoveTempUnlockedItem(const std::string& itemId) { this->_data.RemoveTempUnlockItem(itemId); }
 
     // Adds an id not yet purchased to the set and the stored list, and saves; otherwise nothing.
-    virtual void PurchaseItem(const std::string& itemId) { PurchaseItem(itemId, true); }
+    void PurchaseItem(const std::string& itemId) override { PurchaseItem(itemId, true); }
     void PurchaseItem(const std::string& pItemId, bool pIsSave)
     {
         if (this->_data.IsItemPurchased(pItemId))
@@ -46,7 +58,7 @@ public:
         if (pIsSave)
             this->Save();
     }
-    virtual bool IsItemPurchased(const std::string& itemId) const { return this->_data.IsItemPurchased(itemId); }
+    bool IsItemPurchased(const std::string& itemId) const override { return this->_data.IsItemPurchased(itemId); }
     // Not saved: a restart brings the id back unless something saved in between.
     void RemovePurchaseItem(const std::string& itemId) { this->_data.RemovePurchaseItem(itemId); }
 };

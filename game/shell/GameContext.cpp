@@ -3,6 +3,7 @@
 #include "studio/core/WeppGestureSignals.h"
 #include "studio/core/WeppGlobalRecordModel.h"
 #include "studio/core/WeppNotificationSignals.h"
+#include "studio/core/WeppPublishing.h"
 
 namespace Game {
 
@@ -18,6 +19,7 @@ GameContext::GameContext(Engine::Component& contextView) : BaseContext(contextVi
     injection.Bind<Quorvane::EnableFingerGestureSignal>().ToSingleton();
     injection.Bind<Quorvane::DownEventSignal>().ToSingleton();
     injection.Bind<Quorvane::UpEventSignal>().ToSingleton();
+    injection.Bind<Quorvane::UpdateRvStatusSignal>().ToSingleton();
     injection.Bind<Quorvane::RequestGeneralLocalNotificationSignal>().ToSingleton();
     GetCommandBinder()
         .Bind<Quorvane::RequestGeneralLocalNotificationSignal>()

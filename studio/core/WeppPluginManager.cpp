@@ -8,6 +8,7 @@
 #include "platform/native/AndroidBridge.h"
 #include "publishing/sdk/QvPOpenURL.h"
 #include "studio/core/GameUIAlertViewContentAdjuster.h"
+#include "studio/core/WeppLanguageSetting.h"
 #include "studio/core/WeppRoot.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ void WeppPluginManager::OnRegister()
     listFrontCamScaleYReverseDevices = {"Amazon KF", "KFJW"};
     listBackCamScaleXReverseDevices = {"Amazon KF", "Nexus 5X"};
     listBackCamScaleYReverseDevices = {"Amazon KF", "Nexus 5X"};
+    WeppLanguageSetting::LoadLanguage();
 }
 
 void WeppPluginManager::OnUnRegister()

@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "framework/kernel/GameView.h"
 #include "framework/kernel/KernelServices.h"
+#include "studio/core/WeppLanguageSetting.h"
 #include "studio/core/WeppNotificationSignals.h"
 #include "studio/core/WeppSignals.h"
 
@@ -48,6 +49,9 @@ public:
     static void ShowURL(const std::string& url);
     static void showPrivacyPolicy() { ShowURL(m_PrivacyPolicyURL); }
     static void showTermsOfUse() { ShowURL(m_TermsOfUseURL); }
+
+    // Kept for older callers: the language is WeppLanguageSetting's.
+    static Game::WeppLanguage Language() { return WeppLanguageSetting::Language(); }
 
     // 1 keeps a camera preview axis, -1 mirrors it, for the device model the engine reports.
     float FrontCamScaleXReverse() const;

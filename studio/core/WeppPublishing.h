@@ -6,13 +6,27 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "platform/ioc/Signal.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Quorvane {
 
 class WeppGlobalRecordModel;
+
+// A lock control waiting for a rewarded video: the video's key, and the call when it was watched.
+class IWeppLockableStateControl {
+public:
+    virtual ~IWeppLockableStateControl() = default;
+    virtual std::string GetRVKey() = 0;
+    virtual void OnRvReleased() = 0;
+};
+
+// Sent when rewarded-video readiness changes and after every rewarded-video result, so that lock
+// views refresh.
+class UpdateRvStatusSignal : public Platform::Ioc::Signal<> {};
 
 class WeppAdsControl : public Engine::Component {
 public:
@@ -30,6 +44,11 @@ public:
     virtual bool IsMoreAppsReady() { return false; }
     // Asks the publisher to open its more-apps shelf; nothing is wired to it yet.
     virtual void showMoreApps() {}
+    // Rewarded videos for lock controls. The least control has none ready and refuses requests.
+    virtual bool RVReady() { return false; }
+    virtual bool IsRVRequesting() { return false; }
+    // True when a video was asked for on behalf of `control`; its OnRvReleased follows a success.
+    virtual bool RequesetRV(IWeppLockableStateControl& /*control*/) { return false; }
 
 protected:
     // Whether the transitions' ad location has an ad ready; none is wired yet.

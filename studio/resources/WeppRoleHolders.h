@@ -7,6 +7,7 @@
 // dress state. A role body maps bone and renderer ids to the names in the models.
 
 #include "studio/resources/WeppDressHolders.h"
+#include "studio/ui/WeppLockableItemData.h"
 
 #include <functional>
 #include <map>
@@ -19,7 +20,6 @@ namespace Quorvane {
 class WeppDressStateModel;
 class WeppAssetConfigHolder;
 
-enum class WeppLockType : int32_t { Non = 0, RV = 1, Gold = 3, Level = 4 };
 const char* WeppLockTypeName(WeppLockType lockType);
 
 class WeppRoleDressItemHolder final : public WeppHolderBase {

@@ -10,6 +10,7 @@
 // or "buttonKey" (a text key, which wins when set), its tap sound with "clickAudioId" or
 // "clickAudioName", and "pressScale" (0 for no scale feedback).
 
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "framework/core/Event.h"
@@ -57,6 +58,19 @@ public:
     void SetButtonKey(const std::string& key);
 
     Engine::Image* MainImage() const { return m_MainImage.Get(); }
+
+    // The stored button fields, for the registration of a derived button type.
+    template <class T> static void DescribeButtonFields(Engine::TypeBuilder<T>& t)
+    {
+        using B = WeppUINormalButton;
+        t.Field("buttonId", static_cast<int32_t T::*>(&B::m_StoredButtonId))
+            .Field("buttonKey", static_cast<std::string T::*>(&B::m_StoredButtonKey))
+            .Field("pressScale", static_cast<float T::*>(&B::m_StoredPressScale))
+            .Field("handleClick", static_cast<bool T::*>(&B::handleClick))
+            .Field("clickAudioId", static_cast<int32_t T::*>(&B::m_StoredClickAudioId))
+            .Field("clickAudioName", static_cast<std::string T::*>(&B::m_StoredClickAudioName))
+            .Field("audioPlayType", static_cast<AudioPlayType T::*>(&B::audioPlayType));
+    }
 
     std::unique_ptr<WeppUIButtonIDProperty> buttonId;
     WeppOptionalFloatProperty pressScale{1.1f};
