@@ -12,6 +12,9 @@ struct State {
     std::map<std::string, PermissionAnswer> answers;
     std::vector<std::string> requested;
     std::vector<std::string> opened;
+    bool gallerySaveAnswer = true;
+    std::vector<AndroidBridge::GallerySave> gallerySaves;
+    std::vector<std::string> toasts;
 };
 
 State& Current()
@@ -51,6 +54,20 @@ const std::vector<std::string>& AndroidBridge::RequestedPermissions() { return C
 void AndroidBridge::OpenUrl(const std::string& url) { Current().opened.push_back(url); }
 
 const std::vector<std::string>& AndroidBridge::OpenedUrls() { return Current().opened; }
+
+bool AndroidBridge::SaveImageToGallery(const std::string& path, const std::string& title)
+{
+    Current().gallerySaves.push_back({path, title});
+    return Current().gallerySaveAnswer;
+}
+
+void AndroidBridge::SetGallerySaveAnswer(bool succeeds) { Current().gallerySaveAnswer = succeeds; }
+
+const std::vector<AndroidBridge::GallerySave>& AndroidBridge::GallerySaves() { return Current().gallerySaves; }
+
+void AndroidBridge::ShowToast(const std::string& text, bool /*longDuration*/) { Current().toasts.push_back(text); }
+
+const std::vector<std::string>& AndroidBridge::Toasts() { return Current().toasts; }
 
 void AndroidBridge::Reset() { Current() = State{}; }
 

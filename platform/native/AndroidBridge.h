@@ -38,6 +38,19 @@ public:
     static void OpenUrl(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();
 
+    // The utility plug-in's gallery save: the file and its title are recorded, and the scripted
+    // answer (true unless set) is returned; nothing is copied.
+    static bool SaveImageToGallery(const std::string& path, const std::string& title);
+    static void SetGallerySaveAnswer(bool succeeds);
+    struct GallerySave {
+        std::string path;
+        std::string title;
+    };
+    static const std::vector<GallerySave>& GallerySaves();
+    // The utility plug-in's toast: recorded, nothing is shown.
+    static void ShowToast(const std::string& text, bool longDuration);
+    static const std::vector<std::string>& Toasts();
+
     static void Reset();
 };
 
