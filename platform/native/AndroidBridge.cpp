@@ -46,7 +46,8 @@ bool AndroidBridge::HasPermission(const std::string& permission)
 PermissionAnswer AndroidBridge::RequestPermission(const std::string& permission)
 {
     Current().requested.push_back(permission);
-    return HasPermission(permission) ? PermissionAnswer::Granted : PermissionAnswer::Refused;
+    auto found = Current().answers.find(permission);
+    return found == Current().answers.end() ? PermissionAnswer::Refused : found->second;
 }
 
 const std::vector<std::string>& AndroidBridge::RequestedPermissions() { return Current().requested; }

@@ -11,7 +11,8 @@
 
 namespace Platform::Native {
 
-enum class PermissionAnswer { Granted, Refused };
+// Pending: the request shows the system dialog and the player has not answered yet.
+enum class PermissionAnswer { Granted, Refused, Pending };
 
 class AndroidBridge {
 public:
@@ -30,7 +31,8 @@ public:
     // The answer the device gives for `permission` from now on; an unscripted permission is refused.
     static void SetPermissionAnswer(const std::string& permission, PermissionAnswer answer);
     static bool HasPermission(const std::string& permission);
-    // Asks for `permission`: the request is recorded and answered at once with the scripted answer.
+    // Asks for `permission`: the request is recorded and answered at once with the scripted answer
+    // (Pending until a later script answers; the permission is held only once Granted).
     static PermissionAnswer RequestPermission(const std::string& permission);
     static const std::vector<std::string>& RequestedPermissions();
 

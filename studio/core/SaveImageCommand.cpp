@@ -54,8 +54,8 @@ Engine::Routine SaveImageCommand::PhotoAlbumSaveImage(std::shared_ptr<SaveImageC
 
     // The device answers the request at once; a granted permission may still take a moment to be
     // reported, so the routine asks every half second, up to a bound.
-    // A refusal ends the save at once.
-    const bool allowed = AndroidBridge::RequestPermission(StoragePermission) == PermissionAnswer::Granted;
+    // A refusal ends the save at once; an answer still to come is awaited for a bounded time.
+    const bool allowed = AndroidBridge::RequestPermission(StoragePermission) != PermissionAnswer::Refused;
     bool granted = false;
     for (float waited = 0; allowed && !granted && waited < PermissionWaitSeconds; waited += PermissionPollSeconds) {
         const bool answer = AndroidBridge::HasPermission(StoragePermission);
