@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UIEvent.h"
 #include "platform/tween/Tweens.h"
 
 namespace Quorvane {
@@ -15,6 +16,7 @@ const Engine::TypeRegistrar<UIAutoActive, Engine::Component>
             .Field("delayTime", &UIAutoActive::delayTime)
             .Field("targetAnimObj", &UIAutoActive::targetAnimObj)
             .Field("stopEffect", &UIAutoActive::stopEffect);
+        Engine::UIEventMethods::Register("ShowEffect", &UIAutoActive::ShowEffect);
     });
 const Engine::TypeRegistrar<UIAutoRotate, Engine::Component>
     s_rotate("UIAutoRotate", [](Engine::TypeBuilder<UIAutoRotate>& t) {
@@ -24,6 +26,7 @@ const Engine::TypeRegistrar<UIAutoRotate, Engine::Component>
             .Field("stopEffect", &UIAutoRotate::stopEffect)
             .Field("rotateAxis", &UIAutoRotate::rotateAxis)
             .Field("rotateSpeed", &UIAutoRotate::rotateSpeed);
+        Engine::UIEventMethods::Register("ShowEffect", &UIAutoRotate::ShowEffect);
     });
 const Engine::TypeRegistrar<UIAutoTransform, Engine::Component>
     s_transform("UIAutoTransform", [](Engine::TypeBuilder<UIAutoTransform>& t) {
