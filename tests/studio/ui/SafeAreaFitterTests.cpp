@@ -3,6 +3,7 @@
 #include "studio/ui/SafeAreaFitter.h"
 
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/EngineTest.h"
@@ -124,6 +125,32 @@ TEST_F(SafeAreaFitterTest, TheWholeScreenIsNoInsetAndAChildWithoutAFitterIsLeftA
     loose->GetSceneObject()->AddComponent<SafeAreaChildAntiFitter>();
     Step(2);
     ExpectAnchors(*loose, {0.2f, 0.2f}, {0.8f, 0.8f});
+}
+
+TEST_F(SafeAreaFitterTest, APanelMadeFromSceneDataFitsWhenItFirstRuns)
+{
+    // A full-screen panel under the interface canvas, with the screen's title inside it.
+    const nlohmann::json panel = nlohmann::json::parse(R"({
+        "name": "SafeArea",
+        "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"type": "SafeAreaFitter", "fields": {"_refreshMode": 512, "_fitMode": 15}}
+        ],
+        "children": [
+            {"name": "Title", "components": [
+                {"type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                                     "anchoredPosition": [0, -200], "sizeDelta": [900, 160]}},
+                {"type": "Text", "fields": {"text": "title"}}
+            ]}
+        ]
+    })");
+    SceneObject* built = Engine::SceneFile::BuildObject(panel, &m_canvas->GetTransform(), "test");
+    ASSERT_NE(built, nullptr);
+    Step();
+    auto* fitter = built->GetComponent<SafeAreaFitter>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_TRUE(fitter->AlreadyRefreshed());
+    ExpectAnchors(*built->GetComponent<RectTransform>(), {0, 0}, {1, 2214.0f / 2340.0f});
 }
 
 } // namespace
