@@ -18,6 +18,20 @@ namespace Tw = Platform::Tween;
 using Engine::Ref;
 using Engine::Vector3;
 
+// A colour tween of a component with GetColor and SetColor.
+template <class T> void TintTo(T* component, Engine::Color color, float duration, Platform::Tween::Ease ease)
+{
+    Ref<T> ref(component);
+    Tw::ColorTo(
+        component, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
+        [ref](Engine::Color c) {
+            if (ref)
+                ref->SetColor(c);
+        },
+        color, duration)
+        .SetEase(ease);
+}
+
 } // namespace
 
 void QzAction::Stop(Engine::SceneObject* object)
@@ -108,27 +122,11 @@ void QzAction::Color(Engine::SceneObject* object, Engine::Color color, float dur
     if (!object)
         return;
     if (auto* graphic = object->GetComponent<Engine::Graphic>()) {
-        Ref<Engine::Graphic> ref(graphic);
-        Tw::ColorTo(
-            graphic, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
-            [ref](Engine::Color c) {
-                if (ref)
-                    ref->SetColor(c);
-            },
-            color, duration)
-            .SetEase(ease);
+        TintTo(graphic, color, duration, ease);
         return;
     }
     if (auto* sprite = object->GetComponent<Engine::SpriteRenderer>()) {
-        Ref<Engine::SpriteRenderer> ref(sprite);
-        Tw::ColorTo(
-            sprite, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
-            [ref](Engine::Color c) {
-                if (ref)
-                    ref->SetColor(c);
-            },
-            color, duration)
-            .SetEase(ease);
+        TintTo(sprite, color, duration, ease);
         return;
     }
     if (auto* renderer = object->GetComponent<Engine::MeshRenderer>()) {

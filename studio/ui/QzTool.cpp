@@ -9,13 +9,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "framework/core/ColorUtils.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/ui/QzRandom.h"
 #include "studio/ui/RectTransformExtensions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <optional>
 
@@ -56,37 +58,21 @@ std::string FloatText(float v)
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
-int HexDigit(char c)
+// RGB, RGBA, RRGGBB or RRGGBBAA; nothing for any other text.
+std::optional<Color> ParseHtmlColor(const std::string& text)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<Color> ParseHtmlColor(const std::string& hex)
-{
-    std::vector<int> digits;
-    for (char c : hex) {
-        const int d = HexDigit(c);
-        if (d < 0)
-            return std::nullopt;
-        digits.push_back(d);
-    }
-    std::vector<float> channels;
-    if (digits.size() == 3 || digits.size() == 4) {
-        for (int d : digits)
-            channels.push_back(static_cast<float>(d * 17) / 255.0f);
-    } else if (digits.size() == 6 || digits.size() == 8) {
-        for (size_t i = 0; i < digits.size(); i += 2)
-            channels.push_back(static_cast<float>(digits[i] * 16 + digits[i + 1]) / 255.0f);
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    std::string hex;
+    if (text.size() == 3 || text.size() == 4) {
+        for (char c : text)
+            hex += {c, c};
+    } else if (text.size() == 6 || text.size() == 8) {
+        hex = text;
     } else {
         return std::nullopt;
     }
-    return Color(channels[0], channels[1], channels[2], channels.size() == 4 ? channels[3] : 1.0f);
+    return Vostrel::ColorUtils::HexToColor(hex);
 }
 
 Engine::SceneObject* FindActiveByName(Engine::SceneObject& object, const std::string& name)
@@ -246,13 +232,7 @@ Color QzTool::StringToColor(const std::string& text)
     return Color::White();
 }
 
-std::string QzTool::ColorToString(Color color)
-{
-    const Engine::Color32 c(color);
-    char buffer[9];
-    std::snprintf(buffer, sizeof buffer, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
-    return buffer;
-}
+std::string QzTool::ColorToString(Color color) { return Vostrel::ColorUtils::ColorToHex(Engine::Color32(color), true); }
 
 Vector3 QzTool::CreateVecotr3(const std::string& text)
 {

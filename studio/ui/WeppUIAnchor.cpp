@@ -60,35 +60,12 @@ void WeppUIAnchor::Apply(AnchorPos position)
     auto* rect = GetComponent<Engine::RectTransform>();
     if (!rect)
         return;
+    // The points run in rows from the top left: column 0..2 left to right, row 0..2 top to bottom.
+    // A value outside the nine is the middle.
+    const int index = static_cast<int>(position) - 1;
     Engine::Vector2 point{0.5f, 0.5f};
-    switch (position) {
-    case AnchorPos::TopLeft:
-    case AnchorPos::MiddleLeft:
-    case AnchorPos::BottomLeft:
-        point.x = 0;
-        break;
-    case AnchorPos::TopRight:
-    case AnchorPos::MiddleRight:
-    case AnchorPos::BottomRight:
-        point.x = 1;
-        break;
-    default:
-        break;
-    }
-    switch (position) {
-    case AnchorPos::TopLeft:
-    case AnchorPos::Top:
-    case AnchorPos::TopRight:
-        point.y = 1;
-        break;
-    case AnchorPos::BottomLeft:
-    case AnchorPos::Bottom:
-    case AnchorPos::BottomRight:
-        point.y = 0;
-        break;
-    default:
-        break;
-    }
+    if (index >= 0 && index < 9)
+        point = {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
     rect->SetAnchorMin(point);
     rect->SetAnchorMax(point);
     rect->SetSizeDelta({0, 0});

@@ -88,36 +88,31 @@ int XrShaderUtil::ZWriteId()
 void XrShaderUtil::SetupMaterialWithRenderingMode(Engine::Material& material, XrShaderRenderingMode mode,
                                                   int renderQueue)
 {
-    int defaultQueue = -1;
-    switch (mode) {
-    case XrShaderRenderingMode::Transparent:
-        material.SetOverrideTag("RenderType", "Transparent");
-        material.SetInt(SrcBlendId(), 5);
-        material.SetInt(DstBlendId(), 10);
-        material.SetInt(ZWriteId(), 0);
-        material.DisableKeyword(KEYWORD_ALPHATEST_ON);
-        material.EnableKeyword(KEYWORD_ALPHA_BLEND_ON);
-        defaultQueue = 3000;
-        break;
-    case XrShaderRenderingMode::Cutout:
-        material.SetOverrideTag("RenderType", "TransparentCutout");
-        material.SetInt(SrcBlendId(), 1);
-        material.SetInt(DstBlendId(), 0);
-        material.SetInt(ZWriteId(), 1);
+    struct ModeSetup {
+        const char* renderType;
+        int sourceBlend, destinationBlend, depthWrite;
+        bool alphaTest, alphaBlend;
+        int defaultQueue;
+    };
+    static constexpr ModeSetup Transparent{"Transparent", 5, 10, 0, false, true, 3000};
+    static constexpr ModeSetup Cutout{"TransparentCutout", 1, 0, 1, true, false, 2450};
+    static constexpr ModeSetup Opaque{"", 1, 0, 1, false, false, -1};
+    const ModeSetup& setup = mode == XrShaderRenderingMode::Transparent ? Transparent
+                             : mode == XrShaderRenderingMode::Cutout    ? Cutout
+                                                                        : Opaque;
+    material.SetOverrideTag("RenderType", setup.renderType);
+    material.SetInt(SrcBlendId(), setup.sourceBlend);
+    material.SetInt(DstBlendId(), setup.destinationBlend);
+    material.SetInt(ZWriteId(), setup.depthWrite);
+    if (setup.alphaTest)
         material.EnableKeyword(KEYWORD_ALPHATEST_ON);
-        material.DisableKeyword(KEYWORD_ALPHA_BLEND_ON);
-        defaultQueue = 2450;
-        break;
-    default:
-        material.SetOverrideTag("RenderType", "");
-        material.SetInt(SrcBlendId(), 1);
-        material.SetInt(DstBlendId(), 0);
-        material.SetInt(ZWriteId(), 1);
+    else
         material.DisableKeyword(KEYWORD_ALPHATEST_ON);
+    if (setup.alphaBlend)
+        material.EnableKeyword(KEYWORD_ALPHA_BLEND_ON);
+    else
         material.DisableKeyword(KEYWORD_ALPHA_BLEND_ON);
-        break;
-    }
-    material.SetRenderQueue(renderQueue < 0 ? defaultQueue : renderQueue);
+    material.SetRenderQueue(renderQueue < 0 ? setup.defaultQueue : renderQueue);
 }
 
 } // namespace Xr::Shader
