@@ -6,8 +6,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/Screen.h"
 #include "studio/ui/QzCollider.h"
 #include "studio/ui/QzEnum.h"
 #include "studio/ui/QzKit.h"
@@ -54,10 +57,12 @@ TEST(QzToolText, RankSuffixFollowsTheLastDigitOutsideTheTeens)
 
 TEST(QzToolText, VectorsReadOnlyFromThreeNumbersAndWriteInTheirShortestForm)
 {
+    Engine::LogCapture log;
     EXPECT_EQ(QzTool::CreateVecotr3("(1, 2, 3)"), Vector3(1, 2, 3));
     EXPECT_EQ(QzTool::CreateVecotr3("(-1.5,0,2e1)"), Vector3(-1.5f, 0, 20));
     for (const char* zero : {"", "(1, 2)", "(1, 2, 3, 4)", "(a, b, c)"})
         EXPECT_EQ(QzTool::CreateVecotr3(zero), Vector3()) << zero;
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[(a, b, c)] is not a vector"));
     EXPECT_EQ(QzTool::Vector3ToString({1, 2.5f, 0}), "(1, 2.5, 0)");
 }
 
@@ -230,6 +235,49 @@ TEST_F(QzToolTest, EnumDescriptionsAreReadByMemberAndIndex)
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "Can not found such desc for field `Gem` in type `Category`"));
     EXPECT_EQ(QzTool::GetEnmu<Category>("Sticker"), Category::Sticker);
     EXPECT_EQ(QzTool::TrunEnum<Category>("sticker"), std::nullopt) << "names are case-sensitive";
+}
+
+TEST_F(QzToolTest, ScreenshotsTakeTheirSizeFromTheScreenAndLeaveTheCameraOnTheScreen)
+{
+    Engine::Screen::SetResolution(1536, 768);
+    Engine::SceneObject* object = Engine::SceneObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    auto* camera = object->AddComponent<Engine::Camera>();
+    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0, 0.4f, 0.8f, 1));
+
+    auto half = QzShot::GetScreenShot(0.5f);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->Width(), 768);
+    EXPECT_EQ(half->Height(), 384);
+    EXPECT_EQ(half->Format(), Engine::TextureFormat::RGB24);
+    EXPECT_EQ(Engine::Color32(half->GetPixel(10, 10)), Engine::Color32(Color(0, 0.4f, 0.8f, 1)));
+
+    // A strip 384 design pixels wide at the design height of 768, from the middle of the screen.
+    auto strip = QzShot::GetScreenShotWithWidth(384, nullptr, Engine::TextureFormat::RGBA32);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->Width(), 384);
+    EXPECT_EQ(strip->Height(), 768);
+    EXPECT_EQ(camera->TargetTexture(), nullptr);
+
+    auto scaled = QzShot::ScaleTexture(*strip, 8, 4);
+    EXPECT_EQ(scaled->Width(), 8);
+    EXPECT_EQ(scaled->Format(), Engine::TextureFormat::RGBA32);
+    EXPECT_EQ(Engine::Color32(scaled->GetPixel(3, 2)), Engine::Color32(Color(0, 0.4f, 0.8f, 1)));
+}
+
+TEST_F(QzToolTest, AnUnscaledWaitEndsAtItsTimeOrWhenReset)
+{
+    Engine::Time::SetTimeScale(0);
+    QzWait wait(0.5f);
+    Step(20);
+    EXPECT_TRUE(wait.KeepWaiting()) << "game time stands still, real time goes on";
+    Step(11);
+    EXPECT_FALSE(wait.Current());
+    QzWait reset(10);
+    reset.Reset();
+    EXPECT_FALSE(reset.MoveNext());
+    Engine::Time::SetTimeScale(1);
 }
 
 } // namespace
