@@ -309,6 +309,10 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
         px.CopyBlock(src, block, destX, destY);
         return;
     }
+    if (m_format == TextureFormat::RGB24 && !px.IsFloat() && !src.IsFloat()) {
+        ReadOpaqueBytes(src, block, destX, destY);
+        return;
+    }
     for (int y = 0; y < block.height; ++y) {
         int sy = block.y + y, dy = destY + y;
         if (sy < 0 || sy >= src.Height() || dy < 0 || dy >= px.Height())
@@ -318,6 +322,42 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
             if (sx < 0 || sx >= src.Width() || dx < 0 || dx >= px.Width())
                 continue;
             px.Set(dx, dy, Conform(src.Get(sx, sy)));
+        }
+    }
+}
+
+void Texture2D::ReadOpaqueBytes(const PixelBuffer& src, RectInt block, int destX, int destY)
+{
+    // Byte colours as they are, alpha made opaque: whole clipped rows at a time.
+    PixelBuffer& px = m_pixels;
+    int sx = block.x, dx = destX, width = block.width;
+    if (sx < 0) {
+        dx -= sx;
+        width += sx;
+        sx = 0;
+    }
+    if (dx < 0) {
+        sx -= dx;
+        width += dx;
+        dx = 0;
+    }
+    width = std::min({width, src.Width() - sx, px.Width() - dx});
+    if (width <= 0)
+        return;
+    const Color32 opaque(0, 0, 0, 255);
+    uint32_t alphaBits;
+    std::memcpy(&alphaBits, &opaque, sizeof alphaBits);
+    for (int y = 0; y < block.height; ++y) {
+        const int sy = block.y + y, dy = destY + y;
+        if (sy < 0 || sy >= src.Height() || dy < 0 || dy >= px.Height())
+            continue;
+        const Color32* from = src.Bytes() + static_cast<size_t>(sy) * static_cast<size_t>(src.Width()) + sx;
+        Color32* to = px.Bytes() + static_cast<size_t>(dy) * static_cast<size_t>(px.Width()) + dx;
+        for (int x = 0; x < width; ++x) {
+            uint32_t word;
+            std::memcpy(&word, &from[x], sizeof word);
+            word |= alphaBits;
+            std::memcpy(static_cast<void*>(&to[x]), &word, sizeof word);
         }
     }
 }

@@ -103,6 +103,7 @@ public:
 private:
     bool CheckReadable(const char* operation) const;
     bool CheckWritable(const char* operation) const;
+    void ReadOpaqueBytes(const PixelBuffer& source, RectInt block, int destX, int destY);
     Color Conform(Color c) const;
     static int MipCountFor(int width, int height, bool mipChain);
 

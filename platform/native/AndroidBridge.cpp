@@ -20,6 +20,10 @@ struct State {
     int sdkLevel = AndroidBridge::DefaultSdkLevel;
     std::string packageName = AndroidBridge::DefaultPackageName;
     std::vector<Intent> activities;
+
+    bool gallerySaveAnswer = true;
+    std::vector<AndroidBridge::GallerySave> gallerySaves;
+    std::vector<std::string> toasts;
 };
 
 State& Current()
@@ -51,7 +55,8 @@ bool AndroidBridge::HasPermission(const std::string& permission)
 PermissionAnswer AndroidBridge::RequestPermission(const std::string& permission)
 {
     Current().requested.push_back(permission);
-    return HasPermission(permission) ? PermissionAnswer::Granted : PermissionAnswer::Refused;
+    auto found = Current().answers.find(permission);
+    return found == Current().answers.end() ? PermissionAnswer::Refused : found->second;
 }
 
 const std::vector<std::string>& AndroidBridge::RequestedPermissions() { return Current().requested; }
@@ -100,6 +105,20 @@ std::string AndroidBridge::PackageName() { return Current().packageName; }
 void AndroidBridge::SetPackageName(std::string name) { Current().packageName = std::move(name); }
 void AndroidBridge::StartActivity(Intent intent) { Current().activities.push_back(std::move(intent)); }
 const std::vector<Intent>& AndroidBridge::StartedActivities() { return Current().activities; }
+
+bool AndroidBridge::SaveImageToGallery(const std::string& path, const std::string& title)
+{
+    Current().gallerySaves.push_back({path, title});
+    return Current().gallerySaveAnswer;
+}
+
+void AndroidBridge::SetGallerySaveAnswer(bool succeeds) { Current().gallerySaveAnswer = succeeds; }
+
+const std::vector<AndroidBridge::GallerySave>& AndroidBridge::GallerySaves() { return Current().gallerySaves; }
+
+void AndroidBridge::ShowToast(const std::string& text, bool /*longDuration*/) { Current().toasts.push_back(text); }
+
+const std::vector<std::string>& AndroidBridge::Toasts() { return Current().toasts; }
 
 void AndroidBridge::Reset() { Current() = State{}; }
 

@@ -13,7 +13,8 @@
 
 namespace Platform::Native {
 
-enum class PermissionAnswer { Granted, Refused };
+// Pending: the request shows the system dialog and the player has not answered yet.
+enum class PermissionAnswer { Granted, Refused, Pending };
 
 // An intent as the game builds it: an action name and a data address.
 struct Intent {
@@ -40,7 +41,8 @@ public:
     // The answer the device gives for `permission` from now on; an unscripted permission is refused.
     static void SetPermissionAnswer(const std::string& permission, PermissionAnswer answer);
     static bool HasPermission(const std::string& permission);
-    // Asks for `permission`: the request is recorded and answered at once with the scripted answer.
+    // Asks for `permission`: the request is recorded and answered at once with the scripted answer
+    // (Pending until a later script answers; the permission is held only once Granted).
     static PermissionAnswer RequestPermission(const std::string& permission);
     static const std::vector<std::string>& RequestedPermissions();
     // Whether the system asks to explain `permission` before requesting it (unscripted: no).
@@ -80,6 +82,18 @@ public:
     // Records the intent; nothing is started.
     static void StartActivity(Intent intent);
     static const std::vector<Intent>& StartedActivities();
+    // The utility plug-in's gallery save: the file and its title are recorded, and the scripted
+    // answer (true unless set) is returned; nothing is copied.
+    static bool SaveImageToGallery(const std::string& path, const std::string& title);
+    static void SetGallerySaveAnswer(bool succeeds);
+    struct GallerySave {
+        std::string path;
+        std::string title;
+    };
+    static const std::vector<GallerySave>& GallerySaves();
+    // The utility plug-in's toast: recorded, nothing is shown.
+    static void ShowToast(const std::string& text, bool longDuration);
+    static const std::vector<std::string>& Toasts();
 
     static void Reset();
 };

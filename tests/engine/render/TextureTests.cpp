@@ -194,4 +194,23 @@ TEST_F(RenderTextureTest, ReadPixelsCopiesFromTheActiveTarget)
     EXPECT_TRUE(log.Contains(LogType::Error, "cannot change"));
 }
 
+TEST_F(RenderTextureTest, ReadPixelsIntoAnRgbTextureDropsAlphaAndClipsAtBothEdges)
+{
+    RenderTexture rt(8, 8, 0);
+    rt.Create();
+    rt.MutablePixels().Fill(Color(0.2f, 0.4f, 0.6f, 0.5f));
+    RenderTexture::SetActive(&rt);
+    Texture2D t(6, 6, TextureFormat::RGB24, false);
+    t.Fill(Color::Green());
+    // Starts two pixels left of the source and lands one pixel in: source columns 0..2 fill
+    // destination columns 3..5 of rows 1..4.
+    t.ReadPixels(Rect(-2, 0, 5, 4), 1, 1);
+    const Color32 read(Color(0.2f, 0.4f, 0.6f, 1));
+    EXPECT_EQ(Color32(t.GetPixel(3, 1)), read);
+    EXPECT_EQ(Color32(t.GetPixel(5, 4)), read);
+    EXPECT_EQ(t.GetPixel(2, 1), Color::Green()) << "columns read from outside the source stay";
+    EXPECT_EQ(t.GetPixel(3, 5), Color::Green());
+    RenderTexture::SetActive(nullptr);
+}
+
 } // namespace
