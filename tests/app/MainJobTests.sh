@@ -82,6 +82,18 @@ back_key_script)
     [ "$rc" -ne 0 ] || fail "a missing script exited 0"
     ;;
 
+start_button_script)
+    # The cover page shows its localized title; a tap on its start button leaves for the map
+    # through the empty scene.
+    printf 'wait 120\ntap 540 660\nwait 200\n' >"$work/start.txt"
+    run start --data "$work/data" --frames 400 --script "$work/start.txt" --verbose
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    cat "$work/start.out" "$work/start.err" | grep -qF "EnterScene is Map" || fail "the tap did not enter the map"
+    expect_text start.out "active scene: Map"
+    run cover --data "$work/data" --frames 120 --verbose
+    expect_text cover.out "active scene: CoverPage"
+    ;;
+
 play_script)
     # play.sh in a stand-in project: setup and cmake are stubs, the game is the built one. The
     # stub cmake prints what a build prints, taken from $BUILD_OUTPUT.
