@@ -39,7 +39,7 @@ namespace {
 const char* const StartButtonScene = R"({"objects": [
     {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
     {"name": "StartCanvas", "layer": "UI", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
-     "children": [{"name": "StartButton", "layer": "UI", "components": [
+     "children": [{"name": "TestStartButton", "layer": "UI", "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [300, 120]}},
         {"type": "Image"},
         {"type": "WeppStartButton"}]}]}
@@ -98,7 +98,11 @@ TEST_F(WeppPlatformButtonsTest, TappingTheStartButtonStopsItsPulseAndSwitchesToT
     Engine::SceneFile::BuildScene(nlohmann::json::parse(StartButtonScene), *Engine::SceneManager::GetActiveScene(),
                                   "StartButtonScene");
     Step();
-    auto* button = Engine::FindObjectOfType<WeppStartButton>();
+    // The cover page that the start-up opened has a start button of its own.
+    WeppStartButton* button = nullptr;
+    for (WeppStartButton* each : Engine::FindObjectsOfType<WeppStartButton>())
+        if (each->GetSceneObject()->Name() == "TestStartButton")
+            button = each;
     ASSERT_NE(button, nullptr);
     button->Show();
     Step(30);
