@@ -25,18 +25,10 @@ void RegisterOptionalServices()
     ForEachOptionalService([]<class T, class S>() { Platform::Ioc::BindableTypes::Global().Register<T, S>(); });
 }
 
-bool NullNotificationService::Initialize()
-{
-    Engine::Debug::Log("Init Notification Service");
-    return true;
-}
-
 std::shared_ptr<ITask> NullNotifications::GetInitializer(IServiceResolver& resolver)
 {
     return resolver.TaskFactory()->FromEnumerableAction(&EnumerableAction::NullAction);
 }
-
-std::string NullAppInfoService::BundleVersion() const { return Engine::Application::Version(); }
 
 void AnalyticsService::LogEvent(int64_t targets, const std::string& eventName, const AnalyticsParams& eventParams,
                                 bool timed)
@@ -68,14 +60,6 @@ void OnSceneUnloadCrashTools::OnDestroy()
     if (crashTools)
         crashTools->AddBreadCrumb("On scene closing: " + Engine::SceneManager::LastLoadedSceneName());
     GameView::OnDestroy();
-}
-
-void ShowSessionStartCommand::Execute()
-{
-    Logger().Log(Tag(), "Execute");
-    if (Engine::Application::IsEditor() && !MirlSettingsData::Instance().IsShowingSessionStartInEditor())
-        return;
-    // The session-start location is shown by the publishing SDK, which is not part of this build.
 }
 
 } // namespace Vostrel::Publishing
