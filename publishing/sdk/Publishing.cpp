@@ -2,6 +2,7 @@
 #include "publishing/sdk/OnSceneUnloadCrashTools.h"
 #include "publishing/sdk/OptionalServices.h"
 #include "publishing/sdk/ShowSessionStartCommand.h"
+#include "publishing/sdk/VoveLocationManagerProvider.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -23,6 +24,14 @@ const Engine::TypeRegistrar<OnSceneUnloadCrashTools, GameView, Engine::Component
 void RegisterOptionalServices()
 {
     ForEachOptionalService([]<class T, class S>() { Platform::Ioc::BindableTypes::Global().Register<T, S>(); });
+    // The SDK's own providers, which configuration binds in a build that ships the SDK.
+    auto& types = Platform::Ioc::BindableTypes::Global();
+    types.Register<ILocationManager, VoveLocationManagerProvider>();
+    types.Register<IVoveCoreInitializer, VoveCoreInitializer>();
+    types.Register<IVoveCoreServices, VoveCoreServices>();
+    types.Register<IRewardedAds, VoveRewardedAdsProvider>();
+    types.Register<IBannerAds, VoveBannerAdsProvider>();
+    types.Register<ICrashTools, VoveCrashTools>();
 }
 
 std::shared_ptr<ITask> NullNotifications::GetInitializer(IServiceResolver& resolver)
