@@ -4,6 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "framework/data/CurrencyStateModel.h"
+#include "framework/data/InventoryStateModel.h"
 #include "platform/native/VoveSdk.h"
 #include "publishing/sdk/PublishingSignals.h"
 #include "publishing/sdk/QvPCore.h"
@@ -208,6 +210,30 @@ TEST_F(AdsRoadTest, UnderTheNullRewardedAdsARequestedItemStaysLocked)
     EXPECT_TRUE(Ads()->RequesetRV(&lock));
     Step(2);
     EXPECT_THAT(heard, ElementsAre("update"));
+}
+
+TEST_F(AdsRoadTest, OnlyAWatchedVideoGrantsItsCurrencyOrItemReward)
+{
+    StartGame();
+    auto currency = MainBinder().GetInstance<Vostrel::CurrencyStateModel>();
+    auto inventory = MainBinder().GetInstance<Vostrel::InventoryStateModel>();
+    ASSERT_NE(currency, nullptr);
+    ASSERT_NE(inventory, nullptr);
+    const int coins = currency->GetCurrencyAmount("coins");
+    const int potions = inventory->GetQuantity("potion");
+    Log().Clear();
+    auto result = Signal<RewardedAdResultSignal>();
+    result->Dispatch(false, Vostrel::GameElementData::CreateCurrency("coins", 5));
+    result->Dispatch(false, Vostrel::GameElementData::CreateItem("potion", 2));
+    result->Dispatch(true, Vostrel::GameElementData::CreateState("girl_top_07", 0));
+    EXPECT_EQ(currency->GetCurrencyAmount("coins"), coins);
+    EXPECT_EQ(inventory->GetQuantity("potion"), potions);
+    // The shipped game has no item configurations: the inventory refuses the item, saying so.
+    EXPECT_TRUE(LinesWith("non existing item config").empty());
+    result->Dispatch(true, Vostrel::GameElementData::CreateCurrency("coins", 5));
+    result->Dispatch(true, Vostrel::GameElementData::CreateItem("potion", 2));
+    EXPECT_EQ(currency->GetCurrencyAmount("coins"), coins + 5);
+    EXPECT_EQ(LinesWith("non existing item config").size(), 1u);
 }
 
 TEST_F(AdsRoadTest, ComingBackAfterMoreThanFiveMinutesClearsTheVideoUnlocks)
