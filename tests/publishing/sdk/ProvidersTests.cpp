@@ -7,6 +7,7 @@
 #include "publishing/sdk/BannerAds.h"
 #include "publishing/sdk/NotificationService.h"
 #include "publishing/sdk/OBBDownloadStateExcention.h"
+#include "publishing/sdk/PermissionRequestResult.h"
 #include "publishing/sdk/QvPServices.h"
 #include "publishing/sdk/RateUsService.h"
 #include "publishing/sdk/RewardedAds.h"
@@ -160,6 +161,10 @@ TEST_F(ProvidersTest, SmallHelpersOfThePublishingLayer)
     EXPECT_EQ(OBBDownloadStateExcention::GetOBBDownloadStateStr(20), "Starting...");
     EXPECT_EQ(OBBDownloadStateExcention::GetOBBDownloadStateStr(13), "Download paused. Test a website in browser");
     EXPECT_FALSE(Vostrel::QvPlugins::QvPIncludedServices::Instance().bannersIncluded);
+    const auto permissions = PermissionRequestResult::Create({"CAMERA", "WRITE_EXTERNAL_STORAGE"}, {false, true});
+    EXPECT_FALSE(permissions.IsGranted("CAMERA"));
+    EXPECT_TRUE(permissions.IsGranted("WRITE_EXTERNAL_STORAGE"));
+    EXPECT_FALSE(permissions.IsGranted("RECORD_AUDIO"));
 }
 
 } // namespace
