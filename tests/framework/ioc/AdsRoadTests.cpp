@@ -175,6 +175,42 @@ TEST_F(AdsRoadTest, AnInterstitialShowsOverTheSdkWhenTheRulesAllowIt)
     }
 }
 
+TEST_F(AdsRoadTest, AShowTheSdkRefusesEndsWithDoneOnly)
+{
+    BindSdkProviders();
+    StartGame();
+    WeppRoot::GetInstance<WeppGlobalRecordModel>()->SetFirstTimeFlowOver(true);
+    VoveSdk::SetReady("getInterstitials", true);
+    VoveSdk::SetShowStarts("getInterstitials", false);
+    const int64_t start = Engine::Time::FrameCount();
+    StartInterstitial();
+    Step(4);
+    // Started between frames: the first end of frame is the next one, and done comes one end later.
+    EXPECT_THAT(heard, ElementsAre("done@" + std::to_string(start + 2)));
+}
+
+TEST_F(AdsRoadTest, AVideoResultKeepsTheRequestBusyForTheRestOfItsFrame)
+{
+    BindSdkProviders();
+    StartGame();
+    VoveSdk::SetReady("getRewardedAds", true);
+    VoveSdk::SetWatched(false);
+    RecordingLock lock(heard);
+    std::vector<bool> busyAtResult;
+    Signal<RewardedAdResultSignal>()->AddListener(
+        [&](bool, Vostrel::GameElementData) { busyAtResult.push_back(Ads()->IsRVRequesting()); });
+    ASSERT_TRUE(Ads()->RequesetRV(&lock));
+    for (int i = 0; i < 4 && busyAtResult.empty(); ++i)
+        Step();
+    ASSERT_EQ(busyAtResult.size(), 1u);
+    // The ads control hears the result after the command's listener, which still sees the request.
+    EXPECT_TRUE(busyAtResult[0]);
+    EXPECT_TRUE(Ads()->IsRVRequesting());
+    Step();
+    EXPECT_FALSE(Ads()->IsRVRequesting());
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(AdsRoadTest, AWatchedVideoUnlocksTheWaitingItemThenRefreshesTheLocks)
 {
     BindSdkProviders();
