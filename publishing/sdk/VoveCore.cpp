@@ -26,7 +26,7 @@ VoveCoreInitializer::~VoveCoreInitializer()
 Platform::Promise<> VoveCoreInitializer::Init()
 {
     if (firstSceneLoadedSignal)
-        firstSceneLoadedSignal->AddOnce([this](std::string) { _firstSceneLoaded = true; });
+        m_firstSceneConnection = firstSceneLoadedSignal->AddOnce([this](std::string) { _firstSceneLoaded = true; });
     if (!m_subscribed) {
         m_subscribed = true;
         m_sessionSubscription = QvPCore::OnNewQvPSessionEvent.Subscribe([this] { OnNewSession(); });

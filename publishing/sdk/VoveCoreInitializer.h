@@ -65,6 +65,7 @@ private:
     void OnOpenAdsFinished();
     void TestReadiness();
 
+    Platform::Ioc::ScopedConnection m_firstSceneConnection;
     int m_sessionSubscription = 0;
     int m_openAdsSubscription = 0;
     bool m_subscribed = false;

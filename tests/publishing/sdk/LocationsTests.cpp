@@ -1,8 +1,12 @@
 // Publishing locations over the plug-in layer and the SDK double: the catalogue, shows, loaded
 // reports and popup handles with and without waiting for content.
 
+#include "framework/core/QvPlayerPrefs.h"
+#include "platform/ioc/CommandBinder.h"
+#include "publishing/sdk/BannerAds.h"
 #include "publishing/sdk/PopupHandle.h"
 #include "publishing/sdk/QvPAds.h"
+#include "publishing/sdk/ShowSessionStartCommand.h"
 #include "publishing/sdk/VoveLocationManagerProvider.h"
 #include "tests/publishing/sdk/SdkTest.h"
 
@@ -184,6 +188,58 @@ TEST_F(LocationsTest, AHandleWaitsUpToItsTimeoutForTheContentToLoad)
         EXPECT_EQ(heard, c.reported);
         Step(3);
     }
+}
+
+TEST_F(LocationsTest, TheAppShelfAsksForBannersAgainOnlyWhenTheyWereShowing)
+{
+    struct Case {
+        bool bannersShowing;
+        int bannerRequests;
+    };
+    for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+        SCOPED_TRACE(c.bannersShowing);
+        Platform::Ioc::InjectionBinder commandsBinder(binder.CrossContextStore());
+        commandsBinder.Bind<ILocationManager>().ToValue(manager);
+        std::shared_ptr<IBannerAds> banners;
+        if (c.bannersShowing)
+            banners = std::make_shared<NullBannerAds>();
+        else
+            banners = std::make_shared<VoveBannerAdsProvider>();
+        commandsBinder.Bind<IBannerAds>().ToValue(banners);
+        commandsBinder.Bind<RequestBannersSignal>().ToSingleton();
+        Platform::Ioc::CommandBinder commands(commandsBinder);
+        commands.Bind<RequestAppShelfSignal>().To<ShowAppShelfCommand>();
+        int bannerRequests = 0;
+        commandsBinder.GetInstance<RequestBannersSignal>()->AddListener([&] { ++bannerRequests; });
+        VoveSdk::SetReady("getPromotion", true);
+        commandsBinder.GetInstance<RequestAppShelfSignal>()->Dispatch();
+        EXPECT_EQ(VoveSdk::CallsOf("getPromotion", "showStand").back().args.at(0), "moreApps");
+        EXPECT_EQ(commands.WaitingCount(), 1u);
+        Step(3);
+        EXPECT_EQ(bannerRequests, c.bannerRequests);
+        EXPECT_EQ(commands.WaitingCount(), 0u);
+    }
+}
+
+TEST_F(LocationsTest, TheSessionStartFromTheSecondLaunchShowsTheLocationThenAsksForBanners)
+{
+    Vostrel::QvPlayerPrefs::SetValue("TimesLaunched", 2);
+    Platform::Ioc::InjectionBinder commandsBinder(binder.CrossContextStore());
+    commandsBinder.Bind<ILocationManager>().ToValue(manager);
+    commandsBinder.Bind<IBannerAds>().ToValue(std::static_pointer_cast<IBannerAds>(std::make_shared<NullBannerAds>()));
+    commandsBinder.Bind<RequestBannersSignal>().ToSingleton();
+    Platform::Ioc::CommandBinder commands(commandsBinder);
+    commands.Bind<VoveSessionStartSignal>().To<ShowSessionStartCommand>();
+    int bannerRequests = 0;
+    commandsBinder.GetInstance<RequestBannersSignal>()->AddListener([&] { ++bannerRequests; });
+    VoveSdk::SetReady("getCrossPromotion", true);
+    commandsBinder.GetInstance<VoveSessionStartSignal>()->Dispatch();
+    ASSERT_EQ(VoveSdk::CallsOf("getCrossPromotion", "show").size(), 1u);
+    EXPECT_EQ(VoveSdk::CallsOf("getCrossPromotion", "show")[0].args.at(0), "sessionStart");
+    EXPECT_EQ(bannerRequests, 0);
+    Step(3);
+    EXPECT_EQ(bannerRequests, 1);
+    EXPECT_EQ(commands.WaitingCount(), 0u);
 }
 
 } // namespace
