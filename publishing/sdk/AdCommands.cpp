@@ -21,19 +21,19 @@ template <class C> std::weak_ptr<C> WeakSelf(C* command)
 
 void ShowSessionStartCommand::Execute()
 {
-    Logger().Log(Tag(), "ShowSessionStartCommand: Attempting to show start if available");
+    Logger().Log("ShowSessionStartCommand: Attempting to show start if available");
     const bool onFirstSession = generalParamtersConfigModel
                                     ? generalParamtersConfigModel->GetBool("ShowSessionStartOnFirstSession", true)
                                     : true;
-    Logger().Log(Tag(), "ShowSessionStartOnFirstSession :" + Flag(onFirstSession));
+    Logger().Log("ShowSessionStartOnFirstSession :" + Flag(onFirstSession));
     const int launches = QvPlayerPrefs::GetValue("TimesLaunched", 1);
-    Logger().Log(Tag(), "App Launch count : " + std::to_string(launches));
+    Logger().Log("App Launch count : " + std::to_string(launches));
     if (!onFirstSession && launches <= 1) {
-        Logger().Log(Tag(), "ShowSessionStartCommand: skipping show in first game session");
+        Logger().Log("ShowSessionStartCommand: skipping show in first game session");
         return;
     }
     if (Engine::Application::IsEditor() && !MirlSettingsData::Instance().IsShowingSessionStartInEditor()) {
-        Logger().Log(Tag(), "ShowSessionStartCommand: skipping session start in the editor");
+        Logger().Log("ShowSessionStartCommand: skipping session start in the editor");
         return;
     }
     if (!locationManager) {
@@ -49,9 +49,8 @@ void ShowSessionStartCommand::Execute()
         auto self = weak.lock();
         if (!self)
             return;
-        self->Logger().Log(self->Tag(), "ShowSessionStartCommand - SessionStart Location closed");
-        self->Logger().Log(self->Tag(),
-                           "ShowSessionStartCommand - after attempt to show session start, requesting banners to show");
+        self->Logger().Log("ShowSessionStartCommand - SessionStart Location closed");
+        self->Logger().Log("ShowSessionStartCommand - after attempt to show session start, requesting banners to show");
         if (self->requestBannersSignal)
             self->requestBannersSignal->Dispatch();
         self->Release();
@@ -59,7 +58,7 @@ void ShowSessionStartCommand::Execute()
     popupHandle->Open(
         [weak](const LocationResult& result) {
             if (auto self = weak.lock())
-                self->Logger().Log(self->Tag(), "ShowSessionStartCommand - result: " + Flag(result.success));
+                self->Logger().Log("ShowSessionStartCommand - result: " + Flag(result.success));
         },
         timeout);
 }
@@ -70,7 +69,7 @@ void ShowInterstitialCommand::Execute()
 {
     if (location.IsEmpty())
         location = ApplicationLocation::SceneTransitions();
-    Logger().Log(Tag(), "Attempting to show Interstitial");
+    Logger().Log("Attempting to show Interstitial");
     if (!locationManager) {
         Logger().LogError(Tag(), "no location manager; the interstitial is not shown");
         return;
@@ -91,7 +90,7 @@ void ShowInterstitialCommand::Execute()
             auto self = weak.lock();
             if (!self)
                 return;
-            self->Logger().Log(self->Tag(), "OnLocationResult:" + Flag(result.success));
+            self->Logger().Log("OnLocationResult:" + Flag(result.success));
             if (self->interstitialShownSignal)
                 self->interstitialShownSignal->Dispatch(result);
         },
@@ -102,7 +101,7 @@ void ShowInterstitialCommand::Execute()
 
 void ShowAppShelfCommand::Execute()
 {
-    Logger().Log(Tag(), "ShowAppShelfCommand : Attempting to show app shelf");
+    Logger().Log("ShowAppShelfCommand : Attempting to show app shelf");
     if (!locationManager || !locationManager->IsReady(ApplicationLocation::MoreApps())) {
         Logger().LogWarning(Tag(), "ShowAppShelfCommand - Will not show app shelf, location not ready");
         return;
@@ -134,7 +133,7 @@ void ShowAppShelfCommand::Execute()
 void ShowBannersCommand::Execute()
 {
     const bool active = bannerAds && bannerAds->IsActive();
-    Logger().Log(Tag(), "ShowBannersCommand - Banners Active: " + Flag(active));
+    Logger().Log("ShowBannersCommand - Banners Active: " + Flag(active));
     if (active)
         bannerAds->Show();
 }
@@ -143,7 +142,7 @@ void ShowBannersCommand::Execute()
 
 void ShowRewardedAdsCommand::Execute()
 {
-    Logger().Log(Tag(), Tag() + " Attempting to show Rewarded Ads");
+    Logger().Log(Tag() + " Attempting to show Rewarded Ads");
     if (!rewardedAds || !rewardedAds->IsAdReady()) {
         if (rewardedAdResultSignal)
             rewardedAdResultSignal->Dispatch(false, reward);
@@ -156,8 +155,8 @@ void ShowRewardedAdsCommand::Execute()
             auto self = weak.lock();
             if (!self)
                 return;
-            self->Logger().Log(self->Tag(), self->Tag() + ".HandleAdResult - Ad Watched:" + Flag(watched) +
-                                                ", Reward:" + self->reward.ToString());
+            self->Logger().Log(self->Tag() + ".HandleAdResult - Ad Watched:" + Flag(watched) +
+                               ", Reward:" + self->reward.ToString());
             if (self->rewardedAdResultSignal)
                 self->rewardedAdResultSignal->Dispatch(watched, self->reward);
             self->Release();
@@ -166,7 +165,7 @@ void ShowRewardedAdsCommand::Execute()
             auto self = weak.lock();
             if (!self)
                 return;
-            self->Logger().Log(self->Tag(), self->Tag() + " failed to show ad:" + error.Message());
+            self->Logger().Log(self->Tag() + " failed to show ad:" + error.Message());
             if (self->rewardedAdResultSignal)
                 self->rewardedAdResultSignal->Dispatch(false, self->reward);
             self->Release();
@@ -177,7 +176,7 @@ void ShowRewardedAdsCommand::Execute()
 
 void RewardedAdResultHandlerCommand::Execute()
 {
-    Logger().Log(Tag(), "RewardedAdResultHandlerCommand.Execute - watched ad result:" + Flag(rewardedAdWatched));
+    Logger().Log("RewardedAdResultHandlerCommand.Execute - watched ad result:" + Flag(rewardedAdWatched));
     // A reward is earned by watching: a skipped or failed video grants nothing.
     if (!rewardedAdWatched)
         return;
