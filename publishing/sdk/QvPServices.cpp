@@ -120,8 +120,10 @@ std::string QvPAnalytics::ToJson(const Publishing::AnalyticsParams& parameters)
     if (parameters.empty())
         return "{}";
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : parameters)
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    for (const auto& entry : parameters) {
+        const std::string& key = entry.first;
+        std::visit([&out, &key](const auto& v) { out[key] = v; }, entry.second);
+    }
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
