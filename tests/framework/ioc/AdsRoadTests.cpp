@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/InventoryStateModel.h"
+#include "framework/scenes/SoundManager.h"
 #include "platform/native/VoveSdk.h"
+#include "publishing/sdk/PauseGameMusicSignal.h"
 #include "publishing/sdk/PublishingSignals.h"
 #include "publishing/sdk/QvPCore.h"
 #include "studio/core/WeppAudio.h"
@@ -173,6 +175,24 @@ TEST_F(AdsRoadTest, AnInterstitialShowsOverTheSdkWhenTheRulesAllowIt)
         EXPECT_EQ(heard[2].rfind("closed@", 0), 0u);
         EXPECT_EQ(heard[3], "done@" + std::to_string(closedAt + 1));
     }
+}
+
+TEST_F(AdsRoadTest, AnAdvertOverTheSdkSilencesTheGameUntilItCloses)
+{
+    BindSdkProviders();
+    StartGame();
+    auto manager = WeppRoot::GetInstance<Vostrel::SoundManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(MainBinder().GetInstance<PauseGameMusicSignal>(), WeppRoot::GetInstance<PauseGameMusicSignal>());
+    WeppRoot::GetInstance<WeppGlobalRecordModel>()->SetFirstTimeFlowOver(true);
+    VoveSdk::SetReady("getInterstitials", true);
+    StartInterstitial();
+    std::vector<bool> mainMuted;
+    for (int i = 0; i < 4; ++i) {
+        Step();
+        mainMuted.push_back(manager->IsLayerMuted(Vostrel::SoundLayer::Main));
+    }
+    EXPECT_THAT(mainMuted, ElementsAre(true, false, false, false));
 }
 
 TEST_F(AdsRoadTest, AShowTheSdkRefusesEndsWithDoneOnly)
