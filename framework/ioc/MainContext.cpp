@@ -21,7 +21,10 @@
 #include "online/social/SocialSync.h"
 #include "online/sync/ModelSyncService.h"
 #include "publishing/sdk/AnalyticsService.h"
+#include "publishing/sdk/Audience.h"
 #include "publishing/sdk/DoubleUpMysteryBoxCommand.h"
+#include "publishing/sdk/PauseGameMusicSignal.h"
+#include "publishing/sdk/PopupHandle.h"
 #include "publishing/sdk/ShowSessionStartCommand.h"
 
 namespace Vostrel {
@@ -47,6 +50,7 @@ void MainContext::StartIoc()
     ModelBindings::BindEventSignals(GetInjectionBinder());
     ModelBindings::BindTeamModels(GetInjectionBinder());
     BindOwn();
+    BindPublishingInterface();
 }
 
 void MainContext::BindLifeCycle()
@@ -200,6 +204,41 @@ void MainContext::BindOwn()
     injection.Bind<TestCase>().CrossContext();
     BindDebugServices(injection);
     ModelBindings::BindCollectGameElements(injection, GetCommandBinder());
+}
+
+void MainContext::BindPublishingInterface()
+{
+    using namespace Publishing;
+    auto& injection = GetInjectionBinder();
+    auto& commands = GetCommandBinder();
+    injection.Bind<VoveSessionStartSignal>().ToSingleton().CrossContext();
+    commands.Bind<VoveSessionStartSignal>().To<ShowSessionStartCommand>();
+    injection.Bind<RequestAppShelfSignal>().ToSingleton().CrossContext();
+    commands.Bind<RequestAppShelfSignal>().To<ShowAppShelfCommand>();
+    injection.Bind<RequestRewardedAdsSignal>().ToSingleton().CrossContext();
+    commands.Bind<RequestRewardedAdsSignal>().To<ShowRewardedAdsCommand>();
+    injection.Bind<RewardedAdResultSignal>().ToSingleton().CrossContext();
+    commands.Bind<RewardedAdResultSignal>().To<RewardedAdResultHandlerCommand>();
+    injection.Bind<RequestBannersSignal>().ToSingleton().CrossContext();
+    commands.Bind<RequestBannersSignal>().To<ShowBannersCommand>();
+    injection.Bind<RequestInterstitialSignal>().ToSingleton().CrossContext();
+    commands.Bind<RequestInterstitialSignal>().To<ShowInterstitialCommand>();
+    injection.Bind<IAudience>().To<VoveAudienceProvider>().ToSingleton().CrossContext();
+    injection.Bind<VoveRestartAppSignal>().ToSingleton().CrossContext();
+    injection.Bind<RewardedAdReadySignal>().ToSingleton().CrossContext();
+    injection.Bind<RewardedAdWillShowSignal>().ToSingleton().CrossContext();
+    injection.Bind<RewardedAdClosedSignal>().ToSingleton().CrossContext();
+    injection.Bind<BannerAdsShownSignal>().ToSingleton().CrossContext();
+    injection.Bind<BannerAdsHiddenSignal>().ToSingleton().CrossContext();
+    injection.Bind<BannerAdsWillDisplaySignal>().ToSingleton().CrossContext();
+    injection.Bind<BannerAdsClosedSignal>().ToSingleton().CrossContext();
+    injection.Bind<PauseGameMusicSignal>().ToSingleton().CrossContext();
+    injection.Bind<InterstitialShownSignal>().ToSingleton().CrossContext();
+    injection.Bind<InterstitialDoneSignal>().ToSingleton().CrossContext();
+    injection.Bind<LocationLoadedSignal>().ToSingleton().CrossContext();
+    injection.Bind<LocationShownSignal>().ToSingleton().CrossContext();
+    injection.Bind<LocationClosedSignal>().ToSingleton().CrossContext();
+    injection.Bind<IPopupHandle>().To<PopupHandle>().CrossContext();
 }
 
 } // namespace Vostrel

@@ -30,6 +30,7 @@ private:
     void BindStateModels();
     void BindAnalytics();
     void BindOwn();
+    void BindPublishingInterface();
 
     IGameApplication* _container = nullptr;
 };

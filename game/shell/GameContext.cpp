@@ -25,6 +25,10 @@ GameContext::GameContext(Engine::Component& contextView) : BaseContext(contextVi
         .Bind<Quorvane::RequestGeneralLocalNotificationSignal>()
         .To<Quorvane::RequestGeneralLocalNotificationCommand>();
     injection.Bind<Quorvane::WeppGlobalRecordModel>().ToSingleton();
+    // The session start waits until play has started: the root context's command gives way.
+    if (Platform::Ioc::Context* root = Platform::Ioc::Context::FirstContext(); root && root != this)
+        root->GetCommandBinder().Unbind<Vostrel::Publishing::VoveSessionStartSignal>();
+    GetCommandBinder().Bind<Vostrel::Publishing::VoveSessionStartSignal>().To<Quorvane::WeppSessionStartCommand>();
 }
 
 } // namespace Game

@@ -9,14 +9,17 @@ namespace Vostrel::Publishing {
 class IAppInfo {
 public:
     virtual ~IAppInfo() = default;
+    virtual std::string ApplicationId() const = 0;
+    virtual std::string BundleIdentifier() const = 0;
     // The application's version text.
     virtual std::string BundleVersion() const = 0;
 };
 
-// Answers the engine's application version.
 class NullAppInfoService : public IAppInfo {
 public:
-    std::string BundleVersion() const override;
+    std::string ApplicationId() const override { return "NullAppInfoService"; }
+    std::string BundleIdentifier() const override { return "NullBundleIdentifier"; }
+    std::string BundleVersion() const override { return "0"; }
 };
 
 } // namespace Vostrel::Publishing

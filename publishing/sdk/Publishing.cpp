@@ -2,6 +2,7 @@
 #include "publishing/sdk/OnSceneUnloadCrashTools.h"
 #include "publishing/sdk/OptionalServices.h"
 #include "publishing/sdk/ShowSessionStartCommand.h"
+#include "publishing/sdk/VoveLocationManagerProvider.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -23,20 +24,20 @@ const Engine::TypeRegistrar<OnSceneUnloadCrashTools, GameView, Engine::Component
 void RegisterOptionalServices()
 {
     ForEachOptionalService([]<class T, class S>() { Platform::Ioc::BindableTypes::Global().Register<T, S>(); });
-}
-
-bool NullNotificationService::Initialize()
-{
-    Engine::Debug::Log("Init Notification Service");
-    return true;
+    // The SDK's own providers, which configuration binds in a build that ships the SDK.
+    auto& types = Platform::Ioc::BindableTypes::Global();
+    types.Register<ILocationManager, VoveLocationManagerProvider>();
+    types.Register<IVoveCoreInitializer, VoveCoreInitializer>();
+    types.Register<IVoveCoreServices, VoveCoreServices>();
+    types.Register<IRewardedAds, VoveRewardedAdsProvider>();
+    types.Register<IBannerAds, VoveBannerAdsProvider>();
+    types.Register<ICrashTools, VoveCrashTools>();
 }
 
 std::shared_ptr<ITask> NullNotifications::GetInitializer(IServiceResolver& resolver)
 {
     return resolver.TaskFactory()->FromEnumerableAction(&EnumerableAction::NullAction);
 }
-
-std::string NullAppInfoService::BundleVersion() const { return Engine::Application::Version(); }
 
 void AnalyticsService::LogEvent(int64_t targets, const std::string& eventName, const AnalyticsParams& eventParams,
                                 bool timed)
@@ -68,14 +69,6 @@ void OnSceneUnloadCrashTools::OnDestroy()
     if (crashTools)
         crashTools->AddBreadCrumb("On scene closing: " + Engine::SceneManager::LastLoadedSceneName());
     GameView::OnDestroy();
-}
-
-void ShowSessionStartCommand::Execute()
-{
-    Logger().Log(Tag(), "Execute");
-    if (Engine::Application::IsEditor() && !MirlSettingsData::Instance().IsShowingSessionStartInEditor())
-        return;
-    // The session-start location is shown by the publishing SDK, which is not part of this build.
 }
 
 } // namespace Vostrel::Publishing

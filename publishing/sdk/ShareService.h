@@ -1,16 +1,25 @@
 #pragma once
 
 // Sharing texts and images through the platform.
-// The start chain binds the null provider when configuration binds none; the operations arrive
-// with the publishing services themselves.
+
+#include <string>
 
 namespace Vostrel::Publishing {
 
 class IShareService {
 public:
     virtual ~IShareService() = default;
+    virtual void Init() = 0;
+    virtual void ShareWithImage(const std::string& subject, const std::string& body, const std::string& storeAddress,
+                                const std::string& headline) = 0;
 };
 
-class NullShareServiceProvider : public IShareService {};
+// Writes one console line per call.
+class NullShareServiceProvider : public IShareService {
+public:
+    void Init() override;
+    void ShareWithImage(const std::string& subject, const std::string& body, const std::string& storeAddress,
+                        const std::string& headline) override;
+};
 
 } // namespace Vostrel::Publishing

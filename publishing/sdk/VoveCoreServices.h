@@ -1,8 +1,6 @@
 #pragma once
 
-// The publishing SDK core's services once it is ready.
-// The start chain binds the null provider when configuration binds none; the operations arrive
-// with the publishing services themselves.
+// The publishing SDK core's services: it may consume the Android back key first.
 
 namespace Vostrel::Publishing {
 
@@ -14,5 +12,11 @@ public:
 };
 
 class NullVoveCoreServices : public IVoveCoreServices {};
+
+// Asks the plug-in layer.
+class VoveCoreServices : public IVoveCoreServices {
+public:
+    bool OnBackPressed() override;
+};
 
 } // namespace Vostrel::Publishing

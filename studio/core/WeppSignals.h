@@ -55,3 +55,21 @@ class WeppUIButtonClickSignal : public Platform::Ioc::Signal<IWeppUIButton*> {};
 class WeppUIButtonTriggerClickSignal : public Platform::Ioc::Signal<WeppUIButtonIDProperty> {};
 
 } // namespace Quorvane
+
+namespace Quorvane {
+
+// Tells every view that shows a rewarded-video lock to re-read the ads control's readiness and its
+// own unlock state. One instance in the game-level context.
+class UpdateRvStatusSignal : public Platform::Ioc::Signal<> {};
+
+// Game-wide signals that live from their first use to the end of the application; listeners that
+// belong to a scene remove themselves when the scene's view removes its listeners.
+class WeppSignals {
+public:
+    // Closes every open story dialog.
+    static inline Platform::Ioc::Signal<> WeppCloseAllStoryDialog;
+    // The cupid level rose.
+    static inline Platform::Ioc::Signal<> cupidLevelUpSignal;
+};
+
+} // namespace Quorvane

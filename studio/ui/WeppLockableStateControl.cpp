@@ -170,7 +170,7 @@ void WeppLockableStateControl::TryUnlock()
         return;
     Engine::Debug::LogError(std::string("TryUnlock m_LabelState is : ") + LabelStateName(m_LabelState));
     if (m_LabelState == LabelState::GetFree && ads)
-        ads->RequesetRV(*this);
+        ads->RequesetRV(this);
 }
 
 bool WeppLockableStateControl::IsLocked() const

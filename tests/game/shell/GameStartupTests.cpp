@@ -291,7 +291,7 @@ TEST_F(GameStartupTest, TheExpansionFileDownloadShowsItsProgressAndResumesNetwor
     Step(13); // 0.2 s
     EXPECT_EQ(startup->m_ProcressText->GetText(), "Downloading assets : 500KB / 2MB");
     EXPECT_FLOAT_EQ(startup->m_ProcressImage->FillAmount(), 0.25f);
-    EXPECT_EQ(startup->m_SeverState->GetText(), "Download paused because Wi-Fi is disabled");
+    EXPECT_EQ(startup->m_SeverState->GetText(), "Download paused because wifi is disabled");
     EXPECT_EQ(downloader->Resumes(), 1);
     EXPECT_TRUE(downloader->CellularAllowed());
 

@@ -26,13 +26,13 @@ public:
     std::vector<std::string> requested;
 
     bool RVReady() override { return ready; }
-    bool IsRVRequesting() override { return waiting != nullptr; }
-    bool RequesetRV(IWeppLockableStateControl& control) override
+    bool IsRVRequesting() const override { return waiting != nullptr; }
+    bool RequesetRV(IWeppLockableStateControl* control) override
     {
-        if (!ready || waiting)
+        if (!ready || waiting || !control)
             return false;
-        waiting = &control;
-        requested.push_back(control.GetRVKey());
+        waiting = control;
+        requested.push_back(control->GetRVKey());
         return true;
     }
     // The video ends; the waiting control hears of a success, every lock view is refreshed.
