@@ -9,14 +9,11 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/render/Mesh.h"
 #include "framework/kernel/GameView.h"
 
 #include <vector>
-
-namespace Engine {
-class SkinnedMeshRenderer;
-}
 
 namespace Quorvane {
 

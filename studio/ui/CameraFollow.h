@@ -4,14 +4,11 @@
 // position of the rig's child "camera" once a frame (after the animators have posed the rig) and
 // looks at its child "cameratarget". The rig's animator needs a state "empty" for Stop.
 
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
 #include <string>
-
-namespace Engine {
-class Animator;
-class Camera;
-} // namespace Engine
 
 namespace Quorvane {
 
