@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Quorvane {
@@ -24,6 +25,13 @@ Ray NoRay()
     ray.direction = Vector3::Zero();
     return ray;
 }
+
+using RayMaker = Ray (*)(const Camera&, Vector3);
+const RayMaker ScreenRay = &WeppRay::RayByScreenPos;
+const RayMaker ViewportRay = &WeppRay::RayByViewPort;
+
+// Stands for "the camera's far clipping distance".
+constexpr float CameraFar = std::numeric_limits<float>::quiet_NaN();
 
 } // namespace
 
@@ -74,72 +82,88 @@ Collider* WeppRay::CastCollider(const Ray& ray, float maxDistance, int layerMask
     return Cast(ray, hit, maxDistance, layerMask) ? hit.collider : nullptr;
 }
 
+bool WeppRay::CastFrom(RayMaker make, const Camera* camera, Vector3 pos, RaycastHit& hit, float maxDistance,
+                       int layerMask)
+{
+    if (!camera)
+        camera = Camera::Main();
+    if (!camera)
+        return false;
+    return Cast(make(*camera, pos), hit, std::isnan(maxDistance) ? camera->FarClipPlane() : maxDistance, layerMask);
+}
+
+Collider* WeppRay::ColliderFrom(RayMaker make, const Camera* camera, Vector3 pos, float maxDistance, int layerMask)
+{
+    RaycastHit hit;
+    return CastFrom(make, camera, pos, hit, maxDistance, layerMask) ? hit.collider : nullptr;
+}
+
 bool WeppRay::RaycastByScreenPos(const Camera& camera, Vector3 screenPos, RaycastHit& hit, float maxDistance,
                                  int layerMask)
 {
-    return Cast(RayByScreenPos(camera, screenPos), hit, maxDistance, layerMask);
+    return CastFrom(ScreenRay, &camera, screenPos, hit, maxDistance, layerMask);
 }
 bool WeppRay::RaycastByScreenPos(const Camera& camera, Vector3 screenPos, RaycastHit& hit, int layerMask)
 {
-    return RaycastByScreenPos(camera, screenPos, hit, camera.FarClipPlane(), layerMask);
+    return CastFrom(ScreenRay, &camera, screenPos, hit, CameraFar, layerMask);
 }
 bool WeppRay::RaycastByScreenPos(Vector3 screenPos, RaycastHit& hit, float maxDistance, int layerMask)
 {
-    return Cast(RayByScreenPos(screenPos), hit, maxDistance, layerMask);
+    return CastFrom(ScreenRay, nullptr, screenPos, hit, maxDistance, layerMask);
 }
 bool WeppRay::RaycastByScreenPos(Vector3 screenPos, RaycastHit& hit, int layerMask)
 {
-    return RaycastByScreenPos(screenPos, hit, FarOfMain(), layerMask);
+    return CastFrom(ScreenRay, nullptr, screenPos, hit, CameraFar, layerMask);
 }
 Collider* WeppRay::RaycastByScreenPos(const Camera& camera, Vector3 screenPos, float maxDistance, int layerMask)
 {
-    return CastCollider(RayByScreenPos(camera, screenPos), maxDistance, layerMask);
+    return ColliderFrom(ScreenRay, &camera, screenPos, maxDistance, layerMask);
 }
 Collider* WeppRay::RaycastByScreenPos(const Camera& camera, Vector3 screenPos, int layerMask)
 {
-    return RaycastByScreenPos(camera, screenPos, camera.FarClipPlane(), layerMask);
+    return ColliderFrom(ScreenRay, &camera, screenPos, CameraFar, layerMask);
 }
 Collider* WeppRay::RaycastByScreenPos(Vector3 screenPos, float maxDistance, int layerMask)
 {
-    return CastCollider(RayByScreenPos(screenPos), maxDistance, layerMask);
+    return ColliderFrom(ScreenRay, nullptr, screenPos, maxDistance, layerMask);
 }
 Collider* WeppRay::RaycastByScreenPos(Vector3 screenPos, int layerMask)
 {
-    return RaycastByScreenPos(screenPos, FarOfMain(), layerMask);
+    return ColliderFrom(ScreenRay, nullptr, screenPos, CameraFar, layerMask);
 }
 
 bool WeppRay::RaycastByViewPort(const Camera& camera, Vector3 viewPortPos, RaycastHit& hit, float maxDistance,
                                 int layerMask)
 {
-    return Cast(RayByViewPort(camera, viewPortPos), hit, maxDistance, layerMask);
+    return CastFrom(ViewportRay, &camera, viewPortPos, hit, maxDistance, layerMask);
 }
 bool WeppRay::RaycastByViewPort(const Camera& camera, Vector3 viewPortPos, RaycastHit& hit, int layerMask)
 {
-    return RaycastByViewPort(camera, viewPortPos, hit, camera.FarClipPlane(), layerMask);
+    return CastFrom(ViewportRay, &camera, viewPortPos, hit, CameraFar, layerMask);
 }
 bool WeppRay::RaycastByViewPort(Vector3 viewPortPos, RaycastHit& hit, float maxDistance, int layerMask)
 {
-    return Cast(RayByViewPort(viewPortPos), hit, maxDistance, layerMask);
+    return CastFrom(ViewportRay, nullptr, viewPortPos, hit, maxDistance, layerMask);
 }
 bool WeppRay::RaycastByViewPort(Vector3 viewPortPos, RaycastHit& hit, int layerMask)
 {
-    return RaycastByViewPort(viewPortPos, hit, FarOfMain(), layerMask);
+    return CastFrom(ViewportRay, nullptr, viewPortPos, hit, CameraFar, layerMask);
 }
 Collider* WeppRay::RaycastByViewPort(const Camera& camera, Vector3 viewPortPos, float maxDistance, int layerMask)
 {
-    return CastCollider(RayByViewPort(camera, viewPortPos), maxDistance, layerMask);
+    return ColliderFrom(ViewportRay, &camera, viewPortPos, maxDistance, layerMask);
 }
 Collider* WeppRay::RaycastByViewPort(const Camera& camera, Vector3 viewPortPos, int layerMask)
 {
-    return RaycastByViewPort(camera, viewPortPos, camera.FarClipPlane(), layerMask);
+    return ColliderFrom(ViewportRay, &camera, viewPortPos, CameraFar, layerMask);
 }
 Collider* WeppRay::RaycastByViewPort(Vector3 viewPortPos, float maxDistance, int layerMask)
 {
-    return CastCollider(RayByViewPort(viewPortPos), maxDistance, layerMask);
+    return ColliderFrom(ViewportRay, nullptr, viewPortPos, maxDistance, layerMask);
 }
 Collider* WeppRay::RaycastByViewPort(Vector3 viewPortPos, int layerMask)
 {
-    return RaycastByViewPort(viewPortPos, FarOfMain(), layerMask);
+    return ColliderFrom(ViewportRay, nullptr, viewPortPos, CameraFar, layerMask);
 }
 
 Collider* WeppRay::RaycastByWorldPos(const Camera& camera, Vector3 worldPos, float maxDistance, int layerMask)

@@ -85,6 +85,13 @@ public:
                                             const Engine::Camera& toCamera);
 
 private:
+    using RayMaker = Engine::Ray (*)(const Engine::Camera&, Engine::Vector3);
+    // Casts the ray `make` builds on `camera` (the main camera when null; none: no hit), at most
+    // `maxDistance` long (NaN: the camera's far clipping distance).
+    static bool CastFrom(RayMaker make, const Engine::Camera* camera, Engine::Vector3 pos, Engine::RaycastHit& hit,
+                         float maxDistance, int layerMask);
+    static Engine::Collider* ColliderFrom(RayMaker make, const Engine::Camera* camera, Engine::Vector3 pos,
+                                          float maxDistance, int layerMask);
     static bool Cast(const Engine::Ray& ray, Engine::RaycastHit& hit, float maxDistance, int layerMask);
     static Engine::Collider* CastCollider(const Engine::Ray& ray, float maxDistance, int layerMask);
     static Engine::Vector3 PointOnAxisPlane(const Engine::Ray& ray, int axis, float value);
