@@ -15,6 +15,7 @@ using Engine::Vector3;
 const Engine::TypeRegistrar<WeppSceneObjectFollow, Engine::Component>
     s_type("WeppSceneObjectFollow", [](Engine::TypeBuilder<WeppSceneObjectFollow>& t) {
         t.Field("followOnStart", &WeppSceneObjectFollow::followOnStart)
+            .Field("m_FollowTargetTrans", &WeppSceneObjectFollow::m_FollowTargetTrans)
             .Field("m_FollowTargetOffset", &WeppSceneObjectFollow::m_FollowTargetOffset);
     });
 
