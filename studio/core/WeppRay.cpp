@@ -1,5 +1,6 @@
 #include "studio/core/WeppRay.h"
 
+#include "engine/core/Debug.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -168,7 +169,9 @@ Collider* WeppRay::RaycastByViewPort(Vector3 viewPortPos, int layerMask)
 
 Collider* WeppRay::RaycastByWorldPos(const Camera& camera, Vector3 worldPos, float maxDistance, int layerMask)
 {
-    return Raycast(RayByWorldPos(camera, worldPos), maxDistance, layerMask);
+    const Ray ray = RayByWorldPos(camera, worldPos);
+    Engine::Debug::DrawRay(ray.origin, ray.direction * 10, Engine::Color::Red(), 0.5f);
+    return Raycast(ray, maxDistance, layerMask);
 }
 Collider* WeppRay::RaycastByWorldPos(const Camera& camera, Vector3 worldPos, int layerMask)
 {
@@ -176,7 +179,8 @@ Collider* WeppRay::RaycastByWorldPos(const Camera& camera, Vector3 worldPos, int
 }
 Collider* WeppRay::RaycastByWorldPos(Vector3 worldPos, float maxDistance, int layerMask)
 {
-    return Raycast(RayByWorldPos(worldPos), maxDistance, layerMask);
+    const Camera* main = Camera::Main();
+    return main ? RaycastByWorldPos(*main, worldPos, maxDistance, layerMask) : nullptr;
 }
 Collider* WeppRay::RaycastByWorldPos(Vector3 worldPos, int layerMask)
 {

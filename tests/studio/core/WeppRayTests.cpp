@@ -1,6 +1,7 @@
 // Camera rays, casts along them, axis-plane points, boxes placed by a transform, and points
 // carried between two cameras.
 
+#include "engine/core/Debug.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -59,6 +60,20 @@ TEST_F(WeppRayTest, CastsThroughTheScreenCentreHitTheBoxOnTheirLayersOnly)
     EXPECT_EQ(WeppRay::RaycastByScreenPos(Centre(), 1 << 4), nullptr);
     EXPECT_EQ(WeppRay::RaycastByScreenPos(Centre(), 5.0f, -1), nullptr); // the box is 9.5 away
     EXPECT_EQ(WeppRay::RaycastByWorldPos(Vector3(0, 0, 5), -1), box);
+}
+
+TEST_F(WeppRayTest, ACastTowardsAWorldPointShowsARedTenUnitLineForHalfASecond)
+{
+    WeppRay::RaycastByWorldPos(Vector3(0, 0, 5), -1);
+    auto lines = Engine::Debug::Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].start, Vector3(0, 0, -10));
+    EXPECT_EQ(lines[0].end, Vector3(0, 0, 0));
+    EXPECT_EQ(lines[0].color, Engine::Color::Red());
+    Step(29);
+    EXPECT_EQ(Engine::Debug::Lines().size(), 1u);
+    Step(2);
+    EXPECT_TRUE(Engine::Debug::Lines().empty());
 }
 
 TEST_F(WeppRayTest, ARayTowardsTheCameraItselfHasNoDirectionAndHitsNothing)
