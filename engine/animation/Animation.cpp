@@ -276,10 +276,13 @@ void Animation::Step(float deltaTime)
         s->m_time += static_cast<double>(deltaTime) * s->m_speed;
         FireEvents(*s, before, s->m_time);
         WrapMode mode = ModeOf(*s);
-        // Frame deltas are floats: sixty of 1/60 s may fall a hair short of 1 s.
-        if ((mode == WrapMode::Once || mode == WrapMode::Default) && s->m_time >= s->Length() * (1.0 - 1e-6)) {
+        // Frame deltas are floats: sixty of 1/60 s may fall a hair short of 1 s. A clip played
+        // backwards ends at its start.
+        const bool once = mode == WrapMode::Once || mode == WrapMode::Default;
+        const bool backwards = s->m_speed < 0;
+        if (once && (backwards ? s->m_time <= s->Length() * 1e-6 : s->m_time >= s->Length() * (1.0 - 1e-6))) {
             if (s->m_clip && GetSceneObject())
-                s->m_clip->SampleAnimation(GetTransform(), s->Length());
+                s->m_clip->SampleAnimation(GetTransform(), backwards ? 0.0f : s->Length());
             s->m_enabled = false;
             s->m_time = 0;
             s->m_weight = 0;

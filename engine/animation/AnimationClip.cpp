@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
 #include "engine/core/JsonRead.h"
@@ -44,21 +45,7 @@ void ApplyCurve(Transform& t, const std::string& property, float value)
 
 } // namespace
 
-float AnimationCurveBinding::Evaluate(float time) const
-{
-    if (keys.empty())
-        return 0;
-    if (time <= keys.front().first)
-        return keys.front().second;
-    if (time >= keys.back().first)
-        return keys.back().second;
-    auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                  [](float t, const std::pair<float, float>& k) { return t < k.first; });
-    auto before = after - 1;
-    float span = after->first - before->first;
-    float u = span > 0 ? (time - before->first) / span : 1.0f;
-    return before->second + (after->second - before->second) * u;
-}
+float AnimationCurveBinding::Evaluate(float time) const { return EvaluateCurveKeys(keys, time); }
 
 std::shared_ptr<AnimationClip> AnimationClip::Create(std::string name, float length, WrapMode wrapMode)
 {
@@ -76,6 +63,9 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& dat
         Debug::LogError(std::string(source) + ": an animation clip needs a numeric \"length\"");
         return nullptr;
     }
+    // A file may name its clip ("player@wave" holding the clip "wave"); by default the file's name.
+    if (data.contains("name") && data["name"].is_string() && !data["name"].get<std::string>().empty())
+        name = data["name"].get<std::string>();
     auto clip = Create(std::move(name), data["length"].get<float>(),
                        AnimationAssets::WrapModeFromName(JsonValue(data, "wrapMode", std::string("Once"))));
     if (data.contains("loop") && data["loop"].is_boolean() && data["loop"].get<bool>())

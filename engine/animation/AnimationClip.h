@@ -3,11 +3,12 @@
 // A clip of animation: a length, a frame rate, a wrap mode, events at points in time, and curves
 // that set transform values of the animated object or of objects below it. Clips are shared
 // resources, loaded by resource path from ".anim" files of ours:
-//   {"length": 1.0, "frameRate": 30, "wrapMode": "Loop",
+//   {"name": "wave", "length": 1.0, "frameRate": 30, "wrapMode": "Loop",
 //    "events": [{"time": 0.5, "functionName": "OpenComplete", "stringParameter": "x"}],
 //    "curves": [{"path": "Arm/Hand", "property": "localPosition.y", "keys": [[0, 0], [1, 2.5]]}]}
 // Curve properties: localPosition, localScale and localEulerAngles, each with .x, .y or .z.
-// Keys are [time, value] pairs, sampled linearly and held beyond the first and last.
+// Keys are [time, value] pairs, sampled linearly and held beyond the first and last. The clip is
+// named by "name", or else by the file's name.
 
 #include "engine/core/Math.h"
 #include "engine/render/ResourceCodecs.h"

@@ -521,6 +521,25 @@ void Animator::Update(float deltaTime)
             return; // a behaviour changed the controller
         StepLayer(l, dt);
     }
+    if (m_machine && m_controller.get() == m_builtFor)
+        ApplyPose();
+}
+
+// Layers in order, so a later layer's curves win; a layer shows its fade's destination.
+void Animator::ApplyPose()
+{
+    if (!GetSceneObject())
+        return;
+    for (int l = 0; l < static_cast<int>(m_layers.size()); ++l) {
+        const Layer& run = m_layers[size_t(l)];
+        const bool fading = run.next >= 0;
+        const int state = fading ? run.next : run.state;
+        if (state < 0 || run.weight <= 0)
+            continue;
+        auto clip = m_controller->ResolveClip(m_machine->Layers()[size_t(l)].states[size_t(state)].clipName);
+        if (clip && !clip->Curves().empty())
+            clip->SampleAnimation(GetTransform(), clip->WrapTime(static_cast<float>(fading ? run.nextTime : run.time)));
+    }
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const

@@ -18,6 +18,9 @@
 // tested and starting the destination (OnStateEnter) at the transition's offset. A transition with
 // an exit time waits until the state's normalised time reaches it (in each loop of a looping state).
 //
+// After the layers have stepped, the clips' curves of each layer's state pose the object and the
+// objects below it (layers in order; during a cross-fade, the destination's clip).
+//
 // Normalised time is the state's time over its length; it goes on past 1 (the loop count is its
 // whole part). Unknown parameter or state names log a warning and change nothing.
 
@@ -182,6 +185,7 @@ private:
     bool ExitTimeReached(const AnimatorStateTransition& t, int layer, double before, double after) const;
     void ConsumeTriggers(const AnimatorStateTransition& t);
     void StepLayer(int layer, float dt);
+    void ApplyPose();
 
     std::shared_ptr<RuntimeAnimatorController> m_controller;
     const AnimatorController* m_machine = nullptr;

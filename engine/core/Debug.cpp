@@ -1,5 +1,8 @@
 #include "engine/core/Debug.h"
 
+#include "engine/core/Time.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <typeinfo>
@@ -52,9 +55,46 @@ int Severity(LogType type)
     }
 }
 
+std::vector<Debug::DebugLine>& DrawnLines()
+{
+    static std::vector<Debug::DebugLine> lines;
+    return lines;
+}
+
 } // namespace
 
 namespace Debug {
+
+void DrawLine(Vector3 start, Vector3 end, Color color, float duration)
+{
+    std::lock_guard lock(LogMutex());
+    const double now = Time::UnscaledTimeAsDouble();
+    auto& lines = DrawnLines();
+    std::erase_if(lines, [now](const DebugLine& line) { return line.until < now; });
+    lines.push_back({start, end, color, now + std::max(0.0f, duration)});
+}
+
+void DrawRay(Vector3 start, Vector3 direction, Color color, float duration)
+{
+    DrawLine(start, start + direction, color, duration);
+}
+
+std::vector<DebugLine> Lines()
+{
+    std::lock_guard lock(LogMutex());
+    const double now = Time::UnscaledTimeAsDouble();
+    std::vector<DebugLine> shown;
+    for (const DebugLine& line : DrawnLines())
+        if (line.until >= now)
+            shown.push_back(line);
+    return shown;
+}
+
+void ClearLines()
+{
+    std::lock_guard lock(LogMutex());
+    DrawnLines().clear();
+}
 
 void Write(LogEntry entry)
 {

@@ -5,6 +5,8 @@
 // lines to stdout and the rest to stderr. Tests install a LogCapture to read what was logged.
 // Safe to call from any thread: the handler is called under a lock.
 
+#include "engine/core/Math.h"
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -44,6 +46,20 @@ LogType FilterLogType();
 
 // Text of the current exception, for catch (...) blocks: its what() or "unknown exception".
 std::string DescribeCurrentException();
+
+// Lines for the debug view, shown for `duration` seconds of real time (0: this frame). There is
+// no view in a headless run: tools and tests read them. A new runtime starts with none.
+void DrawLine(Vector3 start, Vector3 end, Color color = Color::White(), float duration = 0);
+void DrawRay(Vector3 start, Vector3 direction, Color color = Color::White(), float duration = 0);
+struct DebugLine {
+    Vector3 start;
+    Vector3 end;
+    Color color;
+    double until = 0; // real time at which the line goes
+};
+// The lines still shown.
+std::vector<DebugLine> Lines();
+void ClearLines();
 } // namespace Debug
 
 // Collects every line logged while it lives; by default the lines are not printed.

@@ -34,6 +34,9 @@ class Camera final : public Component {
 public:
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* Main();
+    // The camera rendering at the moment (for components that react to a render of their object,
+    // OnWillRenderObject); null outside a render.
+    static Camera* Current() { return s_current; }
     // Enabled cameras on active objects, in depth order (equal depths in order of enabling).
     static std::vector<Camera*> AllCameras();
     static int AllCamerasCount() { return static_cast<int>(AllCameras().size()); }
@@ -122,7 +125,10 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RenderSystem;
     Vector3 ViewportToViewSpace(Vector3 viewport) const;
+
+    static inline Camera* s_current = nullptr;
 
     CameraClearFlags m_clearFlags = CameraClearFlags::Skybox;
     Color m_backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -238,7 +239,10 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* into)
     Clear(*drawInto, viewport, camera);
 
     DrawList list;
+    // A render started while collecting (a mirror's) restores the outer camera afterwards.
+    Camera* const outer = std::exchange(Camera::s_current, &camera);
     CollectRenderers(camera, list);
+    Camera::s_current = outer;
     for (auto& source : Ext().drawSources) {
         try {
             source(camera, list);

@@ -1,8 +1,46 @@
 #include "engine/scene/FieldCodec.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
 #include <cstdlib>
 
 namespace Engine {
+
+namespace {
+Ref<Transform> TransformOf(Object* object)
+{
+    auto* owner = dynamic_cast<SceneObject*>(object);
+    return owner ? Ref<Transform>(&owner->GetTransform()) : Ref<Transform>();
+}
+} // namespace
+
+bool FieldCodec<Ref<Transform>>::Read(const nlohmann::json& value, Ref<Transform>& out, FieldContext& ctx)
+{
+    if (value.is_null()) {
+        out.Reset();
+        return true;
+    }
+    if (!value.is_object())
+        return false;
+    if (value.contains("id") && value["id"].is_number_integer()) {
+        out = TransformOf(Object::FindById(value["id"].get<int64_t>()));
+        return true;
+    }
+    // Resolved once the whole tree exists.
+    std::string path = value.value("ref", std::string());
+    Ref<Transform>* slot = &out;
+    FieldContext* context = &ctx;
+    ctx.Defer([slot, context, path]() { *slot = TransformOf(context->Resolve(path, {})); });
+    return true;
+}
+
+nlohmann::json FieldCodec<Ref<Transform>>::Write(const Ref<Transform>& in, FieldContext& ctx)
+{
+    if (!in)
+        return nullptr;
+    return ctx.Name(&in->GetSceneObject());
+}
 
 nlohmann::json FieldContext::Name(const Object* target)
 {

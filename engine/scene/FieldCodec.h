@@ -304,4 +304,11 @@ template <class T> struct FieldCodec<Ref<T>> {
     }
 };
 
+class Transform;
+// A transform is named as its object is: {"ref": "Path/To/Child"}.
+template <> struct FieldCodec<Ref<Transform>> {
+    static bool Read(const nlohmann::json& value, Ref<Transform>& out, FieldContext& ctx);
+    static nlohmann::json Write(const Ref<Transform>& in, FieldContext& ctx);
+};
+
 } // namespace Engine

@@ -55,6 +55,7 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options))
         Debug::LogError("A second engine runtime was made while one is running; the new one becomes current");
     s_current = this;
     Time::Reset();
+    Debug::ClearLines();
     Application::Reset();
     if (!m_options.dataPath.empty())
         Application::SetPersistentDataPath(m_options.dataPath.string());

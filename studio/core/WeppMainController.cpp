@@ -9,8 +9,10 @@
 #include "framework/kernel/GameApplication.h"
 #include "platform/gestures/GestureInput.h"
 #include "studio/core/WeppAudio.h"
+#include "studio/core/WeppDebugSettingsData.h"
 #include "studio/core/WeppFingerGestureController.h"
 #include "studio/core/WeppGlobalRecordModel.h"
+#include "studio/core/WeppHudFPS.h"
 #include "studio/core/WeppPluginManager.h"
 #include "studio/core/WeppPublishing.h"
 #include "studio/core/WeppSceneSwitch.h"
@@ -131,6 +133,8 @@ void WeppMainController::Start()
 {
     s_instance = this;
     WeppModuleContainer::Start();
+    if (WeppDebugSettingsData::Instance().IsFPSHudEnabled())
+        GetSceneObject()->AddComponent<WeppHudFPS>()->startPos = WeppDebugSettingsData::Instance().FPSHudStartPos();
     // The start chain makes the controller just before the application finishes its start-up;
     // the studio starts once it has, at the end of that frame, before the opening scene it asked
     // for is loaded. A controller made later (the start-up long over) starts a few frames on.

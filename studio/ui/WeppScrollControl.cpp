@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "studio/core/WeppMainController.h"
+#include "studio/core/WeppTransformExtensions.h"
 #include "studio/ui/WeppScrollDragButton.h"
 
 #include <cmath>
@@ -272,9 +273,7 @@ void WeppScrollControl::Clear()
 {
     if (!m_GridGroup)
         return;
-    Engine::Transform& grid = m_GridGroup->GetTransform();
-    for (int i = 0; i < grid.ChildCount(); ++i)
-        Engine::Object::Destroy(&grid.GetChild(i)->GetSceneObject());
+    WeppTransformExtensions::RemoveAllChildren(m_GridGroup->GetTransform());
 }
 
 Engine::RoutineHandle WeppScrollControl::LoadItemList(std::function<void()> fill)

@@ -98,4 +98,27 @@ TEST_F(AnimationTest, CrossFadeBlendsWeightsAndStopsTheFadedOut)
     EXPECT_TRUE(m_animation->IsPlaying("GoldMove"));
 }
 
+TEST_F(AnimationTest, AClipPlayedBackwardsEndsAtItsStartAndTellsItsListeners)
+{
+    std::vector<std::string> ended;
+    m_animation->AddEndedListener([&](const std::string& name) { ended.push_back(name); });
+    AnimationState* state = m_animation->GetState("GoldMove");
+    state->SetTime(1.0f);
+    state->SetSpeed(-1.0f);
+    m_animation->Play("GoldMove");
+    Step(30);
+    EXPECT_NEAR(ArmY(), 1.0f, 1e-3f);
+    Step(30);
+    EXPECT_FALSE(m_animation->IsPlaying("GoldMove"));
+    EXPECT_FLOAT_EQ(ArmY(), 0.0f);
+    EXPECT_EQ(ended, std::vector<std::string>{"GoldMove"});
+}
+
+TEST_F(AnimationTest, AClipFileMayNameItsClip)
+{
+    const nlohmann::json named = {{"name", "du_wave"}, {"length", 2}};
+    EXPECT_EQ(AnimationClip::FromJson(named, "player@du_wave", "test")->Name(), "du_wave");
+    EXPECT_EQ(AnimationClip::FromJson({{"length", 2}}, "player@du_wave", "test")->Name(), "player@du_wave");
+}
+
 } // namespace

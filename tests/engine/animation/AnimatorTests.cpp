@@ -265,4 +265,30 @@ TEST_F(AnimatorTest, ControllerFilesAreReadAndBadOnesRefused)
     }
 }
 
+TEST_F(AnimatorTest, TheStateClipsCurvesPoseTheObjectAndItsChildren)
+{
+    auto controller = std::make_shared<AnimatorController>();
+    auto swing = AnimationClip::Create("swing", 2.0f, WrapMode::Loop);
+    swing->AddCurve({"Arm", "localEulerAngles.z", {{0, 0}, {2, 90}}});
+    auto lift = AnimationClip::Create("lift", 1.0f);
+    lift->AddCurve({"", "localPosition.y", {{0, 0}, {1, 3}}});
+    controller->Clips() = {swing, lift};
+    AnimatorControllerLayer layer;
+    layer.name = "Base Layer";
+    layer.states.push_back({"swing", "", "swing", 1.0f, 1.0f, {}, {}});
+    layer.states.push_back({"lift", "", "lift", 1.0f, 1.0f, {}, {}});
+    controller->Layers().push_back(layer);
+    SceneObject* arm = SceneObject::Create("Arm");
+    arm->GetTransform().SetParent(&animator->GetTransform());
+    animator->SetRuntimeController(controller);
+
+    Step(210); // 3.5 s into a 2 s loop: 1.5 s into its second round
+    EXPECT_NEAR(arm->GetTransform().LocalEulerAngles().z, 67.5f, 0.1f);
+    animator->Play("lift", 0, 0.5f);
+    animator->Update(0);
+    EXPECT_FLOAT_EQ(animator->GetTransform().LocalPosition().y, 1.5f);
+    Step(120); // a clip that does not loop holds its last pose
+    EXPECT_FLOAT_EQ(animator->GetTransform().LocalPosition().y, 3.0f);
+}
+
 } // namespace

@@ -239,4 +239,22 @@ TEST_F(CameraTest, ScreenResolutionIsASettingThatEndsWithTheRuntime)
     EXPECT_EQ(Screen::Width(), 1080);
 }
 
+// Records which camera was rendering each time its object was about to be drawn.
+class RenderWitness : public Component {
+public:
+    std::vector<Camera*> seen;
+    void OnWillRenderObject() override { seen.push_back(Camera::Current()); }
+};
+
+TEST_F(CameraTest, TheCurrentCameraIsTheOneRenderingAndNoneOutsideARender)
+{
+    Camera* first = AddCamera(std::make_shared<RenderTexture>(8, 8, 24), Color::Green());
+    Camera* second = AddCamera(std::make_shared<RenderTexture>(8, 8, 24), Color::Blue());
+    second->SetDepth(1);
+    auto* witness = AddSprite(Color::Red(), {0, 0, 0})->GetSceneObject()->AddComponent<RenderWitness>();
+    Step();
+    EXPECT_THAT(witness->seen, ::testing::ElementsAre(first, second));
+    EXPECT_EQ(Camera::Current(), nullptr);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tags.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/support/EngineTest.h"
 
@@ -39,6 +40,7 @@ public:
     std::vector<Segment> segments;
     Ref<SceneObject> target;
     Ref<Probe> peer;
+    Ref<Transform> pivot;
     static inline std::vector<std::string> s_events;
     void Awake() override
     {
@@ -59,7 +61,8 @@ const TypeRegistrar<Probe, Component> s_probe("Probe", [](TypeBuilder<Probe>& t)
         .Field("tint", &Probe::tint)
         .Field("segments", &Probe::segments)
         .Field("target", &Probe::target)
-        .Field("peer", &Probe::peer);
+        .Field("peer", &Probe::peer)
+        .Field("pivot", &Probe::pivot);
 });
 
 class SceneLoadingTest : public Testing::EngineTest {
@@ -87,7 +90,7 @@ protected:
              "children": [{"name": "Child", "components": [{"type": "Probe"}],
                            "children": [{"name": "Leaf", "active": false}]}]}]})");
         Write("Resources/Ui/Button.prefab", R"({"name": "Button", "components": [{"type": "Probe",
-            "fields": {"label": "button", "target": {"ref": "Icon"}}}], "children": [{"name": "Icon"}]})");
+            "fields": {"label": "button", "target": {"ref": "Icon"}, "pivot": {"ref": "Icon"}}}], "children": [{"name": "Icon"}]})");
         SceneManager::LoadBuildList();
     }
     void Write(const std::string& rel, const std::string& text)
@@ -194,6 +197,7 @@ TEST_F(SceneLoadingTest, TemplatesAndLiveObjectsInstantiateAsDeepCopies)
     auto* probe = button->GetComponent<Probe>();
     EXPECT_EQ(probe->label, "button");
     EXPECT_EQ(probe->target.Get(), &button->GetTransform().Find("Icon")->GetSceneObject());
+    EXPECT_EQ(probe->pivot.Get(), button->GetTransform().Find("Icon"));
 
     probe->count = 42;
     SceneObject* copy = Instantiate(*button);
@@ -201,6 +205,7 @@ TEST_F(SceneLoadingTest, TemplatesAndLiveObjectsInstantiateAsDeepCopies)
     EXPECT_EQ(copied->count, 42);
     // A reference inside the copied tree points into the copy, not the original.
     EXPECT_EQ(copied->target.Get(), &copy->GetTransform().Find("Icon")->GetSceneObject());
+    EXPECT_EQ(copied->pivot.Get(), copy->GetTransform().Find("Icon"));
     EXPECT_EQ(InstantiateResource("Ui/Missing"), nullptr);
 }
 
