@@ -37,7 +37,7 @@ median() {
     awk -F, -v name="\"$2_median\"" '$1 == name {
         t = $4; unit = $5; gsub(/"/, "", unit)
         if (unit == "us") t *= 1e3; else if (unit == "ms") t *= 1e6; else if (unit == "s") t *= 1e9
-        printf "%.0f", t }' "$1"
+        printf "%.1f", t }' "$1"
 }
 
 out="$(mktemp -d)"
@@ -47,12 +47,12 @@ for program in "${programs[@]}"; do
         --benchmark_format=csv >"${out}/${program}.csv" 2>/dev/null
 done
 
-printf '%-46s %14s %14s %8s\n' "pair (ours / baseline)" "ours ns" "baseline ns" "ratio"
+printf '%-92s %14s %14s %8s\n' "pair (ours / baseline)" "ours ns" "baseline ns" "ratio"
 for pair in "${pairs[@]}"; do
     IFS='|' read -r program ours base <<<"${pair}"
     csv="${out}/bench_${program}.csv"
     a="$(median "${csv}" "${ours}")"
     b="$(median "${csv}" "${base}")"
     ratio="$(awk -v a="${a:-0}" -v b="${b:-0}" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }')"
-    printf '%-46s %14s %14s %8s\n' "${ours} / ${base}" "${a:--}" "${b:--}" "${ratio}"
+    printf '%-92s %14s %14s %8s\n' "${ours} / ${base}" "${a:--}" "${b:--}" "${ratio}"
 done
