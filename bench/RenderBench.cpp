@@ -38,9 +38,10 @@ std::unique_ptr<Runtime> MakeRuntime()
     return runtime;
 }
 
-// 200 images (a sprite on every fourth) and 50 labels on an overlay canvas.
-void BuildInterface()
+// 200 images (a sprite on every fourth) and 50 labels on an overlay canvas; answers the images' rects.
+std::vector<RectTransform*> BuildInterface()
 {
+    std::vector<RectTransform*> images;
     SceneObject* root = SceneObject::Create("Canvas");
     root->AddComponent<Canvas>();
     auto texture = std::make_shared<Texture2D>(64, 64);
@@ -58,7 +59,9 @@ void BuildInterface()
     };
     for (int i = 0; i < 200; ++i) {
         float x = 60.0f + static_cast<float>(i % 10) * 105.0f, y = 60.0f + static_cast<float>(i / 10) * 92.0f;
-        auto* image = place("Image", x, y, 100, 86)->AddComponent<Image>();
+        SceneObject* object = place("Image", x, y, 100, 86);
+        images.push_back(object->GetComponent<RectTransform>());
+        auto* image = object->AddComponent<Image>();
         image->SetColor(Color(static_cast<float>(i % 7) / 7.0f, 0.5f, 0.9f, i % 3 == 0 ? 0.6f : 1.0f));
         if (i % 4 == 0)
             image->SetSprite(sprite);
@@ -69,6 +72,7 @@ void BuildInterface()
         text->SetColor(Color::White());
         text->SetText("Label number " + std::to_string(i) + ": the quick brown fox");
     }
+    return images;
 }
 
 void BM_RenderInterfaceScreen(benchmark::State& state)
@@ -84,6 +88,26 @@ void BM_RenderInterfaceScreen(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
 }
 BENCHMARK(BM_RenderInterfaceScreen)->Unit(benchmark::kMillisecond);
+
+// The same screen as a frame of the game sees it: one image in ten moves each frame.
+void BM_RenderInterfaceScreenOneInTenMoving(benchmark::State& state)
+{
+    auto runtime = MakeRuntime();
+    std::vector<RectTransform*> images = BuildInterface();
+    UISystem::LayoutAll();
+    RenderTexture* screen = RenderSystem::ScreenBuffer();
+    float shift = 1;
+    for (auto _ : state) {
+        for (size_t i = 0; i < images.size(); i += 10)
+            images[i]->SetAnchoredPosition(images[i]->AnchoredPosition() + Vector2(shift, 0));
+        shift = -shift;
+        UISystem::LayoutAll();
+        RenderSystem::RenderScreen(screen);
+        benchmark::DoNotOptimize(screen->Pixels().Bytes());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
+}
+BENCHMARK(BM_RenderInterfaceScreenOneInTenMoving)->Unit(benchmark::kMillisecond);
 
 void BM_ReadBackFullScreen(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 namespace Engine::Rasterizer {
 
@@ -41,48 +42,79 @@ inline void BlendBytes(Color32& d, const Color& s, BlendMode mode)
     d = ToColor32(Blend(dc, s, mode));
 }
 
-// A sample of a byte texture with its filter and wrap, without per-texel conversions.
-inline Color SampleTexture(const Texture& texture, float u, float v)
-{
-    const PixelBuffer& px = texture.Pixels();
-    if (px.IsFloat() || px.Empty())
-        return texture.Sample(u, v);
-    const int w = px.Width(), h = px.Height();
-    const TextureWrapMode wrap = texture.WrapMode();
-    auto fix = [wrap](int i, int size) {
+// Samples a byte texture with its filter and wrap, without per-texel conversions. The texture's
+// size, wrap and filter are read once per triangle or quad, not once per pixel.
+class Sampler {
+public:
+    explicit Sampler(const Texture& texture) : m_texture(texture)
+    {
+        const PixelBuffer& px = texture.Pixels();
+        m_generic = px.IsFloat() || px.Empty();
+        m_bytes = px.Bytes();
+        m_width = px.Width();
+        m_height = px.Height();
+        m_wrap = texture.WrapMode();
+        m_point = texture.GetFilterMode() == FilterMode::Point;
+    }
+
+    Color Sample(float u, float v) const
+    {
+        if (m_generic)
+            return m_texture.Sample(u, v);
+        const int w = m_width, h = m_height;
+        const Color32* bytes = m_bytes;
+        float fx = u * static_cast<float>(w) - 0.5f, fy = v * static_cast<float>(h) - 0.5f;
+        if (m_point) {
+            Color32 c = bytes[static_cast<size_t>(Fix(FloorInt(fy + 0.5f), h)) * w + Fix(FloorInt(fx + 0.5f), w)];
+            return {ToUnit(c.r), ToUnit(c.g), ToUnit(c.b), ToUnit(c.a)};
+        }
+        int ix = FloorInt(fx), iy = FloorInt(fy);
+        float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
+        int x0 = Fix(ix, w), y0 = Fix(iy, h);
+        const Color32 a = bytes[static_cast<size_t>(y0) * w + x0];
+        const float k = 1.0f / 255.0f;
+        // On a texel centre the other three weights are zero: the same value, without them.
+        if (tx == 0.0f && ty == 0.0f)
+            return {a.r * k, a.g * k, a.b * k, a.a * k};
+        int x1 = Fix(ix + 1, w), y1 = Fix(iy + 1, h);
+        const Color32 b = bytes[static_cast<size_t>(y0) * w + x1];
+        const Color32 c = bytes[static_cast<size_t>(y1) * w + x0], d = bytes[static_cast<size_t>(y1) * w + x1];
+        float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+        return {
+            (a.r * w00 + b.r * w10 + c.r * w01 + d.r * w11) * k, (a.g * w00 + b.g * w10 + c.g * w01 + d.g * w11) * k,
+            (a.b * w00 + b.b * w10 + c.b * w01 + d.b * w11) * k, (a.a * w00 + b.a * w10 + c.a * w01 + d.a * w11) * k};
+    }
+
+private:
+    int Fix(int i, int size) const
+    {
         if (i >= 0 && i < size)
             return i;
-        if (wrap == TextureWrapMode::Clamp)
+        if (m_wrap == TextureWrapMode::Clamp)
             return i < 0 ? 0 : (i >= size ? size - 1 : i);
-        if (wrap == TextureWrapMode::Repeat) {
+        if (m_wrap == TextureWrapMode::Repeat) {
             int r = i % size;
             return r < 0 ? r + size : r;
         }
-        return PixelBuffer::WrapCoordinate(i, size, wrap);
-    };
-    const Color32* bytes = px.Bytes();
-    float fx = u * static_cast<float>(w) - 0.5f, fy = v * static_cast<float>(h) - 0.5f;
+        return PixelBuffer::WrapCoordinate(i, size, m_wrap);
+    }
     // Floor without a library call, for the coordinates textures use.
-    auto floorInt = [](float f) {
+    static int FloorInt(float f)
+    {
         if (!(f > -1e8f && f < 1e8f))
             return 0;
         int i = static_cast<int>(f);
         return i - (static_cast<float>(i) > f ? 1 : 0);
-    };
-    if (texture.GetFilterMode() == FilterMode::Point) {
-        Color32 c = bytes[static_cast<size_t>(fix(floorInt(fy + 0.5f), h)) * w + fix(floorInt(fx + 0.5f), w)];
-        return {ToUnit(c.r), ToUnit(c.g), ToUnit(c.b), ToUnit(c.a)};
     }
-    int ix = floorInt(fx), iy = floorInt(fy);
-    float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
-    int x0 = fix(ix, w), x1 = fix(ix + 1, w), y0 = fix(iy, h), y1 = fix(iy + 1, h);
-    const Color32 a = bytes[static_cast<size_t>(y0) * w + x0], b = bytes[static_cast<size_t>(y0) * w + x1];
-    const Color32 c = bytes[static_cast<size_t>(y1) * w + x0], d = bytes[static_cast<size_t>(y1) * w + x1];
-    float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
-    const float k = 1.0f / 255.0f;
-    return {(a.r * w00 + b.r * w10 + c.r * w01 + d.r * w11) * k, (a.g * w00 + b.g * w10 + c.g * w01 + d.g * w11) * k,
-            (a.b * w00 + b.b * w10 + c.b * w01 + d.b * w11) * k, (a.a * w00 + b.a * w10 + c.a * w01 + d.a * w11) * k};
-}
+
+    const Texture& m_texture;
+    const Color32* m_bytes = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    TextureWrapMode m_wrap = TextureWrapMode::Clamp;
+    bool m_point = false;
+    bool m_generic = true;
+};
 
 // Top-left rule: a pixel centre exactly on an edge belongs to the triangle only for top edges
 // and left edges (with counter-clockwise winding in a y-up raster).
@@ -130,6 +162,9 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
     const float cu = c.uv.x * c.invW, cv = c.uv.y * c.invW;
 
     const bool affine = a.invW == b.invW && b.invW == c.invW;
+    std::optional<Sampler> sampler;
+    if (tex)
+        sampler.emplace(*tex);
     for (int y = minY; y <= maxY; ++y) {
         float py = static_cast<float>(y) + 0.5f;
         float px0 = static_cast<float>(minX) + 0.5f;
@@ -188,7 +223,7 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
             if (tex) {
                 float u = (l0 * au + l1 * bu + l2 * cu) * iw;
                 float v = (l0 * av + l1 * bv + l2 * cv) * iw;
-                color = color * SampleTexture(*tex, u, v);
+                color = color * sampler->Sample(u, v);
             }
             if (color.a <= 0.0f && batch.blend != BlendMode::Opaque)
                 continue;
@@ -200,6 +235,36 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
             }
         }
     }
+}
+
+// One colour over whole rows of a byte target: a fill when it covers, else the alpha blend with
+// its source terms worked out once per quad and the destination's per byte once per value. The
+// arithmetic is the per-pixel blend's, term by term, so the bytes are the same. False for a blend
+// it does not do.
+bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque, BlendMode mode, int x0, int x1, int y0,
+                    int y1)
+{
+    const size_t width = static_cast<size_t>(px.Width());
+    const size_t count = static_cast<size_t>(x1 - x0);
+    Color32* bytes = px.Bytes();
+    if (opaque) {
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0), count, solid);
+        return true;
+    }
+    if (mode != BlendMode::Alpha)
+        return false;
+    const float k = 1.0f - s.a;
+    const float r = s.r * s.a, g = s.g * s.a, b = s.b * s.a;
+    float kept[256];
+    for (int v = 0; v < 256; ++v)
+        kept[v] = ToUnit(static_cast<uint8_t>(v)) * k;
+    for (int y = y0; y < y1; ++y) {
+        Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
+        for (size_t i = 0; i < count; ++i, ++d)
+            *d = {ToByte(r + kept[d->r]), ToByte(g + kept[d->g]), ToByte(b + kept[d->b]), ToByte(s.a + kept[d->a])};
+    }
+    return true;
 }
 
 // Draws a quad that lies square to the raster with one colour and one depth: the common case of
@@ -242,6 +307,11 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
         !tex && (batch.blend == BlendMode::Opaque || (batch.blend == BlendMode::Alpha && base.a >= 1));
     if (!tex && base.a <= 0 && batch.blend != BlendMode::Opaque)
         return true;
+    if (!tex && !floats && !useDepth && DrawSolidSpans(px, base, solid, opaqueSolid, batch.blend, px0, px1, py0, py1))
+        return true;
+    std::optional<Sampler> sampler;
+    if (tex)
+        sampler.emplace(*tex);
     for (int y = py0; y < py1; ++y) {
         float cy = static_cast<float>(y) + 0.5f - bl.y;
         size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
@@ -261,7 +331,7 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
             if (tex) {
                 float cx = static_cast<float>(x) + 0.5f - bl.x;
                 float u = bl.uv.x + dudx * cx + dudy * cy, v = bl.uv.y + dvdx * cx + dvdy * cy;
-                color = color * SampleTexture(*tex, u, v);
+                color = color * sampler->Sample(u, v);
                 if (color.a <= 0.0f && batch.blend != BlendMode::Opaque)
                     continue;
             }

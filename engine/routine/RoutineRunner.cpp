@@ -74,7 +74,10 @@ void RoutineRunner::Advance(Entry& entry)
 
 void RoutineRunner::RecordWait(Entry& entry)
 {
-    entry.wait = entry.routine.Current();
+    // Most routines wait for the next frame again; then there is nothing to copy.
+    const YieldValue& current = entry.routine.Current();
+    if (current.index() != 0 || entry.wait.index() != 0)
+        entry.wait = current;
     entry.resumeFrame = Time::FrameCount() + 1;
     if (auto* frames = std::get_if<WaitForFrames>(&entry.wait))
         entry.resumeFrame = Time::FrameCount() + std::max(frames->count, 1);
@@ -118,10 +121,15 @@ void RoutineRunner::StepPhase(Phase phase)
 {
     ++m_stepDepth;
     size_t count = m_entries.size();
+    // Whether an ended routine was seen, so the list is compacted only when there is something to
+    // take out (entries added during the step are looked at by the compaction as well).
+    bool ended = false;
     for (size_t i = 0; i < count && i < m_entries.size(); ++i) {
         Entry& entry = *m_entries[i];
-        if (entry.finished || entry.running)
+        if (entry.finished || entry.running) {
+            ended = ended || entry.finished;
             continue;
+        }
         bool ready = false;
         try {
             ready = IsReady(entry, phase);
@@ -129,13 +137,16 @@ void RoutineRunner::StepPhase(Phase phase)
             Debug::LogException(std::current_exception(), "Routine wait condition threw; the routine is ended");
             Finish(entry, false, true);
             entry.routine = Routine();
+            ended = true;
             continue;
         }
-        if (ready)
+        if (ready) {
             Advance(entry);
+            ended = ended || entry.finished;
+        }
     }
     --m_stepDepth;
-    if (m_stepDepth == 0)
+    if (m_stepDepth == 0 && (ended || m_entries.size() != count))
         Compact();
 }
 

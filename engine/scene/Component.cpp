@@ -7,7 +7,17 @@
 namespace Engine {
 
 Component::Component() = default;
-Component::~Component() = default;
+Component::~Component()
+{
+    if (m_drawsGUI)
+        GUIDrawers().Remove(this);
+}
+
+ComponentRegistry<Component>& Component::GUIDrawers()
+{
+    static ComponentRegistry<Component> drawers;
+    return drawers;
+}
 
 Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
 

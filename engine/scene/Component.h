@@ -22,6 +22,7 @@
 // frame goes on.
 
 #include "engine/routine/Routine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 
 #include <cstdint>
@@ -117,6 +118,9 @@ public:
     bool HasAwoken() const { return m_awoken; }
     bool HasStarted() const { return m_started; }
 
+    // Components whose type may override OnGUI, for the overlay pass.
+    static ComponentRegistry<Component>& GUIDrawers();
+
 private:
     friend class SceneObject;
     friend class Runtime;
@@ -132,13 +136,14 @@ private:
     // Set when its object is being destroyed, so the frame loop needs only the component.
     bool m_ownerDestroying = false;
     // Which per-frame hooks the type overrides (FrameHook bits); unknown types get all of them.
-    uint8_t m_frameHooks = 0x7;
+    uint8_t m_frameHooks = 0xF;
+    bool m_drawsGUI = false;
     int m_slots[3] = {-1, -1, -1};
 
 public:
     // The per-frame hooks a component type overrides, found at compile time. A type that does not
     // override a hook is not called for it at all.
-    enum FrameHook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
+    enum FrameHook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, GUIHook = 8 };
     template <class T> static constexpr uint8_t FrameHooksOf()
     {
         uint8_t mask = 0;
@@ -148,6 +153,13 @@ public:
             mask |= UpdateHook;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
             mask |= LateUpdateHook;
+        // OnGUI may be overridden out of reach (protected); such a type is taken to draw.
+        if constexpr (requires { &T::OnGUI; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>)
+                mask |= GUIHook;
+        } else {
+            mask |= GUIHook;
+        }
         return mask;
     }
     void SetFrameHooks(uint8_t mask) { m_frameHooks = mask; }

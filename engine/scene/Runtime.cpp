@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -68,6 +69,7 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options))
     m_persistent->m_persistent = true;
     m_scenes.push_back(std::make_unique<Scene>("Untitled", -1));
     m_activeScene = m_scenes.back().get();
+    Hierarchy::Touch();
     SceneManager::LoadBuildList();
     Tags::LoadProjectSettings();
     for (const auto& starter : Starters()) {
@@ -100,6 +102,7 @@ Runtime::~Runtime()
     m_routines.StopEverything();
     m_scenes.clear();
     m_persistent.reset();
+    Hierarchy::Touch();
     if (m_detached)
         return;
     StoredSettings::Flush();
@@ -198,6 +201,9 @@ void Runtime::RunStarts()
         if (c->m_started || !c->IsActiveAndEnabled() || c->m_ownerDestroying)
             continue;
         c->m_started = true;
+        for (int list = 0; list < BehaviourListCount; ++list)
+            if (c->m_slots[list] >= 0)
+                m_behaviours[list][static_cast<size_t>(c->m_slots[list])].started = true;
         c->SafeCall("Start", [c] { c->Start(); });
     }
 }
@@ -238,15 +244,18 @@ void Runtime::RunBehaviours(BehaviourList list)
         CompactBehaviours(list);
     ++m_iteratingBehaviours;
     size_t count = behaviours.size();
+    // A component leaves the lists as soon as it or its object is being destroyed, and its entry
+    // knows whether it has started, so the loop reads no component state.
     for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours[i];
-        if (!c || !c->m_started || c->m_destroying || c->m_ownerDestroying)
+        const Behaviour& entry = behaviours[i];
+        if (!entry.started)
             continue;
+        Component* c = entry.component;
         try {
             (c->*hook.call)();
         } catch (...) {
             // The component may have been destroyed by its own hook.
-            if (i < behaviours.size() && behaviours[i] == c)
+            if (i < behaviours.size() && behaviours[i].component == c)
                 c->LogHookException(hook.name);
             else
                 Debug::LogError(std::string("Exception in ") + hook.name + ": " + Debug::DescribeCurrentException());
@@ -262,11 +271,13 @@ void Runtime::AddBehaviour(Component& c)
                       Component::LateUpdateHook == 1 << static_cast<int>(BehaviourList::LateUpdate),
                   "a behaviour list's index is the bit of its frame hook");
     static_assert(std::extent_v<decltype(Component::m_slots)> == BehaviourListCount);
+    if (c.m_destroying || c.m_ownerDestroying)
+        return;
     for (int list = 0; list < BehaviourListCount; ++list) {
         if (!(c.m_frameHooks & (1 << list)) || c.m_slots[list] >= 0)
             continue;
         c.m_slots[list] = static_cast<int>(m_behaviours[list].size());
-        m_behaviours[list].push_back(&c);
+        m_behaviours[list].push_back({&c, c.m_started});
     }
 }
 
@@ -275,7 +286,7 @@ void Runtime::RemoveBehaviour(Component& c)
     for (int list = 0; list < BehaviourListCount; ++list) {
         if (c.m_slots[list] < 0)
             continue;
-        m_behaviours[list][static_cast<size_t>(c.m_slots[list])] = nullptr;
+        m_behaviours[list][static_cast<size_t>(c.m_slots[list])] = {};
         c.m_slots[list] = -1;
         m_behavioursDirty[list] = true;
     }
@@ -286,11 +297,11 @@ void Runtime::CompactBehaviours(BehaviourList list)
     const auto index = static_cast<size_t>(list);
     auto& behaviours = m_behaviours[index];
     size_t out = 0;
-    for (Component* c : behaviours) {
-        if (!c)
+    for (const Behaviour& entry : behaviours) {
+        if (!entry.component)
             continue;
-        c->m_slots[index] = static_cast<int>(out);
-        behaviours[out++] = c;
+        entry.component->m_slots[index] = static_cast<int>(out);
+        behaviours[out++] = entry;
     }
     behaviours.resize(out);
     m_behavioursDirty[index] = false;
@@ -368,8 +379,10 @@ void Runtime::ResumeActivation(const std::vector<SceneObject*>& roots)
 void Runtime::MarkDestroying(SceneObject& object)
 {
     object.m_destroying = true;
-    for (auto& c : object.m_components)
+    for (auto& c : object.m_components) {
         c->m_ownerDestroying = true;
+        RemoveBehaviour(*c);
+    }
     for (auto& child : object.m_transform.m_children)
         MarkDestroying(*child);
 }
@@ -386,6 +399,8 @@ void Runtime::QueueDestroy(Object* object, float delay)
         MarkDestroying(*so);
     else
         object->m_destroying = true;
+    if (auto* c = dynamic_cast<Component*>(object))
+        RemoveBehaviour(*c);
     m_destroyQueue.push_back({Ref<Object>(object), 0});
 }
 
@@ -460,6 +475,7 @@ void Runtime::DestroyNow(Object* object)
             if (it != siblings.end()) {
                 owned = std::move(*it);
                 siblings.erase(it);
+                Hierarchy::Touch();
             }
         } else if (so->m_scene) {
             owned = so->m_scene->Take(so);
@@ -643,6 +659,7 @@ Scene* Runtime::DoLoadScene(const std::string& name, bool additive)
             DoUnloadScene(s, LastScene::Allow);
     }
     m_scenes.push_back(std::make_unique<Scene>(name, SceneManager::BuildIndexOf(name)));
+    Hierarchy::Touch();
     Scene* scene = m_scenes.back().get();
     Scene* previousActive = m_activeScene;
     m_activeScene = scene;
@@ -678,6 +695,7 @@ bool Runtime::DoUnloadScene(Scene* scene, LastScene last)
         if (SceneObject* root = ref.Get())
             DestroyNow(root);
     std::erase_if(m_scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+    Hierarchy::Touch();
     if (m_activeScene == scene)
         m_activeScene = m_scenes.empty() ? nullptr : m_scenes.front().get();
     auto listeners = m_sceneUnloaded;

@@ -171,8 +171,13 @@ private:
     double m_fixedAccumulator = 0;
 
     // Components that are active and enabled, one list per per-frame hook (fixed, update, late),
-    // in the order they were enabled. Removal leaves a null that the next pass compacts.
-    std::vector<Component*> m_behaviours[BehaviourListCount];
+    // in the order they were enabled. Removal leaves an empty entry that the next pass compacts.
+    struct Behaviour {
+        Component* component = nullptr;
+        // Started, copied from the component so the frame loop need not read it.
+        bool started = false;
+    };
+    std::vector<Behaviour> m_behaviours[BehaviourListCount];
     bool m_behavioursDirty[BehaviourListCount] = {};
     int m_iteratingBehaviours = 0;
     std::vector<Ref<Component>> m_pendingStarts;

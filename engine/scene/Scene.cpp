@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ std::unique_ptr<SceneObject> Scene::Take(SceneObject* root)
         return nullptr;
     auto owned = std::move(*it);
     m_roots.erase(it);
+    Hierarchy::Touch();
     return owned;
 }
 
@@ -43,6 +45,7 @@ void Scene::Adopt(std::unique_ptr<SceneObject> root)
 {
     root->MoveToScene(this);
     m_roots.push_back(std::move(root));
+    Hierarchy::Touch();
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tags.h"
@@ -98,6 +99,11 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component)
     Component* raw = component.get();
     raw->m_owner = this;
     m_components.push_back(std::move(component));
+    Hierarchy::Touch();
+    if ((raw->m_frameHooks & Component::GUIHook) && !raw->m_drawsGUI) {
+        raw->m_drawsGUI = true;
+        Component::GUIDrawers().Add(raw);
+    }
     if (Runtime::Exists())
         Runtime::Current().RefreshComponent(*raw, ActiveInHierarchy() && !m_destroying, false);
     return raw;

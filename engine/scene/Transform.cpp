@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -144,6 +145,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == m_owner; });
         self = std::move(*it);
         siblings.erase(it);
+        Hierarchy::Touch();
     } else if (m_owner->m_scene) {
         self = m_owner->m_scene->Take(m_owner);
     }
@@ -154,6 +156,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     m_parent = newParent;
     if (newParent) {
         newParent->m_transform.m_children.push_back(std::move(self));
+        Hierarchy::Touch();
         if (newParent->m_scene != m_owner->m_scene)
             m_owner->MoveToScene(newParent->m_scene);
     } else {
@@ -256,6 +259,7 @@ void Transform::SetSiblingIndex(int index)
     auto self = std::move(siblings[static_cast<size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    Hierarchy::Touch();
 }
 
 void Transform::DetachChildren()

@@ -40,7 +40,7 @@ struct TypeInfo {
     std::vector<std::type_index> bases;
     std::vector<FieldInfo> fields;
     // For components: the per-frame hooks the type overrides (see Component::FrameHooksOf).
-    uint8_t frameHooks = 0x7;
+    uint8_t frameHooks = 0xF;
 
     bool Implements(std::type_index base) const { return upcasts.count(base) > 0; }
     template <class Base> bool Implements() const { return Implements(std::type_index(typeid(Base))); }

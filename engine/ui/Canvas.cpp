@@ -16,6 +16,15 @@ const TypeRegistrar<CanvasScaler, Component> s_scaler("CanvasScaler", &CanvasSca
 const TypeRegistrar<CanvasGroup, Component> s_group("CanvasGroup", &CanvasGroup::RegisterFields);
 } // namespace
 
+Canvas::Canvas() { Registry().Add(this); }
+Canvas::~Canvas() { Registry().Remove(this); }
+
+ComponentRegistry<Canvas>& Canvas::Registry()
+{
+    static ComponentRegistry<Canvas> canvases;
+    return canvases;
+}
+
 void Canvas::RegisterFields(TypeBuilder<Canvas>& t)
 {
     t.Field("renderMode", &Canvas::m_renderMode)

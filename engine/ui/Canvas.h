@@ -23,6 +23,12 @@ enum class RenderMode : int { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, Wor
 
 class Canvas final : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
+    // Every live canvas, so the frame's layout and drawing need not scan the scenes.
+    static ComponentRegistry<Canvas>& Registry();
+
     RenderMode GetRenderMode() const { return m_renderMode; }
     void SetRenderMode(RenderMode mode) { m_renderMode = mode; }
     Camera* WorldCamera() const { return m_worldCamera.Get(); }

@@ -293,10 +293,13 @@ void RunPass()
     s.recording.clear();
     s.offset = {};
     s.window = -1;
-    for (SceneObject* object : SceneObject::AllObjects())
-        for (const auto& c : object->Components())
-            if (!c->IsDestroying() && c->IsActiveAndEnabled())
-                c->SafeCall("OnGUI", [&] { c->OnGUI(); });
+    // Only types that may override OnGUI are walked, in scene and hierarchy order.
+    std::vector<Ref<Component>> drawers;
+    for (Component* c : Component::GUIDrawers().Ordered())
+        drawers.emplace_back(c);
+    for (auto& ref : drawers)
+        if (Component* c = ref.Get(); c && !c->IsDestroying() && c->IsActiveAndEnabled())
+            c->SafeCall("OnGUI", [&] { c->OnGUI(); });
     s.last = std::move(s.recording);
     s.recording.clear();
     if (!Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0))

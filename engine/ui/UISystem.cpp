@@ -23,7 +23,7 @@ namespace {
 std::vector<Canvas*> RootCanvases()
 {
     std::vector<Canvas*> out;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    for (Canvas* c : Canvas::Registry().Ordered())
         if (c->Enabled() && c->IsRootCanvas())
             out.push_back(c);
     return out;

@@ -176,6 +176,19 @@ Level LevelOf(int severity)
 }
 } // namespace
 
+bool CoreLogger::Writes(int severity, std::string_view module)
+{
+    LoggerState& state = State();
+    const Level level = severity <= Severity::Trace     ? Trace
+                        : severity <= Severity::Info    ? Info
+                        : severity <= Severity::Debug   ? Debug
+                        : severity <= Severity::Notice  ? Notice
+                        : severity <= Severity::Warning ? Warning
+                        : severity <= Severity::Error   ? Error
+                                                        : Critical;
+    return Admits(state, level, state.ByName(module)) && state.outputs[level];
+}
+
 void CoreLogger::Log(int severity, std::string_view module, std::string_view message)
 {
     WriteByName(LevelOf(severity), module, message);

@@ -60,6 +60,9 @@ public:
 
     static bool Enabled();
     static void SetEnabled(bool enabled);
+    // Whether a line of that severity for the module would be written now, so that callers build
+    // costly texts only when they can be.
+    static bool Writes(int severity, std::string_view module);
 
     static ILoggerProvider* Provider();
     // Installs a provider (non-owning) unless it is the current one; null is ignored.

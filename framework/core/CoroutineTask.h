@@ -104,6 +104,14 @@ public:
 
 protected:
     CoroutineTask() = default;
+    // For a factory that is itself the engine object watched for its end.
+    CoroutineTask(ICoroutineFactory* coroutineFactory, Engine::Object* factoryObject,
+                  std::shared_ptr<IEnumerableAction<T>> serialAction)
+    {
+        m_name = serialAction ? serialAction->Name() : std::string("[Unknown]");
+        m_coroutineFactory = InterfaceRef<ICoroutineFactory>(coroutineFactory, factoryObject);
+        m_serialAction = std::move(serialAction);
+    }
     void Init(ICoroutineFactory* coroutineFactory, std::shared_ptr<IEnumerableAction<T>> serialAction)
     {
         m_name = serialAction ? serialAction->Name() : std::string("[Unknown]");
@@ -111,6 +119,30 @@ protected:
         m_serialAction = std::move(serialAction);
     }
     void InvokeResultSet() { m_resultSet.Fire(m_result); }
+    // Starts the task and runs a one-step action inside the call, as the routine of Start would on
+    // its first step (the action, then its ResultSet, then the ending), but without a routine.
+    // Not for the Raise policy, whose exception must end a routine.
+    TaskEnding StartInline(const std::function<void()>& action, float timeout)
+    {
+        m_taskState = TaskState::Started;
+        m_startTime = Engine::Time::GameTime();
+        m_runEnded = false;
+        if (timeout > 0)
+            m_timeout = m_startTime + timeout;
+        m_countIterations = 1;
+        bool failed = false;
+        try {
+            if (action)
+                action();
+            if (m_serialAction)
+                m_serialAction->ResultSet().Fire(T{});
+        } catch (...) {
+            failed = OnActionException(true);
+        }
+        const TaskEnding ending = failed ? TaskEnding::Exception : TaskEnding::Done;
+        End(ending);
+        return ending;
+    }
     void SetState(TaskState state) { m_taskState = state; }
 
     T m_result{};

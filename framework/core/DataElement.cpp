@@ -161,4 +161,16 @@ std::string DataElement::EscapeString(std::string_view text)
     return out;
 }
 
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    out.push_back('"');
+    size_t first = 0;
+    while (first < text.size() && !NeedsEscape(static_cast<unsigned char>(text[first])))
+        ++first;
+    out.append(text.substr(0, first));
+    for (size_t i = first; i < text.size(); ++i)
+        AppendEscaped(out, static_cast<unsigned char>(text[i]));
+    out.push_back('"');
+}
+
 } // namespace Vostrel::Data

@@ -1,5 +1,7 @@
 #include "framework/core/DataTree.h"
 
+#include "framework/core/DataJsonText.h"
+
 #include <ostream>
 
 namespace Vostrel::Data {
@@ -103,9 +105,8 @@ void DataObject::AppendJson(std::string& out) const
         if (!first)
             out += ", ";
         first = false;
-        out.push_back('"');
-        out += EscapeString(key);
-        out += "\": ";
+        AppendJsonString(out, key);
+        out += ": ";
         if (value)
             value->AppendJson(out);
         else

@@ -1,9 +1,12 @@
 #include "framework/core/DataTree.h"
 
+#include "framework/core/DataJsonText.h"
+
 #include "framework/core/Exceptions.h"
 #include "framework/core/NumberFormat.h"
 #include "framework/core/NumberScanner.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -98,12 +101,7 @@ template <class T> const char* TypeName()
 
 bool IsSpecialNumberText(const std::string& text) { return text == "NaN" || text == "Infinity" || text == "-Infinity"; }
 
-void AppendQuoted(std::string& out, std::string_view text)
-{
-    out.push_back('"');
-    out += DataElement::EscapeString(text);
-    out.push_back('"');
-}
+void AppendQuoted(std::string& out, std::string_view text) { AppendJsonString(out, text); }
 
 } // namespace
 
@@ -335,9 +333,29 @@ void DataPrimitve::AppendJson(std::string& out) const
 {
     switch (DataType()) {
     case DataType::String:
-        AppendQuoted(out, GetFormattedString());
+        // A plain text is written from where it is, without a copy.
+        if (const auto* text = std::get_if<std::string>(&m_value))
+            AppendQuoted(out, *text);
+        else
+            AppendQuoted(out, GetFormattedString());
         break;
     case DataType::Number: {
+        // Whole numbers in the same digits std::to_string gives, without a string of their own.
+        const bool whole = std::visit(
+            [&out](const auto& v) {
+                using S = std::decay_t<decltype(v)>;
+                if constexpr (IsIntegral<S>) {
+                    char digits[24];
+                    auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+                    out.append(digits, end);
+                    return true;
+                } else {
+                    return false;
+                }
+            },
+            m_value);
+        if (whole)
+            break;
         // NaN and the infinities have no JSON number form, so they are written as texts.
         std::string text = GetFormattedString();
         if (IsSpecialNumberText(text))

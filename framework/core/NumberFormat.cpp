@@ -1,5 +1,6 @@
 #include "framework/core/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,12 @@ struct Digits {
 Digits SignificantDigits(double value, int count)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, value);
+    // to_chars writes what printf's %.*e writes, without the stream and locale machinery.
+    auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, count - 1);
+    if (written.ec == std::errc())
+        *written.ptr = '\0';
+    else
+        std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, value);
     Digits result;
     const char* p = buffer;
     if (*p == '-') {
@@ -106,7 +112,14 @@ std::string RoundTrip(float value)
 std::string RoundTrip(double value)
 {
     std::string text = General(value, 15);
-    if (SpecialText(value) || std::strtod(text.c_str(), nullptr) == value)
+    if (SpecialText(value))
+        return text;
+    // Read back as strtod reads it (correctly rounded), without its locale look-ups.
+    double back = 0;
+    auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size())
+        back = std::strtod(text.c_str(), nullptr);
+    if (back == value)
         return text;
     return General(value, 17);
 }

@@ -143,6 +143,14 @@ public:
             m_watched = true;
         }
     }
+    // For a target whose engine object the caller already knows, without a cast.
+    InterfaceRef(I* target, Engine::Object* object) : m_target(target)
+    {
+        if (object) {
+            m_token = object->Token();
+            m_watched = true;
+        }
+    }
     I* Get() const
     {
         if (!m_watched)

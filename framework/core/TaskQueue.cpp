@@ -19,6 +19,12 @@ const Engine::TypeRegistrar<TaskQueue, TaskFactory, CoroutineFactory, TarnDispat
 
 } // namespace
 
+TaskQueue::QueueTask::QueueTask(TaskQueue* queue, std::shared_ptr<IEnumerableAction<>> serialAction)
+    : CoroutineTask<>(queue, static_cast<Engine::Object*>(static_cast<Engine::Component*>(queue)),
+                      std::move(serialAction))
+{
+}
+
 std::string TaskQueue::ModuleName() const { return GetSceneObject() ? GetSceneObject()->Name() : std::string(); }
 
 void TaskQueue::Start()
@@ -65,7 +71,12 @@ std::shared_ptr<ITask> TaskQueue::Enqueue(RoutineFactory enumerableAction, std::
 
 std::shared_ptr<ITask> TaskQueue::Enqueue(std::function<void()> action, std::string name)
 {
-    return Enqueue(RoutineFactory([action]() { return EnumerableAction::WrapAction(action); }), std::move(name));
+    auto task = std::make_shared<QueueTask>(
+        this, EnumerableAction::Create(RoutineFactory([action]() { return EnumerableAction::WrapAction(action); }), 1,
+                                       std::move(name)));
+    task->m_instantAction = std::move(action);
+    task->m_instant = true;
+    return Append(std::move(task));
 }
 
 std::shared_ptr<ITask> TaskQueue::Parallelize(std::function<bool()> poller, float timeout, std::string name)
@@ -98,6 +109,25 @@ void TaskQueue::HandleAll()
     m_queueEmpty.Fire();
 }
 
+void TaskQueue::RunInline(QueueTask& task)
+{
+    std::string module;
+    if (CoreLogger::Enabled()) {
+        module = ModuleName();
+        if (CoreLogger::Writes(CoreLogger::Severity::Info, module))
+            CoreLogger::LogInfo(module, "starting task..." + task.Name());
+    }
+    const TaskEnding ending = task.StartInline(task.m_instantAction, task.RequestedTimeout);
+    if (!CoreLogger::Enabled())
+        return;
+    if (module.empty())
+        module = ModuleName();
+    if (CoreLogger::Writes(CoreLogger::Severity::Info, module))
+        CoreLogger::LogInfo(module, "done with task " + task.Name() +
+                                        ", result: " + TaskEndingExtensions::Name(ending) +
+                                        ", time: " + NumberFormat::ToText(task.DoneTime()));
+}
+
 Engine::Routine TaskQueue::Run()
 {
     m_running = true;
@@ -111,6 +141,13 @@ Engine::Routine TaskQueue::Run()
             continue;
         }
         std::shared_ptr<QueueTask> task = m_current;
+        // A plain callback runs inside this step, with the same lines and ending as a routine would
+        // give it; a task that may raise its exception out of the step still needs the routine.
+        if (task->m_instant && task->ExceptionHandling != ExceptionHandling::Raise) {
+            RunInline(*task);
+            m_current = nullptr;
+            continue;
+        }
         // Info lines need the logger enabled; their texts are only built when they can be written.
         const std::string module = ModuleName();
         if (CoreLogger::Enabled())

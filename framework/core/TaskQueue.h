@@ -42,7 +42,15 @@ public:
             : CoroutineTask<>(taskFactory, std::move(serialAction))
         {
         }
+        // A task of the queue itself, which is its routine factory.
+        QueueTask(TaskQueue* queue, std::shared_ptr<IEnumerableAction<>> serialAction);
         float RequestedTimeout = -1;
+
+    private:
+        friend class TaskQueue;
+        // A plain callback queued with Enqueue, which the run loop calls inline.
+        std::function<void()> m_instantAction;
+        bool m_instant = false;
     };
 
     // Set in the scene.
@@ -71,6 +79,7 @@ private:
     Engine::Routine Run();
     std::shared_ptr<QueueTask> Append(std::shared_ptr<QueueTask> task);
     std::shared_ptr<QueueTask> TakeNext();
+    void RunInline(QueueTask& task);
     std::string ModuleName() const;
 
     std::deque<std::shared_ptr<QueueTask>> m_tasks;

@@ -55,10 +55,8 @@ size_t ListenerList::Count() const
                                              [](const auto& e) { return !e->removed && !e->guard.IsGone(); }));
 }
 
-bool ListenerList::PrepareCall(ListenerEntry& entry)
+bool ListenerList::PrepareGuardedCall(ListenerEntry& entry)
 {
-    if (entry.removed)
-        return false;
     if (entry.guard.IsGone()) {
         MarkRemoved(entry);
         return false;
@@ -68,9 +66,10 @@ bool ListenerList::PrepareCall(ListenerEntry& entry)
     return true;
 }
 
-void ListenerList::EndDispatch()
+void ListenerList::FinishDispatch()
 {
-    --m_depth;
+    // Taken out first: releasing it may end this list, so nothing is touched after.
+    std::shared_ptr<ListenerList> self = std::move(m_keepAlive);
     CompactIfIdle();
 }
 
@@ -112,7 +111,11 @@ void Connection::Disconnect()
 
 BaseSignal::BaseSignal() : m_listeners(std::make_shared<detail::ListenerList>()) {}
 
-BaseSignal::~BaseSignal() = default;
+BaseSignal::~BaseSignal()
+{
+    if (m_listeners && m_listeners->Dispatching())
+        m_listeners->KeepAliveUntilIdle(m_listeners);
+}
 
 Connection BaseSignal::Add(std::unique_ptr<detail::ListenerEntry> entry)
 {

@@ -90,9 +90,23 @@ public:
     size_t Count() const;
 
     // True when the entry is to be called now; marks once-entries and dead owners as removed.
-    bool PrepareCall(ListenerEntry& entry);
+    bool PrepareCall(ListenerEntry& entry)
+    {
+        if (entry.removed)
+            return false;
+        if (!entry.once && !entry.guard.life && !entry.guard.watchesWeak)
+            return true;
+        return PrepareGuardedCall(entry);
+    }
     void BeginDispatch() { ++m_depth; }
-    void EndDispatch();
+    void EndDispatch()
+    {
+        if (--m_depth == 0 && (m_dirty || m_keepAlive))
+            FinishDispatch();
+    }
+    bool Dispatching() const { return m_depth > 0; }
+    // For a signal destroyed by one of its listeners: the list outlives the dispatch, then goes.
+    void KeepAliveUntilIdle(std::shared_ptr<ListenerList> self) { m_keepAlive = std::move(self); }
     size_t Size() const { return m_entries.size(); }
     ListenerEntry& At(size_t i) { return *m_entries[i]; }
 
@@ -101,6 +115,8 @@ public:
     void ReportListenerFailure() const;
 
 private:
+    bool PrepareGuardedCall(ListenerEntry& entry);
+    void FinishDispatch();
     void MarkRemoved(ListenerEntry& entry);
     void CompactIfIdle();
 
@@ -108,6 +124,7 @@ private:
     uint64_t m_nextId = 1;
     int m_depth = 0;
     bool m_dirty = false;
+    std::shared_ptr<ListenerList> m_keepAlive;
 };
 
 } // namespace detail
@@ -245,8 +262,9 @@ public:
 
     void Dispatch(Args... args)
     {
-        // Held here so that a listener that destroys the signal does not pull the list away.
-        std::shared_ptr<detail::ListenerList> list = m_listeners;
+        // A signal destroyed by a listener leaves its list alive until the dispatch ends (see
+        // ~BaseSignal), so the list needs no reference of its own here.
+        detail::ListenerList* list = m_listeners.get();
         list->BeginDispatch();
         const size_t count = list->Size();
         for (size_t i = 0; i < count; ++i) {

@@ -53,8 +53,10 @@ void TweenRunner::StepAll()
 {
     m_stepping = true;
     const int64_t frame = Engine::Time::FrameCount();
+    // The list holds its tweens until the step is over (new ones wait in m_added, ended ones are
+    // only marked), so a plain pointer is safe here.
     for (size_t i = 0; i < m_tweens.size(); ++i) {
-        std::shared_ptr<Tweener> tween = m_tweens[i];
+        Tweener* tween = m_tweens[i].get();
         if (tween->IsFinished() || tween->CreatedFrame() == frame)
             continue;
         float dt = tween->IgnoresTimeScale() ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();

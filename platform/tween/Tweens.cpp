@@ -35,32 +35,38 @@ TweenHandle RefuseNull(const char* kind)
     return {};
 }
 
-// A tween of one Vector3 property of a transform, read at start and written on every step.
-template <class Get, class Set>
-TweenHandle TransformTween(SceneObject* target, const char* kind, float time, Get get, Set set,
-                           std::function<Vector3(Vector3 from, float e)> value)
+// A tween of one Vector3 property of a transform, read at start and written on every step. The
+// property and the value are known at compile time, so a step costs the one call of its apply.
+template <class Property, class Value>
+TweenHandle TransformTween(SceneObject* target, const char* kind, float time, Value value)
 {
     if (!target)
         return RefuseNull(kind);
     auto from = std::make_shared<Vector3>();
     Ref<SceneObject> ref(target);
     return Start(
-        target, time, [ref, from, get] { *from = get(ref->GetTransform()); },
-        [ref, from, set, value](float e) { set(ref->GetTransform(), value(*from, e)); });
+        target, time, [ref, from] { *from = Property::Get(ref->GetTransform()); },
+        [ref, from, value](float e) { Property::Set(ref->GetTransform(), value(*from, e)); });
 }
 
-Vector3 GetPosition(const Transform& t) { return t.Position(); }
-void SetPosition(Transform& t, Vector3 v) { t.SetPosition(v); }
-Vector3 GetLocalPosition(const Transform& t) { return t.LocalPosition(); }
-void SetLocalPosition(Transform& t, Vector3 v) { t.SetLocalPosition(v); }
-Vector3 GetLocalScale(const Transform& t) { return t.LocalScale(); }
-void SetLocalScale(Transform& t, Vector3 v) { t.SetLocalScale(v); }
+struct Position {
+    static Vector3 Get(const Transform& t) { return t.Position(); }
+    static void Set(Transform& t, Vector3 v) { t.SetPosition(v); }
+};
+struct LocalPosition {
+    static Vector3 Get(const Transform& t) { return t.LocalPosition(); }
+    static void Set(Transform& t, Vector3 v) { t.SetLocalPosition(v); }
+};
+struct LocalScale {
+    static Vector3 Get(const Transform& t) { return t.LocalScale(); }
+    static void Set(Transform& t, Vector3 v) { t.SetLocalScale(v); }
+};
 
 TweenHandle MoveTo(SceneObject* target, Vector3 to, float time, bool local)
 {
     auto value = [to](Vector3 from, float e) { return Mix(from, to, e); };
-    return local ? TransformTween(target, "MoveLocal", time, GetLocalPosition, SetLocalPosition, value)
-                 : TransformTween(target, "Move", time, GetPosition, SetPosition, value);
+    return local ? TransformTween<LocalPosition>(target, "MoveLocal", time, value)
+                 : TransformTween<Position>(target, "Move", time, value);
 }
 
 TweenHandle MoveAxis(SceneObject* target, int axis, float to, float time, bool local)
@@ -70,13 +76,13 @@ TweenHandle MoveAxis(SceneObject* target, int axis, float to, float time, bool l
         v[axis] = Mix(from[axis], to, e);
         return v;
     };
-    return local ? TransformTween(target, "MoveLocal", time, GetLocalPosition, SetLocalPosition, value)
-                 : TransformTween(target, "Move", time, GetPosition, SetPosition, value);
+    return local ? TransformTween<LocalPosition>(target, "MoveLocal", time, value)
+                 : TransformTween<Position>(target, "Move", time, value);
 }
 
 TweenHandle ScaleAxis(SceneObject* target, int axis, float to, float time)
 {
-    return TransformTween(target, "Scale", time, GetLocalScale, SetLocalScale, [axis, to](Vector3 from, float e) {
+    return TransformTween<LocalScale>(target, "Scale", time, [axis, to](Vector3 from, float e) {
         Vector3 v = from;
         v[axis] = Mix(from[axis], to, e);
         return v;
@@ -225,8 +231,7 @@ TweenHandle RotateAround(SceneObject* target, Vector3 localAxis, float degrees, 
 
 TweenHandle Scale(SceneObject* target, Vector3 to, float time)
 {
-    return TransformTween(target, "Scale", time, GetLocalScale, SetLocalScale,
-                          [to](Vector3 from, float e) { return Mix(from, to, e); });
+    return TransformTween<LocalScale>(target, "Scale", time, [to](Vector3 from, float e) { return Mix(from, to, e); });
 }
 TweenHandle ScaleX(SceneObject* target, float to, float time) { return ScaleAxis(target, 0, to, time); }
 TweenHandle ScaleY(SceneObject* target, float to, float time) { return ScaleAxis(target, 1, to, time); }
