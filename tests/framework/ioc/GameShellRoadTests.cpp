@@ -10,6 +10,7 @@
 #include "game/shell/GameRecordStateModel.h"
 #include "game/shell/GameStartModule.h"
 #include "game/shell/ProgressModule.h"
+#include "game/shell/SimpleSceneSwitcher.h"
 #include "publishing/sdk/AnalyticsService.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
@@ -170,3 +171,42 @@ TEST_F(GameShellRoadTest, TwoBonusesWithinFiveSecondsCountTwiceAndKeepTheCounter
 }
 
 } // namespace
+
+TEST_F(GameShellRoadTest, TableScenesOpenTheirEngineScenesTheSchoolLevelInTheStoryScene)
+{
+    StartGame();
+    const std::pair<WeppSceneID, const char*> cases[] = {
+        {WeppSceneID::DateGame_School, "DateGame_Story"}, {WeppSceneID::Dance, "Dance"}, {WeppSceneID::Map, "Map"}};
+    for (const auto& [id, scene] : cases) {
+        SCOPED_TRACE(scene);
+        Quorvane::WeppMainController::EnterScene(id);
+        Step();
+        for (int i = 0; i < 300 && Quorvane::WeppMainController::SceneSwitchControl(); ++i)
+            Step();
+        Step();
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), scene);
+        EXPECT_EQ(WeppRoot::GetInstance<GameGlobalData>()->CurSceneID(), id);
+    }
+}
+
+TEST_F(GameShellRoadTest, TheDebugDropDownListsNoneAndSeventeenScenesAndEntersThePicked)
+{
+    StartGame();
+    auto* switcher = Engine::SceneObject::Create("Switcher")->AddComponent<SimpleSceneSwitcher>();
+    auto* dropdown = Engine::SceneObject::Create("Dropdown")->AddComponent<Engine::Dropdown>();
+    dropdown->GetTransform().SetParent(&switcher->GetTransform());
+    Step();
+    const auto& options = dropdown->Options();
+    ASSERT_EQ(options.size(), 18u);
+    EXPECT_EQ(options[0].text, "None");
+    EXPECT_EQ(options[1].text, "DressUp");
+    EXPECT_EQ(options[6].text, "Kiss");
+    EXPECT_EQ(options[8].text, "Gym");
+    EXPECT_EQ(options[17].text, "DateGame_Shopping");
+    dropdown->SetValue(0);
+    switcher->OnSelectionChanged(0);
+    EXPECT_EQ(Quorvane::WeppMainController::SceneSwitchControl(), nullptr);
+    dropdown->SetValue(7);
+    Step();
+    EXPECT_NE(Quorvane::WeppMainController::SceneSwitchControl(), nullptr) << "Dance is on its way";
+}
