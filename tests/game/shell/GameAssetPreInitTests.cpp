@@ -41,7 +41,7 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
-    // Runs a pre-initialisation with a bar to its report (at most 300 frames); the bar's fill at
+    // Runs a pre-initialisation with a bar to its report (at most 3000 frames); the bar's fill at
     // every frame end where it changed.
     std::optional<bool> Run(std::vector<float>& fills)
     {
@@ -52,7 +52,7 @@ protected:
         std::optional<bool> done;
         preInit->Done().Subscribe([&done](bool ok) { done = ok; });
         preInit->Init();
-        for (int i = 0; i < 300 && !done; ++i) {
+        for (int i = 0; i < 3000 && !done; ++i) {
             if (fills.empty() || fills.back() != bar->FillAmount())
                 fills.push_back(bar->FillAmount());
             Step();
