@@ -1,7 +1,11 @@
 #include "game/shell/GameStartModule.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/shell/GameBouns.h"
+#include "game/shell/GameMissionSignals.h"
 #include "game/shell/GameRecordStateModel.h"
+#include "game/shell/ProgressModule.h"
 #include "studio/core/WeppModuleContainer.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/resources/WeppAssetModule.h"
@@ -13,10 +17,6 @@ namespace {
 
 const Engine::TypeRegistrar<GameStartModule, Engine::Component, Quorvane::WeppStartModule, Quorvane::WeppModuleBase>
     s_startModule("GameStartModule");
-const Engine::TypeRegistrar<GameGenericSceneBase, Engine::Component, Quorvane::WeppGenericSceneBase>
-    s_sceneBase("GameGenericSceneBase", [](Engine::TypeBuilder<GameGenericSceneBase>& t) {
-        t.Field("BackSceneID", static_cast<WeppSceneID GameGenericSceneBase::*>(&GameGenericSceneBase::BackSceneID));
-    });
 
 } // namespace
 
@@ -34,6 +34,16 @@ void GameGlobalData::ClearRvRelease()
 
 void GameAudioData::InitAudioDatas() { AddAudioData(WeppAudioID::Button_Click_01, {"general_button"}); }
 
+void GameStartModule::InitSignals()
+{
+    WeppStartModule::InitSignals();
+    Bind<HideMissionPopupSignal>();
+    Bind<OnItemClickSignal>();
+    Bind<TaskCompleteAnimSignal>();
+    Bind<GetAllDressItemSignal>();
+    Bind<ShowTaskTextSignal>();
+}
+
 void GameStartModule::InitDatas()
 {
     WeppStartModule::InitDatas();
@@ -44,6 +54,7 @@ void GameStartModule::InitDatas()
     BindValue<GameGlobalData>(data);
     Bind<GameRecordStateModel>();
     BindType<Quorvane::IWeppAudioData, GameAudioData>();
+    Bind<CategoryRVStateModel>();
 }
 
 void GameStartModule::CleanDatas()
@@ -52,6 +63,7 @@ void GameStartModule::CleanDatas()
     Unbind<GameGlobalData>();
     Unbind<GameRecordStateModel>();
     Unbind<Quorvane::IWeppAudioData>();
+    Unbind<CategoryRVStateModel>();
     WeppStartModule::CleanDatas();
 }
 
@@ -59,18 +71,58 @@ void GameStartModule::InitSubModules()
 {
     WeppStartModule::InitSubModules();
     BindSubModule<Quorvane::WeppAssetModule>("", "");
+    BindSubModule<ProgressModule>("", "");
+    BindSubModule<GameBounsModule>("", "");
 }
 
 void GameStartModule::CleanSubModules()
 {
     UnbindSubModule<Quorvane::WeppAssetModule>("");
+    UnbindSubModule<ProgressModule>("");
+    UnbindSubModule<GameBounsModule>("");
     WeppStartModule::CleanSubModules();
 }
 
 void GameStartModule::InitSceneModuleDatas()
 {
-    AddSceneModuleData({WeppSceneID::CoverPage, "CoverPage"});
-    AddSceneModuleData({WeppSceneID::Map, "Map"});
+    // The school level has no scene of its own name: it plays in the story scene.
+    const Quorvane::WeppSceneModuleData rows[] = {
+        {WeppSceneID::CoverPage, "CoverPage"},
+        {WeppSceneID::Map, "Map", "GameMapSceneModule"},
+        {WeppSceneID::DressUp, "Dressup", "WeppDressupSceneModule"},
+        {WeppSceneID::Makeup, "Makeup", "GameMakeupSceneModule"},
+        {WeppSceneID::NailSalon, "Nail", "NailSceneModule"},
+        {WeppSceneID::Spa, "Spa", "SpaSceneModule"},
+        {WeppSceneID::CoverShoot, "CoverShoot", "WeppCoverShootModule"},
+        {WeppSceneID::Kiss, "Kiss", "KissSceneModule"},
+        {WeppSceneID::Dance, "Dance"},
+        {WeppSceneID::Gym, "Gym", "GymSceneModule"},
+        {WeppSceneID::Hair, "HairSalon", "GameMakeupSceneModule"},
+        {WeppSceneID::DateGame_Nightclub, "DateGame_Nightclub", "DateGameGameModule"},
+        {WeppSceneID::DateGame_Park, "DateGame_Park", "DateGameGameModule"},
+        {WeppSceneID::DateGame_Home, "DateGame_Home", "DateGameGameModule"},
+        {WeppSceneID::DateGame_Cinema, "DateGame_Cinema", "DateGameGameModule"},
+        {WeppSceneID::DateGame_Restaurant, "DateGame_Restaurant", "DateGameGameModule"},
+        {WeppSceneID::DateGame_School, "DateGame_Story", "DateGameGameModule"},
+        {WeppSceneID::DateGame_GYM, "DateGame_GYM", "DateGameGameModule"},
+        {WeppSceneID::DateGame_Shopping, "DateGame_Shopping", "DateGameGameModule"},
+    };
+    for (const auto& row : rows)
+        AddSceneModuleData(row);
+}
+
+void GameStartModule::StartGame()
+{
+    WeppStartModule::StartGame();
+    Engine::Input::SetMultiTouchEnabled(false);
+    InitRole();
+}
+
+void GameStartModule::InitRole()
+{
+    if (auto signal = Quorvane::WeppRoot::GetInstance<Quorvane::WeppAssetLoadConfigHolderSignal>())
+        signal->Dispatch("");
+    Quorvane::WeppRoot::GetInstance<GameGlobalData>();
 }
 
 } // namespace Game

@@ -3,8 +3,8 @@
 // The game's side of the studio layer: its start module (scene table, global data, audio table),
 // its global data, its scene controller base and its audio-id table.
 
+#include "game/shell/GameGenericSceneBase.h"
 #include "studio/core/WeppAudio.h"
-#include "studio/core/WeppGenericSceneBase.h"
 #include "studio/core/WeppGlobalData.h"
 #include "studio/core/WeppStartModule.h"
 
@@ -23,20 +23,21 @@ public:
     void InitAudioDatas() override;
 };
 
+// The game's start module: binds the game's signals and models, fills the scene table and adds
+// the asset, progress and bonus sub-modules. Its global data is one object bound under both the
+// studio's and the game's type.
 class GameStartModule : public Quorvane::WeppStartModule {
 public:
+    void InitSignals() override;
     void InitDatas() override;
     void CleanDatas() override;
     void InitSubModules() override;
     void CleanSubModules() override;
     void InitSceneModuleDatas() override;
-    void StartGame() override { WeppStartModule::StartGame(); }
-};
-
-class GameGenericSceneBase : public Quorvane::WeppGenericSceneBase {
-public:
-    void OnLoadingFinished() override { WeppGenericSceneBase::OnLoadingFinished(); }
-    void PlayEnd() override { WeppGenericSceneBase::PlayEnd(); }
+    // The cover page's scene module, multi-touch off, then the roles.
+    void StartGame() override;
+    // Asks for the asset configuration holder, then makes sure the global data exists.
+    void InitRole();
 };
 
 } // namespace Game

@@ -167,7 +167,9 @@ TEST_F(StartChainTest, LevelLoadsPauseAndQuitArriveAsSignalsWithBreadcrumbs)
                 ElementsAre("On scene loaded: CoverPage", "On FIRST scene loaded: CoverPage"));
     EXPECT_THAT(crashTools->crumbs, ::testing::Contains("On scene loaded: Empty"));
     EXPECT_THAT(crashTools->crumbs, ::testing::Contains(::testing::StartsWith("On scene closing: ")));
-    ASSERT_EQ(analytics->events.size(), 1u);
+    // The cover page's first-run level report goes to the same service.
+    ASSERT_EQ(analytics->events.size(), 2u);
+    EXPECT_EQ(analytics->events[1].name, "levelUp");
     EXPECT_EQ(analytics->events[0].name, "loadingTime");
     EXPECT_EQ(analytics->events[0].targets, 4);
     EXPECT_FALSE(analytics->events[0].timed);

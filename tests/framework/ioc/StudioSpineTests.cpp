@@ -224,11 +224,11 @@ TEST_F(StudioSpineTest, EnterSceneSwitchesThroughEmptyWithTouchOffAndTheSignalsA
 TEST_F(StudioSpineTest, AnIdWithoutATableRecordIsRefusedAndTheGameStays)
 {
     StartStudio();
-    WeppMainController::EnterScene(WeppSceneID::Gym);
+    WeppMainController::EnterScene(WeppSceneID::BasicSceneStart);
     Step(120);
     EXPECT_EQ(WeppMainController::SceneSwitchControl(), nullptr);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "CoverPage");
-    EXPECT_FALSE(LinesWith("scene [Gym] is not in the scene table").empty());
+    EXPECT_FALSE(LinesWith("scene [BasicSceneStart] is not in the scene table").empty());
     EXPECT_TRUE(Controller()->TouchEnable());
 }
 

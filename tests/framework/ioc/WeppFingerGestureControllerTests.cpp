@@ -116,6 +116,8 @@ TEST_F(WeppFingerGestureControllerTest, ATapReachesTheSceneOnlyWhileGesturesAreA
 
 TEST_F(WeppFingerGestureControllerTest, ATwoFingerDragIsOnlyATwoFingerDrag)
 {
+    // The game switches multi-touch off when it starts; this case plays a two-finger gesture.
+    Engine::Input::SetMultiTouchEnabled(true);
     InputDriver::TouchDown(0, {300, 300});
     InputDriver::TouchDown(1, {400, 300});
     Step();

@@ -1,0 +1,97 @@
+#include "game/shell/GameCoverSceneManage.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/shell/GameRecordStateModel.h"
+#include "publishing/sdk/AnalyticsService.h"
+#include "publishing/sdk/WeppGcGpgsService.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace Game {
+namespace {
+
+const Engine::TypeRegistrar<GameCoverSceneManage, Engine::Component, GameGenericSceneBase,
+                            Quorvane::WeppGenericSceneBase>
+    s_type("GameCoverSceneManage", [](Engine::TypeBuilder<GameCoverSceneManage>& t) {
+        t.Field("m_IntroButton", &GameCoverSceneManage::m_IntroButton);
+        t.Field("hasPlayedIntro", &GameCoverSceneManage::hasPlayedIntro);
+    });
+
+// Ticks from the start of year 1 to the start of 1970.
+constexpr int64_t EpochTicks = 621355968000000000LL;
+constexpr int64_t TicksPerSecond = 10000000LL;
+
+} // namespace
+
+void GameCoverSceneManage::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    GameGenericSceneBase::DeclareInjections(in);
+    in(analyticsService);
+}
+
+int64_t GameCoverSceneManage::LocalNowTicks()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const int64_t sinceEpoch =
+        duration_cast<duration<int64_t, std::ratio<1, TicksPerSecond>>>(now.time_since_epoch()).count();
+    return EpochTicks + sinceEpoch + static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond;
+}
+
+void GameCoverSceneManage::Start()
+{
+    GameGenericSceneBase::Start();
+    if (!recordStateModel || recordStateModel->FirstEnterGameGameDateTimeTicker() != 0)
+        return;
+    recordStateModel->SetFirstEnterGameGameDateTimeTicker(LocalNowTicks());
+    SendLevelUp(0);
+}
+
+void GameCoverSceneManage::SendLevelUp(int level)
+{
+    if (!analyticsService) {
+        Engine::Debug::LogWarning("GameCoverSceneManage->SendLevelUp: no analytics service; the event is dropped");
+        return;
+    }
+    const Vostrel::Publishing::AnalyticsParams params = {
+        {"skinName", std::string()}, {"levelUpName", std::to_string(level)}, {"userLevel", int64_t{level}}};
+    analyticsService->LogEvent(Vostrel::Publishing::AnalyticsService::ANALYTICS_TARGET_DELTA_DNA, "levelUp", params,
+                               false);
+}
+
+void GameCoverSceneManage::OnLoadingFinished()
+{
+    GameGenericSceneBase::OnLoadingFinished();
+    auto& gate = Vostrel::Publishing::WeppGcGpgsService::Instance();
+    if (!gate.AgeGateAgeSelected())
+        gate.SetAgeGateAge(DefaultAge);
+    gate.ShowAgeGatePopup();
+}
+
+void GameCoverSceneManage::OnButtonClickWithButtonName(Quorvane::IWeppUIButton* button, const std::string& buttonName)
+{
+    GameGenericSceneBase::OnButtonClickWithButtonName(button, buttonName);
+    if (buttonName == "Debug_MissionDifficult")
+        Engine::Debug::Log("GameCoverSceneManage->OnButtonClickWithButtonName: the debug level popup is not built yet");
+}
+
+void GameCoverSceneManage::SkipIntro()
+{
+    if (!recordStateModel)
+        return;
+    recordStateModel->SetData(IntroEnterKey, true);
+    recordStateModel->SetIsFirstTaskComplete(true);
+    recordStateModel->SetIsSecondTaskComplete(true);
+    recordStateModel->SetIsThirdTaskComplete(true);
+    recordStateModel->SetIsLevelUpTipComplete(true);
+    recordStateModel->SetIsCupidDressTipComplete(true);
+    recordStateModel->SetDateGameFinishedTimes(1);
+    recordStateModel->SetCreateMissionCount(11);
+}
+
+} // namespace Game

@@ -1,0 +1,87 @@
+// The asset pre-initialisation: the progress bar's course over the configuration, the locations
+// and the bundles, and the failed start on a configuration that cannot be read.
+
+#include "game/shell/GameAssetPreInit.h"
+
+#include "engine/scene/SceneObject.h"
+#include "studio/resources/ResourceConfig.h"
+#include "studio/resources/ResourceManager.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+using namespace Game;
+namespace RM = Quorvane::ResourceManagement;
+
+namespace {
+
+class GameAssetPreInitTest : public Testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        RM::ResourceManager::Reset();
+        GameAssetHelperSample::Instance() = GameAssetHelperSample();
+        m_package = DataDir() / "package";
+        RM::ResourceStreamingLocation::SetPackageDataPath(m_package.string());
+    }
+    void TearDown() override
+    {
+        RM::ResourceManager::Reset();
+        GameAssetHelperSample::Instance() = GameAssetHelperSample();
+        EngineTest::TearDown();
+    }
+    void ShipConfig(const std::string& text)
+    {
+        std::filesystem::path file = m_package / "_resources" / "google" / "config" / "resource_config.json";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    // Runs a pre-initialisation with a bar to its report (at most 3000 frames); the bar's fill at
+    // every frame end where it changed.
+    std::optional<bool> Run(std::vector<float>& fills)
+    {
+        auto* object = Engine::SceneObject::Create("PreInit");
+        auto* preInit = object->AddComponent<GameAssetPreInitSample>();
+        auto* bar = Engine::SceneObject::Create("Bar")->AddComponent<Engine::Image>();
+        preInit->_loadingBar = bar;
+        std::optional<bool> done;
+        preInit->Done().Subscribe([&done](bool ok) { done = ok; });
+        preInit->Init();
+        for (int i = 0; i < 3000 && !done; ++i) {
+            if (fills.empty() || fills.back() != bar->FillAmount())
+                fills.push_back(bar->FillAmount());
+            Step();
+        }
+        fills.push_back(bar->FillAmount());
+        return done;
+    }
+
+    std::filesystem::path m_package;
+};
+
+TEST_F(GameAssetPreInitTest, TheBarPassesTheConfigurationThenTheLocationsThenTheBundles)
+{
+    ShipConfig(R"({"LocationDatas": [{"Id": "local", "AssetBundleDatas": []}]})");
+    std::vector<float> fills;
+    EXPECT_EQ(Run(fills), true);
+    EXPECT_TRUE(GameAssetHelperSample::Instance().IsInited);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_FLOAT_EQ(fills.front(), 0.0f);
+    EXPECT_FLOAT_EQ(fills.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "the bar never goes back";
+}
+
+TEST_F(GameAssetPreInitTest, AConfigurationThatCannotBeReadFailsTheStart)
+{
+    std::vector<float> fills;
+    EXPECT_EQ(Run(fills), false);
+    EXPECT_FALSE(GameAssetHelperSample::Instance().IsInited);
+    EXPECT_FLOAT_EQ(fills.back(), 0.0f);
+}
+
+} // namespace

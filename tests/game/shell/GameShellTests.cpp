@@ -1,0 +1,162 @@
+// The game's scene table, the progress holder, and the scene base's mission tick and task
+// completion over a scripted mission control.
+
+#include "engine/scene/SceneObject.h"
+#include "game/shell/GameGenericSceneBase.h"
+#include "game/shell/GameMissionControl.h"
+#include "game/shell/GameStartModule.h"
+#include "game/shell/ProgressModule.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Game;
+using ::testing::ElementsAre;
+
+namespace {
+
+class GameSceneTableTest : public Testing::EngineTest {};
+
+TEST_F(GameSceneTableTest, NineteenRowsInOrderWithTheirEngineScenesAndModules)
+{
+    struct Row {
+        WeppSceneID id;
+        const char* scene;
+        const char* module;
+    };
+    const Row expected[] = {
+        {WeppSceneID::CoverPage, "CoverPage", ""},
+        {WeppSceneID::Map, "Map", "GameMapSceneModule"},
+        {WeppSceneID::DressUp, "Dressup", "WeppDressupSceneModule"},
+        {WeppSceneID::Makeup, "Makeup", "GameMakeupSceneModule"},
+        {WeppSceneID::NailSalon, "Nail", "NailSceneModule"},
+        {WeppSceneID::Spa, "Spa", "SpaSceneModule"},
+        {WeppSceneID::CoverShoot, "CoverShoot", "WeppCoverShootModule"},
+        {WeppSceneID::Kiss, "Kiss", "KissSceneModule"},
+        {WeppSceneID::Dance, "Dance", ""},
+        {WeppSceneID::Gym, "Gym", "GymSceneModule"},
+        {WeppSceneID::Hair, "HairSalon", "GameMakeupSceneModule"},
+        {WeppSceneID::DateGame_Nightclub, "DateGame_Nightclub", "DateGameGameModule"},
+        {WeppSceneID::DateGame_Park, "DateGame_Park", "DateGameGameModule"},
+        {WeppSceneID::DateGame_Home, "DateGame_Home", "DateGameGameModule"},
+        {WeppSceneID::DateGame_Cinema, "DateGame_Cinema", "DateGameGameModule"},
+        {WeppSceneID::DateGame_Restaurant, "DateGame_Restaurant", "DateGameGameModule"},
+        {WeppSceneID::DateGame_School, "DateGame_Story", "DateGameGameModule"},
+        {WeppSceneID::DateGame_GYM, "DateGame_GYM", "DateGameGameModule"},
+        {WeppSceneID::DateGame_Shopping, "DateGame_Shopping", "DateGameGameModule"},
+    };
+    auto* module = Engine::SceneObject::Create("Start")->AddComponent<GameStartModule>();
+    module->InitSceneModuleDatas();
+    const auto& rows = module->SceneConfigDataDic();
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].sceneId, expected[i].id);
+        EXPECT_EQ(rows[i].sceneName, expected[i].scene);
+        EXPECT_EQ(rows[i].moduleType, expected[i].module);
+        EXPECT_TRUE(rows[i].moduleAssetPath.empty());
+        EXPECT_FALSE(rows[i].waitInit);
+    }
+    for (auto marker : {WeppSceneID::BasicSceneStart, WeppSceneID::BasicSceneEnd, WeppSceneID::DateGameStart,
+                        WeppSceneID::DateGameEnd})
+        EXPECT_EQ(module->GetSceneModuleData(marker), nullptr) << ToString(marker);
+}
+
+TEST(ProgressData, KeepsEachSceneOnceAndHandsOutCopies)
+{
+    ProgressData data;
+    EXPECT_EQ(data.originStar, -1);
+    data.AddSceneFinishStar(WeppSceneID::Spa);
+    data.AddSceneFinishStar(WeppSceneID::Spa);
+    data.AddSceneFinishStar(WeppSceneID::Makeup);
+    auto copy = data.SceneFinishStar();
+    copy.push_back(WeppSceneID::Gym);
+    EXPECT_THAT(data.SceneFinishStar(), ElementsAre(WeppSceneID::Spa, WeppSceneID::Makeup));
+    data.CleanSceneFinishStar();
+    EXPECT_TRUE(data.SceneFinishStar().empty());
+}
+
+// Records the ticks and completions asked of it; the current mission has open tasks for `open`.
+class ScriptedMissions : public IGameMissionControl {
+public:
+    WeppSceneID open = WeppSceneID::None;
+    int ticks = 0;
+    std::vector<WeppSceneID> completed;
+    bool HasCurMission() const override { return open != WeppSceneID::None; }
+    bool HasOpenTask(WeppSceneID sceneId) const override { return sceneId == open; }
+    void HandleTaskComplete(WeppSceneID sceneId) override { completed.push_back(sceneId); }
+    void Update(bool) override { ++ticks; }
+};
+
+class TestScene : public GameGenericSceneBase {
+public:
+    void SetScene(WeppSceneID id) { m_SceneID = id; }
+};
+
+class GameSceneBaseTest : public Testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        IGameMissionControl::Install(m_missions);
+    }
+    void TearDown() override
+    {
+        IGameMissionControl::Install(nullptr);
+        EngineTest::TearDown();
+    }
+    TestScene* MakeScene(WeppSceneID id)
+    {
+        auto* scene = Engine::SceneObject::Create("Scene")->AddComponent<TestScene>();
+        scene->SetScene(id);
+        return scene;
+    }
+    std::shared_ptr<ScriptedMissions> m_missions = std::make_shared<ScriptedMissions>();
+};
+
+TEST_F(GameSceneBaseTest, OnlyPlayableScenesTickTheMissionsOnceASecond)
+{
+    const std::pair<WeppSceneID, bool> cases[] = {{WeppSceneID::CoverPage, false},
+                                                  {WeppSceneID::Map, false},
+                                                  {WeppSceneID::BasicSceneStart, true},
+                                                  {WeppSceneID::Spa, true},
+                                                  {WeppSceneID::DateGame_Park, true}};
+    for (const auto& [id, ticks] : cases) {
+        SCOPED_TRACE(ToString(id));
+        auto* scene = MakeScene(id);
+        // The first frame ticks when a second of game time has passed since the start.
+        Step();
+        m_missions->ticks = 0;
+        Step(3 * 60);
+        EXPECT_EQ(m_missions->ticks, ticks ? 3 : 0);
+        Engine::Object::Destroy(scene->GetSceneObject());
+        Step();
+    }
+}
+
+TEST_F(GameSceneBaseTest, AFullBarCompletesTheOpenTaskOfThisSceneOnly)
+{
+    auto* scene = MakeScene(WeppSceneID::Spa);
+    m_missions->open = WeppSceneID::Makeup;
+    scene->MissionComplete();
+    EXPECT_TRUE(scene->IsComplete());
+    EXPECT_TRUE(m_missions->completed.empty());
+    m_missions->open = WeppSceneID::Spa;
+    scene->MissionComplete();
+    EXPECT_THAT(m_missions->completed, ElementsAre(WeppSceneID::Spa));
+}
+
+TEST_F(GameSceneBaseTest, TheNextButtonHidesOnSetUpAndComesBackWhenTheSceneCompletes)
+{
+    auto* button = Engine::SceneObject::Create("ButtonNext");
+    auto* scene = MakeScene(WeppSceneID::Spa);
+    scene->nextButton = button;
+    Step();
+    EXPECT_FALSE(button->ActiveSelf());
+    scene->SceneComplete();
+    EXPECT_TRUE(button->ActiveSelf());
+    Step(61);
+    EXPECT_NEAR(button->GetTransform().LocalScale().x, 1.0f, 0.05f);
+}
+
+} // namespace
