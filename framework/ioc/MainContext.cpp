@@ -18,11 +18,13 @@
 #include "framework/scenes/ObjectPool.h"
 #include "framework/scenes/TestSuite.h"
 #include "framework/scenes/Widgets.h"
+#include "game/dating/DateGameToolKit.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ModelSyncService.h"
 #include "publishing/sdk/AnalyticsService.h"
 #include "publishing/sdk/DoubleUpMysteryBoxCommand.h"
 #include "publishing/sdk/ShowSessionStartCommand.h"
+#include "publishing/sdk/VoveSessionStartSignal.h"
 
 namespace Vostrel {
 
@@ -82,6 +84,8 @@ void MainContext::BindSceneManager()
         .To<FirstSceneLoadedCommand>()
         .To<Publishing::ShowSessionStartCommand>()
         .Once();
+    injection.Bind<Publishing::VoveSessionStartSignal>().ToSingleton().CrossContext();
+    GetCommandBinder().Bind<Publishing::VoveSessionStartSignal>().To<Publishing::ShowSessionStartCommand>();
     injection.Bind<GamePausedSignal>().ToSingleton().CrossContext();
     injection.Bind<GameResumedSignal>().ToSingleton().CrossContext();
     injection.Bind<GameQuitSignal>().ToSingleton().CrossContext();
@@ -197,6 +201,8 @@ void MainContext::BindOwn()
         injection.Bind<ObjectPool>().ToValue(pool).CrossContext();
     injection.Bind<ILogger>().ToValue(std::static_pointer_cast<ILogger>(EngineLogger::Default())).CrossContext();
     injection.Bind<TestSuite>().CrossContext();
+    // The scene buttons of the shell report a mission's start to the map and dating halves.
+    injection.Bind<Game::IGameMissionStartReport>().To<Game::DateGameMissionStartReport>().ToSingleton().CrossContext();
     injection.Bind<TestCase>().CrossContext();
     BindDebugServices(injection);
     ModelBindings::BindCollectGameElements(injection, GetCommandBinder());
