@@ -6,6 +6,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Text.h"
 #include "framework/data/IGameDB.h"
+#include "framework/scenes/ModalViews.h"
 #include "framework/scenes/SoundManager.h"
 #include "game/dating/DateGameToolKit.h"
 #include "game/shell/GameButtonStateControl.h"
@@ -338,6 +339,113 @@ TEST_F(GameCommonControlsTest, TheStartButtonStartsThePlaySessionOnItsFirstTapOn
     button->OnClick();
     EXPECT_EQ(sessions, 1);
     EXPECT_TRUE(Quorvane::WeppGlobalData::m_GamePlayIsStarted);
+}
+
+// A back view that counts its back clicks.
+class CountingBackView : public GameBackView {
+public:
+    void OnBackButtonClick() override { ++clicks; }
+    int clicks = 0;
+};
+
+class GameCommonPopupsTest : public GameCommonControlsTest {
+protected:
+    void SetUp() override
+    {
+        GameCommonControlsTest::SetUp();
+        Quorvane::WeppRoot::GetInstance<Quorvane::WeppUIButtonClickSignal>()->AddListener(
+            [this](Quorvane::IWeppUIButton* button) { clicked.push_back(button); });
+    }
+    // A popup of the game on the modal stack, started and shown.
+    template <class Content> Engine::Ref<Content> Open(const std::string& key)
+    {
+        SceneObject* object = SceneObject::Create(key);
+        object->SetActive(false);
+        object->AddComponent<Vostrel::AppModalView>();
+        SceneObject* panel = SceneObject::Create("Panel");
+        panel->GetTransform().SetParent(&object->GetTransform(), false);
+        auto* content = object->AddComponent<Content>();
+        content->m_ScaleParent = panel;
+        content->m_PopupKey = key;
+        Studio()->popManager->Add(std::make_shared<Vostrel::AppModalHandle>(object), true, true);
+        Step(40);
+        return Engine::Ref<Content>(content);
+    }
+    std::vector<Quorvane::IWeppUIButton*> clicked;
+};
+
+TEST_F(GameCommonPopupsTest, ThePopupButtonOpensThePopupOfItsKeyAndAnEmptyKeyDoesNothing)
+{
+    auto* button = SceneObject::Create("Popup")->AddComponent<GamePopupButton>();
+    Step();
+    button->OnClick();
+    Step(2);
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_FALSE(Quorvane::WeppMainController::isPopupShowing());
+
+    button->SetButtonKey("GamePopups/GenericDialog");
+    button->MaskType = Vostrel::IModalMaskType::NonMasked;
+    button->OnClick();
+    Step(2);
+    EXPECT_THAT(clicked, ElementsAre(button));
+    EXPECT_TRUE(Quorvane::WeppMainController::isPopupShowing());
+}
+
+TEST_F(GameCommonPopupsTest, TheBackKeyOfACommonPopupClosesItAndTapsItsBackButton)
+{
+    auto* back = SceneObject::Create("Back")->AddComponent<Quorvane::WeppUINormalButton>();
+    Engine::Ref<CommonGenericPopup> popup = Open<CommonGenericPopup>("Common");
+    popup->backButton = back;
+    Studio()->SetTouchEnable(false);
+    EXPECT_TRUE(popup->OnBackButtonPress());
+    EXPECT_FALSE(popup->IsClosing());
+    EXPECT_TRUE(clicked.empty());
+
+    Studio()->SetTouchEnable(true);
+    EXPECT_TRUE(popup->OnBackButtonPress());
+    EXPECT_TRUE(popup->IsClosing());
+    EXPECT_THAT(clicked, ElementsAre(back));
+}
+
+TEST_F(GameCommonPopupsTest, TheAchievementsButtonClosesThePopupBeforeOpeningTheAchievements)
+{
+    Engine::Ref<ViewAchievementsPopup> popup = Open<ViewAchievementsPopup>("ViewAchievements");
+    popup->OnButtonClickWithButtonName("ShowAchievement");
+    EXPECT_FALSE(popup->IsClosing()) << "the key is compared exactly";
+    popup->OnButtonClickWithButtonName("showachievement");
+    EXPECT_TRUE(popup->IsClosing());
+    EXPECT_FALSE(Log().ContainsAny("AchievementPopup"));
+    Step(40);
+    EXPECT_FALSE(popup);
+    EXPECT_TRUE(Log().ContainsAny("AchievementPopup")) << "the achievements are asked for once the popup closed";
+}
+
+TEST_F(GameCommonPopupsTest, ABackViewTakesEveryBackPressAndClicksOnlyWithTouchOn)
+{
+    auto* view = SceneObject::Create("BackView")->AddComponent<CountingBackView>();
+    Step();
+    ASSERT_NE(view->backButtonService, nullptr);
+    Studio()->SetTouchEnable(false);
+    EXPECT_TRUE(view->HandleBackButtonPress());
+    EXPECT_EQ(view->clicks, 0);
+    Studio()->SetTouchEnable(true);
+    EXPECT_TRUE(view->HandleBackButtonPress());
+    EXPECT_EQ(view->clicks, 1);
+}
+
+TEST_F(GameCommonPopupsTest, TheInterstitialSwitchHidesWithoutGodMode)
+{
+    SceneObject* object = SceneObject::Create("Interstitial");
+    SceneObject* label = SceneObject::Create("Label");
+    label->GetTransform().SetParent(&object->GetTransform(), false);
+    label->AddComponent<Engine::Text>();
+    auto* button = object->AddComponent<GameShowInterstitialButton>();
+    Step();
+    EXPECT_FALSE(object->ActiveSelf());
+    ASSERT_NE(button->nameText.Get(), nullptr);
+    EXPECT_EQ(button->nameText->GetText(), "Show Interstitial:true");
+    button->OnClick();
+    EXPECT_EQ(button->nameText->GetText(), "Show Interstitial:true") << "no switch without god mode";
 }
 
 } // namespace
