@@ -1,5 +1,7 @@
 #include "studio/ui/QzGuide.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
@@ -8,6 +10,8 @@
 #include "studio/ui/QzAction.h"
 #include "studio/ui/QzTool.h"
 #include "studio/ui/RectTransformExtensions.h"
+
+#include <algorithm>
 
 namespace Quorvane {
 namespace {
@@ -36,6 +40,15 @@ const Engine::TypeRegistrar<QzGuideDrag, Engine::Component>
             .Field("m_SpriteList", &QzGuideDrag::m_SpriteList)
             .Field("FingerLoop", &QzGuideDrag::FingerLoop)
             .Field("FingerMaxNum", &QzGuideDrag::FingerMaxNum);
+    });
+const Engine::TypeRegistrar<GuideCircle, Engine::Component>
+    s_pulse("GuideCircle", [](Engine::TypeBuilder<GuideCircle>& t) {
+        t.Field("StartScale", &GuideCircle::StartScale)
+            .Field("EndScale", &GuideCircle::EndScale)
+            .Field("m_time", &GuideCircle::m_time)
+            .Field("m_delaytime", &GuideCircle::m_delaytime)
+            .Field("m_StartColor", &GuideCircle::m_StartColor)
+            .Field("m_EndAlpha", &GuideCircle::m_EndAlpha);
     });
 const Engine::TypeRegistrar<QzGuideManager, Engine::Component>
     s_manager("QzGuideManager", [](Engine::TypeBuilder<QzGuideManager>& t) {
@@ -400,6 +413,52 @@ void QzGuideManager::Stop()
     HideMirrorTouch();
     if (QzGuideDrag* drag = m_GuideDrag.Get())
         drag->Stop();
+}
+
+void GuideCircle::OnEnable()
+{
+    Engine::Debug::Log("GuideCircle: pulse on " + GetSceneObject()->Name());
+    if (m_running)
+        return;
+    m_running = true;
+    m_Routine = StartRoutine(Pulse(Ref<GuideCircle>(this)));
+}
+
+void GuideCircle::OnDisable()
+{
+    m_running = false;
+    StopRoutine(m_Routine);
+    QzAction::Stop(GetSceneObject());
+    GetTransform().SetLocalScale(StartScale);
+}
+
+Engine::Routine GuideCircle::Pulse(Ref<GuideCircle> self)
+{
+    QzAction::Stop(self->GetSceneObject());
+    while (self) {
+        self->GetTransform().SetLocalScale(self->StartScale);
+        QzAction::ScaleTo(self->GetSceneObject(), self->EndScale, self->m_time, QzAction::Ease::Linear)
+            .SetIgnoreTimeScale(true);
+        Engine::Image* image = self->GetSceneObject()->GetComponent<Engine::Image>();
+        if (image)
+            image->SetColor(self->m_StartColor);
+        for (float t = 0; self && t < self->m_time;) {
+            co_yield Engine::WaitForNextFrame{};
+            if (!self)
+                co_return;
+            t = std::min(t + Engine::Time::UnscaledDeltaTime(), self->m_time);
+            const float span = self->m_time > 0 ? t / self->m_time : 1.0f;
+            const float alpha = self->m_EndAlpha.a + (1 - span) * (self->m_StartColor.a - self->m_EndAlpha.a);
+            if ((image = self->GetSceneObject()->GetComponent<Engine::Image>()))
+                image->SetColor(Engine::Color(1, 1, 1, alpha));
+        }
+        if (!self)
+            co_return;
+        if (self->m_time <= 0 && self->m_delaytime <= 0)
+            co_yield Engine::WaitForNextFrame{}; // a pulse of no length still takes a frame
+        else
+            co_yield Engine::WaitForSecondsRealtime{self->m_delaytime};
+    }
 }
 
 } // namespace Quorvane

@@ -164,4 +164,25 @@ private:
     Engine::RoutineHandle m_OnceFingerRoutine;
 };
 
+// A ring that pulses by itself while enabled: it grows from StartScale to EndScale while fading
+// from m_StartColor's alpha to m_EndAlpha's, rests m_delaytime and starts again, all on unscaled
+// time. Disabled, it is back at StartScale.
+class GuideCircle : public Engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Engine::Vector3 StartScale{1, 1, 1};
+    Engine::Vector3 EndScale{1, 1, 1};
+    float m_time = 0.5f;
+    float m_delaytime = 0;
+    Engine::Color m_StartColor = Engine::Color::White();
+    Engine::Color m_EndAlpha{1, 1, 1, 0};
+    Engine::RoutineHandle m_Routine;
+
+private:
+    static Engine::Routine Pulse(Engine::Ref<GuideCircle> self);
+    bool m_running = false;
+};
+
 } // namespace Quorvane

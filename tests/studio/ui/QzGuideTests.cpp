@@ -3,9 +3,15 @@
 
 #include "studio/ui/QzGuide.h"
 
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "studio/ui/QzTool.h"
+#include "studio/ui/RectTransformExtensions.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -157,6 +163,48 @@ TEST_F(QzGuideTest, TheDragHintPressesThroughItsFramesAndEndsAfterItsCycles)
     EXPECT_FALSE(ShownAt(hand->GetSceneObject(), 2.1f)) << "the hand hides between cycles";
     EXPECT_TRUE(ShownAt(root, 4.2f));
     EXPECT_FALSE(ShownAt(root, 4.4f));
+}
+
+TEST_F(QzGuideTest, APulseRingGrowsAndFadesOnRealTimeThenRestsAndStartsOver)
+{
+    Engine::Time::SetTimeScale(0);
+    SceneObject* ring = SceneObject::Create("Ring");
+    ring->SetActive(false);
+    auto* image = ring->AddComponent<Engine::Image>();
+    auto* pulse = ring->AddComponent<GuideCircle>();
+    pulse->EndScale = Vector3(2, 2, 2);
+    pulse->m_delaytime = 0.5f;
+    ring->SetActive(true);
+    struct Sample {
+        float at, scale, alpha;
+    };
+    for (const Sample& s : {Sample{0.25f, 1.5f, 0.5f}, Sample{0.75f, 2, 0}, Sample{1.125f, 1.25f, 0.75f}}) {
+        SCOPED_TRACE(s.at);
+        ShownAt(ring, s.at);
+        EXPECT_NEAR(ring->GetTransform().LocalScale().x, s.scale, 0.05f);
+        EXPECT_NEAR(image->GetColor().a, s.alpha, 0.05f);
+    }
+    ring->SetActive(false);
+    ExpectVector(ring->GetTransform().LocalScale(), Vector3(1, 1, 1));
+    Engine::Time::SetTimeScale(1);
+}
+
+TEST_F(QzGuideTest, TheGuideAreaBlocksFromTheSpotsTopEdgeToTheWindowsTop)
+{
+    Engine::Screen::SetResolution(1000, 2000);
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Engine::RectTransform>();
+    canvas->AddComponent<Engine::Canvas>();
+    Step();
+    ASSERT_EQ(QzTool::GetWindowSize(), Engine::Vector2(1000, 2000));
+    SceneObject* area = Child(canvas, "Area");
+    area->AddComponent<Engine::RectTransform>();
+    auto* guideArea = area->AddComponent<QzGuideArea>();
+    SceneObject* up = Child(area, "Up");
+    guideArea->Collider_Up = up->AddComponent<Engine::RectTransform>();
+    guideArea->SetArea(Vector3(0, 100, 0), Engine::Vector2(200, 200));
+    EXPECT_EQ(Vostrel::RectTransformExtensions::GetSize(*guideArea->Collider_Up), Engine::Vector2(1000, 800));
+    EXPECT_FLOAT_EQ(up->GetTransform().LocalPosition().y, 500);
 }
 
 } // namespace
