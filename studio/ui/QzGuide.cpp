@@ -189,8 +189,8 @@ void QzGuideDrag::Play(Vector3 start, Vector3 end, bool loop)
     FingerLoop = loop;
     FingerStartPos = start;
     FingerEndPos = end;
-    GetTransform().SetPosition(start);
     GetSceneObject()->SetActive(true);
+    GetTransform().SetPosition(start);
     m_DragRoutine = StartRoutine(DragLoop(Ref<QzGuideDrag>(this)));
 }
 
@@ -349,8 +349,9 @@ void QzGuideManager::PlaceAndShow(Engine::SceneObject* hand, Vector3 position)
 {
     if (!hand)
         return;
-    hand->GetTransform().SetPosition(position);
+    // Shown first: an interface element lays itself out again when it is enabled.
     hand->SetActive(true);
+    hand->GetTransform().SetPosition(position);
 }
 
 void QzGuideManager::ShowArea(Engine::SceneObject* hand, Engine::Vector2 size)

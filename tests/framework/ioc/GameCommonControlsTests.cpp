@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/data/IGameDB.h"
 #include "framework/scenes/ModalViews.h"
@@ -13,6 +14,7 @@
 #include "game/shell/GameCommonButtons.h"
 #include "game/shell/GameStartButton.h"
 #include "game/shell/GuideData.h"
+#include "game/shell/GuideManager.h"
 #include "platform/tween/Tweens.h"
 #include "publishing/sdk/AnalyticsService.h"
 #include "studio/core/WeppGlobalData.h"
@@ -339,6 +341,73 @@ TEST_F(GameCommonControlsTest, TheStartButtonStartsThePlaySessionOnItsFirstTapOn
     button->OnClick();
     EXPECT_EQ(sessions, 1);
     EXPECT_TRUE(Quorvane::WeppGlobalData::m_GamePlayIsStarted);
+}
+
+class GuideOverlayTest : public GameCommonControlsTest {
+protected:
+    void SetUp() override
+    {
+        GameCommonControlsTest::SetUp();
+        SceneObject* root = SceneObject::Create("Guide");
+        root->SetActive(false);
+        SceneObject* mask = SceneObject::Create("Mask");
+        mask->GetTransform().SetParent(&root->GetTransform(), false);
+        SceneObject* panel = SceneObject::Create("Panel");
+        panel->GetTransform().SetParent(&root->GetTransform(), false);
+        overlay = root->AddComponent<GuideManager>();
+        overlay->mMask = mask->AddComponent<Engine::Image>();
+        overlay->guidePanel = panel;
+        root->SetActive(true);
+        Step();
+    }
+    GuideManager* overlay = nullptr;
+};
+
+TEST_F(GuideOverlayTest, TheOverlayLiftsATargetOnceAndPutsItBackWhenHidden)
+{
+    ASSERT_NE(overlay->GuideHand(), nullptr) << "the hand comes from the guide template";
+    EXPECT_FALSE(overlay->mMask->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(overlay->guidePanel->ActiveSelf());
+    EXPECT_FLOAT_EQ(overlay->mMask->GetColor().a, 0);
+    overlay->SetGuideEnable(true);
+
+    SceneObject* shelf = SceneObject::Create("Shelf");
+    shelf->GetTransform().SetPosition(Engine::Vector3(30, 40, 0));
+    SceneObject* target = SceneObject::Create("Target");
+    target->GetTransform().SetParent(&shelf->GetTransform(), false);
+    target->SetActive(false);
+    overlay->ShowGuide(target, false);
+    overlay->ShowGuide(target, true);
+    EXPECT_TRUE(target->ActiveSelf());
+    EXPECT_EQ(target->GetTransform().Parent(), &overlay->guidePanel->GetTransform());
+    EXPECT_EQ(target->GetTransform().Position(), Engine::Vector3(30, 40, 0));
+    SceneObject* touch = overlay->GuideHand()->targetTouch.Get();
+    EXPECT_TRUE(touch->ActiveSelf());
+    EXPECT_EQ(touch->GetTransform().Position(), Engine::Vector3(30, 40, 0));
+    EXPECT_FALSE(overlay->GuideHand()->targetMirrorTouch->ActiveSelf()) << "the second lift was ignored";
+    Step(20);
+    EXPECT_NEAR(overlay->mMask->GetColor().a, 0.5f, 1e-3f);
+
+    overlay->HideGuide();
+    EXPECT_EQ(target->GetTransform().Parent(), &shelf->GetTransform());
+    EXPECT_FLOAT_EQ(overlay->mMask->GetColor().a, 0);
+    EXPECT_FALSE(touch->ActiveSelf());
+}
+
+TEST_F(GuideOverlayTest, TheTenthTouchBeforeTheGuidesEndSkipsThemForGood)
+{
+    auto down = Quorvane::WeppRoot::GetInstance<Quorvane::DownEventSignal>();
+    ASSERT_NE(down, nullptr);
+    overlay->SetGuideEnable(true);
+    for (int touch = 1; touch <= 9; ++touch)
+        down->Dispatch({});
+    EXPECT_TRUE(overlay->guidePanel->ActiveSelf());
+    down->Dispatch({});
+    EXPECT_FALSE(overlay->guidePanel->ActiveSelf());
+    EXPECT_EQ(Record()->GetInt("CurrentGuideIndex"), 100);
+    EXPECT_TRUE(GuideData::Instance().GuideOver());
+    down->Dispatch({});
+    EXPECT_EQ(overlay->TouchTime(), 10) << "touches after the guides are not counted";
 }
 
 // A back view that counts its back clicks.
