@@ -338,7 +338,9 @@ Engine::Routine QzGuideManager::OnceFinger(Ref<QzGuideManager> self)
     Engine::SceneObject* finger = self->targetFinger.Get();
     if (!finger)
         co_return;
+    const Vector3 start = finger->GetTransform().Position();
     finger->SetActive(true);
+    finger->GetTransform().SetPosition(start); // an interface element lays itself out when enabled
     QzAction::Move(finger, self->FingerEndPos, 0.8f, QzAction::Ease::Linear);
     co_yield Engine::WaitForSeconds{1.0f};
     if (self && self->targetFinger)

@@ -135,6 +135,11 @@ TEST_F(QzGuideTest, TheFingerSlidesItsPathThreeTimesAtFivePointTwoUnitsASecond)
     EXPECT_TRUE(ShownAt(finger, 7.5f));
     EXPECT_FALSE(ShownAt(finger, 7.7f)) << "hidden after three cycles of 2.5 s";
 
+    guide->StartOnceFingerTip(Vector3(2, 0, 0), Vector3(10, 0, 0));
+    EXPECT_TRUE(ShownAt(finger, 8.1f));
+    EXPECT_NEAR(finger->GetTransform().Position().x, 6, 0.2f) << "halfway through its 0.8 s slide";
+    EXPECT_FALSE(ShownAt(finger, 8.8f)) << "hidden a second after it started";
+
     guide->ShowFinger(Vector3(0, 0, 0), Vector3(1, 0, 0), true);
     EXPECT_TRUE(ShownAt(finger, 60.0f)) << "a looping finger goes on";
     guide->Stop();
