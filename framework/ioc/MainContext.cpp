@@ -18,6 +18,7 @@
 #include "framework/scenes/ObjectPool.h"
 #include "framework/scenes/TestSuite.h"
 #include "framework/scenes/Widgets.h"
+#include "game/dating/DateGameToolKit.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ModelSyncService.h"
 #include "publishing/sdk/AnalyticsService.h"
@@ -201,6 +202,8 @@ void MainContext::BindOwn()
         injection.Bind<ObjectPool>().ToValue(pool).CrossContext();
     injection.Bind<ILogger>().ToValue(std::static_pointer_cast<ILogger>(EngineLogger::Default())).CrossContext();
     injection.Bind<TestSuite>().CrossContext();
+    // The scene buttons of the shell report a mission's start to the map and dating halves.
+    injection.Bind<Game::IGameMissionStartReport>().To<Game::DateGameMissionStartReport>().ToSingleton().CrossContext();
     injection.Bind<TestCase>().CrossContext();
     BindDebugServices(injection);
     ModelBindings::BindCollectGameElements(injection, GetCommandBinder());

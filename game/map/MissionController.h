@@ -8,8 +8,12 @@
 
 namespace Game {
 
-// One mission of the map: a couple and its tasks.
-struct MissionData {};
+// One mission of the map: a couple and its tasks. A mission in slot i has the id i.
+struct MissionData {
+    int m_id = 0;
+
+    int ID() const { return m_id; }
+};
 
 class MissionController : public Vostrel::Singleton<MissionController, Quorvane::SingletonBase> {
 public:
