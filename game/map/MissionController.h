@@ -9,13 +9,22 @@
 namespace Game {
 
 // One mission of the map: a couple and its tasks.
-struct MissionData {};
+struct MissionData {
+    // Child tasks of the mission that are finished.
+    int GetChildTaskCompleteCount() const { return 0; }
+};
 
 class MissionController : public Vostrel::Singleton<MissionController, Quorvane::SingletonBase> {
 public:
     void Init() override {}
     // The mission currently played, or null.
     MissionData* GetCurMissionData() const { return nullptr; }
+    // Whether the selected mission is a gold mission.
+    bool HasGoldMission() const { return m_hasGoldMission; }
+    void SetHasGoldMission(bool value) { m_hasGoldMission = value; }
+
+private:
+    bool m_hasGoldMission = false;
 };
 
 } // namespace Game
