@@ -421,16 +421,27 @@ std::string CupidLevelControl::GetDressUpKey(EDressupCategory category, GameRole
 
 void CupidLevelControl::InitGameItemData(const Quorvane::WeppRoleDressSceneHolder* commonSceneHolder)
 {
-    if (m_initGameData || !commonSceneHolder)
+    if (commonSceneHolder)
+        InitGameItemData(commonSceneHolder->CategoryItemHolderDic());
+}
+
+const Quorvane::WeppRoleDressItemList* CupidLevelControl::ItemsOf(const std::string& holderKey) const
+{
+    return holderKey.empty() ? nullptr : m_categoryItems.Find(holderKey);
+}
+
+void CupidLevelControl::InitGameItemData(const Quorvane::WeppCategoryItemMap& categoryItems)
+{
+    if (m_initGameData)
         return;
     auto record = RecordStateModel();
     const std::vector<std::string> gained = record ? record->GainCupidDressList() : std::vector<std::string>();
     const std::vector<std::string> gainedRv = record ? record->GainCupidRvDressList() : std::vector<std::string>();
-    m_commonSceneHolder = commonSceneHolder;
+    m_categoryItems = categoryItems;
 
     auto dressStep = [&](GameRoleID role, EDressupCategory category) {
         const std::string key = GameDressupData::GetHolderKeyByRoleIdAndCategory(role, category);
-        const auto* holders = key.empty() ? nullptr : commonSceneHolder->GetItemHolders(key);
+        const auto* holders = ItemsOf(key);
         if (!holders)
             return;
         int position = 0;
@@ -457,8 +468,8 @@ void CupidLevelControl::InitGameItemData(const Quorvane::WeppRoleDressSceneHolde
     for (EDressupCategory category : GirlCategories)
         dressStep(GameRoleID::Wepp, category);
     for (EDressupCategory category : CupidCategories)
-        if (const auto* holders = commonSceneHolder->GetItemHolders(
-                GameDressupData::GetHolderKeyByRoleIdAndCategory(GameRoleID::Cupid, category)))
+        if (const auto* holders =
+                ItemsOf(GameDressupData::GetHolderKeyByRoleIdAndCategory(GameRoleID::Cupid, category)))
             for (Quorvane::WeppRoleDressItemHolder* holder : *holders)
                 if (holder && !IsIgnored(holder->id))
                     m_cupidDressList.push_back(std::make_shared<CupidLevelGiftDressData>(holder));
@@ -719,15 +730,12 @@ bool CupidLevelControl::GetNewNailCategory(NailCategory& category) const
 
 bool CupidLevelControl::GetDressCategoryById(const std::string& id, EDressupCategory& category, GameRoleID& role) const
 {
-    if (!m_commonSceneHolder)
-        return false;
     for (GameRoleID candidateRole : {GameRoleID::Wepp, GameRoleID::Mark})
         for (int c = 1; c <= 22; ++c) {
             if (c == 9 || c == 10 || c == 16)
                 continue;
             const auto candidate = static_cast<EDressupCategory>(c);
-            const auto* holders = m_commonSceneHolder->GetItemHolders(
-                GameDressupData::GetHolderKeyByRoleIdAndCategory(candidateRole, candidate));
+            const auto* holders = ItemsOf(GameDressupData::GetHolderKeyByRoleIdAndCategory(candidateRole, candidate));
             if (!holders)
                 continue;
             for (const auto* holder : *holders)

@@ -106,8 +106,11 @@ public:
     void AddIgnoreGift();
 
     // --- Item locks, ownership and "new" marks.
-    // Builds lock types and gift pools from the characters' common dress scene holder, once.
+    // Builds lock types and gift pools from the characters' common dress scene holder, once; a
+    // null holder leaves the build for a later call.
     void InitGameItemData(const Quorvane::WeppRoleDressSceneHolder* commonSceneHolder);
+    // The same from the holder's item lists by holder key.
+    void InitGameItemData(const Quorvane::WeppCategoryItemMap& categoryItems);
     Quorvane::WeppLockType GetItemLockType(const std::string& id) const;
     Quorvane::WeppLockType GetWeppLockType(GameRoleID role, EDressupCategory category, int position) const;
     Quorvane::WeppLockType GetWeppLockType(GameRoleID role, NailCategory category, int position) const;
@@ -180,7 +183,8 @@ private:
     std::map<NailCategory, bool> m_nailCategoryIsNewDic;
     bool m_showNewCupidItem = false;
     std::unique_ptr<GameMakeupData> m_makeupData;
-    const Quorvane::WeppRoleDressSceneHolder* m_commonSceneHolder = nullptr;
+    const Quorvane::WeppRoleDressItemList* ItemsOf(const std::string& holderKey) const;
+    Quorvane::WeppCategoryItemMap m_categoryItems;
 };
 
 } // namespace Game
