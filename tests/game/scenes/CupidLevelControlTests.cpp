@@ -361,3 +361,47 @@ TEST_F(CupidLevelControlTest, BlendShapeRulesFollowTheWornPartner)
 }
 
 } // namespace
+
+namespace {
+
+class ShippedCupidConfigTest : public Testing::EngineTest {};
+
+TEST_F(ShippedCupidConfigTest, EveryShippedConfigurationLoadsAndFitsTheRecords)
+{
+    CupidLevelControl control;
+    control.Init();
+    EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
+    ASSERT_NE(control.LevelConfig(), nullptr);
+    EXPECT_FALSE(control.LevelConfig()->data_list.empty());
+    ASSERT_NE(control.ItemUnlockConfig(), nullptr);
+    EXPECT_EQ(control.ItemUnlockConfig()->GetWeppLockType(GameRoleID::Wepp, EDressupCategory::Hat, 1),
+              WeppLockType::RV);
+    ASSERT_NE(control.CouplesNameConfig(), nullptr);
+    EXPECT_EQ(control.CouplesNameConfig()->girls.size(), control.CouplesNameConfig()->boys.size());
+    ASSERT_NE(control.MissionConfig(), nullptr);
+    ASSERT_NE(control.MissionConfig()->GetMissionConfigDataByID(1), nullptr);
+    ASSERT_NE(control.ItemColorConfig(), nullptr);
+    EXPECT_NE(control.ItemColorConfig()->GetItemColorData("DressUp_Tops"), nullptr);
+    ASSERT_NE(control.RandomCategoryConfig(), nullptr);
+    EXPECT_NE(control.RandomCategoryConfig()->GetCategoryInfos("DressUp_Girl"), nullptr);
+    EXPECT_NE(control.BlendShapeConfig(), nullptr);
+    ASSERT_NE(control.UnlockRatePool(), nullptr);
+    // Every gift category the pool names is a key the inventory build files gifts under.
+    std::vector<std::string> keys;
+    for (const auto& row : control.UnlockRatePool()->unlock_data)
+        for (const auto* list : {&row.du_categories, &row.mu_categories, &row.nail_categories})
+            keys.insert(keys.end(), list->begin(), list->end());
+    for (const auto* list : {&control.UnlockRatePool()->all_dress_category, &control.UnlockRatePool()->all_mu_category,
+                             &control.UnlockRatePool()->all_nail_category})
+        keys.insert(keys.end(), list->begin(), list->end());
+    for (const std::string& key : keys) {
+        const auto split = key.find('_');
+        const std::string prefix = key.substr(0, split);
+        const bool dressKey = split != std::string::npos && (prefix == "girl" || prefix == "boy" || prefix == "cupid");
+        EXPECT_TRUE(dressKey || key == "Lipstick" || key == "Eyeshadow" || key == "Cheek" || key == "Beards" ||
+                    key == "Hair_Boy" || key == "Polish" || key == "Pattern" || key == "Ring")
+            << key;
+    }
+}
+
+} // namespace
