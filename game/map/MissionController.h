@@ -4,6 +4,7 @@
 // The map does not offer missions yet, so there is never a current one.
 
 #include "framework/core/Singleton.h"
+#include "studio/core/WeppIds.h"
 #include "studio/ui/SingletonBase.h"
 
 namespace Game {
@@ -22,6 +23,8 @@ public:
     // Whether the selected mission is a gold mission.
     bool HasGoldMission() const { return m_hasGoldMission; }
     void SetHasGoldMission(bool value) { m_hasGoldMission = value; }
+    // Marks the selected mission's task of the scene complete; without a selected mission, nothing.
+    void HandleTaskComplete(WeppSceneID) {}
 
 private:
     bool m_hasGoldMission = false;
