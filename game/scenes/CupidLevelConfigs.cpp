@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace Game {
 
@@ -110,20 +109,15 @@ const MissionConfigData* MissionConfig::GetMissionConfigDataByID(int id) const
 
 void ItemColorConfig::InitCategoryItemColor()
 {
-    auto number3 = [](int n) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%03d", n);
-        return std::string(buffer);
-    };
     for (const ItemColorData& row : color_item) {
         const bool byCategory = row.random_info % 10 == 1;
         const bool byColor = row.random_info >= 10 && row.random_info <= 19;
         if (byCategory && byColor)
-            m_categoryItemColor[row.scene + "_" + row.category + "_" + number3(row.color_id)].push_back(row.item_id);
+            m_categoryItemColor[row.scene + "_" + row.category + "_" + FormatD3(row.color_id)].push_back(row.item_id);
         if (byCategory)
             m_categoryItemColor[row.scene + "_" + row.category].push_back(row.item_id);
         if (byColor)
-            m_categoryItemColor[row.scene + "_" + number3(row.color_id)].push_back(row.item_id);
+            m_categoryItemColor[row.scene + "_" + FormatD3(row.color_id)].push_back(row.item_id);
     }
 }
 

@@ -640,6 +640,13 @@ template <class K> bool Mark(const std::map<K, bool>& marks, const K& key)
     auto it = marks.find(key);
     return it != marks.end() && it->second;
 }
+// Clears a mark that exists; adds none.
+template <class K> void ClearMark(std::map<K, bool>& marks, const K& key)
+{
+    auto it = marks.find(key);
+    if (it != marks.end())
+        it->second = false;
+}
 } // namespace
 
 bool CupidLevelControl::CheckIsNewCategoryDressUp(EDressupCategory category, GameRoleID role) const
@@ -659,23 +666,14 @@ bool CupidLevelControl::CheckIsNewCategoryNail(NailCategory category) const
 
 void CupidLevelControl::ResetCategoryNewFlag(EDressupCategory category, GameRoleID role)
 {
-    auto it = m_dressCategoryIsNewDic.find(GetDressUpKey(category, role));
-    if (it != m_dressCategoryIsNewDic.end())
-        it->second = false;
+    ClearMark(m_dressCategoryIsNewDic, GetDressUpKey(category, role));
 }
 
-void CupidLevelControl::ResetCategoryNewFlag(NailCategory category)
-{
-    auto it = m_nailCategoryIsNewDic.find(category);
-    if (it != m_nailCategoryIsNewDic.end())
-        it->second = false;
-}
+void CupidLevelControl::ResetCategoryNewFlag(NailCategory category) { ClearMark(m_nailCategoryIsNewDic, category); }
 
 void CupidLevelControl::ResetCategoryNewFlag(WeppMakeupCategory category)
 {
-    auto it = m_makeUpCategoryIsNewDic.find(category);
-    if (it != m_makeUpCategoryIsNewDic.end())
-        it->second = false;
+    ClearMark(m_makeUpCategoryIsNewDic, category);
 }
 
 void CupidLevelControl::ResetCategoryBySceneType(WeppSceneID scene, GameRoleID role)

@@ -5,16 +5,12 @@
 
 namespace Game {
 
-namespace {
-
-std::string Number3(int n)
+std::string FormatD3(int number)
 {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%03d", n);
+    std::snprintf(buffer, sizeof buffer, "%03d", number);
     return buffer;
 }
-
-} // namespace
 
 std::string ToString(GameRoleID role)
 {
@@ -73,7 +69,7 @@ int NailCategoryExtensions::GetCount(NailCategory category)
 int NailCategoryExtensions::GetStartIndex(NailCategory category) { return category == NailCategory::Shape ? 2 : 1; }
 
 NailItemData::NailItemData(NailCategory category, int textureIndex, int sortIndex)
-    : id(ToString(category) + "_" + Number3(textureIndex)), category(category), texture_index(textureIndex),
+    : id(ToString(category) + "_" + FormatD3(textureIndex)), category(category), texture_index(textureIndex),
       sort_index(sortIndex)
 {
 }
@@ -114,7 +110,7 @@ GameMakeupData::GameMakeupData()
             auto item = std::make_shared<Quorvane::WeppMakeupItemData>();
             item->m_Index = i;
             item->Category = run.category;
-            item->m_id = run.prefix + Number3(i + run.first);
+            item->m_id = run.prefix + FormatD3(i + run.first);
             list.push_back(std::move(item));
         }
     }
@@ -124,7 +120,7 @@ GameMakeupData::GameMakeupData()
         auto item = std::make_shared<Quorvane::WeppMakeupItemData>();
         item->m_Index = index;
         item->Category = WeppMakeupCategory::Hair_Boy;
-        item->m_id = "boy_hair_" + Number3(index + 1);
+        item->m_id = "boy_hair_" + FormatD3(index + 1);
         boyHair.push_back(std::move(item));
     }
 }

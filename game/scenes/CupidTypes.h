@@ -18,6 +18,8 @@ namespace Game {
 enum class GameRoleID : int32_t { Wepp = 0, Mark = 101, Cupid = 200 };
 // "Wepp", "Mark", "Cupid"; the number as text for any other id.
 std::string ToString(GameRoleID role);
+// The number with at least three digits ("007").
+std::string FormatD3(int number);
 
 enum class EDressupCategory : int32_t {
     None = 0,
@@ -110,22 +112,24 @@ private:
     Quorvane::WeppRoleDressItemHolder* m_holder;
 };
 
-class CupidLevelGiftMuData final : public CupidLevelGiftDataBase {
+// A gift known by its id alone: a make-up or a nail item.
+class CupidLevelGiftIdData : public CupidLevelGiftDataBase {
 public:
-    explicit CupidLevelGiftMuData(std::string id) : CupidLevelGiftDataBase(EGiftType::Makeup), m_id(std::move(id)) {}
+    CupidLevelGiftIdData(EGiftType type, std::string id) : CupidLevelGiftDataBase(type), m_id(std::move(id)) {}
     std::string GetID() const override { return m_id; }
 
 private:
     std::string m_id;
 };
 
-class CupidLevelGiftNailData final : public CupidLevelGiftDataBase {
+class CupidLevelGiftMuData final : public CupidLevelGiftIdData {
 public:
-    explicit CupidLevelGiftNailData(std::string id) : CupidLevelGiftDataBase(EGiftType::Nail), m_id(std::move(id)) {}
-    std::string GetID() const override { return m_id; }
+    explicit CupidLevelGiftMuData(std::string id) : CupidLevelGiftIdData(EGiftType::Makeup, std::move(id)) {}
+};
 
-private:
-    std::string m_id;
+class CupidLevelGiftNailData final : public CupidLevelGiftIdData {
+public:
+    explicit CupidLevelGiftNailData(std::string id) : CupidLevelGiftIdData(EGiftType::Nail, std::move(id)) {}
 };
 
 class CupidLevelGiftPotionData final : public CupidLevelGiftDataBase {
