@@ -4,6 +4,7 @@
 // The map does not offer missions yet, so there is never a current one.
 
 #include "framework/core/Singleton.h"
+#include "studio/core/WeppIds.h"
 #include "studio/ui/SingletonBase.h"
 
 namespace Game {
@@ -13,6 +14,8 @@ struct MissionData {
     int m_id = 0;
 
     int ID() const { return m_id; }
+    // Child tasks of the mission that are finished.
+    int GetChildTaskCompleteCount() const { return 0; }
 };
 
 class MissionController : public Vostrel::Singleton<MissionController, Quorvane::SingletonBase> {
@@ -20,6 +23,14 @@ public:
     void Init() override {}
     // The mission currently played, or null.
     MissionData* GetCurMissionData() const { return nullptr; }
+    // Whether the selected mission is a gold mission.
+    bool HasGoldMission() const { return m_hasGoldMission; }
+    void SetHasGoldMission(bool value) { m_hasGoldMission = value; }
+    // Marks the selected mission's task of the scene complete; without a selected mission, nothing.
+    void HandleTaskComplete(WeppSceneID) {}
+
+private:
+    bool m_hasGoldMission = false;
 };
 
 } // namespace Game
