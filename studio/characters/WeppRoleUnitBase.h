@@ -1,0 +1,22 @@
+#pragma once
+
+// A part of a character (its dress, its body): a view on the character's own object that knows
+// the character it belongs to. The character adds its units and initialises each once.
+
+#include "engine/scene/Object.h"
+#include "framework/kernel/GameView.h"
+
+namespace Quorvane {
+
+class WeppRoleEntity;
+
+class WeppRoleUnitBase : public Vostrel::GameView {
+public:
+    WeppRoleEntity* Owner() const { return m_Owner.Get(); }
+    virtual void Init(WeppRoleEntity* owner) { m_Owner = owner; }
+
+private:
+    Engine::Ref<WeppRoleEntity> m_Owner;
+};
+
+} // namespace Quorvane
