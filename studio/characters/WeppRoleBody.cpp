@@ -28,12 +28,6 @@ const std::vector<std::pair<WeppRoleRendererID, std::string>> RendererNames = {
     {WeppRoleRendererID::EyeLine, "EyeLine"}};
 } // namespace
 
-std::string WeppRoleBody::LogPrefix() const
-{
-    const auto* object = GetSceneObject();
-    return "[" + (object ? object->Name() : std::string()) + "<WeppRoleBody>]->";
-}
-
 void WeppRoleBody::Init(WeppRoleEntity* owner)
 {
     WeppRoleUnitBase::Init(owner);

@@ -44,7 +44,6 @@ private:
     void InitBones();
     void InitRenderers();
     void OnRendererChanged(Engine::SkinnedMeshRenderer* renderer, bool added);
-    std::string LogPrefix() const;
 
     WeppRoleBodyHolder* m_BodyHolder = nullptr;
     IWeppRoleBodyProvider* m_BodyProvider = nullptr;

@@ -30,12 +30,6 @@ void WeppRoleDress::DeclareInjections(Platform::Ioc::Injections& in)
     in(dressStateModel);
 }
 
-std::string WeppRoleDress::LogPrefix() const
-{
-    const auto* object = GetSceneObject();
-    return "[" + (object ? object->Name() : std::string()) + "<WeppRoleDress>]->";
-}
-
 void WeppRoleDress::Init(WeppRoleEntity* owner)
 {
     WeppRoleUnitBase::Init(owner);

@@ -99,7 +99,6 @@ private:
     void AddDressModelSets(const std::vector<std::string>& loadedIds,
                            const std::map<WeppDressItemHolder*, std::vector<Engine::SceneObject*>>& models,
                            const std::vector<WeppDressItemConflictData>& conflicts);
-    std::string LogPrefix() const;
 
     WeppRoleDressHolder* m_DressHolder = nullptr;
     Engine::Ref<WeppDressItemLoader> m_ItemLoader;

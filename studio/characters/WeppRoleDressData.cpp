@@ -186,28 +186,40 @@ void WeppRoleDressData::TryFillUpDressItem(WeppDressItemHolder* itemHolder,
     shouldAddedItemIds.push_back(itemHolder->id);
 }
 
+WeppDressItemHolder* WeppRoleDressData::ConfiguredHolder(const std::string& itemId, const char* method) const
+{
+    WeppDressItemHolder* holder = Holder(itemId);
+    if (!holder)
+        Engine::Debug::LogError(std::string("WeppRoleDressData->") + method + ": item [" + itemId +
+                                "] NOT exists in asset config !");
+    return holder;
+}
+
+std::vector<std::string> WeppRoleDressData::WornIdsNotIn(const ConflictDic& conflictDic) const
+{
+    std::vector<std::string> ids;
+    for (const std::string& id : m_CurrDressModelSetDic.Keys())
+        if (!conflictDic.ContainsKey(id))
+            ids.push_back(id);
+    return ids;
+}
+
 std::vector<std::string>
 WeppRoleDressData::PrepareAddDressItems(const std::vector<std::string>& itemIds,
                                         std::vector<WeppDressItemConflictData>& conflictDatas) const
 {
-    Vostrel::Dictionary<std::string, WeppDressItemConflictData> conflictDic;
+    ConflictDic conflictDic;
     std::vector<WeppDressItemHolder*> requested;
     for (const std::string& id : itemIds) {
-        WeppDressItemHolder* holder = Holder(id);
-        if (!holder) {
-            Engine::Debug::LogError("WeppRoleDressData->PrepareAddDressItems: item [" + id +
-                                    "] NOT exists in asset config !");
+        WeppDressItemHolder* holder = ConfiguredHolder(id, "PrepareAddDressItems");
+        if (!holder)
             continue;
-        }
         requested.push_back(holder);
         for (const auto& conflict : GetDressConflictDatas(holder))
             if (!conflictDic.ContainsKey(conflict.itemHolder->id))
                 conflictDic.Add(conflict.itemHolder->id, conflict);
     }
-    std::vector<std::string> remaining;
-    for (const std::string& id : m_CurrDressModelSetDic.Keys())
-        if (!conflictDic.ContainsKey(id))
-            remaining.push_back(id);
+    const std::vector<std::string> remaining = WornIdsNotIn(conflictDic);
 
     std::vector<std::string> result;
     for (auto it = requested.rbegin(); it != requested.rend(); ++it)
@@ -225,21 +237,15 @@ std::vector<std::string>
 WeppRoleDressData::PrepareRemoveDressItems(const std::vector<std::string>& itemIds,
                                            std::vector<WeppDressItemConflictData>& conflictDatas) const
 {
-    Vostrel::Dictionary<std::string, WeppDressItemConflictData> conflictDic;
+    ConflictDic conflictDic;
     for (const std::string& id : itemIds) {
-        WeppDressItemHolder* holder = Holder(id);
-        if (!holder) {
-            Engine::Debug::LogError("WeppRoleDressData->PrepareRemoveDressItems: item [" + id +
-                                    "] NOT exists in asset config !");
+        WeppDressItemHolder* holder = ConfiguredHolder(id, "PrepareRemoveDressItems");
+        if (!holder)
             continue;
-        }
         if (!conflictDic.ContainsKey(id))
             conflictDic.Add(id, WeppDressItemConflictData{holder});
     }
-    std::vector<std::string> remaining;
-    for (const std::string& id : m_CurrDressModelSetDic.Keys())
-        if (!conflictDic.ContainsKey(id))
-            remaining.push_back(id);
+    const std::vector<std::string> remaining = WornIdsNotIn(conflictDic);
 
     std::vector<std::string> result;
     for (auto it = m_SortedLastCovers.rbegin(); it != m_SortedLastCovers.rend(); ++it) {

@@ -79,7 +79,12 @@ public:
                             const std::vector<std::string>& currItemIds, bool onlyInMainCategory) const;
 
 private:
+    using ConflictDic = Vostrel::Dictionary<std::string, WeppDressItemConflictData>;
+
     WeppDressItemHolder* Holder(const std::string& itemId) const;
+    // Logs an id missing from the configuration.
+    WeppDressItemHolder* ConfiguredHolder(const std::string& itemId, const char* method) const;
+    std::vector<std::string> WornIdsNotIn(const ConflictDic& conflictDic) const;
     void RememberLastCover(WeppDressItemHolder* itemHolder);
 
     const WeppHolderMap<WeppDressItemHolder>* m_ItemHolderDic;

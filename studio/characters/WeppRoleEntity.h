@@ -43,6 +43,9 @@ public:
 
     const std::string& DressRecordKey() const { return m_DressRecordKey; }
     void SetDressRecordKey(std::string key) { m_DressRecordKey = std::move(key); }
+    // Obsolete spelling, kept for older callers.
+    const std::string& DressRecrodKey() const { return m_DressRecordKey; }
+    void SetDressRecrodKey(std::string key) { SetDressRecordKey(std::move(key)); }
     bool IsDressRecordActive() const { return m_IsDressRecordActive; }
     void SetIsDressRecordActive(bool active) { m_IsDressRecordActive = active; }
 

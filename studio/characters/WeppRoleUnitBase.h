@@ -6,14 +6,20 @@
 #include "engine/scene/Object.h"
 #include "framework/kernel/GameView.h"
 
+#include <string>
+
 namespace Quorvane {
 
 class WeppRoleEntity;
 
 class WeppRoleUnitBase : public Vostrel::GameView {
 public:
-    WeppRoleEntity* Owner() const { return m_Owner.Get(); }
-    virtual void Init(WeppRoleEntity* owner) { m_Owner = owner; }
+    WeppRoleEntity* Owner() const;
+    virtual void Init(WeppRoleEntity* owner);
+
+protected:
+    // "[<object name><<unit type>>]->", the start of the unit's log lines.
+    std::string LogPrefix() const;
 
 private:
     Engine::Ref<WeppRoleEntity> m_Owner;

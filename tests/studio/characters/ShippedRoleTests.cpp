@@ -18,12 +18,7 @@ protected:
     void SetUp() override
     {
         ResourceTestOf<Testing::EconomyTest>::SetUp();
-        ResourceStreamingLocation::SetPackageDataPath(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
-        const std::string uri = ResourceStreamingLocation::RuntimeConfigFullFileUri();
-        ASSERT_TRUE(uri.starts_with("file://"));
-        auto text = Engine::Files::ReadAllText(uri.substr(7));
-        ASSERT_TRUE(text.has_value()) << uri;
-        ASSERT_TRUE(ResourceManager::Init(*text));
+        InitFromPackage(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
         for (const auto& id : ResourceManager::GetAllLocationIds())
             ASSERT_TRUE(ResourceManager::LoadLocation(id)->IsLoaded()) << id;
         for (const auto& id : ResourceManager::GetAllAssetBundleIds())

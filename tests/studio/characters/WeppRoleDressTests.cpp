@@ -84,6 +84,8 @@ struct RuleCase {
     Ids worn;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 class WeppRoleDressRules : public WeppRoleDressTest, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(WeppRoleDressRules, WornSetAfterEachChange)

@@ -36,6 +36,19 @@ protected:
         Base::TearDown();
     }
 
+    // A resource manager over the configuration of another package data folder (the placeholder
+    // bundles the build writes).
+    void InitFromPackage(const std::string& packageDataPath)
+    {
+        using namespace Quorvane::ResourceManagement;
+        ResourceStreamingLocation::SetPackageDataPath(packageDataPath);
+        const std::string uri = ResourceStreamingLocation::RuntimeConfigFullFileUri();
+        ASSERT_TRUE(uri.starts_with("file://"));
+        auto text = Engine::Files::ReadAllText(uri.substr(7));
+        ASSERT_TRUE(text.has_value()) << uri;
+        ASSERT_TRUE(ResourceManager::Init(*text));
+    }
+
     std::filesystem::path BundleFolder() const { return this->DataDir() / "package/_resources/google/assetbundle"; }
 
     // Builds a bundle of text files (path with extension to content) into the streaming folder.
@@ -66,7 +79,7 @@ protected:
     }
 };
 
-using ResourceTest = ResourceTestOf<EngineTest>;
+class ResourceTest : public ResourceTestOf<EngineTest> {};
 
 } // namespace Testing
 
@@ -99,6 +112,6 @@ protected:
     }
 };
 
-using DocumentTest = DocumentTestOf<EngineTest>;
+class DocumentTest : public DocumentTestOf<EngineTest> {};
 
 } // namespace Testing
