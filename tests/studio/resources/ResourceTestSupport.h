@@ -14,15 +14,16 @@
 
 namespace Testing {
 
-class ResourceTest : public EngineTest {
+// Over any engine fixture (Base derives from EngineTest).
+template <class Base> class ResourceTestOf : public Base {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        Base::SetUp();
         using namespace Quorvane::ResourceManagement;
         ResourceManager::Reset();
         ResourceManager::SetPlatformDirectory("google");
-        ResourceStreamingLocation::SetPackageDataPath((DataDir() / "package").string());
+        ResourceStreamingLocation::SetPackageDataPath((this->DataDir() / "package").string());
         ResourceDebug::SetSwitch([] { return true; });
     }
     void TearDown() override
@@ -32,15 +33,28 @@ protected:
         ResourceManager::Reset();
         ResourceStreamingLocation::SetPackageDataPath("");
         ResourceDebug::SetSwitch({});
-        EngineTest::TearDown();
+        Base::TearDown();
     }
 
-    std::filesystem::path BundleFolder() const { return DataDir() / "package/_resources/google/assetbundle"; }
+    // A resource manager over the configuration of another package data folder (the placeholder
+    // bundles the build writes).
+    void InitFromPackage(const std::string& packageDataPath)
+    {
+        using namespace Quorvane::ResourceManagement;
+        ResourceStreamingLocation::SetPackageDataPath(packageDataPath);
+        const std::string uri = ResourceStreamingLocation::RuntimeConfigFullFileUri();
+        ASSERT_TRUE(uri.starts_with("file://"));
+        auto text = Engine::Files::ReadAllText(uri.substr(7));
+        ASSERT_TRUE(text.has_value()) << uri;
+        ASSERT_TRUE(ResourceManager::Init(*text));
+    }
+
+    std::filesystem::path BundleFolder() const { return this->DataDir() / "package/_resources/google/assetbundle"; }
 
     // Builds a bundle of text files (path with extension to content) into the streaming folder.
     void Bundle(const std::string& name, const std::map<std::string, std::string>& files)
     {
-        const auto root = DataDir() / "source" / name;
+        const auto root = this->DataDir() / "source" / name;
         Engine::AssetBundleBuilder::Plan plan;
         plan.name = name;
         plan.root = root;
@@ -58,12 +72,14 @@ protected:
     {
         int ticks = 1;
         while (request && request->MoveNext() && ticks < 1000) {
-            Step();
+            this->Step();
             ++ticks;
         }
         return ticks;
     }
 };
+
+class ResourceTest : public ResourceTestOf<EngineTest> {};
 
 } // namespace Testing
 
@@ -71,11 +87,11 @@ namespace Testing {
 
 // Serves text documents (and other files) through one loaded bundle "docs", each configured under
 // its path without extension, so that the resource manager finds them by path.
-class DocumentTest : public ResourceTest {
+template <class Base> class DocumentTestOf : public ResourceTestOf<Base> {
 protected:
     void Serve(const std::map<std::string, std::string>& files)
     {
-        Bundle("docs", files);
+        this->Bundle("docs", files);
         std::string resources;
         for (const auto& [path, text] : files) {
             const auto dot = path.find_last_of('.');
@@ -95,5 +111,7 @@ protected:
         ASSERT_TRUE(Quorvane::ResourceManagement::ResourceManager::LoadAssetBundle("docs")->IsLoaded());
     }
 };
+
+class DocumentTest : public DocumentTestOf<EngineTest> {};
 
 } // namespace Testing

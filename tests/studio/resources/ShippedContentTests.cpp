@@ -19,12 +19,7 @@ protected:
     void SetUp() override
     {
         ResourceTest::SetUp();
-        ResourceStreamingLocation::SetPackageDataPath(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
-        const std::string uri = ResourceStreamingLocation::RuntimeConfigFullFileUri();
-        ASSERT_TRUE(uri.starts_with("file://"));
-        auto text = Engine::Files::ReadAllText(uri.substr(7));
-        ASSERT_TRUE(text.has_value()) << uri;
-        ASSERT_TRUE(ResourceManager::Init(*text));
+        InitFromPackage(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
     }
     // Every location, then every bundle, through group requests as the start-up does.
     void LoadEverything()
