@@ -153,7 +153,7 @@ TEST_F(PopupRoadTest, TheAppearSoundAndUnscaledTweensFollowTheirSwitches)
         bool needAudio;
         bool ignoreTimeScale;
     };
-    // The silent case first: the sound pool keeps the paths it played.
+    // The silent case first: the sound pool keeps the paths it played and the clips it loaded.
     for (Case c : {Case{false, false}, Case{true, true}}) {
         Engine::Time::SetTimeScale(0);
         Engine::Ref<WeppGenericPopupBase> popup = Open("Silent");
@@ -162,7 +162,7 @@ TEST_F(PopupRoadTest, TheAppearSoundAndUnscaledTweensFollowTheirSwitches)
         Step(Frames(0.5f) + 2);
         bool sounded = false;
         for (const auto& entry : Vostrel::SoundManager::Player()->Layer(Vostrel::SoundLayer::Main))
-            sounded |= entry->_audioClipPath == "Sounds/showPopupAudio";
+            sounded |= entry->_audioClipPath == "Sounds/showPopupAudio" && entry->Source()->Clip();
         EXPECT_EQ(sounded, c.needAudio);
         EXPECT_FLOAT_EQ(PanelScale(popup).x, c.ignoreTimeScale ? 1 : 0);
         Engine::Time::SetTimeScale(1);
