@@ -1,11 +1,13 @@
 #include "game/shell/GameRoleDB.h"
 
+#include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "framework/core/CollectionExtensions.h"
 #include "game/shell/GameCreateRoleTool.h"
 #include "game/shell/GameRecordStateModel.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/resources/WeppDressItemLoader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -156,6 +158,33 @@ std::pair<int, float> GameRoleDB::BodySizeBlendShape(bool isGirl, RoleBodySize s
     if (isGirl)
         return {0, size == RoleBodySize::Size1 ? 40.0f : size == RoleBodySize::Size2 ? 80.0f : 0.0f};
     return {size == RoleBodySize::Size2 ? 1 : 0, 100.0f};
+}
+
+void GameRoleDB::SetRoleBodySize(bool isGirl, Engine::SkinnedMeshRenderer* body, const DressItemsOnLayer& itemsOnLayer,
+                                 RoleBodySize size)
+{
+    const auto [index, weight] = BodySizeBlendShape(isGirl, size);
+    if (body)
+        body->SetBlendShapeWeight(index, weight);
+    else
+        Engine::Debug::LogWarning("GameRoleDB->SetRoleBodySize: body renderer NOT exists!");
+    for (WeppDressCoverLayer layer : {WeppDressCoverLayer::Top_Underwear, WeppDressCoverLayer::Bottom_Pants,
+                                      WeppDressCoverLayer::Dress, WeppDressCoverLayer::Bottom_Stocking})
+        SetDressBlendShape(layer, itemsOnLayer, index, weight);
+}
+
+void GameRoleDB::SetDressBlendShape(WeppDressCoverLayer layer, const DressItemsOnLayer& itemsOnLayer, int index,
+                                    float weight)
+{
+    if (!itemsOnLayer)
+        return;
+    for (const Quorvane::WeppDressItemModelSet* item : itemsOnLayer(layer)) {
+        if (!item)
+            continue;
+        for (const auto& handle : item->ItemRenderers)
+            if (auto* renderer = dynamic_cast<Engine::SkinnedMeshRenderer*>(handle.Get()))
+                renderer->SetBlendShapeWeight(index, weight);
+    }
 }
 
 const std::vector<std::string>& GameRoleDB::BoyNames()

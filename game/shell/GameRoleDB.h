@@ -8,10 +8,18 @@
 #include "game/shell/HomeData.h"
 #include "game/shell/RoleUtils.h"
 #include "studio/characters/WeppMakeupData.h"
+#include "studio/resources/WeppDressCoverLayer.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class SkinnedMeshRenderer;
+}
+namespace Quorvane {
+class WeppDressItemModelSet;
+}
 
 namespace Game {
 
@@ -85,6 +93,14 @@ public:
     static RoleBodySize RandomBodySize();
     // The body blend shape a size sets: its index and weight.
     static std::pair<int, float> BodySizeBlendShape(bool isGirl, RoleBodySize size);
+    // The worn model sets of a character on a cover layer, in worn order.
+    using DressItemsOnLayer = std::function<std::vector<const Quorvane::WeppDressItemModelSet*>(WeppDressCoverLayer)>;
+    // Sets the size's blend shape on the body renderer and on every skinned renderer of the items
+    // worn on the underwear, pants, dress and stocking layers, in that order.
+    static void SetRoleBodySize(bool isGirl, Engine::SkinnedMeshRenderer* body, const DressItemsOnLayer& itemsOnLayer,
+                                RoleBodySize size);
+    static void SetDressBlendShape(WeppDressCoverLayer layer, const DressItemsOnLayer& itemsOnLayer, int index,
+                                   float weight);
 
     static const std::vector<std::string>& BoyNames();
     static const std::vector<std::string>& GirlNames();

@@ -4,7 +4,11 @@
 #include "game/shell/GameRoleDB.h"
 #include "game/shell/GameRoleStateModel.h"
 
+#include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
 #include "platform/json/JsonMapping.h"
+#include "studio/resources/WeppDressItemLoader.h"
 #include "tests/framework/data/EconomyFixture.h"
 #include "tests/support/EngineTest.h"
 
@@ -144,6 +148,51 @@ TEST(GameRoleDB, BodySizesSetOneBlendShape)
     }
     EXPECT_EQ(GameRoleDB::BoyNames().size(), 67u);
     EXPECT_EQ(GameRoleDB::GirlNames().size(), 68u);
+}
+
+class BodySizeTest : public Testing::EngineTest {
+protected:
+    Engine::SkinnedMeshRenderer* Shaped(const std::string& name)
+    {
+        auto mesh = Engine::Mesh::CreateQuad(1, 1);
+        for (int i = 0; i < 2; ++i)
+            mesh->AddBlendShapeFrame("size" + std::to_string(i), 100,
+                                     std::vector<Engine::Vector3>(mesh->VertexCount(), Engine::Vector3{}));
+        auto* renderer = Engine::SceneObject::Create(name)->AddComponent<Engine::SkinnedMeshRenderer>();
+        renderer->SetSharedMesh(mesh);
+        return renderer;
+    }
+};
+
+TEST_F(BodySizeTest, TheSizeShapesTheBodyAndTheItemsOnTheBodyLayers)
+{
+    auto* body = Shaped("body");
+    auto* pants = Shaped("pants");
+    auto* coat = Shaped("coat");
+    Quorvane::WeppDressItemModelSet pantsItem(nullptr), coatItem(nullptr);
+    pantsItem.ItemRenderers.push_back(pants);
+    coatItem.ItemRenderers.push_back(coat);
+    std::vector<Game::WeppDressCoverLayer> asked;
+    auto onLayer = [&](Game::WeppDressCoverLayer layer) {
+        asked.push_back(layer);
+        std::vector<const Quorvane::WeppDressItemModelSet*> items;
+        if (layer == Game::WeppDressCoverLayer::Bottom_Pants)
+            items.push_back(&pantsItem);
+        if (layer == Game::WeppDressCoverLayer::Top_Coat)
+            items.push_back(&coatItem);
+        return items;
+    };
+    GameRoleDB::SetRoleBodySize(false, body, onLayer, RoleBodySize::Size2);
+    EXPECT_FLOAT_EQ(body->GetBlendShapeWeight(1), 100);
+    EXPECT_FLOAT_EQ(pants->GetBlendShapeWeight(1), 100);
+    EXPECT_FLOAT_EQ(coat->GetBlendShapeWeight(1), 0);
+    EXPECT_THAT(asked, ::testing::ElementsAre(Game::WeppDressCoverLayer::Top_Underwear,
+                                              Game::WeppDressCoverLayer::Bottom_Pants, Game::WeppDressCoverLayer::Dress,
+                                              Game::WeppDressCoverLayer::Bottom_Stocking));
+
+    GameRoleDB::SetRoleBodySize(true, body, onLayer, RoleBodySize::Size1);
+    EXPECT_FLOAT_EQ(body->GetBlendShapeWeight(0), 40);
+    EXPECT_FLOAT_EQ(pants->GetBlendShapeWeight(0), 40);
 }
 
 class GameRoleStateModelTest : public Testing::EconomyTest {
