@@ -70,13 +70,13 @@ void GameStartModule::InitDatas()
 {
     WeppStartModule::InitDatas();
     Bind<GameRoleStateModel>();
+    Bind<GameRecordStateModel>();
     auto data = std::make_shared<GameGlobalData>();
     if (Vostrel::BaseContext* context = Quorvane::WeppRoot::Context())
         context->GetInjector().Inject(*data);
     data->Init();
     BindValue<Quorvane::WeppGlobalData>(std::static_pointer_cast<Quorvane::WeppGlobalData>(data));
     BindValue<GameGlobalData>(data);
-    Bind<GameRecordStateModel>();
     BindType<Quorvane::IWeppAudioData, GameAudioData>();
 }
 
