@@ -74,18 +74,51 @@ std::vector<std::string> IdsOfCategory(const std::string& holderKey, const std::
     return ids;
 }
 
+// Member names and holder suffixes, by value.
+struct CategoryNames {
+    const char* name;
+    const char* suffix;
+};
+constexpr CategoryNames Categories[] = {
+    {"None", ""},
+    {"Bottom", "bottom"},
+    {"Coat", "outfit"},
+    {"Hat", "hat"},
+    {"Necklace", "necklace"},
+    {"Shoes", "shoes"},
+    {"Tops", "top"},
+    {"Bracelet", "bracelet"},
+    {"Glasses", "glasses"},
+    {"Moustache", "moustache"},
+    {"Beards", "beards"},
+    {"Socks", "socks"},
+    {"Earring", "earring"},
+    {"Wings", "wings"},
+    {"Bow", "weapon"},
+    {"Suit", "suit"},
+    {"Hair", "hair"},
+    {"Suit1", "suit1"},
+    {"Cloud", "cloud"},
+    {"Ornament", "ornament"},
+    {"Tie", "tie"},
+    {"Dress", "dress"},
+    {"Suit2", "suit2"},
+};
+
+const CategoryNames* CategoryEntry(EDressupCategory category)
+{
+    const auto value = static_cast<int32_t>(category);
+    if (value < 0 || value >= static_cast<int32_t>(std::size(Categories)))
+        return nullptr;
+    return &Categories[value];
+}
+
 } // namespace
 
 std::string ToString(EDressupCategory category)
 {
-    static const char* const names[] = {"None",    "Bottom",   "Coat",    "Hat",       "Necklace", "Shoes",
-                                        "Tops",    "Bracelet", "Glasses", "Moustache", "Beards",   "Socks",
-                                        "Earring", "Wings",    "Bow",     "Suit",      "Hair",     "Suit1",
-                                        "Cloud",   "Ornament", "Tie",     "Dress",     "Suit2"};
-    const auto value = static_cast<int32_t>(category);
-    if (value < 0 || value > 22)
-        return std::to_string(value);
-    return names[value];
+    const auto* entry = CategoryEntry(category);
+    return entry ? entry->name : std::to_string(static_cast<int32_t>(category));
 }
 
 std::string GameDressupData::GetPrefix(GameRoleID roleId)
@@ -99,14 +132,8 @@ std::string GameDressupData::GetPrefix(GameRoleID roleId)
 
 std::string GameDressupData::GetSuffix(EDressupCategory category)
 {
-    static const char* const suffixes[] = {"",        "bottom",   "outfit",  "hat",       "necklace", "shoes",
-                                           "top",     "bracelet", "glasses", "moustache", "beards",   "socks",
-                                           "earring", "wings",    "weapon",  "suit",      "hair",     "suit1",
-                                           "cloud",   "ornament", "tie",     "dress",     "suit2"};
-    const auto value = static_cast<int32_t>(category);
-    if (value < 1 || value > 22)
-        return {};
-    return suffixes[value];
+    const auto* entry = CategoryEntry(category);
+    return entry ? entry->suffix : "";
 }
 
 std::string GameDressupData::GetHolderKeyByRoleIdAndCategory(GameRoleID roleId, EDressupCategory category)
