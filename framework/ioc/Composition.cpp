@@ -1,6 +1,7 @@
 #include "framework/ioc/Composition.h"
 
 #include "framework/ioc/MainContext.h"
+#include "game/salons/HairColorData.h"
 #include "game/shell/GameContext.h"
 #include "publishing/sdk/OptionalServices.h"
 #include "studio/resources/WeppAssetModule.h"
@@ -15,6 +16,7 @@ void Register()
                                  [](Engine::Component& view) { return std::make_unique<Game::GameContext>(view); });
     Publishing::RegisterOptionalServices();
     Quorvane::InstallResourceManagerHooks();
+    Game::HairColorData::InstallHairColorSource();
 }
 
 } // namespace Vostrel::Composition

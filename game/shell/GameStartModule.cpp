@@ -2,15 +2,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/TypeRegistry.h"
+#include "framework/core/CollectionExtensions.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameMissionSignals.h"
 #include "game/shell/GameRecordStateModel.h"
+#include "game/shell/GameRoleStateModel.h"
 #include "game/shell/ProgressModule.h"
 #include "studio/core/WeppModuleContainer.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/resources/WeppAssetModule.h"
-#include "studio/resources/WeppDressState.h"
-#include "studio/ui/ButtonStateData.h"
 
 namespace Game {
 namespace {
@@ -20,19 +20,51 @@ const Engine::TypeRegistrar<GameStartModule, Engine::Component, Quorvane::WeppSt
 
 } // namespace
 
-void GameGlobalData::ClearRvRelease()
+void GameAudioData::InitAudioDatas()
 {
-    WeppGlobalData::ClearRvRelease();
-    Quorvane::ButtonStateData::Instance().Clear();
-    // Dress items unlocked by a video end with the rest; the dress state exists once the asset
-    // module has bound it.
-    Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();
-    if (context && context->GetInjectionBinder().GetBinding<Quorvane::WeppDressStateModel>())
-        if (auto dressState = Quorvane::WeppDressStateModel::Instance())
-            dressState->ClearTempUnlockFlags();
+    using A = WeppAudioID;
+    const std::pair<A, const char*> table[] = {
+        {A::Button_Click_01, "sound_effect/button_click_01"},
+        {A::Button_Click_02, "sound_effect/button_click_02"},
+        {A::Button_Click_03, "sound_effect/button_click_03"},
+        {A::Button_Click_04, "sound_effect/button_click_04"},
+        {A::Button_Click_05, "sound_effect/button_click_05"},
+        {A::Button_Click_06, "sound_effect/button_click_06"},
+        {A::Button_Click_07, "sound_effect/button_click_07"},
+        // The score sound, played under a button-click id.
+        {A::Button_Click_08, "sound_effect/score_add_to_bar_1.25"},
+        {A::bgm_activites_music, "bgm/activities_music"},
+        {A::bgm_cover_map_music, "bgm/map_music"},
+        {A::bgm_dategame_music, "bgm/date_music"},
+        {A::bgm_gym_club_music, "bgm/gym_club_date_music"},
+    };
+    for (const auto& [id, path] : table)
+        AddAudioData(id, {path});
+    InitSceneBgMusics();
 }
 
-void GameAudioData::InitAudioDatas() { AddAudioData(WeppAudioID::Button_Click_01, {"general_button"}); }
+void GameAudioData::InitSceneBgMusics()
+{
+    using S = WeppSceneID;
+    m_SceneBgMusics.clear();
+    m_SceneBgMusics[S::None] = {WeppAudioID::bgm_activites_music};
+    m_SceneBgMusics[S::Map] = {WeppAudioID::bgm_cover_map_music};
+    for (S scene : {S::Gym, S::DateGame_Nightclub, S::DateGame_GYM})
+        m_SceneBgMusics[scene] = {WeppAudioID::bgm_gym_club_music};
+    for (S scene : {S::DateGame_Cinema, S::DateGame_Home, S::DateGame_Park, S::DateGame_Restaurant, S::DateGame_School,
+                    S::DateGame_Shopping})
+        m_SceneBgMusics[scene] = {WeppAudioID::bgm_dategame_music};
+}
+
+WeppAudioID GameAudioData::GetSceneBgMusicID(WeppSceneID sceneId) const
+{
+    auto found = m_SceneBgMusics.find(sceneId);
+    if (found == m_SceneBgMusics.end())
+        found = m_SceneBgMusics.find(WeppSceneID::None);
+    if (found == m_SceneBgMusics.end() || found->second.empty())
+        return WeppAudioID::None;
+    return Vostrel::IListExtensions::GetRandomItem(found->second);
+}
 
 void GameStartModule::InitSignals()
 {
@@ -47,12 +79,14 @@ void GameStartModule::InitSignals()
 void GameStartModule::InitDatas()
 {
     WeppStartModule::InitDatas();
+    Bind<GameRoleStateModel>();
+    Bind<GameRecordStateModel>();
     auto data = std::make_shared<GameGlobalData>();
     if (Vostrel::BaseContext* context = Quorvane::WeppRoot::Context())
         context->GetInjector().Inject(*data);
+    data->Init();
     BindValue<Quorvane::WeppGlobalData>(std::static_pointer_cast<Quorvane::WeppGlobalData>(data));
     BindValue<GameGlobalData>(data);
-    Bind<GameRecordStateModel>();
     BindType<Quorvane::IWeppAudioData, GameAudioData>();
     Bind<CategoryRVStateModel>();
 }
@@ -62,6 +96,7 @@ void GameStartModule::CleanDatas()
     Unbind<Quorvane::WeppGlobalData>();
     Unbind<GameGlobalData>();
     Unbind<GameRecordStateModel>();
+    Unbind<GameRoleStateModel>();
     Unbind<Quorvane::IWeppAudioData>();
     Unbind<CategoryRVStateModel>();
     WeppStartModule::CleanDatas();

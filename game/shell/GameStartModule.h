@@ -4,23 +4,26 @@
 // its global data, its scene controller base and its audio-id table.
 
 #include "game/shell/GameGenericSceneBase.h"
+#include "game/shell/GameGlobalData.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppGlobalData.h"
 #include "studio/core/WeppStartModule.h"
 
+#include <map>
+#include <vector>
+
 namespace Game {
 
-class GameGlobalData : public Quorvane::WeppGlobalData {
-public:
-    void Init() override { WeppGlobalData::Init(); }
-    // Ends the unlocks that a rewarded video gave for the moment: the released button keys.
-    void ClearRvRelease() override;
-    static bool IsSafeArea() { return false; }
-};
-
+// The game's sound table (one asset path per sound id) and each scene's background music.
 class GameAudioData : public Quorvane::WeppAudioBaseData {
 public:
     void InitAudioDatas() override;
+    void InitSceneBgMusics();
+    // One of the scene's music ids, or of the default list for a scene without its own.
+    WeppAudioID GetSceneBgMusicID(WeppSceneID sceneId) const;
+
+private:
+    std::map<WeppSceneID, std::vector<WeppAudioID>> m_SceneBgMusics;
 };
 
 // The game's start module: binds the game's signals and models, fills the scene table and adds

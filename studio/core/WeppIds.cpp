@@ -53,9 +53,20 @@ const std::array<std::pair<B, const char*>, 7> s_buttonNames{{
     {B::Popup_Replay, "Popup_Replay"},
 }};
 
-const std::array<std::pair<WeppAudioID, const char*>, 2> s_audioNames{{
+const std::array<std::pair<WeppAudioID, const char*>, 13> s_audioNames{{
     {WeppAudioID::None, "None"},
     {WeppAudioID::Button_Click_01, "Button_Click_01"},
+    {WeppAudioID::Button_Click_02, "Button_Click_02"},
+    {WeppAudioID::Button_Click_03, "Button_Click_03"},
+    {WeppAudioID::Button_Click_04, "Button_Click_04"},
+    {WeppAudioID::Button_Click_05, "Button_Click_05"},
+    {WeppAudioID::Button_Click_06, "Button_Click_06"},
+    {WeppAudioID::Button_Click_07, "Button_Click_07"},
+    {WeppAudioID::Button_Click_08, "Button_Click_08"},
+    {WeppAudioID::bgm_activites_music, "bgm_activites_music"},
+    {WeppAudioID::bgm_cover_map_music, "bgm_cover_map_music"},
+    {WeppAudioID::bgm_dategame_music, "bgm_dategame_music"},
+    {WeppAudioID::bgm_gym_club_music, "bgm_gym_club_music"},
 }};
 
 using L = WeppLanguage;

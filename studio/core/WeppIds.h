@@ -59,6 +59,17 @@ enum class WeppUIButtonID : int32_t {
 enum class WeppAudioID : int32_t {
     None = 0,
     Button_Click_01 = 1001,
+    Button_Click_02 = 1002,
+    Button_Click_03 = 1003,
+    Button_Click_04 = 1004,
+    Button_Click_05 = 1005,
+    Button_Click_06 = 1006,
+    Button_Click_07 = 1007,
+    Button_Click_08 = 1008,
+    bgm_activites_music = 3001,
+    bgm_cover_map_music = 3002,
+    bgm_dategame_music = 3003,
+    bgm_gym_club_music = 3004,
 };
 
 // The languages the game's texts come in; the localization module selects one.

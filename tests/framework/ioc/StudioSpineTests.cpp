@@ -348,7 +348,8 @@ TEST_F(StudioSpineTest, AButtonClicksThroughTheSignalThenItsEventAndBackEntersTh
     Controller()->SetTouchEnable(true);
     SceneBase()->BackSceneID = WeppSceneID::Map;
     button->OnButtonPress(true);
-    EXPECT_TRUE(Vostrel::SoundManager::Player()->IsPlaying("Sounds/general_button", Vostrel::SoundLayer::Main));
+    EXPECT_TRUE(
+        Vostrel::SoundManager::Player()->IsPlaying("Sounds/sound_effect/button_click_01", Vostrel::SoundLayer::Main));
     button->OnButtonClick();
     EXPECT_THAT(order, ElementsAre("signal", "event"));
     ASSERT_NE(WeppMainController::SceneSwitchControl(), nullptr);
