@@ -12,39 +12,12 @@ std::string FormatD3(int number)
     return buffer;
 }
 
-std::string ToString(GameRoleID role)
-{
-    switch (role) {
-    case GameRoleID::Wepp:
-        return "Wepp";
-    case GameRoleID::Mark:
-        return "Mark";
-    case GameRoleID::Cupid:
-        return "Cupid";
-    }
-    return std::to_string(static_cast<int32_t>(role));
-}
-
 namespace {
 
-constexpr std::array<const char*, 23> DressNames = {"None",    "Bottom",   "Coat",    "Hat",       "Necklace", "Shoes",
-                                                    "Tops",    "Bracelet", "Glasses", "Moustache", "Beards",   "Socks",
-                                                    "Earring", "Wings",    "Bow",     "Suit",      "Hair",     "Suit1",
-                                                    "Cloud",   "Ornament", "Tie",     "Dress",     "Suit2"};
-constexpr std::array<const char*, 23> DressSuffixes = {
-    "",        "bottom",    "outfit", "hat",      "necklace", "shoes", "top",    "bracelet",
-    "glasses", "moustache", "beards", "socks",    "earring",  "wings", "weapon", "suit",
-    "hair",    "suit1",     "cloud",  "ornament", "tie",      "dress", "suit2"};
 constexpr std::array<const char*, 7> NailNames = {"Shape",     "Polish",  "Pattern",   "Ring",
                                                   "Bracelets", "Sticker", "Rhinestone"};
 
 } // namespace
-
-std::string ToString(EDressupCategory category)
-{
-    const auto index = static_cast<size_t>(category);
-    return index < DressNames.size() ? DressNames[index] : std::to_string(static_cast<int32_t>(category));
-}
 
 std::string ToString(NailCategory category)
 {
@@ -72,15 +45,6 @@ NailItemData::NailItemData(NailCategory category, int textureIndex, int sortInde
     : id(ToString(category) + "_" + FormatD3(textureIndex)), category(category), texture_index(textureIndex),
       sort_index(sortIndex)
 {
-}
-
-std::string GameDressupData::GetHolderKeyByRoleIdAndCategory(GameRoleID role, EDressupCategory category)
-{
-    const auto index = static_cast<size_t>(category);
-    if (index == 0 || index >= DressSuffixes.size())
-        return {};
-    const char* prefix = role == GameRoleID::Cupid ? "cupid" : role == GameRoleID::Mark ? "boy" : "girl";
-    return std::string(prefix) + "_" + DressSuffixes[index];
 }
 
 GameMakeupData::GameMakeupData()

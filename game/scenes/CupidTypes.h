@@ -1,9 +1,10 @@
 #pragma once
 
-// The names the cupid levels share with the salons: roles, dress-up and nail categories, the
-// holder keys of dress categories and the nail items. The gift records of the cupid levels live
+// The names the cupid levels share with the salons: the nail categories and items (roles and
+// dress-up categories are the shell's). The gift records of the cupid levels live
 // here too: one dress, make-up, nail or potion gift each.
 
+#include "game/shell/GameDressupData.h"
 #include "studio/characters/WeppMakeupData.h"
 #include "studio/resources/WeppRoleHolders.h"
 
@@ -15,38 +16,8 @@
 
 namespace Game {
 
-enum class GameRoleID : int32_t { Wepp = 0, Mark = 101, Cupid = 200 };
-// "Wepp", "Mark", "Cupid"; the number as text for any other id.
-std::string ToString(GameRoleID role);
 // The number with at least three digits ("007").
 std::string FormatD3(int number);
-
-enum class EDressupCategory : int32_t {
-    None = 0,
-    Bottom = 1,
-    Coat = 2,
-    Hat = 3,
-    Necklace = 4,
-    Shoes = 5,
-    Tops = 6,
-    Bracelet = 7,
-    Glasses = 8,
-    Moustache = 9,
-    Beards = 10,
-    Socks = 11,
-    Earring = 12,
-    Wings = 13,
-    Bow = 14,
-    Suit = 15,
-    Hair = 16,
-    Suit1 = 17,
-    Cloud = 18,
-    Ornament = 19,
-    Tie = 20,
-    Dress = 21,
-    Suit2 = 22,
-};
-std::string ToString(EDressupCategory category);
 
 enum class NailCategory : int32_t {
     Shape = 0,
@@ -72,11 +43,6 @@ struct NailItemData {
     NailCategory category;
     int texture_index;
     int sort_index;
-};
-
-struct GameDressupData {
-    // "{prefix}_{suffix}" such as "girl_top"; empty for the category None.
-    static std::string GetHolderKeyByRoleIdAndCategory(GameRoleID role, EDressupCategory category);
 };
 
 enum class EGiftType : int32_t { Dressup = 0, Makeup = 1, Nail = 2, Potion = 3 };

@@ -39,11 +39,11 @@ class ScriptedAds : public Quorvane::WeppAdsControl {
 public:
     Quorvane::IWeppLockableStateControl* waiting = nullptr;
     bool RVReady() override { return true; }
-    bool IsRVRequesting() override { return waiting != nullptr; }
-    bool RequesetRV(Quorvane::IWeppLockableStateControl& control) override
+    bool IsRVRequesting() const override { return waiting != nullptr; }
+    bool RequesetRV(Quorvane::IWeppLockableStateControl* control) override
     {
-        waiting = &control;
-        return true;
+        waiting = control;
+        return control != nullptr;
     }
     void Watched()
     {
