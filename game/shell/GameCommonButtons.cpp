@@ -1,7 +1,9 @@
 #include "game/shell/GameCommonButtons.h"
 
 #include "engine/core/Debug.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Tags.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "studio/core/WeppDebugSettingsData.h"
@@ -30,6 +32,13 @@ const Engine::TypeRegistrar<ViewAchievementsPopup, Engine::Component>
 const Engine::TypeRegistrar<CommonGenericPopup, Engine::Component>
     s_commonPopup("CommonGenericPopup", [](Engine::TypeBuilder<CommonGenericPopup>& t) {
         t.FieldsOf<Quorvane::WeppGenericPopupBase>().Field("backButton", &CommonGenericPopup::backButton);
+    });
+const Engine::TypeRegistrar<GameRateUsPopup, Engine::Component>
+    s_rateUsPopup("GameRateUsPopup", [](Engine::TypeBuilder<GameRateUsPopup>& t) {
+        t.FieldsOf<Quorvane::WeppGenericPopupBase>()
+            .Field("m_AskTrue", &GameRateUsPopup::m_AskTrue)
+            .Field("m_CupidNode", &GameRateUsPopup::m_CupidNode)
+            .Field("mAskStatus", &GameRateUsPopup::mAskStatus);
     });
 const Engine::TypeRegistrar<GameSoundButton, Engine::Component, IWeppUIButton>
     s_soundButton("GameSoundButton", [](auto& t) { t.template FieldsOf<Quorvane::WeppScoundButton>(); });
@@ -172,6 +181,70 @@ bool CommonGenericPopup::OnBackButtonPress()
     if (uiButtonClickSignal)
         uiButtonClickSignal->Dispatch(backButton.Get());
     return true;
+}
+
+void GameRateUsPopup::Init()
+{
+    onClose = [this] { OnPopupClosed(); };
+    if (m_AskTrue)
+        m_AskTrue->SetActive(mAskStatus);
+    if (!rateUsService) {
+        Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();
+        if (context && context->GetInjectionBinder().HasBinding<Vostrel::Publishing::IRateUsService>())
+            rateUsService = context->GetInjectionBinder().GetInstance<Vostrel::Publishing::IRateUsService>();
+    }
+    WeppGenericPopupBase::Init();
+}
+
+void GameRateUsPopup::OnShowFinished()
+{
+    WeppGenericPopupBase::OnShowFinished();
+    if (MissionPopupShowHide)
+        MissionPopupShowHide(true, m_CupidNode ? &m_CupidNode->GetTransform() : nullptr, Engine::Vector3(9, 9, 9));
+    Engine::SceneObject* dialogCamera = Engine::SceneObject::Find(DialogCameraName);
+    if (auto* camera = dialogCamera ? dialogCamera->GetComponent<Engine::Camera>() : nullptr) {
+        m_recordCullingMask = camera->CullingMask();
+        camera->SetCullingMask(Engine::LayerMask::GetMask({"Default", "UI"}));
+    }
+}
+
+void GameRateUsPopup::CloseBtnClick()
+{
+    if (IsClosing())
+        return;
+    Report(RateUsDialogResult::Close, mAskStatus);
+    WeppGenericPopupBase::CloseBtnClick();
+}
+
+void GameRateUsPopup::OnButtonClickWithButtonName(const std::string& buttonName)
+{
+    if (buttonName == "Later") {
+        CloseBtnClick();
+    } else if (buttonName == "RateNow") {
+        Report(RateUsDialogResult::Rate, true);
+    } else if (buttonName == "AskMe") {
+        mAskStatus = !mAskStatus;
+        if (m_AskTrue)
+            m_AskTrue->SetActive(mAskStatus);
+    }
+}
+
+void GameRateUsPopup::OnPopupClosed()
+{
+    if (MissionPopupShowHide)
+        MissionPopupShowHide(false, nullptr, Engine::Vector3(0, 0, 0));
+    Engine::SceneObject* dialogCamera = Engine::SceneObject::Find(DialogCameraName);
+    if (auto* camera = dialogCamera ? dialogCamera->GetComponent<Engine::Camera>() : nullptr;
+        camera && m_recordCullingMask)
+        camera->SetCullingMask(*m_recordCullingMask);
+}
+
+void GameRateUsPopup::Report(RateUsDialogResult result, bool never)
+{
+    if (rateUsService)
+        rateUsService->DialogResultEvent(static_cast<int>(result), never, false);
+    else
+        Engine::Debug::LogWarning("GameRateUsPopup: no rate-us service is bound; the answer is not kept");
 }
 
 void GameSoundButton::DeclareInjections(Platform::Ioc::Injections& in)

@@ -7,6 +7,7 @@
 
 #include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/ModalityManager.h"
+#include "publishing/sdk/RateUsService.h"
 #include "studio/core/WeppSignals.h"
 #include "studio/ui/WeppGenericPopupBase.h"
 #include "studio/ui/WeppPlatformButtons.h"
@@ -94,6 +95,36 @@ public:
     bool OnBackButtonPress() override;
 
     Engine::Ref<Quorvane::WeppUINormalButton> backButton;
+};
+
+// The rate-us popup. "Later" and the close button report `Close` with the ask-me-again state,
+// "RateNow" reports `Rate` and never again (the popup stays open), "AskMe" flips the tick. While
+// it shows, the map's cupid is lent to it through MissionPopupShowHide, and the dialog camera
+// sees only the Default and UI layers.
+class GameRateUsPopup : public Quorvane::WeppGenericPopupBase {
+public:
+    enum class RateUsDialogResult : int { Rate = 0, Later = 1, Close = 2 };
+    static constexpr const char* DialogCameraName = "DialogCanvas Camera";
+
+    void Init() override;
+    void OnShowFinished() override;
+    void CloseBtnClick() override;
+    void OnButtonClickWithButtonName(const std::string& buttonName) override;
+
+    // Set by the map scene: (shown, where the cupid goes, its scale).
+    static inline std::function<void(bool, Engine::Transform*, Engine::Vector3)> MissionPopupShowHide;
+
+    Engine::Ref<Engine::SceneObject> m_AskTrue;
+    Engine::Ref<Engine::SceneObject> m_CupidNode;
+    // The game's rate-us service when one is bound; tests set their own.
+    std::shared_ptr<Vostrel::Publishing::IRateUsService> rateUsService;
+    bool mAskStatus = false;
+
+private:
+    void OnPopupClosed();
+    void Report(RateUsDialogResult result, bool never);
+
+    std::optional<uint32_t> m_recordCullingMask;
 };
 
 // The sound switch, refreshed after every scene load.
