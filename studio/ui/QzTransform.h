@@ -5,28 +5,27 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Transform.h"
+#include "studio/core/WeppTransformExtensions.h"
 
 namespace Quorvane {
 
-class QzPosition {
+// The one-axis set and add operations of WeppTransformExtensions under the name scenes use.
+class QzPosition : private WeppTransformExtensions {
 public:
-    static void Set_X(Engine::Transform& t, float x);
-    static void Set_Y(Engine::Transform& t, float y);
-    static void Set_Z(Engine::Transform& t, float z);
-    static void SetLocal_X(Engine::Transform& t, float x);
-    static void SetLocal_Y(Engine::Transform& t, float y);
-    static void SetLocal_Z(Engine::Transform& t, float z);
-    static void Add_X(Engine::Transform& t, float x) { Add(t, {x, 0, 0}); }
-    static void Add_Y(Engine::Transform& t, float y) { Add(t, {0, y, 0}); }
-    static void Add_Z(Engine::Transform& t, float z) { Add(t, {0, 0, z}); }
-    static void Add(Engine::Transform& t, Engine::Vector3 offset) { t.SetPosition(t.Position() + offset); }
-    static void AddLocal_X(Engine::Transform& t, float x) { AddLocal(t, {x, 0, 0}); }
-    static void AddLocal_Y(Engine::Transform& t, float y) { AddLocal(t, {0, y, 0}); }
-    static void AddLocal_Z(Engine::Transform& t, float z) { AddLocal(t, {0, 0, z}); }
-    static void AddLocal(Engine::Transform& t, Engine::Vector3 offset)
-    {
-        t.SetLocalPosition(t.LocalPosition() + offset);
-    }
+    using WeppTransformExtensions::Add;
+    using WeppTransformExtensions::Add_X;
+    using WeppTransformExtensions::Add_Y;
+    using WeppTransformExtensions::Add_Z;
+    using WeppTransformExtensions::AddLocal;
+    using WeppTransformExtensions::AddLocal_X;
+    using WeppTransformExtensions::AddLocal_Y;
+    using WeppTransformExtensions::AddLocal_Z;
+    using WeppTransformExtensions::Set_X;
+    using WeppTransformExtensions::Set_Y;
+    using WeppTransformExtensions::Set_Z;
+    using WeppTransformExtensions::SetLocal_X;
+    using WeppTransformExtensions::SetLocal_Y;
+    using WeppTransformExtensions::SetLocal_Z;
 };
 
 class QzTransformExtensions : public QzPosition {
