@@ -167,7 +167,8 @@ void GameFinishedStarView::ShowProfileRows()
     const GameRecordStateModel& record = *recordStateModel;
     const float fills[] = {record.StyleProgress(), record.FitnessProgress(), record.DanceProgress()};
     const std::string levels[] = {"LV." + std::to_string(record.StyleLevel()),
-                                  "LV." + std::to_string(record.FitnessLevel()), "LV." + ShortFloat(record.DanceLevel())};
+                                  "LV." + std::to_string(record.FitnessLevel()),
+                                  "LV." + ShortFloat(record.DanceLevel())};
     for (size_t i = 0; i < 3; ++i) {
         Engine::Image* fill = i < profileFillUIs.size() ? profileFillUIs[i].Get() : nullptr;
         Engine::Text* text = i < levelTexts.size() ? levelTexts[i].Get() : nullptr;

@@ -54,8 +54,10 @@ void GameGenerateStarView::AddListeners()
 {
     GameView::AddListeners();
     if (generateStarSingal)
-        m_generateConnection = generateStarSingal->AddListener(
-            *this, [this](int count, int value, Engine::Vector3 position) { startGenerateStar(count, value, position); });
+        m_generateConnection =
+            generateStarSingal->AddListener(*this, [this](int count, int value, Engine::Vector3 position) {
+                startGenerateStar(count, value, position);
+            });
     stars.assign(starRange.size(), Engine::Ref<Engine::SceneObject>());
 }
 
@@ -153,7 +155,8 @@ Engine::Routine GameGenerateStarView::GenerateStar(Engine::Ref<GameGenerateStarV
         if (!self)
             co_return;
         if (static_cast<size_t>(i) >= self->starRange.size()) {
-            Engine::Debug::LogWarning("GameGenerateStarView->GenerateStar: more stars than slots; the rest are dropped");
+            Engine::Debug::LogWarning(
+                "GameGenerateStarView->GenerateStar: more stars than slots; the rest are dropped");
             co_return;
         }
         if (Engine::SceneObject* star = self->SpawnStar(value)) {
@@ -179,7 +182,8 @@ Engine::Routine GameGenerateStarView::GenerateArrayStar(Engine::Ref<GameGenerate
         if (!self)
             co_return;
         if (i >= self->starRange.size()) {
-            Engine::Debug::LogWarning("GameGenerateStarView->GenerateArrayStar: more stars than slots; the rest are dropped");
+            Engine::Debug::LogWarning(
+                "GameGenerateStarView->GenerateArrayStar: more stars than slots; the rest are dropped");
             co_return;
         }
         Engine::Ref<Engine::SceneObject> star(self->SpawnStar(shares[i]));

@@ -22,8 +22,9 @@ const Engine::TypeRegistrar<GameGoldMoveView, Engine::Component, Vostrel::GameVi
         t.Field("destoryTime", &GameGoldMoveView::destoryTime);
     });
 const Engine::TypeRegistrar<GameStarMoveView, Engine::Component>
-    s_follower("GameStarMoveView",
-               [](Engine::TypeBuilder<GameStarMoveView>& t) { t.Field("targetTrans", &GameStarMoveView::targetTrans); });
+    s_follower("GameStarMoveView", [](Engine::TypeBuilder<GameStarMoveView>& t) {
+        t.Field("targetTrans", &GameStarMoveView::targetTrans);
+    });
 
 // The next shake is 2 or 3 whole seconds ahead.
 float NextShakeTime() { return Engine::Time::GameTime() + static_cast<float>(Engine::Random::Range(2, 4)); }
@@ -50,7 +51,8 @@ void SetSceneSprite(Engine::Image& image, const GameGlobalData* globalData)
 {
     if (!globalData || !UsesHeartSprite(globalData->CurSceneID()))
         return;
-    std::shared_ptr<Engine::Sprite> heart = Quorvane::WeppLoad::InstantiateOrCreateAssets<Engine::Sprite>(HeartSpriteName);
+    std::shared_ptr<Engine::Sprite> heart =
+        Quorvane::WeppLoad::InstantiateOrCreateAssets<Engine::Sprite>(HeartSpriteName);
     if (!heart)
         return;
     image.SetSprite(std::move(heart));

@@ -36,8 +36,7 @@ constexpr float IconMoveTime = 0.8f;
 void GoldScoreBarView::DeclareInjections(Platform::Ioc::Injections& in)
 {
     GameView::DeclareInjections(in);
-    in(goldFlyToScoreBarFinishSignal)(goldScoreBarResetSignal)(goldSocreBarCompleteSignal)(
-        finishedStarCompleteSignal)(taskCompleteAnimSignal)(m_GameData);
+    in(goldFlyToScoreBarFinishSignal)(goldScoreBarResetSignal)(goldSocreBarCompleteSignal)(finishedStarCompleteSignal)(taskCompleteAnimSignal)(m_GameData);
 }
 
 void GoldScoreBarView::AddListeners()
@@ -48,8 +47,8 @@ void GoldScoreBarView::AddListeners()
     if (goldScoreBarResetSignal)
         m_resetConnection = goldScoreBarResetSignal->AddListener(*this, [this]() { resetHandler(); });
     if (taskCompleteAnimSignal)
-        m_taskConnection =
-            taskCompleteAnimSignal->AddListener(*this, [this](Engine::Vector3 position) { TaskCompleteMove(position); });
+        m_taskConnection = taskCompleteAnimSignal->AddListener(
+            *this, [this](Engine::Vector3 position) { TaskCompleteMove(position); });
 }
 
 void GoldScoreBarView::RemoveListeners()
