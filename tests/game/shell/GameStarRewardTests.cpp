@@ -10,6 +10,7 @@
 #include "game/shell/GameGenerateStarView.h"
 #include "game/shell/GameGlobalData.h"
 #include "game/shell/GameGoldMoveView.h"
+#include "game/shell/GoldScoreBarView.h"
 #include "game/shell/ProgressBarControl.h"
 #include "game/shell/ProgressModule.h"
 #include "studio/core/WeppLoad.h"
@@ -228,6 +229,30 @@ TEST_F(StarProgressBarTest, CountsShowAtOnceAndAnimateToTheirShareThenReportIt)
     EXPECT_EQ(bar->progressNum->GetText(), "2/0");
     EXPECT_FLOAT_EQ(bar->ProgressMainImage->FillAmount(), 0.0f);
     EXPECT_EQ(bar->progressPrecent(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class GoldScoreBarTest : public Testing::EngineTest {};
+
+TEST_F(GoldScoreBarTest, ACompletedTaskTakesTheIconToThePanelAndBringsItBack)
+{
+    auto* bar = Engine::SceneObject::Create("Bar")->AddComponent<GoldScoreBarView>();
+    auto* icon = Engine::SceneObject::Create("statesIcon");
+    icon->GetTransform().SetPosition({1, 2, 0});
+    bar->TargetGold = icon;
+    Step();
+    bar->TaskCompleteMove({5, -3, 0});
+    Step(49);
+    EXPECT_NEAR(icon->GetTransform().Position().x, 5.0f, 1e-4f);
+    EXPECT_NEAR(icon->GetTransform().Position().y, -3.0f, 1e-4f);
+    Step(30 + 30);
+    EXPECT_LT(icon->GetTransform().LocalScale().x, 0.5f) << "shrinking after the half-second wait";
+    Step(30);
+    EXPECT_EQ(icon->GetTransform().Position(), Engine::Vector3(1, 2, 0));
+    EXPECT_EQ(icon->GetTransform().LocalScale(), Engine::Vector3::One());
 }
 
 } // namespace
