@@ -3,6 +3,7 @@
 // the W key opens.
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/scenes/AppModalView.h"
 #include "framework/scenes/SoundManager.h"
@@ -116,6 +117,11 @@ TEST_F(GameStarRoadTest, ABarAtNinetyFiveTakingSevenCompletesOnceThenPlaysTheSco
 
 class FinishedStarRoadTest : public GameStarRoadTest {
 protected:
+    void TearDown() override
+    {
+        Engine::Screen::Reset();
+        GameStarRoadTest::TearDown();
+    }
     GameFinishedStarView* OpenWithW()
     {
         Engine::InputDriver::KeyPress(Engine::KeyCode::W);
@@ -188,6 +194,26 @@ TEST_F(FinishedStarRoadTest, AtTheMaximumTheCountStaysThreeOfThree)
     Step(3 * 60);
     EXPECT_EQ(BarText(popup)->GetText(), "3/3");
     EXPECT_FLOAT_EQ(BarFill(popup)->FillAmount(), 1.0f);
+}
+
+TEST_F(FinishedStarRoadTest, AWideScreenSlidesTheBarAndTheProfileFurtherIn)
+{
+    StartWithHud();
+    struct Layout {
+        int width, height;
+        float barX, profileX;
+    };
+    const Layout layouts[] = {{1920, 1080, 126.7324f, 0.0f}, {2400, 1080, 230.0f, 100.0f}};
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.width);
+        Engine::Screen::SetResolution(layout.width, layout.height);
+        GameFinishedStarView* popup = OpenWithW();
+        ASSERT_NE(popup, nullptr);
+        Step(static_cast<int>(2.9f * 60));
+        EXPECT_FLOAT_EQ(popup->progressBarUI->GetTransform().LocalPosition().x, layout.barX);
+        EXPECT_FLOAT_EQ(popup->profileUI->GetTransform().LocalPosition().x, layout.profileX);
+        Step(2 * 60);
+    }
 }
 
 TEST_F(FinishedStarRoadTest, EndingTheSceneClosesThePopupAtOnceWithOneFinishedStar)
