@@ -61,6 +61,13 @@ void PlayStarParticle(const SceneRef& star)
             particle->Play();
 }
 
+// Clicks on every fall update in which the object touches the ground, so a bounce clicks again.
+void ClickWhenDown(const SceneRef& falling)
+{
+    if (falling && falling->GetTransform().LocalPosition().y <= 5.0f)
+        Quorvane::WeppAudio::PlaySound(WeppAudioID::Button_Click_01);
+}
+
 void SetLocalX(const SceneRef& object, float x)
 {
     if (!object)
@@ -148,17 +155,9 @@ void GameFinishedStarView::onStarClicked()
             Engine::Object::Destroy(button);
 }
 
-void GameFinishedStarView::onStarFallUpdate(float /*value*/)
-{
-    if (flyStarUI && flyStarUI->GetTransform().LocalPosition().y <= 5.0f)
-        Quorvane::WeppAudio::PlaySound(WeppAudioID::Button_Click_01);
-}
+void GameFinishedStarView::onStarFallUpdate(float /*value*/) { ClickWhenDown(flyStarUI); }
 
-void GameFinishedStarView::onIconFallUpdate(float /*value*/)
-{
-    if (flyIconUI && flyIconUI->GetTransform().LocalPosition().y <= 5.0f)
-        Quorvane::WeppAudio::PlaySound(WeppAudioID::Button_Click_01);
-}
+void GameFinishedStarView::onIconFallUpdate(float /*value*/) { ClickWhenDown(flyIconUI); }
 
 void GameFinishedStarView::ShowProfileRows()
 {
