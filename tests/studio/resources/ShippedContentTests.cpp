@@ -1,7 +1,9 @@
-// The content the game ships: the resource configuration with its placeholder dress bundles, and
-// the asset configuration they serve.
+// The content the game ships: the resource configuration with its placeholder dress and interface
+// art bundles, and the asset configuration they serve.
 
 #include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "studio/resources/WeppDressItemLoader.h"
 #include "tests/studio/resources/ResourceTestSupport.h"
@@ -41,13 +43,26 @@ protected:
 
 TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByTheOthers)
 {
-    EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(), ElementsAre("dress__s_h_a_r_e_", "dress_basic", "dress_wear"));
+    EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
+                ElementsAre("dress__s_h_a_r_e_", "dress_basic", "dress_wear", "ui_art"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
     EXPECT_NE(ResourceManager::Load<Engine::Material>("role/share/skin"), nullptr);
     for (const auto& id : ResourceManager::GetAllAssetBundleIds())
-        EXPECT_TRUE(id.starts_with("dress_")) << id;
+        EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art") << id;
+}
+
+TEST_F(ShippedContentTest, TheInterfaceArtBundleServesTheScoreBarHeart)
+{
+    LoadEverything();
+    auto heart = ResourceManager::Load<Engine::Sprite>("progress bar_heart_small");
+    ASSERT_NE(heart, nullptr);
+    ASSERT_NE(heart->GetTexture(), nullptr);
+    EXPECT_EQ(heart->GetRect().width, 48.0f);
+    EXPECT_EQ(heart->GetRect().height, 42.0f);
+    EXPECT_GT(heart->GetTexture()->GetPixel(24, 18).a, 0.9f) << "filled in the middle";
+    EXPECT_EQ(heart->GetTexture()->GetPixel(0, 0).a, 0.0f) << "clear in the corners";
 }
 
 TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)
