@@ -2,7 +2,9 @@
 
 #include "framework/ioc/LifeCycleCommands.h"
 #include "framework/ioc/MainContext.h"
+#include "game/map/MissionController.h"
 #include "game/salons/HairColorData.h"
+#include "game/scenes/CupidLevelControl.h"
 #include "game/shell/GameContext.h"
 #include "publishing/sdk/OptionalServices.h"
 #include "studio/core/WeppPublishing.h"
@@ -39,6 +41,9 @@ void Register()
     Publishing::RegisterOptionalServices();
     Quorvane::InstallResourceManagerHooks();
     Game::HairColorData::InstallHairColorSource();
+    // The scenes' finished tasks reach the map's missions, whose records earn the cupid level.
+    Game::IGameMissionControl::Install(std::make_shared<Game::MissionControllerControl>());
+    Game::ICupidExperience::Install(std::make_shared<Game::CupidLevelExperience>());
 }
 
 } // namespace Vostrel::Composition

@@ -112,6 +112,9 @@ void MainContext::BindFramework()
     injection.Bind<SoundManager>().ToSingleton().CrossContext();
     injection.Bind<ExampleRequestOpenShopSignal>().ToSingleton().CrossContext();
     GetCommandBinder().Bind<ExampleRequestOpenShopSignal>().To<ExampleShopButtonCommand>();
+    // The settings.
+    injection.Bind<RequestOpenSettingsSignal>().ToSingleton().CrossContext();
+    GetCommandBinder().Bind<RequestOpenSettingsSignal>().To<OpenSettingCommand>();
 }
 
 void MainContext::BindServices()

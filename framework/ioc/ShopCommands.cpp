@@ -8,13 +8,13 @@ namespace Vostrel {
 namespace {
 const Engine::TypeRegistrar<ExampleShopButtonView, Engine::Component> s_view("ExampleShopButtonView");
 
-void ShowPopup(IModalityManager* modalityManager, const char* path)
+void ShowPopup(IModalityManager* modalityManager, const char* path, IModalMaskType maskType = IModalMaskType::Masked)
 {
     if (!modalityManager) {
         CoreLogger::LogWarning("ModalityManager", std::string("no modality manager to show ") + path);
         return;
     }
-    modalityManager->Add(std::make_shared<AppModalHandle>(path), true, false);
+    modalityManager->Add(std::make_shared<AppModalHandle>(path, maskType), true, false);
 }
 } // namespace
 
@@ -22,6 +22,12 @@ void OpenShopCommand::Execute()
 {
     CoreLogger::LogDebug("OpenShopCommand", "Execute");
     ShowPopup(modalityManager, "GamePopups/ShopModal");
+}
+
+void OpenSettingCommand::Execute()
+{
+    CoreLogger::LogDebug("OpenSettingCommand", "Execute");
+    ShowPopup(modalityManager, "GamePopups/SettingsModal", IModalMaskType::Masked);
 }
 
 void ExampleShopButtonCommand::DeclareInjections(Platform::Ioc::Injections& in)

@@ -1,7 +1,7 @@
 #pragma once
 
-// Opening the shop popup, and the framework's sample shop button: a view whose click plays the
-// general button sound and asks for the sample shop, and the command that opens it.
+// Opening the shop and settings popups, and the framework's sample shop button: a view whose click
+// plays the general button sound and asks for the sample shop, and the command that opens it.
 
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/kernel/GameCommand.h"
@@ -14,6 +14,15 @@ namespace Vostrel {
 
 // Shows "GamePopups/ShopModal", overriding what is shown and not stacked.
 class OpenShopCommand : public Platform::Ioc::Command {
+public:
+    void DeclareInjections(Platform::Ioc::Injections& in) { in(modalityManager); }
+    void Execute() override;
+
+    IModalityManager* modalityManager = nullptr;
+};
+
+// Shows "GamePopups/SettingsModal", masked, overriding what is shown and not stacked.
+class OpenSettingCommand : public Platform::Ioc::Command {
 public:
     void DeclareInjections(Platform::Ioc::Injections& in) { in(modalityManager); }
     void Execute() override;

@@ -8,6 +8,7 @@
 
 #include "framework/core/Singleton.h"
 #include "game/scenes/CupidLevelConfigs.h"
+#include "game/shell/CupidExperience.h"
 #include "game/shell/GameRecordStateModel.h"
 #include "platform/ioc/Signal.h"
 #include "studio/core/WeppIds.h"
@@ -26,9 +27,7 @@ class SkinnedMeshRenderer;
 
 namespace Game {
 
-struct MissionData;
-
-enum class ECompeleteMissionType : int32_t { Task = 0, Mission = 1, Balloon = 2, BounsExp = 3 };
+class MissionData;
 
 // What the blend-shape rules need of a dressed character: its worn item ids and the renderers of
 // one worn item (empty when the item is not worn).
@@ -186,6 +185,15 @@ private:
     std::unique_ptr<GameMakeupData> m_makeupData;
     const Quorvane::WeppRoleDressItemList* ItemsOf(const std::string& holderKey) const;
     Quorvane::WeppCategoryItemMap m_categoryItems;
+};
+
+// The cupid level as the mission records' receiver of finished tasks and missions.
+class CupidLevelExperience : public ICupidExperience {
+public:
+    void CompeleteMission(ECompeleteMissionType type, WeppSceneID scene, bool hasGoldTask) override
+    {
+        CupidLevelControl::GetInstance().CompeleteMission(type, scene, hasGoldTask);
+    }
 };
 
 } // namespace Game

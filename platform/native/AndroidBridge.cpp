@@ -24,6 +24,7 @@ struct State {
     bool gallerySaveAnswer = true;
     std::vector<AndroidBridge::GallerySave> gallerySaves;
     std::vector<std::string> toasts;
+    bool online = true;
 };
 
 State& Current()
@@ -119,6 +120,9 @@ const std::vector<AndroidBridge::GallerySave>& AndroidBridge::GallerySaves() { r
 void AndroidBridge::ShowToast(const std::string& text, bool /*longDuration*/) { Current().toasts.push_back(text); }
 
 const std::vector<std::string>& AndroidBridge::Toasts() { return Current().toasts; }
+
+bool AndroidBridge::IsOnline() { return Current().online; }
+void AndroidBridge::SetOnline(bool online) { Current().online = online; }
 
 void AndroidBridge::Reset() { Current() = State{}; }
 

@@ -94,6 +94,9 @@ public:
     // The utility plug-in's toast: recorded, nothing is shown.
     static void ShowToast(const std::string& text, bool longDuration);
     static const std::vector<std::string>& Toasts();
+    // Whether the device has a network connection (true unless set).
+    static bool IsOnline();
+    static void SetOnline(bool online);
 
     static void Reset();
 };

@@ -1,8 +1,12 @@
 #include "publishing/sdk/QvPAds.h"
 
 #include "engine/core/Debug.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "publishing/sdk/QvPCore.h"
+#include "publishing/sdk/QvPServices.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +24,7 @@ struct AdsState {
     std::function<void(bool)> rewardedResult;
     std::function<void()> crossPromotionDone;
     std::function<void()> promotionDone;
+    Engine::Ref<Engine::SceneObject> loadingScreen;
 };
 
 AdsState& S()
@@ -119,11 +124,38 @@ public:
 };
 
 class OpenAdsDelegate : public QvPDelegate {
+    // One screen at a time; a second request keeps the first.
+    static void ShowLoadingScreen()
+    {
+        if (S().loadingScreen)
+            return;
+        const std::string& custom = QvPIncludedServices::Instance().openAdsLoadingScreen;
+        const std::string path = custom.empty() ? QvPOpenAds::LoadingScreenTemplate : custom;
+        auto templ = Engine::Resources::Load<Engine::TemplateAsset>(path);
+        if (!templ) {
+            Engine::Debug::LogWarning("QvPOpenAds: no loading screen template [" + path + "]");
+            return;
+        }
+        Engine::SceneObject* screen = Engine::Instantiate(templ);
+        if (!screen)
+            return;
+        Engine::Runtime::Current().DontDestroyOnLoad(screen);
+        S().loadingScreen = screen;
+    }
+    static void CloseLoadingScreen()
+    {
+        if (Engine::SceneObject* screen = S().loadingScreen.Get())
+            Engine::Object::Destroy(screen);
+        S().loadingScreen = nullptr;
+    }
+
 public:
     void OnSdkMessage(const std::string& method, const std::string& json) override
     {
-        if (method == "ShowLoadingScreen" || method == "OnOpenAdShown")
-            Engine::Debug::Log("QvPOpenAds: " + method);
+        if (method == "ShowLoadingScreen")
+            ShowLoadingScreen();
+        else if (method == "OnOpenAdShown")
+            CloseLoadingScreen();
         else if (method == "OnOpenAdClosed")
             QvPOpenAds::OnShowingOpenAdsHasFinished.Fire(json);
     }
@@ -139,6 +171,12 @@ const Engine::TypeRegistrar<PromotionDelegate, QvPDelegate, Engine::Component>
     s_promotion("Vostrel.QvPlugins.QvPPromotion+PromotionDelegate");
 const Engine::TypeRegistrar<OpenAdsDelegate, QvPDelegate, Engine::Component>
     s_openAds("Vostrel.QvPlugins.QvPOpenAds+OpenAdsDelegate");
+
+} // namespace
+
+Engine::SceneObject* QvPOpenAds::LoadingScreen() { return S().loadingScreen.Get(); }
+
+namespace {
 
 void AddRevenueProxy(const char* className)
 {

@@ -10,6 +10,10 @@
 #include <functional>
 #include <string>
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Vostrel::QvPlugins {
 
 class QvPInterstitials {
@@ -50,6 +54,12 @@ public:
 
 class QvPOpenAds {
 public:
+    // The loading screen shown while the app-open advert loads: the included-services asset may
+    // name a template of the game's own, else this one is used.
+    static constexpr const char* LoadingScreenTemplate = "QvPlugins/QvPOpenAdsLoadingScreen";
+    // The loading screen on show, kept across scene loads; null when none is.
+    static Engine::SceneObject* LoadingScreen();
+
     // The app-open advert finished; carries the SDK's revenue data as JSON text.
     static inline Event<std::string> OnShowingOpenAdsHasFinished;
 };

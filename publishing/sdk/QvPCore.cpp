@@ -25,7 +25,8 @@ const Engine::TypeRegistrar<QvPIncludedServices, Engine::SettingsAsset>
             .Field("interstitialsIncluded", &QvPIncludedServices::interstitialsIncluded)
             .Field("rewardedAdsIncluded", &QvPIncludedServices::rewardedAdsIncluded)
             .Field("bannersIncluded", &QvPIncludedServices::bannersIncluded)
-            .Field("socialIncluded", &QvPIncludedServices::socialIncluded);
+            .Field("socialIncluded", &QvPIncludedServices::socialIncluded)
+            .Field("openAdsLoadingScreen", &QvPIncludedServices::openAdsLoadingScreen);
     });
 
 struct CoreState {

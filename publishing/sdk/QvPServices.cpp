@@ -14,7 +14,11 @@ struct ServicesState {
     QvPNativeImpl privacy{"QvPPrivacySettings", "getPrivacySettings",
                           "failed to get privacy settings native instance."};
     QvPNativeImpl crashTool{"QvPCrashTool", "getCrashTool", "failed to get Crash Tool native instance."};
+    QvPNativeImpl rateUs{"QvPRateUs", "getRateUs"};
+    QvPNativeImpl social{"QvPSocial", "getSocial"};
     std::function<void()> privacyClosed;
+    std::function<void(bool)> signedIn;
+    std::function<void()> signedOut;
     std::shared_ptr<QvPIncludedServices> included;
 };
 
@@ -29,9 +33,21 @@ class QvPAnalyticsDelegate : public QvPDelegate {
 public:
     void OnSdkMessage(const std::string&, const std::string&) override {}
 };
+// Answers the stored sign-in and sign-out callbacks, each once.
 class QvPSocialDelegate : public QvPDelegate {
 public:
-    void OnSdkMessage(const std::string&, const std::string&) override {}
+    void OnSdkMessage(const std::string& method, const std::string&) override
+    {
+        if (method == "OnSocialSignInSuccess" || method == "OnSocialSignInFail") {
+            std::function<void(bool)> done = std::exchange(S().signedIn, nullptr);
+            if (done)
+                done(method == "OnSocialSignInSuccess");
+        } else if (method == "OnSocialSignOut") {
+            std::function<void()> done = std::exchange(S().signedOut, nullptr);
+            if (done)
+                done();
+        }
+    }
 };
 class QvPOnDemandResourcesDelegate : public QvPDelegate {
 public:
@@ -85,7 +101,11 @@ const bool s_registerHook = [] {
         s.analytics.Reset();
         s.privacy.Reset();
         s.crashTool.Reset();
+        s.rateUs.Reset();
+        s.social.Reset();
         s.privacyClosed = nullptr;
+        s.signedIn = nullptr;
+        s.signedOut = nullptr;
         QvPPrivacySettings::OnRemoteConsentModeReadyEvent.Clear();
         QvPStaticMethods::Add(QvPPrivacySettings::ClassName, "Register", [](Engine::SceneObject*) {});
     });
@@ -105,6 +125,8 @@ void QvPIncludedServices::Load()
         asset = Engine::Resources::Load<QvPIncludedServices>(FallbackPath);
     S().included = asset ? asset : std::make_shared<QvPIncludedServices>();
 }
+
+void QvPIncludedServices::Set(std::shared_ptr<QvPIncludedServices> services) { S().included = std::move(services); }
 
 const QvPIncludedServices& QvPIncludedServices::Instance()
 {
@@ -160,6 +182,78 @@ bool QvPPrivacySettings::ShouldShowPrivacySettings() { return S().privacy.Invoke
 void QvPPrivacySettings::SetAge(int age) { S().privacy.Invoke("setAge", {std::to_string(age)}); }
 
 bool QvPPrivacySettings::ShouldShowAgeGate() { return S().privacy.Invoke("shouldShowAgeGate"); }
+
+// ---- QvPRateUs ----
+
+std::string QvPRateUs::StorePageUrl()
+{
+    return "market://details?id=" + Platform::Native::AndroidBridge::PackageName();
+}
+
+void QvPRateUs::Button()
+{
+    Engine::Debug::Log("QvPRateUs::Button:");
+    if (!QvPIncludedServices::Instance().rateUsIncluded)
+        return;
+    if (Platform::Native::AndroidBridge::IsOnline()) {
+        Platform::Native::AndroidBridge::OpenUrl(StorePageUrl());
+        return;
+    }
+    QvPAnalytics::LogEvent(Publishing::AnalyticsService::ANALYTICS_TARGET_DELTA_DNA, "rateUsButton",
+                           {{"value", std::string("NA")}}, false, false);
+    Platform::Native::AndroidBridge::ShowToast(NoConnectionText, false);
+}
+
+void QvPRateUs::Popup()
+{
+    Engine::Debug::Log("QvPRateUs::Popup:");
+    if (S().rateUs.Invoke("shouldShowRateUs"))
+        S().rateUs.Invoke("showRateUs");
+}
+
+// ---- QvPSocial ----
+
+void QvPSocial::SignIn(bool force, std::function<void(bool)> done)
+{
+    if (!Platform::Native::AndroidBridge::IsOnline() || !S().social.HasNative()) {
+        if (force && done)
+            done(false);
+        return;
+    }
+    S().signedIn = std::move(done);
+    S().social.Invoke("signIn", {Flag(force)});
+}
+
+void QvPSocial::SignOut(std::function<void()> done)
+{
+    S().signedOut = std::move(done);
+    S().social.Invoke("signOut");
+}
+
+bool QvPSocial::IsSignedIn() { return S().social.Invoke("isSignedIn"); }
+
+void QvPSocial::SetPlayerScore(int64_t score, const std::string& leaderboardId)
+{
+    S().social.Invoke("setPlayerScore", {std::to_string(score), leaderboardId});
+}
+
+void QvPSocial::ShowLeaderboard(const std::string& leaderboardId)
+{
+    S().social.Invoke("showLeaderboard", {leaderboardId});
+}
+
+void QvPSocial::ReportProgress(const std::string& achievementId, double progress)
+{
+    S().social.Invoke("reportProgress", {achievementId, std::to_string(progress)});
+}
+
+void QvPSocial::ShowAchievements() { S().social.Invoke("showAchievements"); }
+
+void QvPSocial::ResetAllAchievements()
+{
+    if (S().social.HasNative())
+        Engine::Debug::Log("QvPSocial::AndroidImpl: ResetAllAchievements not implemented.");
+}
 
 // ---- QvPCrashTool, QvPOpenURL ----
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The plug-in layer's non-advert wrappers: analytics, privacy settings, crash breadcrumbs and
-// opening web addresses, and the settings asset that lists which SDK services the build includes.
+// The plug-in layer's non-advert wrappers: analytics, privacy settings, crash breadcrumbs,
+// opening web addresses, rate-us and the platform game services, and the settings asset that lists
+// which SDK services the build includes.
 
 #include "engine/resources/Resources.h"
 #include "framework/core/Event.h"
@@ -24,12 +25,16 @@ public:
     // Loads the asset again.
     static void Load();
     static const QvPIncludedServices& Instance();
+    // Uses these settings in place of the asset's until the next Load (null loads it again).
+    static void Set(std::shared_ptr<QvPIncludedServices> services);
 
     bool rateUsIncluded = true;
     bool interstitialsIncluded = true;
     bool rewardedAdsIncluded = true;
     bool bannersIncluded = true;
     bool socialIncluded = true;
+    // The template path of the game's own app-open loading screen; empty for the plug-in layer's.
+    std::string openAdsLoadingScreen;
 };
 
 class QvPAnalytics {
@@ -63,6 +68,34 @@ class QvPCrashTool {
 public:
     static void AddBreadCrumb(const std::string& text);
     static void ClearAllBreadCrumbs();
+};
+
+// The store rating: the button opens the store page, the popup is the SDK's own.
+class QvPRateUs {
+public:
+    // The store page of this application.
+    static std::string StorePageUrl();
+    // Nothing when the build does not include rate-us; offline, reports "rateUsButton" as "NA"
+    // and tells the player there is no connection.
+    static void Button();
+    // Shows the SDK's rate-us popup when its rules suggest a rating now.
+    static void Popup();
+    static constexpr const char* NoConnectionText = "No internet connection";
+};
+
+// The platform game services: sign-in, leaderboards and achievements.
+class QvPSocial {
+public:
+    // Online, `done` waits for the SDK's answer; offline (or without the SDK) a forced sign-in gets
+    // false at once and an unforced one nothing.
+    static void SignIn(bool force, std::function<void(bool)> done);
+    static void SignOut(std::function<void()> done);
+    static bool IsSignedIn();
+    static void SetPlayerScore(int64_t score, const std::string& leaderboardId);
+    static void ShowLeaderboard(const std::string& leaderboardId);
+    static void ReportProgress(const std::string& achievementId, double progress);
+    static void ShowAchievements();
+    static void ResetAllAchievements();
 };
 
 class QvPOpenURL {

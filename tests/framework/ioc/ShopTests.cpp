@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/ioc/ShopCommands.h"
 #include "framework/scenes/AppModalHandle.h"
+#include "framework/scenes/Widgets.h"
 #include "tests/framework/ioc/RoadTest.h"
 
 #include <gmock/gmock.h>
@@ -17,13 +18,14 @@ public:
         std::string path;
         bool isOverriding;
         bool isStacking;
+        IModalMaskType mask = IModalMaskType::Masked;
     };
     std::vector<Shown> shown;
     std::shared_ptr<ITask> GetInitializer(IServiceResolver& resolver) override { return ReadyInitializer(resolver); }
     std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle, bool isOverriding, bool isStacking) override
     {
         auto* app = dynamic_cast<AppModalHandle*>(handle.get());
-        shown.push_back({app ? app->Path() : "?", isOverriding, isStacking});
+        shown.push_back({app ? app->Path() : "?", isOverriding, isStacking, handle->MaskType()});
         return handle;
     }
     bool IsModalPresent() const override { return false; }
@@ -75,6 +77,25 @@ TEST_F(ShopTest, SampleShopButtonPlaysTheClickAndRunsItsCommandThroughTheRootCon
     ASSERT_NE(Engine::SceneObject::Find("SoundManagerPlayer"), nullptr);
     ASSERT_NE(SoundManager::Player(), nullptr);
     EXPECT_TRUE(SoundManager::Player()->IsPlaying("Sounds/general_button", SoundLayer::Main));
+}
+
+TEST_F(ShopTest, TheSettingsRequestShowsTheMaskedSettingsPopupThroughTheRootContext)
+{
+    RecordingModality modality;
+    OpenSettingCommand open;
+    open.modalityManager = &modality;
+    open.Execute();
+    ASSERT_EQ(modality.shown.size(), 1u);
+    EXPECT_EQ(modality.shown[0].path, "GamePopups/SettingsModal");
+    EXPECT_EQ(modality.shown[0].mask, IModalMaskType::Masked);
+    EXPECT_TRUE(modality.shown[0].isOverriding);
+    EXPECT_FALSE(modality.shown[0].isStacking);
+
+    ASSERT_TRUE(RunStartUp());
+    auto signal = MainBinder().GetInstance<RequestOpenSettingsSignal>();
+    ASSERT_NE(signal, nullptr);
+    signal->Dispatch();
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "AppModalHandle: Open template GamePopups/SettingsModal"));
 }
 
 } // namespace

@@ -44,13 +44,13 @@ protected:
 TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByTheOthers)
 {
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
-                ElementsAre("dress__s_h_a_r_e_", "dress_basic", "dress_wear", "ui_art"));
+                ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "ui_art"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
     EXPECT_NE(ResourceManager::Load<Engine::Material>("role/share/skin"), nullptr);
     for (const auto& id : ResourceManager::GetAllAssetBundleIds())
-        EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art") << id;
+        EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art" || id == "map_panel") << id;
 }
 
 TEST_F(ShippedContentTest, TheInterfaceArtBundleServesTheScoreBarHeart)
@@ -63,6 +63,32 @@ TEST_F(ShippedContentTest, TheInterfaceArtBundleServesTheScoreBarHeart)
     EXPECT_EQ(heart->GetRect().height, 42.0f);
     EXPECT_GT(heart->GetTexture()->GetPixel(24, 18).a, 0.9f) << "filled in the middle";
     EXPECT_EQ(heart->GetTexture()->GetPixel(0, 0).a, 0.0f) << "clear in the corners";
+}
+
+TEST_F(ShippedContentTest, TheMapPanelBundleServesTheCupidLevelSprites)
+{
+    LoadEverything();
+    const std::pair<const char*, int> sprites[] = {{"balloon_01", 96}, {"balloon_02", 96}, {"balloon_03", 96},
+                                                   {"number_01", 48},  {"number_02", 48},  {"number_03", 48},
+                                                   {"potion", 64}};
+    for (const auto& [name, size] : sprites) {
+        SCOPED_TRACE(name);
+        auto sprite = ResourceManager::Load<Engine::Sprite>(std::string("UI/CupidLevel/") + name);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->GetTexture(), nullptr);
+        EXPECT_EQ(sprite->GetTexture()->Width(), size);
+        EXPECT_EQ(sprite->GetTexture()->Height(), size);
+        EXPECT_EQ(sprite->GetTexture()->GetPixel(0, size - 1).a, 0.0f) << "a transparent corner";
+        EXPECT_GT(sprite->GetTexture()->GetPixel(size / 2, size / 3).a, 0.0f) << "an opaque middle";
+    }
+    // Passed, current and coming levels look different.
+    auto number = [](const char* name) {
+        return ResourceManager::Load<Engine::Sprite>(std::string("UI/CupidLevel/") + name)
+            ->GetTexture()
+            ->GetPixel(24, 24);
+    };
+    EXPECT_NE(number("number_01").r, number("number_02").r);
+    EXPECT_NE(number("number_02").b, number("number_03").b);
 }
 
 TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)
