@@ -13,6 +13,9 @@
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
 #include "framework/kernel/MirlSettingsData.h"
+#include "game/shell/GameAssetPreInit.h"
+#include "studio/resources/ResourceConfig.h"
+#include "studio/resources/ResourceManager.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +35,16 @@ protected:
         Vostrel::Composition::Register();
         ResetStatics();
         ShipDatabase();
+        // The resource package the game ships: its configuration and bundles.
+        Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(
+            std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
     }
     void TearDown() override
     {
         EngineTest::TearDown();
         ResetStatics();
         Vostrel::Data::GameDB::SetShippedFolder("");
+        Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath("");
     }
 
     static void ResetStatics()

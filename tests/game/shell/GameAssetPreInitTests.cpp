@@ -84,4 +84,18 @@ TEST_F(GameAssetPreInitTest, AConfigurationThatCannotBeReadFailsTheStart)
     EXPECT_FLOAT_EQ(fills.back(), 0.0f);
 }
 
+TEST_F(GameAssetPreInitTest, ASecondRunInTheSameProcessReportsDoneAgain)
+{
+    ShipConfig(R"({"LocationDatas": [{"Id": "local", "AssetBundleDatas": [{"Id": "a"}, {"Id": "b", "Dependencies": ["a"]}]}]})");
+    std::vector<float> first;
+    ASSERT_EQ(Run(first), true);
+    std::vector<float> second;
+    EXPECT_EQ(Run(second), true) << "same runtime";
+    Restart();
+    RM::ResourceStreamingLocation::SetPackageDataPath(m_package.string());
+    std::vector<float> third;
+    EXPECT_EQ(Run(third), true) << "after a restart";
+    EXPECT_FLOAT_EQ(third.back(), 1.0f);
+}
+
 } // namespace
