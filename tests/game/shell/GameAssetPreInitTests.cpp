@@ -1,5 +1,6 @@
 // The asset pre-initialisation: the progress bar's course over the configuration, the locations
-// and the bundles, and the failed start on a configuration that cannot be read.
+// and the bundles, the failed start on a configuration that cannot be read, and later runs in the
+// same process (after a success, after a restart, after a failed read).
 
 #include "game/shell/GameAssetPreInit.h"
 
@@ -86,7 +87,8 @@ TEST_F(GameAssetPreInitTest, AConfigurationThatCannotBeReadFailsTheStart)
 
 TEST_F(GameAssetPreInitTest, ASecondRunInTheSameProcessReportsDoneAgain)
 {
-    ShipConfig(R"({"LocationDatas": [{"Id": "local", "AssetBundleDatas": [{"Id": "a"}, {"Id": "b", "Dependencies": ["a"]}]}]})");
+    ShipConfig(
+        R"({"LocationDatas": [{"Id": "local", "AssetBundleDatas": [{"Id": "a"}, {"Id": "b", "Dependencies": ["a"]}]}]})");
     std::vector<float> first;
     ASSERT_EQ(Run(first), true);
     std::vector<float> second;
@@ -96,6 +98,17 @@ TEST_F(GameAssetPreInitTest, ASecondRunInTheSameProcessReportsDoneAgain)
     std::vector<float> third;
     EXPECT_EQ(Run(third), true) << "after a restart";
     EXPECT_FLOAT_EQ(third.back(), 1.0f);
+}
+
+TEST_F(GameAssetPreInitTest, AFailedReadIsTriedAgainByTheNextRun)
+{
+    std::vector<float> first;
+    ASSERT_EQ(Run(first), false);
+    ShipConfig(R"({"LocationDatas": [{"Id": "local", "AssetBundleDatas": []}]})");
+    std::vector<float> second;
+    EXPECT_EQ(Run(second), true);
+    EXPECT_TRUE(GameAssetHelperSample::Instance().IsInited);
+    EXPECT_FLOAT_EQ(second.back(), 1.0f);
 }
 
 } // namespace
