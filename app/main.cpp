@@ -229,8 +229,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "game: the build list has no bootstrap scene\n");
         return 1;
     }
+    // The application object, which build scene 1 holds, quiets a release build's console when it
+    // wakes; this job filters the console itself, so it opens it again after every scene load.
+    runtime.AddSceneLoadedListener([](Engine::Scene&, bool) { Engine::Debug::SetFilterLogType(Engine::LogType::Log); });
     Engine::SceneManager::LoadScene(0);
-    // The application object quiets a release build's console; this job filters it itself.
     Engine::Debug::SetFilterLogType(Engine::LogType::Log);
 
     std::shared_ptr<Engine::InputScript> script;

@@ -1,19 +1,41 @@
 #include "framework/ioc/Composition.h"
 
+#include "framework/ioc/LifeCycleCommands.h"
 #include "framework/ioc/MainContext.h"
 #include "game/salons/HairColorData.h"
 #include "game/shell/GameContext.h"
 #include "publishing/sdk/OptionalServices.h"
+#include "studio/core/WeppPublishing.h"
 #include "studio/resources/WeppAssetModule.h"
 
 namespace Vostrel::Composition {
+namespace {
+
+// In the game, the first scene load's session start waits until play has started, as every other
+// session start does: the root context's binding gives way to one in the game context. The game
+// context cannot name the first-scene command itself, so the composition root rebinds it.
+void BindGameSessionStart(Platform::Ioc::Context& game)
+{
+    if (Platform::Ioc::Context* root = Platform::Ioc::Context::FirstContext(); root && root != &game)
+        root->GetCommandBinder().Unbind<FirstSceneLoadedSignal>();
+    game.GetCommandBinder()
+        .Bind<FirstSceneLoadedSignal>()
+        .To<FirstSceneLoadedCommand>()
+        .To<Quorvane::WeppSessionStartCommand>()
+        .Once();
+}
+
+} // namespace
 
 void Register()
 {
     BaseContext::RegisterFactory("MainContext",
                                  [](Engine::Component& view) { return std::make_unique<MainContext>(view); });
-    BaseContext::RegisterFactory("GameContext",
-                                 [](Engine::Component& view) { return std::make_unique<Game::GameContext>(view); });
+    BaseContext::RegisterFactory("GameContext", [](Engine::Component& view) {
+        auto context = std::make_unique<Game::GameContext>(view);
+        BindGameSessionStart(*context);
+        return context;
+    });
     Publishing::RegisterOptionalServices();
     Quorvane::InstallResourceManagerHooks();
     Game::HairColorData::InstallHairColorSource();

@@ -4,9 +4,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/InventoryStateModel.h"
 #include "framework/scenes/SoundManager.h"
+#include "game/shell/GameStartButton.h"
 #include "platform/native/VoveSdk.h"
 #include "publishing/sdk/PauseGameMusicSignal.h"
 #include "publishing/sdk/PublishingSignals.h"
@@ -326,6 +328,25 @@ TEST_F(AdsRoadTest, TheSessionStartWaitsForPlayAndSkipsTheFirstSessionWhenConfig
     EXPECT_EQ(LinesWith("Attempting to show start if available").size(), 1u);
     EXPECT_EQ(LinesWith("ShowSessionStartCommand: skipping show in first game session").size(), 1u);
     EXPECT_EQ(bannerRequests, 0);
+}
+
+TEST_F(AdsRoadTest, TheFirstSceneLoadShowsNoSessionStartBeforeTheFirstPressOfStart)
+{
+    BindSdkProviders();
+    VoveSdk::SetReady("getCrossPromotion", true);
+    StartGame();
+    Step(5);
+    ASSERT_EQ(LinesWith("FirstSceneLoadedCommand - Scene name :CoverPage").size(), 1u);
+    EXPECT_TRUE(VoveSdk::CallsOf("getCrossPromotion", "show").empty());
+    EXPECT_TRUE(LinesWith("Attempting to show start if available").empty());
+
+    auto* start = Engine::FindObjectOfType<Game::GameStartButton>();
+    ASSERT_NE(start, nullptr);
+    start->OnClick();
+    Step(5);
+    const auto shows = VoveSdk::CallsOf("getCrossPromotion", "show");
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0].args.at(0), "sessionStart");
 }
 
 } // namespace

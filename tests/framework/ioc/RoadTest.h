@@ -69,11 +69,13 @@ protected:
         Vostrel::Data::GameDB::SetShippedFolder(shipped.string());
     }
 
-    // Loads the bootstrap scene. Its application object lets only warnings and errors through in
-    // a release build; these tests read plain lines, so the filter is opened again right after,
-    // as the game's main job does.
-    static void LoadBootstrapScene()
+    // Loads the bootstrap scene. The application object (on build scene 1) lets only warnings and
+    // errors through in a release build; these tests read plain lines, so the filter is opened
+    // again after every scene load, as the game's main job does.
+    void LoadBootstrapScene()
     {
+        Runtime().AddSceneLoadedListener(
+            [](Engine::Scene&, bool) { Engine::Debug::SetFilterLogType(Engine::LogType::Log); });
         Engine::SceneManager::LoadScene(0);
         Engine::Debug::SetFilterLogType(Engine::LogType::Log);
     }
