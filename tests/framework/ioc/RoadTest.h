@@ -36,8 +36,7 @@ protected:
         ResetStatics();
         ShipDatabase();
         // The resource package the game ships: its configuration and bundles.
-        Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(
-            std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
+        Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(ShippedPackage());
     }
     void TearDown() override
     {
@@ -46,6 +45,9 @@ protected:
         Vostrel::Data::GameDB::SetShippedFolder("");
         Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath("");
     }
+
+    // The "StreamingAssets" folder the build writes beside the game (RoadTest.cpp).
+    static std::string ShippedPackage();
 
     static void ResetStatics()
     {
