@@ -49,8 +49,15 @@ protected:
     // The "StreamingAssets" folder the build writes beside the game (RoadTest.cpp).
     static std::string ShippedPackage();
 
+    // The start-up reads its files beside the frame loop, so the frames it takes vary: the tests
+    // wait for what they need, and this only bounds a start-up that hangs.
+    static constexpr int StartUpFrameCap = 5000;
+
     static void ResetStatics()
     {
+        // The asset pre-initialisation reads the configuration once per process.
+        Game::GameAssetHelperSample::Instance() = Game::GameAssetHelperSample();
+        Quorvane::ResourceManagement::ResourceManager::Reset();
         Vostrel::CoreLogger::Reset();
         Vostrel::GameApplication::ResetStatics();
         Vostrel::MirlSettingsData::ResetInstance();
@@ -82,9 +89,9 @@ protected:
         Engine::Debug::SetFilterLogType(Engine::LogType::Log);
     }
 
-    // Loads the bootstrap scene and steps until the application raised InitDone (at most
-    // `frames` frames); whether it did.
-    bool RunStartUp(int frames = 300)
+    // Loads the bootstrap scene and steps until the application raised InitDone, which follows the
+    // asset pre-initialisation's Done (at most `frames` frames); whether it did.
+    bool RunStartUp(int frames = StartUpFrameCap)
     {
         bool done = false;
         int id = Vostrel::GameApplication::InitDone().Subscribe([&done]() { done = true; });
