@@ -13,6 +13,7 @@
 #include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/MirlSettingsData.h"
+#include "studio/resources/ResourceConfig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,9 @@ void BM_ColdStartUpToIocReady(benchmark::State& state)
         return;
     }
     Vostrel::Data::GameDB::SetShippedFolder((Scratch() / "shipped").string());
+    // The resource package built beside the game, which build scene 1 prepares before the start.
+    Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(
+        std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
     Vostrel::Composition::Register();
     Engine::LogHandler previous = Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
 
