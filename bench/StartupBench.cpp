@@ -13,7 +13,9 @@
 #include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/MirlSettingsData.h"
+#include "game/shell/GameAssetPreInit.h"
 #include "studio/resources/ResourceConfig.h"
+#include "studio/resources/ResourceManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +57,8 @@ void BM_ColdStartUpToIocReady(benchmark::State& state)
         Vostrel::CoreLogger::Reset();
         Vostrel::GameApplication::ResetStatics();
         Vostrel::MirlSettingsData::ResetInstance();
+        Game::GameAssetHelperSample::Instance() = Game::GameAssetHelperSample();
+        Quorvane::ResourceManagement::ResourceManager::Reset();
         bool ready = false;
         Vostrel::GameApplication::InitDone().Subscribe([&ready]() { ready = true; });
         state.ResumeTiming();
