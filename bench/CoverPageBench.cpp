@@ -3,6 +3,7 @@
 // and wall time). The start-up reads the shipped database and the resource package built beside
 // the game; the console is silenced, so the figures are the game's own work.
 
+#include "bench/MemcpyBaseline.h"
 #include "engine/core/Debug.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -22,12 +23,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -172,16 +171,7 @@ void BM_CoverPageRenderAndReadBack(benchmark::State& state)
 }
 BENCHMARK(BM_CoverPageRenderAndReadBack)->Unit(benchmark::kMillisecond);
 
-void BM_MemcpyCoverPageBytes(benchmark::State& state)
-{
-    std::vector<uint8_t> from(ScreenBytes, 7), to(ScreenBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), ScreenBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
-}
+void BM_MemcpyCoverPageBytes(benchmark::State& state) { Bench::CopyBytesEachIteration(state, ScreenBytes); }
 BENCHMARK(BM_MemcpyCoverPageBytes)->Unit(benchmark::kMillisecond);
 
 // A first launch: a fresh runtime on a fresh data folder (the shipped database copied in) up to
