@@ -40,6 +40,12 @@ normal_run)
     [ -f "$work/data/DB/game.db" ] || fail "no database in the data folder"
     expect_text ok.out "Start-up: IoC services ready at frame"
     expect_no_text ok.err "resource configuration"
+    # A run that ends while the asset bundles load (frames 5 to 13 of the start-up) leaves nothing
+    # behind: a sanitizer build fails the exit on a leak.
+    run midload --data "$work/midload" --frames 9
+    [ "$rc" -eq 0 ] || fail "a quit during the bundle loading exited $rc"
+    expect_text midload.out "Start-up: not finished within the frames run"
+    expect_no_text midload.err "LeakSanitizer"
     ;;
 
 unusable_data_folder)
