@@ -123,6 +123,39 @@ private:
     bool m_ready = false;
 };
 
+// A first launch: a fresh runtime on a fresh data folder (the shipped database copied in) up to
+// the frame the cover page is active. Counter "frames": the frames of the last run. Registered
+// first: the CSV report takes its columns from the first benchmark's counters.
+void BM_ColdStartToCoverPage(benchmark::State& state)
+{
+    if (!Ship().empty()) {
+        state.SkipWithError(Ship().c_str());
+        return;
+    }
+    int frames = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path data = Scratch() / ("data-cold-" + std::to_string(runs++));
+        fs::remove_all(data);
+        ResetStatics();
+        state.ResumeTiming();
+        {
+            Engine::Runtime runtime({data, Assets()});
+            frames = StartToCoverPage(runtime);
+            state.PauseTiming();
+        }
+        fs::remove_all(data);
+        state.ResumeTiming();
+        if (frames < 0) {
+            state.SkipWithError("the cover page did not open");
+            break;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_ColdStartToCoverPage)->Unit(benchmark::kMillisecond);
+
 void BM_CoverPageSteadyFrame(benchmark::State& state)
 {
     CoverPage cover;
@@ -173,38 +206,6 @@ BENCHMARK(BM_CoverPageRenderAndReadBack)->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyCoverPageBytes(benchmark::State& state) { Bench::CopyBytesEachIteration(state, ScreenBytes); }
 BENCHMARK(BM_MemcpyCoverPageBytes)->Unit(benchmark::kMillisecond);
-
-// A first launch: a fresh runtime on a fresh data folder (the shipped database copied in) up to
-// the frame the cover page is active. Counter "frames": the frames of the last run.
-void BM_ColdStartToCoverPage(benchmark::State& state)
-{
-    if (!Ship().empty()) {
-        state.SkipWithError(Ship().c_str());
-        return;
-    }
-    int frames = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const fs::path data = Scratch() / ("data-cold-" + std::to_string(runs++));
-        fs::remove_all(data);
-        ResetStatics();
-        state.ResumeTiming();
-        {
-            Engine::Runtime runtime({data, Assets()});
-            frames = StartToCoverPage(runtime);
-            state.PauseTiming();
-        }
-        fs::remove_all(data);
-        state.ResumeTiming();
-        if (frames < 0) {
-            state.SkipWithError("the cover page did not open");
-            break;
-        }
-    }
-    state.counters["frames"] = static_cast<double>(frames);
-}
-BENCHMARK(BM_ColdStartToCoverPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
