@@ -1,6 +1,7 @@
 // The asset pre-initialisation: the progress bar's course over the configuration, the locations
-// and the bundles, the failed start on a configuration that cannot be read, and later runs in the
-// same process (after a success, after a restart, after a failed read).
+// and the bundles, bundle errors on the info text, the failed start on a configuration that cannot
+// be read, and later runs in the same process (after a success, after a restart, after a failed
+// read).
 
 #include "game/shell/GameAssetPreInit.h"
 
@@ -44,12 +45,13 @@ protected:
     }
     // Runs a pre-initialisation with a bar to its report (at most 3000 frames); the bar's fill at
     // every frame end where it changed.
-    std::optional<bool> Run(std::vector<float>& fills)
+    std::optional<bool> Run(std::vector<float>& fills, Engine::Text* info = nullptr)
     {
         auto* object = Engine::SceneObject::Create("PreInit");
         auto* preInit = object->AddComponent<GameAssetPreInitSample>();
         auto* bar = Engine::SceneObject::Create("Bar")->AddComponent<Engine::Image>();
         preInit->_loadingBar = bar;
+        preInit->_loadingInfo = info;
         std::optional<bool> done;
         preInit->Done().Subscribe([&done](bool ok) { done = ok; });
         preInit->Init();
@@ -83,6 +85,18 @@ TEST_F(GameAssetPreInitTest, AConfigurationThatCannotBeReadFailsTheStart)
     EXPECT_EQ(Run(fills), false);
     EXPECT_FALSE(GameAssetHelperSample::Instance().IsInited);
     EXPECT_FLOAT_EQ(fills.back(), 0.0f);
+}
+
+TEST_F(GameAssetPreInitTest, BundlesThatFailToLoadAreShownAndTheStartGoesOn)
+{
+    ShipConfig(R"({"LocationDatas": [{"Id": "local", "AssetBundleDatas": [{"Id": "gone"}, {"Id": "lost"}]}]})");
+    auto* info = Engine::SceneObject::Create("Info")->AddComponent<Engine::Text>();
+    std::vector<float> fills;
+    EXPECT_EQ(Run(fills, info), true);
+    EXPECT_FLOAT_EQ(fills.back(), 1.0f);
+    EXPECT_THAT(info->GetText(), ::testing::StartsWith("0: error ["));
+    EXPECT_THAT(info->GetText(), ::testing::HasSubstr("\n1: error ["));
+    EXPECT_TRUE(info->GetText().ends_with("\n")) << "the group's errors, then a line break";
 }
 
 TEST_F(GameAssetPreInitTest, ASecondRunInTheSameProcessReportsDoneAgain)
