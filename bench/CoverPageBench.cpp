@@ -115,7 +115,13 @@ public:
         m_runtime.reset();
         ResetStatics();
     }
-    bool Ready() const { return m_ready; }
+    // Whether the cover page is up; else the benchmark is skipped with the reason.
+    bool ReadyFor(benchmark::State& state) const
+    {
+        if (!m_ready)
+            state.SkipWithError(Ship().empty() ? "the cover page did not open" : Ship().c_str());
+        return m_ready;
+    }
     Engine::Runtime& Runtime() { return *m_runtime; }
 
 private:
@@ -159,10 +165,8 @@ BENCHMARK(BM_ColdStartToCoverPage)->Unit(benchmark::kMillisecond);
 void BM_CoverPageSteadyFrame(benchmark::State& state)
 {
     CoverPage cover;
-    if (!cover.Ready()) {
-        state.SkipWithError(Ship().empty() ? "the cover page did not open" : Ship().c_str());
+    if (!cover.ReadyFor(state))
         return;
-    }
     for (auto _ : state)
         cover.Runtime().Step(FrameTime);
 }
@@ -182,10 +186,8 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 void BM_CoverPageRenderAndReadBack(benchmark::State& state)
 {
     CoverPage cover;
-    if (!cover.Ready()) {
-        state.SkipWithError(Ship().empty() ? "the cover page did not open" : Ship().c_str());
+    if (!cover.ReadyFor(state))
         return;
-    }
     Engine::RenderSystem::Ensure();
     Engine::RenderTexture* screen = Engine::RenderSystem::ScreenBuffer();
     if (static_cast<size_t>(screen->Width()) * screen->Height() * 4 != ScreenBytes) {
