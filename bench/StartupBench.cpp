@@ -13,6 +13,9 @@
 #include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/MirlSettingsData.h"
+#include "game/shell/GameAssetPreInit.h"
+#include "studio/resources/ResourceConfig.h"
+#include "studio/resources/ResourceManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +42,9 @@ void BM_ColdStartUpToIocReady(benchmark::State& state)
         return;
     }
     Vostrel::Data::GameDB::SetShippedFolder((Scratch() / "shipped").string());
+    // The resource package built beside the game, which build scene 1 prepares before the start.
+    Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(
+        std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
     Vostrel::Composition::Register();
     Engine::LogHandler previous = Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
 
@@ -51,6 +57,8 @@ void BM_ColdStartUpToIocReady(benchmark::State& state)
         Vostrel::CoreLogger::Reset();
         Vostrel::GameApplication::ResetStatics();
         Vostrel::MirlSettingsData::ResetInstance();
+        Game::GameAssetHelperSample::Instance() = Game::GameAssetHelperSample();
+        Quorvane::ResourceManagement::ResourceManager::Reset();
         bool ready = false;
         Vostrel::GameApplication::InitDone().Subscribe([&ready]() { ready = true; });
         state.ResumeTiming();

@@ -13,6 +13,7 @@
 #include "studio/core/WeppGlobalRecordModel.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/resources/ResourceConfig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +52,9 @@ private:
         std::string error;
         Vostrel::Data::GameDbBuilder::Build(assets / "DB", scratch / "shipped" / "DB" / "game.db", error);
         Vostrel::Data::GameDB::SetShippedFolder((scratch / "shipped").string());
+        // The resource package built beside the game, which build scene 1 prepares before the start.
+        Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(
+            std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
         Vostrel::Composition::Register();
         Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
         m_runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{scratch / "data", assets});

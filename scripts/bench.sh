@@ -18,6 +18,8 @@ pairs=(
     "TweenBench|BM_Frame1000Tweens|BM_PlainLoop1000"
     "SignalBench|SignalDispatch/1|FunctionLoop/1"
     "JsonTreeBench|BM_DataTreePrint|BM_LibraryDump"
+    "CoverPageBench|BM_CoverPageSteadyFrame|BM_EmptyFrame"
+    "CoverPageBench|BM_CoverPageRenderAndReadBack|BM_MemcpyCoverPageBytes"
 )
 
 programs=()

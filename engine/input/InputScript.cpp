@@ -1,7 +1,9 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 
 #include <cctype>
 
@@ -28,6 +30,7 @@ const Form Forms[] = {
     {"wait", 1, 0, false}, {"tap", 2, 1, false},   {"down", 3, 0, false},  {"move", 3, 0, false},
     {"up", 1, 0, false},   {"drag", 5, 0, false},  {"key", 0, 0, true},    {"keydown", 0, 0, true},
     {"keyup", 0, 0, true}, {"mouse", 2, 0, false}, {"click", 2, 0, false}, {"type", 0, 0, true},
+    {"scene", 0, 0, true}, {"quit", 0, 0, false},
 };
 } // namespace
 
@@ -60,7 +63,11 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
             std::getline(words >> std::ws, step.text);
             while (!step.text.empty() && std::isspace(static_cast<unsigned char>(step.text.back())))
                 step.text.pop_back();
-            if (step.verb != "type" && !KeyCodeFromName(step.text)) {
+            if (step.verb == "scene" && step.text.empty()) {
+                fail("'scene' needs a scene name");
+                continue;
+            }
+            if (step.verb != "type" && step.verb != "scene" && !KeyCodeFromName(step.text)) {
                 fail("unknown key '" + step.text + "'");
                 continue;
             }
@@ -113,7 +120,13 @@ void InputScript::Advance()
     while (m_next < m_steps.size()) {
         const Step& s = m_steps[m_next++];
         const auto& n = s.numbers;
-        if (s.verb == "wait") {
+        if (s.verb == "scene") {
+            const Scene* active = SceneManager::GetActiveScene();
+            if (!active || active->Name() != s.text) {
+                --m_next; // asked again next frame
+                return;
+            }
+        } else if (s.verb == "wait") {
             m_wait = static_cast<int>(n[0]) - 1;
             if (m_wait >= 0)
                 return;
@@ -144,6 +157,8 @@ void InputScript::Advance()
             InputDriver::MouseMove({n[0], n[1]});
             InputDriver::MouseDown(0);
             InputDriver::MouseUp(0);
+        } else if (s.verb == "quit") {
+            Application::Quit();
         }
     }
 }

@@ -4,6 +4,8 @@
 // frame, for the main job and for tests that read better as a script. One step a line, '#'
 // starts a comment:
 //   wait N              the next step comes N frames after the one before
+//   scene NAME          the next step comes once NAME is the active scene (the run's frame
+//                       limit bounds the wait)
 //   tap X Y [FINGER]    finger down now, up next frame
 //   down FINGER X Y     finger down
 //   move FINGER X Y     finger moves
@@ -13,6 +15,7 @@
 //   keydown NAME / keyup NAME
 //   type TEXT           typed text (the rest of the line)
 //   mouse X Y           pointer moves; "click X Y" moves and clicks button 0
+//   quit                asks the application to quit, which ends a main-job run
 // Lines it cannot read are reported with their number and skipped.
 
 #include "engine/core/Math.h"

@@ -212,8 +212,10 @@ bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest
 {
     auto markerFile = folder / CompleteMarker;
     nlohmann::json marker;
-    if (auto text = Files::ReadAllText(markerFile))
-        marker = nlohmann::json::parse(*text, nullptr, false);
+    // No marker yet is the usual first write, not a failure.
+    if (Files::Exists(markerFile))
+        if (auto text = Files::ReadAllText(markerFile))
+            marker = nlohmann::json::parse(*text, nullptr, false);
     if (!marker.is_object()) {
         for (const auto* list : {&manifest.assets, &manifest.scenes})
             for (const auto& e : *list) {
@@ -246,6 +248,9 @@ std::optional<std::filesystem::path> FindCached(std::string_view nameOrSource, i
 {
     std::error_code ec;
     for (const auto& dir : std::filesystem::directory_iterator(Caching::Folder(), ec)) {
+        // A folder without its marker is an entry still being written or left half-written.
+        if (!Files::Exists(dir.path() / CompleteMarker))
+            continue;
         auto text = Files::ReadAllText(dir.path() / CompleteMarker);
         if (!text)
             continue;

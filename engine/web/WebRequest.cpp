@@ -261,7 +261,12 @@ std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest()
     params.contentType = m_contentType;
     params.headers = m_requestHeaders;
     params.timeout = m_timeout > 0 ? m_timeout : DefaultTimeout;
-    m_worker = std::thread(Run, m_transfer, std::move(params));
+    // A local file is read at once; its result still appears at the next poll, as any other.
+    // A thread for it would leave the frames it takes to the machine's load.
+    if (params.address.scheme == "file")
+        Run(m_transfer, std::move(params));
+    else
+        m_worker = std::thread(Run, m_transfer, std::move(params));
     EnsurePolling();
     Polls().inFlight.push_back(weak_from_this());
     return m_operation;

@@ -2,9 +2,9 @@
 
 // HTTP(S) and file requests that run beside the frame loop. A request is set up (method, headers,
 // body, time-out, expected content hash), sent, and then polled: the transfer runs on a worker
-// thread, and once a frame (the runtime's input phase) finished transfers are taken over on the
-// main thread, where their results appear all at once and the operation completes. Routines wait
-// by yielding the operation SendWebRequest returns.
+// thread (a local file is read when sent), and once a frame (the runtime's input phase) finished
+// transfers are taken over on the main thread, where their results appear all at once and the
+// operation completes. Routines wait by yielding the operation SendWebRequest returns.
 //
 // Only "http", "https" and "file" addresses are accepted; others fail at once with an error text.
 // Header names and values with line breaks are refused, so a value cannot smuggle in headers.

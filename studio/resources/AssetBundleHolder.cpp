@@ -143,9 +143,9 @@ std::shared_ptr<LocationHolder> LocationUnit::CreateHolder(const LocationData& d
 
 // ---- bundle requests ----
 
-AssetBundleLoadRequest::AssetBundleLoadRequest(std::shared_ptr<AssetBundleHolder> holder) : _holder(std::move(holder))
+AssetBundleLoadRequest::AssetBundleLoadRequest(std::shared_ptr<AssetBundleHolder> holder) : _holder(holder)
 {
-    const auto& dependencies = _holder->Dependencies();
+    const auto& dependencies = holder->Dependencies();
     if (dependencies && !dependencies->empty())
         _dependenciesRequest = std::make_shared<GroupLoadRequest<std::shared_ptr<AssetBundleHolder>>>(
             *dependencies, [](const std::shared_ptr<AssetBundleHolder>& dependency) -> std::shared_ptr<LoadRequest> {
@@ -171,7 +171,10 @@ void AssetBundleLoadRequest::DependenciesAbort()
 
 void AssetBundleLoadRequest::ReferenceDependencies()
 {
-    if (const auto& dependencies = _holder->Dependencies())
+    auto holder = _holder.lock();
+    if (!holder)
+        return;
+    if (const auto& dependencies = holder->Dependencies())
         for (const auto& dependency : *dependencies)
             if (dependency && dependency->IsLoaded())
                 dependency->Reference();
@@ -211,8 +214,9 @@ bool AssetBundleLoadRequest::LoadFinish()
     // A bundle that did not open keeps no reference on its dependencies.
     if (m_asset)
         ReferenceDependencies();
-    ResourceDebug::Log(ClassName() + "->LoadFinish: name [" + _holder->Name() + "], finished [" +
-                       Flag(m_asset != nullptr) + "]");
+    auto holder = _holder.lock();
+    ResourceDebug::Log(ClassName() + "->LoadFinish: name [" + (holder ? holder->Name() : std::string()) +
+                       "], finished [" + Flag(m_asset != nullptr) + "]");
     return m_asset != nullptr;
 }
 

@@ -29,7 +29,8 @@ class AssetBundleHolder;
 
 class AssetBundleLoadRequest : public LoadRequest {
 public:
-    const std::shared_ptr<AssetBundleHolder>& Holder() const { return _holder; }
+    // The holder the request loads; null once the holder is gone (its unit was dropped).
+    std::shared_ptr<AssetBundleHolder> Holder() const { return _holder.lock(); }
     const std::shared_ptr<Engine::AssetBundle>& Asset() const { return m_asset; }
 
     float RequestProgress() override;
@@ -52,7 +53,9 @@ protected:
     explicit AssetBundleLoadRequest(std::shared_ptr<AssetBundleHolder> holder);
 
 private:
-    std::shared_ptr<AssetBundleHolder> _holder;
+    // Weak: the holder keeps its pending request, so a strong link back would keep both alive
+    // when the unit drops a holder in mid-load (a quit during the load).
+    std::weak_ptr<AssetBundleHolder> _holder;
     std::shared_ptr<Engine::AssetBundle> m_asset;
     bool _isDependenciesLoading = true;
     bool m_aborted = false;

@@ -25,16 +25,27 @@ run() {
     rc=$?
 }
 
+# The start-up reads its files beside the frame loop, so how many frames it takes varies: the runs
+# wait for the scene they need with a script, and the frame limit only bounds a run that hangs.
+cap=20000
+printf 'scene CoverPage\nquit\n' >"$work/to_cover.txt"
+
 expect_text() { grep -qF -- "$2" "$work/$1" || fail "$1 lacks '$2'"; }
 expect_no_text() { ! grep -qF -- "$2" "$work/$1" || fail "$1 shows '$2'"; }
 
 case "$case_name" in
 normal_run)
-    run ok --data "$work/data" --frames 30
+    run ok --data "$work/data" --frames $cap --script "$work/to_cover.txt"
     [ "$rc" -eq 0 ] || fail "exit code $rc"
     [ -f "$work/data/DB/game.db" ] || fail "no database in the data folder"
     expect_text ok.out "Start-up: IoC services ready at frame"
     expect_no_text ok.err "resource configuration"
+    # A run that ends while the asset bundles load (frames 5 to 13 of the start-up) leaves nothing
+    # behind: a sanitizer build fails the exit on a leak.
+    run midload --data "$work/midload" --frames 9
+    [ "$rc" -eq 0 ] || fail "a quit during the bundle loading exited $rc"
+    expect_text midload.out "Start-up: not finished within the frames run"
+    expect_no_text midload.err "LeakSanitizer"
     ;;
 
 unusable_data_folder)
@@ -42,7 +53,7 @@ unusable_data_folder)
     touch "$work/file"
     mkdir -p "$work/dbfile" && touch "$work/dbfile/DB"
     while IFS='|' read -r data expected stream; do
-        run bad --data "$data" --frames 30
+        run bad --data "$data" --frames $cap --script "$work/to_cover.txt"
         [ "$rc" -ne 0 ] || fail "--data $data exited 0"
         expect_text "bad.$stream" "$expected"
         expect_no_text bad.out "IoC services ready"
@@ -54,8 +65,8 @@ EOF
     ;;
 
 log_filter)
-    run quiet --data "$work/data" --frames 30
-    run verbose --data "$work/data" --frames 30 --verbose
+    run quiet --data "$work/data" --frames $cap --script "$work/to_cover.txt"
+    run verbose --data "$work/data" --frames $cap --script "$work/to_cover.txt" --verbose
     # Milestones in both, detail lines only with --verbose.
     for name in quiet verbose; do
         expect_text "$name.out" "GameApplication succesfully finished Init!"
@@ -70,14 +81,14 @@ log_filter)
 
 back_key_script)
     # The cover page opens after the start-up; the back key there quits by the default action.
-    printf 'wait 120\nkey escape\n' >"$work/back.txt"
-    run back --data "$work/data" --frames 1000 --script "$work/back.txt"
+    printf 'scene CoverPage\nkey escape\n' >"$work/back.txt"
+    run back --data "$work/data" --frames $cap --script "$work/back.txt"
     [ "$rc" -eq 0 ] || fail "exit code $rc"
     expect_text back.out "active scene: CoverPage"
     grep -A1 -F "GameApplication succesfully finished Init!" "$work/back.out" | grep -qF -- \
         "---- START FIRST SCENE: [CoverPage<CoverPage>]" || fail "the first scene does not follow the start-up"
     frames=$(sed -n 's/^Frames run: \([0-9]*\).*/\1/p' "$work/back.out")
-    [ -n "$frames" ] && [ "$frames" -lt 1000 ] || fail "the back key did not quit (frames run: $frames)"
+    [ -n "$frames" ] && [ "$frames" -lt $cap ] || fail "the back key did not quit (frames run: $frames)"
     run missing --data "$work/data" --script "$work/none.txt"
     [ "$rc" -ne 0 ] || fail "a missing script exited 0"
     ;;
@@ -85,12 +96,12 @@ back_key_script)
 start_button_script)
     # The cover page shows its localized title; a tap on its start button leaves for the map
     # through the empty scene.
-    printf 'wait 120\ntap 540 660\nwait 200\n' >"$work/start.txt"
-    run start --data "$work/data" --frames 400 --script "$work/start.txt" --verbose
+    printf 'scene CoverPage\ntap 540 660\nscene Map\nquit\n' >"$work/start.txt"
+    run start --data "$work/data" --frames $cap --script "$work/start.txt" --verbose
     [ "$rc" -eq 0 ] || fail "exit code $rc"
     cat "$work/start.out" "$work/start.err" | grep -qF "EnterScene is Map" || fail "the tap did not enter the map"
     expect_text start.out "active scene: Map"
-    run cover --data "$work/data" --frames 120 --verbose
+    run cover --data "$work/data" --frames $cap --script "$work/to_cover.txt" --verbose
     expect_text cover.out "active scene: CoverPage"
     ;;
 
@@ -109,11 +120,12 @@ play_script)
     up_to_date='[0/2] Re-checking globbed directories...\nninja: no work to do.\n'
     building='[0/2] Re-checking globbed directories...\n[1/2] Building CXX object a.o\n[2/2] Linking CXX executable app/game\n'
     (cd "$work/caller" && PATH="$work/bin:$PATH" BUILD_OUTPUT=$up_to_date ../project/play.sh --data rel \
-        --screenshot shot.png --frames 30 >"$work/play.out" 2>"$work/play.err")
+        --screenshot shot.png --frames $cap --script "$work/to_cover.txt" >"$work/play.out" 2>"$work/play.err")
     [ $? -eq 0 ] || fail "play.sh exited non-zero"
     [ -f "$work/caller/rel/DB/game.db" ] || fail "relative --data did not land in the caller's folder"
     [ -f "$work/caller/shot.png" ] || fail "relative --screenshot did not land in the caller's folder"
     [ ! -e "$project/rel" ] || fail "relative --data landed in the project folder"
+    expect_text play.out "active scene: CoverPage"
     expect_no_text play.out "ninja"
     expect_no_text play.out "play: building"
 

@@ -1,5 +1,7 @@
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +129,28 @@ TEST_F(InputTest, ScriptedPlayerInjectsStepsFrameByFrame)
     }
     Step();
     EXPECT_THAT(seen, ::testing::ElementsAre("0@10", "3@10", "0@0", "1@10", "1@20", "1@30", "3@30", "esc"));
+}
+
+TEST_F(InputTest, AScriptCanWaitForASceneAndEndTheRun)
+{
+    auto script = InputScript::Parse("scene\nscene Empty\ntap 5 5\nquit\n", "play.txt");
+    EXPECT_TRUE(Log().Contains(LogType::Error, "play.txt:1: 'scene' needs a scene name"));
+    ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
+    ASSERT_NE(SceneManager::GetActiveScene()->Name(), "Empty");
+    for (int frame = 0; frame < 3; ++frame) {
+        script->Advance();
+        Step();
+        EXPECT_EQ(Input::TouchCount(), 0) << "before the scene, frame " << frame;
+    }
+    EXPECT_FALSE(script->IsFinished());
+    EXPECT_FALSE(Application::IsQuitRequested());
+    SceneManager::LoadScene("Empty");
+    script->Advance();
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 1) << "the tap follows in the frame the scene is active";
+    EXPECT_EQ(Input::Touches()[0].position.x, 5.0f);
+    EXPECT_TRUE(script->IsFinished());
+    EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 } // namespace

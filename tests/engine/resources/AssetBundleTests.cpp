@@ -172,6 +172,20 @@ TEST_F(AssetBundleTest, TheDiskCacheKnowsVersionsAndClearsWhatIsNotInUse)
     EXPECT_FALSE(Caching::IsVersionCached("gifts", 3));
 }
 
+TEST_F(AssetBundleTest, AFirstCacheWriteAndAHalfWrittenEntryLogNoReadFailure)
+{
+    // A folder left without its completion marker, as an interrupted write leaves it.
+    ASSERT_TRUE(Caching::Ready());
+    ASSERT_TRUE(Files::CreateDirectories(Caching::Folder() / "interrupted" / "Resources"));
+    EXPECT_FALSE(Caching::IsVersionCached("gifts", 3));
+    auto bundle = AssetBundle::LoadFromMemory(Built(), "memory");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_TRUE(Caching::IsVersionCached("gifts", 3));
+    EXPECT_TRUE(Log().Messages(LogType::Warning).empty()) << Log().Messages(LogType::Warning).front();
+    EXPECT_TRUE(Log().Messages(LogType::Error).empty()) << Log().Messages(LogType::Error).front();
+    bundle->Unload(true);
+}
+
 TEST_F(AssetBundleTest, ANewManifestOverTheSameDataIsReadAfresh)
 {
     // Each plan packs the same bytes; only what the manifest says about them changes.

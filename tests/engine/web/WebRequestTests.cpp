@@ -105,7 +105,10 @@ TEST_F(WebRequestTest, FileAddressesAreReadAndOtherSchemesRefused)
     auto path = DataDir() / "runtime.json";
     ASSERT_TRUE(Files::WriteAllText(path, R"({"server": "dev"})"));
     auto file = WebRequest::Get("file://" + path.string());
-    StepUntilDone(file->SendWebRequest());
+    auto read = file->SendWebRequest();
+    EXPECT_FALSE(read->IsDone()) << "the result appears at the next poll";
+    Step();
+    EXPECT_TRUE(read->IsDone()) << "a local file takes one frame, however busy the machine";
     EXPECT_EQ(file->Result(), WebRequestResult::Success);
     EXPECT_EQ(file->Text(), R"({"server": "dev"})");
 

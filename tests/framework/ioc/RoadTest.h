@@ -13,6 +13,9 @@
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
 #include "framework/kernel/MirlSettingsData.h"
+#include "game/shell/GameAssetPreInit.h"
+#include "studio/resources/ResourceConfig.h"
+#include "studio/resources/ResourceManager.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +35,29 @@ protected:
         Vostrel::Composition::Register();
         ResetStatics();
         ShipDatabase();
+        // The resource package the game ships: its configuration and bundles.
+        Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(ShippedPackage());
     }
     void TearDown() override
     {
         EngineTest::TearDown();
         ResetStatics();
         Vostrel::Data::GameDB::SetShippedFolder("");
+        Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath("");
     }
+
+    // The "StreamingAssets" folder the build writes beside the game (RoadTest.cpp).
+    static std::string ShippedPackage();
+
+    // The start-up reads its files beside the frame loop, so the frames it takes vary: the tests
+    // wait for what they need, and this only bounds a start-up that hangs.
+    static constexpr int StartUpFrameCap = 5000;
 
     static void ResetStatics()
     {
+        // The asset pre-initialisation reads the configuration once per process.
+        Game::GameAssetHelperSample::Instance() = Game::GameAssetHelperSample();
+        Quorvane::ResourceManagement::ResourceManager::Reset();
         Vostrel::CoreLogger::Reset();
         Vostrel::GameApplication::ResetStatics();
         Vostrel::MirlSettingsData::ResetInstance();
@@ -73,9 +89,9 @@ protected:
         Engine::Debug::SetFilterLogType(Engine::LogType::Log);
     }
 
-    // Loads the bootstrap scene and steps until the application raised InitDone (at most
-    // `frames` frames); whether it did.
-    bool RunStartUp(int frames = 300)
+    // Loads the bootstrap scene and steps until the application raised InitDone, which follows the
+    // asset pre-initialisation's Done (at most `frames` frames); whether it did.
+    bool RunStartUp(int frames = StartUpFrameCap)
     {
         bool done = false;
         int id = Vostrel::GameApplication::InitDone().Subscribe([&done]() { done = true; });

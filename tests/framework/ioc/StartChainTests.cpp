@@ -72,7 +72,7 @@ TEST_F(StartChainTest, WithReadyPromisesTheWholeChainEndsInTheFrameOfTheStartSig
 {
     LoadBootstrapScene();
     IocRoot* root = nullptr;
-    for (int i = 0; i < 300 && !(root && root->MainContext()); ++i) {
+    for (int i = 0; i < StartUpFrameCap && !(root && root->MainContext()); ++i) {
         Step();
         root = Root();
     }

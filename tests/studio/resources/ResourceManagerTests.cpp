@@ -214,6 +214,33 @@ TEST_F(BundleCountTest, HolderRequestsAreSharedWhilePendingAndAnUnloadAbortsThem
     EXPECT_EQ(ResourceManager::LoadAssetBundleAsync("B"), nullptr) << "nothing to do once loaded";
 }
 
+TEST_F(BundleCountTest, AQuitInMidLoadLeavesNoHolderOrRequestAlive)
+{
+    // Quits before any tick, during the dependency's load, and later in the load.
+    for (int ticks : {0, 1, 3}) {
+        SCOPED_TRACE(ticks);
+        ASSERT_TRUE(ResourceManager::Init(TwoBundles));
+        ASSERT_TRUE(ResourceManager::LoadLocation("streaming")->IsLoaded());
+        auto request = ResourceManager::LoadAssetBundleAsync("A");
+        ASSERT_NE(request, nullptr);
+        for (int i = 0; i < ticks; ++i) {
+            ASSERT_TRUE(request->MoveNext());
+            Step();
+        }
+        std::weak_ptr<AssetBundleLoadRequest> pending = request;
+        std::weak_ptr<AssetBundleHolder> holder = request->Holder();
+        ASSERT_TRUE(request->Holder()->Dependencies().has_value());
+        std::weak_ptr<AssetBundleHolder> dependency = request->Holder()->Dependencies()->front();
+        ASSERT_FALSE(dependency.expired());
+        request.reset();
+        Restart();
+        ResourceManager::Reset();
+        EXPECT_TRUE(pending.expired());
+        EXPECT_TRUE(holder.expired());
+        EXPECT_TRUE(dependency.expired());
+    }
+}
+
 TEST_F(BundleCountTest, AServerBundleIsNeverLoadedAtOnce)
 {
     ASSERT_TRUE(ResourceManager::LoadLocation("web")->IsLoaded());
