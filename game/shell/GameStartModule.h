@@ -12,7 +12,14 @@
 #include <map>
 #include <vector>
 
+namespace Vostrel {
+class InventoryStateModel;
+}
+
 namespace Game {
+
+// The framework's inventory model, under the name the game binds it by.
+using LocalInventoryStateModel = Vostrel::InventoryStateModel;
 
 // The game's sound table (one asset path per sound id) and each scene's background music.
 class GameAudioData : public Quorvane::WeppAudioBaseData {
@@ -34,6 +41,9 @@ public:
     void InitSignals() override;
     void InitDatas() override;
     void CleanDatas() override;
+    // The story dialog service: the live one, or one made from its resource; kept under this
+    // module's object and bound as a value.
+    void InitObjects() override;
     void InitSubModules() override;
     void CleanSubModules() override;
     void InitSceneModuleDatas() override;
