@@ -38,7 +38,7 @@ constexpr float TickSeconds = 1.0f;
 constexpr float ChallengePanelSeconds = 0.4f;
 // The scenes that carry the mission mask under the iPhone X adapter.
 constexpr WeppSceneID FirstMaskedScene = WeppSceneID::BasicSceneStart;
-constexpr WeppSceneID LastMaskedScene = WeppSceneID::DateGame_Nightclub;
+constexpr WeppSceneID LastMaskedScene = WeppSceneID::BasicSceneEnd;
 
 std::string Lower(std::string text)
 {

@@ -90,13 +90,14 @@ void GameStartModule::InitDatas()
 {
     WeppStartModule::InitDatas();
     Bind<GameRoleStateModel>();
+    // The global data reads the record as it is made, so the record is bound first.
+    Bind<GameRecordStateModel>();
     auto data = std::make_shared<GameGlobalData>();
     if (Vostrel::BaseContext* context = Quorvane::WeppRoot::Context())
         context->GetInjector().Inject(*data);
     data->Init();
     BindValue<Quorvane::WeppGlobalData>(std::static_pointer_cast<Quorvane::WeppGlobalData>(data));
     BindValue<GameGlobalData>(data);
-    Bind<GameRecordStateModel>();
     Bind<GameCenterRecordModel>();
     BindType<Quorvane::IWeppAudioData, GameAudioData>();
     Bind<CategoryRVStateModel>();
