@@ -2,8 +2,10 @@
 
 #include "framework/ioc/LifeCycleCommands.h"
 #include "framework/ioc/MainContext.h"
+#include "game/dating/DateGameZelSynchronize.h"
 #include "game/salons/HairColorData.h"
 #include "game/shell/GameContext.h"
+#include "game/shell/GameStartModule.h"
 #include "publishing/sdk/OptionalServices.h"
 #include "studio/core/WeppPublishing.h"
 #include "studio/resources/WeppAssetModule.h"
@@ -39,6 +41,8 @@ void Register()
     Publishing::RegisterOptionalServices();
     Quorvane::InstallResourceManagerHooks();
     Game::HairColorData::InstallHairColorSource();
+    // The game start module's data step ends with the dating level table.
+    Game::GameStartModule::SetUpperDataStep([] { Game::DateGameZelSynchronize::Instance().Init(); });
 }
 
 } // namespace Vostrel::Composition

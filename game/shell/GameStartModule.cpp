@@ -22,6 +22,12 @@
 namespace Game {
 namespace {
 
+std::function<void()>& UpperDataStep()
+{
+    static std::function<void()> step;
+    return step;
+}
+
 const Engine::TypeRegistrar<GameStartModule, Engine::Component, Quorvane::WeppStartModule, Quorvane::WeppModuleBase>
     s_startModule("GameStartModule");
 
@@ -106,7 +112,11 @@ void GameStartModule::InitDatas()
     if (context && !context->GetInjectionBinder().HasBinding<LocalInventoryStateModel>())
         if (auto* inventory = Bind<LocalInventoryStateModel>())
             inventory->CrossContext();
+    if (UpperDataStep())
+        UpperDataStep()();
 }
+
+void GameStartModule::SetUpperDataStep(std::function<void()> step) { UpperDataStep() = std::move(step); }
 
 void GameStartModule::CleanDatas()
 {

@@ -83,6 +83,20 @@ TEST_F(GameStartBindingsRoadTest, TheModuleBindsTheGameSaveTheRecordsTheInventor
     EXPECT_FALSE(Engine::Files::Exists(shot));
 }
 
+TEST_F(GameStartBindingsRoadTest, TheDataStepEndsWithTheInstalledUpperStepOnce)
+{
+    int runs = 0;
+    bool recordBound = false;
+    GameStartModule::SetUpperDataStep([&] {
+        ++runs;
+        recordBound = WeppRoot::GetInstance<GameRecordStateModel>() != nullptr;
+    });
+    StartGame();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(recordBound);
+    GameStartModule::SetUpperDataStep(nullptr);
+}
+
 TEST_F(GameStartBindingsRoadTest, AWatchedRewardedVideoCountsTheCupidWatcherOnlyOnSuccess)
 {
     StartGame();
