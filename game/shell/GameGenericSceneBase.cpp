@@ -15,9 +15,13 @@
 #include "platform/tween/Tweens.h"
 #include "publishing/sdk/LocationManager.h"
 #include "publishing/sdk/PublishingSignals.h"
+#include "studio/characters/WeppRoleControl.h"
+#include "studio/characters/WeppRoleEntity.h"
+#include "studio/characters/WeppRoleShadow.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppMainController.h"
+#include "studio/core/WeppRoot.h"
 #include "studio/ui/CommonTransform.h"
 
 #include <algorithm>
@@ -36,6 +40,7 @@ const Engine::TypeRegistrar<GameGenericSceneBase, Engine::Component, Quorvane::W
 
 constexpr float TickSeconds = 1.0f;
 constexpr float ChallengePanelSeconds = 0.4f;
+constexpr float ShadowHeight = 0.0001f;
 // The scenes that carry the mission mask under the iPhone X adapter.
 constexpr WeppSceneID FirstMaskedScene = WeppSceneID::BasicSceneStart;
 constexpr WeppSceneID LastMaskedScene = WeppSceneID::BasicSceneEnd;
@@ -100,8 +105,63 @@ void GameGenericSceneBase::Update()
 void GameGenericSceneBase::initCharacter()
 {
     WeppGenericSceneBase::initCharacter();
+    // The role control is the studio root's once the game binds one; a scene may be given its own.
+    Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();
+    if (!roleControl && context && context->GetInjectionBinder().HasBinding<Quorvane::WeppRoleControl>())
+        roleControl = context->GetInjectionBinder().GetInstance<Quorvane::WeppRoleControl>().get();
+    IGameMissionControl& missions = IGameMissionControl::Current();
+    const std::optional<GameRoleDB> look = missions.HasCurMission() ? missions.GetMainEntity() : std::nullopt;
+    if (look && roleControl) {
+        m_CurRole = roleControl->GetOrCreateMainRole(ToString(look->roleID), look->name, true);
+        roleControl->CurRole = m_CurRole;
+    }
+    if (Quorvane::WeppRoleEntity* role = m_CurRole.Get()) {
+        Engine::SceneObject* object = role->GetSceneObject();
+        const int id = static_cast<int>(object->InstanceId());
+        if (gameGlobalData && !gameGlobalData->CheckRoleInstanceIDExist(id)) {
+            gameGlobalData->AddRoleInstanceID(id);
+            object->SetActive(false);
+        }
+        if (Quorvane::WeppRoleShadow* shadow = role->Shadow())
+            shadow->EnableFollowFreezeY(ShadowHeight);
+    }
     SetNextButtonStatus(false);
 }
+
+void GameGenericSceneBase::CreateCupidEntity()
+{
+    if (!roleControl || !gameGlobalData)
+        return;
+    for (const auto& [roleId, name] : gameGlobalData->MainRoleNames()) {
+        if (roleId != GameRoleID::Cupid)
+            continue;
+        m_CupidRole = roleControl->GetOrCreateMainRole(ToString(GameRoleID::Cupid), name, true);
+        if (Quorvane::WeppRoleEntity* cupid = m_CupidRole.Get()) {
+            const int id = static_cast<int>(cupid->GetSceneObject()->InstanceId());
+            if (!gameGlobalData->CheckRoleInstanceIDExist(id))
+                gameGlobalData->AddRoleInstanceID(id);
+        }
+        return;
+    }
+}
+
+void GameGenericSceneBase::cleanCharacter()
+{
+    for (Quorvane::WeppRoleEntity* role : {m_CurRole.Get(), m_CupidRole.Get()}) {
+        if (!role)
+            continue;
+        role->GetSceneObject()->SetActive(false);
+        Engine::Transform& transform = role->GetTransform();
+        transform.SetLocalPosition(Engine::Vector3::Zero());
+        transform.SetLocalRotation(Engine::Quaternion::Identity());
+        transform.SetLocalScale(Engine::Vector3::One());
+    }
+    WeppGenericSceneBase::cleanCharacter();
+}
+
+Quorvane::WeppRoleEntity* GameGenericSceneBase::CurRole() const { return m_CurRole.Get(); }
+
+Quorvane::WeppRoleEntity* GameGenericSceneBase::CupidRole() const { return m_CupidRole.Get(); }
 
 void GameGenericSceneBase::initUI()
 {

@@ -21,7 +21,9 @@
 
 namespace Quorvane {
 class IWeppAudioData;
-}
+class WeppRoleControl;
+class WeppRoleEntity;
+} // namespace Quorvane
 
 namespace Vostrel {
 struct GameElementData;
@@ -54,7 +56,12 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override { Pause(paused); }
 
+    // The current mission's main character from the role control, set up once per character
+    // object (recorded and hidden until the scene shows it), its shadow on the ground; then the
+    // next button hides.
     void initCharacter() override;
+    // Hides the main character and the cupid and puts them back at the origin; they stay made.
+    void cleanCharacter() override;
     void initUI() override;
     void PlayEnd() override;
     // Stores the map as the record's scene on the run's first scene, then the scene's music.
@@ -88,7 +95,12 @@ public:
     void OnLocationClosed(const Vostrel::Publishing::LocationResult& result);
     void RewardResultEvent(bool success, const Vostrel::GameElementData& data);
 
+    // The cupid of the main-role table, for scenes that show it; its object is recorded once.
+    void CreateCupidEntity();
+
     MissionScenePopup* MissionPopup() const;
+    Quorvane::WeppRoleEntity* CurRole() const;
+    Quorvane::WeppRoleEntity* CupidRole() const;
 
     bool IsComplete() const { return m_complete; }
 
@@ -107,6 +119,8 @@ public:
     std::shared_ptr<Vostrel::Publishing::LocationClosedSignal> locationClosedSignal;
     std::shared_ptr<Vostrel::Publishing::RewardedAdResultSignal> rewardAdResultSignal;
     std::shared_ptr<Quorvane::IWeppAudioData> audioData;
+    // Taken from the studio root when it binds one.
+    Engine::Ref<Quorvane::WeppRoleControl> roleControl;
 
 protected:
     // The item ids the scene's character wears that the task may ask for (nails, make-up or dress
@@ -117,6 +131,8 @@ protected:
     bool m_clickItem = false;
     float m_time = 0;
     Engine::Ref<MissionScenePopup> m_missionScenePopup;
+    Engine::Ref<Quorvane::WeppRoleEntity> m_CurRole;
+    Engine::Ref<Quorvane::WeppRoleEntity> m_CupidRole;
 
 private:
     Platform::Ioc::Connection m_popupCloseConnection;

@@ -5,9 +5,11 @@
 // answers it once the composition root installs it; until then the basic control below answers,
 // with no current mission.
 
+#include "game/shell/GameRoleDB.h"
 #include "studio/core/WeppIds.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ public:
     virtual bool IsChildComplete(WeppSceneID /*sceneId*/) const { return false; }
     virtual void SetChildComplete(WeppSceneID /*sceneId*/, bool /*complete*/) {}
     virtual void SetComplete(WeppSceneID /*sceneId*/) {}
+    // The current mission's main character look, when it has one.
+    virtual std::optional<GameRoleDB> GetMainEntity() const { return std::nullopt; }
     // The first run's fix-up of the first mission while its first task is open.
     virtual void DisposeFirstMissionInFirstTask() {}
 
