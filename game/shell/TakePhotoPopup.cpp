@@ -45,20 +45,10 @@ void TakePhotoPopup::ShowPopup()
 
 void TakePhotoPopup::ShowPopupAnim()
 {
-    Engine::SceneObject* parent = m_ScaleParent.Get();
-    if (parent)
-        parent->GetTransform().SetLocalScale(Engine::Vector3::Zero());
+    if (m_ScaleParent)
+        m_ScaleParent->GetTransform().SetLocalScale(Engine::Vector3::Zero());
     GetSceneObject()->SetActive(true);
-    if (!parent)
-        return;
-    Engine::Ref<TakePhotoPopup> self(this);
-    Platform::Tween::Scale(parent, Engine::Vector3::One(), mNormalAniTime)
-        .SetEase(Platform::Tween::Ease::InOutSine)
-        .SetIgnoreTimeScale()
-        .OnComplete([self]() {
-            if (self)
-                self->OnShowFinished();
-        });
+    ScaleParentTo(Engine::Vector3::One(), &TakePhotoPopup::OnShowFinished);
 }
 
 void TakePhotoPopup::OnOpen()
@@ -71,20 +61,22 @@ void TakePhotoPopup::OnOpen()
     SubscribeToBackButtonEvent();
 }
 
-void TakePhotoPopup::CloseBtnClick()
+void TakePhotoPopup::CloseBtnClick() { ScaleParentTo(Engine::Vector3::Zero(), &TakePhotoPopup::OnClose); }
+
+void TakePhotoPopup::ScaleParentTo(Engine::Vector3 scale, void (TakePhotoPopup::*then)())
 {
     Engine::SceneObject* parent = m_ScaleParent.Get();
     if (!parent) {
-        OnClose();
+        (this->*then)();
         return;
     }
     Engine::Ref<TakePhotoPopup> self(this);
-    Platform::Tween::Scale(parent, Engine::Vector3::Zero(), mNormalAniTime)
+    Platform::Tween::Scale(parent, scale, mNormalAniTime)
         .SetEase(Platform::Tween::Ease::InOutSine)
         .SetIgnoreTimeScale()
-        .OnComplete([self]() {
+        .OnComplete([self, then]() {
             if (self)
-                self->OnClose();
+                (self.Get()->*then)();
         });
 }
 

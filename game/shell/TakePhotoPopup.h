@@ -69,6 +69,9 @@ public:
 
 private:
     void ShowPopupAnim();
+    // Scales m_ScaleParent to `scale` over mNormalAniTime (ease in-out sine, unscaled time), then
+    // runs `then`; at once without a scale parent.
+    void ScaleParentTo(Engine::Vector3 scale, void (TakePhotoPopup::*then)());
     void OnOpen();
     void OnClose();
     void TakePhoto();
