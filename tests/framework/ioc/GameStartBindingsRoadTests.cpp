@@ -1,19 +1,25 @@
-// What the game start module binds and keeps on the start-up road: the game's gallery save, the
-// achievement record, the one inventory model and the story dialog service; a
-// watched rewarded video counted by the cover page; and the first run's first-mission fix-up.
+// What the game context resolves and the game start module binds and keeps on the start-up road:
+// the game's gallery save, the achievement record, the one inventory model and the story dialog
+// service; a watched rewarded video counted by the cover page; the data step's upper part; and the
+// first run's first-mission fix-up.
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/data/InventoryStateModel.h"
+#include "framework/kernel/LifeCycleSignals.h"
 #include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/GameCoverSceneManage.h"
 #include "game/shell/GameMissionControl.h"
 #include "game/shell/GameRecordStateModel.h"
 #include "game/shell/GameStartModule.h"
 #include "game/shell/WeppStoryDialogManager.h"
+#include "publishing/sdk/OptionalServices.h"
 #include "publishing/sdk/PublishingSignals.h"
 #include "studio/core/SaveImageCommand.h"
+#include "studio/core/WeppGestureSignals.h"
+#include "studio/core/WeppGlobalRecordModel.h"
+#include "studio/core/WeppNotificationSignals.h"
 #include "studio/core/WeppRoot.h"
 #include "tests/framework/ioc/RoadTest.h"
 
@@ -81,6 +87,31 @@ TEST_F(GameStartBindingsRoadTest, TheModuleBindsTheGameSaveTheRecordsTheInventor
         Step();
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(Engine::Files::Exists(shot));
+}
+
+TEST_F(GameStartBindingsRoadTest, TheGameContextResolvesItsLifeCycleSignalsServicesAndStudioSignals)
+{
+    StartGame();
+    Vostrel::BaseContext* game = WeppRoot::Context();
+    ASSERT_NE(game, nullptr);
+    auto& binder = game->GetInjectionBinder();
+    // Shared with the root context, one instance each.
+    EXPECT_EQ(binder.GetInstance<Vostrel::StartSignal>().get(), MainBinder().GetInstance<Vostrel::StartSignal>().get());
+    EXPECT_EQ(binder.GetInstance<Vostrel::OnDestroySignal>().get(),
+              MainBinder().GetInstance<Vostrel::OnDestroySignal>().get());
+    EXPECT_EQ(binder.GetInstance<Vostrel::FirstSceneLoadedSignal>().get(),
+              MainBinder().GetInstance<Vostrel::FirstSceneLoadedSignal>().get());
+    EXPECT_NE(binder.GetInstance<Vostrel::ISocialService>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Vostrel::Publishing::IAnalyticsService>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Vostrel::Publishing::IRateUsService>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Vostrel::Publishing::VoveSessionStartSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::UpdateRvStatusSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::TapGestureSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::TwistGestureSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::UpEventSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::RequestGeneralLocalNotificationSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::WeppGlobalRecordModel>(), nullptr);
+    EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
 }
 
 TEST_F(GameStartBindingsRoadTest, TheDataStepEndsWithTheInstalledUpperStepOnce)
