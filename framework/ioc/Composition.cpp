@@ -2,10 +2,12 @@
 
 #include "framework/ioc/LifeCycleCommands.h"
 #include "framework/ioc/MainContext.h"
+#include "game/dating/DateGameZelSynchronize.h"
 #include "game/map/MissionController.h"
 #include "game/salons/HairColorData.h"
 #include "game/scenes/CupidLevelControl.h"
 #include "game/shell/GameContext.h"
+#include "game/shell/GameStartModule.h"
 #include "publishing/sdk/OptionalServices.h"
 #include "studio/core/WeppPublishing.h"
 #include "studio/resources/WeppAssetModule.h"
@@ -44,6 +46,8 @@ void Register()
     // The scenes' finished tasks reach the map's missions, whose records earn the cupid level.
     Game::IGameMissionControl::Install(std::make_shared<Game::MissionControllerControl>());
     Game::ICupidExperience::Install(std::make_shared<Game::CupidLevelExperience>());
+    // The game start module's data step ends with the dating level table.
+    Game::GameStartModule::SetUpperDataStep([] { Game::DateGameZelSynchronize::Instance().Init(); });
 }
 
 } // namespace Vostrel::Composition

@@ -3,9 +3,13 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "game/shell/GameRecordStateModel.h"
 #include "platform/tween/Tweens.h"
 #include "studio/core/WeppLoad.h"
+#include "studio/ui/CommonTransform.h"
+
+#include <charconv>
 
 namespace Game {
 namespace {
@@ -23,6 +27,14 @@ const Engine::TypeRegistrar<GameBounsView, Engine::Component, Vostrel::GameView>
 constexpr float FlyTime = 1.0f;
 constexpr float SlideTime = 0.5f;
 constexpr float StayTime = 5.0f;
+constexpr float CleanSlideTime = 0.2f;
+constexpr float CleanFlyTime = 0.3f;
+
+Engine::ParticleSystem* ChildParticle(Engine::SceneObject* root, std::string_view name)
+{
+    Engine::SceneObject* child = Quorvane::CommonTransform::GetChild(root, name);
+    return child ? child->GetComponent<Engine::ParticleSystem>() : nullptr;
+}
 
 } // namespace
 
@@ -77,6 +89,8 @@ void GameBounsView::Start()
         mbounsTargetPos = mBounsIcon->GetTransform().Position();
     GetTransform().SetLocalPosition({HiddenX, 0, 0});
     ShowCount();
+    if (auto* canvas = GetComponentInParent<Engine::Canvas>())
+        _renderCamera = canvas->WorldCamera();
     if (_flyIcon)
         _flyIcon->SetActive(false);
 }
@@ -141,6 +155,52 @@ Engine::Routine GameBounsView::MoveToScene(Engine::Ref<GameBounsView> self)
     co_yield Engine::WaitForSeconds{StayTime};
     if (self)
         Platform::Tween::MoveLocalX(self->GetSceneObject(), HiddenX, SlideTime);
+}
+
+} // namespace Game
+
+namespace Game {
+
+Engine::RoutineHandle GameBounsView::StartBounsClean(Engine::Vector3 target)
+{
+    return StartRoutine(BounsClean(Engine::Ref<GameBounsView>(this), target));
+}
+
+Engine::Routine GameBounsView::BounsClean(Engine::Ref<GameBounsView> self, Engine::Vector3 target)
+{
+    if (!self)
+        co_return;
+    const Engine::Vector3 world = self->_renderCamera ? self->_renderCamera->ViewportToWorldPoint(target) : target;
+    Platform::Tween::MoveLocalX(self->GetSceneObject(), 0.0f, CleanSlideTime);
+    co_yield Engine::WaitForSeconds{CleanSlideTime};
+    if (!self)
+        co_return;
+    if (Engine::SceneObject* icon = self->_flyIcon.Get()) {
+        Engine::Ref<Engine::ParticleSystem> trail(ChildParticle(icon, "Party_Trailing_001"));
+        Engine::Ref<Engine::ParticleSystem> burst(ChildParticle(icon, "Party_Boom_001"));
+        icon->SetActive(true);
+        if (trail)
+            trail->Play();
+        int from = 0;
+        if (self->mBounsCountText) {
+            const std::string& text = self->mBounsCountText->GetText();
+            std::from_chars(text.data(), text.data() + text.size(), from);
+        }
+        Platform::Tween::Value(self.Get(), static_cast<float>(from), 0.0f, CleanFlyTime, [self](float value) {
+            if (self && self->mBounsCountText)
+                self->mBounsCountText->SetText(std::to_string(static_cast<int>(value)));
+        });
+        Platform::Tween::Move(icon, world, CleanFlyTime).SetEase(Platform::Tween::Ease::InSine);
+        Platform::Tween::Scale(icon, Engine::Vector3::Zero(), CleanFlyTime).SetEase(Platform::Tween::Ease::InSine);
+        co_yield Engine::WaitForSeconds{CleanFlyTime};
+        if (!self)
+            co_return;
+        if (trail)
+            trail->Stop();
+        if (burst)
+            burst->Play();
+    }
+    Platform::Tween::MoveLocalX(self->GetSceneObject(), HiddenX, CleanFlyTime);
 }
 
 } // namespace Game

@@ -8,6 +8,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
@@ -51,6 +52,10 @@ public:
 
     void GenerateBouns(Engine::Vector3 position);
     void AddBounsCount();
+    // Slides the view in and, with a fly icon, counts the shown number down to 0 while the icon
+    // flies to `target` (viewport coordinates) and vanishes in a burst; then slides it out. The
+    // saved count is not changed here.
+    Engine::RoutineHandle StartBounsClean(Engine::Vector3 target);
 
     std::shared_ptr<GameRecordStateModel> recordStateModel;
     std::shared_ptr<GenerateBounsSingal> generateBounsSingal;
@@ -64,9 +69,11 @@ public:
 
     std::string mMniBounsItemPerfab = "miniBounsPerfab";
     Engine::Vector3 mbounsTargetPos;
+    Engine::Ref<Engine::Camera> _renderCamera;
 
 private:
     static Engine::Routine MoveToScene(Engine::Ref<GameBounsView> self);
+    static Engine::Routine BounsClean(Engine::Ref<GameBounsView> self, Engine::Vector3 target);
     void ShowCount();
 
     Engine::RoutineHandle m_slide;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/shell/GameMissionControl.h"
 #include "game/shell/GameRecordStateModel.h"
 #include "publishing/sdk/AnalyticsService.h"
 #include "publishing/sdk/WeppGcGpgsService.h"
@@ -71,6 +72,10 @@ void GameCoverSceneManage::OnLoadingFinished()
     if (!gate.AgeGateAgeSelected())
         gate.SetAgeGateAge(DefaultAge);
     gate.ShowAgeGatePopup();
+    IGameMissionControl& missions = IGameMissionControl::Current();
+    if (recordStateModel && !recordStateModel->IsFirstTaskComplete() && missions.HasCurMission() &&
+        missions.HasOpenTask(WeppSceneID::DressUp))
+        missions.DisposeFirstMissionInFirstTask();
 }
 
 void GameCoverSceneManage::OnButtonClickWithButtonName(Quorvane::IWeppUIButton* button, const std::string& buttonName)

@@ -2,15 +2,30 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/shell/GameBouns.h"
+#include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/GameMissionControl.h"
 #include "game/shell/GameMissionSignals.h"
 #include "game/shell/GameRecordStateModel.h"
 #include "game/shell/GameStartModule.h"
+#include "game/shell/MissionScenePopup.h"
 #include "game/shell/ProgressModule.h"
 #include "platform/tween/Tweens.h"
+#include "publishing/sdk/LocationManager.h"
+#include "publishing/sdk/PublishingSignals.h"
+#include "studio/characters/WeppRoleControl.h"
+#include "studio/characters/WeppRoleEntity.h"
+#include "studio/characters/WeppRoleShadow.h"
+#include "studio/core/WeppAudio.h"
+#include "studio/core/WeppLoad.h"
 #include "studio/core/WeppMainController.h"
+#include "studio/core/WeppRoot.h"
+#include "studio/ui/CommonTransform.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace Game {
 namespace {
@@ -24,13 +39,24 @@ const Engine::TypeRegistrar<GameGenericSceneBase, Engine::Component, Quorvane::W
     });
 
 constexpr float TickSeconds = 1.0f;
+constexpr float ChallengePanelSeconds = 0.4f;
+constexpr float ShadowHeight = 0.0001f;
+// The scenes that carry the mission mask under the iPhone X adapter.
+constexpr WeppSceneID FirstMaskedScene = WeppSceneID::BasicSceneStart;
+constexpr WeppSceneID LastMaskedScene = WeppSceneID::BasicSceneEnd;
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
 
 } // namespace
 
 void GameGenericSceneBase::DeclareInjections(Platform::Ioc::Injections& in)
 {
     WeppGenericSceneBase::DeclareInjections(in);
-    in(gameGlobalData)(recordStateModel)(finishedStarCompleteSignal)(goldScoreBarCompleteSignal)(hidMissionPopupSignal)(RvStateModel);
+    in(gameGlobalData)(recordStateModel)(finishedStarCompleteSignal)(goldScoreBarCompleteSignal)(hidMissionPopupSignal)(RvStateModel)(popupCloseSignal)(locationClosedSignal)(rewardAdResultSignal)(audioData);
 }
 
 void GameGenericSceneBase::AddListeners()
@@ -42,6 +68,15 @@ void GameGenericSceneBase::AddListeners()
         m_goldBarConnection = goldScoreBarCompleteSignal->AddListener(*this, [this]() { MissionComplete(); });
     if (hidMissionPopupSignal)
         m_hideMissionConnection = hidMissionPopupSignal->AddListener(*this, [this]() { HideMissionPopup(); });
+    if (popupCloseSignal)
+        m_popupCloseConnection =
+            popupCloseSignal->AddListener(*this, [this](const std::string& key) { OnPopupClose(key); });
+    if (locationClosedSignal)
+        m_locationConnection = locationClosedSignal->AddListener(
+            *this, [this](const Vostrel::Publishing::LocationResult& result) { OnLocationClosed(result); });
+    if (rewardAdResultSignal)
+        m_rewardConnection = rewardAdResultSignal->AddListener(
+            *this, [this](bool success, const Vostrel::GameElementData& data) { RewardResultEvent(success, data); });
 }
 
 void GameGenericSceneBase::RemoveListeners()
@@ -49,6 +84,9 @@ void GameGenericSceneBase::RemoveListeners()
     m_finishedStarConnection.Disconnect();
     m_goldBarConnection.Disconnect();
     m_hideMissionConnection.Disconnect();
+    m_popupCloseConnection.Disconnect();
+    m_locationConnection.Disconnect();
+    m_rewardConnection.Disconnect();
     WeppGenericSceneBase::RemoveListeners();
 }
 
@@ -67,13 +105,85 @@ void GameGenericSceneBase::Update()
 void GameGenericSceneBase::initCharacter()
 {
     WeppGenericSceneBase::initCharacter();
+    // The role control is the studio root's once the game binds one; a scene may be given its own.
+    Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();
+    if (!roleControl && context && context->GetInjectionBinder().HasBinding<Quorvane::WeppRoleControl>())
+        roleControl = context->GetInjectionBinder().GetInstance<Quorvane::WeppRoleControl>().get();
+    IGameMissionControl& missions = IGameMissionControl::Current();
+    const std::optional<GameRoleDB> look = missions.HasCurMission() ? missions.GetMainEntity() : std::nullopt;
+    if (look && roleControl) {
+        m_CurRole = roleControl->GetOrCreateMainRole(ToString(look->roleID), look->name, true);
+        roleControl->CurRole = m_CurRole;
+    }
+    if (Quorvane::WeppRoleEntity* role = m_CurRole.Get()) {
+        Engine::SceneObject* object = role->GetSceneObject();
+        const int id = static_cast<int>(object->InstanceId());
+        if (gameGlobalData && !gameGlobalData->CheckRoleInstanceIDExist(id)) {
+            gameGlobalData->AddRoleInstanceID(id);
+            object->SetActive(false);
+        }
+        if (Quorvane::WeppRoleShadow* shadow = role->Shadow())
+            shadow->EnableFollowFreezeY(ShadowHeight);
+    }
     SetNextButtonStatus(false);
 }
+
+void GameGenericSceneBase::CreateCupidEntity()
+{
+    if (!roleControl || !gameGlobalData)
+        return;
+    for (const auto& [roleId, name] : gameGlobalData->MainRoleNames()) {
+        if (roleId != GameRoleID::Cupid)
+            continue;
+        m_CupidRole = roleControl->GetOrCreateMainRole(ToString(GameRoleID::Cupid), name, true);
+        if (Quorvane::WeppRoleEntity* cupid = m_CupidRole.Get()) {
+            const int id = static_cast<int>(cupid->GetSceneObject()->InstanceId());
+            if (!gameGlobalData->CheckRoleInstanceIDExist(id))
+                gameGlobalData->AddRoleInstanceID(id);
+        }
+        return;
+    }
+}
+
+void GameGenericSceneBase::cleanCharacter()
+{
+    for (Quorvane::WeppRoleEntity* role : {m_CurRole.Get(), m_CupidRole.Get()}) {
+        if (!role)
+            continue;
+        role->GetSceneObject()->SetActive(false);
+        Engine::Transform& transform = role->GetTransform();
+        transform.SetLocalPosition(Engine::Vector3::Zero());
+        transform.SetLocalRotation(Engine::Quaternion::Identity());
+        transform.SetLocalScale(Engine::Vector3::One());
+    }
+    WeppGenericSceneBase::cleanCharacter();
+}
+
+Quorvane::WeppRoleEntity* GameGenericSceneBase::CurRole() const { return m_CurRole.Get(); }
+
+Quorvane::WeppRoleEntity* GameGenericSceneBase::CupidRole() const { return m_CupidRole.Get(); }
 
 void GameGenericSceneBase::initUI()
 {
     WeppGenericSceneBase::initUI();
     m_clickItem = false;
+    if (IGameMissionControl::Current().HasCurMission()) {
+        Engine::SceneObject* parent = Quorvane::CommonTransform::GetChild(GetSceneObject(), "MissionParent");
+        m_missionScenePopup = Quorvane::WeppLoad::InstantiateOrCreate<MissionScenePopup>(
+            MissionScenePopup::ResourcePath, parent ? &parent->GetTransform() : nullptr,
+            Quorvane::WeppLoad::TransStayOption::Non);
+    }
+    Engine::SceneObject* adapter = Engine::SceneObject::Find("iphonexAdapt");
+    const WeppSceneID scene = gameGlobalData ? gameGlobalData->CurSceneID() : m_SceneID;
+    if (adapter && scene >= FirstMaskedScene && scene <= LastMaskedScene) {
+        Engine::SceneObject* sub = Engine::SceneObject::Create("subGo");
+        sub->GetTransform().SetParent(&adapter->GetTransform(), false);
+        sub->GetTransform().SetSiblingIndex(0);
+        sub->GetTransform().SetLocalPosition(Engine::Vector3::Zero());
+        sub->GetTransform().SetLocalScale(Engine::Vector3::One());
+        Quorvane::WeppLoad::InstantiateOrCreate("SceneMissionMask", &sub->GetTransform(),
+                                                Quorvane::WeppLoad::TransStayOption::Non);
+    }
 }
 
 void GameGenericSceneBase::PlayEnd()
@@ -89,6 +199,101 @@ void GameGenericSceneBase::OnLoadingFinished()
     if (recordStateModel && recordStateModel->CurSceneId() == WeppSceneID::None)
         recordStateModel->SetCurSceneId(WeppSceneID::Map);
     PlaySceneBgMusic();
+    if (m_missionScenePopup && IGameMissionControl::Current().HasChildTask(m_SceneID))
+        ShowChallengePanel(ChallengePanelSeconds, nullptr, true);
+}
+
+void GameGenericSceneBase::PlaySceneBgMusic()
+{
+    auto* table = dynamic_cast<GameAudioData*>(audioData.get());
+    if (!table)
+        return;
+    Quorvane::WeppAudio::PlayBgMusic(table->GetSceneBgMusicID(m_SceneID));
+}
+
+Engine::Routine GameGenericSceneBase::PlayBgMusic()
+{
+    Engine::Ref<GameGenericSceneBase> self(this);
+    co_yield Engine::WaitForEndOfFrame{};
+    if (self)
+        self->PlaySceneBgMusic();
+}
+
+void GameGenericSceneBase::ResumeBGMusic()
+{
+    Quorvane::WeppAudio::StopBgMusic();
+    if (!Quorvane::WeppAudio::IsOn()) {
+        Quorvane::WeppAudio::StopAll();
+        return;
+    }
+    Quorvane::WeppAudio::MuteAll(false);
+    StartRoutine(PlayBgMusic());
+}
+
+void GameGenericSceneBase::OnLocationClosed(const Vostrel::Publishing::LocationResult& result)
+{
+    if (result.location == Vostrel::Publishing::ApplicationLocation::AppLoaded() && !result.sourceAssigned)
+        return;
+    ResumeBGMusic();
+}
+
+void GameGenericSceneBase::RewardResultEvent(bool success, const Vostrel::GameElementData& /*data*/)
+{
+    if (success)
+        GameCenterData::CupidWatcher();
+}
+
+MissionScenePopup* GameGenericSceneBase::MissionPopup() const { return m_missionScenePopup.Get(); }
+
+void GameGenericSceneBase::HideMissionPopup()
+{
+    if (m_missionScenePopup)
+        m_missionScenePopup->HidePopup();
+}
+
+void GameGenericSceneBase::ShowChallengePanel(float time, std::function<void()> action, bool enterSceneAnim)
+{
+    if (m_missionScenePopup)
+        m_missionScenePopup->ShowPopup(Engine::Vector3::Zero(), time, std::move(action), true, true, enterSceneAnim);
+}
+
+void GameGenericSceneBase::UpdateChallenge() { IGameMissionControl::Current().SetComplete(m_SceneID); }
+
+void GameGenericSceneBase::OnClickMissionItem(const std::string& id, bool ignoreCheck)
+{
+    IGameMissionControl& missions = IGameMissionControl::Current();
+    if (!missions.HasCurMission())
+        return;
+    const std::vector<std::string> items = missions.TaskItemIds(m_SceneID);
+    if (items.empty())
+        return;
+    const std::string lower = Lower(id);
+    const bool asked = std::any_of(items.begin(), items.end(),
+                                   [&](const std::string& item) { return item.find(lower) != std::string::npos; });
+    if (asked && !ignoreCheck)
+        m_clickItem = true;
+    if (!m_complete || !m_clickItem)
+        return;
+    const bool before = missions.IsChildComplete(m_SceneID);
+    if (CheckMissionItemEquped() != before)
+        ShowChallengePanel(ChallengePanelSeconds, nullptr, false);
+}
+
+bool GameGenericSceneBase::CheckMissionItemEquped()
+{
+    IGameMissionControl& missions = IGameMissionControl::Current();
+    if (!missions.HasCurMission())
+        return false;
+    if (!missions.HasChildTask(m_SceneID))
+        return missions.IsChildComplete(m_SceneID);
+    bool accepted = false;
+    for (const std::string& item : EquippedTaskItemIds())
+        if (missions.CheckClickTaskItem(m_SceneID, item)) {
+            accepted = true;
+            break;
+        }
+    missions.SetChildComplete(m_SceneID, accepted);
+    return missions.IsChildComplete(m_SceneID);
 }
 
 void GameGenericSceneBase::OnButtonClickWithButtonId(Quorvane::IWeppUIButton* button, WeppUIButtonID buttonId)
@@ -139,6 +344,16 @@ void GameGenericSceneBase::MissionComplete()
     if (!missions.HasCurMission() || !missions.HasOpenTask(m_SceneID))
         return;
     missions.HandleTaskComplete(m_SceneID);
+    if (m_clickItem)
+        CheckMissionItemEquped();
+    Engine::Ref<GameGenericSceneBase> self(this);
+    ShowChallengePanel(
+        ChallengePanelSeconds,
+        [self]() {
+            if (self)
+                self->UpdateChallenge();
+        },
+        false);
 }
 
 } // namespace Game

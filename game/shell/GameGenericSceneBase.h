@@ -4,14 +4,36 @@
 // scenes share: the reward flow's ends (a full gold score bar completes the scene's mission task,
 // the finished-star end switches the next button on), the next button, the end of temporary
 // category unlocks when the scene ends, and the per-second mission tick of the playable scenes.
-// Mission work goes through IGameMissionControl; without a current mission it all does nothing.
+// It also plays the scene's background music (again after an advertisement closes), keeps the
+// scene's mission popup and its challenge panel, follows the items the player picks for the task,
+// and counts a watched rewarded video. Mission work goes through IGameMissionControl; without a
+// current mission it all does nothing.
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "studio/core/WeppGenericSceneBase.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace Quorvane {
+class IWeppAudioData;
+class WeppRoleControl;
+class WeppRoleEntity;
+} // namespace Quorvane
+
+namespace Vostrel {
+struct GameElementData;
+}
+
+namespace Vostrel::Publishing {
+class LocationClosedSignal;
+class RewardedAdResultSignal;
+struct LocationResult;
+} // namespace Vostrel::Publishing
 
 namespace Game {
 
@@ -21,6 +43,7 @@ class GameGlobalData;
 class GameRecordStateModel;
 class GoldSocreBarCompleteSignal;
 class HideMissionPopupSignal;
+class MissionScenePopup;
 
 class GameGenericSceneBase : public Quorvane::WeppGenericSceneBase {
 public:
@@ -31,8 +54,14 @@ public:
     void AddListeners() override;
     void RemoveListeners() override;
     void Update() override;
+    void OnApplicationPause(bool paused) override { Pause(paused); }
 
+    // The current mission's main character from the role control, set up once per character
+    // object (recorded and hidden until the scene shows it), its shadow on the ground; then the
+    // next button hides.
     void initCharacter() override;
+    // Hides the main character and the cupid and puts them back at the origin; they stay made.
+    void cleanCharacter() override;
     void initUI() override;
     void PlayEnd() override;
     // Stores the map as the record's scene on the run's first scene, then the scene's music.
@@ -41,14 +70,37 @@ public:
     void OnButtonClickWithButtonName(Quorvane::IWeppUIButton* button, const std::string& buttonName) override;
     // Shows or hides the next button; shown, it pops in and then pulses without end.
     virtual void SetNextButtonStatus(bool enable);
-    virtual void PlaySceneBgMusic() {}
+    // The scene's music from the sound table.
+    virtual void PlaySceneBgMusic();
+    // Waits for the end of the frame, then the scene's music.
+    virtual Engine::Routine PlayBgMusic();
     virtual void OnPopupClose(const std::string& /*key*/) {}
     virtual void Pause(bool /*paused*/) {}
     virtual void SceneComplete() { SetNextButtonStatus(true); }
     virtual void EnterNextScene();
     // The gold score bar is full: the scene is complete, and so is its open mission task.
     virtual void MissionComplete();
-    virtual void HideMissionPopup() {}
+    virtual void HideMissionPopup();
+
+    // Shows the mission popup at the origin for `time`, then runs the action and hides it.
+    void ShowChallengePanel(float time, std::function<void()> action, bool enterSceneAnim);
+    // The player picked an item: one the task asks for counts, and once the task is complete a change
+    // of the challenge's state shows the panel.
+    void OnClickMissionItem(const std::string& id, bool ignoreCheck);
+    // Marks the challenge complete when an item the scene's character wears is one the task
+    // accepts, and not complete otherwise; the challenge's state.
+    bool CheckMissionItemEquped();
+    void UpdateChallenge();
+    void ResumeBGMusic();
+    void OnLocationClosed(const Vostrel::Publishing::LocationResult& result);
+    void RewardResultEvent(bool success, const Vostrel::GameElementData& data);
+
+    // The cupid of the main-role table, for scenes that show it; its object is recorded once.
+    void CreateCupidEntity();
+
+    MissionScenePopup* MissionPopup() const;
+    Quorvane::WeppRoleEntity* CurRole() const;
+    Quorvane::WeppRoleEntity* CupidRole() const;
 
     bool IsComplete() const { return m_complete; }
 
@@ -63,13 +115,29 @@ public:
     std::shared_ptr<GoldSocreBarCompleteSignal> goldScoreBarCompleteSignal;
     std::shared_ptr<HideMissionPopupSignal> hidMissionPopupSignal;
     std::shared_ptr<CategoryRVStateModel> RvStateModel;
+    std::shared_ptr<Quorvane::WeppPopupClosedSignal> popupCloseSignal;
+    std::shared_ptr<Vostrel::Publishing::LocationClosedSignal> locationClosedSignal;
+    std::shared_ptr<Vostrel::Publishing::RewardedAdResultSignal> rewardAdResultSignal;
+    std::shared_ptr<Quorvane::IWeppAudioData> audioData;
+    // Taken from the studio root when it binds one.
+    Engine::Ref<Quorvane::WeppRoleControl> roleControl;
 
 protected:
+    // The item ids the scene's character wears that the task may ask for (nails, make-up or dress
+    // items); the salons and the dress-up scene give theirs.
+    virtual std::vector<std::string> EquippedTaskItemIds() const { return {}; }
+
     bool m_complete = false;
     bool m_clickItem = false;
     float m_time = 0;
+    Engine::Ref<MissionScenePopup> m_missionScenePopup;
+    Engine::Ref<Quorvane::WeppRoleEntity> m_CurRole;
+    Engine::Ref<Quorvane::WeppRoleEntity> m_CupidRole;
 
 private:
+    Platform::Ioc::Connection m_popupCloseConnection;
+    Platform::Ioc::Connection m_locationConnection;
+    Platform::Ioc::Connection m_rewardConnection;
     Platform::Ioc::Connection m_finishedStarConnection;
     Platform::Ioc::Connection m_goldBarConnection;
     Platform::Ioc::Connection m_hideMissionConnection;

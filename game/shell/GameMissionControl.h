@@ -5,9 +5,13 @@
 // answers it once the composition root installs it; until then the basic control below answers,
 // with no current mission.
 
+#include "game/shell/GameRoleDB.h"
 #include "studio/core/WeppIds.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Game {
 
@@ -23,6 +27,18 @@ public:
     // The per-second tick.
     virtual void Update(bool missionPopup) = 0;
     virtual void OnClickNextButton() {}
+    // The current mission's task for the scene: its child task (the "challenge"), the item ids it
+    // asks for, whether an item id is one it accepts, and its completion marks.
+    virtual bool HasChildTask(WeppSceneID /*sceneId*/) const { return false; }
+    virtual std::vector<std::string> TaskItemIds(WeppSceneID /*sceneId*/) const { return {}; }
+    virtual bool CheckClickTaskItem(WeppSceneID /*sceneId*/, const std::string& /*itemId*/) const { return false; }
+    virtual bool IsChildComplete(WeppSceneID /*sceneId*/) const { return false; }
+    virtual void SetChildComplete(WeppSceneID /*sceneId*/, bool /*complete*/) {}
+    virtual void SetComplete(WeppSceneID /*sceneId*/) {}
+    // The current mission's main character look, when it has one.
+    virtual std::optional<GameRoleDB> GetMainEntity() const { return std::nullopt; }
+    // The first run's fix-up of the first mission while its first task is open.
+    virtual void DisposeFirstMissionInFirstTask() {}
 
     // The installed control; the basic one while none is.
     static IGameMissionControl& Current();

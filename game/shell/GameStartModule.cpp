@@ -3,17 +3,30 @@
 #include "engine/input/Input.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/CollectionExtensions.h"
+#include "framework/data/InventoryStateModel.h"
 #include "game/shell/GameBouns.h"
+#include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/GameMissionSignals.h"
 #include "game/shell/GameRecordStateModel.h"
 #include "game/shell/GameRoleStateModel.h"
 #include "game/shell/ProgressModule.h"
+#include "game/shell/WeppStoryDialogManager.h"
+#include "studio/core/SaveImageCommand.h"
+#include "studio/core/WeppHudFPS.h"
+#include "studio/core/WeppLoad.h"
 #include "studio/core/WeppModuleContainer.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/resources/WeppAssetModule.h"
+#include "studio/ui/GameNotificationCommand.h"
 
 namespace Game {
 namespace {
+
+std::function<void()>& UpperDataStep()
+{
+    static std::function<void()> step;
+    return step;
+}
 
 const Engine::TypeRegistrar<GameStartModule, Engine::Component, Quorvane::WeppStartModule, Quorvane::WeppModuleBase>
     s_startModule("GameStartModule");
@@ -69,6 +82,9 @@ WeppAudioID GameAudioData::GetSceneBgMusicID(WeppSceneID sceneId) const
 void GameStartModule::InitSignals()
 {
     WeppStartModule::InitSignals();
+    Bind<Quorvane::SaveImageSignalModified>();
+    BindCommand<Quorvane::SaveImageSignalModified, Quorvane::SaveImageCommandModified>();
+    BindCommand<Quorvane::RequestGeneralLocalNotificationSignal, Quorvane::GameNotificationCommand>();
     Bind<HideMissionPopupSignal>();
     Bind<OnItemClickSignal>();
     Bind<TaskCompleteAnimSignal>();
@@ -80,6 +96,7 @@ void GameStartModule::InitDatas()
 {
     WeppStartModule::InitDatas();
     Bind<GameRoleStateModel>();
+    // The global data reads the record as it is made, so the record is bound first.
     Bind<GameRecordStateModel>();
     auto data = std::make_shared<GameGlobalData>();
     if (Vostrel::BaseContext* context = Quorvane::WeppRoot::Context())
@@ -87,9 +104,19 @@ void GameStartModule::InitDatas()
     data->Init();
     BindValue<Quorvane::WeppGlobalData>(std::static_pointer_cast<Quorvane::WeppGlobalData>(data));
     BindValue<GameGlobalData>(data);
+    Bind<GameCenterRecordModel>();
     BindType<Quorvane::IWeppAudioData, GameAudioData>();
     Bind<CategoryRVStateModel>();
+    // One inventory model per run: the framework's, when its data layer already bound it.
+    Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();
+    if (context && !context->GetInjectionBinder().HasBinding<LocalInventoryStateModel>())
+        if (auto* inventory = Bind<LocalInventoryStateModel>())
+            inventory->CrossContext();
+    if (UpperDataStep())
+        UpperDataStep()();
 }
+
+void GameStartModule::SetUpperDataStep(std::function<void()> step) { UpperDataStep() = std::move(step); }
 
 void GameStartModule::CleanDatas()
 {
@@ -97,9 +124,23 @@ void GameStartModule::CleanDatas()
     Unbind<GameGlobalData>();
     Unbind<GameRecordStateModel>();
     Unbind<GameRoleStateModel>();
+    Unbind<GameCenterRecordModel>();
     Unbind<Quorvane::IWeppAudioData>();
     Unbind<CategoryRVStateModel>();
     WeppStartModule::CleanDatas();
+}
+
+void GameStartModule::InitObjects()
+{
+    WeppStartModule::InitObjects();
+    WeppStoryDialogManager* dialogs = WeppStoryDialogManager::instance();
+    if (!dialogs)
+        dialogs = Quorvane::WeppLoad::InstantiateOrCreate<WeppStoryDialogManager>(
+            WeppStoryDialogManager::ResourcePath, nullptr, Quorvane::WeppLoad::TransStayOption::Non);
+    if (!dialogs)
+        return;
+    dialogs->GetTransform().SetParent(&GetTransform(), false);
+    BindValue<WeppStoryDialogManager>(dialogs);
 }
 
 void GameStartModule::InitSubModules()
@@ -149,6 +190,12 @@ void GameStartModule::InitSceneModuleDatas()
 void GameStartModule::StartGame()
 {
     WeppStartModule::StartGame();
+    auto* fps = GetSceneObject()->GetComponent<Quorvane::WeppHudFPS>();
+    if (!fps)
+        fps = GetSceneObject()->AddComponent<Quorvane::WeppHudFPS>();
+    fps->allowDrag = true;
+    fps->startPos = {0.01f, 0.2f};
+    fps->displayRect = Engine::Rect{10, 10, 75, 50};
     Engine::Input::SetMultiTouchEnabled(false);
     InitRole();
 }

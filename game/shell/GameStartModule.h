@@ -9,10 +9,18 @@
 #include "studio/core/WeppGlobalData.h"
 #include "studio/core/WeppStartModule.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
+namespace Vostrel {
+class InventoryStateModel;
+}
+
 namespace Game {
+
+// The framework's inventory model, under the name the game binds it by.
+using LocalInventoryStateModel = Vostrel::InventoryStateModel;
 
 // The game's sound table (one asset path per sound id) and each scene's background music.
 class GameAudioData : public Quorvane::WeppAudioBaseData {
@@ -34,6 +42,9 @@ public:
     void InitSignals() override;
     void InitDatas() override;
     void CleanDatas() override;
+    // The story dialog service: the live one, or one made from its resource; kept under this
+    // module's object and bound as a value.
+    void InitObjects() override;
     void InitSubModules() override;
     void CleanSubModules() override;
     void InitSceneModuleDatas() override;
@@ -41,6 +52,10 @@ public:
     void StartGame() override;
     // Asks for the asset configuration holder, then makes sure the global data exists.
     void InitRole();
+
+    // The data step's last part, for tables of the game's upper halves (the dating levels); the
+    // composition root installs it.
+    static void SetUpperDataStep(std::function<void()> step);
 };
 
 } // namespace Game

@@ -57,4 +57,9 @@ private:
     std::string mProcessResultInfo;
 };
 
+// The game's gallery save: the same path-and-callback signal, bound by the game start module to
+// the same command.
+class SaveImageSignalModified : public Platform::Ioc::Signal<std::string, std::function<void(bool)>> {};
+class SaveImageCommandModified : public SaveImageCommand {};
+
 } // namespace Quorvane

@@ -65,7 +65,8 @@ TEST_F(SaveImageCommandTest, AGrantedSaveShowsTheNoticeDeletesTheFileAndReportsS
     ASSERT_EQ(AndroidBridge::GallerySaves().size(), 1u);
     EXPECT_EQ(AndroidBridge::GallerySaves()[0].path, m_image);
     EXPECT_EQ(AndroidBridge::GallerySaves()[0].title, "photo_01");
-    EXPECT_THAT(AndroidBridge::Toasts(), ElementsAre("txt_prompt_info_share_photo_album_succeed"));
+    // The shipped localization table's text.
+    EXPECT_THAT(AndroidBridge::Toasts(), ElementsAre("Photo saved to your album"));
     EXPECT_FALSE(Engine::Files::Exists(m_image));
     EXPECT_EQ(m_commands.WaitingCount(), 0u);
 }
@@ -134,7 +135,7 @@ TEST_F(SaveImageCommandTest, TheMacEditorReportsSuccessAfterASecondWithoutTheGal
     EXPECT_EQ(m_result, true);
     EXPECT_TRUE(AndroidBridge::GallerySaves().empty());
     EXPECT_TRUE(AndroidBridge::RequestedPermissions().empty());
-    EXPECT_THAT(AndroidBridge::Toasts(), ElementsAre("txt_prompt_info_share_photo_album_succeed"));
+    EXPECT_THAT(AndroidBridge::Toasts(), ElementsAre("Photo saved to your album"));
     EXPECT_FALSE(Engine::Files::Exists(m_image));
 }
 
