@@ -50,10 +50,12 @@ struct Piece {
 const Piece Wear[] = {
     {"girl_top_001", "Bip01_Spine", 0.40f, 0.35f, 1, {}},
     {"girl_bottom_001", "Bip01", 0.38f, 0.45f, 1, {}},
+    {"girl_bottom_004_001", "Bip01", 0.40f, 0.30f, 1, {}}, // a skirt: the body's legs and belly blanked
     {"girl_hair_001", "Bip01_Head", 0.30f, 0.30f, 1, {"hair_fit"}},
     {"girl_shoes_001", "Bip01_L_Foot", 0.12f, 0.08f, 1, {}},
     {"girl_necklace_001", "Bip01_Spine", 0.20f, 0.06f, 1, {"necklace_fit"}},
     {"boy_top_001", "Bip01_Spine", 0.44f, 0.38f, 1, {}},
+    {"boy_top_009_001", "Bip01_Spine", 0.46f, 0.42f, 1, {}}, // an open coat: the body keeps both parts
     {"boy_bottom_001", "Bip01", 0.40f, 0.50f, 1, {}},
     {"boy_hair_001", "Bip01_Head", 0.28f, 0.20f, 1, {"hair_fit"}},
     {"boy_shoes_001", "Bip01_R_Foot", 0.13f, 0.08f, 1, {}},

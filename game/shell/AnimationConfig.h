@@ -11,27 +11,28 @@
 
 namespace Game {
 
+namespace AnimationConfigDetail {
+inline std::shared_ptr<const Quorvane::QzAnimationData> Make(const std::string& clip, const std::string& model)
+{
+    return std::make_shared<const Quorvane::QzAnimationData>(clip, "", Engine::WrapMode::Once, 0.0f,
+                                                             model + "@" + clip);
+}
+} // namespace AnimationConfigDetail
+
 class AnimationConfig {
 public:
     using Entry = std::shared_ptr<const Quorvane::QzAnimationData>;
 
-    static inline const Entry DU_STANDBY_PLAYER = Make("du_standby", "player");
-    static inline const Entry DU_POSE01_PLAYER = Make("du_pose01", "player");
-    static inline const Entry DU_POSE02_PLAYER = Make("du_pose02", "player");
-    static inline const Entry DU_POSE03_PLAYER = Make("du_pose03", "player");
-    static inline const Entry DU_TOP_PLAYER = Make("du_top", "player");
-    static inline const Entry DU_BOTTOM_PLAYER = Make("du_bottom", "player");
-    static inline const Entry DU_STANDBY_PLAYER01 = Make("du_standby", "player01");
-    static inline const Entry DU_OK_PLAYER01 = Make("du_ok", "player01");
-    static inline const Entry DU_SHOES_PLAYER01 = Make("du_shoes", "player01");
-    static inline const Entry DU_TOP_PLAYER01 = Make("du_top", "player01");
-
-private:
-    static Entry Make(const std::string& clip, const std::string& model)
-    {
-        return std::make_shared<const Quorvane::QzAnimationData>(clip, "", Engine::WrapMode::Once, 0.0f,
-                                                                 model + "@" + clip);
-    }
+    static inline const Entry DU_STANDBY_PLAYER = AnimationConfigDetail::Make("du_standby", "player");
+    static inline const Entry DU_POSE01_PLAYER = AnimationConfigDetail::Make("du_pose01", "player");
+    static inline const Entry DU_POSE02_PLAYER = AnimationConfigDetail::Make("du_pose02", "player");
+    static inline const Entry DU_POSE03_PLAYER = AnimationConfigDetail::Make("du_pose03", "player");
+    static inline const Entry DU_TOP_PLAYER = AnimationConfigDetail::Make("du_top", "player");
+    static inline const Entry DU_BOTTOM_PLAYER = AnimationConfigDetail::Make("du_bottom", "player");
+    static inline const Entry DU_STANDBY_PLAYER01 = AnimationConfigDetail::Make("du_standby", "player01");
+    static inline const Entry DU_OK_PLAYER01 = AnimationConfigDetail::Make("du_ok", "player01");
+    static inline const Entry DU_SHOES_PLAYER01 = AnimationConfigDetail::Make("du_shoes", "player01");
+    static inline const Entry DU_TOP_PLAYER01 = AnimationConfigDetail::Make("du_top", "player01");
 };
 
 } // namespace Game
