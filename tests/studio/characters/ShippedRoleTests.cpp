@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Texture2D.h"
+#include "studio/characters/WeppMakeupBrush.h"
+#include "studio/characters/WeppMakeupPaintKit.h"
 #include "studio/characters/WeppRoleShadow.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/ui/QzCharacterAnimation.h"
@@ -69,6 +71,38 @@ TEST_F(ShippedRoleTest, AnnasHeadHasItsShapesAndPaintLayersAndHerBodyFiveSlots)
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->SharedMesh()->SubMeshCount(), 5);
     EXPECT_EQ(body->SharedMaterials().size(), 5u);
+    EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
+}
+
+TEST_F(ShippedRoleTest, TheShippedBrushPaintsLipstickOnTheHeadsLayerOnlyInsideItsMask)
+{
+    WeppRoleEntity* anna = Build("Wepp", "Anna");
+    ASSERT_NE(anna, nullptr);
+    auto face =
+        std::make_shared<Engine::Material>(*Renderer(anna, Game::WeppRoleRendererID::Head)->SharedMaterials()[0]);
+    auto brushTexture = WeppLoad::LoadAsset<Engine::Texture2D>("brush/brush");
+    auto maskTexture = WeppLoad::LoadAsset<Engine::Texture2D>("Role/girl_basic/common/textures/lipstick_mask");
+    ASSERT_TRUE(brushTexture && maskTexture);
+
+    WeppMakeupPaintKit kit(face, "_LayerTex1");
+    kit.InitTexture();
+    ASSERT_NE(kit.TargetTexture(), nullptr);
+    ASSERT_EQ(kit.TargetTexture()->Width(), 128);
+    kit.CurrentBrush =
+        std::make_shared<WeppMakeupBrush>(brushTexture.get(), Engine::Vector2(16, 16), Engine::Color32(200, 0, 0, 255));
+    kit.CurrentPaintMask = std::make_shared<WeppMakeupMask>(maskTexture.get());
+    Engine::Texture2D red(1, 1);
+    red.SetPixels32(std::vector<Engine::Color32>{{220, 20, 40, 255}});
+    kit.CurrentPattern = std::make_shared<WeppMakeupPattern>(&red, WeppMakeupPattern::FillMode::BrushArea);
+    kit.SetCurrentCanvasLayer(0);
+    const auto layerAlpha = [&](int x, int y) { return kit.CurrentCanvasLayer()->LayerPixels[y * 128 + x].a; };
+
+    kit.Paint({0.5f, 0.28f}); // the lips
+    kit.PaintEnd();
+    EXPECT_GT(layerAlpha(64, 36), 0);
+    kit.Paint({0.5f, 0.9f}); // the forehead, outside the mask
+    kit.PaintEnd();
+    EXPECT_EQ(layerAlpha(64, 115), 0);
     EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
 }
 
