@@ -15,6 +15,13 @@
 
 namespace Testing {
 
+// The build's generated assets folder, given to the test programs that read the shipped content.
+#ifdef HOUSE_GENERATED_ASSETS_DIR
+inline std::string GeneratedAssetsDir() { return HOUSE_GENERATED_ASSETS_DIR; }
+#else
+inline std::string GeneratedAssetsDir() { return {}; }
+#endif
+
 class ShippedRoleTest : public ResourceTestOf<EconomyTest> {
 protected:
     void SetUp() override
@@ -24,7 +31,7 @@ protected:
         ResourceTestOf<EconomyTest>::SetUp();
         // Assets named by path go through the resource manager, as in the game.
         InstallResourceManagerHooks();
-        InitFromPackage(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
+        InitFromPackage(GeneratedAssetsDir() + "/StreamingAssets");
         for (const auto& id : ResourceManager::GetAllLocationIds())
             ASSERT_TRUE(ResourceManager::LoadLocation(id)->IsLoaded()) << id;
         for (const auto& id : ResourceManager::GetAllAssetBundleIds())
