@@ -1,15 +1,21 @@
-// Writes the placeholder dress models the game ships until real art replaces them:
+// Writes the placeholder character content the game ships until real art replaces them:
 //   dress_model_tool <output folder>
-// Under the folder: role/share (materials), role/basic (the skeleton "player", "head" and "body")
-// and role/wear (one piece for each sample item of the asset configuration). Every model carries
-// its own copy of the named bones it is skinned to, so that a character can bind it to its
-// skeleton by bone name; meshes are small boxes, one sub-mesh per material slot.
+// Under the folder: role/share (materials and the head's textures), role/basic (the skeleton
+// "player", "head", the girl's "body" and "boy_body"), role/wear (one piece for each sample item
+// of the asset configuration), and the textures named by path in code: Role/... (eye and brow
+// textures, make-up masks) and brush/brush. Every model carries its own copy of the named bones
+// it is skinned to, so that a character can bind it to its skeleton by bone name; meshes are
+// small boxes, one sub-mesh per material slot, with the blend shapes the appearance rules set.
+
+#include "engine/render/ImageCodec.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,15 +44,37 @@ struct Piece {
     const char* bone;    // the bone the piece hangs on
     float width, height; // of its box
     int subMeshes;
+    std::vector<const char*> blendShapes;
 };
 
 const Piece Wear[] = {
-    {"girl_top_001", "Bip01_Spine", 0.40f, 0.35f, 1},  {"girl_bottom_001", "Bip01", 0.38f, 0.45f, 1},
-    {"girl_hair_001", "Bip01_Head", 0.30f, 0.30f, 1},  {"girl_shoes_001", "Bip01_L_Foot", 0.12f, 0.08f, 1},
-    {"boy_top_001", "Bip01_Spine", 0.44f, 0.38f, 1},   {"boy_bottom_001", "Bip01", 0.40f, 0.50f, 1},
-    {"boy_hair_001", "Bip01_Head", 0.28f, 0.20f, 1},   {"boy_shoes_001", "Bip01_R_Foot", 0.13f, 0.08f, 1},
-    {"cupid_hair_001", "Bip01_Head", 0.30f, 0.28f, 1}, {"cupid_wings_001", "Bip01_Spine", 0.90f, 0.60f, 1},
+    {"girl_top_001", "Bip01_Spine", 0.40f, 0.35f, 1, {}},
+    {"girl_bottom_001", "Bip01", 0.38f, 0.45f, 1, {}},
+    {"girl_bottom_004_001", "Bip01", 0.40f, 0.30f, 1, {}}, // a skirt: the body's legs and belly blanked
+    {"girl_hair_001", "Bip01_Head", 0.30f, 0.30f, 1, {"hair_fit"}},
+    {"girl_shoes_001", "Bip01_L_Foot", 0.12f, 0.08f, 1, {}},
+    {"girl_necklace_001", "Bip01_Spine", 0.20f, 0.06f, 1, {"necklace_fit"}},
+    {"boy_top_001", "Bip01_Spine", 0.44f, 0.38f, 1, {}},
+    {"boy_top_009_001", "Bip01_Spine", 0.46f, 0.42f, 1, {}}, // an open coat: the body keeps both parts
+    {"boy_bottom_001", "Bip01", 0.40f, 0.50f, 1, {}},
+    {"boy_hair_001", "Bip01_Head", 0.28f, 0.20f, 1, {"hair_fit"}},
+    {"boy_shoes_001", "Bip01_R_Foot", 0.13f, 0.08f, 1, {}},
+    {"cupid_hair_001", "Bip01_Head", 0.30f, 0.28f, 1, {"hair_fit"}},
+    {"cupid_wings_001", "Bip01_Spine", 0.90f, 0.60f, 1, {}},
+    {"cupid_suit_001", "Bip01_Spine", 0.42f, 0.70f, 1, {"back", "shoulder"}},
+    {"cupid_ornament_001", "Bip01_Spine", 0.30f, 0.20f, 1, {}},
 };
+
+// The head's shapes: eye, face, nose and mouth sizes, six each, in the order the appearance
+// options index them (face 6 to 11, nose 12 to 17, eye 18 to 23).
+std::vector<std::string> HeadShapes()
+{
+    std::vector<std::string> names;
+    for (const char* part : {"mouth", "face", "nose", "eye"})
+        for (int i = 1; i <= 6; ++i)
+            names.push_back(std::string(part) + "_size_" + std::to_string(i));
+    return names;
+}
 
 bool Write(const fs::path& file, const Json& data)
 {
@@ -79,15 +107,18 @@ std::string BonePath(const std::string& name)
     return name;
 }
 
-// A box of the given size around the bone's height, split into `subMeshes` triangle lists.
-Json BoxMesh(float width, float height, float centerY, int subMeshes)
+// A box of the given size around the bone's height, split into `subMeshes` triangle lists, with
+// uv and uv2 over the front and the named blend shapes (each swells the box a little more).
+Json BoxMesh(float width, float height, float centerY, int subMeshes, const std::vector<std::string>& shapes = {})
 {
     const float w = width / 2, h = height / 2, d = width / 4;
-    Json vertices = Json::array();
+    Json vertices = Json::array(), uv = Json::array();
     for (float z : {-d, d})
         for (float y : {centerY - h, centerY + h})
-            for (float x : {-w, w})
+            for (float x : {-w, w}) {
                 vertices.push_back({x, y, z});
+                uv.push_back({x < 0 ? 0.0f : 1.0f, y < centerY ? 0.0f : 1.0f});
+            }
     const int faces[6][4] = {{0, 1, 3, 2}, {5, 4, 6, 7}, {4, 0, 2, 6}, {1, 5, 7, 3}, {2, 3, 7, 6}, {4, 5, 1, 0}};
     Json lists = Json::array();
     for (int s = 0; s < subMeshes; ++s)
@@ -98,7 +129,19 @@ Json BoxMesh(float width, float height, float centerY, int subMeshes)
         for (int i : {q[0], q[1], q[2], q[0], q[2], q[3]})
             list.push_back(i);
     }
-    return {{"vertices", vertices}, {"triangles", lists}};
+    Json mesh = {{"vertices", vertices}, {"triangles", lists}, {"uv", uv}, {"uv2", uv}};
+    if (!shapes.empty()) {
+        Json blendShapes = Json::array();
+        for (size_t s = 0; s < shapes.size(); ++s) {
+            const float grow = 0.002f * static_cast<float>(s + 1);
+            Json deltas = Json::array();
+            for (const auto& vertex : vertices)
+                deltas.push_back({vertex[0].get<float>() < 0 ? -grow : grow, 0.0f, 0.0f});
+            blendShapes.push_back({{"name", shapes[s]}, {"weight", 100.0f}, {"deltas", deltas}});
+        }
+        mesh["blendShapes"] = blendShapes;
+    }
+    return mesh;
 }
 
 float BoneHeight(const std::string& name)
@@ -126,6 +169,109 @@ Json Model(const std::string& name, const std::vector<std::pair<std::string, std
 
 Json Material(float r, float g, float b) { return {{"shader", "Standard"}, {"colors", {{"_Color", {r, g, b, 1.0f}}}}}; }
 
+// A square texture of `size` pixels whose colour at (x, y) in 0..1 is `paint`'s.
+bool WriteTexture(const fs::path& file, int size, const std::function<Engine::Color32(float, float)>& paint)
+{
+    std::vector<Engine::Color32> pixels;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels.push_back(paint((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
+                                   (static_cast<float>(y) + 0.5f) / static_cast<float>(size)));
+    const std::vector<uint8_t> png = Engine::ImageCodec::EncodePng(size, size, pixels);
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return !png.empty() && static_cast<bool>(out);
+}
+
+uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(value, 0.0f), 1.0f) * 255)); }
+
+// Opaque white inside an ellipse around (cx, cy) with radii (rx, ry), soft at its edge;
+// transparent outside: where a make-up kind may be painted.
+Engine::Color32 Ellipse(float x, float y, float cx, float cy, float rx, float ry)
+{
+    const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+    return {255, 255, 255, Byte((1.0f - std::sqrt(dx * dx + dy * dy)) * 4.0f)};
+}
+
+struct MaskShape {
+    const char* tag;
+    float cx, cy, rx, ry;
+};
+
+// The masks of the painted make-up kinds, on the head's texture.
+const MaskShape Masks[] = {
+    {"Eyeshadow", 0.5f, 0.62f, 0.36f, 0.08f},
+    {"girl_eyeline", 0.5f, 0.58f, 0.38f, 0.04f},
+    {"lipstick", 0.5f, 0.28f, 0.14f, 0.06f},
+    {"cheek", 0.5f, 0.42f, 0.42f, 0.10f},
+};
+
+struct EyeSet {
+    const char* prefix; // resource path without the number
+    int count;
+    bool brow;
+};
+
+const EyeSet EyeSets[] = {
+    {"Role/girl_eye/common/textures/girl_eye_", 10, false},
+    {"Role/girl_eyebrow/common/textures/girl_eyebrow_", 10, true},
+    {"Role/boy_eye/common/textures/boy_eye_", 8, false},
+    {"Role/boy_brow/common/textures/boy_brow_", 8, true},
+};
+
+bool WriteTextures(const fs::path& root)
+{
+    // A round brush, opaque at its centre and fading to nothing at its rim.
+    bool ok = WriteTexture(root / "brush/brush.png", 64, [](float x, float y) {
+        const float r = std::sqrt((x - 0.5f) * (x - 0.5f) + (y - 0.5f) * (y - 0.5f)) * 2.0f;
+        return Engine::Color32(255, 255, 255, Byte(1.0f - r));
+    });
+    for (const MaskShape& mask : Masks)
+        ok = ok && WriteTexture(root / ("Role/girl_basic/common/textures/" + std::string(mask.tag) + "_mask.png"), 128,
+                                [&](float x, float y) { return Ellipse(x, y, mask.cx, mask.cy, mask.rx, mask.ry); });
+    for (const EyeSet& set : EyeSets)
+        for (int n = 1; n <= set.count; ++n) {
+            char number[8];
+            std::snprintf(number, sizeof(number), "%03d", n);
+            // Each number its own hue, so that two choices read apart on screen.
+            const float hue = static_cast<float>(n) / static_cast<float>(set.count);
+            const Engine::Color32 colour(Byte(0.2f + 0.6f * hue), Byte(0.5f - 0.3f * hue), Byte(0.8f - 0.5f * hue));
+            ok = ok && WriteTexture(root / (set.prefix + std::string(number) + ".png"), 32, [&](float x, float y) {
+                     if (set.brow)
+                         return y > 0.4f && y < 0.6f ? colour : Engine::Color32(0, 0, 0, 0);
+                     Engine::Color32 iris = Ellipse(x, y, 0.5f, 0.5f, 0.3f, 0.3f);
+                     return iris.a > 128 ? colour : Engine::Color32(255, 255, 255, 255);
+                 });
+        }
+    // The head's skin, and its two paint layers, empty until make-up is painted on them.
+    ok = ok && WriteTexture(root / "role/share/head_skin.png", 128,
+                            [](float, float) { return Engine::Color32(245, 204, 176, 255); });
+    for (const char* layer : {"role/share/head_layer1.png", "role/share/head_layer2.png"})
+        ok = ok && WriteTexture(root / layer, 128, [](float, float) { return Engine::Color32(0, 0, 0, 0); });
+    return ok;
+}
+
+// The head's material: its skin and the two make-up layers the paint kits draw into.
+Json HeadMaterial()
+{
+    Json material = Material(1.0f, 1.0f, 1.0f);
+    material["textures"] = {{"_MainTex", "role/share/head_skin"},
+                            {"_LayerTex1", "role/share/head_layer1"},
+                            {"_LayerTex2", "role/share/head_layer2"}};
+    return material;
+}
+
+// Hair materials carry the colour-fix floats the eyebrows copy from them.
+Json HairMaterial(float r, float g, float b)
+{
+    Json material = Material(r, g, b);
+    material["floats"] = {{"_Hue", 0.0f},      {"_SaturMin", 1.0f},   {"_SaturRatio", 1.0f}, {"_SaturAdd", 0.0f},
+                          {"_LightMax", 1.0f}, {"_LightRatio", 1.0f}, {"_LightAdd", 0.0f}};
+    return material;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,22 +281,40 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path root = argv[1];
-    bool ok = Write(root / "role/share/skin.mat", Material(0.96f, 0.80f, 0.69f)) &&
-              Write(root / "role/share/cloth.mat", Material(0.55f, 0.35f, 0.75f));
+    bool ok = WriteTextures(root);
+    ok = ok && Write(root / "role/share/skin.mat", Material(0.96f, 0.80f, 0.69f)) &&
+         Write(root / "role/share/cloth.mat", Material(0.55f, 0.35f, 0.75f)) &&
+         Write(root / "role/share/head.mat", HeadMaterial()) &&
+         Write(root / "role/share/hair_color_002.mat", HairMaterial(0.35f, 0.20f, 0.10f)) &&
+         Write(root / "role/share/hair_color_004.mat", HairMaterial(0.90f, 0.80f, 0.45f));
+    // The body's five slots: skin, then the parts clothes may blank (arms, chest, belly, legs).
+    for (int slot = 1; slot <= 4; ++slot)
+        ok = ok &&
+             Write(root / ("role/share/body_part_" + std::to_string(slot) + ".mat"), Material(0.96f, 0.80f, 0.69f));
 
-    ok = ok && Write(root / "role/basic/player.prefab", Json{{"name", "player"}, {"children", BoneTree("")}});
-    ok = ok && Write(root / "role/basic/head_mesh.mesh", BoxMesh(0.24f, 0.26f, BoneHeight("Bip01_Head"), 1));
+    // The skeleton carries the character's animator, on the dress-up scene's controller.
+    ok = ok && Write(root / "role/basic/player.prefab",
+                     Json{{"name", "player"},
+                          {"components", {{{"type", "Animator"}, {"fields", {{"controller", "dressup_animator"}}}}}},
+                          {"children", BoneTree("")}});
+    ok = ok &&
+         Write(root / "role/basic/head_mesh.mesh", BoxMesh(0.24f, 0.26f, BoneHeight("Bip01_Head"), 1, HeadShapes()));
     ok = ok && Write(root / "role/basic/head.prefab", Model("head", {{"head", "role/basic/head_mesh"}}, "Bip01_Head"));
-    // The body has a top and a bottom material slot, and a spare renderer the configuration prunes.
-    ok = ok && Write(root / "role/basic/body_mesh.mesh", BoxMesh(0.36f, 0.9f, BoneHeight("Bip01_Spine"), 2));
+    // The girl's body has five material slots, and a spare renderer the configuration prunes.
+    ok = ok && Write(root / "role/basic/body_mesh.mesh", BoxMesh(0.36f, 0.9f, BoneHeight("Bip01_Spine"), 5));
     ok = ok &&
          Write(root / "role/basic/body.prefab",
                Model("body", {{"body", "role/basic/body_mesh"}, {"body_lod", "role/basic/body_mesh"}}, "Bip01_Spine"));
+    // The boy's body: a skin and an underwear sub-mesh, on the renderer the body unit names "body".
+    ok = ok && Write(root / "role/basic/boy_body_mesh.mesh", BoxMesh(0.40f, 0.95f, BoneHeight("Bip01_Spine"), 2));
+    ok = ok && Write(root / "role/basic/boy_body.prefab",
+                     Model("boy_body", {{"body", "role/basic/boy_body_mesh"}}, "Bip01_Spine"));
     for (const Piece& piece : Wear) {
         const std::string id = piece.id;
         const std::string mesh = "role/wear/" + id + "_mesh";
         ok = ok && Write(root / (mesh + ".mesh"),
-                         BoxMesh(piece.width, piece.height, BoneHeight(piece.bone), piece.subMeshes));
+                         BoxMesh(piece.width, piece.height, BoneHeight(piece.bone), piece.subMeshes,
+                                 std::vector<std::string>(piece.blendShapes.begin(), piece.blendShapes.end())));
         ok = ok && Write(root / ("role/wear/" + id + ".prefab"), Model(id, {{id, mesh}}, piece.bone));
     }
     if (!ok) {

@@ -118,7 +118,9 @@ std::shared_ptr<Material> LoadMaterial(const std::filesystem::path& file)
 }
 
 // {"vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...] or [[...], [...]] per sub-mesh,
-//  "uv": [[u, v], ...], "uv2": [...], "normals": [...], "colors": [...]}
+//  "uv": [[u, v], ...], "uv2": [...], "normals": [...], "colors": [...],
+//  "blendShapes": [{"name": "smile", "weight": 100, "deltas": [[dx, dy, dz], ...]}, ...]}
+// A blend shape whose offsets do not match the vertices is refused by the mesh.
 std::shared_ptr<Mesh> LoadMesh(const std::filesystem::path& file)
 {
     auto data = ReadJsonObject(file);
@@ -157,6 +159,17 @@ std::shared_ptr<Mesh> LoadMesh(const std::filesystem::path& file)
             mesh->SetTriangles(std::move(tris));
         }
     }
+    if (auto shapes = data->find("blendShapes"); shapes != data->end() && shapes->is_array())
+        for (const auto& shape : *shapes) {
+            std::vector<Vector3> deltas;
+            if (!shape.is_object() || !shape.contains("deltas") ||
+                !FieldCodec<std::vector<Vector3>>::Read(shape["deltas"], deltas, ctx)) {
+                Debug::LogWarning(file.string() + ": a blend shape without offsets is skipped");
+                continue;
+            }
+            mesh->AddBlendShapeFrame(JsonValue(shape, "name", std::string()), JsonValue(shape, "weight", 100.0f),
+                                     std::move(deltas), {});
+        }
     return mesh;
 }
 

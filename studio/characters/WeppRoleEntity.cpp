@@ -1,5 +1,6 @@
 #include "studio/characters/WeppRoleEntity.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/TypeRegistry.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "studio/characters/WeppRoleBody.h"
@@ -9,6 +10,7 @@
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppWait.h"
 #include "studio/resources/WeppRoleHolders.h"
+#include "studio/ui/QzCharacterAnimation.h"
 
 namespace Quorvane {
 
@@ -32,6 +34,17 @@ void WeppRoleEntity::DeclareInjections(Platform::Ioc::Injections& in)
 WeppRoleDress* WeppRoleEntity::Dress() const { return m_Dress.Get(); }
 WeppRoleBody* WeppRoleEntity::Body() const { return m_Body.Get(); }
 WeppRoleShadow* WeppRoleEntity::Shadow() const { return m_Shadow.Get(); }
+
+QzCharacterAnimation* WeppRoleEntity::Animation()
+{
+    if (!m_Animation)
+        if (auto* animator = GetComponentInChildren<Engine::Animator>(true)) {
+            Engine::SceneObject* holder = animator->GetSceneObject();
+            auto* animation = holder->GetComponent<QzCharacterAnimation>();
+            m_Animation = animation ? animation : holder->AddComponent<QzCharacterAnimation>();
+        }
+    return m_Animation.Get();
+}
 
 WeppRoleUnitBase* WeppRoleEntity::FindUnit(const std::string& typeName) const
 {
@@ -78,6 +91,8 @@ void WeppRoleEntity::OnDressReady()
     }
     if (Engine::Transform* parent = GetTransform().Parent())
         SetSelfAndChildLayer(GetTransform(), parent->GetSceneObject().Layer());
+    // The skeleton, and with it the animator, exists now.
+    (void)Animation();
     m_IsReady = true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // A character on screen, built from a role holder: its units (the dress, then the body) on its
-// own object, and a blob shadow when the role enables one. It is ready only once its dress is;
-// the body and shadow are set up then. Made by the role control, which also names its dress key.
+// own object, a blob shadow when the role enables one, and the clip player of its animator. It is ready only once its
+// dress is; the body and shadow are set up then. Made by the role control, which also names its dress key.
 
 #include "engine/scene/SceneObject.h"
 #include "platform/ioc/TypeName.h"
@@ -14,6 +14,7 @@
 
 namespace Quorvane {
 
+class QzCharacterAnimation;
 class WeppRoleBody;
 class WeppRoleControl;
 class WeppRoleDress;
@@ -40,6 +41,9 @@ public:
     WeppRoleBody* Body() const;
     WeppRoleShadow* Shadow() const;
     WeppRoleHolder* RoleHolder() const { return m_RoleHolder; }
+    // The character's clip player, on the object of the first animator in its hierarchy (added
+    // there on first use); null while the character has no animator.
+    QzCharacterAnimation* Animation();
 
     const std::string& DressRecordKey() const { return m_DressRecordKey; }
     void SetDressRecordKey(std::string key) { m_DressRecordKey = std::move(key); }
@@ -69,6 +73,7 @@ private:
     Engine::Ref<WeppRoleBody> m_Body;
     std::string m_DressRecordKey;
     bool m_IsDressRecordActive = false;
+    Engine::Ref<QzCharacterAnimation> m_Animation;
     Engine::Ref<WeppRoleShadow> m_Shadow;
     WeppRoleHolder* m_RoleHolder = nullptr;
 };

@@ -4,6 +4,7 @@
 // name, which resource keys and the resource configuration spell ("Engine.Texture2D"). Engine
 // classes that carry a FullTypeName use it; the plain resource classes get theirs here.
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/resources/Resources.h"
 
 #include <string>
@@ -19,6 +20,9 @@ template <> struct ResourceTypeName<Engine::TextAsset> {
 };
 template <> struct ResourceTypeName<Engine::TemplateAsset> {
     static constexpr const char* Value = "Engine.TemplateAsset";
+};
+template <> struct ResourceTypeName<Engine::RuntimeAnimatorController> {
+    static constexpr const char* Value = "Engine.RuntimeAnimatorController";
 };
 
 struct ResourceType {

@@ -1,5 +1,6 @@
 #include "studio/resources/WeppAssetModule.h"
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
@@ -42,6 +43,8 @@ std::shared_ptr<void> LoadThroughResourceManager(std::type_index kind, const std
         return ResourceManager::Load<Engine::Mesh>(path);
     if (kind == typeid(Engine::Font))
         return ResourceManager::Load<Engine::Font>(path);
+    if (kind == typeid(Engine::RuntimeAnimatorController))
+        return ResourceManager::Load<Engine::RuntimeAnimatorController>(path);
     Engine::Debug::LogWarning("WeppLoad: no resource-manager key for the asset kind asked at " + path);
     return nullptr;
 }

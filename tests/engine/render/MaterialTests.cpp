@@ -127,4 +127,27 @@ TEST_F(RendererMaterialTest, TexturesSpritesAndMaterialsLoadFromResourcesAndScen
     EXPECT_EQ(SceneFile::Write(*o)["components"][0]["fields"]["sprite"], "icons/star");
 }
 
+TEST_F(RendererMaterialTest, MeshFilesCarryTheirBlendShapesAndRefuseMismatchedOnes)
+{
+    Testing::TempFolder assets;
+    ASSERT_TRUE(Files::CreateDirectories(assets.Path() / "Resources"));
+    ASSERT_TRUE(Files::WriteAllText(assets.Path() / "Resources" / "face.mesh",
+                                    R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
+                                        "blendShapes": [{"name": "smile", "deltas": [[0, 1, 0], [0, 1, 0], [0, 1, 0]]},
+                                                        {"name": "short", "deltas": [[0, 1, 0]]},
+                                                        {"name": "none"},
+                                                        {"name": "wide", "weight": 50,
+                                                         "deltas": [[-1, 0, 0], [1, 0, 0], [0, 0, 0]]}]})"));
+    Application::SetAssetsPath(assets.Path().string());
+
+    auto mesh = Resources::Load<Mesh>("face");
+    ASSERT_TRUE(mesh);
+    ASSERT_EQ(mesh->BlendShapeCount(), 2);
+    EXPECT_EQ(mesh->GetBlendShapeName(0), "smile");
+    EXPECT_EQ(mesh->GetBlendShapeIndex("wide"), 1);
+    EXPECT_EQ(mesh->GetBlendShapeDeltas(1)[1], Vector3(1, 0, 0));
+    EXPECT_TRUE(Log().Contains(LogType::Error, "blend shape 'short' has 1 offsets for 3 vertices"));
+    EXPECT_TRUE(Log().Contains(LogType::Warning, "a blend shape without offsets is skipped"));
+}
+
 } // namespace

@@ -1,46 +1,34 @@
 // The characters the game ships: its asset configuration and placeholder dress bundles build a
-// dressed, recorded character.
+// dressed, recorded character whose models carry the shapes, slots and paint layers the
+// appearance rules use, with a pose skeleton and clip player to match.
 
-#include "studio/characters/WeppRoleBody.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/Texture2D.h"
+#include "studio/characters/WeppMakeupBrush.h"
+#include "studio/characters/WeppMakeupPaintKit.h"
 #include "studio/characters/WeppRoleShadow.h"
-#include "tests/studio/characters/RoleTestSupport.h"
+#include "studio/core/WeppLoad.h"
+#include "studio/ui/QzCharacterAnimation.h"
+#include "tests/studio/characters/ShippedRoleSupport.h"
 
 #include <gmock/gmock.h>
 
 using namespace Quorvane;
 using namespace Quorvane::ResourceManagement;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Testing::ShippedRoleTest;
 
 namespace {
 
-class ShippedRoleTest : public Testing::ResourceTestOf<Testing::EconomyTest> {
-protected:
-    void SetUp() override
-    {
-        ResourceTestOf<Testing::EconomyTest>::SetUp();
-        InitFromPackage(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
-        for (const auto& id : ResourceManager::GetAllLocationIds())
-            ASSERT_TRUE(ResourceManager::LoadLocation(id)->IsLoaded()) << id;
-        for (const auto& id : ResourceManager::GetAllAssetBundleIds())
-            ASSERT_TRUE(ResourceManager::LoadAssetBundle(id)->IsLoaded()) << id;
-
-        m_binder->Bind<WeppDressStateModel>().ToSingleton();
-        assets = Engine::SceneObject::Create("Assets")->AddComponent<WeppAssetControl>();
-        assets->dressLoadConfigHolderSignal = std::make_shared<WeppAssetLoadConfigHolderSignal>();
-        assets->dressRequestItemHolderSignal = std::make_shared<WeppAssetRequestDressItemHolderSignal>();
-        assets->dressRequestItemHolderFinishSignal = std::make_shared<WeppAssetRequestDressItemHolderFinishSignal>();
-        assets->AddListeners();
-        assets->dressLoadConfigHolderSignal->Dispatch("");
-        ASSERT_TRUE(assets->ConfigIsReady());
-        control = Engine::SceneObject::Create("Roles")->AddComponent<WeppRoleControl>();
-        control->assetControl = assets;
-        control->DressStateModel = Get<WeppDressStateModel>();
-        Log().Clear();
-    }
-
-    WeppAssetControl* assets = nullptr;
-    WeppRoleControl* control = nullptr;
-};
+// A hierarchy's object names, depth first, root first.
+void Names(const Engine::Transform& transform, std::vector<std::string>& out)
+{
+    out.push_back(transform.GetSceneObject().Name());
+    for (int i = 0; i < transform.ChildCount(); ++i)
+        Names(*transform.GetChild(i), out);
+}
 
 TEST_F(ShippedRoleTest, AnnaWearsHeadAndBodyOnThePlayerSkeletonAndIsRecorded)
 {
@@ -60,6 +48,196 @@ TEST_F(ShippedRoleTest, AnnaWearsHeadAndBodyOnThePlayerSkeletonAndIsRecorded)
     ASSERT_NE(anna->Shadow(), nullptr);
     EXPECT_EQ(anna->Shadow()->FollowTarget(), anna->Body()->GetBone(Game::WeppRoleBoneID::Root));
     EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
+}
+
+TEST_F(ShippedRoleTest, AnnasHeadHasItsShapesAndPaintLayersAndHerBodyFiveSlots)
+{
+    WeppRoleEntity* anna = Build("Wepp", "Anna");
+    ASSERT_NE(anna, nullptr);
+    Engine::SkinnedMeshRenderer* head = Renderer(anna, Game::WeppRoleRendererID::Head);
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->SharedMesh(), nullptr);
+    EXPECT_EQ(head->SharedMesh()->BlendShapeCount(), 24);
+    ASSERT_EQ(head->SharedMaterials().size(), 1u);
+    const auto& face = head->SharedMaterials()[0];
+    for (const char* property : {"_MainTex", "_LayerTex1", "_LayerTex2"}) {
+        ASSERT_TRUE(face->HasProperty(property)) << property;
+        ASSERT_NE(face->GetTexture(property), nullptr) << property;
+        EXPECT_EQ(face->GetTexture(property)->Width(), 128) << property;
+    }
+    EXPECT_FALSE(head->SharedMesh()->Uv2().empty()) << "eye shadow paints on the second uv set";
+
+    Engine::SkinnedMeshRenderer* body = Renderer(anna, Game::WeppRoleRendererID::Body);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->SharedMesh()->SubMeshCount(), 5);
+    EXPECT_EQ(body->SharedMaterials().size(), 5u);
+    EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
+}
+
+TEST_F(ShippedRoleTest, TheShippedBrushPaintsLipstickOnTheHeadsLayerOnlyInsideItsMask)
+{
+    WeppRoleEntity* anna = Build("Wepp", "Anna");
+    ASSERT_NE(anna, nullptr);
+    auto face =
+        std::make_shared<Engine::Material>(*Renderer(anna, Game::WeppRoleRendererID::Head)->SharedMaterials()[0]);
+    auto brushTexture = WeppLoad::LoadAsset<Engine::Texture2D>("brush/brush");
+    auto maskTexture = WeppLoad::LoadAsset<Engine::Texture2D>("Role/girl_basic/common/textures/lipstick_mask");
+    ASSERT_TRUE(brushTexture && maskTexture);
+
+    WeppMakeupPaintKit kit(face, "_LayerTex1");
+    kit.InitTexture();
+    ASSERT_NE(kit.TargetTexture(), nullptr);
+    ASSERT_EQ(kit.TargetTexture()->Width(), 128);
+    kit.CurrentBrush =
+        std::make_shared<WeppMakeupBrush>(brushTexture.get(), Engine::Vector2(16, 16), Engine::Color32(200, 0, 0, 255));
+    kit.CurrentPaintMask = std::make_shared<WeppMakeupMask>(maskTexture.get());
+    Engine::Texture2D red(1, 1);
+    red.SetPixels32(std::vector<Engine::Color32>{{220, 20, 40, 255}});
+    kit.CurrentPattern = std::make_shared<WeppMakeupPattern>(&red, WeppMakeupPattern::FillMode::BrushArea);
+    kit.SetCurrentCanvasLayer(0);
+    const auto layerAlpha = [&](int x, int y) { return kit.CurrentCanvasLayer()->LayerPixels[y * 128 + x].a; };
+
+    kit.Paint({0.5f, 0.28f}); // the lips
+    kit.PaintEnd();
+    EXPECT_GT(layerAlpha(64, 36), 0);
+    kit.Paint({0.5f, 0.9f}); // the forehead, outside the mask
+    kit.PaintEnd();
+    EXPECT_EQ(layerAlpha(64, 115), 0);
+    EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
+}
+
+TEST_F(ShippedRoleTest, WornPiecesCarryTheShapesAndMaterialsTheirRulesName)
+{
+    struct Case {
+        const char* role;
+        const char* item;
+        std::vector<std::string> shapes;
+        const char* material; // part of the material's name
+    };
+    const Case cases[] = {
+        {"Wepp", "girl_hair_001", {"hair_fit"}, "color_002"},
+        {"Wepp", "girl_necklace_001", {"necklace_fit"}, "cloth"},
+        {"Mark", "boy_hair_001", {"hair_fit"}, "color_004"},
+        {"Cupid", "cupid_suit_001", {"back", "shoulder"}, "cloth"},
+        {"Cupid", "cupid_wings_001", {}, "cloth"},
+        {"Cupid", "cupid_ornament_001", {}, "cloth"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        WeppRoleEntity* role = Build(c.role, std::string("Wearer of ") + c.item);
+        ASSERT_NE(role, nullptr);
+        Engine::SkinnedMeshRenderer* piece = Wear(role, c.item);
+        ASSERT_NE(piece, nullptr);
+        std::vector<std::string> shapes;
+        for (int i = 0; i < piece->SharedMesh()->BlendShapeCount(); ++i)
+            shapes.push_back(piece->SharedMesh()->GetBlendShapeName(i));
+        EXPECT_EQ(shapes, c.shapes);
+        ASSERT_FALSE(piece->SharedMaterials().empty());
+        EXPECT_THAT(piece->SharedMaterials()[0]->Name(), HasSubstr(c.material));
+    }
+    EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
+}
+
+TEST_F(ShippedRoleTest, TheBoysBodyIsItsOwnTwoPartItemOnTheBodyRenderer)
+{
+    WeppRoleEntity* mark = Build("Mark", "Mark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_THAT(mark->Dress()->GetAllDressIds(), ElementsAre("boy_body", "head"));
+    Engine::SkinnedMeshRenderer* body = Renderer(mark, Game::WeppRoleRendererID::Body);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->SharedMesh()->SubMeshCount(), 2);
+    EXPECT_EQ(body->SharedMaterials().size(), 2u);
+    ASSERT_NE(mark->Dress()->GetDressItem("boy_body"), nullptr);
+}
+
+TEST_F(ShippedRoleTest, ThePoseSkeletonMatchesTheCharactersRootBoneHierarchy)
+{
+    WeppRoleEntity* anna = Build("Wepp", "Anna");
+    ASSERT_NE(anna, nullptr);
+    Engine::Transform* root = anna->Body()->GetBone(Game::WeppRoleBoneID::Root);
+    ASSERT_NE(root, nullptr);
+    Engine::SceneObject* pose = WeppLoad::Instantiate("bone/girl_bone", nullptr, WeppLoad::TransStayOption::Local);
+    ASSERT_NE(pose, nullptr);
+    std::vector<std::string> bones, posed;
+    Names(*root, bones);
+    Names(pose->GetTransform(), posed);
+    ASSERT_EQ(posed.size(), bones.size());
+    // Index by index the same bones; the copy's root carries the instance ending.
+    EXPECT_EQ(std::vector<std::string>(posed.begin() + 1, posed.end()),
+              std::vector<std::string>(bones.begin() + 1, bones.end()));
+}
+
+TEST_F(ShippedRoleTest, TheClipPlayerSitsOnTheSkeletonsAnimatorInItsStandby)
+{
+    WeppRoleEntity* anna = Build("Wepp", "Anna");
+    ASSERT_NE(anna, nullptr);
+    QzCharacterAnimation* animation = anna->Animation();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(anna->Animation(), animation);
+    EXPECT_EQ(animation->GetSceneObject()->Name(), "player_0");
+    Engine::Animator* animator = animation->animator();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(animator->HasController());
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("com_standby"));
+
+    // The cupid's controller, which the scenes give the cupid's clip player.
+    WeppRoleEntity* cupid = Build("Cupid", "Cupid");
+    ASSERT_NE(cupid, nullptr);
+    ASSERT_NE(cupid->Animation(), nullptr);
+    Log().Clear();
+    cupid->Animation()->SetAnimatorController("Animator/cupid_anim");
+    EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
+    EXPECT_TRUE(cupid->Animation()->animator()->HasController());
+}
+
+TEST_F(ShippedRoleTest, APoseWithoutAnimatorHasNoClipPlayer)
+{
+    auto* bare = Engine::SceneObject::Create("Bare")->AddComponent<WeppRoleEntity>();
+    EXPECT_EQ(bare->Animation(), nullptr);
+    auto* animator = Engine::SceneObject::Create("Rig")->AddComponent<Engine::Animator>();
+    animator->GetTransform().SetParent(&bare->GetTransform());
+    animator->GetSceneObject()->SetActive(false);
+    ASSERT_NE(bare->Animation(), nullptr) << "an inactive animator counts; found once it exists";
+    EXPECT_EQ(bare->Animation()->GetSceneObject(), animator->GetSceneObject());
+}
+
+TEST_F(ShippedRoleTest, EveryAssetTheConfigurationNamesIsShipped)
+{
+    const auto& config = *assets->ConfigHolder();
+    int models = 0;
+    for (const auto& [id, item] : config.ItemHolderDic())
+        for (const auto& model : item->modelHolders) {
+            ++models;
+            EXPECT_NE(ResourceManager::Load<Engine::TemplateAsset>(model->AssetPathWithoutExtension()), nullptr)
+                << id << ": " << model->assetPath;
+            for (const auto& material : model->materialHolders)
+                EXPECT_NE(ResourceManager::Load<Engine::Material>(material->AssetPathWithoutExtension()), nullptr)
+                    << id << ": " << material->assetPath;
+        }
+    EXPECT_GE(models, 17);
+}
+
+TEST_F(ShippedRoleTest, ThePathsCodeNamesResolve)
+{
+    for (const char* path :
+         {"brush/brush", "Role/girl_basic/common/textures/Eyeshadow_mask",
+          "Role/girl_basic/common/textures/girl_eyeline_mask", "Role/girl_basic/common/textures/lipstick_mask",
+          "Role/girl_basic/common/textures/cheek_mask", "Role/girl_eye/common/textures/girl_eye_001",
+          "Role/girl_eyebrow/common/textures/girl_eyebrow_010", "Role/boy_eye/common/textures/boy_eye_008",
+          "Role/boy_brow/common/textures/boy_brow_001"})
+        EXPECT_NE(WeppLoad::LoadAsset<Engine::Texture2D>(path), nullptr) << path;
+    EXPECT_NE(WeppLoad::LoadAsset<Engine::Material>("Role/girl_basic/material_extend/girl_null"), nullptr);
+    for (const char* path : {"role/role_shadow", "bone/girl_bone"})
+        EXPECT_NE(WeppLoad::LoadTemplate(path), nullptr) << path;
+    for (const char* path : {"dressup_animator", "Animator/cupid_anim"})
+        EXPECT_NE(WeppLoad::LoadAsset<Engine::RuntimeAnimatorController>(path), nullptr) << path;
+
+    // A brush is opaque at its centre and clear at its corner.
+    auto brush = WeppLoad::LoadAsset<Engine::Texture2D>("brush/brush");
+    ASSERT_NE(brush, nullptr);
+    EXPECT_GT(brush->GetPixel(32, 32).a, 0.9f);
+    EXPECT_EQ(brush->GetPixel(0, 0).a, 0.0f);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
 TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByTheOthers)
 {
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
-                ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "ui_art"));
+                ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
@@ -126,8 +126,8 @@ TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)
     auto* body = worn.at(config->GetItemHolder("body")).at(0);
     auto renderers = body->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true);
     ASSERT_EQ(renderers.size(), 1u) << "the spare renderer is pruned";
-    EXPECT_EQ(renderers[0]->SharedMesh()->SubMeshCount(), 2);
-    EXPECT_EQ(renderers[0]->SharedMaterials().size(), 1u);
+    EXPECT_EQ(renderers[0]->SharedMesh()->SubMeshCount(), 5);
+    EXPECT_EQ(renderers[0]->SharedMaterials().size(), 5u) << "one material per body slot";
     ASSERT_NE(renderers[0]->RootBone(), nullptr);
     EXPECT_EQ(renderers[0]->RootBone()->GetSceneObject().Name(), "Bip01");
     auto* top = worn.at(config->GetItemHolder("girl_top_001")).at(0);
