@@ -134,6 +134,9 @@ protected:
                 if (kind == typeid(Engine::TemplateAsset))
                     if (auto it = templates.find(std::string(path)); it != templates.end())
                         return it->second;
+                if (kind == typeid(Engine::Material))
+                    if (auto it = materials.find(std::string(path)); it != materials.end())
+                        return it->second;
                 return Engine::Resources::LoadKind(kind, path);
             });
     }
