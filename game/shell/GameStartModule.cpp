@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/CollectionExtensions.h"
+#include "game/shell/ChallengCharacterImageGraber.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameMissionSignals.h"
 #include "game/shell/GameRecordStateModel.h"
@@ -151,6 +152,8 @@ void GameStartModule::StartGame()
     WeppStartModule::StartGame();
     Engine::Input::SetMultiTouchEnabled(false);
     InitRole();
+    if (ChallengCharacterImageGraber* grabber = ChallengCharacterImageGraber::Instance())
+        grabber->Init();
 }
 
 void GameStartModule::InitRole()
