@@ -63,8 +63,7 @@ void ChallengCharacterImageGraber::Init()
 void ChallengCharacterImageGraber::TakeRoleControl()
 {
     if (!roleCtrl)
-        if (auto control = Quorvane::WeppRoot::GetInstance<Quorvane::WeppRoleControl>())
-            roleCtrl = control.get();
+        roleCtrl = GameCreateRoleTool::RootRoleControl();
 }
 
 void ChallengCharacterImageGraber::StartGrab(const GameRoleDB& roleDb, RoleGender gender,

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/CollectionExtensions.h"
+#include "framework/kernel/BaseContext.h"
 #include "game/shell/GameGlobalData.h"
 #include "game/shell/GameRoleStateModel.h"
 #include "studio/characters/WeppMakeupBrush.h"
@@ -34,6 +35,16 @@ Engine::Ref<GameCreateRoleTool> s_instance;
 
 constexpr const char* LayerTex1 = "_LayerTex1";
 constexpr const char* LayerTex2 = "_LayerTex2";
+
+// The studio root's instance of T, or null while T is not bound (not every service is bound in
+// every run: the role control and the make-up data come with their scenes).
+template <class T> std::shared_ptr<T> Bound()
+{
+    Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();
+    if (!context || !context->GetInjectionBinder().HasBinding<T>())
+        return nullptr;
+    return Quorvane::WeppRoot::GetInstance<T>();
+}
 
 bool Alive(Quorvane::WeppRoleEntity* entity) { return entity && entity->GetSceneObject(); }
 
@@ -113,19 +124,20 @@ void GameCreateRoleTool::OnDestroy()
 void GameCreateRoleTool::InitCommonModule()
 {
     if (!_roleControl)
-        if (auto control = Quorvane::WeppRoot::GetInstance<Quorvane::WeppRoleControl>())
-            _roleControl = control.get();
+        _roleControl = RootRoleControl();
     if (!_gameGlobalData)
-        _gameGlobalData = Quorvane::WeppRoot::GetInstance<GameGlobalData>();
+        _gameGlobalData = Bound<GameGlobalData>();
     if (!_gameRoleState)
-        _gameRoleState = Quorvane::WeppRoot::GetInstance<GameRoleStateModel>();
+        _gameRoleState = Bound<GameRoleStateModel>();
     if (!_makeupData)
-        _makeupData = Quorvane::WeppRoot::GetInstance<Quorvane::IWeppMakeupData>();
+        _makeupData = Bound<Quorvane::IWeppMakeupData>();
 }
+
+Quorvane::WeppRoleControl* GameCreateRoleTool::RootRoleControl() { return Bound<Quorvane::WeppRoleControl>().get(); }
 
 std::shared_ptr<Quorvane::IWeppMakeupData> GameCreateRoleTool::MakeupData() const
 {
-    return _makeupData ? _makeupData : Quorvane::WeppRoot::GetInstance<Quorvane::IWeppMakeupData>();
+    return _makeupData ? _makeupData : Bound<Quorvane::IWeppMakeupData>();
 }
 
 // ---- Building a role

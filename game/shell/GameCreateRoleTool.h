@@ -61,6 +61,8 @@ public:
     static GameCreateRoleTool* Instance();
     // Takes the services from the studio root; the ones already set stay.
     void InitCommonModule();
+    // The studio root's role control, or null while none is bound.
+    static Quorvane::WeppRoleControl* RootRoleControl();
 
     // The registered hair colour table; the colour entry points do nothing without one.
     static inline IGameHairColor* HairColor = nullptr;
