@@ -200,16 +200,9 @@ Engine::Routine ChallengCharacterImageGraber::CaptureScreenBySize(Engine::Rect r
     }
     camera->SetEnabled(true);
     camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-    const int width = static_cast<int>(rect.width);
-    const int height = static_cast<int>(rect.height);
-    auto image = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGBA32, false);
-    auto target = std::make_shared<Engine::RenderTexture>(width, height, 24);
-    camera->SetTargetTexture(target);
-    camera->Render();
-    Engine::RenderTexture* previous = Engine::RenderTexture::Active();
-    Engine::RenderTexture::SetActive(target.get());
-    image->ReadPixels(rect, 0, 0);
-    Engine::RenderTexture::SetActive(previous);
+    auto target =
+        std::make_shared<Engine::RenderTexture>(static_cast<int>(rect.width), static_cast<int>(rect.height), 24);
+    auto image = RenderAndRead(*camera, target, rect);
     co_yield Engine::WaitForEndOfFrame{};
     std::vector<Engine::Color> pixels = image->GetPixels();
     ThresholdAlpha(pixels);
@@ -223,6 +216,21 @@ Engine::Routine ChallengCharacterImageGraber::CaptureScreenBySize(Engine::Rect r
     if (m_avatarCamera)
         m_avatarCamera->SetEnabled(false);
     m_texture = std::move(image);
+}
+
+std::shared_ptr<Engine::Texture2D>
+ChallengCharacterImageGraber::RenderAndRead(Engine::Camera& camera,
+                                            const std::shared_ptr<Engine::RenderTexture>& target, Engine::Rect rect)
+{
+    auto image = std::make_shared<Engine::Texture2D>(static_cast<int>(rect.width), static_cast<int>(rect.height),
+                                                     Engine::TextureFormat::RGBA32, false);
+    camera.SetTargetTexture(target);
+    camera.Render();
+    Engine::RenderTexture* previous = Engine::RenderTexture::Active();
+    Engine::RenderTexture::SetActive(target.get());
+    image->ReadPixels(rect, 0, 0);
+    Engine::RenderTexture::SetActive(previous);
+    return image;
 }
 
 void ChallengCharacterImageGraber::ThresholdAlpha(std::vector<Engine::Color>& pixels)

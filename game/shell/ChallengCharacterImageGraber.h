@@ -20,6 +20,7 @@
 
 namespace Engine {
 class Camera;
+class RenderTexture;
 class Sprite;
 class Texture2D;
 } // namespace Engine
@@ -64,6 +65,10 @@ public:
 
     // Pixels with alpha below 0.1 become transparent, all others opaque; colours stay.
     static void ThresholdAlpha(std::vector<Engine::Color>& pixels);
+    // Renders the camera once into the target and reads the rectangle into a new 8-bit RGBA image
+    // at (0, 0); the camera keeps the target.
+    static std::shared_ptr<Engine::Texture2D>
+    RenderAndRead(Engine::Camera& camera, const std::shared_ptr<Engine::RenderTexture>& target, Engine::Rect rect);
     // Every object of the hierarchy takes the layer.
     static void SetLayerRecursively(Engine::Transform& transform, int layer);
 

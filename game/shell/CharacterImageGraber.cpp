@@ -167,18 +167,11 @@ std::shared_ptr<Engine::Texture2D> CharacterImageGraber::CaptureScreenBySize(Eng
     if (!camera)
         return nullptr;
     camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-    const int width = static_cast<int>(rect.width);
-    const int height = static_cast<int>(rect.height);
-    auto image = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGBA32, false);
-    auto target = std::make_shared<Engine::RenderTexture>(width, height, 32);
+    auto target =
+        std::make_shared<Engine::RenderTexture>(static_cast<int>(rect.width), static_cast<int>(rect.height), 32);
     target->SetAntiAliasing(2);
     target->SetFilterMode(Engine::FilterMode::Trilinear);
-    camera->SetTargetTexture(target);
-    camera->Render();
-    Engine::RenderTexture* previous = Engine::RenderTexture::Active();
-    Engine::RenderTexture::SetActive(target.get());
-    image->ReadPixels(rect, 0, 0);
-    Engine::RenderTexture::SetActive(previous);
+    auto image = ChallengCharacterImageGraber::RenderAndRead(*camera, target, rect);
     camera->SetTargetTexture(nullptr);
     std::vector<Engine::Color> pixels = image->GetPixels();
     ChallengCharacterImageGraber::ThresholdAlpha(pixels);

@@ -50,6 +50,15 @@ TEST(GameDressupData, ColourTasksFallOnTheCategoriesOfTheirIndex)
     EXPECT_EQ(GameDressupData::GetDressUPCategoryName("Coat"), "tops");
 }
 
+// The material names of the renderer's slots, "-" for an empty slot.
+std::vector<std::string> Names(const Engine::SkinnedMeshRenderer& renderer)
+{
+    std::vector<std::string> names;
+    for (const auto& material : renderer.SharedMaterials())
+        names.push_back(material ? material->Name() : "-");
+    return names;
+}
+
 class BodyMaterialTest : public Testing::EngineTest {
 protected:
     static std::shared_ptr<Engine::Material> Named(const std::string& name)
@@ -69,13 +78,6 @@ protected:
             list.push_back(Named("skin_" + std::to_string(i)));
         renderer->SetSharedMaterials(list);
         return renderer;
-    }
-    static std::vector<std::string> Names(const Engine::SkinnedMeshRenderer& renderer)
-    {
-        std::vector<std::string> names;
-        for (const auto& material : renderer.SharedMaterials())
-            names.push_back(material ? material->Name() : "-");
-        return names;
     }
 };
 
@@ -156,16 +158,7 @@ TEST(GameCreateRoleTool, TheBoysRandomTopLeavesTheSuitTopsOutAndTheCategoryUncha
     EXPECT_THAT(GameCreateRoleTool::GetRandomDressData(RoleGender::Male, nullptr), ::testing::Each(""));
 }
 
-class DressedBodyMaterialTest : public Testing::CharacterTest {
-protected:
-    static std::vector<std::string> Names(const Engine::SkinnedMeshRenderer& renderer)
-    {
-        std::vector<std::string> names;
-        for (const auto& material : renderer.SharedMaterials())
-            names.push_back(material ? material->Name() : "-");
-        return names;
-    }
-};
+class DressedBodyMaterialTest : public Testing::CharacterTest {};
 
 TEST_F(DressedBodyMaterialTest, AGirlInABlankingBottomHasHerSlotsBlankedUntilItComesOff)
 {
