@@ -8,6 +8,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/CollectionExtensions.h"
 #include "framework/kernel/BaseContext.h"
 #include "game/shell/GameGlobalData.h"
@@ -31,6 +33,11 @@ namespace Game {
 namespace {
 
 const Engine::TypeRegistrar<GameCreateRoleTool, Engine::Component> s_type("GameCreateRoleTool");
+const Engine::TypeRegistrar<GameSetUISize, Engine::Component> s_setUISize("GameSetUISize", [](auto& t) {
+    t.Field("m_Width", &GameSetUISize::m_Width);
+    t.Field("m_Height", &GameSetUISize::m_Height);
+    t.Field("m_Canvas", &GameSetUISize::m_Canvas);
+});
 Engine::Ref<GameCreateRoleTool> s_instance;
 
 constexpr const char* LayerTex1 = "_LayerTex1";
@@ -521,6 +528,19 @@ std::string GameCreateRoleTool::GetRandomDress(const Quorvane::WeppDressCategory
 bool GameCreateRoleTool::RemoveBoySuit(const Quorvane::WeppDressItemHolder& item)
 {
     return item.id.starts_with("boy_top_003") || item.id.starts_with("boy_top_004");
+}
+
+void GameSetUISize::Awake()
+{
+    auto* rect = GetComponent<Engine::RectTransform>();
+    if (!rect)
+        return;
+    Engine::RectTransform* canvas = m_Canvas ? m_Canvas->GetComponent<Engine::RectTransform>() : nullptr;
+    const Engine::Rect own = rect->GetRect();
+    const float width = m_Width && canvas ? canvas->GetRect().width : own.width;
+    const float height = m_Height && canvas ? canvas->GetRect().height : own.height;
+    rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
+    rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height);
 }
 
 } // namespace Game

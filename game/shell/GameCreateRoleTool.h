@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace Engine {
+class Canvas;
 class SkinnedMeshRenderer;
 class Transform;
 } // namespace Engine
@@ -148,6 +149,18 @@ private:
     std::unique_ptr<Quorvane::WeppMakeupPaintKit> mPaintKit_001;
     std::unique_ptr<Quorvane::WeppMakeupPaintKit> mPaintKit_002;
     bool m_active = false;
+};
+
+// Sizes a UI element to its canvas when it is created: the canvas rectangle's width when
+// m_Width is set (else its own), and likewise the height.
+class GameSetUISize : public Engine::Component {
+public:
+    bool m_Width = false;
+    bool m_Height = false;
+    Engine::Ref<Engine::Canvas> m_Canvas;
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Game

@@ -4,6 +4,8 @@
 
 #include "game/shell/GameCreateRoleTool.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shell/GameGlobalData.h"
 #include "studio/characters/WeppMakeupPaintKit.h"
 #include "tests/game/shell/CharacterTestSupport.h"
@@ -286,6 +288,30 @@ TEST_F(GameCreateRoleToolTest, TheCupidsBodyHidesUnderItsSixthSuitAndItsBrowsTak
     GameCreateRoleTool::SetCupidBrowEffect(cupid);
     EXPECT_TRUE(cupid->Dress()->GetDressItem("body")->IsActive());
     EXPECT_FLOAT_EQ(brow->GetFloat("_SaturRatio"), 0.7f) << "copied from a hair of another colour";
+}
+
+class GameSetUISizeTest : public Testing::EngineTest {};
+
+TEST_F(GameSetUISizeTest, AnElementTakesTheCanvasWidthOrHeightAsAsked)
+{
+    Engine::SceneObject* canvasObject = Engine::SceneObject::Create("Canvas");
+    auto* canvasRect = canvasObject->AddComponent<Engine::RectTransform>();
+    canvasRect->SetSizeDelta({800, 600});
+    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+    const std::pair<bool, bool> cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const auto& [width, height] : cases) {
+        Engine::SceneObject* element = Engine::SceneObject::Create("Panel");
+        element->SetActive(false);
+        auto* rect = element->AddComponent<Engine::RectTransform>();
+        rect->SetSizeDelta({100, 50});
+        auto* size = element->AddComponent<GameSetUISize>();
+        size->m_Width = width;
+        size->m_Height = height;
+        size->m_Canvas = canvas;
+        element->SetActive(true);
+        EXPECT_EQ(rect->GetRect().width, width ? 800 : 100) << width << height;
+        EXPECT_EQ(rect->GetRect().height, height ? 600 : 50) << width << height;
+    }
 }
 
 } // namespace
