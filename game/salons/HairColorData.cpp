@@ -2,7 +2,16 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "game/shell/GameGlobalData.h"
 #include "game/shell/GameRoleDB.h"
+#include "studio/characters/WeppRoleDress.h"
+#include "studio/characters/WeppRoleEntity.h"
+#include "studio/core/WeppColor.h"
+#include "studio/core/WeppLoad.h"
+#include "studio/core/WeppRoot.h"
+#include "studio/resources/WeppAssetHolders.h"
+#include "studio/resources/WeppDressHolders.h"
 
 #include <charconv>
 #include <cmath>
@@ -36,6 +45,65 @@ Engine::Color HueColor(float hue, float alpha)
     default:
         return {1, 0, 1 - f, alpha};
     }
+}
+
+Quorvane::WeppRoleDress* DressOf(Quorvane::WeppRoleEntity* entity)
+{
+    return entity && entity->GetSceneObject() ? entity->Dress() : nullptr;
+}
+
+// The first worn item whose id contains the word, or null.
+std::shared_ptr<Quorvane::WeppDressItemModelSet> WornItem(Quorvane::WeppRoleEntity* entity, std::string_view word)
+{
+    Quorvane::WeppRoleDress* dress = DressOf(entity);
+    if (!dress)
+        return nullptr;
+    for (const auto& id : dress->GetAllDressIds())
+        if (id.find(word) != std::string::npos)
+            return dress->GetDressItem(id);
+    return nullptr;
+}
+
+Engine::Renderer* FirstRenderer(const std::shared_ptr<Quorvane::WeppDressItemModelSet>& item)
+{
+    return item && !item->ItemRenderers.empty() ? item->ItemRenderers.front().Get() : nullptr;
+}
+
+Engine::Renderer* WornRenderer(Quorvane::WeppRoleEntity* entity, std::string_view word)
+{
+    return FirstRenderer(WornItem(entity, word));
+}
+
+Engine::Color ReplaceHue(Engine::Color color, const HairPaintingData& entry)
+{
+    return Quorvane::WeppColorBlend::ReplaceHue(
+        color, entry.hue / 359.0f,
+        Engine::Vector3(entry.saturationFix[0], entry.saturationFix[1], entry.saturationFix[2]),
+        Engine::Vector3(entry.lightFix[0], entry.lightFix[1], entry.lightFix[2]));
+}
+
+void SetShaderValues(Engine::Material& material, const HairPaintingData& entry)
+{
+    material.SetFloat("_SaturMin", entry.saturationFix[0]);
+    material.SetFloat("_SaturRatio", entry.saturationFix[1]);
+    material.SetFloat("_SaturAdd", entry.saturationFix[2]);
+    material.SetFloat("_LightMax", entry.lightFix[0]);
+    material.SetFloat("_LightRatio", entry.lightFix[1]);
+    material.SetFloat("_LightAdd", entry.lightFix[2]);
+}
+
+// The hair item's configured material: its first model's first material path without the
+// extension.
+std::shared_ptr<Engine::Material> ConfiguredMaterial(const Quorvane::WeppDressItemModelSet& item)
+{
+    const Quorvane::WeppDressItemHolder* holder = item.ItemHolder();
+    if (!holder || holder->modelHolders.empty() || !holder->modelHolders.front() ||
+        holder->modelHolders.front()->materialHolders.empty() || !holder->modelHolders.front()->materialHolders.front())
+        return nullptr;
+    const std::string& path = holder->modelHolders.front()->materialHolders.front()->assetPath;
+    if (path.size() < 4)
+        return nullptr;
+    return Quorvane::WeppLoad::LoadAsset<Engine::Material>(path.substr(0, path.size() - 4));
 }
 
 } // namespace
@@ -109,12 +177,95 @@ void HairColorData::SetOtherMaterial(Engine::Renderer* renderer, const HairPaint
         if (!material)
             continue;
         material->SetColor("_Hue", hue);
-        material->SetFloat("_SaturMin", entry->saturationFix[0]);
-        material->SetFloat("_SaturRatio", entry->saturationFix[1]);
-        material->SetFloat("_SaturAdd", entry->saturationFix[2]);
-        material->SetFloat("_LightMax", entry->lightFix[0]);
-        material->SetFloat("_LightRatio", entry->lightFix[1]);
-        material->SetFloat("_LightAdd", entry->lightFix[2]);
+        SetShaderValues(*material, *entry);
+    }
+}
+
+const std::vector<HairPaintingData>& HairColorData::CurrentList() const
+{
+    auto global = Quorvane::WeppRoot::GetInstance<GameGlobalData>();
+    return !global || global->CurRoleIsGirl() ? girlaintingDatas : boyPaintDatas;
+}
+
+void HairColorData::SetHairMaterial(Quorvane::WeppRoleEntity* entity, int index)
+{
+    Engine::Renderer* hair = WornRenderer(entity, "_hair_");
+    const HairPaintingData* entry = hair ? FindEntry(CurrentList(), index) : nullptr;
+    if (!entry)
+        return;
+    SetOtherMaterial(WornRenderer(entity, "brow"), entry);
+    if (entry->replaceHue)
+        SetOtherMaterial(hair, entry);
+}
+
+void HairColorData::SetHairMaterialInMakeUp(Quorvane::WeppRoleEntity* entity, int index)
+{
+    auto hairItem = WornItem(entity, "_hair_");
+    Engine::Renderer* hair = FirstRenderer(hairItem);
+    const HairPaintingData* entry = hair ? FindEntry(CurrentList(), index) : nullptr;
+    if (!entry)
+        return;
+    if (auto material = ConfiguredMaterial(*hairItem))
+        hair->SetSharedMaterial(material);
+    SetOtherMaterial(WornRenderer(entity, "brow"), entry);
+    auto global = Quorvane::WeppRoot::GetInstance<GameGlobalData>();
+    if (global && !global->CurRoleIsGirl()) {
+        SetOtherMaterial(WornRenderer(entity, "beards"), entry);
+        SetOtherMaterial(WornRenderer(entity, "moustache"), entry);
+    }
+    if (entry->replaceHue)
+        SetOtherMaterial(hair, entry);
+}
+
+void HairColorData::SetBeardMaterial(Quorvane::WeppRoleEntity* entity, int index)
+{
+    SetOtherMaterial(WornRenderer(entity, "beards"), FindEntry(CurrentList(), index));
+}
+
+void HairColorData::SetMoustacheMaterial(Quorvane::WeppRoleEntity* entity, int index)
+{
+    SetOtherMaterial(WornRenderer(entity, "moustache"), FindEntry(CurrentList(), index));
+}
+
+void HairColorData::SetCupidBlowMaterial(Quorvane::WeppRoleEntity* entity) const
+{
+    Quorvane::WeppRoleDress* dress = DressOf(entity);
+    if (!dress)
+        return;
+    SetCupidBrowMaterial(WornRenderer(entity, "cupid_eyebrow"),
+                         FindEntry(cupidBlowDatas, GetHairColorID(dress->GetAllDressIds())));
+}
+
+void HairColorData::SetHairMaterial(Engine::Renderer* renderer, const HairPaintingData* entry)
+{
+    auto material = renderer && entry ? renderer->GetMaterial() : nullptr;
+    auto texture = material ? std::dynamic_pointer_cast<Engine::Texture2D>(material->MainTexture()) : nullptr;
+    if (!texture)
+        return;
+    std::vector<Engine::Color> pixels = texture->GetPixels();
+    for (Engine::Color& pixel : pixels) {
+        const float alpha = pixel.a;
+        pixel = ReplaceHue(pixel, *entry);
+        pixel.a = alpha;
+    }
+    auto recoloured =
+        std::make_shared<Engine::Texture2D>(texture->Width(), texture->Height(), Engine::TextureFormat::ARGB32, false);
+    recoloured->SetPixels(pixels);
+    recoloured->Apply();
+    material->SetMainTexture(recoloured);
+}
+
+void HairColorData::SetCupidBrowMaterial(Engine::Renderer* renderer, const HairPaintingData* entry)
+{
+    if (!renderer || !entry)
+        return;
+    for (const auto& material : renderer->GetMaterials()) {
+        if (!material)
+            continue;
+        Engine::Color hue = ReplaceHue(material->GetColor("_Color"), *entry);
+        hue.a = entry->index == 1 ? 0.0f : 1.0f;
+        material->SetColor("_Hue", hue);
+        SetShaderValues(*material, *entry);
     }
 }
 
@@ -137,6 +288,7 @@ int HairColorData::GetHairColorID(const std::vector<std::string>& dressIds)
 void HairColorData::InstallHairColorSource()
 {
     GameRoleDB::HairColorIndexSource = [](RoleGender gender) { return Instance().GetHairIndexByHairColor(gender); };
+    GameCreateRoleTool::HairColor = &Instance();
 }
 
 } // namespace Game

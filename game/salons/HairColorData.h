@@ -4,6 +4,7 @@
 // shader, the colour numbers that looks and dress ids store, and the recolouring of a renderer
 // with an entry. One instance, made on first use.
 
+#include "game/shell/GameCreateRoleTool.h"
 #include "game/shell/RoleUtils.h"
 
 #include <array>
@@ -12,6 +13,9 @@
 
 namespace Engine {
 class Renderer;
+}
+namespace Quorvane {
+class WeppRoleEntity;
 }
 
 namespace Game {
@@ -24,7 +28,7 @@ struct HairPaintingData {
     int index = 0;                                  // the colour number looks and items use
 };
 
-class HairColorData {
+class HairColorData : public IGameHairColor {
 public:
     static HairColorData& Instance();
 
@@ -46,11 +50,32 @@ public:
     // parse), "cupid_suit_007" gives 7, otherwise 1.
     static int GetHairColorID(const std::vector<std::string>& dressIds);
 
-    // Lets random looks draw hair colours from this table.
+    // The character operations. Each stops quietly when the worn item, its first renderer or
+    // the colour entry is missing; girls' or boys' entries by whether the current role of the
+    // game's global data is a girl.
+    // The worn brow ("brow") with the entry, and the worn hair ("_hair_") when it replaces the hue.
+    void SetHairMaterial(Quorvane::WeppRoleEntity* entity, int index) override;
+    // As SetHairMaterial, the hair first given back its configured material; for a boy the beard
+    // and moustache are recoloured too.
+    void SetHairMaterialInMakeUp(Quorvane::WeppRoleEntity* entity, int index) override;
+    void SetBeardMaterial(Quorvane::WeppRoleEntity* entity, int index) override;
+    void SetMoustacheMaterial(Quorvane::WeppRoleEntity* entity, int index) override;
+    // The worn "cupid_eyebrow" with the cupid entry of the colour number of its worn ids.
+    void SetCupidBlowMaterial(Quorvane::WeppRoleEntity* entity) const;
+
+    // The texture form: every pixel of the renderer's main texture with its hue replaced (alpha
+    // kept) in a new 32-bit texture of that size, which becomes the main texture.
+    static void SetHairMaterial(Engine::Renderer* renderer, const HairPaintingData* entry);
+    // "_Hue" from each material's "_Color" with the hue replaced, and the six shader values.
+    static void SetCupidBrowMaterial(Engine::Renderer* renderer, const HairPaintingData* entry);
+
+    // Lets random looks draw hair colours from this table and the create-role tool recolour with it.
     static void InstallHairColorSource();
 
 private:
     HairColorData();
+    // The list of the global data's current role: girls' or boys'.
+    const std::vector<HairPaintingData>& CurrentList() const;
 
     std::vector<HairPaintingData> girlaintingDatas;
     std::vector<HairPaintingData> boyPaintDatas;

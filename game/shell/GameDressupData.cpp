@@ -5,6 +5,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/resources/Resources.h"
+#include "studio/characters/WeppRoleBody.h"
+#include "studio/characters/WeppRoleDress.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/resources/WeppDressItemLoader.h"
 
 #include <algorithm>
@@ -72,6 +75,23 @@ std::vector<std::string> IdsOfCategory(const std::string& holderKey, const std::
         if (id.starts_with(prefix))
             ids.push_back(id);
     return ids;
+}
+
+Quorvane::WeppRoleDress* DressOf(Quorvane::WeppRoleEntity* entity)
+{
+    return entity && entity->GetSceneObject() ? entity->Dress() : nullptr;
+}
+
+Engine::SkinnedMeshRenderer* BodyOf(Quorvane::WeppRoleEntity* entity)
+{
+    Quorvane::WeppRoleBody* body = entity && entity->GetSceneObject() ? entity->Body() : nullptr;
+    return body ? body->GetRenderer(WeppRoleRendererID::Body) : nullptr;
+}
+
+std::vector<std::string> WornIdsOf(Quorvane::WeppRoleEntity* entity)
+{
+    Quorvane::WeppRoleDress* dress = DressOf(entity);
+    return dress ? dress->GetAllDressIds() : std::vector<std::string>{};
 }
 
 // Member names and holder suffixes, by value.
@@ -154,6 +174,22 @@ void GameDressupData::ReplaceDoubleMaterials(GameRoleID roleId, Engine::SkinnedM
         ModifyModelMatrial(*boyBody, single);
 }
 
+void GameDressupData::ReplaceDoubleMaterials(Quorvane::WeppRoleEntity* entity, GameRoleID roleId)
+{
+    Quorvane::WeppRoleDress* dress = DressOf(entity);
+    if (!dress) {
+        Engine::Debug::LogWarning("GameDressupData->ReplaceDoubleMaterials: role entity NOT exists!");
+        return;
+    }
+    const auto boyBody = dress->GetDressItem("boy_body");
+    ReplaceDoubleMaterials(roleId, BodyOf(entity), dress->GetAllDressIds(), boyBody.get());
+}
+
+void GameDressupData::CheckGirlBodyMaterial(Quorvane::WeppRoleEntity* entity)
+{
+    CheckGirlBodyMaterial(BodyOf(entity), WornIdsOf(entity));
+}
+
 void GameDressupData::CheckGirlBodyMaterial(Engine::SkinnedMeshRenderer* bodyRenderer,
                                             const std::vector<std::string>& wornIds)
 {
@@ -212,6 +248,11 @@ bool GameDressupData::CheckCoatType(const std::string& holderKey, const std::vec
     return !ids.empty();
 }
 
+bool GameDressupData::CheckCoatType(const std::string& holderKey, Quorvane::WeppRoleEntity* entity)
+{
+    return CheckCoatType(holderKey, WornIdsOf(entity));
+}
+
 void GameDressupData::ModifyModelMatrial(const Quorvane::WeppDressItemModelSet& item, bool single)
 {
     for (const auto& handle : item.ItemRenderers) {
@@ -235,6 +276,11 @@ void GameDressupData::ModifyModelMatrial(const Quorvane::WeppDressItemModelSet& 
 bool GameDressupData::CheckDressupByCategory(const std::string& holderKey, const std::vector<std::string>& wornIds)
 {
     return !IdsOfCategory(holderKey, wornIds).empty();
+}
+
+bool GameDressupData::CheckDressupByCategory(const std::string& holderKey, Quorvane::WeppRoleEntity* entity)
+{
+    return CheckDressupByCategory(holderKey, WornIdsOf(entity));
 }
 
 EDressupCategory GameDressupData::GetDressUPCategory(int index, bool /*isGirl*/)

@@ -16,7 +16,8 @@ class SkinnedMeshRenderer;
 }
 namespace Quorvane {
 class WeppDressItemModelSet;
-}
+class WeppRoleEntity;
+} // namespace Quorvane
 
 namespace Game {
 
@@ -65,15 +66,21 @@ public:
                                        const Quorvane::WeppDressItemModelSet* boyBody);
     static void CheckGirlBodyMaterial(Engine::SkinnedMeshRenderer* bodyRenderer,
                                       const std::vector<std::string>& wornIds);
+    // The same rules over a built character: its body renderer, its worn ids and its dress item
+    // "boy_body". Nothing for a null or gone character.
+    static void ReplaceDoubleMaterials(Quorvane::WeppRoleEntity* entity, GameRoleID roleId);
+    static void CheckGirlBodyMaterial(Quorvane::WeppRoleEntity* entity);
     // Every blanked slot takes slot 0's material again.
     static void RecoverGirlBody(Engine::SkinnedMeshRenderer* bodyRenderer);
     // Only a body of more than 4 materials is blanked.
     static void SetGirlBodyTexture(Engine::SkinnedMeshRenderer* bodyRenderer, int slot);
     // False when a worn item of the holder category is a coat exception; else whether any is worn.
     static bool CheckCoatType(const std::string& holderKey, const std::vector<std::string>& wornIds);
+    static bool CheckCoatType(const std::string& holderKey, Quorvane::WeppRoleEntity* entity);
     static void ModifyModelMatrial(const Quorvane::WeppDressItemModelSet& item, bool single);
     // Whether any worn id belongs to the holder category.
     static bool CheckDressupByCategory(const std::string& holderKey, const std::vector<std::string>& wornIds);
+    static bool CheckDressupByCategory(const std::string& holderKey, Quorvane::WeppRoleEntity* entity);
 
     static int GetMaxRandomCount(bool isGirl) { return isGirl ? 4 : 2; }
     static EDressupCategory GetDressUPCategory(int index, bool isGirl);

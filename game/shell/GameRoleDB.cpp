@@ -6,6 +6,9 @@
 #include "framework/core/CollectionExtensions.h"
 #include "game/shell/GameCreateRoleTool.h"
 #include "game/shell/GameRecordStateModel.h"
+#include "studio/characters/WeppRoleBody.h"
+#include "studio/characters/WeppRoleDress.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/resources/WeppDressItemLoader.h"
 
@@ -185,6 +188,40 @@ void GameRoleDB::SetDressBlendShape(WeppDressCoverLayer layer, const DressItemsO
             if (auto* renderer = dynamic_cast<Engine::SkinnedMeshRenderer*>(handle.Get()))
                 renderer->SetBlendShapeWeight(index, weight);
     }
+}
+
+namespace {
+
+// The model sets the character's dress holds on a layer; none for a null or gone character.
+GameRoleDB::DressItemsOnLayer ItemsOnLayerOf(Quorvane::WeppRoleEntity* entity)
+{
+    Engine::Ref<Quorvane::WeppRoleEntity> target(entity);
+    return [target](WeppDressCoverLayer layer) {
+        std::vector<const Quorvane::WeppDressItemModelSet*> items;
+        Quorvane::WeppRoleDress* dress = target ? target->Dress() : nullptr;
+        if (dress)
+            for (const auto& item : dress->GetDressItemsByCoverLayer(layer))
+                items.push_back(item.get());
+        return items;
+    };
+}
+
+} // namespace
+
+void GameRoleDB::SetRoleBodySize(bool isGirl, Quorvane::WeppRoleEntity* entity, RoleBodySize size)
+{
+    if (!entity || !entity->GetSceneObject()) {
+        Engine::Debug::LogWarning("GameRoleDB->SetRoleBodySize: role entity NOT exists!");
+        return;
+    }
+    Quorvane::WeppRoleBody* body = entity->Body();
+    SetRoleBodySize(isGirl, body ? body->GetRenderer(WeppRoleRendererID::Body) : nullptr, ItemsOnLayerOf(entity), size);
+}
+
+void GameRoleDB::SetDressBlendShape(WeppDressCoverLayer layer, Quorvane::WeppRoleEntity* entity, int index,
+                                    float weight)
+{
+    SetDressBlendShape(layer, ItemsOnLayerOf(entity), index, weight);
 }
 
 const std::vector<std::string>& GameRoleDB::BoyNames()

@@ -19,7 +19,8 @@ class SkinnedMeshRenderer;
 }
 namespace Quorvane {
 class WeppDressItemModelSet;
-}
+class WeppRoleEntity;
+} // namespace Quorvane
 
 namespace Game {
 
@@ -100,6 +101,11 @@ public:
     static void SetRoleBodySize(bool isGirl, Engine::SkinnedMeshRenderer* body, const DressItemsOnLayer& itemsOnLayer,
                                 RoleBodySize size);
     static void SetDressBlendShape(WeppDressCoverLayer layer, const DressItemsOnLayer& itemsOnLayer, int index,
+                                   float weight);
+    // The same on a built character: its Body renderer and the items its dress holds on each
+    // layer. Nothing for a null or gone character.
+    static void SetRoleBodySize(bool isGirl, Quorvane::WeppRoleEntity* entity, RoleBodySize size);
+    static void SetDressBlendShape(WeppDressCoverLayer layer, Quorvane::WeppRoleEntity* entity, int index,
                                    float weight);
 
     static const std::vector<std::string>& BoyNames();

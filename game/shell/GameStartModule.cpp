@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/CollectionExtensions.h"
 #include "framework/data/InventoryStateModel.h"
+#include "game/shell/ChallengCharacterImageGraber.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/GameMissionSignals.h"
@@ -198,6 +199,8 @@ void GameStartModule::StartGame()
     fps->displayRect = Engine::Rect{10, 10, 75, 50};
     Engine::Input::SetMultiTouchEnabled(false);
     InitRole();
+    if (ChallengCharacterImageGraber* grabber = ChallengCharacterImageGraber::Instance())
+        grabber->Init();
 }
 
 void GameStartModule::InitRole()

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "studio/resources/WeppDressHolders.h"
 #include "studio/resources/WeppDressItemLoader.h"
+#include "tests/game/shell/CharacterTestSupport.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,8 @@
 #include <set>
 
 using namespace Game;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -47,6 +50,15 @@ TEST(GameDressupData, ColourTasksFallOnTheCategoriesOfTheirIndex)
     EXPECT_EQ(GameDressupData::GetDressUPCategoryName("Coat"), "tops");
 }
 
+// The material names of the renderer's slots, "-" for an empty slot.
+std::vector<std::string> Names(const Engine::SkinnedMeshRenderer& renderer)
+{
+    std::vector<std::string> names;
+    for (const auto& material : renderer.SharedMaterials())
+        names.push_back(material ? material->Name() : "-");
+    return names;
+}
+
 class BodyMaterialTest : public Testing::EngineTest {
 protected:
     static std::shared_ptr<Engine::Material> Named(const std::string& name)
@@ -66,13 +78,6 @@ protected:
             list.push_back(Named("skin_" + std::to_string(i)));
         renderer->SetSharedMaterials(list);
         return renderer;
-    }
-    static std::vector<std::string> Names(const Engine::SkinnedMeshRenderer& renderer)
-    {
-        std::vector<std::string> names;
-        for (const auto& material : renderer.SharedMaterials())
-            names.push_back(material ? material->Name() : "-");
-        return names;
     }
 };
 
@@ -151,6 +156,46 @@ TEST(GameCreateRoleTool, TheBoysRandomTopLeavesTheSuitTopsOutAndTheCategoryUncha
     Quorvane::WeppDressCategoryHolder empty;
     EXPECT_EQ(GameCreateRoleTool::GetRandomDress(empty, {}), "");
     EXPECT_THAT(GameCreateRoleTool::GetRandomDressData(RoleGender::Male, nullptr), ::testing::Each(""));
+}
+
+class DressedBodyMaterialTest : public Testing::CharacterTest {};
+
+TEST_F(DressedBodyMaterialTest, AGirlInABlankingBottomHasHerSlotsBlankedUntilItComesOff)
+{
+    Quorvane::WeppRoleEntity* anna = Make("Wepp", "Anna", false);
+    Engine::SkinnedMeshRenderer* body = anna->Body()->GetRenderer(WeppRoleRendererID::Body);
+    ASSERT_NE(body, nullptr);
+    std::vector<std::shared_ptr<Engine::Material>> skin;
+    for (int i = 0; i < 5; ++i)
+        skin.push_back(MaterialOf("skin_" + std::to_string(i)));
+    body->SetSharedMaterials(skin);
+
+    anna->Dress()->AddDressItem("girl_bottom_004_001", nullptr);
+    GameDressupData::ReplaceDoubleMaterials(anna, GameRoleID::Wepp);
+    EXPECT_THAT(Names(*body),
+                ElementsAre("skin_0", "skin_1", HasSubstr("girl_null"), "skin_3", HasSubstr("girl_null")));
+    anna->Dress()->RemoveDressItem("girl_bottom_004_001", nullptr);
+    GameDressupData::ReplaceDoubleMaterials(anna, GameRoleID::Wepp);
+    EXPECT_THAT(Names(*body), ElementsAre("skin_0", "skin_1", "skin_0", "skin_3", "skin_0"));
+    EXPECT_FALSE(GameDressupData::CheckDressupByCategory("girl_bottom", anna));
+}
+
+TEST_F(DressedBodyMaterialTest, ABoysBodyItemKeepsOneMaterialPerSubMeshOnlyUnderTheCoatException)
+{
+    Quorvane::WeppRoleEntity* bob = Make("Mark", "Bob", false);
+    bob->Dress()->AddDressItem({"boy_body", "boy_top_009_001"}, Quorvane::WeppRoleDress::AddListAction{});
+    Engine::SkinnedMeshRenderer* boyBody = RendererOf(bob, "boy_body");
+    auto mesh = Engine::Mesh::CreateQuad(1, 1);
+    mesh->SetSubMeshCount(2);
+    boyBody->SetSharedMesh(mesh);
+
+    GameDressupData::ReplaceDoubleMaterials(bob, GameRoleID::Mark);
+    EXPECT_EQ(boyBody->SharedMaterials().size(), 2u) << "the coat exception";
+    bob->Dress()->AddDressItem("boy_top_001_001", nullptr);
+    EXPECT_FALSE(GameDressupData::CheckCoatType("boy_top", bob)) << "the exception wins while it is worn";
+    bob->Dress()->RemoveDressItem("boy_top_009_001", nullptr);
+    GameDressupData::ReplaceDoubleMaterials(bob, GameRoleID::Mark);
+    EXPECT_EQ(boyBody->SharedMaterials().size(), 1u) << "any other top";
 }
 
 } // namespace

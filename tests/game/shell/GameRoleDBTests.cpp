@@ -10,6 +10,7 @@
 #include "platform/json/JsonMapping.h"
 #include "studio/resources/WeppDressItemLoader.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/game/shell/CharacterTestSupport.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -231,6 +232,28 @@ TEST_F(GameRoleStateModelTest, ChangesSaveTheWholeRow)
     EXPECT_EQ(stored.roleDB[0].GetCurMakeupIDByCategory(WeppMakeupCategory::Lipstick), "Lipstick_003");
     EXPECT_EQ(stored.GetStateName(), "GameRoleState");
     EXPECT_EQ(stored.ToLogString(), "GameRoleStateData");
+}
+
+class DressedBodySizeTest : public Testing::CharacterTest {};
+
+TEST_F(DressedBodySizeTest, ABodySizeShapesTheBodyAndTheItemsOnTheBodyLayers)
+{
+    Quorvane::WeppRoleEntity* anna = Make("Girl", "Anna", false);
+    Engine::SkinnedMeshRenderer* body = anna->Body()->GetRenderer(WeppRoleRendererID::Body);
+    anna->Dress()->AddDressItem("H", nullptr);
+    for (auto* renderer : {body, RendererOf(anna, "T"), RendererOf(anna, "P"), RendererOf(anna, "H")})
+        Shaped(renderer, 2);
+
+    GameRoleDB::SetRoleBodySize(true, anna, RoleBodySize::Size2);
+    EXPECT_EQ(body->GetBlendShapeWeight(0), 80);
+    EXPECT_EQ(RendererOf(anna, "T")->GetBlendShapeWeight(0), 80) << "underwear layer";
+    EXPECT_EQ(RendererOf(anna, "P")->GetBlendShapeWeight(0), 80) << "pants layer";
+    EXPECT_EQ(RendererOf(anna, "H")->GetBlendShapeWeight(0), 0) << "the hair is on no body layer";
+
+    GameRoleDB::SetRoleBodySize(false, anna, RoleBodySize::None);
+    EXPECT_EQ(body->GetBlendShapeWeight(0), 100);
+    GameRoleDB::SetRoleBodySize(true, nullptr, RoleBodySize::Size1);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Warning, "GameRoleDB->SetRoleBodySize: role entity NOT exists!"));
 }
 
 } // namespace

@@ -97,7 +97,7 @@ protected:
     void SetUp() override
     {
         DocumentTestOf<EconomyTest>::SetUp();
-        Serve(RoleFiles());
+        Serve(Files());
         m_binder->Bind<Quorvane::WeppDressStateModel>().ToSingleton();
         state = Get<Quorvane::WeppDressStateModel>();
         assets = Engine::SceneObject::Create("Assets")->AddComponent<Quorvane::WeppAssetControl>();
@@ -114,6 +114,9 @@ protected:
         parent = Engine::SceneObject::Create("Stage");
         Log().Clear();
     }
+
+    // What the bundle serves; a fixture may add to the shared configuration.
+    virtual std::map<std::string, std::string> Files() const { return RoleFiles(); }
 
     Quorvane::WeppRoleEntity* Make(const std::string& roleId, const std::string& name, bool record = true)
     {
