@@ -4,9 +4,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/CollectionExtensions.h"
 #include "game/shell/GameBouns.h"
+#include "game/shell/GameCountryScore.h"
 #include "game/shell/GameMissionSignals.h"
 #include "game/shell/GameRecordStateModel.h"
 #include "game/shell/GameRoleStateModel.h"
+#include "game/shell/GameTimeRecord.h"
 #include "game/shell/ProgressModule.h"
 #include "studio/core/WeppModuleContainer.h"
 #include "studio/core/WeppRoot.h"
@@ -89,6 +91,8 @@ void GameStartModule::InitDatas()
     BindValue<GameGlobalData>(data);
     BindType<Quorvane::IWeppAudioData, GameAudioData>();
     Bind<CategoryRVStateModel>();
+    Bind<GameCountryScoreStateModel>();
+    Bind<GameTimeRecordStateModel>();
 }
 
 void GameStartModule::CleanDatas()
@@ -99,6 +103,8 @@ void GameStartModule::CleanDatas()
     Unbind<GameRoleStateModel>();
     Unbind<Quorvane::IWeppAudioData>();
     Unbind<CategoryRVStateModel>();
+    Unbind<GameCountryScoreStateModel>();
+    Unbind<GameTimeRecordStateModel>();
     WeppStartModule::CleanDatas();
 }
 
