@@ -186,7 +186,8 @@ void CountryJsonData::InitSpecialCountry()
     m_specialCountries = {"Flags/us", "Flags/us", "Flags/ru", "Flags/ru", "Flags/br", "Flags/br", "Flags/ca",
                           "Flags/cn", "Flags/fr", "Flags/de", "Flags/jp", "Flags/ro", "Flags/hu", "Flags/bg"};
     const std::string mine = GetRecordCountryIcon();
-    const bool listed = std::find(m_specialCountries.begin(), m_specialCountries.end(), mine) != m_specialCountries.end();
+    const bool listed =
+        std::find(m_specialCountries.begin(), m_specialCountries.end(), mine) != m_specialCountries.end();
     m_specialCountries.push_back(listed ? std::string("Flags/il") : mine);
 }
 
@@ -219,7 +220,8 @@ std::string GameCountryTool::GetAndroidCountry() const
     if (split == std::string::npos)
         return "us";
     const size_t end = language.find('_', split + 1);
-    const std::string region = language.substr(split + 1, end == std::string::npos ? std::string::npos : end - split - 1);
+    const std::string region =
+        language.substr(split + 1, end == std::string::npos ? std::string::npos : end - split - 1);
     if (region.size() < 2 || !std::isalpha(static_cast<unsigned char>(region[0])) ||
         !std::isalpha(static_cast<unsigned char>(region[1])))
         return "us";
