@@ -105,7 +105,8 @@ void RankPopupControl::AddListeners()
     if (closeSignal)
         m_closeConnection = closeSignal->AddListener(*this, [this](std::string key) { OnCountryChanged(key); });
     if (m_CloseDebug)
-        m_closeDebugClick = m_CloseDebug->OnClickEvent.Subscribe([this](Quorvane::WeppUINormalButton*) { CloseDebug(); });
+        m_closeDebugClick =
+            m_CloseDebug->OnClickEvent.Subscribe([this](Quorvane::WeppUINormalButton*) { CloseDebug(); });
 }
 
 void RankPopupControl::RemoveListeners()
@@ -381,7 +382,8 @@ void RankPopupControl::CloseBtnClick()
         ClosePopup();
         return;
     }
-    const Engine::Vector3 origin = m_Origin ? m_Origin->GetTransform().Position() : m_ScaleParent->GetTransform().Position();
+    const Engine::Vector3 origin =
+        m_Origin ? m_Origin->GetTransform().Position() : m_ScaleParent->GetTransform().Position();
     Platform::Tween::Move(m_ScaleParent.Get(), origin, m_AnimDuration).SetEase(Platform::Tween::Ease::InOutSine);
     Engine::Ref<RankPopupControl> self(this);
     Platform::Tween::Scale(m_ScaleParent.Get(), Engine::Vector3::Zero(), m_AnimDuration)
@@ -482,10 +484,17 @@ void RankPopupControl::ShowRankStory()
         return;
     const char* key = nullptr;
     switch (recordStateModel->ShowCompleteTimes()) {
-    case 1: key = GameRecordKeys::RankStoryFirst; break;
-    case 3: key = GameRecordKeys::RankStoryThree; break;
-    case 4: key = GameRecordKeys::RankStoryFour; break;
-    default: return;
+    case 1:
+        key = GameRecordKeys::RankStoryFirst;
+        break;
+    case 3:
+        key = GameRecordKeys::RankStoryThree;
+        break;
+    case 4:
+        key = GameRecordKeys::RankStoryFour;
+        break;
+    default:
+        return;
     }
     if (!recordStateModel->HasKey(key))
         recordStateModel->SetData(key, 1);
@@ -551,7 +560,7 @@ Engine::Routine RankPopupControl::ShowCountryAnim(Engine::Ref<RankPopupControl> 
         if (cur < last) {
             SetShown(moving->m_UpScore.Get(), true);
             self->par = Quorvane::WeppLoad::Instantiate("CountryUpParicle", &moving->GetTransform(),
-                                                       Quorvane::WeppLoad::TransStayOption::Non);
+                                                        Quorvane::WeppLoad::TransStayOption::Non);
             self->ps = self->par ? self->par->GetComponentInChildren<Engine::ParticleSystem>(true) : nullptr;
             if (self->ps)
                 self->ps->Play();

@@ -126,7 +126,8 @@ void RankItemButton::AddListeners()
 {
     WeppUINormalButton::AddListeners();
     if (videoButton)
-        m_videoClick = videoButton->OnClickEvent.Subscribe([this](Quorvane::WeppUINormalButton*) { OnVideoButtonClick(); });
+        m_videoClick =
+            videoButton->OnClickEvent.Subscribe([this](Quorvane::WeppUINormalButton*) { OnVideoButtonClick(); });
 }
 
 void RankItemButton::RemoveListeners()
