@@ -49,6 +49,18 @@ std::string PlayerName(const GameRecordStateModel& record)
     return record.GetRoleNameByRoleID(ToString(roles ? roles->curGameRoleId() : GameRoleID::Wepp));
 }
 
+// Row n with its head picture: the player's under the role's name, or a rival with a random name.
+RankCharacterData RankRow(int n, bool mine, int fans, const GameRecordStateModel& record)
+{
+    RankCharacterData row;
+    row.Level = n;
+    row.avatarImage = HeadPicture(n);
+    row.isMy = mine;
+    row.Name = mine ? PlayerName(record) : RandomRivalName();
+    row.fansNum = fans;
+    return row;
+}
+
 } // namespace
 
 void GameRecordStateModel::SetCurrentStar(int value)
@@ -152,22 +164,12 @@ std::vector<RankCharacterData> GameRecordStateModel::GetLastRankList() const
     std::vector<RankCharacterData> rows;
     rows.reserve(RankRows);
     for (int n = 1; n <= RankRows; ++n) {
-        RankCharacterData row;
-        row.Level = n;
-        row.avatarImage = HeadPicture(n);
         const int fans = 9180 - 180 * n;
         if (view.CharacterCurIndex == RankRows && fans < _data.characterFans)
             view.CharacterCurIndex = n;
-        if (!placed && (fans < _data.lastCharacterFans || n == RankRows)) {
-            row.isMy = true;
-            row.Name = PlayerName(*this);
-            row.fansNum = _data.characterFans;
-            placed = true;
-        } else {
-            row.Name = RandomRivalName();
-            row.fansNum = fans;
-        }
-        rows.push_back(std::move(row));
+        const bool mine = !placed && (fans < _data.lastCharacterFans || n == RankRows);
+        placed = placed || mine;
+        rows.push_back(RankRow(n, mine, mine ? _data.characterFans : fans, *this));
     }
     view.isLevelChanged = view.CharacterCurIndex != _data.characterLastIndex;
     return rows;
@@ -178,18 +180,8 @@ std::vector<RankCharacterData> GameRecordStateModel::GetRandomRankList() const
     std::vector<RankCharacterData> rows;
     rows.reserve(RankRows);
     for (int n = 1; n <= RankRows; ++n) {
-        RankCharacterData row;
-        row.Level = n;
-        row.avatarImage = HeadPicture(n);
-        if (n == RankRows) {
-            row.isMy = true;
-            row.Name = PlayerName(*this);
-            row.fansNum = _data.lastCharacterFans;
-        } else {
-            row.Name = RandomRivalName();
-            row.fansNum = 180 * n + 820;
-        }
-        rows.push_back(std::move(row));
+        const bool mine = n == RankRows;
+        rows.push_back(RankRow(n, mine, mine ? _data.lastCharacterFans : 180 * n + 820, *this));
     }
     std::sort(rows.begin(), rows.end(),
               [](const RankCharacterData& a, const RankCharacterData& b) { return a.fansNum > b.fansNum; });

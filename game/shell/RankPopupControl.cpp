@@ -65,6 +65,16 @@ float RectHeight(const Engine::SceneObject* object)
     return rect ? rect->GetRect().height : 0.0f;
 }
 
+// Moves a grown row to its new height, then gives it its size back.
+void MoveAndSettle(Engine::SceneObject* row, float targetY, float moveTime)
+{
+    Engine::Ref<Engine::SceneObject> rowRef(row);
+    Platform::Tween::MoveLocalY(row, targetY, moveTime).SetEase(Platform::Tween::Ease::InOutQuart).OnComplete([rowRef] {
+        if (rowRef)
+            Platform::Tween::Scale(rowRef.Get(), Engine::Vector3::One(), ShrinkTime);
+    });
+}
+
 template <class T> T* ChildView(Engine::SceneObject* parent, int index)
 {
     if (!parent || index < 0 || index >= parent->GetTransform().ChildCount())
@@ -133,13 +143,19 @@ void RankPopupControl::ShowRankPopup(Vostrel::IModalMaskType maskType)
     if (m_Origin)
         scaled.SetPosition(m_Origin->GetTransform().Position());
     scaled.SetLocalScale(Engine::Vector3::Zero());
-    Platform::Tween::Move(m_ScaleParent.Get(), shown, m_AnimDuration).SetEase(Platform::Tween::Ease::InOutSine);
+    TweenScaleParent(shown, Engine::Vector3::One(), &RankPopupControl::InitRankDatas);
+}
+
+void RankPopupControl::TweenScaleParent(Engine::Vector3 position, Engine::Vector3 scale,
+                                        void (RankPopupControl::*done)())
+{
+    Platform::Tween::Move(m_ScaleParent.Get(), position, m_AnimDuration).SetEase(Platform::Tween::Ease::InOutSine);
     Engine::Ref<RankPopupControl> self(this);
-    Platform::Tween::Scale(m_ScaleParent.Get(), Engine::Vector3::One(), m_AnimDuration)
+    Platform::Tween::Scale(m_ScaleParent.Get(), scale, m_AnimDuration)
         .SetEase(Platform::Tween::Ease::InOutSine)
-        .OnComplete([self] {
+        .OnComplete([self, done] {
             if (self)
-                self->InitRankDatas();
+                (self.Get()->*done)();
         });
 }
 
@@ -310,15 +326,8 @@ Engine::Routine RankPopupControl::ShowRankAnim(Engine::Ref<RankPopupControl> sel
         co_yield Engine::WaitForSeconds{GrowTime};
         if (!self)
             co_return;
-        if (moving) {
-            Engine::Ref<Engine::SceneObject> rowRef(moving->GetSceneObject());
-            Platform::Tween::MoveLocalY(rowRef.Get(), target, moveTime)
-                .SetEase(Platform::Tween::Ease::InOutQuart)
-                .OnComplete([rowRef] {
-                    if (rowRef)
-                        Platform::Tween::Scale(rowRef.Get(), Engine::Vector3::One(), ShrinkTime);
-                });
-        }
+        if (moving)
+            MoveAndSettle(moving->GetSceneObject(), target, moveTime);
     } else {
         Engine::Debug::LogWarning("RankPopupControl->ShowRankAnim: the player's row is NOT built; only the rows move");
     }
@@ -384,14 +393,7 @@ void RankPopupControl::CloseBtnClick()
     }
     const Engine::Vector3 origin =
         m_Origin ? m_Origin->GetTransform().Position() : m_ScaleParent->GetTransform().Position();
-    Platform::Tween::Move(m_ScaleParent.Get(), origin, m_AnimDuration).SetEase(Platform::Tween::Ease::InOutSine);
-    Engine::Ref<RankPopupControl> self(this);
-    Platform::Tween::Scale(m_ScaleParent.Get(), Engine::Vector3::Zero(), m_AnimDuration)
-        .SetEase(Platform::Tween::Ease::InOutSine)
-        .OnComplete([self] {
-            if (self)
-                self->ClosePopup();
-        });
+    TweenScaleParent(origin, Engine::Vector3::Zero(), &RankPopupControl::ClosePopup);
 }
 
 void RankPopupControl::ClosePopup()
@@ -571,15 +573,8 @@ Engine::Routine RankPopupControl::ShowCountryAnim(Engine::Ref<RankPopupControl> 
         co_yield Engine::WaitForSeconds{GrowTime};
         if (!self)
             co_return;
-        if (CountryItemButtton* row = self->myRank.Get()) {
-            Engine::Ref<Engine::SceneObject> rowRef(row->GetSceneObject());
-            Platform::Tween::MoveLocalY(rowRef.Get(), target, moveTime)
-                .SetEase(Platform::Tween::Ease::InOutQuart)
-                .OnComplete([rowRef] {
-                    if (rowRef)
-                        Platform::Tween::Scale(rowRef.Get(), Engine::Vector3::One(), ShrinkTime);
-                });
-        }
+        if (self->myRank)
+            MoveAndSettle(self->myRank->GetSceneObject(), target, moveTime);
     }
     const int step = cur < last ? 1 : -1;
     for (int i = 1; i <= CountryRows; ++i) {

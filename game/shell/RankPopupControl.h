@@ -117,6 +117,8 @@ private:
     // The scroll view, content and grid of a tab's content.
     void UseContent(Engine::SceneObject* tabContent);
     void TakeMeasures();
+    // Moves and scales m_ScaleParent over the show time, then runs `done` (while the popup lives).
+    void TweenScaleParent(Engine::Vector3 position, Engine::Vector3 scale, void (RankPopupControl::*done)());
     float Clamped(float y) const;
     float RowTarget(int row, float spacing) const;
     static void SetTouch(bool enable);
