@@ -75,6 +75,34 @@ void MoveAndSettle(Engine::SceneObject* row, float targetY, float moveTime)
     });
 }
 
+template <class T> T* ChildView(Engine::SceneObject* parent, int index);
+
+// Moves the content's rows `first` to `last` (row i is child i - 1), all but `skip`, one place in the
+// direction of `step` (`distance` down for +1) over `time`, and maps each to its new number.
+template <class T>
+void ShiftRows(Engine::SceneObject* content, int first, int last, int skip, int step, float distance, float time,
+               std::map<int, Engine::Ref<T>>& renumbered)
+{
+    for (int i = std::max(1, first); i <= last; ++i) {
+        T* row = i == skip ? nullptr : ChildView<T>(content, i - 1);
+        if (!row)
+            continue;
+        renumbered[i + step] = row;
+        Platform::Tween::MoveLocalY(row->GetSceneObject(), LocalY(row->GetSceneObject()) - distance * step, time);
+    }
+}
+
+// Gives every mapped row that still lives its new number and shows it.
+template <class T, class F> void Renumber(const std::map<int, Engine::Ref<T>>& renumbered, F setNumber)
+{
+    for (const auto& [number, row] : renumbered) {
+        if (!row)
+            continue;
+        setNumber(*row.Get(), number);
+        row->SetNumber();
+    }
+}
+
 template <class T> T* ChildView(Engine::SceneObject* parent, int index)
 {
     if (!parent || index < 0 || index >= parent->GetTransform().ChildCount())
@@ -250,6 +278,13 @@ void RankPopupControl::TakeMeasures()
     spacingY = m_GridLayout ? m_GridLayout->Spacing().y : 0.0f;
 }
 
+void RankPopupControl::TakeCentredMeasures()
+{
+    TakeMeasures();
+    minY = scroll_Height / 2;
+    maxY = content_Height - scroll_Height / 2;
+}
+
 float RankPopupControl::Clamped(float y) const
 {
     if (y < minY)
@@ -277,39 +312,46 @@ void RankPopupControl::InitAction()
     lastIndex = last;
     if (m_ScrollRect)
         m_ScrollRect->SetEnabled(false);
-    TakeMeasures();
-    minY = scroll_Height / 2;
-    maxY = content_Height - scroll_Height / 2;
+    TakeCentredMeasures();
+    PositionContent(RowTarget(start, spacingY), &RankPopupControl::OnRankPositioned);
+}
+
+void RankPopupControl::OnRankPositioned()
+{
     Engine::Ref<RankPopupControl> self(this);
-    auto done = [self] {
+    if (curIndex == lastIndex) {
+        StartRoutine(DoHandTips(self), "DoHandTips");
+        return;
+    }
+    if (RankCharacterDataView::Instance().isLevelup) {
+        if (m_LevelupPar)
+            m_LevelupPar->Play();
+        Quorvane::WeppAudio::PlaySound(FireworkSound, false);
+    }
+    StartRoutine(ShowRankAnim(self), "ShowRankAnim");
+}
+
+void RankPopupControl::PositionContent(float y, void (RankPopupControl::*next)())
+{
+    Engine::Ref<RankPopupControl> self(this);
+    auto done = [self, next] {
         if (!self)
             return;
         if (self->m_ScrollRect)
             self->m_ScrollRect->SetEnabled(true);
-        if (self->curIndex == self->lastIndex) {
-            self->StartRoutine(DoHandTips(self), "DoHandTips");
-            return;
-        }
-        if (RankCharacterDataView::Instance().isLevelup) {
-            if (self->m_LevelupPar)
-                self->m_LevelupPar->Play();
-            Quorvane::WeppAudio::PlaySound(FireworkSound, false);
-        }
-        self->StartRoutine(ShowRankAnim(self), "ShowRankAnim");
+        (self.Get()->*next)();
     };
     if (!content) {
         done();
         return;
     }
-    Platform::Tween::MoveLocalY(content.Get(), RowTarget(start, spacingY), PositionTime).OnComplete(std::move(done));
+    Platform::Tween::MoveLocalY(content.Get(), y, PositionTime).OnComplete(std::move(done));
 }
 
 Engine::Routine RankPopupControl::ShowRankAnim(Engine::Ref<RankPopupControl> self)
 {
     SetTouch(false);
-    self->TakeMeasures();
-    self->minY = self->scroll_Height / 2;
-    self->maxY = self->content_Height - self->scroll_Height / 2;
+    self->TakeCentredMeasures();
     RankCharacterDataView& view = RankCharacterDataView::Instance();
     const int last = self->recordStateModel ? self->recordStateModel->CharacterLastIndex() : view.CharacterCurIndex;
     const int current = view.CharacterCurIndex;
@@ -333,15 +375,9 @@ Engine::Routine RankPopupControl::ShowRankAnim(Engine::Ref<RankPopupControl> sel
     }
 
     const int step = current < last ? 1 : -1;
-    for (int i = 1; i <= last; ++i) {
-        if (i == self->lastIndex || !self->RankInRange(i))
-            continue;
-        RankItemButton* row = ChildView<RankItemButton>(self->content.Get(), i - 1);
-        if (!row)
-            continue;
-        renumbered[i + step] = row;
-        Platform::Tween::MoveLocalY(row->GetSceneObject(), LocalY(row->GetSceneObject()) - cell * step, moveTime);
-    }
+    ShiftRows(self->content.Get(), std::min(self->curIndex, self->lastIndex),
+              std::min(last, std::max(self->curIndex, self->lastIndex)), self->lastIndex, step, cell, moveTime,
+              renumbered);
     if (self->content)
         Platform::Tween::MoveLocalY(self->content.Get(), self->RowTarget(current, self->spacingY), moveTime)
             .SetEase(Platform::Tween::Ease::InOutQuart);
@@ -349,12 +385,7 @@ Engine::Routine RankPopupControl::ShowRankAnim(Engine::Ref<RankPopupControl> sel
     if (!self)
         co_return;
 
-    for (auto& [number, row] : renumbered) {
-        if (!row)
-            continue;
-        row->level = number;
-        row->SetNumber();
-    }
+    Renumber(renumbered, [](RankItemButton& row, int number) { row.level = number; });
     SetTouch(true);
     view.isLevelup = false;
     view.isLevelChanged = false;
@@ -527,24 +558,15 @@ void RankPopupControl::Action()
     lastIndex = recordStateModel ? recordStateModel->CountryLastIndex() : curIndex;
     if (m_ScrollRect)
         m_ScrollRect->SetEnabled(false);
-    TakeMeasures();
-    minY = scroll_Height / 2;
-    maxY = content_Height - scroll_Height / 2;
+    TakeCentredMeasures();
     SetLocalY(content.Get(), -content_Height / 2);
-    Engine::Ref<RankPopupControl> self(this);
-    auto done = [self] {
-        if (!self)
-            return;
-        if (self->m_ScrollRect)
-            self->m_ScrollRect->SetEnabled(true);
-        if (self->curIndex != self->lastIndex)
-            self->StartRoutine(ShowCountryAnim(self), "ShowCountryAnim");
-    };
-    if (!content) {
-        done();
-        return;
-    }
-    Platform::Tween::MoveLocalY(content.Get(), RowTarget(lastIndex, 0.0f), PositionTime).OnComplete(std::move(done));
+    PositionContent(RowTarget(lastIndex, 0.0f), &RankPopupControl::OnCountryPositioned);
+}
+
+void RankPopupControl::OnCountryPositioned()
+{
+    if (curIndex != lastIndex)
+        StartRoutine(ShowCountryAnim(Engine::Ref<RankPopupControl>(this)), "ShowCountryAnim");
 }
 
 Engine::Routine RankPopupControl::ShowCountryAnim(Engine::Ref<RankPopupControl> self)
@@ -577,27 +599,14 @@ Engine::Routine RankPopupControl::ShowCountryAnim(Engine::Ref<RankPopupControl> 
             MoveAndSettle(self->myRank->GetSceneObject(), target, moveTime);
     }
     const int step = cur < last ? 1 : -1;
-    for (int i = 1; i <= CountryRows; ++i) {
-        if (i == last || i < std::min(cur, last) || i > std::max(cur, last))
-            continue;
-        CountryItemButtton* row = ChildView<CountryItemButtton>(self->content.Get(), i - 1);
-        if (!row)
-            continue;
-        renumbered[i + step] = row;
-        Platform::Tween::MoveLocalY(row->GetSceneObject(), LocalY(row->GetSceneObject()) - self->cellsizeY * step,
-                                    moveTime);
-    }
+    ShiftRows(self->content.Get(), std::min(cur, last), std::min(CountryRows, std::max(cur, last)), last, step,
+              self->cellsizeY, moveTime, renumbered);
     if (self->content)
         Platform::Tween::MoveLocalY(self->content.Get(), self->RowTarget(cur, 0.0f), moveTime);
     co_yield Engine::WaitForSeconds{moveTime};
     if (!self)
         co_return;
-    for (auto& [number, row] : renumbered) {
-        if (!row)
-            continue;
-        row->SetIndex(number);
-        row->SetNumber();
-    }
+    Renumber(renumbered, [](CountryItemButtton& row, int number) { row.SetIndex(number); });
     SetTouch(true);
     if (self->myRank && self->myRank->m_UpScore) {
         Engine::Text* upScore = self->myRank->m_UpScore.Get();

@@ -112,11 +112,17 @@ private:
     void Init();
     void SetPlayerData();
     void InitAction();
+    // Tweens the content to `y` over a second, gives the scroll view back, then runs `next`.
+    void PositionContent(float y, void (RankPopupControl::*next)());
+    void OnRankPositioned();
+    void OnCountryPositioned();
     void InitDebugModeItems();
     void ClosePopup();
     // The scroll view, content and grid of a tab's content.
     void UseContent(Engine::SceneObject* tabContent);
     void TakeMeasures();
+    // The measures, with the scroll targets kept half a view from either end.
+    void TakeCentredMeasures();
     // Moves and scales m_ScaleParent over the show time, then runs `done` (while the popup lives).
     void TweenScaleParent(Engine::Vector3 position, Engine::Vector3 scale, void (RankPopupControl::*done)());
     float Clamped(float y) const;
