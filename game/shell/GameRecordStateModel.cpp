@@ -1,6 +1,12 @@
 #include "game/shell/GameRecordStateModel.h"
 
+#include "engine/core/Random.h"
+#include "game/shell/GameRoleStateModel.h"
+#include "game/shell/RankData.h"
 #include "studio/core/WeppLocalization.h"
+#include "studio/core/WeppRoot.h"
+
+#include <cstdio>
 
 #include <algorithm>
 
@@ -18,6 +24,41 @@ template <class T> T Find(const std::map<std::string, T>& store, const std::stri
 {
     auto found = store.find(key);
     return found == store.end() ? T{} : found->second;
+}
+
+constexpr int RankRows = 50;
+
+// "50head/01" to "50head/50".
+std::string HeadPicture(int n)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "50head/%02d", n);
+    return text;
+}
+
+std::string RandomRivalName()
+{
+    const auto& names = RankPlayerNames();
+    return names[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(names.size())))];
+}
+
+// The display name of the role the player plays now (the role state's current role).
+std::string PlayerName(const GameRecordStateModel& record)
+{
+    auto roles = Quorvane::WeppRoot::GetInstance<GameRoleStateModel>();
+    return record.GetRoleNameByRoleID(ToString(roles ? roles->curGameRoleId() : GameRoleID::Wepp));
+}
+
+// Row n with its head picture: the player's under the role's name, or a rival with a random name.
+RankCharacterData RankRow(int n, bool mine, int fans, const GameRecordStateModel& record)
+{
+    RankCharacterData row;
+    row.Level = n;
+    row.avatarImage = HeadPicture(n);
+    row.isMy = mine;
+    row.Name = mine ? PlayerName(record) : RandomRivalName();
+    row.fansNum = fans;
+    return row;
 }
 
 } // namespace
@@ -113,6 +154,43 @@ std::string GameRecordStateModel::GetRoleNameByRoleID(const std::string& roleIdN
 {
     auto found = _data.roleNameDic.find(roleIdName);
     return found == _data.roleNameDic.end() ? roleIdName : found->second;
+}
+
+std::vector<RankCharacterData> GameRecordStateModel::GetLastRankList() const
+{
+    RankCharacterDataView& view = RankCharacterDataView::Instance();
+    view.CharacterCurIndex = RankRows;
+    bool placed = false;
+    std::vector<RankCharacterData> rows;
+    rows.reserve(RankRows);
+    for (int n = 1; n <= RankRows; ++n) {
+        const int fans = 9180 - 180 * n;
+        if (view.CharacterCurIndex == RankRows && fans < _data.characterFans)
+            view.CharacterCurIndex = n;
+        const bool mine = !placed && (fans < _data.lastCharacterFans || n == RankRows);
+        placed = placed || mine;
+        rows.push_back(RankRow(n, mine, mine ? _data.characterFans : fans, *this));
+    }
+    view.isLevelChanged = view.CharacterCurIndex != _data.characterLastIndex;
+    return rows;
+}
+
+std::vector<RankCharacterData> GameRecordStateModel::GetRandomRankList() const
+{
+    std::vector<RankCharacterData> rows;
+    rows.reserve(RankRows);
+    for (int n = 1; n <= RankRows; ++n) {
+        const bool mine = n == RankRows;
+        rows.push_back(RankRow(n, mine, mine ? _data.lastCharacterFans : 180 * n + 820, *this));
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const RankCharacterData& a, const RankCharacterData& b) { return a.fansNum > b.fansNum; });
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].Level = static_cast<int>(i) + 1;
+        if (rows[i].isMy)
+            rows[i].fansNum = _data.characterFans;
+    }
+    return rows;
 }
 
 GameData& GameData::Instance()

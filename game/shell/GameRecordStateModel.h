@@ -11,6 +11,7 @@
 #include "framework/data/DateTimeCodec.h"
 #include "framework/data/StateModel.h"
 #include "game/shell/CupidLevelUpData.h"
+#include "game/shell/RankCharacterData.h"
 #include "platform/json/JsonMapping.h"
 #include "studio/core/WeppIds.h"
 
@@ -529,6 +530,16 @@ public:
 
     // The display name kept for a role id's name ("Mark"), else the name itself.
     std::string GetRoleNameByRoleID(const std::string& roleIdName) const;
+
+    // The leaderboard after a change of fans: 50 rows, position n with 9180 - 180 x n fans, the
+    // player's row at the first position whose fans are below the last fans (or at 50) with the
+    // current fans. Writes the rankings' current position and level-changed flag.
+    std::vector<RankCharacterData> GetLastRankList() const;
+    // 50 rows of 180 x n + 820 fans and the player's at the last fans, sorted by fans, renumbered,
+    // and the player's row then showing the current fans.
+    std::vector<RankCharacterData> GetRandomRankList() const;
+    std::vector<RankCharacterData> RankItemDataList() const { return GetLastRankList(); }
+    void SetRankItemDataList(const std::vector<RankCharacterData>& /*value*/) {}
 
     const GameRecordData& Data() const { return _data; }
 

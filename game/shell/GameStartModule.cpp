@@ -7,9 +7,11 @@
 #include "game/shell/ChallengCharacterImageGraber.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameCenterRecordModel.h"
+#include "game/shell/GameCountryScore.h"
 #include "game/shell/GameMissionSignals.h"
 #include "game/shell/GameRecordStateModel.h"
 #include "game/shell/GameRoleStateModel.h"
+#include "game/shell/GameTimeRecord.h"
 #include "game/shell/ProgressModule.h"
 #include "game/shell/WeppStoryDialogManager.h"
 #include "studio/core/SaveImageCommand.h"
@@ -115,6 +117,8 @@ void GameStartModule::InitDatas()
             inventory->CrossContext();
     if (UpperDataStep())
         UpperDataStep()();
+    Bind<GameCountryScoreStateModel>();
+    Bind<GameTimeRecordStateModel>();
 }
 
 void GameStartModule::SetUpperDataStep(std::function<void()> step) { UpperDataStep() = std::move(step); }
@@ -128,6 +132,8 @@ void GameStartModule::CleanDatas()
     Unbind<GameCenterRecordModel>();
     Unbind<Quorvane::IWeppAudioData>();
     Unbind<CategoryRVStateModel>();
+    Unbind<GameCountryScoreStateModel>();
+    Unbind<GameTimeRecordStateModel>();
     WeppStartModule::CleanDatas();
 }
 

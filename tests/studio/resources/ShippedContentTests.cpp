@@ -44,13 +44,14 @@ protected:
 TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByTheOthers)
 {
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
-                ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art"));
+                ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art",
+                            "rank_art"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
     EXPECT_NE(ResourceManager::Load<Engine::Material>("role/share/skin"), nullptr);
     for (const auto& id : ResourceManager::GetAllAssetBundleIds())
-        EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art" || id == "map_panel") << id;
+        EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art" || id == "map_panel" || id == "rank_art") << id;
 }
 
 TEST_F(ShippedContentTest, TheInterfaceArtBundleServesTheScoreBarHeart)
@@ -89,6 +90,18 @@ TEST_F(ShippedContentTest, TheMapPanelBundleServesTheCupidLevelSprites)
     };
     EXPECT_NE(number("number_01").r, number("number_02").r);
     EXPECT_NE(number("number_02").b, number("number_03").b);
+}
+
+TEST_F(ShippedContentTest, TheRankingArtBundleServesFlagsHeadsAndMedalsAsSprites)
+{
+    LoadEverything();
+    for (const char* path : {"Flags/us", "Flags/gb", "Flags/ad", "50head/01", "50head/50", "50head/role_1",
+                             "ranking_1st", "ranking_2st", "ranking_3rd", "ico_top3"}) {
+        auto sprite = ResourceManager::Load<Engine::Sprite>(path);
+        ASSERT_NE(sprite, nullptr) << path;
+        EXPECT_GT(sprite->GetTexture()->Width(), 0) << path;
+    }
+    EXPECT_EQ(ResourceManager::Load<Engine::Sprite>("Flags/xx"), nullptr);
 }
 
 TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)
