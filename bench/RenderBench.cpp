@@ -80,6 +80,8 @@ void BM_RenderInterfaceScreen(benchmark::State& state)
     auto runtime = MakeRuntime();
     BuildInterface();
     UISystem::LayoutAll();
+    // Every frame draws everything: the cost of drawing the screen, not of keeping it.
+    RenderSystem::SetScreenCacheEnabled(false);
     RenderTexture* screen = RenderSystem::ScreenBuffer();
     for (auto _ : state) {
         RenderSystem::RenderScreen(screen);
