@@ -18,6 +18,7 @@ pairs=(
     "TweenBench|BM_Frame1000Tweens|BM_PlainLoop1000"
     "SignalBench|SignalDispatch/1|FunctionLoop/1"
     "JsonTreeBench|BM_DataTreePrint|BM_LibraryDump"
+    "FrameBench|BM_FrameWithEverySystem|BM_EmptyFrame"
 )
 
 programs=()

@@ -32,6 +32,22 @@ inline uint8_t ToByte(float v)
 
 inline Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+// The blend in one place, inline in the pixel loops.
+inline Color BlendColors(Color d, Color s, BlendMode mode)
+{
+    switch (mode) {
+    case BlendMode::Opaque:
+        return s;
+    case BlendMode::Additive:
+        return {d.r + s.r * s.a, d.g + s.g * s.a, d.b + s.b * s.a, d.a};
+    case BlendMode::Alpha:
+    default: {
+        float k = 1.0f - s.a;
+        return {s.r * s.a + d.r * k, s.g * s.a + d.g * k, s.b * s.a + d.b * k, s.a + d.a * k};
+    }
+    }
+}
+
 inline void BlendBytes(Color32& d, const Color& s, BlendMode mode)
 {
     if (mode == BlendMode::Opaque || (mode == BlendMode::Alpha && s.a >= 1.0f)) {
@@ -39,7 +55,7 @@ inline void BlendBytes(Color32& d, const Color& s, BlendMode mode)
         return;
     }
     Color dc(ToUnit(d.r), ToUnit(d.g), ToUnit(d.b), ToUnit(d.a));
-    d = ToColor32(Blend(dc, s, mode));
+    d = ToColor32(BlendColors(dc, s, mode));
 }
 
 // Samples a byte texture with its filter and wrap, without per-texel conversions. The texture's
@@ -289,10 +305,27 @@ bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque,
     float kept[256];
     for (int v = 0; v < 256; ++v)
         kept[v] = ToUnit(static_cast<uint8_t>(v)) * k;
+    const size_t rows = static_cast<size_t>(y1 - y0);
+    if (count * rows < 1024) {
+        for (int y = y0; y < y1; ++y) {
+            Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
+            for (size_t i = 0; i < count; ++i, ++d)
+                *d = {ToByte(r + kept[d->r]), ToByte(g + kept[d->g]), ToByte(b + kept[d->b]), ToByte(s.a + kept[d->a])};
+        }
+        return true;
+    }
+    // Over a larger area every result byte is looked up: the same sums, made once per value.
+    uint8_t outR[256], outG[256], outB[256], outA[256];
+    for (int v = 0; v < 256; ++v) {
+        outR[v] = ToByte(r + kept[v]);
+        outG[v] = ToByte(g + kept[v]);
+        outB[v] = ToByte(b + kept[v]);
+        outA[v] = ToByte(s.a + kept[v]);
+    }
     for (int y = y0; y < y1; ++y) {
         Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
         for (size_t i = 0; i < count; ++i, ++d)
-            *d = {ToByte(r + kept[d->r]), ToByte(g + kept[d->g]), ToByte(b + kept[d->b]), ToByte(s.a + kept[d->a])};
+            *d = {outR[d->r], outG[d->g], outB[d->b], outA[d->a]};
     }
     return true;
 }
@@ -409,20 +442,7 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
 
 } // namespace
 
-Color Blend(Color d, Color s, BlendMode mode)
-{
-    switch (mode) {
-    case BlendMode::Opaque:
-        return s;
-    case BlendMode::Additive:
-        return {d.r + s.r * s.a, d.g + s.g * s.a, d.b + s.b * s.a, d.a};
-    case BlendMode::Alpha:
-    default: {
-        float k = 1.0f - s.a;
-        return {s.r * s.a + d.r * k, s.g * s.a + d.g * k, s.b * s.a + d.b * k, s.a + d.a * k};
-    }
-    }
-}
+Color Blend(Color d, Color s, BlendMode mode) { return BlendColors(d, s, mode); }
 
 void Draw(const RasterTarget& target, const DrawBatch& batch)
 {

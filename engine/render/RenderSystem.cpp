@@ -49,7 +49,9 @@ struct ScreenStep {
     Color color;
     int pass = 0;
     const DrawBatch* batch = nullptr;
-    // What a batch's texture was when drawn: content version, filter and wrap.
+    // What a batch's texture was when drawn: which texture (an id is never reused, an address
+    // may be), its content version, filter and wrap.
+    int64_t textureId = 0;
     uint64_t textureVersion = 0;
     FilterMode filter = FilterMode::Point;
     TextureWrapMode wrap = TextureWrapMode::Clamp;
@@ -64,6 +66,7 @@ struct ScreenPass {
 // A whole screen render: its steps in drawing order and the lists that own their batches.
 struct ScreenFrame {
     RenderTexture* target = nullptr;
+    int64_t targetId = 0;
     int width = 0;
     int height = 0;
     // The target's version once drawn; any other write in between makes the next render whole.
@@ -279,6 +282,7 @@ void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass
         step.pass = index;
         step.batch = &batch;
         if (batch.texture) {
+            step.textureId = batch.texture->InstanceId();
             step.textureVersion = batch.texture->Version();
             step.filter = batch.texture->GetFilterMode();
             step.wrap = batch.texture->WrapMode();
@@ -294,6 +298,7 @@ std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vec
 {
     auto frame = std::make_unique<ScreenFrame>();
     frame->target = &target;
+    frame->targetId = target.InstanceId();
     frame->width = target.Width();
     frame->height = target.Height();
     const RectInt all{0, 0, target.Width(), target.Height()};
@@ -341,7 +346,8 @@ bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb,
     if (!(pa.viewport == pb.viewport) || pa.depth != pb.depth || !SameBits(pa.viewProjection, pb.viewProjection))
         return false;
     const DrawBatch &x = *a.batch, &y = *b.batch;
-    if (x.texture != y.texture || a.textureVersion != b.textureVersion || a.filter != b.filter || a.wrap != b.wrap)
+    if (x.texture != y.texture || a.textureId != b.textureId || a.textureVersion != b.textureVersion ||
+        a.filter != b.filter || a.wrap != b.wrap)
         return false;
     if (x.blend != y.blend || x.depthTest != y.depthTest || x.depthWrite != y.depthWrite ||
         x.screenSpace != y.screenSpace || x.hasClip != y.hasClip || (x.hasClip && !SameBits(x.clip, y.clip)))
@@ -606,9 +612,9 @@ void RenderSystem::RenderScreen(RenderTexture* into)
     auto frame = CollectScreen(*target, cameras);
     std::vector<RectInt> damage;
     const ScreenFrame* last = s.lastScreen.get();
-    const bool whole = !last || last->target != target || last->width != frame->width ||
-                       last->height != frame->height || last->version != target->Version() ||
-                       !DamageSince(*last, *frame, damage);
+    const bool whole = !last || last->target != target || last->targetId != frame->targetId ||
+                       last->width != frame->width || last->height != frame->height ||
+                       last->version != target->Version() || !DamageSince(*last, *frame, damage);
     DrawScreen(*target, *frame, whole ? nullptr : &damage);
     if (!whole) {
         s.lastScreenDrawn = 0;

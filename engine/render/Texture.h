@@ -41,14 +41,12 @@ public:
     const PixelBuffer& Pixels() const { return m_pixels; }
     PixelBuffer& MutablePixels()
     {
-        MarkWritten();
+        ++m_version;
         return m_pixels;
     }
     // Changes each time the pixels may have been written, so a pass can tell whether it drew.
-    // Versions are unique across textures, so a texture and a version name one content even
-    // after the texture is gone.
     uint64_t Version() const { return m_version; }
-    void MarkWritten() { m_version = NextVersion(); }
+    void MarkWritten() { ++m_version; }
 
     // Bilinear (or point, by the filter mode) sample at normalised coordinates.
     Color Sample(float u, float v) const { return m_pixels.Sample(u, v, m_filterMode, m_wrapMode); }
@@ -63,9 +61,7 @@ private:
     FilterMode m_filterMode = FilterMode::Bilinear;
     TextureWrapMode m_wrapMode = TextureWrapMode::Repeat;
     int m_anisoLevel = 1;
-    static uint64_t NextVersion();
-
-    uint64_t m_version;
+    uint64_t m_version = 0;
 };
 
 } // namespace Engine
