@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
+#include "bench/InterfaceBenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -48,14 +50,7 @@ std::vector<RectTransform*> BuildInterface()
     texture->Fill(Color(0.8f, 0.4f, 0.2f, 1));
     auto sprite = Sprite::FromTexture(texture);
     auto place = [&](const char* name, float x, float y, float w, float h) {
-        SceneObject* o = SceneObject::Create(name);
-        o->GetTransform().SetParent(&root->GetTransform(), false);
-        auto* rect = o->AddComponent<RectTransform>();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetSizeDelta({w, h});
-        rect->SetAnchoredPosition({x, y});
-        return o;
+        return BenchSupport::PlaceRect(root, name, x, y, w, h);
     };
     for (int i = 0; i < 200; ++i) {
         float x = 60.0f + static_cast<float>(i % 10) * 105.0f, y = 60.0f + static_cast<float>(i / 10) * 92.0f;
@@ -80,6 +75,8 @@ void BM_RenderInterfaceScreen(benchmark::State& state)
     auto runtime = MakeRuntime();
     BuildInterface();
     UISystem::LayoutAll();
+    // Every frame draws everything: the cost of drawing the screen, not of keeping it.
+    RenderSystem::SetScreenCacheEnabled(false);
     RenderTexture* screen = RenderSystem::ScreenBuffer();
     for (auto _ : state) {
         RenderSystem::RenderScreen(screen);

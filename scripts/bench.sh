@@ -20,6 +20,7 @@ pairs=(
     "JsonTreeBench|BM_DataTreePrint|BM_LibraryDump"
     "CoverPageBench|BM_CoverPageSteadyFrame|BM_EmptyFrame"
     "CoverPageBench|BM_CoverPageRenderAndReadBack|BM_MemcpyCoverPageBytes"
+    "FrameBench|BM_FrameWithEverySystem|BM_EmptyFrame"
 )
 
 programs=()

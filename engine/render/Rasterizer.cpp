@@ -32,6 +32,22 @@ inline uint8_t ToByte(float v)
 
 inline Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+// The blend in one place, inline in the pixel loops.
+inline Color BlendColors(Color d, Color s, BlendMode mode)
+{
+    switch (mode) {
+    case BlendMode::Opaque:
+        return s;
+    case BlendMode::Additive:
+        return {d.r + s.r * s.a, d.g + s.g * s.a, d.b + s.b * s.a, d.a};
+    case BlendMode::Alpha:
+    default: {
+        float k = 1.0f - s.a;
+        return {s.r * s.a + d.r * k, s.g * s.a + d.g * k, s.b * s.a + d.b * k, s.a + d.a * k};
+    }
+    }
+}
+
 inline void BlendBytes(Color32& d, const Color& s, BlendMode mode)
 {
     if (mode == BlendMode::Opaque || (mode == BlendMode::Alpha && s.a >= 1.0f)) {
@@ -39,7 +55,7 @@ inline void BlendBytes(Color32& d, const Color& s, BlendMode mode)
         return;
     }
     Color dc(ToUnit(d.r), ToUnit(d.g), ToUnit(d.b), ToUnit(d.a));
-    d = ToColor32(Blend(dc, s, mode));
+    d = ToColor32(BlendColors(dc, s, mode));
 }
 
 // Samples a byte texture with its filter and wrap, without per-texel conversions. The texture's
@@ -57,28 +73,41 @@ public:
         m_point = texture.GetFilterMode() == FilterMode::Point;
     }
 
+    // Where one coordinate falls: the texel for point filtering, or the two texels and the weight
+    // of the second for bilinear filtering.
+    struct Axis {
+        int i0, i1;
+        float t;
+    };
+    bool Generic() const { return m_generic; }
+    Axis AxisX(float u) const { return MakeAxis(u, m_width); }
+    Axis AxisY(float v) const { return MakeAxis(v, m_height); }
+
     Color Sample(float u, float v) const
     {
         if (m_generic)
             return m_texture.Sample(u, v);
-        const int w = m_width, h = m_height;
+        return At(AxisX(u), AxisY(v));
+    }
+
+    // The filtered texel at two prepared coordinates; a byte texture only.
+    Color At(const Axis& ax, const Axis& ay) const
+    {
+        const int w = m_width;
         const Color32* bytes = m_bytes;
-        float fx = u * static_cast<float>(w) - 0.5f, fy = v * static_cast<float>(h) - 0.5f;
+        const float k = 1.0f / 255.0f;
         if (m_point) {
-            Color32 c = bytes[static_cast<size_t>(Fix(FloorInt(fy + 0.5f), h)) * w + Fix(FloorInt(fx + 0.5f), w)];
+            Color32 c = bytes[static_cast<size_t>(ay.i0) * w + ax.i0];
             return {ToUnit(c.r), ToUnit(c.g), ToUnit(c.b), ToUnit(c.a)};
         }
-        int ix = FloorInt(fx), iy = FloorInt(fy);
-        float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
-        int x0 = Fix(ix, w), y0 = Fix(iy, h);
-        const Color32 a = bytes[static_cast<size_t>(y0) * w + x0];
-        const float k = 1.0f / 255.0f;
+        const float tx = ax.t, ty = ay.t;
+        const Color32 a = bytes[static_cast<size_t>(ay.i0) * w + ax.i0];
         // On a texel centre the other three weights are zero: the same value, without them.
         if (tx == 0.0f && ty == 0.0f)
             return {a.r * k, a.g * k, a.b * k, a.a * k};
-        int x1 = Fix(ix + 1, w), y1 = Fix(iy + 1, h);
-        const Color32 b = bytes[static_cast<size_t>(y0) * w + x1];
-        const Color32 c = bytes[static_cast<size_t>(y1) * w + x0], d = bytes[static_cast<size_t>(y1) * w + x1];
+        const Color32 b = bytes[static_cast<size_t>(ay.i0) * w + ax.i1];
+        const Color32 c = bytes[static_cast<size_t>(ay.i1) * w + ax.i0],
+                      d = bytes[static_cast<size_t>(ay.i1) * w + ax.i1];
         float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
         return {
             (a.r * w00 + b.r * w10 + c.r * w01 + d.r * w11) * k, (a.g * w00 + b.g * w10 + c.g * w01 + d.g * w11) * k,
@@ -86,6 +115,16 @@ public:
     }
 
 private:
+    Axis MakeAxis(float coord, int size) const
+    {
+        float f = coord * static_cast<float>(size) - 0.5f;
+        if (m_point) {
+            int i = Fix(FloorInt(f + 0.5f), size);
+            return {i, i, 0.0f};
+        }
+        int i = FloorInt(f);
+        return {Fix(i, size), Fix(i + 1, size), f - static_cast<float>(i)};
+    }
     int Fix(int i, int size) const
     {
         if (i >= 0 && i < size)
@@ -124,8 +163,10 @@ inline bool IsTopLeft(float ax, float ay, float bx, float by)
     return (ey < 0) || (ey == 0 && ex > 0);
 }
 
+// `limit` bounds the pixels written; the rows' runs still start from the scissor, so every
+// pixel's edge values are the ones a whole draw works out.
 void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a, ScreenVertex b, ScreenVertex c,
-                  RectInt scissor, bool flatColor)
+                  RectInt scissor, RectInt limit, bool flatColor)
 {
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (std::fabs(area) < 1e-12f || !std::isfinite(area))
@@ -165,7 +206,8 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
     std::optional<Sampler> sampler;
     if (tex)
         sampler.emplace(*tex);
-    for (int y = minY; y <= maxY; ++y) {
+    const int limitX0 = limit.x, limitX1 = limit.x + limit.width;
+    for (int y = std::max(minY, limit.y); y <= std::min(maxY, limit.y + limit.height - 1); ++y) {
         float py = static_cast<float>(y) + 0.5f;
         float px0 = static_cast<float>(minX) + 0.5f;
         float e0 = edge(b, c, px0, py), e1 = edge(c, a, px0, py), e2 = edge(a, b, px0, py);
@@ -199,6 +241,10 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
                 continue;
             }
             inside = true;
+            if (x < limitX0)
+                continue;
+            if (x >= limitX1)
+                break;
             float l0 = w0 * invArea, l1 = w1 * invArea, l2 = w2 * invArea;
             size_t index = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
             if (useDepth) {
@@ -259,12 +305,56 @@ bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque,
     float kept[256];
     for (int v = 0; v < 256; ++v)
         kept[v] = ToUnit(static_cast<uint8_t>(v)) * k;
+    const size_t rows = static_cast<size_t>(y1 - y0);
+    if (count * rows < 1024) {
+        for (int y = y0; y < y1; ++y) {
+            Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
+            for (size_t i = 0; i < count; ++i, ++d)
+                *d = {ToByte(r + kept[d->r]), ToByte(g + kept[d->g]), ToByte(b + kept[d->b]), ToByte(s.a + kept[d->a])};
+        }
+        return true;
+    }
+    // Over a larger area every result byte is looked up: the same sums, made once per value.
+    uint8_t outR[256], outG[256], outB[256], outA[256];
+    for (int v = 0; v < 256; ++v) {
+        outR[v] = ToByte(r + kept[v]);
+        outG[v] = ToByte(g + kept[v]);
+        outB[v] = ToByte(b + kept[v]);
+        outA[v] = ToByte(s.a + kept[v]);
+    }
     for (int y = y0; y < y1; ++y) {
         Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
         for (size_t i = 0; i < count; ++i, ++d)
-            *d = {ToByte(r + kept[d->r]), ToByte(g + kept[d->g]), ToByte(b + kept[d->b]), ToByte(s.a + kept[d->a])};
+            *d = {outR[d->r], outG[d->g], outB[d->b], outA[d->a]};
     }
     return true;
+}
+
+// A textured quad square to the raster whose u follows x alone and v follows y alone, into a byte
+// target without depth: the texel positions and weights are worked out once per column and once
+// per row, the rest per pixel as the general quad loop does it, so the bytes are the same.
+void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, const Color& base, BlendMode mode,
+                       const ScreenVertex& bl, float dudx, float dvdy, int x0, int x1, int y0, int y1)
+{
+    const size_t width = static_cast<size_t>(px.Width());
+    thread_local std::vector<Sampler::Axis> columns;
+    columns.clear();
+    for (int x = x0; x < x1; ++x) {
+        float cx = static_cast<float>(x) + 0.5f - bl.x;
+        columns.push_back(sampler.AxisX(bl.uv.x + dudx * cx));
+    }
+    Color32* bytes = px.Bytes();
+    for (int y = y0; y < y1; ++y) {
+        float cy = static_cast<float>(y) + 0.5f - bl.y;
+        const Sampler::Axis row = sampler.AxisY(bl.uv.y + dvdy * cy);
+        Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
+        for (const Sampler::Axis& column : columns) {
+            Color color = base * sampler.At(column, row);
+            if (!(color.a <= 0.0f && mode != BlendMode::Opaque))
+                BlendBytes(*d, color, mode);
+            ++d;
+        }
+    }
 }
 
 // Draws a quad that lies square to the raster with one colour and one depth: the common case of
@@ -312,6 +402,10 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
     std::optional<Sampler> sampler;
     if (tex)
         sampler.emplace(*tex);
+    if (tex && !floats && !useDepth && !sampler->Generic() && dudy == 0 && dvdx == 0) {
+        DrawTexturedSpans(px, *sampler, base, batch.blend, bl, dudx, dvdy, px0, px1, py0, py1);
+        return true;
+    }
     for (int y = py0; y < py1; ++y) {
         float cy = static_cast<float>(y) + 0.5f - bl.y;
         size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
@@ -348,20 +442,7 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
 
 } // namespace
 
-Color Blend(Color d, Color s, BlendMode mode)
-{
-    switch (mode) {
-    case BlendMode::Opaque:
-        return s;
-    case BlendMode::Additive:
-        return {d.r + s.r * s.a, d.g + s.g * s.a, d.b + s.b * s.a, d.a};
-    case BlendMode::Alpha:
-    default: {
-        float k = 1.0f - s.a;
-        return {s.r * s.a + d.r * k, s.g * s.a + d.g * k, s.b * s.a + d.b * k, s.a + d.a * k};
-    }
-    }
-}
+Color Blend(Color d, Color s, BlendMode mode) { return BlendColors(d, s, mode); }
 
 void Draw(const RasterTarget& target, const DrawBatch& batch)
 {
@@ -380,6 +461,15 @@ void Draw(const RasterTarget& target, const DrawBatch& batch)
     if (x0 >= x1 || y0 >= y1)
         return;
     scissor = {x0, y0, x1 - x0, y1 - y0};
+    RectInt limit = scissor;
+    if (target.hasLimit) {
+        const RectInt& l = target.limit;
+        int lx0 = std::max(x0, l.x), ly0 = std::max(y0, l.y);
+        int lx1 = std::min(x1, l.x + l.width), ly1 = std::min(y1, l.y + l.height);
+        if (lx0 >= lx1 || ly0 >= ly1)
+            return;
+        limit = {lx0, ly0, lx1 - lx0, ly1 - ly0};
+    }
 
     std::vector<ScreenVertex> screen(batch.vertices.size());
     const RectInt& vp = target.viewport;
@@ -411,7 +501,7 @@ void Draw(const RasterTarget& target, const DrawBatch& batch)
         if (i + 5 < idx.size() && idx[i + 1] == idx[i] + 1 && idx[i + 2] == idx[i] + 2 && idx[i + 3] == idx[i] &&
             idx[i + 4] == idx[i] + 2 && idx[i + 5] == idx[i] + 3 && idx[i] + 3 < screen.size()) {
             const ScreenVertex* q = &screen[idx[i]];
-            if (q[0].valid && q[1].valid && q[2].valid && q[3].valid && TryDrawRectQuad(target, batch, q, scissor)) {
+            if (q[0].valid && q[1].valid && q[2].valid && q[3].valid && TryDrawRectQuad(target, batch, q, limit)) {
                 i += 3;
                 continue;
             }
@@ -424,7 +514,7 @@ void Draw(const RasterTarget& target, const DrawBatch& batch)
             continue;
         if ((a.z < 0 && b.z < 0 && c.z < 0) || (a.z > 1 && b.z > 1 && c.z > 1))
             continue;
-        DrawTriangle(target, batch, a, b, c, scissor, sameColor);
+        DrawTriangle(target, batch, a, b, c, scissor, limit, sameColor);
     }
 }
 

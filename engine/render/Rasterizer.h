@@ -19,6 +19,10 @@ struct RasterTarget {
     RectInt viewport;
     // World to clip space, for batches that are not in screen space.
     Matrix4x4 viewProjection;
+    // When set, only pixels inside it are written (colour and depth). Everything else is worked
+    // out as in a whole draw, so a part drawn alone gets the same bytes as the whole.
+    bool hasLimit = false;
+    RectInt limit{};
 };
 
 namespace Rasterizer {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,43 @@ Extensions& Ext()
     return ext;
 }
 
+// One step of a screen render, kept from one render to the next so the next can tell which
+// pixels could come out differently: a clear of a rect, or a batch drawn with a pass's setup.
+struct ScreenStep {
+    enum class Kind { ClearColor, ClearDepth, Draw };
+    Kind kind = Kind::Draw;
+    // A clear's rect, or every pixel a batch can write.
+    RectInt rect;
+    Color color;
+    int pass = 0;
+    const DrawBatch* batch = nullptr;
+    // What a batch's texture was when drawn: which texture (an id is never reused, an address
+    // may be), its content version, filter and wrap.
+    int64_t textureId = 0;
+    uint64_t textureVersion = 0;
+    FilterMode filter = FilterMode::Point;
+    TextureWrapMode wrap = TextureWrapMode::Clamp;
+};
+
+struct ScreenPass {
+    RectInt viewport;
+    Matrix4x4 viewProjection;
+    bool depth = false;
+};
+
+// A whole screen render: its steps in drawing order and the lists that own their batches.
+struct ScreenFrame {
+    RenderTexture* target = nullptr;
+    int64_t targetId = 0;
+    int width = 0;
+    int height = 0;
+    // The target's version once drawn; any other write in between makes the next render whole.
+    uint64_t version = 0;
+    std::vector<std::unique_ptr<DrawList>> lists;
+    std::vector<ScreenPass> passes;
+    std::vector<ScreenStep> steps;
+};
+
 struct PoolEntry {
     std::shared_ptr<RenderTexture> texture;
     bool inUse = false;
@@ -52,6 +90,9 @@ struct State {
     std::vector<float> scratchDepth;
     std::vector<std::string> pendingCaptures;
     ScreenRendering screenRendering = ScreenRendering::OnDemand;
+    bool screenCache = true;
+    std::unique_ptr<ScreenFrame> lastScreen;
+    int64_t lastScreenDrawn = 0;
 };
 
 State& S()
@@ -69,6 +110,9 @@ void ResetState()
     s.scratchDepth.clear();
     s.pendingCaptures.clear();
     s.screenRendering = ScreenRendering::OnDemand;
+    s.screenCache = true;
+    s.lastScreen.reset();
+    s.lastScreenDrawn = 0;
     Screen::Reset();
     for (auto& reset : Ext().resets)
         reset();
@@ -142,9 +186,11 @@ std::vector<Component*> PostPassComponents(const Camera& camera)
 void DrawInto(RenderTexture& target, RectInt viewport, const Matrix4x4& viewProjection, DrawList& list)
 {
     float* depth = nullptr;
+    const bool readsDepth = std::any_of(list.Batches().begin(), list.Batches().end(),
+                                        [](const DrawBatch& b) { return b.depthTest || b.depthWrite; });
     if (target.HasDepthBuffer()) {
         depth = target.DepthBuffer().data();
-    } else {
+    } else if (readsDepth) {
         auto& scratch = S().scratchDepth;
         scratch.assign(target.Pixels().PixelCount(), 1.0f);
         depth = scratch.data();
@@ -155,6 +201,261 @@ void DrawInto(RenderTexture& target, RectInt viewport, const Matrix4x4& viewProj
 }
 
 void SaveCapture(const std::string& path) { ScreenCapture::CaptureToPng(path); }
+
+void CollectOverlays(DrawList& overlay, const RenderTexture& target)
+{
+    Vector2 size(static_cast<float>(target.Width()), static_cast<float>(target.Height()));
+    for (auto& [order, source] : Ext().overlays) {
+        try {
+            source(overlay, size);
+        } catch (...) {
+            Debug::LogError("Screen overlay failed: " + Debug::DescribeCurrentException());
+        }
+    }
+}
+
+// Draws everything: black, each screen camera in turn, then the overlays.
+void RenderScreenWhole(RenderTexture& target)
+{
+    target.MutablePixels().Fill(Color::Black());
+    target.ClearDepth();
+    for (Camera* camera : Camera::AllCameras())
+        if (!camera->TargetTexture())
+            RenderSystem::RenderCamera(*camera, &target);
+    DrawList overlay;
+    CollectOverlays(overlay, target);
+    RasterTarget rt{&target.MutablePixels(), nullptr, {0, 0, target.Width(), target.Height()}, Matrix4x4::Identity()};
+    for (const DrawBatch& batch : overlay.Batches())
+        Rasterizer::Draw(rt, batch);
+}
+
+RectInt Intersect(RectInt a, RectInt b)
+{
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x0 >= x1 || y0 >= y1)
+        return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool IsEmpty(RectInt r) { return r.width <= 0 || r.height <= 0; }
+
+// Every pixel a batch can write in a pass: its vertices' box, a pixel wider on each side, for a
+// screen-space batch; the whole viewport for a projected one; within the clip when it has one.
+RectInt BatchBounds(const DrawBatch& batch, RectInt viewport)
+{
+    RectInt bounds = viewport;
+    if (batch.hasClip) {
+        const Rect& c = batch.clip;
+        if (std::isfinite(c.XMin()) && std::isfinite(c.YMin()) && std::isfinite(c.XMax()) && std::isfinite(c.YMax())) {
+            int x0 = static_cast<int>(std::floor(std::max(-1e8f, c.XMin()))) - 1;
+            int y0 = static_cast<int>(std::floor(std::max(-1e8f, c.YMin()))) - 1;
+            int x1 = static_cast<int>(std::ceil(std::min(1e8f, c.XMax()))) + 1;
+            int y1 = static_cast<int>(std::ceil(std::min(1e8f, c.YMax()))) + 1;
+            bounds = Intersect(bounds, {x0, y0, x1 - x0, y1 - y0});
+        }
+    }
+    if (!batch.screenSpace || batch.vertices.empty())
+        return batch.indices.size() < 3 ? RectInt{0, 0, 0, 0} : bounds;
+    float minX = Mathf::Infinity, minY = Mathf::Infinity, maxX = -Mathf::Infinity, maxY = -Mathf::Infinity;
+    for (const DrawVertex& v : batch.vertices) {
+        minX = std::min(minX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxX = std::max(maxX, v.position.x);
+        maxY = std::max(maxY, v.position.y);
+    }
+    if (!(minX > -1e8f && minY > -1e8f && maxX < 1e8f && maxY < 1e8f))
+        return bounds;
+    int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+    int x1 = static_cast<int>(std::ceil(maxX)) + 1, y1 = static_cast<int>(std::ceil(maxY)) + 1;
+    return Intersect(bounds, {x0, y0, x1 - x0, y1 - y0});
+}
+
+void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass pass)
+{
+    const int index = static_cast<int>(frame.passes.size());
+    frame.passes.push_back(pass);
+    for (const DrawBatch& batch : list->Batches()) {
+        ScreenStep step;
+        step.kind = ScreenStep::Kind::Draw;
+        step.rect = BatchBounds(batch, pass.viewport);
+        step.pass = index;
+        step.batch = &batch;
+        if (batch.texture) {
+            step.textureId = batch.texture->InstanceId();
+            step.textureVersion = batch.texture->Version();
+            step.filter = batch.texture->GetFilterMode();
+            step.wrap = batch.texture->WrapMode();
+        }
+        frame.steps.push_back(step);
+    }
+    frame.lists.push_back(std::move(list));
+}
+
+// Collects what a whole render draws, in its order, without drawing it: the black fill, each
+// camera's clears and batches, then the overlays.
+std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vector<Camera*>& cameras)
+{
+    auto frame = std::make_unique<ScreenFrame>();
+    frame->target = &target;
+    frame->targetId = target.InstanceId();
+    frame->width = target.Width();
+    frame->height = target.Height();
+    const RectInt all{0, 0, target.Width(), target.Height()};
+    frame->steps.push_back({ScreenStep::Kind::ClearColor, all, Color::Black()});
+    if (target.HasDepthBuffer() && !cameras.empty())
+        frame->steps.push_back({ScreenStep::Kind::ClearDepth, all, {}});
+    for (Camera* camera : cameras) {
+        RectInt viewport = ViewportIn(*camera, target.Width(), target.Height());
+        if (viewport.width <= 0 || viewport.height <= 0)
+            continue;
+        CameraClearFlags flags = camera->ClearFlags();
+        if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox)
+            frame->steps.push_back({ScreenStep::Kind::ClearColor, viewport, camera->BackgroundColor()});
+        if (flags != CameraClearFlags::Nothing && target.HasDepthBuffer())
+            frame->steps.push_back({ScreenStep::Kind::ClearDepth, viewport, {}});
+        auto list = std::make_unique<DrawList>();
+        RenderSystem::CollectCameraDraws(*camera, *list);
+        Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+        AddDrawSteps(*frame, std::move(list), {viewport, viewProjection, target.HasDepthBuffer()});
+    }
+    auto overlay = std::make_unique<DrawList>();
+    CollectOverlays(*overlay, target);
+    AddDrawSteps(*frame, std::move(overlay), {all, Matrix4x4::Identity(), false});
+    return frame;
+}
+
+template <typename T> bool SameBits(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+template <typename T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+// Whether two steps write the same bytes: the same values bit for bit, so anything that could
+// round differently counts as a change.
+bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb, const ScreenStep& b)
+{
+    if (a.kind != b.kind || !(a.rect == b.rect))
+        return false;
+    if (a.kind == ScreenStep::Kind::ClearColor)
+        return SameBits(a.color, b.color);
+    if (a.kind == ScreenStep::Kind::ClearDepth)
+        return true;
+    const ScreenPass &pa = fa.passes[static_cast<size_t>(a.pass)], &pb = fb.passes[static_cast<size_t>(b.pass)];
+    if (!(pa.viewport == pb.viewport) || pa.depth != pb.depth || !SameBits(pa.viewProjection, pb.viewProjection))
+        return false;
+    const DrawBatch &x = *a.batch, &y = *b.batch;
+    if (x.texture != y.texture || a.textureId != b.textureId || a.textureVersion != b.textureVersion ||
+        a.filter != b.filter || a.wrap != b.wrap)
+        return false;
+    if (x.blend != y.blend || x.depthTest != y.depthTest || x.depthWrite != y.depthWrite ||
+        x.screenSpace != y.screenSpace || x.hasClip != y.hasClip || (x.hasClip && !SameBits(x.clip, y.clip)))
+        return false;
+    return SameBits(x.indices, y.indices) && SameBits(x.vertices, y.vertices);
+}
+
+// Joins overlapping rects until none overlap, so no pixel is drawn over twice.
+void MergeRects(std::vector<RectInt>& rects)
+{
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const RectInt a = rects[i], b = rects[j];
+                if (a.x > b.x + b.width || b.x > a.x + a.width || a.y > b.y + b.height || b.y > a.y + a.height)
+                    continue;
+                int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+                int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+                rects[i] = {x0, y0, x1 - x0, y1 - y0};
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+    }
+}
+
+// The rects that may differ between two renders of the same target: where a step of either
+// differs from its match. Steps are matched from both ends, then one for one between when as
+// many changed on each side. False when so much changed that a whole render is cheaper.
+bool DamageSince(const ScreenFrame& last, const ScreenFrame& now, std::vector<RectInt>& damage)
+{
+    const size_t n = last.steps.size(), m = now.steps.size();
+    size_t head = 0;
+    while (head < n && head < m && SameStep(last, last.steps[head], now, now.steps[head]))
+        ++head;
+    size_t tail = 0;
+    while (tail < n - head && tail < m - head && SameStep(last, last.steps[n - 1 - tail], now, now.steps[m - 1 - tail]))
+        ++tail;
+    const RectInt all{0, 0, now.width, now.height};
+    auto add = [&](RectInt r) {
+        r = Intersect(r, all);
+        if (!IsEmpty(r))
+            damage.push_back(r);
+    };
+    if (n - head - tail == m - head - tail) {
+        for (size_t i = head; i < n - tail; ++i)
+            if (!SameStep(last, last.steps[i], now, now.steps[i])) {
+                add(last.steps[i].rect);
+                add(now.steps[i].rect);
+            }
+    } else {
+        for (size_t i = head; i < n - tail; ++i)
+            add(last.steps[i].rect);
+        for (size_t i = head; i < m - tail; ++i)
+            add(now.steps[i].rect);
+    }
+    MergeRects(damage);
+    int64_t area = 0;
+    for (const RectInt& r : damage)
+        area += static_cast<int64_t>(r.width) * r.height;
+    return area * 2 <= static_cast<int64_t>(now.width) * now.height;
+}
+
+void RunStep(RenderTexture& target, const ScreenFrame& frame, const ScreenStep& step, const RectInt* limit)
+{
+    const RectInt rect = limit ? Intersect(step.rect, *limit) : step.rect;
+    if (IsEmpty(rect))
+        return;
+    switch (step.kind) {
+    case ScreenStep::Kind::ClearColor:
+        target.MutablePixels().FillRect(rect, step.color);
+        return;
+    case ScreenStep::Kind::ClearDepth: {
+        auto& depth = target.DepthBuffer();
+        const size_t width = static_cast<size_t>(target.Width());
+        for (int y = rect.y; y < rect.y + rect.height; ++y)
+            std::fill_n(depth.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * width + rect.x),
+                        rect.width, 1.0f);
+        return;
+    }
+    case ScreenStep::Kind::Draw: {
+        const ScreenPass& pass = frame.passes[static_cast<size_t>(step.pass)];
+        RasterTarget rt{&target.MutablePixels(), pass.depth ? target.DepthBuffer().data() : nullptr, pass.viewport,
+                        pass.viewProjection};
+        if (limit) {
+            rt.hasLimit = true;
+            rt.limit = *limit;
+        }
+        Rasterizer::Draw(rt, *step.batch);
+        return;
+    }
+    }
+}
+
+// Draws a collected render: everything, or each damaged rect afresh with the steps that reach it.
+void DrawScreen(RenderTexture& target, const ScreenFrame& frame, const std::vector<RectInt>* damage)
+{
+    if (!damage) {
+        for (const ScreenStep& step : frame.steps)
+            RunStep(target, frame, step, nullptr);
+        return;
+    }
+    for (const RectInt& rect : *damage)
+        for (const ScreenStep& step : frame.steps)
+            RunStep(target, frame, step, &rect);
+}
 
 } // namespace
 
@@ -239,18 +540,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* into)
     Clear(*drawInto, viewport, camera);
 
     DrawList list;
-    // A render started while collecting (a mirror's) restores the outer camera afterwards.
-    Camera* const outer = std::exchange(Camera::s_current, &camera);
-    CollectRenderers(camera, list);
-    Camera::s_current = outer;
-    for (auto& source : Ext().drawSources) {
-        try {
-            source(camera, list);
-        } catch (...) {
-            Debug::LogError("Draw source failed: " + Debug::DescribeCurrentException());
-        }
-    }
-    list.Sort();
+    CollectCameraDraws(camera, list);
     // The projection's aspect follows the viewport actually drawn.
     Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
     DrawInto(*drawInto, viewport, viewProjection, list);
@@ -276,6 +566,22 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* into)
     ReleaseTemporary(source.get());
 }
 
+void RenderSystem::CollectCameraDraws(Camera& camera, DrawList& list)
+{
+    // A render started while collecting (a mirror's) restores the outer camera afterwards.
+    Camera* const outer = std::exchange(Camera::s_current, &camera);
+    CollectRenderers(camera, list);
+    Camera::s_current = outer;
+    for (auto& source : Ext().drawSources) {
+        try {
+            source(camera, list);
+        } catch (...) {
+            Debug::LogError("Draw source failed: " + Debug::DescribeCurrentException());
+        }
+    }
+    list.Sort();
+}
+
 void RenderSystem::RenderScreen(RenderTexture* into)
 {
     Ensure();
@@ -283,25 +589,48 @@ void RenderSystem::RenderScreen(RenderTexture* into)
     if (!target)
         return;
     target->EnsureCreated();
-    target->MutablePixels().Fill(Color::Black());
-    target->ClearDepth();
+    State& s = S();
+    s.lastScreenDrawn = static_cast<int64_t>(target->Width()) * target->Height();
+    if (!s.screenCache) {
+        RenderScreenWhole(*target);
+        return;
+    }
+    std::vector<Camera*> cameras;
     for (Camera* camera : Camera::AllCameras())
         if (!camera->TargetTexture())
-            RenderCamera(*camera, target);
-    DrawList overlay;
-    Vector2 size(static_cast<float>(target->Width()), static_cast<float>(target->Height()));
-    for (auto& [order, source] : Ext().overlays) {
-        try {
-            source(overlay, size);
-        } catch (...) {
-            Debug::LogError("Screen overlay failed: " + Debug::DescribeCurrentException());
-        }
+            cameras.push_back(camera);
+    // Post passes run code over the picture so far, and a target without depth draws each camera
+    // over fresh scratch depth: those renders are drawn whole, as they always were.
+    bool cacheable = target->HasDepthBuffer() || cameras.empty();
+    for (Camera* camera : cameras)
+        cacheable = cacheable && PostPassComponents(*camera).empty();
+    if (!cacheable) {
+        s.lastScreen.reset();
+        RenderScreenWhole(*target);
+        return;
     }
-    RasterTarget rt{
-        &target->MutablePixels(), nullptr, {0, 0, target->Width(), target->Height()}, Matrix4x4::Identity()};
-    for (const DrawBatch& batch : overlay.Batches())
-        Rasterizer::Draw(rt, batch);
+    auto frame = CollectScreen(*target, cameras);
+    std::vector<RectInt> damage;
+    const ScreenFrame* last = s.lastScreen.get();
+    const bool whole = !last || last->target != target || last->targetId != frame->targetId ||
+                       last->width != frame->width || last->height != frame->height ||
+                       last->version != target->Version() || !DamageSince(*last, *frame, damage);
+    DrawScreen(*target, *frame, whole ? nullptr : &damage);
+    if (!whole) {
+        s.lastScreenDrawn = 0;
+        for (const RectInt& r : damage)
+            s.lastScreenDrawn += static_cast<int64_t>(r.width) * r.height;
+    }
+    frame->version = target->Version();
+    s.lastScreen = std::move(frame);
 }
+
+bool RenderSystem::ScreenCacheEnabled() { return S().screenCache; }
+
+// The kept render stays: it still describes its target's pixels until the target is written.
+void RenderSystem::SetScreenCacheEnabled(bool enabled) { S().screenCache = enabled; }
+
+int64_t RenderSystem::LastScreenDrawnPixels() { return S().lastScreenDrawn; }
 
 RenderTexture* RenderSystem::ScreenBuffer()
 {

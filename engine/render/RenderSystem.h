@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,8 +54,17 @@ public:
 
     // Renders one camera into `into`, or its target texture, or the screen buffer.
     static void RenderCamera(Camera& camera, RenderTexture* into = nullptr);
+    // What a camera draws, sorted, without drawing it: its renderers' batches, then the draw sources'.
+    static void CollectCameraDraws(Camera& camera, DrawList& list);
     // Draws the whole screen into `into` (the screen buffer when null): cameras, then overlays.
+    // With the screen cache on, a target drawn last time keeps its pixels where nothing drawn
+    // over them changed, and only the changed parts are drawn again, to the same bytes.
     static void RenderScreen(RenderTexture* into = nullptr);
+    // The screen cache is on in every new runtime; off, every screen render draws everything.
+    static bool ScreenCacheEnabled();
+    static void SetScreenCacheEnabled(bool enabled);
+    // How many pixels the last screen render drew (every pixel when it drew the whole screen).
+    static int64_t LastScreenDrawnPixels();
     // Runs the pre-render callbacks (layout) now.
     static void RunPreRender();
 

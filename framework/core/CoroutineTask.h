@@ -68,7 +68,7 @@ public:
     TaskEnding Handle() override
     {
         m_startTime = Engine::Time::RealtimeSinceStartup();
-        if (!m_serialAction)
+        if (!SerialAction())
             return TaskEnding::Done;
         Engine::Routine routine = m_serialAction->Run();
         while (true) {
@@ -86,19 +86,31 @@ public:
     }
     float StartTime() const override { return m_startTime; }
     const std::string& Name() const override { return m_name; }
-    void SetName(std::string name) override { m_name = std::move(name); }
+    void SetName(std::string name) override
+    {
+        // A deferred action takes the name the task had when it was built.
+        SerialAction();
+        m_name = std::move(name);
+    }
     float Progress() const override
     {
-        return m_serialAction ? m_serialAction->EstimateProgress(m_countIterations) : 0.0f;
+        return SerialAction() ? m_serialAction->EstimateProgress(m_countIterations) : 0.0f;
     }
 
     float DoneTime() const { return m_doneTime; }
     float WorkTime() const { return m_doneTime - m_startTime; }
     int32_t CountIterations() const { return m_countIterations; }
-    const std::shared_ptr<IEnumerableAction<T>>& SerialAction() const { return m_serialAction; }
+    const std::shared_ptr<IEnumerableAction<T>>& SerialAction() const
+    {
+        if (m_deferredAction) {
+            m_deferredAction = false;
+            m_serialAction = MakeSerialAction();
+        }
+        return m_serialAction;
+    }
     std::string ToString() const
     {
-        return "[Task: Routine=" + (m_serialAction ? "Action '" + m_serialAction->Name() + "'" : std::string("null")) +
+        return "[Task: Routine=" + (SerialAction() ? "Action '" + m_serialAction->Name() + "'" : std::string("null")) +
                ", State=" + TaskStateExtensions::Name(m_taskState) + "]";
     }
 
@@ -112,6 +124,12 @@ protected:
         m_coroutineFactory = InterfaceRef<ICoroutineFactory>(coroutineFactory, factoryObject);
         m_serialAction = std::move(serialAction);
     }
+    struct DeferredAction {};
+    // For a task whose action is only made when something asks for it; the task takes `name`.
+    CoroutineTask(ICoroutineFactory* coroutineFactory, Engine::Object* factoryObject, std::string name, DeferredAction)
+        : m_coroutineFactory(coroutineFactory, factoryObject), m_deferredAction(true), m_name(std::move(name))
+    {
+    }
     void Init(ICoroutineFactory* coroutineFactory, std::shared_ptr<IEnumerableAction<T>> serialAction)
     {
         m_name = serialAction ? serialAction->Name() : std::string("[Unknown]");
@@ -119,6 +137,8 @@ protected:
         m_serialAction = std::move(serialAction);
     }
     void InvokeResultSet() { m_resultSet.Fire(m_result); }
+    // Builds the action of a task made with a deferred action, on the first SerialAction().
+    virtual std::shared_ptr<IEnumerableAction<T>> MakeSerialAction() const { return nullptr; }
     // Starts the task and runs a one-step action inside the call, as the routine of Start would on
     // its first step (the action, then its ResultSet, then the ending), but without a routine.
     // Not for the Raise policy, whose exception must end a routine.
@@ -134,7 +154,8 @@ protected:
         try {
             if (action)
                 action();
-            if (m_serialAction)
+            // An action never made has nobody listening to its result.
+            if (!m_deferredAction && m_serialAction)
                 m_serialAction->ResultSet().Fire(T{});
         } catch (...) {
             failed = OnActionException(true);
@@ -184,7 +205,7 @@ private:
         bool failed = false;
         std::optional<Engine::Routine> routine;
         try {
-            Debugger::Assert(raw->m_serialAction != nullptr, "");
+            Debugger::Assert(raw->SerialAction() != nullptr, "");
             routine.emplace(raw->m_serialAction->Run());
             raw->m_countIterations = 1;
             running = routine->MoveNext();
@@ -226,7 +247,8 @@ private:
         raw->End(TaskEnding::Done);
     }
 
-    std::shared_ptr<IEnumerableAction<T>> m_serialAction;
+    mutable std::shared_ptr<IEnumerableAction<T>> m_serialAction;
+    mutable bool m_deferredAction = false;
     int32_t m_countIterations = 0;
     Event<const T&> m_resultSet;
     std::string m_name = "[Unknown]";

@@ -17,6 +17,62 @@ const Engine::TypeRegistrar<TaskQueue, TaskFactory, CoroutineFactory, TarnDispat
         type.Field("actionsPerIteration", static_cast<int32_t TaskQueue::*>(&TaskQueue::actionsPerIteration));
     });
 
+// Task records come from a per-thread list of freed records of the one record size, so a steady
+// stream of tasks does not go to the heap for each.
+struct RecordPool {
+    static constexpr size_t Kept = 512;
+    size_t size = 0;
+    size_t count = 0;
+    void* records[Kept];
+    ~RecordPool();
+};
+
+thread_local bool t_poolGone = false;
+thread_local RecordPool t_pool;
+
+RecordPool::~RecordPool()
+{
+    t_poolGone = true;
+    for (size_t i = 0; i < count; ++i)
+        ::operator delete(records[i]);
+}
+
+template <class T> struct RecordAllocator {
+    using value_type = T;
+    RecordAllocator() = default;
+    template <class U> RecordAllocator(const RecordAllocator<U>&) {}
+    T* allocate(size_t n)
+    {
+        const size_t bytes = n * sizeof(T);
+        if (!t_poolGone) {
+            RecordPool& pool = t_pool;
+            if (pool.size == 0)
+                pool.size = bytes;
+            if (pool.size == bytes && pool.count > 0)
+                return static_cast<T*>(pool.records[--pool.count]);
+        }
+        return static_cast<T*>(::operator new(bytes));
+    }
+    void deallocate(T* p, size_t n)
+    {
+        if (!t_poolGone) {
+            RecordPool& pool = t_pool;
+            if (pool.size == n * sizeof(T) && pool.count < RecordPool::Kept) {
+                pool.records[pool.count++] = p;
+                return;
+            }
+        }
+        ::operator delete(p);
+    }
+    template <class U> bool operator==(const RecordAllocator<U>&) const { return true; }
+};
+
+template <class... Args> std::shared_ptr<TaskQueue::QueueTask> MakeTask(Args&&... args)
+{
+    return std::allocate_shared<TaskQueue::QueueTask>(RecordAllocator<TaskQueue::QueueTask>(),
+                                                      std::forward<Args>(args)...);
+}
+
 } // namespace
 
 TaskQueue::QueueTask::QueueTask(TaskQueue* queue, std::shared_ptr<IEnumerableAction<>> serialAction)
@@ -25,7 +81,26 @@ TaskQueue::QueueTask::QueueTask(TaskQueue* queue, std::shared_ptr<IEnumerableAct
 {
 }
 
-std::string TaskQueue::ModuleName() const { return GetSceneObject() ? GetSceneObject()->Name() : std::string(); }
+TaskQueue::QueueTask::QueueTask(TaskQueue* queue, std::function<void()> action, std::string name)
+    : CoroutineTask<>(queue, static_cast<Engine::Object*>(static_cast<Engine::Component*>(queue)), std::move(name),
+                      DeferredAction{}),
+      m_instantAction(std::move(action)), m_instant(true)
+{
+}
+
+std::shared_ptr<IEnumerableAction<>> TaskQueue::QueueTask::MakeSerialAction() const
+{
+    if (!m_instant)
+        return nullptr;
+    return EnumerableAction::Create(
+        RoutineFactory([action = m_instantAction]() { return EnumerableAction::WrapAction(action); }), 1, Name());
+}
+
+const std::string& TaskQueue::ModuleName() const
+{
+    static const std::string none;
+    return GetSceneObject() ? GetSceneObject()->Name() : none;
+}
 
 void TaskQueue::Start()
 {
@@ -61,7 +136,7 @@ std::shared_ptr<TaskQueue::QueueTask> TaskQueue::TakeNext()
 
 std::shared_ptr<ITask> TaskQueue::Enqueue(std::shared_ptr<IEnumerableAction<>> enumerableAction)
 {
-    return Append(std::make_shared<QueueTask>(this, std::move(enumerableAction)));
+    return Append(MakeTask(this, std::move(enumerableAction)));
 }
 
 std::shared_ptr<ITask> TaskQueue::Enqueue(RoutineFactory enumerableAction, std::string name)
@@ -71,26 +146,20 @@ std::shared_ptr<ITask> TaskQueue::Enqueue(RoutineFactory enumerableAction, std::
 
 std::shared_ptr<ITask> TaskQueue::Enqueue(std::function<void()> action, std::string name)
 {
-    auto task = std::make_shared<QueueTask>(
-        this, EnumerableAction::Create(RoutineFactory([action]() { return EnumerableAction::WrapAction(action); }), 1,
-                                       std::move(name)));
-    task->m_instantAction = std::move(action);
-    task->m_instant = true;
-    return Append(std::move(task));
+    return Append(MakeTask(this, std::move(action), std::move(name)));
 }
 
 std::shared_ptr<ITask> TaskQueue::Parallelize(std::function<bool()> poller, float timeout, std::string name)
 {
-    auto task = std::make_shared<QueueTask>(
-        this,
-        EnumerableAction::Create(RoutineFactory([poller]() { return WaitOnCondition(poller); }), 1, std::move(name)));
+    auto task = MakeTask(this, EnumerableAction::Create(RoutineFactory([poller]() { return WaitOnCondition(poller); }),
+                                                        1, std::move(name)));
     task->RequestedTimeout = timeout;
     return Append(std::move(task));
 }
 
 std::shared_ptr<ITask> TaskQueue::FromPredicate(std::function<bool()> poller, std::string name)
 {
-    auto task = std::make_shared<QueueTask>(this, EnumerableAction::Create(std::move(poller)));
+    auto task = MakeTask(this, EnumerableAction::Create(std::move(poller)));
     task->SetName(std::move(name));
     return Append(std::move(task));
 }

@@ -44,7 +44,12 @@ public:
         }
         // A task of the queue itself, which is its routine factory.
         QueueTask(TaskQueue* queue, std::shared_ptr<IEnumerableAction<>> serialAction);
+        // A plain callback of the queue; its one-step action is made only if asked for.
+        QueueTask(TaskQueue* queue, std::function<void()> action, std::string name);
         float RequestedTimeout = -1;
+
+    protected:
+        std::shared_ptr<IEnumerableAction<>> MakeSerialAction() const override;
 
     private:
         friend class TaskQueue;
@@ -80,7 +85,7 @@ private:
     std::shared_ptr<QueueTask> Append(std::shared_ptr<QueueTask> task);
     std::shared_ptr<QueueTask> TakeNext();
     void RunInline(QueueTask& task);
-    std::string ModuleName() const;
+    const std::string& ModuleName() const;
 
     std::deque<std::shared_ptr<QueueTask>> m_tasks;
     mutable std::recursive_mutex m_lock;

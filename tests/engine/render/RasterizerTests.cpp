@@ -1,41 +1,200 @@
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace Engine;
 
 namespace {
 
 // A rect of one colour blended over every byte value gives, pixel for pixel, the per-pixel blend
-// of the same colours; pixels outside the rect keep their bytes.
+// of the same colours; pixels outside the rect keep their bytes. A small rect and one large enough
+// for the blend to be set up per byte value.
 TEST(Rasterizer, SolidRectBlendsAsThePerPixelBlend)
 {
-    for (float alpha : {0.0f, 0.25f, 0.6f, 0.999f, 1.0f}) {
-        SCOPED_TRACE(alpha);
-        PixelBuffer pixels(32, 32, PixelBuffer::Storage::Bytes);
-        for (int i = 0; i < 32 * 32; ++i)
-            pixels.Bytes()[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7), static_cast<uint8_t>(255 - i),
-                                 static_cast<uint8_t>(i * 3)};
-        const PixelBuffer before = pixels;
-        const Color source(0.3f, 0.61f, 0.9f, alpha);
+    for (int size : {32, 64})
+        for (float alpha : {0.0f, 0.25f, 0.6f, 0.999f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << size << " " << alpha);
+            PixelBuffer pixels(size, size, PixelBuffer::Storage::Bytes);
+            for (int i = 0; i < size * size; ++i)
+                pixels.Bytes()[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7),
+                                     static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 3)};
+            const PixelBuffer before = pixels;
+            const Color source(0.3f, 0.61f, 0.9f, alpha);
+            const float right = static_cast<float>(size - 2), top = static_cast<float>(size - 3);
+            DrawBatch batch;
+            batch.screenSpace = true;
+            batch.depthTest = false;
+            batch.AddQuad({2, 3, 0}, {right, 3, 0}, {right, top, 0}, {2, top, 0}, {0, 0, 1, 1}, source);
+            Rasterizer::Draw({&pixels, nullptr, {0, 0, size, size}, Matrix4x4::Identity()}, batch);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const Color32 was = before.Bytes()[y * size + x];
+                    Color32 expected = was;
+                    if (x >= 2 && x < size - 2 && y >= 3 && y < size - 3 && alpha > 0) {
+                        const float k = 1.0f / 255.0f;
+                        Color destination(was.r * k, was.g * k, was.b * k, was.a * k);
+                        expected = alpha >= 1 ? Color32(source)
+                                              : Color32(Rasterizer::Blend(destination, source, BlendMode::Alpha));
+                    }
+                    const Color32 got = pixels.Bytes()[y * size + x];
+                    ASSERT_TRUE(got.r == expected.r && got.g == expected.g && got.b == expected.b &&
+                                got.a == expected.a)
+                        << "pixel " << x << "," << y;
+                }
+        }
+}
+
+// A destination whose pixels run through every byte value on every channel.
+PixelBuffer EveryByteValue(int width, int height)
+{
+    PixelBuffer pixels(width, height, PixelBuffer::Storage::Bytes);
+    for (int i = 0; i < width * height; ++i)
+        pixels.Bytes()[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7 + 3), static_cast<uint8_t>(255 - i),
+                             static_cast<uint8_t>(i * 13)};
+    return pixels;
+}
+
+bool SameBytes(const PixelBuffer& a, const PixelBuffer& b)
+{
+    for (int i = 0; i < a.Width() * a.Height(); ++i)
+        if (!(a.Bytes()[i] == b.Bytes()[i]))
+            return false;
+    return true;
+}
+
+// A textured quad square to the raster comes out as the per-pixel loop draws it (the loop a
+// depth-tested draw takes, depth passing everywhere), over every byte value, for each filter,
+// wrap, blend and scale, texel for pixel included.
+TEST(Rasterizer, TexturedRectSpansMatchThePerPixelLoop)
+{
+    auto texture = std::make_shared<Texture2D>(7, 5);
+    std::vector<Color32> texels;
+    for (int i = 0; i < 35; ++i)
+        texels.push_back({static_cast<uint8_t>(i * 37), static_cast<uint8_t>(i * 11 + 5),
+                          static_cast<uint8_t>(200 - i * 3), static_cast<uint8_t>(i % 5 == 0 ? 0 : i * 29)});
+    texture->SetPixels32(texels);
+    struct Case {
+        const char* name;
+        FilterMode filter;
+        TextureWrapMode wrap;
+        BlendMode blend;
+        Rect uv;
+        Color color;
+        float x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {"bilinear scaled up",
+         FilterMode::Bilinear,
+         TextureWrapMode::Repeat,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {1, 0.8f, 0.5f, 0.6f},
+         2,
+         3,
+         30.5f,
+         27},
+        {"texel for pixel",
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         Color::White(),
+         4,
+         4,
+         11,
+         9},
+        {"point, uv beyond the edges",
+         FilterMode::Point,
+         TextureWrapMode::Repeat,
+         BlendMode::Alpha,
+         {-0.5f, -1, 2, 3},
+         {0.3f, 1, 1, 1},
+         0,
+         0,
+         32,
+         32},
+        {"mirrored, flipped uv",
+         FilterMode::Bilinear,
+         TextureWrapMode::Mirror,
+         BlendMode::Alpha,
+         {1, 1, -1.5f, -1},
+         Color::White(),
+         1.25f,
+         0.75f,
+         29,
+         31},
+        {"additive",
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Additive,
+         {0, 0, 1, 1},
+         {0.5f, 0.5f, 1, 0.7f},
+         3,
+         2,
+         25,
+         20},
+        {"opaque",
+         FilterMode::Point,
+         TextureWrapMode::Clamp,
+         BlendMode::Opaque,
+         {0, 0, 1, 1},
+         Color::White(),
+         3,
+         2,
+         25,
+         20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        texture->SetFilterMode(c.filter);
+        texture->SetWrapMode(c.wrap);
+        DrawBatch batch;
+        batch.screenSpace = true;
+        batch.texture = texture.get();
+        batch.blend = c.blend;
+        batch.AddQuad({c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}, c.uv, c.color);
+        PixelBuffer spans = EveryByteValue(32, 32), loop = spans;
+        batch.depthTest = false;
+        Rasterizer::Draw({&spans, nullptr, {0, 0, 32, 32}, Matrix4x4::Identity()}, batch);
+        std::vector<float> depth(32 * 32, 1.0f);
+        batch.depthTest = true;
+        Rasterizer::Draw({&loop, depth.data(), {0, 0, 32, 32}, Matrix4x4::Identity()}, batch);
+        EXPECT_TRUE(SameBytes(spans, loop));
+    }
+}
+
+// A draw limited to a rect writes there exactly what the whole draw writes, and nothing outside:
+// for a rect quad and for triangles that are not one.
+TEST(Rasterizer, LimitedDrawMatchesTheWholeDrawInsideTheLimit)
+{
+    const RectInt limit{5, 7, 13, 11};
+    for (bool rotated : {false, true}) {
+        SCOPED_TRACE(rotated ? "rotated quad" : "rect quad");
         DrawBatch batch;
         batch.screenSpace = true;
         batch.depthTest = false;
-        batch.AddQuad({2, 3, 0}, {30, 3, 0}, {30, 29, 0}, {2, 29, 0}, {0, 0, 1, 1}, source);
-        Rasterizer::Draw({&pixels, nullptr, {0, 0, 32, 32}, Matrix4x4::Identity()}, batch);
+        if (rotated)
+            batch.AddQuad({16, 1.3f, 0}, {30.7f, 16, 0}, {16, 30.1f, 0}, {1.2f, 16, 0}, {0, 0, 1, 1},
+                          {0.2f, 0.9f, 0.4f, 0.55f});
+        else
+            batch.AddQuad({2, 3, 0}, {29.5f, 3, 0}, {29.5f, 28, 0}, {2, 28, 0}, {0, 0, 1, 1},
+                          {0.2f, 0.9f, 0.4f, 0.55f});
+        const PixelBuffer before = EveryByteValue(32, 32);
+        PixelBuffer whole = before, part = before;
+        Rasterizer::Draw({&whole, nullptr, {0, 0, 32, 32}, Matrix4x4::Identity()}, batch);
+        RasterTarget limited{&part, nullptr, {0, 0, 32, 32}, Matrix4x4::Identity()};
+        limited.hasLimit = true;
+        limited.limit = limit;
+        Rasterizer::Draw(limited, batch);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
-                const Color32 was = before.Bytes()[y * 32 + x];
-                Color32 expected = was;
-                if (x >= 2 && x < 30 && y >= 3 && y < 29 && alpha > 0) {
-                    const float k = 1.0f / 255.0f;
-                    Color destination(was.r * k, was.g * k, was.b * k, was.a * k);
-                    expected = alpha >= 1 ? Color32(source)
-                                          : Color32(Rasterizer::Blend(destination, source, BlendMode::Alpha));
-                }
-                const Color32 got = pixels.Bytes()[y * 32 + x];
-                ASSERT_TRUE(got.r == expected.r && got.g == expected.g && got.b == expected.b && got.a == expected.a)
-                    << "pixel " << x << "," << y;
+                const bool inside =
+                    x >= limit.x && x < limit.x + limit.width && y >= limit.y && y < limit.y + limit.height;
+                const Color32 expected = (inside ? whole : before).Bytes()[y * 32 + x];
+                ASSERT_TRUE(part.Bytes()[y * 32 + x] == expected) << "pixel " << x << "," << y;
             }
     }
 }

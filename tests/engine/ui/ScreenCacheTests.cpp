@@ -1,0 +1,155 @@
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UITestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace Engine;
+
+namespace Testing {
+namespace {
+
+// A screen camera with a sprite under an overlay canvas of plain and textured images, a nested
+// pair and a label. After each scripted change the kept screen is compared, byte for byte, with a
+// whole render of the same frame into a second target.
+class ScreenCacheTest : public UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        SceneObject* cameraObject = SceneObject::Create("Camera");
+        cameraObject->GetTransform().SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(2);
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor({0.1f, 0.2f, 0.3f, 1});
+        SceneObject* spriteObject = SceneObject::Create("Sprite");
+        m_sprite = spriteObject->AddComponent<SpriteRenderer>();
+        m_texture = std::make_shared<Texture2D>(4, 4);
+        std::vector<Color32> texels;
+        for (int i = 0; i < 16; ++i)
+            texels.push_back({static_cast<uint8_t>(i * 16), static_cast<uint8_t>(255 - i * 9), 90,
+                              static_cast<uint8_t>(120 + i * 8)});
+        m_texture->SetPixels32(texels);
+        m_texture->Apply();
+        m_sprite->SetSprite(Sprite::FromTexture(m_texture));
+
+        m_plain = AddImage(m_canvas, "Plain", {50, 100}, {60, 40}, {0.9f, 0.3f, 0.2f, 0.7f});
+        m_textured = AddImage(m_canvas, "Textured", {140, 260}, {70, 50});
+        m_textured->SetSprite(Sprite::FromTexture(m_texture));
+        m_parent = AddImage(m_canvas, "Parent", {100, 330}, {80, 60}, {0.2f, 0.8f, 0.4f, 1});
+        AddImage(m_parent, "Child", {20, 20}, {30, 30}, {1, 1, 0, 0.5f});
+        m_label = AddRect(m_canvas, "Label", {100, 200}, {180, 30})->AddComponent<Text>();
+        m_label->SetFontSize(20);
+        m_label->SetText("Cached frame");
+        m_reference = std::make_unique<RenderTexture>(200, 400, 24, RenderTextureFormat::ARGB32);
+        m_reference->Create();
+        Frame();
+    }
+
+    // Runs a frame, renders the kept screen, then the whole screen into the reference target.
+    void Frame()
+    {
+        Step(1);
+        RenderSystem::RenderScreen();
+        m_drawn = RenderSystem::LastScreenDrawnPixels();
+        RenderSystem::SetScreenCacheEnabled(false);
+        RenderSystem::RenderScreen(m_reference.get());
+        RenderSystem::SetScreenCacheEnabled(true);
+    }
+
+    bool SameAsWholeRender() const
+    {
+        const PixelBuffer& kept = RenderSystem::ScreenBuffer()->Pixels();
+        const PixelBuffer& whole = m_reference->Pixels();
+        for (int i = 0; i < 200 * 400; ++i)
+            if (!(kept.Bytes()[i] == whole.Bytes()[i]))
+                return false;
+        return true;
+    }
+
+    SpriteRenderer* m_sprite = nullptr;
+    std::shared_ptr<Texture2D> m_texture;
+    Image* m_plain = nullptr;
+    Image* m_textured = nullptr;
+    Image* m_parent = nullptr;
+    Text* m_label = nullptr;
+    std::unique_ptr<RenderTexture> m_reference;
+    int64_t m_drawn = 0;
+};
+
+TEST_F(ScreenCacheTest, KeptScreenMatchesAWholeRenderThroughChanges)
+{
+    constexpr int64_t Whole = 200 * 400;
+    // What changes, and whether only part of the screen may be drawn again.
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        bool partial;
+    };
+    auto rect = [](Component* c) { return c->GetComponent<RectTransform>(); };
+    const std::vector<Change> changes = {
+        {"move",
+         [&] {
+             rect(m_plain)->SetAnchoredPosition({57, 104});
+         },
+         true},
+        {"recolour",
+         [&] {
+             m_plain->SetColor({0.1f, 0.5f, 1, 0.4f});
+         },
+         true},
+        {"disable", [&] { m_textured->SetEnabled(false); }, true},
+        {"enable", [&] { m_textured->SetEnabled(true); }, true},
+        {"deactivate the parent", [&] { m_parent->GetSceneObject()->SetActive(false); }, false},
+        {"activate the parent", [&] { m_parent->GetSceneObject()->SetActive(true); }, false},
+        {"reparent", [&] { rect(m_plain)->GetTransform().SetParent(&m_parent->GetTransform(), false); }, false},
+        {"text change", [&] { m_label->SetText("Changed text"); }, true},
+        {"move the world sprite",
+         [&] {
+             m_sprite->GetTransform().SetPosition({0.5f, -0.25f, 0});
+         },
+         false},
+        {"texture pixels",
+         [&] {
+             m_texture->SetPixel(1, 2, Color::Blue());
+             m_texture->Apply();
+         },
+         false},
+        {"destroy", [&] { Object::Destroy(m_textured->GetSceneObject()); }, true},
+    };
+    Frame();
+    EXPECT_EQ(m_drawn, 0) << "an unchanged frame draws nothing";
+    EXPECT_TRUE(SameAsWholeRender());
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        Frame();
+        EXPECT_TRUE(SameAsWholeRender());
+        EXPECT_GT(m_drawn, 0);
+        if (change.partial) {
+            EXPECT_LT(m_drawn, Whole / 4);
+        }
+    }
+}
+
+// A write into the screen from outside the render makes the next render draw it whole.
+TEST_F(ScreenCacheTest, OutsideWriteToTheScreenDrawsItWhole)
+{
+    RenderSystem::ScreenBuffer()->MutablePixels().FillRect({0, 0, 200, 400}, Color::Red());
+    Frame();
+    EXPECT_EQ(m_drawn, 200 * 400);
+    EXPECT_TRUE(SameAsWholeRender());
+}
+
+} // namespace
+} // namespace Testing
