@@ -2,11 +2,13 @@
 
 #include "framework/ioc/LifeCycleCommands.h"
 #include "framework/ioc/MainContext.h"
+#include "game/dating/DateGameSceneManagers.h"
 #include "game/dating/DateGameZelSynchronize.h"
 #include "game/map/MissionController.h"
 #include "game/salons/HairColorData.h"
 #include "game/scenes/CupidLevelControl.h"
 #include "game/shell/GameContext.h"
+#include "game/shell/GameCoverSceneManage.h"
 #include "game/shell/GameStartModule.h"
 #include "publishing/sdk/OptionalServices.h"
 #include "studio/core/WeppPublishing.h"
@@ -48,6 +50,7 @@ void Register()
     Game::ICupidExperience::Install(std::make_shared<Game::CupidLevelExperience>());
     // The game start module's data step ends with the dating level table.
     Game::GameStartModule::SetUpperDataStep([] { Game::DateGameZelSynchronize::Instance().Init(); });
+    Game::GameCoverSceneManage::SetDebugLevelPopup([] { Game::MissionDifficultTestPopup::Show(); });
 }
 
 } // namespace Vostrel::Composition

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/settings/StoredSettings.h"
+#include "game/shell/GameCoverSceneManage.h"
 #include "publishing/sdk/AnalyticsService.h"
 #include "studio/core/WeppRoot.h"
 
@@ -28,6 +29,12 @@ void DateGameToolKit::DDNAMissionStarted(const MissionData* mission)
         {"missionID", id}, {"missionName", id}, {"isTutorial", mission->ID() == 0}};
     analytics->LogEvent(Vostrel::Publishing::AnalyticsService::ANALYTICS_TARGET_DELTA_DNA, "missionStarted", params,
                         false);
+}
+
+void DateGameToolKit::DDNASent(int count)
+{
+    GameCoverSceneManage::SendLevelUp(Quorvane::WeppRoot::GetInstance<Vostrel::Publishing::AnalyticsService>().get(),
+                                      count);
 }
 
 void DateGameMissionStartReport::ReportCurMissionStarted()

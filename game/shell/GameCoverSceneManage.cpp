@@ -24,6 +24,12 @@ const Engine::TypeRegistrar<GameCoverSceneManage, Engine::Component, GameGeneric
 constexpr int64_t EpochTicks = 621355968000000000LL;
 constexpr int64_t TicksPerSecond = 10000000LL;
 
+std::function<void()>& DebugLevelPopup()
+{
+    static std::function<void()> show;
+    return show;
+}
+
 } // namespace
 
 void GameCoverSceneManage::DeclareInjections(Platform::Ioc::Injections& in)
@@ -50,19 +56,18 @@ void GameCoverSceneManage::Start()
     if (!recordStateModel || recordStateModel->FirstEnterGameGameDateTimeTicker() != 0)
         return;
     recordStateModel->SetFirstEnterGameGameDateTimeTicker(LocalNowTicks());
-    SendLevelUp(0);
+    SendLevelUp(analyticsService.get(), 0);
 }
 
-void GameCoverSceneManage::SendLevelUp(int level)
+void GameCoverSceneManage::SendLevelUp(Vostrel::Publishing::AnalyticsService* analytics, int level)
 {
-    if (!analyticsService) {
+    if (!analytics) {
         Engine::Debug::LogWarning("GameCoverSceneManage->SendLevelUp: no analytics service; the event is dropped");
         return;
     }
     const Vostrel::Publishing::AnalyticsParams params = {
         {"skinName", std::string()}, {"levelUpName", std::to_string(level)}, {"userLevel", int64_t{level}}};
-    analyticsService->LogEvent(Vostrel::Publishing::AnalyticsService::ANALYTICS_TARGET_DELTA_DNA, "levelUp", params,
-                               false);
+    analytics->LogEvent(Vostrel::Publishing::AnalyticsService::ANALYTICS_TARGET_DELTA_DNA, "levelUp", params, false);
 }
 
 void GameCoverSceneManage::OnLoadingFinished()
@@ -81,9 +86,16 @@ void GameCoverSceneManage::OnLoadingFinished()
 void GameCoverSceneManage::OnButtonClickWithButtonName(Quorvane::IWeppUIButton* button, const std::string& buttonName)
 {
     GameGenericSceneBase::OnButtonClickWithButtonName(button, buttonName);
-    if (buttonName == "Debug_MissionDifficult")
-        Engine::Debug::Log("GameCoverSceneManage->OnButtonClickWithButtonName: the debug level popup is not built yet");
+    if (buttonName != "Debug_MissionDifficult")
+        return;
+    if (DebugLevelPopup())
+        DebugLevelPopup()();
+    else
+        Engine::Debug::LogWarning(
+            "GameCoverSceneManage->OnButtonClickWithButtonName: no debug level popup is installed");
 }
+
+void GameCoverSceneManage::SetDebugLevelPopup(std::function<void()> show) { DebugLevelPopup() = std::move(show); }
 
 void GameCoverSceneManage::SkipIntro()
 {

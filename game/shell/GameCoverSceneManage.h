@@ -10,6 +10,7 @@
 #include "game/shell/GameGenericSceneBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,10 @@ public:
 
     // Local time in ticks of 100 ns since the start of year 1.
     static int64_t LocalNowTicks();
+    // The analytics event "levelUp" for the given level; without a service it is logged and dropped.
+    static void SendLevelUp(Vostrel::Publishing::AnalyticsService* analytics, int level);
+    // Opens the debug level popup of the dating half; the composition root installs it.
+    static void SetDebugLevelPopup(std::function<void()> show);
 
     Engine::Ref<Engine::SceneObject> m_IntroButton;
     std::string IntroEnterKey = "IntroEnterKey";
@@ -41,8 +46,6 @@ public:
     std::shared_ptr<Vostrel::Publishing::AnalyticsService> analyticsService;
 
 private:
-    // The analytics event "levelUp" for the given level.
-    void SendLevelUp(int level);
 };
 
 } // namespace Game

@@ -1,9 +1,11 @@
 // The game shell on the whole start-up road: what the game start module binds and starts, the
-// cover page's first-run record and level report, the introduction skip, a full gold bar
+// cover page's first-run record and level report, the introduction skip from the debug level popup, a full gold bar
 // completing the scene's task, and the bonus counter.
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "game/dating/DateGameSceneManagers.h"
+#include "game/dating/DateGameToolKit.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameCoverSceneManage.h"
 #include "game/shell/GameMissionControl.h"
@@ -136,6 +138,31 @@ TEST_F(GameShellRoadTest, SkippingTheIntroductionMarksItsTutorialsDone)
     EXPECT_TRUE(record->IsCupidDressTipComplete());
     EXPECT_EQ(record->DateGameFinishedTimes(), 1);
     EXPECT_EQ(record->CreateMissionCount(), 11);
+}
+
+TEST_F(GameShellRoadTest, TheDebugButtonOpensOneLevelPopupWhichSkipsTheIntroduction)
+{
+    StartGame();
+    Cover()->OnButtonClickWithButtonName(nullptr, "Debug_MissionDifficult");
+    Cover()->OnButtonClickWithButtonName(nullptr, "Debug_MissionDifficult");
+    const auto popups = Engine::FindObjectsOfType<MissionDifficultTestPopup>();
+    ASSERT_EQ(popups.size(), 1u);
+    popups[0]->SkipIntro();
+    EXPECT_TRUE(Record()->GetBool("IntroEnterKey"));
+    EXPECT_EQ(Record()->CreateMissionCount(), 11);
+}
+
+TEST_F(GameShellRoadTest, ALevelReportCarriesItsCount)
+{
+    StartGame();
+    m_analytics->events.clear();
+    DateGameToolKit::DDNASent(3);
+    ASSERT_EQ(m_analytics->events.size(), 1u);
+    const auto& [name, params] = m_analytics->events[0];
+    EXPECT_EQ(name, "levelUp");
+    EXPECT_EQ(std::get<std::string>(params.at("skinName")), "");
+    EXPECT_EQ(std::get<std::string>(params.at("levelUpName")), "3");
+    EXPECT_EQ(std::get<int64_t>(params.at("userLevel")), 3);
 }
 
 TEST_F(GameShellRoadTest, AFullGoldBarCompletesTheScenesTaskForTenCupidExperience)
