@@ -12,7 +12,7 @@
 #include "game/shell/GameStartModule.h"
 #include "publishing/sdk/OptionalServices.h"
 #include "studio/core/WeppPublishing.h"
-#include "studio/resources/WeppAssetModule.h"
+#include "studio/resources/ResourceManagerHooks.h"
 
 namespace Vostrel::Composition {
 namespace {

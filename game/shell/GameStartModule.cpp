@@ -19,7 +19,7 @@
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppModuleContainer.h"
 #include "studio/core/WeppRoot.h"
-#include "studio/resources/WeppAssetModule.h"
+#include "studio/characters/WeppAssetModule.h"
 #include "studio/ui/GameNotificationCommand.h"
 
 namespace Game {

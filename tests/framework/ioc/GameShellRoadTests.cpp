@@ -16,7 +16,7 @@
 #include "publishing/sdk/AnalyticsService.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
-#include "studio/resources/WeppAssetModule.h"
+#include "studio/characters/WeppAssetModule.h"
 #include "tests/framework/ioc/RoadTest.h"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,7 @@
 #include "game/shell/GameRecordStateModel.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
-#include "studio/resources/WeppAssetModule.h"
+#include "studio/characters/WeppAssetModule.h"
 #include "tests/framework/ioc/RoadTest.h"
 
 #include <gmock/gmock.h>

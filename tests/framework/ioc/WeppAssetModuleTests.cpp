@@ -7,7 +7,7 @@
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/resources/ResourceManager.h"
-#include "studio/resources/WeppAssetModule.h"
+#include "studio/characters/WeppAssetModule.h"
 #include "studio/resources/WeppDressState.h"
 #include "tests/framework/ioc/RoadTest.h"
 
@@ -58,6 +58,10 @@ TEST_F(WeppAssetModuleTest, TheModuleBindsTheSignalsAndTheDressStateItsControlUs
     WeppAssetControl* control = module->AssetControl();
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->GetSceneObject(), module->GetSceneObject());
+    // The role control lives beside it and is what the characters' callers are injected with.
+    ASSERT_NE(module->RoleControl(), nullptr);
+    EXPECT_EQ(module->RoleControl()->GetSceneObject(), module->GetSceneObject());
+    EXPECT_EQ(WeppRoot::GetInstance<Quorvane::WeppRoleControl>().get(), module->RoleControl());
 
     auto load = WeppRoot::GetInstance<WeppAssetLoadConfigHolderSignal>();
     auto loadFinish = WeppRoot::GetInstance<WeppAssetLoadConfigHolderFinishSignal>();

@@ -8,7 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "studio/characters/WeppRoleBody.h"
 #include "studio/core/WeppLoad.h"
-#include "studio/resources/WeppAssetModule.h"
+#include "studio/resources/ResourceManagerHooks.h"
 #include "tests/studio/characters/RoleTestSupport.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "studio/resources/WeppAssetModule.h"
+#include "studio/resources/ResourceManagerHooks.h"
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Debug.h"
@@ -8,7 +8,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/TypeRegistry.h"
 #include "studio/core/WeppDebugSettingsData.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppRoot.h"
@@ -22,7 +21,6 @@
 namespace Quorvane {
 
 namespace {
-const Engine::TypeRegistrar<WeppAssetModule, Engine::Component, WeppModuleBase> s_type("WeppAssetModule");
 
 // The asset kinds the resource manager serves by key; any other kind has no key there, so it
 // answers null with a warning.
@@ -59,49 +57,6 @@ void InstallResourceManagerHooks()
     ResourceManagement::ResourceDebug::SetSwitch(
         [] { return WeppDebugSettingsData::Instance().IsResourceLogEnabled(); });
     WeppDressStateModel::SetInstanceLookup([] { return WeppRoot::GetInstance<WeppDressStateModel>(); });
-}
-
-void WeppAssetModule::InitSignals()
-{
-    WeppModuleBase::InitSignals();
-    Bind<WeppAssetLoadConfigHolderSignal>();
-    Bind<WeppAssetLoadConfigHolderFinishSignal>();
-    Bind<WeppAssetRequestDressItemHolderSignal>();
-    Bind<WeppAssetRequestDressItemHolderFinishSignal>();
-}
-
-void WeppAssetModule::CleanSignals()
-{
-    Unbind<WeppAssetLoadConfigHolderSignal>();
-    Unbind<WeppAssetLoadConfigHolderFinishSignal>();
-    Unbind<WeppAssetRequestDressItemHolderSignal>();
-    Unbind<WeppAssetRequestDressItemHolderFinishSignal>();
-    WeppModuleBase::CleanSignals();
-}
-
-void WeppAssetModule::InitDatas()
-{
-    WeppModuleBase::InitDatas();
-    Bind<WeppDressStateModel>();
-}
-
-void WeppAssetModule::CleanDatas()
-{
-    Unbind<WeppDressStateModel>();
-    WeppModuleBase::CleanDatas();
-}
-
-void WeppAssetModule::InitObjects()
-{
-    WeppModuleBase::InitObjects();
-    m_AssetControl = WeppLoad::GetOrAddComponent<WeppAssetControl>(GetSceneObject());
-    BindValue<WeppAssetControl>(m_AssetControl.Get());
-}
-
-void WeppAssetModule::CleanObjects()
-{
-    Unbind<WeppAssetControl>();
-    WeppModuleBase::CleanObjects();
 }
 
 } // namespace Quorvane
