@@ -64,8 +64,9 @@ TEST_F(QvPRateUsSocialTest, TheRateUsButtonOpensTheStoreOnlineAndReportsOffline)
         QvPRateUs::Button();
         EXPECT_THAT(LinesStartingWith("QvPRateUs::"), ElementsAre("QvPRateUs::Button:"));
         EXPECT_EQ(AndroidBridge::OpenedUrls().size(), c.opened ? 1u : 0u);
-        if (c.opened)
+        if (c.opened) {
             EXPECT_EQ(AndroidBridge::OpenedUrls()[0], "market://details?id=com.headless.game");
+        }
         const auto reports = VoveSdk::CallsOf("getAnalytics", "logEvent");
         ASSERT_EQ(reports.size(), c.reported ? 1u : 0u);
         EXPECT_EQ(AndroidBridge::Toasts().size(), c.reported ? 1u : 0u);
