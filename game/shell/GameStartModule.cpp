@@ -14,12 +14,12 @@
 #include "game/shell/GameTimeRecord.h"
 #include "game/shell/ProgressModule.h"
 #include "game/shell/WeppStoryDialogManager.h"
+#include "studio/characters/WeppAssetModule.h"
 #include "studio/core/SaveImageCommand.h"
 #include "studio/core/WeppHudFPS.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppModuleContainer.h"
 #include "studio/core/WeppRoot.h"
-#include "studio/characters/WeppAssetModule.h"
 #include "studio/ui/GameNotificationCommand.h"
 
 namespace Game {

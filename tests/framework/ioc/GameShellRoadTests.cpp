@@ -14,9 +14,9 @@
 #include "game/shell/ProgressModule.h"
 #include "game/shell/SimpleSceneSwitcher.h"
 #include "publishing/sdk/AnalyticsService.h"
+#include "studio/characters/WeppAssetModule.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
-#include "studio/characters/WeppAssetModule.h"
 #include "tests/framework/ioc/RoadTest.h"
 
 #include <gmock/gmock.h>

@@ -3,9 +3,9 @@
 
 #include "framework/data/IGameDB.h"
 #include "game/shell/GameRecordStateModel.h"
+#include "studio/characters/WeppAssetModule.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
-#include "studio/characters/WeppAssetModule.h"
 #include "tests/framework/ioc/RoadTest.h"
 
 #include <gmock/gmock.h>

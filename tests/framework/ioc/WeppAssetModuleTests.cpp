@@ -2,12 +2,12 @@
 // composition root, the module's bindings reaching its asset control, and a configuration request
 // through the bound signals.
 
+#include "studio/characters/WeppAssetModule.h"
 #include "studio/core/WeppGlobalData.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/resources/ResourceManager.h"
-#include "studio/characters/WeppAssetModule.h"
 #include "studio/resources/WeppDressState.h"
 #include "tests/framework/ioc/RoadTest.h"
 
