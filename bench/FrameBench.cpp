@@ -37,10 +37,7 @@ constexpr float Frame = 1.0f / 60.0f;
 
 std::unique_ptr<Runtime> MakeRuntime()
 {
-    auto dir = std::filesystem::temp_directory_path() / "frame-bench";
-    std::filesystem::create_directories(dir);
-    auto runtime = std::make_unique<Runtime>(RuntimeOptions{dir / "data", dir / "assets"});
-    Screen::SetResolution(1080, 1920);
+    auto runtime = BenchSupport::MakeScreenRuntime("frame-bench", 1080, 1920);
     RenderSystem::SetScreenRendering(ScreenRendering::EveryFrame);
     return runtime;
 }

@@ -1,6 +1,7 @@
 // Rendering costs beside a plain memory copy of the same number of bytes: a portrait screen of
 // interface images and labels drawn by the software rasterizer, and a full-screen read-back.
 
+#include "bench/MemcpyBaseline.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -31,14 +32,7 @@ constexpr int Width = 1080;
 constexpr int Height = 1920;
 constexpr size_t ScreenBytes = static_cast<size_t>(Width) * Height * 4;
 
-std::unique_ptr<Runtime> MakeRuntime()
-{
-    auto dir = std::filesystem::temp_directory_path() / "render-bench";
-    std::filesystem::create_directories(dir);
-    auto runtime = std::make_unique<Runtime>(RuntimeOptions{dir / "data", dir / "assets"});
-    Screen::SetResolution(Width, Height);
-    return runtime;
-}
+std::unique_ptr<Runtime> MakeRuntime() { return BenchSupport::MakeScreenRuntime("render-bench", Width, Height); }
 
 // 200 images (a sprite on every fourth) and 50 labels on an overlay canvas; answers the images' rects.
 std::vector<RectTransform*> BuildInterface()
@@ -120,16 +114,7 @@ void BM_ReadBackFullScreen(benchmark::State& state)
 }
 BENCHMARK(BM_ReadBackFullScreen)->Unit(benchmark::kMillisecond);
 
-void BM_MemcpyScreenBytes(benchmark::State& state)
-{
-    std::vector<uint8_t> from(ScreenBytes, 7), to(ScreenBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), ScreenBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
-}
+void BM_MemcpyScreenBytes(benchmark::State& state) { Bench::CopyBytesEachIteration(state, ScreenBytes); }
 BENCHMARK(BM_MemcpyScreenBytes)->Unit(benchmark::kMillisecond);
 
 } // namespace

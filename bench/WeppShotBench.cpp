@@ -1,6 +1,8 @@
 // A camera capture through WeppShot (off-screen target, render, read-back into a new texture)
 // beside a plain memory copy of the same bytes.
 
+#include "bench/InterfaceBenchSupport.h"
+#include "bench/MemcpyBaseline.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -23,14 +25,7 @@ constexpr int Width = 1080;
 constexpr int Height = 1920;
 constexpr size_t ScreenBytes = static_cast<size_t>(Width) * Height * 4;
 
-std::unique_ptr<Runtime> MakeRuntime()
-{
-    auto dir = std::filesystem::temp_directory_path() / "shot-bench";
-    std::filesystem::create_directories(dir);
-    auto runtime = std::make_unique<Runtime>(RuntimeOptions{dir / "data", dir / "assets"});
-    Screen::SetResolution(Width, Height);
-    return runtime;
-}
+std::unique_ptr<Runtime> MakeRuntime() { return BenchSupport::MakeScreenRuntime("shot-bench", Width, Height); }
 
 Camera* MakeCamera()
 {
@@ -59,16 +54,7 @@ BENCHMARK(BM_WeppShotCaptureRgb24)->Unit(benchmark::kMillisecond);
 void BM_WeppShotCaptureRgba32(benchmark::State& state) { CaptureCamera(state, TextureFormat::RGBA32); }
 BENCHMARK(BM_WeppShotCaptureRgba32)->Unit(benchmark::kMillisecond);
 
-void BM_MemcpyCameraBytes(benchmark::State& state)
-{
-    std::vector<uint8_t> from(ScreenBytes, 7), to(ScreenBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), ScreenBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
-}
+void BM_MemcpyCameraBytes(benchmark::State& state) { Bench::CopyBytesEachIteration(state, ScreenBytes); }
 BENCHMARK(BM_MemcpyCameraBytes)->Unit(benchmark::kMillisecond);
 
 } // namespace
