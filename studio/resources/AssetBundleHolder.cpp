@@ -151,7 +151,6 @@ ODRLocationHolder::LoadAssetBundleAsync(const std::shared_ptr<AssetBundleHolder>
 {
     const std::string path = GetAssetBundleResourcePath(holder->Name());
     auto request = std::make_shared<AssetBundleODRLoadRequest>(holder, path, _odrTag);
-
     std::weak_ptr<AssetBundleODRLoadRequest> weak = request;
     std::weak_ptr<AssetBundleHolder> weakHolder = holder;
     const std::string className = ClassName();
