@@ -57,6 +57,8 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options))
     s_current = this;
     Time::Reset();
     Debug::ClearLines();
+    // A run starts with every console line let through; the game raises the filter for its own run.
+    Debug::SetFilterLogType(LogType::Log);
     Application::Reset();
     if (!m_options.dataPath.empty())
         Application::SetPersistentDataPath(m_options.dataPath.string());

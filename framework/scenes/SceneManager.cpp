@@ -42,6 +42,10 @@ const Engine::TypeRegistrar<SceneDravikBridge, Engine::Component> s_bridge("Scen
 int SceneModule() { return LoggerModules::SceneManager(); }
 float Real() { return Engine::Time::RealtimeSinceStartup(); }
 std::string Text(float value) { return std::to_string(value); }
+std::string ProgressText(float progress, int done, int total)
+{
+    return "progress is " + Text(progress) + " (" + std::to_string(done) + "/" + std::to_string(total) + ")";
+}
 
 ICoroutineFactory& ApplicationRoutines()
 {
@@ -415,14 +419,15 @@ Engine::Routine SceneLoader::Load(SceneLoader* self)
                                                std::to_string(Engine::Time::FrameCount() - actionFrame) + " frames");
         ++done;
         self->_progress = static_cast<float>(done) / static_cast<float>(total);
-        CoreLogger::LogInfo(SceneModule(), "progress is " + Text(self->_progress) + " (" + std::to_string(done) + "/" +
-                                               std::to_string(total) + ")");
+        CoreLogger::LogInfo(SceneModule(), ProgressText(self->_progress, done, total));
     }
     CoreLogger::LogDebug(SceneModule(), "beginning to proxy-load scene " + self->realScene + ", actions took " +
                                             Text(Real() - start) + " seconds real time, " +
                                             Text(Engine::Time::GameTime() - gameStart) + " seconds game time, " +
                                             std::to_string(Engine::Time::FrameCount() - frameStart) + " frames");
     start = Real();
+    gameStart = Engine::Time::GameTime();
+    frameStart = Engine::Time::FrameCount();
     while (Real() - start < self->minimumTime)
         co_yield nullptr;
     GameApplication* app = GameApplication::Instance();
@@ -443,10 +448,14 @@ Engine::Routine SceneLoader::Load(SceneLoader* self)
     Engine::Ref<SceneLoader> alive(self);
     const std::string scene = self->realScene;
     loader->Start(
-        [alive, handled, scene](TaskEnding ending) {
+        [alive, handled, scene, start, gameStart, frameStart](TaskEnding ending) {
             *handled = true;
             if (ending == TaskEnding::Done)
-                CoreLogger::LogDebug(SceneModule(), "done proxy-loading of scene " + scene);
+                CoreLogger::LogDebug(SceneModule(), "done proxy-loading of scene " + scene + ": took " +
+                                                        Text(Real() - start) + " seconds real-time, " +
+                                                        Text(Engine::Time::GameTime() - gameStart) + " game time, " +
+                                                        std::to_string(Engine::Time::FrameCount() - frameStart) +
+                                                        " frames");
             else
                 CoreLogger::LogError(SceneModule(), "failed to load scene " + scene + "!");
             if (SceneLoader* loaderComponent = alive.Get()) {
@@ -457,7 +466,7 @@ Engine::Routine SceneLoader::Load(SceneLoader* self)
         self->loadTimeout);
     while (!*handled) {
         self->_progress = (loader->Progress() + static_cast<float>(done)) / static_cast<float>(total);
-        CoreLogger::LogDebug(SceneModule(), "progress is " + Text(self->_progress) + "; loading progress is " +
+        CoreLogger::LogDebug(SceneModule(), ProgressText(self->_progress, done, total) + "; loading progress is " +
                                                 Text(loader->Progress()) + "; yielding...");
         co_yield nullptr;
     }

@@ -17,6 +17,7 @@
 #include "framework/core/EngineExtensions.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace Vostrel {
 namespace {
@@ -191,6 +192,9 @@ void GestureController::Update()
                 continue;
             Engine::Vector3 first = touchPositions.front();
             Engine::Vector3 last = touchPositions.back();
+            std::ostringstream positions;
+            positions << "Last touch pos: " << last << " , first touch pos: " << first;
+            Engine::Debug::Log(positions.str());
             if (std::abs(last.x - first.x) > dragThreshold || std::abs(last.y - first.y) > dragThreshold) {
                 Engine::Debug::Log("Gesture Controller : Swipe Detected");
                 ReportSwipe();

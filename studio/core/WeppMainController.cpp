@@ -126,7 +126,9 @@ void WeppMainController::CleanResources()
 void WeppMainController::DeclareInjections(Platform::Ioc::Injections& in)
 {
     WeppModuleContainer::DeclareInjections(in);
-    in(globalRecordModel)(popManager);
+    Vostrel::IModalityManager* modalStack = nullptr;
+    in(globalRecordModel)(modalStack);
+    popManager = dynamic_cast<Vostrel::ModalityManager*>(modalStack);
 }
 
 void WeppMainController::Start()

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "framework/kernel/KernelServices.h"
 #include "framework/scenes/AppModalHandle.h"
+#include "framework/scenes/ModalityManager.h"
 #include "studio/core/WeppIds.h"
 #include "studio/core/WeppModuleContainer.h"
 
@@ -78,8 +79,10 @@ public:
     void InitGlobalModules();
     void CleanGlobalModules();
 
+    // Injected: the record is a bound single instance; the modal stack is the application
+    // object's component, held only when it is the real one (null under the stand-in stack).
     std::shared_ptr<WeppGlobalRecordModel> globalRecordModel;
-    Vostrel::IModalityManager* popManager = nullptr;
+    Engine::Ref<Vostrel::ModalityManager> popManager;
 
     // Set on the template object.
     Engine::Ref<WeppAdsControl> adsControl;

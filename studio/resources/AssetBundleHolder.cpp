@@ -1,11 +1,13 @@
 #include "studio/resources/AssetBundleHolder.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/web/WebRequest.h"
 #include "studio/resources/LocationHolders.h"
 #include "studio/resources/ResourceManager.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Quorvane::ResourceManagement {
 
@@ -15,16 +17,56 @@ std::string Flag(bool value) { return value ? "True" : "False"; }
 
 // ---- location holders and their requests ----
 
-ResourceODRRequest::ResourceODRRequest(std::vector<std::string> tags, bool isVirtual)
+ResourceODRRequest::ResourceODRRequest(std::vector<std::string> tags, bool isVirtual) : m_isVirtual(isVirtual)
 {
     SetError("this platform NOT be supported.");
     Engine::Debug::LogError(ClassName() + "->New: tags [" + (tags.empty() ? std::string() : tags.front()) +
                             "], isVirtual [" + Flag(isVirtual) + "], error [" + Error() + "]");
 }
 
+namespace {
+// Packs the editor has already fetched in this run, by tag.
+std::set<std::string>& DownloadedVirtualTags()
+{
+    static std::set<std::string> tags;
+    return tags;
+}
+} // namespace
+
+std::vector<std::string> ResourceODRLocation::CollectUnDownloadedVirtualTags(const std::vector<std::string>& tags)
+{
+    std::vector<std::string> kept;
+    for (const std::string& tag : tags) {
+        if (DownloadedVirtualTags().count(tag))
+            continue;
+        ResourceDebug::Log("ResourceODRLocation->CollectUnDownloadedVirtualTags: [" + tag + "]");
+        kept.push_back(tag);
+    }
+    return kept;
+}
+
+void ResourceODRLocation::OnVirtualTagsDownloadFinish(const std::vector<std::string>& tags)
+{
+    for (const std::string& tag : tags) {
+        DownloadedVirtualTags().insert(tag);
+        ResourceDebug::Log("ResourceODRLocation->OnVirtualTagsDownloadFinish: [" + tag + "]");
+    }
+}
+
+void ResourceODRLocation::ResetVirtualTags() { DownloadedVirtualTags().clear(); }
+
 std::shared_ptr<ResourceODRRequest> ResourceODRLocation::PreloadAsync(std::vector<std::string> tags)
 {
-    return std::make_shared<ResourceODRRequest>(std::move(tags), false);
+    if (!Engine::Application::IsEditor())
+        return std::make_shared<ResourceODRRequest>(std::move(tags), false);
+    // In the editor the packs are fetched as virtual ones, each tag once per run.
+    tags = CollectUnDownloadedVirtualTags(tags);
+    auto request = std::make_shared<ResourceODRRequest>(tags, true);
+    request->AddOnCompleted([tags](LoadRequest& finished) {
+        if (!finished.HasError() && static_cast<ResourceODRRequest&>(finished).IsVirtual())
+            OnVirtualTagsDownloadFinish(tags);
+    });
+    return request;
 }
 
 LocationODRLoadRequest::LocationODRLoadRequest(LocationHolder* holder, std::string odrTag)
@@ -107,18 +149,18 @@ std::shared_ptr<Engine::AssetBundle> ODRLocationHolder::LoadAssetBundle(AssetBun
 std::shared_ptr<AssetBundleLoadRequest>
 ODRLocationHolder::LoadAssetBundleAsync(const std::shared_ptr<AssetBundleHolder>& holder)
 {
-    auto request =
-        std::make_shared<AssetBundleODRLoadRequest>(holder, GetAssetBundleResourcePath(holder->Name()), _odrTag);
+    const std::string path = GetAssetBundleResourcePath(holder->Name());
+    auto request = std::make_shared<AssetBundleODRLoadRequest>(holder, path, _odrTag);
     std::weak_ptr<AssetBundleODRLoadRequest> weak = request;
     std::weak_ptr<AssetBundleHolder> weakHolder = holder;
     const std::string className = ClassName();
-    request->AddOnCompleted([weak, weakHolder, className](LoadRequest& finished) {
+    request->AddOnCompleted([weak, weakHolder, className, path](LoadRequest& finished) {
         auto self = weak.lock();
         auto bundleHolder = weakHolder.lock();
         const bool same = self && &finished == static_cast<LoadRequest*>(self.get());
         ResourceDebug::Log(className + "->LoadAssetBundleAsync: request finish: name " +
                            (bundleHolder ? bundleHolder->Name() : std::string()) + ", same " + Flag(same) + ", done " +
-                           Flag(finished.IsDone()));
+                           Flag(finished.IsDone()) + ", path " + path);
         if (same && bundleHolder)
             bundleHolder->AddOnUnload([weak] {
                 if (auto request = weak.lock())

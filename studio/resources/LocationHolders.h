@@ -51,10 +51,22 @@ public:
     bool LoadFinish() override { return false; }
     void Abort() override {}
     void Dispose() {}
+    bool IsVirtual() const { return m_isVirtual; }
+
+private:
+    bool m_isVirtual;
 };
 
 namespace ResourceODRLocation {
+// A started request for the packs of the tags. In the editor the tags already fetched in this run
+// are left out and the request is a virtual one; each tag is marked fetched once it succeeds.
 std::shared_ptr<ResourceODRRequest> PreloadAsync(std::vector<std::string> tags);
+// The tags not yet fetched, each logged.
+std::vector<std::string> CollectUnDownloadedVirtualTags(const std::vector<std::string>& tags);
+// Marks the tags fetched, each logged.
+void OnVirtualTagsDownloadFinish(const std::vector<std::string>& tags);
+// Forgets every fetched tag; part of ResourceManager::Reset.
+void ResetVirtualTags();
 } // namespace ResourceODRLocation
 
 class LocationODRLoadRequest final : public LocationLoadRequest {

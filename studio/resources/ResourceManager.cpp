@@ -267,6 +267,7 @@ void ResourceManager::Reset()
     state.locationUnit = std::make_unique<LocationUnit>();
     state.assetBundleUnit = std::make_unique<AssetBundleUnit>();
     state.asyncHelper = nullptr;
+    ResourceODRLocation::ResetVirtualTags();
 }
 
 } // namespace Quorvane::ResourceManagement

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,19 @@ TEST(RuntimeWithoutOne, CurrentLogsAndAnswersADetachedStandIn)
     EXPECT_EQ(SceneManager::SceneCount(), 1);
     EXPECT_EQ(SceneManager::LastLoadedSceneName(), "");
     EXPECT_EQ(SceneObject::Create("orphan"), nullptr) << "objects are still refused";
+}
+
+class RuntimeStartTest : public Testing::EngineTest {};
+
+// A filter raised in one run (the application raises it in a release build) is not left behind
+// for the next one.
+TEST_F(RuntimeStartTest, LetsEveryConsoleLineThroughAgain)
+{
+    Debug::SetFilterLogType(LogType::Warning);
+    Restart();
+    EXPECT_EQ(Debug::FilterLogType(), LogType::Log);
+    Debug::Log("plain line");
+    EXPECT_TRUE(Log().Contains(LogType::Log, "plain line"));
 }
 
 } // namespace

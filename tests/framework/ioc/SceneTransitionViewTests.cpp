@@ -1,10 +1,12 @@
 // A scene switch of the running game runs behind the loading screen of its default template.
 
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "studio/core/WeppMainController.h"
+#include "studio/core/WeppPublishing.h"
 #include "studio/core/WeppSceneSwitch.h"
 #include "studio/core/WeppStartModule.h"
 #include "studio/ui/GameSceneTransiotion.h"
@@ -15,6 +17,23 @@
 using namespace Quorvane;
 
 namespace {
+
+// Reports an interstitial shown at once and done only once released.
+class HeldAds : public WeppAdsControl {
+public:
+    bool release = false;
+    int64_t shownFrame = -1;
+    Engine::Routine ShowInterstitial(Callback onShown, Callback onDone) override
+    {
+        shownFrame = Engine::Time::FrameCount();
+        if (onShown)
+            onShown();
+        while (!release)
+            co_yield nullptr;
+        if (onDone)
+            onDone();
+    }
+};
 
 class SceneTransitionViewTest : public Testing::RoadTest {
 protected:
@@ -28,17 +47,24 @@ protected:
         Step(2);
         ASSERT_NE(WeppMainController::Instance(), nullptr);
     }
+    // Starts a switch to the scene and answers its loading screen a frame later (null without one).
+    GameSceneTransiotion* Enter(Game::WeppSceneID id)
+    {
+        WeppMainController::EnterScene(id);
+        WeppSceneSwitchControl* control = WeppMainController::SceneSwitchControl();
+        if (!control)
+            return nullptr;
+        Step();
+        return control->GetSceneObject()->GetComponentInChildren<GameSceneTransiotion>();
+    }
 };
 
 TEST_F(SceneTransitionViewTest, TheSwitchToTheMapRunsBehindTheLoadingScreen)
 {
     StartStudio();
-    WeppMainController::EnterScene(Game::WeppSceneID::Map);
-    WeppSceneSwitchControl* control = WeppMainController::SceneSwitchControl();
-    ASSERT_NE(control, nullptr);
-    Step();
-    auto* view = control->GetSceneObject()->GetComponentInChildren<GameSceneTransiotion>();
+    GameSceneTransiotion* view = Enter(Game::WeppSceneID::Map);
     ASSERT_NE(view, nullptr) << "the template carries the loading screen";
+    WeppSceneSwitchControl* control = WeppMainController::SceneSwitchControl();
     ASSERT_TRUE(view->m_FillImage && view->loadingSpot && view->loadingAni);
     EXPECT_EQ(control->GetTransform().GetChild(0), &view->GetTransform());
 
@@ -78,6 +104,43 @@ TEST_F(SceneTransitionViewTest, TheSwitchToTheMapRunsBehindTheLoadingScreen)
     Step();
     EXPECT_TRUE(WeppMainController::Instance()->TouchEnable());
     EXPECT_EQ(Runtime().ActiveScene()->Name(), "Map");
+}
+
+TEST_F(SceneTransitionViewTest, AShownInterstitialHoldsTheUncoveringHalfASecondAndTheEndUntilItIsDone)
+{
+    StartStudio();
+    WeppMainController* controller = WeppMainController::Instance();
+    auto* ads = controller->GetSceneObject()->AddComponent<HeldAds>();
+    controller->adsControl = ads;
+    WeppMainController::EnterScene(Game::WeppSceneID::Map);
+    for (int i = 0; i < 600 && WeppMainController::SceneSwitchControl(); ++i)
+        Step();
+    ASSERT_EQ(WeppMainController::SceneSwitchControl(), nullptr);
+    ASSERT_EQ(ads->shownFrame, -1) << "leaving the cover page shows none";
+    Step();
+
+    GameSceneTransiotion* view = Enter(Game::WeppSceneID::CoverPage);
+    ASSERT_NE(view, nullptr);
+    WeppSceneSwitchControl* control = WeppMainController::SceneSwitchControl();
+    for (int i = 0; i < 600 && ads->shownFrame < 0; ++i)
+        Step();
+    ASSERT_GE(ads->shownFrame, 0);
+    EXPECT_FLOAT_EQ(view->m_FillImage->FillAmount(), GameSceneTransiotion::CoverFill);
+    int frames = 0;
+    for (; frames < 120 && view->m_FillImage->FillAmount() <= GameSceneTransiotion::CoverFill; ++frames)
+        Step();
+    // Half a second at 60 frames a second, give or take the frame the bar first moves in.
+    EXPECT_GE(frames, 30);
+    EXPECT_LE(frames, 32);
+
+    Step(60 * 3);
+    EXPECT_FLOAT_EQ(view->m_FillImage->FillAmount(), 1);
+    EXPECT_EQ(WeppMainController::SceneSwitchControl(), control) << "the switch ends only once the ad is done";
+    EXPECT_FALSE(controller->TouchEnable());
+    ads->release = true;
+    Step(3);
+    EXPECT_EQ(WeppMainController::SceneSwitchControl(), nullptr);
+    EXPECT_TRUE(controller->TouchEnable());
 }
 
 } // namespace

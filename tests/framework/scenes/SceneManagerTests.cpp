@@ -21,6 +21,24 @@ public:
     void Finish() { _done = true; }
 };
 
+// A load action that runs for two frames.
+class TwoFrameLoadAction : public Engine::Component, public ISceneLoadAction {
+public:
+    RoutineFactory Action() override
+    {
+        return [] { return TwoFrames(); };
+    }
+    float Progress() const override { return 0; }
+    std::string ActionName() const override { return "two frames"; }
+
+private:
+    static Engine::Routine TwoFrames()
+    {
+        co_yield nullptr;
+        co_yield nullptr;
+    }
+};
+
 class SceneManagerTest : public Testing::ScenesTest {
 protected:
     void SetUp() override
@@ -140,6 +158,27 @@ TEST_F(SceneManagerTest, AnAdditiveLoadIsReleasedAfterTheWatermarkAndRemovesItsR
     EXPECT_NE(Engine::SceneManager::GetSceneByName("Map"), nullptr);
     EXPECT_NE(Engine::SceneObject::Find("Old Scene"), nullptr);
     EXPECT_FALSE(removal);
+}
+
+TEST_F(SceneManagerTest, AProxyLoadReportsItsProgressAndWhatTheLoadTook)
+{
+    CoreLogger::SetThreshold("SceneManager", CoreLogger::Severity::Trace);
+    Engine::SceneObject* object = Engine::SceneObject::Create("Loader");
+    object->AddComponent<TwoFrameLoadAction>();
+    auto* loader = object->AddComponent<SceneLoader>();
+    loader->realScene = "Map";
+    Step(200);
+    EXPECT_EQ(loader->Progress(), 1.0f);
+    EXPECT_THAT(logger.lines, testing::Contains("info|SceneManager|progress is 0.500000 (1/2)"));
+    const auto waiting = logger.Matching("debug|SceneManager|progress is ");
+    ASSERT_FALSE(waiting.empty());
+    EXPECT_THAT(
+        waiting,
+        testing::Each(testing::MatchesRegex(
+            R"(debug\|SceneManager\|progress is [0-9.]+ \(1/2\); loading progress is [0-9.]+; yielding\.\.\.)")));
+    EXPECT_THAT(logger.Matching("debug|SceneManager|done proxy-loading of scene Map"),
+                testing::ElementsAre(testing::MatchesRegex(
+                    R"(.*Map: took [0-9.]+ seconds real-time, [0-9.]+ game time, [0-9]+ frames)")));
 }
 
 TEST_F(SceneManagerTest, TheControllerGatesItsStartOnEveryEntry)

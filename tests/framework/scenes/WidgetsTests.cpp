@@ -1,3 +1,5 @@
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Graphic.h"
@@ -6,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "framework/scenes/Widgets.h"
 #include "tests/framework/core/FrameworkTest.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -33,6 +37,26 @@ TEST_F(WidgetsTest, APressReportsAtMostOneSwipeAndOnlyPastTheThreshold)
         gestures->OnTouchEnd({});
         EXPECT_EQ(swipes, c.expected);
     }
+}
+
+TEST_F(WidgetsTest, AnEndedTouchOnAPhoneComparesTheFirstAndLastRecordedPositions)
+{
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    auto* gestures = Engine::SceneObject::Create("Gestures")->AddComponent<GestureController>();
+    int swipes = 0;
+    gestures->OnSwipeEvent().Subscribe([&] { ++swipes; });
+    Step();
+    Engine::InputDriver::Tap({5, 5});
+    Step(3);
+    EXPECT_EQ(swipes, 0) << "nothing recorded, nothing compared";
+    EXPECT_FALSE(Log().ContainsAny("Last touch pos"));
+
+    gestures->touchPositions = {{0, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}};
+    Engine::InputDriver::Tap({5, 5});
+    Step(3);
+    EXPECT_EQ(swipes, 1);
+    EXPECT_THAT(Log().Messages(Engine::LogType::Log),
+                testing::Contains("Last touch pos: (1, 0, 0) , first touch pos: (0, 0, 0)"));
 }
 
 TEST_F(WidgetsTest, TheSceneCameraStandsAlongTheBackgroundsRotatedNormal)

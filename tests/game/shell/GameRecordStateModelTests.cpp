@@ -8,9 +8,130 @@
 
 using namespace Game;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
 namespace {
+
+// Every member of the stored row, in the order it is written.
+const char* const RecordMembers[] = {
+    "appVersion",
+    "totalTime",
+    "totalSessionNum",
+    "firstRateUsByDance",
+    "showTimes",
+    "finishedPhotoGestureTips",
+    "firstMainEndRateUsUsed",
+    "dailyTime",
+    "firstMsgShowed",
+    "firstMsgTwoNextShowed",
+    "dailyInvitationShoed",
+    "firstEnterScenes",
+    "firstChooseCharater",
+    "firstChooseCountry",
+    "isHasHat",
+    "curSceneId",
+    "stringKeyValueDic",
+    "intKeyValueDic",
+    "floatKeyValueDic",
+    "boolKeyValueDic",
+    "durationTime",
+    "scene_entry_count",
+    "homeGiftOpened",
+    "homeGiftUsed",
+    "homeGiftRemoved",
+    "flowStep",
+    "showCompleteTimes",
+    "m_missionID",
+    "m_curStepId",
+    "m_curEventId",
+    "m_doNotification",
+    "m_hintBattle",
+    "m_hintDU",
+    "m_hintMap",
+    "m_hintMap1",
+    "m_lastContestWin",
+    "m_needPlayBattle4FTUE",
+    "m_skipFTUE",
+    "m_ftueSceneID",
+    "curSelectFinger",
+    "dressupAchievementsList",
+    "leagueAchievementsList",
+    "contryCode",
+    "currentStar",
+    "maxStar",
+    "characterFans",
+    "lastCharacterFans",
+    "characterLastIndex",
+    "countryScore",
+    "countryLastIndex",
+    "changeRankForDance",
+    "girlFans",
+    "boyFans",
+    "skiIndex",
+    "skipolesIndex",
+    "isHasSki",
+    "isHasSkipoles",
+    "skiUiStatusIndex",
+    "skipolesUiStatusIndex",
+    "curHairId",
+    "curHatId",
+    "cur_EarmuffsId",
+    "playerCountry",
+    "isHaveSelectedCountry",
+    "isHaveSelectedCountry_2",
+    "makeupComplete",
+    "dressupComplete",
+    "equipmentComplete",
+    "styleLevel",
+    "styleProgress",
+    "fitnessLevel",
+    "fitnessProgress",
+    "danceLevel",
+    "danceProgress",
+    "missionDatas",
+    "curMissionId",
+    "CupidLevelUpDatas",
+    "roleNameDic",
+    "contestWinCount",
+    "contestLoseCount",
+    "m_gymLevel",
+    "bounsItemList",
+    "bounsCount",
+    "m_cupidLevel",
+    "m_cupidExp",
+    "m_preExp",
+    "m_preLevel",
+    "m_preLevelUp",
+    "m_gainCupidDressList",
+    "m_gainCupidRvDressList",
+    "m_curLevelGiftIds",
+    "m_timeBounsGiftIds",
+    "m_newItemIdsList",
+    "m_unlockAllItem",
+    "m_giftCount",
+    "m_timeBoxMaxCount",
+    "m_curBoxTime",
+    "m_showRateUs",
+    "m_createMissionCount",
+    "m_timeBounsGift",
+    "m_recordRvItemId",
+    "m_lastKissFail",
+    "isFirstTaskComplete",
+    "isSecondTaskComplete",
+    "isThirdTaskComplete",
+    "isFourthTaskComplete",
+    "isLevelUpTipComplete",
+    "isCupidDressTipComplete",
+    "isFirstOpenSubTask",
+    "freeSkiRecord",
+    "powerNumber",
+    "DateGameFinishTimes",
+    "FirstEnterGameDateTimeTicker",
+    "dateEnterTime",
+    "giftRvGiftOpenTimes",
+    "permissionRequestFlag",
+};
 
 class GameRecordStateModelTest : public Testing::EconomyTest {
 protected:
@@ -69,14 +190,7 @@ TEST_F(GameRecordStateModelTest, TheRowHoldsEveryMemberInOrderWithItsStoredForm)
     std::vector<std::string> names;
     for (auto it = stored.begin(); it != stored.end(); ++it)
         names.push_back(it.key());
-    ASSERT_EQ(names.size(), 116u);
-    EXPECT_THAT(std::vector<std::string>(names.begin(), names.begin() + 4),
-                ElementsAre("appVersion", "totalTime", "totalSessionNum", "firstRateUsByDance"));
-    EXPECT_EQ(names[15], "curSceneId");
-    EXPECT_EQ(names[74], "missionDatas");
-    EXPECT_EQ(names[76], "CupidLevelUpDatas");
-    EXPECT_THAT(std::vector<std::string>(names.end() - 3, names.end()),
-                ElementsAre("dateEnterTime", "giftRvGiftOpenTimes", "permissionRequestFlag"));
+    EXPECT_THAT(names, ElementsAreArray(RecordMembers));
 
     const std::string text = StoredState("GameRecordState");
     for (const char* member :

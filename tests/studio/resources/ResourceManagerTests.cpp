@@ -1,5 +1,6 @@
 // The resource configuration, load requests and holders, bundle reference counts and the facade.
 
+#include "engine/core/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "tests/studio/resources/ResourceTestSupport.h"
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <thread>
 
 using namespace Quorvane::ResourceManagement;
@@ -248,6 +250,44 @@ TEST_F(BundleCountTest, AServerBundleIsNeverLoadedAtOnce)
     ASSERT_NE(holder, nullptr);
     EXPECT_FALSE(holder->IsLoaded());
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "AssetBundleHolder->Load: synchronous load is NOT supported. "));
+}
+
+// Packs are not delivered here, so an on-demand bundle request ends with the pack's error; its
+// listener names the resource path it would have read.
+TEST_F(ResourceManagerTest, AnOnDemandBundleRequestEndsWithThePacksErrorAndNamesItsPath)
+{
+    auto location = std::make_shared<ODRLocationHolder>("pack");
+    auto holder = std::make_shared<AssetBundleHolder>("hats", std::nullopt, location);
+    auto request = location->LoadAssetBundleAsync(holder);
+    Drive(request);
+    EXPECT_EQ(request->Error(), "this platform NOT be supported.");
+    EXPECT_THAT(Log().Messages(Engine::LogType::Error),
+                testing::Contains(
+                    "ODRLocationHolder->LoadAssetBundleAsync: request finish: name hats, same True, done True, path "
+                    "res://hats"));
+}
+
+TEST_F(ResourceManagerTest, TheEditorAsksForEachPackUntilItHasBeenFetched)
+{
+    const std::string collected = "ResourceODRLocation->CollectUnDownloadedVirtualTags: [pack]";
+    auto count = [this](const std::string& line) {
+        auto lines = Log().Messages(Engine::LogType::Error);
+        return std::count(lines.begin(), lines.end(), line);
+    };
+    Drive(ResourceODRLocation::PreloadAsync({"pack"}));
+    EXPECT_EQ(count(collected), 0) << "outside the editor the tags pass unchanged";
+
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
+    Drive(ResourceODRLocation::PreloadAsync({"pack"}));
+    Drive(ResourceODRLocation::PreloadAsync({"pack"}));
+    EXPECT_EQ(count(collected), 2) << "a failed fetch leaves the tag to ask for again";
+    EXPECT_FALSE(Log().ContainsAny("OnVirtualTagsDownloadFinish"));
+
+    ResourceODRLocation::OnVirtualTagsDownloadFinish({"pack"});
+    EXPECT_EQ(count("ResourceODRLocation->OnVirtualTagsDownloadFinish: [pack]"), 1);
+    Drive(ResourceODRLocation::PreloadAsync({"pack", "other"}));
+    EXPECT_EQ(count(collected), 2);
+    EXPECT_EQ(count("ResourceODRLocation->CollectUnDownloadedVirtualTags: [other]"), 1);
 }
 
 TEST_F(BundleCountTest, AssetsComeFromTheirLoadedBundleByFileNameOnly)
