@@ -100,8 +100,7 @@ std::string Lines(const std::vector<std::string>& lines)
 TEST(Layering, EveryLeafIncludesOnlyHeadersOfItsLinkClosure)
 {
     const LeafTable table = ReadLeafTable(HOUSE_LEAF_TABLE);
-    ASSERT_TRUE(table.contains("engine/core") && table.contains("framework/ioc"))
-        << "no leaf table at " HOUSE_LEAF_TABLE;
+    ASSERT_TRUE(table.contains("engine/core") && table.contains("app/compose")) << "no leaf table at " HOUSE_LEAF_TABLE;
     for (const auto& [folder, closure] : table) {
         EXPECT_TRUE(fs::is_directory(fs::path(HOUSE_SOURCE_DIR) / folder) || !closure.contains(folder))
             << folder << " is declared but missing";

@@ -1,0 +1,83 @@
+// A scene switch of the running game runs behind the loading screen of its default template.
+
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "studio/core/WeppMainController.h"
+#include "studio/core/WeppSceneSwitch.h"
+#include "studio/core/WeppStartModule.h"
+#include "studio/ui/GameSceneTransiotion.h"
+#include "tests/app/compose/RoadTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Quorvane;
+
+namespace {
+
+class SceneTransitionViewTest : public Testing::RoadTest {
+protected:
+    void StartStudio()
+    {
+        ASSERT_TRUE(RunStartUp());
+        for (int i = 0; i < 30 && !(WeppMainController::Instance() && WeppMainController::Instance()->StartModule() &&
+                                    WeppMainController::Instance()->StartModule()->CurrSceneModule());
+             ++i)
+            Step();
+        Step(2);
+        ASSERT_NE(WeppMainController::Instance(), nullptr);
+    }
+};
+
+TEST_F(SceneTransitionViewTest, TheSwitchToTheMapRunsBehindTheLoadingScreen)
+{
+    StartStudio();
+    WeppMainController::EnterScene(Game::WeppSceneID::Map);
+    WeppSceneSwitchControl* control = WeppMainController::SceneSwitchControl();
+    ASSERT_NE(control, nullptr);
+    Step();
+    auto* view = control->GetSceneObject()->GetComponentInChildren<GameSceneTransiotion>();
+    ASSERT_NE(view, nullptr) << "the template carries the loading screen";
+    ASSERT_TRUE(view->m_FillImage && view->loadingSpot && view->loadingAni);
+    EXPECT_EQ(control->GetTransform().GetChild(0), &view->GetTransform());
+
+    Step(58); // a second after the tap the screen is covered, the bar still empty
+    EXPECT_FLOAT_EQ(view->m_FillImage->FillAmount(), 0);
+    EXPECT_FALSE(WeppMainController::Instance()->TouchEnable());
+    Step(32);
+    EXPECT_NEAR(view->m_FillImage->FillAmount(), 0.3f, 1e-4f);
+
+    // The screen shows the loading panel, with the bar filled on its left.
+    auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(shot, nullptr);
+    auto at = [&](float x, float y) {
+        return shot->GetPixel(static_cast<int>(x * static_cast<float>(Engine::Screen::Width())),
+                              static_cast<int>(y * static_cast<float>(Engine::Screen::Height())));
+    };
+    const Engine::Color panel = at(0.5f, 0.6f);
+    const Engine::Color filled = at(0.2f, 0.2f);
+    const Engine::Color empty = at(0.7f, 0.2f);
+    EXPECT_NEAR(panel.r, 0.96f, 0.02f);
+    EXPECT_NEAR(panel.g, 0.62f, 0.02f);
+    EXPECT_NEAR(filled.g, 0.86f, 0.02f);
+    EXPECT_NEAR(empty.g, 0.12f, 0.02f);
+
+    bool clipPlayed = false;
+    float lastFill = 0;
+    for (int i = 0; i < 400 && WeppMainController::SceneSwitchControl(); ++i) {
+        Step();
+        if (WeppMainController::SceneSwitchControl()) {
+            clipPlayed = clipPlayed || view->loadingAni->IsPlaying("loadingAni");
+            lastFill = view->m_FillImage->FillAmount();
+        }
+    }
+    EXPECT_EQ(WeppMainController::SceneSwitchControl(), nullptr);
+    EXPECT_TRUE(clipPlayed);
+    EXPECT_NEAR(lastFill, 1.0f, 1e-4f);
+    Step();
+    EXPECT_TRUE(WeppMainController::Instance()->TouchEnable());
+    EXPECT_EQ(Runtime().ActiveScene()->Name(), "Map");
+}
+
+} // namespace
