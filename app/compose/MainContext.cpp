@@ -4,6 +4,7 @@
 #include "app/compose/LifeCycleCommands.h"
 #include "app/compose/MirlConfigModel.h"
 #include "app/compose/SceneManagerEvents.h"
+#include "app/compose/SdkBackKeyBridge.h"
 #include "app/compose/ShopCommands.h"
 #include "app/compose/StartCommands.h"
 #include "engine/core/Debug.h"
@@ -245,6 +246,8 @@ void MainContext::BindPublishingInterface()
     injection.Bind<LocationShownSignal>().ToSingleton().CrossContext();
     injection.Bind<LocationClosedSignal>().ToSingleton().CrossContext();
     injection.Bind<IPopupHandle>().To<PopupHandle>().CrossContext();
+    // The back-button service offers each press to the SDK's core services first.
+    injection.Bind<ISdkBackKey>().To<SdkBackKeyBridge>().CrossContext();
 }
 
 } // namespace Vostrel

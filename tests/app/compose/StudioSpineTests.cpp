@@ -2,6 +2,7 @@
 // global record's counters, scene switches through "Empty", the back key, stored sound mutes and
 // the studio button, and bindings to a class named at run time.
 
+#include "app/compose/SdkBackKeyBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -269,11 +270,16 @@ TEST_F(StudioSpineTest, TheBackKeyGoesToTheSdkFirstThenTheNewestListener)
     service->AddListener(&upper);
     service->AddListener(&upper);
 
-    // The SDK's null services (the start-up's) never take a press.
-    ASSERT_NE(service->voveCoreServices, nullptr);
-    EXPECT_FALSE(service->voveCoreServices->OnBackPressed());
+    // The root binds the back key to the SDK's core services: the null ones (the start-up's),
+    // which never take a press.
+    auto* bound = dynamic_cast<Vostrel::SdkBackKeyBridge*>(service->sdkBackKey.get());
+    ASSERT_NE(bound, nullptr);
+    ASSERT_NE(bound->voveCoreServices, nullptr);
+    EXPECT_FALSE(service->sdkBackKey->OnBackPressed());
     auto sdk = std::make_shared<TakingSdk>();
-    service->voveCoreServices = sdk;
+    auto bridge = std::make_shared<Vostrel::SdkBackKeyBridge>();
+    bridge->voveCoreServices = sdk;
+    service->sdkBackKey = bridge;
     Engine::InputDriver::KeyPress(Engine::KeyCode::Escape);
     Step(3);
     EXPECT_TRUE(calls.empty());
