@@ -4,6 +4,7 @@
 // warnings, errors and the start-up's milestones as they come, whatever the build's log filter;
 // --verbose shows every line. The exit code is non-zero when the start-up failed.
 
+#include "app/compose/Composition.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/data/GameDB.h"
 #include "framework/data/IGameDB.h"
-#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
 #include "studio/resources/ResourceManager.h"

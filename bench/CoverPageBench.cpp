@@ -3,6 +3,7 @@
 // and wall time). The start-up reads the shipped database and the resource package built beside
 // the game; the console is silenced, so the figures are the game's own work.
 
+#include "app/compose/Composition.h"
 #include "bench/MemcpyBaseline.h"
 #include "engine/core/Debug.h"
 #include "engine/render/RenderSystem.h"
@@ -14,7 +15,6 @@
 #include "framework/core/CoreLogger.h"
 #include "framework/data/GameDB.h"
 #include "framework/data/GameDbBuilder.h"
-#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/MirlSettingsData.h"
 #include "game/shell/GameAssetPreInit.h"

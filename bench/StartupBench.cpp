@@ -4,13 +4,13 @@
 // console is silenced, so the figure is the start-up's own work. Reported per iteration: the
 // wall time, and the frames the start-up took ("frames").
 
+#include "app/compose/Composition.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/CoreLogger.h"
 #include "framework/data/GameDB.h"
 #include "framework/data/GameDbBuilder.h"
-#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/MirlSettingsData.h"
 #include "game/shell/GameAssetPreInit.h"

@@ -2,13 +2,13 @@
 // key-value store written into the row, then the row saved) beside a plain state-model save of
 // that row with one field changed. One start-up on a fresh data folder serves every benchmark; the console is silenced.
 
+#include "app/compose/Composition.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/CoreLogger.h"
 #include "framework/data/GameDB.h"
 #include "framework/data/GameDbBuilder.h"
-#include "framework/ioc/Composition.h"
 #include "framework/kernel/GameApplication.h"
 #include "studio/core/WeppGlobalRecordModel.h"
 #include "studio/core/WeppMainController.h"

@@ -8,7 +8,7 @@ function(house_header_check target)
          "${PROJECT_SOURCE_DIR}/engine/*.h" "${PROJECT_SOURCE_DIR}/platform/*.h"
          "${PROJECT_SOURCE_DIR}/framework/*.h" "${PROJECT_SOURCE_DIR}/studio/*.h"
          "${PROJECT_SOURCE_DIR}/game/*.h" "${PROJECT_SOURCE_DIR}/publishing/*.h"
-         "${PROJECT_SOURCE_DIR}/online/*.h" "${PROJECT_SOURCE_DIR}/tests/*.h" "${PROJECT_SOURCE_DIR}/bench/*.h")
+         "${PROJECT_SOURCE_DIR}/online/*.h" "${PROJECT_SOURCE_DIR}/app/*.h" "${PROJECT_SOURCE_DIR}/tests/*.h" "${PROJECT_SOURCE_DIR}/bench/*.h")
     set(flags -std=c++${CMAKE_CXX_STANDARD} -Wall -Wextra -Wpedantic -I${PROJECT_SOURCE_DIR} ${STB_CFLAGS}
               ${HTTPLIB_CFLAGS} -DHOUSE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set(dir "${CMAKE_BINARY_DIR}/header_check")

@@ -10,7 +10,7 @@ namespace Vostrel {
 void BackButtonService::DeclareInjections(Platform::Ioc::Injections& in)
 {
     MainView::DeclareInjections(in);
-    in(voveCoreServices);
+    in(sdkBackKey);
 }
 
 void BackButtonService::AddListener(IBackButtonListener* listener)
@@ -44,7 +44,7 @@ void BackButtonService::Update()
 
 void BackButtonService::HandleBackPress()
 {
-    if (voveCoreServices && voveCoreServices->OnBackPressed())
+    if (sdkBackKey && sdkBackKey->OnBackPressed())
         return;
     std::erase_if(m_listeners, [](const Entry& entry) { return !entry.Alive(); });
     const std::vector<Entry> walk = m_listeners;

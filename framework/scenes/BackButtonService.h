@@ -5,14 +5,14 @@
 // most recently added down, until one takes it. The service never runs the default action by
 // itself: the listener at the bottom of the stack does. The start chain adds the service to the
 // "GameRoot" object and binds it in the root context; as a view of the root context it receives
-// the SDK's core services.
+// the SDK's back key.
 //
 // Listeners that are engine objects are held by handle: a destroyed one is dropped when a press
 // meets it.
 
 #include "framework/kernel/GameView.h"
 #include "framework/kernel/KernelServices.h"
-#include "publishing/sdk/VoveCoreServices.h"
+#include "framework/scenes/SdkBackKey.h"
 
 #include <memory>
 #include <vector>
@@ -46,8 +46,8 @@ public:
 
     void Update() override;
 
-    // The publisher SDK's core services; without them the SDK never consumes a press.
-    std::shared_ptr<Publishing::IVoveCoreServices> voveCoreServices;
+    // The publisher SDK's back key; without it the SDK never consumes a press.
+    std::shared_ptr<ISdkBackKey> sdkBackKey;
 
 private:
     struct Entry {

@@ -9,8 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "framework/kernel/GameView.h"
-#include "game/shell/GameRoleDB.h"
-#include "game/shell/RoleUtils.h"
+#include "game/shell/data/GameRoleDB.h"
+#include "game/shell/roles/RoleUtils.h"
 
 #include <deque>
 #include <functional>

@@ -9,8 +9,8 @@
 
 #include "engine/core/Math.h"
 #include "framework/kernel/KernelServices.h"
-#include "game/shell/GameRecordStateModel.h"
 #include "game/shell/GameStartModule.h"
+#include "game/shell/data/GameRecordStateModel.h"
 #include "platform/ioc/Signal.h"
 #include "studio/ui/WeppLockableStateControl.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/shell/GameMissionControl.h"
-#include "game/shell/GameRecordStateModel.h"
+#include "game/map/missions/GameMissionControl.h"
+#include "game/shell/data/GameRecordStateModel.h"
 #include "publishing/sdk/AnalyticsService.h"
 #include "publishing/sdk/WeppGcGpgsService.h"
 

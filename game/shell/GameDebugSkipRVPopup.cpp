@@ -2,7 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "framework/scenes/AppModalView.h"
-#include "game/shell/GameGlobalData.h"
+#include "game/shell/data/GameGlobalData.h"
 
 namespace Game {
 namespace {

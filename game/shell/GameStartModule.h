@@ -4,7 +4,7 @@
 // its global data, its scene controller base and its audio-id table.
 
 #include "game/shell/GameGenericSceneBase.h"
-#include "game/shell/GameGlobalData.h"
+#include "game/shell/data/GameGlobalData.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppGlobalData.h"
 #include "studio/core/WeppStartModule.h"

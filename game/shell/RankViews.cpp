@@ -3,8 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/GameGlobalData.h"
-#include "game/shell/GameRecordStateModel.h"
+#include "game/shell/data/GameGlobalData.h"
+#include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppLoad.h"
 
 namespace Game {

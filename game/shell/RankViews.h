@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/kernel/GameView.h"
 #include "game/shell/GameCountryScore.h"
-#include "game/shell/RankCharacterData.h"
+#include "game/shell/data/RankCharacterData.h"
 #include "studio/ui/WeppUINormalButton.h"
 
 #include <cstdint>

@@ -7,8 +7,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "game/shell/GameCreateRoleTool.h"
-#include "tests/game/shell/CharacterTestSupport.h"
+#include "game/shell/data/GameCreateRoleTool.h"
+#include "tests/game/shell/data/CharacterTestSupport.h"
 
 #include <gmock/gmock.h>
 

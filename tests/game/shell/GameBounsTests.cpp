@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameDebugSkipRVPopup.h"
-#include "game/shell/GameRecordStateModel.h"
+#include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppLoad.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,9 +1,9 @@
 // The scene base's characters from a small dress configuration: the mission's main character set
 // up once per character object, its shadow, the cleaning back to the origin, and the cupid.
 
+#include "game/map/missions/GameMissionControl.h"
 #include "game/shell/GameGenericSceneBase.h"
-#include "game/shell/GameGlobalData.h"
-#include "game/shell/GameMissionControl.h"
+#include "game/shell/data/GameGlobalData.h"
 #include "studio/characters/WeppRoleShadow.h"
 #include "tests/studio/characters/RoleTestSupport.h"
 

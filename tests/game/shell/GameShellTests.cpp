@@ -2,8 +2,8 @@
 // completion over a scripted mission control.
 
 #include "engine/scene/SceneObject.h"
+#include "game/map/missions/GameMissionControl.h"
 #include "game/shell/GameGenericSceneBase.h"
-#include "game/shell/GameMissionControl.h"
 #include "game/shell/GameStartModule.h"
 #include "game/shell/ProgressModule.h"
 #include "tests/support/EngineTest.h"

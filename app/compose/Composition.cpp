@@ -1,0 +1,56 @@
+#include "app/compose/Composition.h"
+
+#include "app/compose/LifeCycleCommands.h"
+#include "app/compose/MainContext.h"
+#include "game/dating/levels/DateGameZelSynchronize.h"
+#include "game/dating/scene/DateGameSceneManagers.h"
+#include "game/dressup/cupid/CupidLevelControl.h"
+#include "game/map/missions/MissionController.h"
+#include "game/salons/data/HairColorData.h"
+#include "game/shell/GameContext.h"
+#include "game/shell/GameCoverSceneManage.h"
+#include "game/shell/GameStartModule.h"
+#include "publishing/sdk/OptionalServices.h"
+#include "studio/core/WeppPublishing.h"
+#include "studio/resources/ResourceManagerHooks.h"
+
+namespace Vostrel::Composition {
+namespace {
+
+// In the game, the first scene load's session start waits until play has started, as every other
+// session start does: the root context's binding gives way to one in the game context. The game
+// context cannot name the first-scene command itself, so the composition root rebinds it.
+void BindGameSessionStart(Platform::Ioc::Context& game)
+{
+    if (Platform::Ioc::Context* root = Platform::Ioc::Context::FirstContext(); root && root != &game)
+        root->GetCommandBinder().Unbind<FirstSceneLoadedSignal>();
+    game.GetCommandBinder()
+        .Bind<FirstSceneLoadedSignal>()
+        .To<FirstSceneLoadedCommand>()
+        .To<Quorvane::WeppSessionStartCommand>()
+        .Once();
+}
+
+} // namespace
+
+void Register()
+{
+    BaseContext::RegisterFactory("MainContext",
+                                 [](Engine::Component& view) { return std::make_unique<MainContext>(view); });
+    BaseContext::RegisterFactory("GameContext", [](Engine::Component& view) {
+        auto context = std::make_unique<Game::GameContext>(view);
+        BindGameSessionStart(*context);
+        return context;
+    });
+    Publishing::RegisterOptionalServices();
+    Quorvane::InstallResourceManagerHooks();
+    Game::HairColorData::InstallHairColorSource();
+    // The scenes' finished tasks reach the map's missions, whose records earn the cupid level.
+    Game::IGameMissionControl::Install(std::make_shared<Game::MissionControllerControl>());
+    Game::ICupidExperience::Install(std::make_shared<Game::CupidLevelExperience>());
+    // The game start module's data step ends with the dating level table.
+    Game::GameStartModule::SetUpperDataStep([] { Game::DateGameZelSynchronize::Instance().Init(); });
+    Game::GameCoverSceneManage::SetDebugLevelPopup([] { Game::MissionDifficultTestPopup::Show(); });
+}
+
+} // namespace Vostrel::Composition

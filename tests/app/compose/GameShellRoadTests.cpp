@@ -1,0 +1,239 @@
+// The game shell on the whole start-up road: what the game start module binds and starts, the
+// cover page's first-run record and level report, the introduction skip from the debug level popup, a full gold bar
+// completing the scene's task, and the bonus counter.
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "game/dating/scene/DateGameSceneManagers.h"
+#include "game/dating/scene/DateGameToolKit.h"
+#include "game/map/missions/GameMissionControl.h"
+#include "game/shell/GameBouns.h"
+#include "game/shell/GameCoverSceneManage.h"
+#include "game/shell/GameStartModule.h"
+#include "game/shell/ProgressModule.h"
+#include "game/shell/SimpleSceneSwitcher.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "publishing/sdk/AnalyticsService.h"
+#include "studio/characters/WeppAssetModule.h"
+#include "studio/core/WeppMainController.h"
+#include "studio/core/WeppRoot.h"
+#include "tests/app/compose/RoadTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Game;
+using Quorvane::WeppRoot;
+
+namespace {
+
+class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsService {
+public:
+    std::vector<std::pair<std::string, Vostrel::Publishing::AnalyticsParams>> events;
+    void LogEvent(int64_t, const std::string& name, const Vostrel::Publishing::AnalyticsParams& params, bool) override
+    {
+        events.emplace_back(name, params);
+    }
+};
+
+// No missions but an open task for one scene; completing it earns what the basic control earns.
+class OneOpenTask : public BasicMissionControl {
+public:
+    explicit OneOpenTask(WeppSceneID open) : m_open(open) {}
+    bool HasCurMission() const override { return true; }
+    bool HasOpenTask(WeppSceneID sceneId) const override { return sceneId == m_open; }
+    void HandleTaskComplete(WeppSceneID sceneId) override
+    {
+        handled.push_back(sceneId);
+        BasicMissionControl::HandleTaskComplete(sceneId);
+    }
+    std::vector<WeppSceneID> handled;
+
+private:
+    WeppSceneID m_open;
+};
+
+class GameShellRoadTest : public Testing::RoadTest {
+protected:
+    void TearDown() override
+    {
+        IGameMissionControl::Install(nullptr);
+        RoadTest::TearDown();
+    }
+    // The start-up road with analytics recorded from the end of the application's start on, then
+    // the frames in which the cover page starts.
+    void StartGame()
+    {
+        ASSERT_TRUE(RunStartUp());
+        auto analytics = MainBinder().GetInstance<Vostrel::Publishing::AnalyticsService>();
+        ASSERT_NE(analytics, nullptr);
+        m_analytics = std::make_shared<RecordingAnalytics>();
+        analytics->provider = m_analytics;
+        for (int i = 0; i < 60 && !Cover(); ++i)
+            Step();
+        Step(2);
+        ASSERT_NE(Cover(), nullptr);
+    }
+    static GameCoverSceneManage* Cover() { return Engine::FindObjectOfType<GameCoverSceneManage>(); }
+    static std::shared_ptr<GameRecordStateModel> Record() { return WeppRoot::GetInstance<GameRecordStateModel>(); }
+    int LevelUps() const
+    {
+        int count = 0;
+        for (const auto& [name, params] : m_analytics->events)
+            if (name == "levelUp") {
+                ++count;
+                EXPECT_EQ(std::get<int64_t>(params.at("userLevel")), 0);
+                EXPECT_EQ(std::get<std::string>(params.at("levelUpName")), "0");
+            }
+        return count;
+    }
+
+    std::shared_ptr<RecordingAnalytics> m_analytics;
+};
+
+TEST_F(GameShellRoadTest, TheStartModuleBindsTheRewardFlowAndAsksForTheAssetConfiguration)
+{
+    StartGame();
+    Engine::Transform& controller = Quorvane::WeppMainController::Instance()->GetTransform();
+    for (const char* module : {"Module_WeppAssetModule", "Module_ProgressModule", "Module_GameBounsModule"})
+        EXPECT_NE(controller.Find(module), nullptr) << module;
+    EXPECT_NE(WeppRoot::GetInstance<GoldSocreBarCompleteSignal>(), nullptr);
+    EXPECT_NE(WeppRoot::GetInstance<GenerateStarSingal>(), nullptr);
+    EXPECT_NE(WeppRoot::GetInstance<ProgressData>(), nullptr);
+    EXPECT_NE(WeppRoot::GetInstance<GenerateBounsSingal>(), nullptr);
+    EXPECT_NE(WeppRoot::GetInstance<CategoryRVStateModel>(), nullptr);
+    EXPECT_EQ(WeppRoot::GetInstance<Quorvane::WeppGlobalData>().get(), WeppRoot::GetInstance<GameGlobalData>().get());
+    EXPECT_FALSE(Engine::Input::MultiTouchEnabled());
+    // The empty-string request loaded the global asset configuration.
+    auto* assets =
+        controller.Find("Module_WeppAssetModule")->GetSceneObject().GetComponent<Quorvane::WeppAssetModule>();
+    ASSERT_NE(assets, nullptr);
+    ASSERT_NE(assets->AssetControl(), nullptr);
+    EXPECT_NE(assets->AssetControl()->ConfigHolder(), nullptr);
+}
+
+TEST_F(GameShellRoadTest, OnlyTheFirstRunStoresItsStartTimeAndReportsLevelZero)
+{
+    StartGame();
+    const int64_t first = Record()->FirstEnterGameGameDateTimeTicker();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(LevelUps(), 1);
+
+    Restart();
+    ResetStatics();
+    StartGame();
+    EXPECT_EQ(Record()->FirstEnterGameGameDateTimeTicker(), first);
+    EXPECT_EQ(LevelUps(), 0);
+}
+
+TEST_F(GameShellRoadTest, SkippingTheIntroductionMarksItsTutorialsDone)
+{
+    StartGame();
+    Cover()->SkipIntro();
+    auto record = Record();
+    EXPECT_TRUE(record->GetBool("IntroEnterKey"));
+    EXPECT_TRUE(record->IsFirstTaskComplete());
+    EXPECT_TRUE(record->IsSecondTaskComplete());
+    EXPECT_TRUE(record->IsThirdTaskComplete());
+    EXPECT_TRUE(record->IsLevelUpTipComplete());
+    EXPECT_TRUE(record->IsCupidDressTipComplete());
+    EXPECT_EQ(record->DateGameFinishedTimes(), 1);
+    EXPECT_EQ(record->CreateMissionCount(), 11);
+}
+
+TEST_F(GameShellRoadTest, TheDebugButtonOpensOneLevelPopupWhichSkipsTheIntroduction)
+{
+    StartGame();
+    Cover()->OnButtonClickWithButtonName(nullptr, "Debug_MissionDifficult");
+    Cover()->OnButtonClickWithButtonName(nullptr, "Debug_MissionDifficult");
+    const auto popups = Engine::FindObjectsOfType<MissionDifficultTestPopup>();
+    ASSERT_EQ(popups.size(), 1u);
+    popups[0]->SkipIntro();
+    EXPECT_TRUE(Record()->GetBool("IntroEnterKey"));
+    EXPECT_EQ(Record()->CreateMissionCount(), 11);
+}
+
+TEST_F(GameShellRoadTest, ALevelReportCarriesItsCount)
+{
+    StartGame();
+    m_analytics->events.clear();
+    DateGameToolKit::DDNASent(3);
+    ASSERT_EQ(m_analytics->events.size(), 1u);
+    const auto& [name, params] = m_analytics->events[0];
+    EXPECT_EQ(name, "levelUp");
+    EXPECT_EQ(std::get<std::string>(params.at("skinName")), "");
+    EXPECT_EQ(std::get<std::string>(params.at("levelUpName")), "3");
+    EXPECT_EQ(std::get<int64_t>(params.at("userLevel")), 3);
+}
+
+TEST_F(GameShellRoadTest, AFullGoldBarCompletesTheScenesTaskForTenCupidExperience)
+{
+    auto missions = std::make_shared<OneOpenTask>(WeppSceneID::CoverPage);
+    IGameMissionControl::Install(missions);
+    StartGame();
+    const int exp = Record()->CupidExp();
+    WeppRoot::GetInstance<GoldSocreBarCompleteSignal>()->Dispatch();
+    EXPECT_THAT(missions->handled, ::testing::ElementsAre(WeppSceneID::CoverPage));
+    EXPECT_EQ(Record()->CupidExp(), exp + 10);
+    EXPECT_TRUE(Cover()->IsComplete());
+}
+
+TEST_F(GameShellRoadTest, TwoBonusesWithinFiveSecondsCountTwiceAndKeepTheCounterIn)
+{
+    StartGame();
+    auto* view = Engine::SceneObject::Create("BounsView")->AddComponent<GameBounsView>();
+    Step();
+    ASSERT_NE(view->recordStateModel, nullptr);
+    EXPECT_FLOAT_EQ(view->GetTransform().LocalPosition().x, GameBounsView::HiddenX);
+    const int count = Record()->BounsCount();
+    auto signal = WeppRoot::GetInstance<GenerateBounsSingal>();
+    signal->Dispatch({1, 2, 0});
+    Step(3 * 60);
+    signal->Dispatch({0, 0, 0});
+    Step(2 * 60);
+    EXPECT_EQ(Record()->BounsCount(), count + 2);
+    EXPECT_FLOAT_EQ(view->GetTransform().LocalPosition().x, 0.0f);
+    // Five seconds after the second bonus the counter slides out again.
+    Step(4 * 60);
+    EXPECT_FLOAT_EQ(view->GetTransform().LocalPosition().x, GameBounsView::HiddenX);
+}
+
+} // namespace
+
+TEST_F(GameShellRoadTest, TableScenesOpenTheirEngineScenesTheSchoolLevelInTheStoryScene)
+{
+    StartGame();
+    const std::pair<WeppSceneID, const char*> cases[] = {
+        {WeppSceneID::DateGame_School, "DateGame_Story"}, {WeppSceneID::Dance, "Dance"}, {WeppSceneID::Map, "Map"}};
+    for (const auto& [id, scene] : cases) {
+        SCOPED_TRACE(scene);
+        Quorvane::WeppMainController::EnterScene(id);
+        Step();
+        for (int i = 0; i < 300 && Quorvane::WeppMainController::SceneSwitchControl(); ++i)
+            Step();
+        Step();
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), scene);
+        EXPECT_EQ(WeppRoot::GetInstance<GameGlobalData>()->CurSceneID(), id);
+    }
+}
+
+TEST_F(GameShellRoadTest, TheDebugDropDownListsNoneAndSeventeenScenesAndEntersThePicked)
+{
+    StartGame();
+    auto* switcher = Engine::SceneObject::Create("Switcher")->AddComponent<SimpleSceneSwitcher>();
+    auto* dropdown = Engine::SceneObject::Create("Dropdown")->AddComponent<Engine::Dropdown>();
+    dropdown->GetTransform().SetParent(&switcher->GetTransform());
+    Step();
+    const auto& options = dropdown->Options();
+    ASSERT_EQ(options.size(), 18u);
+    EXPECT_EQ(options[0].text, "None");
+    EXPECT_EQ(options[1].text, "DressUp");
+    EXPECT_EQ(options[6].text, "Kiss");
+    EXPECT_EQ(options[8].text, "Gym");
+    EXPECT_EQ(options[17].text, "DateGame_Shopping");
+    dropdown->SetValue(0);
+    switcher->OnSelectionChanged(0);
+    EXPECT_EQ(Quorvane::WeppMainController::SceneSwitchControl(), nullptr);
+    dropdown->SetValue(7);
+    Step();
+    EXPECT_NE(Quorvane::WeppMainController::SceneSwitchControl(), nullptr) << "Dance is on its way";
+}

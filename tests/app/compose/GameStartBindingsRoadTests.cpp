@@ -1,0 +1,159 @@
+// What the game context resolves and the game start module binds and keeps on the start-up road:
+// the game's gallery save, the achievement record, the one inventory model and the story dialog
+// service; a watched rewarded video counted by the cover page; the data step's upper part; and the
+// first run's first-mission fix-up.
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/data/InventoryStateModel.h"
+#include "framework/kernel/LifeCycleSignals.h"
+#include "game/map/missions/GameMissionControl.h"
+#include "game/shell/GameCenterRecordModel.h"
+#include "game/shell/GameCoverSceneManage.h"
+#include "game/shell/GameStartModule.h"
+#include "game/shell/WeppStoryDialogManager.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "publishing/sdk/OptionalServices.h"
+#include "publishing/sdk/PublishingSignals.h"
+#include "studio/core/SaveImageCommand.h"
+#include "studio/core/WeppGestureSignals.h"
+#include "studio/core/WeppGlobalRecordModel.h"
+#include "studio/core/WeppNotificationSignals.h"
+#include "studio/core/WeppRoot.h"
+#include "tests/app/compose/RoadTest.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+using namespace Game;
+using Quorvane::WeppRoot;
+
+namespace {
+
+// A current mission whose dress-up task is open; counts the first-mission fix-ups.
+class OpenDressUpTask : public BasicMissionControl {
+public:
+    bool HasCurMission() const override { return true; }
+    bool HasOpenTask(WeppSceneID sceneId) const override { return sceneId == WeppSceneID::DressUp; }
+    void DisposeFirstMissionInFirstTask() override { ++disposed; }
+    int disposed = 0;
+};
+
+class GameStartBindingsRoadTest : public Testing::RoadTest {
+protected:
+    void TearDown() override
+    {
+        IGameMissionControl::Install(nullptr);
+        RoadTest::TearDown();
+    }
+    void StartGame()
+    {
+        ASSERT_TRUE(RunStartUp());
+        for (int i = 0; i < 60 && !Engine::FindObjectOfType<GameCoverSceneManage>(); ++i)
+            Step();
+        Step(2);
+        ASSERT_NE(Engine::FindObjectOfType<GameCoverSceneManage>(), nullptr);
+    }
+};
+
+TEST_F(GameStartBindingsRoadTest, TheModuleBindsTheGameSaveTheRecordsTheInventoryAndKeepsItsServices)
+{
+    StartGame();
+    auto* module = Engine::FindObjectOfType<GameStartModule>();
+    ASSERT_NE(module, nullptr);
+
+    WeppStoryDialogManager* dialogs = WeppStoryDialogManager::instance();
+    ASSERT_NE(dialogs, nullptr);
+    EXPECT_EQ(dialogs->GetTransform().Parent(), &module->GetTransform());
+    EXPECT_EQ(WeppRoot::GetInstance<WeppStoryDialogManager>().get(), dialogs);
+
+    EXPECT_NE(WeppRoot::GetInstance<GameCenterRecordModel>(), nullptr);
+    // The game's name for the inventory reaches the framework's one model.
+    auto inventory = WeppRoot::GetInstance<LocalInventoryStateModel>();
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_EQ(inventory.get(), MainBinder().GetInstance<Vostrel::InventoryStateModel>().get());
+
+    // The game's save signal runs the gallery save: here an unanswered permission ends it after
+    // its bounded wait, with the file deleted and the failure reported.
+    const std::string shot = (DataDir() / "shot_7.png").string();
+    ASSERT_TRUE(Engine::Files::WriteAllText(shot, "png"));
+    auto save = WeppRoot::GetInstance<Quorvane::SaveImageSignalModified>();
+    ASSERT_NE(save, nullptr);
+    std::optional<bool> result;
+    save->Dispatch(shot, [&result](bool ok) { result = ok; });
+    for (int i = 0; i < 12 * 60 && !result; ++i)
+        Step();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(Engine::Files::Exists(shot));
+}
+
+TEST_F(GameStartBindingsRoadTest, TheGameContextResolvesItsLifeCycleSignalsServicesAndStudioSignals)
+{
+    StartGame();
+    Vostrel::BaseContext* game = WeppRoot::Context();
+    ASSERT_NE(game, nullptr);
+    auto& binder = game->GetInjectionBinder();
+    // Shared with the root context, one instance each.
+    EXPECT_EQ(binder.GetInstance<Vostrel::StartSignal>().get(), MainBinder().GetInstance<Vostrel::StartSignal>().get());
+    EXPECT_EQ(binder.GetInstance<Vostrel::OnDestroySignal>().get(),
+              MainBinder().GetInstance<Vostrel::OnDestroySignal>().get());
+    EXPECT_EQ(binder.GetInstance<Vostrel::FirstSceneLoadedSignal>().get(),
+              MainBinder().GetInstance<Vostrel::FirstSceneLoadedSignal>().get());
+    EXPECT_NE(binder.GetInstance<Vostrel::ISocialService>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Vostrel::Publishing::IAnalyticsService>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Vostrel::Publishing::IRateUsService>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Vostrel::Publishing::VoveSessionStartSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::UpdateRvStatusSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::TapGestureSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::TwistGestureSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::UpEventSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::RequestGeneralLocalNotificationSignal>(), nullptr);
+    EXPECT_NE(binder.GetInstance<Quorvane::WeppGlobalRecordModel>(), nullptr);
+    EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
+}
+
+TEST_F(GameStartBindingsRoadTest, TheDataStepEndsWithTheInstalledUpperStepOnce)
+{
+    int runs = 0;
+    bool recordBound = false;
+    GameStartModule::SetUpperDataStep([&] {
+        ++runs;
+        recordBound = WeppRoot::GetInstance<GameRecordStateModel>() != nullptr;
+    });
+    StartGame();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(recordBound);
+    GameStartModule::SetUpperDataStep(nullptr);
+}
+
+TEST_F(GameStartBindingsRoadTest, AWatchedRewardedVideoCountsTheCupidWatcherOnlyOnSuccess)
+{
+    StartGame();
+    auto record = WeppRoot::GetInstance<GameCenterRecordModel>();
+    auto rewarded = MainBinder().GetInstance<Vostrel::Publishing::RewardedAdResultSignal>();
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(rewarded, nullptr);
+    rewarded->Dispatch(false, Vostrel::GameElementData{});
+    EXPECT_EQ(record->CupidWatcherCount(), 0);
+    rewarded->Dispatch(true, Vostrel::GameElementData{});
+    EXPECT_EQ(record->CupidWatcherCount(), 1);
+}
+
+TEST_F(GameStartBindingsRoadTest, TheFirstRunDisposesOfTheFirstMissionWhileItsDressUpTaskIsOpen)
+{
+    auto missions = std::make_shared<OpenDressUpTask>();
+    IGameMissionControl::Install(missions);
+    StartGame();
+    EXPECT_EQ(missions->disposed, 1);
+
+    WeppRoot::GetInstance<GameRecordStateModel>()->SetIsFirstTaskComplete(true);
+    Restart();
+    ResetStatics();
+    IGameMissionControl::Install(missions);
+    StartGame();
+    EXPECT_EQ(missions->disposed, 1);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+// A scene's full gold bar on the started game: the map's current mission completes its task for
+// the scene, and the cupid level adds the task's experience to the game record.
+
+#include "engine/scene/SceneObject.h"
+#include "game/map/missions/MissionController.h"
+#include "game/shell/GameGenericSceneBase.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "studio/core/WeppRoot.h"
+#include "tests/app/compose/RoadTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Game;
+
+namespace {
+
+class TaskScene : public GameGenericSceneBase {
+public:
+    void SetScene(WeppSceneID id) { m_SceneID = id; }
+};
+
+class MissionRoadTest : public Testing::RoadTest {};
+
+TEST_F(MissionRoadTest, ASceneCompletingItsTaskAddsTheTaskExperienceToTheCupid)
+{
+    ASSERT_TRUE(RunStartUp());
+    auto record = Quorvane::WeppRoot::GetInstance<GameRecordStateModel>();
+    ASSERT_NE(record, nullptr);
+    record->SetMissionDatas(
+        Platform::Json::Value::parse(R"([{"m_id":0,"m_taskDatas":[{"m_sceneID":4},{"m_sceneID":5}]},null,null])"));
+    record->SetCurMissionID(0);
+    MissionController& missions = MissionController::GetInstance();
+    missions.Init();
+    const int exp = record->CupidExp();
+
+    auto* scene = Engine::SceneObject::Create("DressUpScene")->AddComponent<TaskScene>();
+    scene->SetScene(WeppSceneID::DressUp);
+    scene->MissionComplete();
+    EXPECT_EQ(record->CupidExp(), exp + 10);
+    EXPECT_EQ(record->MissionDatas()[0]["m_taskDatas"][0]["m_completeState"], 1);
+    EXPECT_EQ(record->MissionDatas()[0]["m_taskDatas"][1]["m_completeState"], 0);
+
+    scene->MissionComplete();
+    EXPECT_EQ(record->CupidExp(), exp + 10) << "the task is no longer open";
+}
+
+} // namespace
