@@ -101,6 +101,23 @@ TEST(Floors, TheReadmeListsTheLeavesInTheOrderTheBuildDeclaresThem)
     EXPECT_EQ(FirstDifference(rows, build), "") << "scripts/floors.sh prints the build's order";
 }
 
+// The top-level folders are floors: a leaf links no leaf of a higher floor.
+TEST(Floors, NoLeafLinksALeafOfAHigherTopFolder)
+{
+    const std::vector<std::string> floors = {"engine",     "platform", "framework", "online",
+                                             "publishing", "studio",   "game",      "app"};
+    const auto floorOf = [&floors](const std::string& folder) {
+        return std::ranges::find(floors, folder.substr(0, folder.find('/'))) - floors.begin();
+    };
+    const Testing::BuildTable leaves = Testing::ReadBuildTable(HOUSE_LEAF_TABLE);
+    ASSERT_FALSE(leaves.names.empty()) << "no leaf table at " HOUSE_LEAF_TABLE;
+    for (const std::string& leaf : leaves.names) {
+        EXPECT_LT(floorOf(leaf), static_cast<std::ptrdiff_t>(floors.size())) << leaf << " is on no floor";
+        for (const std::string& linked : leaves.foldersOf.at(leaf))
+            EXPECT_LE(floorOf(linked), floorOf(leaf)) << leaf << " links " << linked << ", a higher floor";
+    }
+}
+
 TEST(Floors, TheLayoutLeavesAreTheFirstCellsOfTheLeafTableInTheLayoutSection)
 {
     const std::string readme =
