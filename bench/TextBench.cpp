@@ -1,6 +1,7 @@
 // Text drawn from the glyph cache beside a plain blit of the same glyph pixels: 50 labels on a
 // portrait screen, laid out and rasterised each iteration from glyphs cached before the loop,
-// against copying each glyph's texel rows from its page to the same place.
+// against copying each glyph's texel rows from its page to the same place. The layout alone is
+// measured too, to show how the cost divides.
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
@@ -81,6 +82,21 @@ void BM_Draw50LabelsFromTheGlyphCache(benchmark::State& state)
 }
 BENCHMARK(BM_Draw50LabelsFromTheGlyphCache)->Unit(benchmark::kMicrosecond);
 
+// The layout alone: the part of drawing that reads the glyph cache, without the rasterizer.
+void BM_LayOut50LabelsFromTheGlyphCache(benchmark::State& state)
+{
+    const std::vector<Label> labels = Labels();
+    const TextSettings settings = Settings();
+    for (const Label& label : labels)
+        TextLayout::Build(label.text, settings, label.rect);
+    for (auto _ : state)
+        for (const Label& label : labels) {
+            TextMesh mesh = TextLayout::Build(label.text, settings, label.rect);
+            benchmark::DoNotOptimize(mesh.glyphs.data());
+        }
+}
+BENCHMARK(BM_LayOut50LabelsFromTheGlyphCache)->Unit(benchmark::kMicrosecond);
+
 // The same glyphs' texels copied row by row from their pages to where the labels draw them.
 void BM_Blit50LabelsGlyphPixels(benchmark::State& state)
 {
@@ -121,3 +137,5 @@ void BM_Blit50LabelsGlyphPixels(benchmark::State& state)
 BENCHMARK(BM_Blit50LabelsGlyphPixels)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

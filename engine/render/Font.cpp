@@ -218,6 +218,9 @@ TextMesh Build(std::string_view text, const TextSettings& settings, Rect rect)
         const float lineTop = top - static_cast<float>(li) * lineHeight;
         // The face's ascent and descent sit in the middle of the line.
         const float baseline = lineTop - (lineHeight - ascent - descent) / 2 - ascent;
+        // Glyph pixels sit on whole glyph pixels from the rect's origin, so that text drawn at its
+        // own size lands on whole screen pixels and reads sharp; the pen keeps the exact advances.
+        const float baselinePixels = std::round(baseline / k);
         const float width = measure.Width(lines[li]);
         float x = col == 0 ? rect.XMin() : col == 1 ? rect.XMin() + (rect.width - width) / 2 : rect.XMax() - width;
         for (char32_t c : lines[li]) {
@@ -228,7 +231,9 @@ TextMesh Build(std::string_view text, const TextSettings& settings, Rect rect)
             if (auto slot = atlas.Slot(page, c)) {
                 const GlyphBitmap& b = atlas.Bitmap(c);
                 glyph.hasInk = true;
-                glyph.quad = {x + static_cast<float>(b.left) * k, baseline - static_cast<float>(b.top + b.height) * k,
+                const float penPixels = std::round(x / k);
+                glyph.quad = {(penPixels + static_cast<float>(b.left)) * k,
+                              (baselinePixels - static_cast<float>(b.top + b.height)) * k,
                               static_cast<float>(b.width) * k, static_cast<float>(b.height) * k};
                 glyph.uv = {static_cast<float>(slot->x) / pageWidth, static_cast<float>(slot->y) / pageHeight,
                             static_cast<float>(slot->width) / pageWidth, static_cast<float>(slot->height) / pageHeight};

@@ -86,10 +86,21 @@ TEST_F(TextTest, LabelsInEveryScriptPutInkInEachGlyphsCell)
     }
 }
 
-// A bar drawn after a text lands exactly where a bar drawn alone at the text's measured width
-// does: the renderer moves the pen by the advances layout measures.
+// A bar drawn after a text lands where a bar drawn alone at the text's measured width does: the
+// renderer moves the pen by the advances layout measures. Glyphs sit on whole pixels, so the two
+// bars may be up to half a pixel apart, never more.
 TEST_F(TextTest, ALabelDrawsAsWideAsItMeasures)
 {
+    // The ink-weighted column of what is lit right of `from`.
+    auto inkCentre = [](const Texture2D& shot, int from) {
+        double sum = 0, weighted = 0;
+        for (int x = from; x < 640; ++x)
+            for (int y = 60; y < 140; ++y) {
+                sum += Ink(shot, x, y);
+                weighted += Ink(shot, x, y) * (x + 0.5);
+            }
+        return sum > 0 ? weighted / sum : -1.0;
+    };
     for (const char* text : {"Свидание в нарядах", "ドレスアップデート", "Dress Up Date \xFF!"}) {
         SCOPED_TRACE(text);
         Text* both = AddLabel(std::string(text) + "|", 20);
@@ -101,17 +112,11 @@ TEST_F(TextTest, ALabelDrawsAsWideAsItMeasures)
         auto alone = ScreenCapture::CaptureScreenshotAsTexture();
         bar->GetSceneObject()->SetActive(false);
 
-        int columns = 0;
-        for (int x = 0; x < 640; ++x) {
-            bool lit = false;
-            for (int y = 60; y < 140; ++y)
-                if (Ink(*alone, x, y) > 0.1f) {
-                    lit = true;
-                    EXPECT_NEAR(Ink(*withText, x, y), Ink(*alone, x, y), 3.0f / 255) << x << "," << y;
-                }
-            columns += lit ? 1 : 0;
-        }
-        EXPECT_GE(columns, 2);
+        // The bar's advance is about a third of an em; the text's last glyph ends before it.
+        const int from = static_cast<int>(20 + width);
+        const double centre = inkCentre(*alone, from);
+        ASSERT_GT(centre, from);
+        EXPECT_NEAR(inkCentre(*withText, from), centre, 0.55);
     }
 }
 
