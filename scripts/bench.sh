@@ -21,6 +21,7 @@ pairs=(
     "CoverPageBench|BM_CoverPageSteadyFrame|BM_EmptyFrame"
     "CoverPageBench|BM_CoverPageRenderAndReadBack|BM_MemcpyCoverPageBytes"
     "FrameBench|BM_FrameWithEverySystem|BM_EmptyFrame"
+    "TextBench|BM_Draw50LabelsFromTheGlyphCache|BM_Blit50LabelsGlyphPixels"
 )
 
 programs=()

@@ -1,128 +1,102 @@
 #include "engine/render/Font.h"
 
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wcast-align"
-#endif
-#include <stb/stb_easy_font.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "engine/core/Utf8.h"
+#include "engine/render/FontTable.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 namespace Engine {
 
 namespace {
 
-constexpr float UnitsPerLine = 12.0f;
-constexpr float UnitScale = 0.1f; // font units per point of font size
+constexpr float LineEms = 1.2f;
+// Glyphs larger than this on screen are drawn from this size, scaled up.
+constexpr int LargestPixelsPerEm = 256;
 
-struct Glyph {
-    float advance = 6;
-    std::vector<Rect> cells; // font units, y down from the line top
-};
+float Size(const TextSettings& s) { return static_cast<float>(std::max(0, s.fontSize)); }
 
-// Builds the glyph table once from the bitmap font's segments.
-const std::array<Glyph, 96>& Glyphs()
+const FontChain& ChainOf(const TextSettings& s)
 {
-    static const std::array<Glyph, 96> glyphs = [] {
-        std::array<Glyph, 96> g{};
-        for (int c = 32; c < 127; ++c) {
-            char text[2] = {static_cast<char>(c), 0};
-            float buffer[4 * 4 * 64];
-            int quads = stb_easy_font_print(0, 0, text, nullptr, buffer, sizeof(buffer));
-            Glyph& glyph = g[static_cast<size_t>(c - 32)];
-            glyph.advance = static_cast<float>(stb_easy_font_charinfo[c - 32].advance & 15);
-            for (int q = 0; q < quads; ++q) {
-                const float* v0 = buffer + q * 16;     // first vertex
-                const float* v2 = buffer + q * 16 + 8; // third vertex
-                glyph.cells.push_back(Rect::MinMax(v0[0], v0[1], v2[0], v2[1]));
-            }
-        }
-        return g;
-    }();
-    return glyphs;
+    const std::string& name = s.font ? s.font->Name() : Font::Builtin()->Name();
+    bool bold = s.fontStyle == FontStyle::Bold || s.fontStyle == FontStyle::BoldAndItalic;
+    return FontTable::Resolve(name, bold);
 }
 
-const Glyph& GlyphFor(unsigned char c)
+// The characters as drawn: tags removed, carriage returns dropped, tabs as spaces.
+std::u32string Characters(std::string_view text, bool richText)
 {
-    if (c < 32 || c >= 127)
-        c = '?';
-    return Glyphs()[static_cast<size_t>(c - 32)];
-}
-
-// One byte per character: UTF-8 sequences become a single '?'.
-std::string ToGlyphText(std::string_view text, bool richText)
-{
-    std::string stripped = richText ? TextLayout::StripTags(text) : std::string(text);
-    std::string out;
-    out.reserve(stripped.size());
-    for (size_t i = 0; i < stripped.size(); ++i) {
-        auto c = static_cast<unsigned char>(stripped[i]);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+    std::u32string decoded = Utf8::Decode(richText ? TextLayout::StripTags(text) : std::string(text));
+    std::u32string out;
+    out.reserve(decoded.size());
+    for (char32_t c : decoded) {
+        if (c == U'\r')
             continue;
-        }
-        size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        i += extra;
-        out.push_back('?');
+        out.push_back(c == U'\t' ? U' ' : c);
     }
     return out;
 }
 
-float Scale(const TextSettings& s) { return static_cast<float>(std::max(0, s.fontSize)) * UnitScale; }
+// Advances in layout units: the one measure both layout and drawing use.
+class Measure {
+public:
+    Measure(const FontChain& chain, float size) : m_chain(chain), m_size(size) {}
+    float Advance(char32_t c) const { return m_chain.Metrics(c).advance * m_size; }
+    float Width(std::u32string_view line) const
+    {
+        float w = 0;
+        for (char32_t c : line)
+            w += Advance(c);
+        return w;
+    }
 
-float LineWidthUnits(std::string_view line)
-{
-    float w = 0;
-    for (char c : line)
-        w += GlyphFor(static_cast<unsigned char>(c)).advance;
-    return w;
-}
+private:
+    const FontChain& m_chain;
+    float m_size;
+};
 
-// Splits one paragraph into lines no wider than `maxUnits` (if positive), at spaces when it can.
-void WrapParagraph(const std::string& paragraph, float maxUnits, std::vector<std::string>& lines)
+// Splits one paragraph into lines no wider than `maxWidth` (if positive), at spaces when it can.
+void WrapParagraph(std::u32string_view paragraph, const Measure& measure, float maxWidth,
+                   std::vector<std::u32string>& lines)
 {
-    if (maxUnits <= 0 || LineWidthUnits(paragraph) <= maxUnits) {
-        lines.push_back(paragraph);
+    if (maxWidth <= 0 || measure.Width(paragraph) <= maxWidth) {
+        lines.emplace_back(paragraph);
         return;
     }
-    std::string line;
-    float lineUnits = 0;
+    std::u32string line;
+    float lineWidth = 0;
     size_t i = 0;
     while (i < paragraph.size()) {
-        size_t end = paragraph.find(' ', i);
-        if (end == std::string::npos)
+        size_t end = paragraph.find(U' ', i);
+        if (end == std::u32string_view::npos)
             end = paragraph.size();
-        std::string word = paragraph.substr(i, end - i);
-        float wordUnits = LineWidthUnits(word);
-        float spaceUnits = line.empty() ? 0 : GlyphFor(' ').advance;
-        if (!line.empty() && lineUnits + spaceUnits + wordUnits > maxUnits) {
+        std::u32string_view word = paragraph.substr(i, end - i);
+        float wordWidth = measure.Width(word);
+        float spaceWidth = line.empty() ? 0 : measure.Advance(U' ');
+        if (!line.empty() && lineWidth + spaceWidth + wordWidth > maxWidth) {
             lines.push_back(line);
             line.clear();
-            lineUnits = 0;
-            spaceUnits = 0;
+            lineWidth = 0;
+            spaceWidth = 0;
         }
-        if (line.empty() && wordUnits > maxUnits) {
+        if (line.empty() && wordWidth > maxWidth) {
             // A word longer than the line breaks between characters.
-            for (char c : word) {
-                float cu = GlyphFor(static_cast<unsigned char>(c)).advance;
-                if (!line.empty() && lineUnits + cu > maxUnits) {
+            for (char32_t c : word) {
+                float advance = measure.Advance(c);
+                if (!line.empty() && lineWidth + advance > maxWidth) {
                     lines.push_back(line);
                     line.clear();
-                    lineUnits = 0;
+                    lineWidth = 0;
                 }
                 line.push_back(c);
-                lineUnits += cu;
+                lineWidth += advance;
             }
         } else {
             if (!line.empty())
-                line.push_back(' ');
+                line.push_back(U' ');
             line += word;
-            lineUnits += spaceUnits + wordUnits;
+            lineWidth += spaceWidth + wordWidth;
         }
         i = end + 1;
     }
@@ -134,7 +108,7 @@ void WrapParagraph(const std::string& paragraph, float maxUnits, std::vector<std
 
 const std::shared_ptr<Font>& Font::Builtin()
 {
-    static const std::shared_ptr<Font> font = std::make_shared<Font>("Arial");
+    static const std::shared_ptr<Font> font = std::make_shared<Font>(FontTable::DefaultFont);
     return font;
 }
 
@@ -165,22 +139,21 @@ std::string StripTags(std::string_view text)
     return out;
 }
 
-float LineHeight(const TextSettings& settings) { return UnitsPerLine * Scale(settings) * settings.lineSpacing; }
+float LineHeight(const TextSettings& settings) { return LineEms * Size(settings) * settings.lineSpacing; }
 
-std::vector<std::string> BreakLines(std::string_view text, const TextSettings& settings, float width)
+std::vector<std::u32string> BreakLines(std::string_view text, const TextSettings& settings, float width)
 {
-    std::string glyphText = ToGlyphText(text, settings.richText);
-    float scale = Scale(settings);
-    float maxUnits = (settings.horizontalOverflow == HorizontalWrapMode::Wrap && width > 0 && scale > 0)
-                         ? width / scale + 1e-3f
-                         : 0.0f;
-    std::vector<std::string> lines;
+    std::u32string characters = Characters(text, settings.richText);
+    Measure measure(ChainOf(settings), Size(settings));
+    float maxWidth = settings.horizontalOverflow == HorizontalWrapMode::Wrap && width > 0 ? width + 1e-3f : 0.0f;
+    std::vector<std::u32string> lines;
     size_t start = 0;
     while (true) {
-        size_t nl = glyphText.find('\n', start);
-        std::string paragraph = glyphText.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        WrapParagraph(paragraph, maxUnits, lines);
-        if (nl == std::string::npos)
+        size_t nl = characters.find(U'\n', start);
+        std::u32string_view all(characters);
+        WrapParagraph(all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start), measure,
+                      maxWidth, lines);
+        if (nl == std::u32string::npos)
             break;
         start = nl + 1;
     }
@@ -191,10 +164,11 @@ float PreferredWidth(std::string_view text, const TextSettings& settings)
 {
     TextSettings unwrapped = settings;
     unwrapped.horizontalOverflow = HorizontalWrapMode::Overflow;
+    Measure measure(ChainOf(settings), Size(settings));
     float widest = 0;
     for (const auto& line : BreakLines(text, unwrapped, 0))
-        widest = std::max(widest, LineWidthUnits(line));
-    return widest * Scale(settings);
+        widest = std::max(widest, measure.Width(line));
+    return widest;
 }
 
 float PreferredHeight(std::string_view text, const TextSettings& settings, float wrapWidth)
@@ -204,36 +178,72 @@ float PreferredHeight(std::string_view text, const TextSettings& settings, float
     return static_cast<float>(BreakLines(text, settings, wrapWidth).size()) * LineHeight(settings);
 }
 
-std::vector<Rect> GlyphRects(std::string_view text, const TextSettings& settings, Rect rect)
+TextMesh Build(std::string_view text, const TextSettings& settings, Rect rect)
 {
-    std::vector<Rect> out;
-    float scale = Scale(settings);
-    if (scale <= 0)
-        return out;
+    TextMesh mesh;
+    const float size = Size(settings);
+    if (size <= 0 || text.empty())
+        return mesh;
+    const FontChain& chain = ChainOf(settings);
+    const Measure measure(chain, size);
     auto lines = BreakLines(text, settings, rect.width);
-    float lineHeight = LineHeight(settings);
-    float total = static_cast<float>(lines.size()) * lineHeight;
-    int row = static_cast<int>(settings.alignment) / 3;
-    int col = static_cast<int>(settings.alignment) % 3;
-    float top = row == 0 ? rect.YMax() : row == 1 ? rect.YMax() - (rect.height - total) / 2 : rect.YMin() + total;
+    const float lineHeight = LineHeight(settings);
+    const float total = static_cast<float>(lines.size()) * lineHeight;
+    const int row = static_cast<int>(settings.alignment) / 3;
+    const int col = static_cast<int>(settings.alignment) % 3;
+    const float top = row == 0 ? rect.YMax() : row == 1 ? rect.YMax() - (rect.height - total) / 2 : rect.YMin() + total;
+    // Lines below the rect are cut when it truncates, but the first line always shows.
+    size_t shown = lines.size();
+    if (settings.verticalOverflow == VerticalWrapMode::Truncate && lines.size() > 1)
+        for (size_t li = 0; li < lines.size(); ++li)
+            if (top - static_cast<float>(li + 1) * lineHeight < rect.YMin() - 1e-3f) {
+                shown = li;
+                break;
+            }
+    lines.resize(shown);
+
+    const float scale = std::isfinite(settings.pixelScale) && settings.pixelScale > 0 ? settings.pixelScale : 1.0f;
+    const int pixelsPerEm =
+        static_cast<int>(std::clamp(std::lround(size * scale), 1L, static_cast<long>(LargestPixelsPerEm)));
+    GlyphAtlas& atlas = chain.Atlas(pixelsPerEm);
+    std::u32string all;
+    for (const auto& line : lines)
+        all += line;
+    const Texture& page = atlas.PageFor(all);
+    const float pageWidth = static_cast<float>(page.Width()), pageHeight = static_cast<float>(page.Height());
+    const float k = size / static_cast<float>(pixelsPerEm); // layout units per glyph pixel
+    const float ascent = chain.Ascent() * size, descent = chain.Descent() * size;
+    mesh.glyphs.reserve(all.size());
     for (size_t li = 0; li < lines.size(); ++li) {
-        float lineTop = top - static_cast<float>(li) * lineHeight;
-        if (settings.verticalOverflow == VerticalWrapMode::Truncate && lines.size() > 1 &&
-            lineTop - lineHeight < rect.YMin() - 1e-3f)
-            break;
-        float width = LineWidthUnits(lines[li]) * scale;
+        const float lineTop = top - static_cast<float>(li) * lineHeight;
+        // The face's ascent and descent sit in the middle of the line.
+        const float baseline = lineTop - (lineHeight - ascent - descent) / 2 - ascent;
+        // Glyph pixels sit on whole glyph pixels from the rect's origin, so that text drawn at its
+        // own size lands on whole screen pixels and reads sharp; the pen keeps the exact advances.
+        const float baselinePixels = std::round(baseline / k);
+        const float width = measure.Width(lines[li]);
         float x = col == 0 ? rect.XMin() : col == 1 ? rect.XMin() + (rect.width - width) / 2 : rect.XMax() - width;
-        // Centre the glyph cell inside the line when the spacing is not 1.
-        float cellTop = lineTop - (lineHeight - UnitsPerLine * scale) / 2;
-        for (char c : lines[li]) {
-            const Glyph& g = GlyphFor(static_cast<unsigned char>(c));
-            for (const Rect& cell : g.cells)
-                out.push_back(Rect::MinMax(x + cell.XMin() * scale, cellTop - cell.YMax() * scale,
-                                           x + cell.XMax() * scale, cellTop - cell.YMin() * scale));
-            x += g.advance * scale;
+        for (char32_t c : lines[li]) {
+            const float advance = measure.Advance(c);
+            PlacedGlyph glyph;
+            glyph.code = c;
+            glyph.cell = {x, lineTop - lineHeight, advance, lineHeight};
+            if (auto slot = atlas.Slot(page, c)) {
+                const GlyphBitmap& b = atlas.Bitmap(c);
+                glyph.hasInk = true;
+                const float penPixels = std::round(x / k);
+                glyph.quad = {(penPixels + static_cast<float>(b.left)) * k,
+                              (baselinePixels - static_cast<float>(b.top + b.height)) * k,
+                              static_cast<float>(b.width) * k, static_cast<float>(b.height) * k};
+                glyph.uv = {static_cast<float>(slot->x) / pageWidth, static_cast<float>(slot->y) / pageHeight,
+                            static_cast<float>(slot->width) / pageWidth, static_cast<float>(slot->height) / pageHeight};
+                mesh.page = &page;
+            }
+            mesh.glyphs.push_back(glyph);
+            x += advance;
         }
     }
-    return out;
+    return mesh;
 }
 
 } // namespace TextLayout

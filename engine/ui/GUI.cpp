@@ -83,10 +83,14 @@ void DrawText(DrawBatch& batch, const GUICommand& c, float screenHeight)
     Rect inner{c.rect.x + static_cast<float>(c.style.paddingLeft), c.rect.y + static_cast<float>(c.style.paddingTop),
                c.rect.width - static_cast<float>(c.style.paddingLeft + c.style.paddingRight),
                c.rect.height - static_cast<float>(c.style.paddingTop + c.style.paddingBottom)};
+    settings.font = c.style.font.get();
     Color color = c.style.normal.textColor * c.color;
-    for (const Rect& g : TextLayout::GlyphRects(c.text, settings, ToScreen(inner, screenHeight)))
-        batch.AddQuad({g.XMin(), g.YMin(), 0}, {g.XMax(), g.YMin(), 0}, {g.XMax(), g.YMax(), 0},
-                      {g.XMin(), g.YMax(), 0}, {0, 0, 1, 1}, color);
+    TextMesh mesh = TextLayout::Build(c.text, settings, ToScreen(inner, screenHeight));
+    batch.texture = mesh.page;
+    for (const PlacedGlyph& g : mesh.glyphs)
+        if (g.hasInk)
+            batch.AddQuad({g.quad.XMin(), g.quad.YMin(), 0}, {g.quad.XMax(), g.quad.YMin(), 0},
+                          {g.quad.XMax(), g.quad.YMax(), 0}, {g.quad.XMin(), g.quad.YMax(), 0}, g.uv, color);
 }
 
 void DrawOverlay(DrawList& list, Vector2 size)
@@ -160,6 +164,7 @@ Vector2 GUIStyle::CalcSize(const GUIContent& content) const
     TextSettings settings;
     settings.fontSize = EffectiveFontSize();
     settings.richText = richText;
+    settings.font = font.get();
     float w = TextLayout::PreferredWidth(content.text, settings);
     float h = TextLayout::PreferredHeight(content.text.empty() ? " " : content.text, settings);
     return {w + static_cast<float>(paddingLeft + paddingRight), h + static_cast<float>(paddingTop + paddingBottom)};
@@ -170,6 +175,7 @@ float GUIStyle::CalcHeight(const GUIContent& content, float width) const
     TextSettings settings;
     settings.fontSize = EffectiveFontSize();
     settings.richText = richText;
+    settings.font = font.get();
     settings.horizontalOverflow = wordWrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
     float inner = width - static_cast<float>(paddingLeft + paddingRight);
     return TextLayout::PreferredHeight(content.text.empty() ? " " : content.text, settings, inner) +

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -32,6 +33,12 @@ TextSettings Text::Settings() const
     s.richText = m_richText;
     s.horizontalOverflow = m_horizontalOverflow;
     s.verticalOverflow = m_verticalOverflow;
+    s.font = m_font.get();
+    s.fontStyle = m_fontStyle;
+    if (Canvas* canvas = GetCanvas()) {
+        Canvas* root = canvas->RootCanvas();
+        s.pixelScale = (root ? root : canvas)->ScaleFactor();
+    }
     return s;
 }
 
@@ -53,11 +60,15 @@ float Text::PreferredHeight() const
 
 void Text::Populate(UIGeometry& geometry) const
 {
+    m_page = nullptr;
     auto* rect = GetRectTransform();
     if (!rect || m_text.empty())
         return;
-    for (const Rect& glyph : TextLayout::GlyphRects(m_text, Settings(), rect->GetRect()))
-        geometry.AddQuad(glyph, {0, 0, 1, 1}, m_color);
+    TextMesh mesh = TextLayout::Build(m_text, Settings(), rect->GetRect());
+    m_page = mesh.page;
+    for (const PlacedGlyph& glyph : mesh.glyphs)
+        if (glyph.hasInk)
+            geometry.AddQuad(glyph.quad, glyph.uv, m_color);
 }
 
 } // namespace Engine

@@ -1,8 +1,9 @@
 #pragma once
 
 // A text label: content, font, size, colour, alignment, line spacing, overflow rules and rich-text
-// tags, drawn with the engine's built-in glyphs (see Font.h for the metrics). Preferred sizes
-// measure the content as it would be drawn.
+// tags, drawn from the glyph cache of its font (see Font.h for the metrics). Preferred sizes
+// measure the content as it is drawn. Glyphs are rasterised at the size they take on the screen
+// (the font size times the root canvas' scale factor).
 
 #include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
@@ -10,9 +11,6 @@
 #include <string>
 
 namespace Engine {
-
-// Numbered as game code stores them.
-enum class FontStyle : int { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 class Text final : public Graphic {
 public:
@@ -45,6 +43,8 @@ public:
     float PreferredHeight() const;
 
     void Populate(UIGeometry& geometry) const override;
+    // The glyph page the last Populate drew from.
+    const Texture* MainTexture() const override { return m_page; }
 
     static void RegisterFields(TypeBuilder<Text>& t);
 
@@ -59,6 +59,7 @@ private:
     VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
     FontStyle m_fontStyle = FontStyle::Normal;
     bool m_bestFit = false;
+    mutable const Texture* m_page = nullptr;
 };
 
 } // namespace Engine
