@@ -7,6 +7,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/scenes/AssetManager.h"
+#include "tests/framework/kernel/NullServiceResolver.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -21,18 +22,6 @@ namespace {
 
 using namespace Vostrel;
 namespace fs = std::filesystem;
-
-class NoResolver : public IServiceResolver {
-public:
-    IService* Get(const ServiceType&) override { return nullptr; }
-    const std::vector<IService*>& ActiveProviders() const override { return m_none; }
-    std::vector<IService*> Providers() const override { return {}; }
-    ITaskFactory* TaskFactory() const override { return nullptr; }
-    void GetAsync(const ServiceType&, std::function<void(TaskEnding, IService*)>) override {}
-
-private:
-    std::vector<IService*> m_none;
-};
 
 struct Catalog {
     std::unique_ptr<Engine::Runtime> runtime;
@@ -87,7 +76,7 @@ Catalog& Open()
     catalog.assets = Engine::SceneObject::Create("Assets")->AddComponent<AssetManager>();
     catalog.assets->assetServerAddress = {"127.0.0.1", port};
     catalog.assets->bundleServerAddress = {"127.0.0.1", port};
-    NoResolver resolver;
+    Testing::NullServiceResolver resolver;
     catalog.assets->GetInitializer(resolver)->Start(-1);
     StepUntil(*catalog.runtime, [&] { return catalog.assets->CatalogReady(); });
     bool cached = false;

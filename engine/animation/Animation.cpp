@@ -222,24 +222,11 @@ void Animation::Sample()
 
 void Animation::FireEvents(const AnimationState& s, double from, double to)
 {
-    if (!s.m_clip || s.m_clip->Events().empty() || to <= from || s.Length() <= 0)
+    SceneObject* owner = GetSceneObject();
+    if (!s.m_clip || !owner)
         return;
-    const double length = s.Length();
-    WrapMode mode = ModeOf(s);
-    bool loops = mode == WrapMode::Loop || mode == WrapMode::PingPong;
-    long first = loops ? static_cast<long>(std::floor(from / length)) : 0;
-    long last = loops ? static_cast<long>(std::floor(to / length)) : 0;
-    std::vector<AnimationEvent> due;
-    for (long k = first; k <= last; ++k)
-        for (const auto& e : s.m_clip->Events()) {
-            double at = e.time + static_cast<double>(k) * length;
-            if (at >= from && at < to)
-                due.push_back(e);
-        }
-    Ref<SceneObject> owner(GetSceneObject());
-    for (const auto& e : due)
-        if (owner)
-            AnimationEvents::Send(*owner, e);
+    const WrapMode mode = ModeOf(s);
+    AnimationEvents::SendPassed(*owner, *s.m_clip, from, to, mode == WrapMode::Loop || mode == WrapMode::PingPong);
 }
 
 int Animation::AddEndedListener(std::function<void(const std::string&)> listener)

@@ -71,6 +71,8 @@ public:
     void SetPlayAutomatically(bool play) { m_playAutomatically = play; }
     WrapMode GetWrapMode() const { return m_wrapMode; }
     void SetWrapMode(WrapMode mode) { m_wrapMode = mode; }
+    // The fields that data sets: these three and the list of clips.
+    template <class B> static void Describe(B& t);
 
     // Adds (or replaces) a clip under a name.
     void AddClip(std::shared_ptr<AnimationClip> clip, std::string name);
@@ -101,8 +103,6 @@ public:
 
     // One step of every playing state; the animation layer calls it once a frame.
     void Step(float deltaTime);
-
-    template <class B> static void Describe(B& t);
 
 protected:
     void Awake() override;

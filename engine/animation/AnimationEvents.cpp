@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -44,6 +45,26 @@ int Send(SceneObject& target, const AnimationEvent& event)
     if (calls == 0)
         Debug::LogWarning("AnimationEvent '" + event.functionName + "' on '" + target.Name() + "' has no receiver");
     return calls;
+}
+
+void SendPassed(SceneObject& target, const AnimationClip& clip, double from, double to, bool loops)
+{
+    if (clip.Events().empty() || to <= from || clip.Length() <= 0)
+        return;
+    const double length = clip.Length();
+    long first = loops ? static_cast<long>(std::floor(from / length)) : 0;
+    long last = loops ? static_cast<long>(std::floor(to / length)) : 0;
+    std::vector<AnimationEvent> due;
+    for (long k = first; k <= last; ++k)
+        for (const auto& e : clip.Events()) {
+            double at = e.time + static_cast<double>(k) * length;
+            if (at >= from && at < to)
+                due.push_back(e);
+        }
+    Ref<SceneObject> owner(&target);
+    for (const auto& e : due)
+        if (owner)
+            Send(*owner, e);
 }
 
 } // namespace Engine::AnimationEvents

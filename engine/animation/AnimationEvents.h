@@ -76,6 +76,12 @@ template <class T> void Register(std::string functionName, void (T::*method)(int
 // Calls the receivers of `event` on `target`; the number of calls made.
 int Send(SceneObject& target, const AnimationEvent& event);
 
+// Sends the events of `clip` that the play time passed going from `from` to `to` (seconds of play,
+// not wrapped): an event at clip time e is due when from <= e + k * length < to, for k = 0 only
+// unless the clip `loops`. All due events are found before the first is sent, so a receiver that
+// changes the clip does not change this pass; sending stops once the target is destroyed.
+void SendPassed(SceneObject& target, const AnimationClip& clip, double from, double to, bool loops);
+
 } // namespace AnimationEvents
 
 } // namespace Engine

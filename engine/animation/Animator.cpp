@@ -320,31 +320,14 @@ void Animator::CallUpdate(int layer, int state, double time)
         SafeCall("OnStateUpdate", [&] { b->OnStateUpdate(*this, info, layer); });
 }
 
-// Events at clip time e fire when the play time passes e (in each loop of a looping clip):
-// from <= e + k * length < to.
+// Events fire in each loop of a looping clip (see AnimationEvents::SendPassed).
 void Animator::FireClipEvents(int layer, int state, double from, double to)
 {
     if (!m_fireEvents || to <= from || !GetSceneObject())
         return;
     const AnimatorState& s = m_machine->Layers()[size_t(layer)].states[size_t(state)];
-    auto clip = m_controller->ResolveClip(s.clipName);
-    if (!clip || clip->Events().empty() || clip->Length() <= 0)
-        return;
-    const double length = clip->Length();
-    const bool loops = clip->IsLooping();
-    std::vector<AnimationEvent> due;
-    long first = loops ? static_cast<long>(std::floor(from / length)) : 0;
-    long last = loops ? static_cast<long>(std::floor(to / length)) : 0;
-    for (long k = first; k <= last; ++k)
-        for (const auto& e : clip->Events()) {
-            double at = e.time + static_cast<double>(k) * length;
-            if (at >= from && at < to)
-                due.push_back(e);
-        }
-    Ref<SceneObject> owner(GetSceneObject());
-    for (const auto& e : due)
-        if (owner)
-            AnimationEvents::Send(*owner, e);
+    if (auto clip = m_controller->ResolveClip(s.clipName))
+        AnimationEvents::SendPassed(*GetSceneObject(), *clip, from, to, clip->IsLooping());
 }
 
 void Animator::ApplyPending(int layer)

@@ -154,14 +154,7 @@ Bounds SkinnedMeshRenderer::GetBounds() const
 {
     if (!m_mesh)
         return {GetTransform().Position(), {}};
-    auto baked = BakeMesh();
-    Bounds local = baked->GetBounds();
-    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
-    Vector3 mn = local.Min(), mx = local.Max();
-    Bounds out(m.MultiplyPoint3x4(mn), {});
-    for (int i = 1; i < 8; ++i)
-        out.Encapsulate(m.MultiplyPoint3x4({i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z}));
-    return out;
+    return TransformBounds(GetTransform().LocalToWorldMatrix(), BakeMesh()->GetBounds());
 }
 
 void SkinnedMeshRenderer::CollectDraws(const Camera& camera, DrawList& list)

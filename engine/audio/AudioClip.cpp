@@ -16,16 +16,6 @@ uint32_t ReadU32(std::span<const uint8_t> b, size_t at)
 }
 uint16_t ReadU16(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
-// The resource path of a file under the resources folder: relative, without extension.
-std::string ResourcePathOf(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    auto rel = std::filesystem::relative(file, Resources::Root(), ec);
-    if (ec || rel.empty() || *rel.begin() == "..")
-        return {};
-    return (rel.parent_path() / rel.stem()).generic_string();
-}
-
 std::shared_ptr<AudioClip> ParseDescription(const std::string& text, const std::string& name)
 {
     auto data = nlohmann::json::parse(text, nullptr, false);
@@ -108,7 +98,7 @@ std::shared_ptr<AudioClip> LoadClipFile(const std::filesystem::path& file)
                         " is not a sound this engine reads (PCM WAV or a clip description)");
         return nullptr;
     }
-    clip->SetResourcePath(ResourcePathOf(file));
+    clip->SetResourcePath(Resources::PathOf(file));
     return clip;
 }
 

@@ -10,15 +10,6 @@
 namespace Engine {
 namespace {
 
-std::string ResourcePathOf(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    auto rel = std::filesystem::relative(file, Resources::Root(), ec);
-    if (ec || rel.empty() || *rel.begin() == "..")
-        return {};
-    return (rel.parent_path() / rel.stem()).generic_string();
-}
-
 bool ReadGroups(AudioMixer& mixer, const nlohmann::json& list, AudioMixerGroup* parent, std::string_view source)
 {
     if (!list.is_array())
@@ -141,7 +132,7 @@ std::shared_ptr<AudioMixer> LoadMixerFile(const std::filesystem::path& file)
     auto data = nlohmann::json::parse(*text, nullptr, false);
     auto mixer = AudioMixer::FromJson(data, file.stem().string(), file.string());
     if (mixer)
-        mixer->SetResourcePath(ResourcePathOf(file));
+        mixer->SetResourcePath(Resources::PathOf(file));
     return mixer;
 }
 

@@ -627,6 +627,16 @@ struct Bounds {
     }
 };
 
+// The axis-aligned box around a local box placed by `m`: the box of its eight corners.
+inline Bounds TransformBounds(const Matrix4x4& m, const Bounds& local)
+{
+    Vector3 mn = local.Min(), mx = local.Max();
+    Bounds out(m.MultiplyPoint3x4(mn), {});
+    for (int i = 1; i < 8; ++i)
+        out.Encapsulate(m.MultiplyPoint3x4({i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z}));
+    return out;
+}
+
 struct Ray {
     Vector3 origin;
     Vector3 direction = Vector3::Forward();

@@ -47,14 +47,6 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p)
     return a + ab * t;
 }
 
-Bounds BoundsOfCorners(const Matrix4x4& m, Vector3 mn, Vector3 mx)
-{
-    Bounds b(m.MultiplyPoint3x4(mn), Vector3::Zero());
-    for (int i = 1; i < 8; ++i)
-        b.Encapsulate(m.MultiplyPoint3x4(Vector3(i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z)));
-    return b;
-}
-
 } // namespace
 
 // Box: the slab test in the object's local space, where the box is axis aligned. The ray's
@@ -104,7 +96,7 @@ bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hi
 
 Bounds BoxCollider::WorldBounds() const
 {
-    return BoundsOfCorners(GetTransform().LocalToWorldMatrix(), m_center - m_size * 0.5f, m_center + m_size * 0.5f);
+    return TransformBounds(GetTransform().LocalToWorldMatrix(), Bounds(m_center, m_size));
 }
 
 Vector3 BoxCollider::WorldClosestPoint(Vector3 point) const

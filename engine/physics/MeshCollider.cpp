@@ -145,12 +145,7 @@ Bounds MeshCollider::WorldBounds() const
     Matrix4x4 m = GetTransform().LocalToWorldMatrix();
     if (!m_mesh)
         return Bounds(m.MultiplyPoint3x4(Vector3::Zero()), Vector3::Zero());
-    Bounds local = m_mesh->GetBounds();
-    Vector3 mn = local.Min(), mx = local.Max();
-    Bounds out(m.MultiplyPoint3x4(mn), Vector3::Zero());
-    for (int i = 1; i < 8; ++i)
-        out.Encapsulate(m.MultiplyPoint3x4(Vector3(i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z)));
-    return out;
+    return TransformBounds(m, m_mesh->GetBounds());
 }
 
 Vector3 MeshCollider::WorldClosestPoint(Vector3 point) const

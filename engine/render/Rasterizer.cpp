@@ -58,6 +58,20 @@ inline void BlendBytes(Color32& d, const Color& s, BlendMode mode)
     d = ToColor32(BlendColors(dc, s, mode));
 }
 
+// One source colour onto pixel `index` of either storage. A fully transparent source leaves the
+// pixel as it is, except in the opaque mode, which writes it.
+inline void BlendPixel(PixelBuffer& px, bool floats, size_t index, const Color& s, BlendMode mode)
+{
+    if (s.a <= 0.0f && mode != BlendMode::Opaque)
+        return;
+    if (floats) {
+        Color& d = px.Floats()[index];
+        d = BlendColors(d, s, mode);
+    } else {
+        BlendBytes(px.Bytes()[index], s, mode);
+    }
+}
+
 // Samples a byte texture with its filter and wrap, without per-texel conversions. The texture's
 // size, wrap and filter are read once per triangle or quad, not once per pixel.
 class Sampler {
@@ -271,14 +285,7 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
                 float v = (l0 * av + l1 * bv + l2 * cv) * iw;
                 color = color * sampler->Sample(u, v);
             }
-            if (color.a <= 0.0f && batch.blend != BlendMode::Opaque)
-                continue;
-            if (floats) {
-                Color& d = px.Floats()[index];
-                d = Blend(d, color, batch.blend);
-            } else {
-                BlendBytes(px.Bytes()[index], color, batch.blend);
-            }
+            BlendPixel(px, floats, index, color, batch.blend);
         }
     }
 }
@@ -426,15 +433,8 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
                 float cx = static_cast<float>(x) + 0.5f - bl.x;
                 float u = bl.uv.x + dudx * cx + dudy * cy, v = bl.uv.y + dvdx * cx + dvdy * cy;
                 color = color * sampler->Sample(u, v);
-                if (color.a <= 0.0f && batch.blend != BlendMode::Opaque)
-                    continue;
             }
-            if (floats) {
-                Color& d = px.Floats()[index];
-                d = Blend(d, color, batch.blend);
-            } else {
-                BlendBytes(px.Bytes()[index], color, batch.blend);
-            }
+            BlendPixel(px, floats, index, color, batch.blend);
         }
     }
     return true;

@@ -22,15 +22,6 @@ const std::shared_ptr<Material>& DefaultSpriteMaterial()
     }();
     return material;
 }
-
-Bounds TransformBounds(const Bounds& local, const Matrix4x4& m)
-{
-    Vector3 mn = local.Min(), mx = local.Max();
-    Bounds out(m.MultiplyPoint3x4(mn), {});
-    for (int i = 1; i < 8; ++i)
-        out.Encapsulate(m.MultiplyPoint3x4({i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z}));
-    return out;
-}
 } // namespace
 
 void SpriteRenderer::RegisterFields(TypeBuilder<SpriteRenderer>& t)
@@ -48,7 +39,7 @@ Bounds SpriteRenderer::GetBounds() const
 {
     if (!m_sprite)
         return {GetTransform().Position(), {}};
-    return TransformBounds(m_sprite->GetBounds(), GetTransform().LocalToWorldMatrix());
+    return TransformBounds(GetTransform().LocalToWorldMatrix(), m_sprite->GetBounds());
 }
 
 void SpriteRenderer::CollectDraws(const Camera& camera, DrawList& list)

@@ -148,6 +148,15 @@ void RegisterLoader(std::type_index kind, std::vector<std::string> extensions, L
 
 std::filesystem::path Root() { return std::filesystem::path(Application::AssetsPath()) / "Resources"; }
 
+std::string PathOf(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    auto rel = std::filesystem::relative(file, Root(), ec);
+    if (ec || rel.empty() || *rel.begin() == "..")
+        return {};
+    return (rel.parent_path() / rel.stem()).generic_string();
+}
+
 std::shared_ptr<void> LoadKind(std::type_index kind, std::string_view path) { return Find(kind, path); }
 
 std::shared_ptr<void> LoadFile(std::type_index kind, const std::filesystem::path& file)

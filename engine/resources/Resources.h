@@ -88,6 +88,9 @@ void RegisterLoader(std::vector<std::string> extensions,
 
 // The folder resources are read from ("<assets>/Resources").
 std::filesystem::path Root();
+// The resource path of a file under Root(): relative, without extension ("Sounds/click" for
+// "<root>/Sounds/click.wav"). Empty for a file outside the folder.
+std::string PathOf(const std::filesystem::path& file);
 
 std::shared_ptr<void> LoadKind(std::type_index kind, std::string_view path);
 // Reads one file with the loader of a kind, outside the resources folder and the cache (bundles

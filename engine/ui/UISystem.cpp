@@ -15,10 +15,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 
 namespace {
+
+// Where the ray meets the plane of a rectangle (through its position, facing its forward), as a
+// distance along the ray, negative behind the origin; none for a ray parallel to the plane.
+std::optional<float> DistanceToPlaneOf(const Transform& rect, const Ray& ray)
+{
+    Vector3 normal = rect.Forward();
+    float denom = Vector3::Dot(normal, ray.direction);
+    if (std::fabs(denom) < 1e-8f)
+        return std::nullopt;
+    return Vector3::Dot(rect.Position() - ray.origin, normal) / denom;
+}
 
 std::vector<Canvas*> RootCanvases()
 {
@@ -208,13 +220,10 @@ bool UISystem::HitRect(const RectTransform& rect, Vector2 screenPoint, const Cam
 {
     Ray ray = RectTransformUtility::ScreenPointToRay(camera, screenPoint);
     const Transform& t = rect.GetTransform();
-    Vector3 normal = t.Forward();
-    float denom = Vector3::Dot(normal, ray.direction);
-    if (std::fabs(denom) < 1e-8f)
+    std::optional<float> hit = DistanceToPlaneOf(t, ray);
+    if (!hit || (camera && *hit < 0))
         return false;
-    float d = Vector3::Dot(t.Position() - ray.origin, normal) / denom;
-    if (camera && d < 0)
-        return false;
+    const float d = *hit;
     world = ray.GetPoint(d);
     Vector3 local = t.InverseTransformPoint(world);
     Rect r = rect.GetRect();
@@ -292,13 +301,10 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 scree
                                         Vector3& worldPoint)
 {
     Ray ray = ScreenPointToRay(camera, screenPoint);
-    const Transform& t = rect.GetTransform();
-    Vector3 normal = t.Forward();
-    float denom = Vector3::Dot(normal, ray.direction);
-    if (std::fabs(denom) < 1e-8f)
+    std::optional<float> hit = DistanceToPlaneOf(rect.GetTransform(), ray);
+    if (!hit)
         return false;
-    float d = Vector3::Dot(t.Position() - ray.origin, normal) / denom;
-    worldPoint = ray.GetPoint(d);
+    worldPoint = ray.GetPoint(*hit);
     return true;
 }
 

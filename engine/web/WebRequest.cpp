@@ -1,6 +1,7 @@
 #include "engine/web/WebRequest.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Hex.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/ContentHash.h"
 #include "engine/scene/Runtime.h"
@@ -396,21 +397,14 @@ std::string EscapeURL(std::string_view text)
 
 std::string UnEscapeURL(std::string_view text)
 {
-    auto value = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
+    using Hex::DigitValue;
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out.push_back(' ');
-        } else if (text[i] == '%' && i + 2 < text.size() && value(text[i + 1]) >= 0 && value(text[i + 2]) >= 0) {
-            out.push_back(char(value(text[i + 1]) * 16 + value(text[i + 2])));
+        } else if (text[i] == '%' && i + 2 < text.size() && DigitValue(text[i + 1]) >= 0 &&
+                   DigitValue(text[i + 2]) >= 0) {
+            out.push_back(char(DigitValue(text[i + 1]) * 16 + DigitValue(text[i + 2])));
             i += 2;
         } else {
             out.push_back(text[i]);

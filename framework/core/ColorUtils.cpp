@@ -1,5 +1,6 @@
 #include "framework/core/ColorUtils.h"
 
+#include "engine/core/Hex.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/Exceptions.h"
 
@@ -14,13 +15,10 @@ int32_t Channel(float value) { return static_cast<int32_t>(value * 255.0f); }
 
 int HexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    throw FormatError("Could not find any recognizable digits.");
+    const int value = Engine::Hex::DigitValue(c);
+    if (value < 0)
+        throw FormatError("Could not find any recognizable digits.");
+    return value;
 }
 
 int HexByte(std::string_view hex, size_t at) { return HexDigit(hex[at]) * 16 + HexDigit(hex[at + 1]); }

@@ -57,6 +57,26 @@ TaskEnding HandleSafely(ITask& initializer, const std::string& moduleName)
 }
 } // namespace
 
+std::shared_ptr<ITask> ModuleContainer::InitializerOf(std::type_index type, IModule* module)
+{
+    if (m_modules.ContainsKey(type))
+        return nullptr;
+    std::shared_ptr<ITask> initializer = module->GetInitializer(*this);
+    if (!initializer) {
+        CoreLogger::LogError(Module(), "failed to retrieve initializer for module " + NameOf(module));
+        m_failedModules.Set(type, module);
+    }
+    return initializer;
+}
+
+void ModuleContainer::Settle(std::type_index type, IModule* module, bool initialized)
+{
+    if (initialized)
+        m_modules.Set(type, module);
+    else
+        m_failedModules.Set(type, module);
+}
+
 void ModuleContainer::Init(int fromStage, int toStage)
 {
     CoreLogger::LogDebug(Module(), "requested blocking initialization of modules stages " + std::to_string(fromStage) +
@@ -64,23 +84,15 @@ void ModuleContainer::Init(int fromStage, int toStage)
     auto located = Located(fromStage, toStage);
     for (const auto& [type, module] : located) {
         CoreLogger::LogDebug(Module(), "located module " + NameOf(module));
-        if (m_modules.ContainsKey(type))
+        std::shared_ptr<ITask> initializer = InitializerOf(type, module);
+        if (!initializer)
             continue;
-        std::shared_ptr<ITask> initializer = module->GetInitializer(*this);
-        if (!initializer) {
-            CoreLogger::LogError(Module(), "failed to retrieve initializer for module " + NameOf(module));
-            m_failedModules.Set(type, module);
-            continue;
-        }
         TaskEnding ending = HandleSafely(*initializer, NameOf(module));
-        if (TaskEndingExtensions::IsOk(ending)) {
-            CoreLogger::LogDebug(Module(), "successfully initialized module " + NameOf(module));
-            m_modules.Set(type, module);
-        } else {
-            CoreLogger::LogDebug(Module(), "failed to initalize module " + NameOf(module) + ": " +
-                                               TaskEndingExtensions::Name(ending));
-            m_failedModules.Set(type, module);
-        }
+        const bool ok = TaskEndingExtensions::IsOk(ending);
+        CoreLogger::LogDebug(Module(), ok ? "successfully initialized module " + NameOf(module)
+                                          : "failed to initalize module " + NameOf(module) + ": " +
+                                                TaskEndingExtensions::Name(ending));
+        Settle(type, module, ok);
     }
     for (const auto& [type, module] : located)
         m_availableModules.Remove(type);
@@ -95,14 +107,9 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> com
     std::vector<std::shared_ptr<ITask>> initializers;
     auto remaining = std::make_shared<int>(0);
     for (const auto& [type, module] : located) {
-        if (m_modules.ContainsKey(type))
+        std::shared_ptr<ITask> initializer = InitializerOf(type, module);
+        if (!initializer)
             continue;
-        std::shared_ptr<ITask> initializer = module->GetInitializer(*this);
-        if (!initializer) {
-            CoreLogger::LogError(Module(), "failed to retrieve initializer for module " + NameOf(module));
-            m_failedModules.Set(type, module);
-            continue;
-        }
         initializers.push_back(initializer);
         ++*remaining;
         CoreLogger::LogDebug(Module(), "located module " + NameOf(module) + " - starting init");
@@ -112,13 +119,10 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> com
             --*remaining;
             const std::string tail = std::string(" (") + TaskEndingExtensions::Name(ending) + "); " +
                                      std::to_string(*remaining) + " modules remaining";
-            if (TaskEndingExtensions::IsOk(ending)) {
-                CoreLogger::LogDebug(Module(), "successfully done with module " + NameOf(moduleRef) + tail);
-                m_modules.Set(moduleType, moduleRef);
-            } else {
-                CoreLogger::LogDebug(Module(), "failed with module " + NameOf(moduleRef) + tail);
-                m_failedModules.Set(moduleType, moduleRef);
-            }
+            const bool ok = TaskEndingExtensions::IsOk(ending);
+            CoreLogger::LogDebug(Module(), (ok ? "successfully done with module " : "failed with module ") +
+                                               NameOf(moduleRef) + tail);
+            Settle(moduleType, moduleRef, ok);
         });
     }
     for (const auto& [type, module] : located)

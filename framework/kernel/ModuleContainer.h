@@ -80,6 +80,11 @@ private:
     static std::string NameOf(const IModule* module);
     void Started(IModule& module);
     std::vector<std::pair<std::type_index, IModule*>> Located(int fromStage, int toStage) const;
+    // The initialiser of a located module; null for a module already initialised, and for one
+    // that hands none, which then counts as failed.
+    std::shared_ptr<ITask> InitializerOf(std::type_index type, IModule* module);
+    // Files a module whose initialiser ended among the initialised or the failed ones.
+    void Settle(std::type_index type, IModule* module, bool initialized);
 
     Dictionary<std::type_index, IModule*> m_modules;
     Dictionary<std::type_index, IModule*> m_availableModules;

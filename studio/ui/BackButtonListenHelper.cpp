@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "studio/core/WeppWait.h"
+#include "studio/ui/PopupInput.h"
 
 namespace Quorvane {
 namespace {
@@ -45,14 +46,12 @@ void BackButtonListenHelper::RemoveListeners()
 
 void BackButtonListenHelper::SubscribeToBackButtonEvent()
 {
-    if (BackButtonService)
-        BackButtonService->AddListener(this);
+    PopupInput::SubscribeToBackButton(BackButtonService, this);
 }
 
 void BackButtonListenHelper::UnSubscribeFromBackButtonEvent()
 {
-    if (BackButtonService)
-        BackButtonService->RemoveListener(this);
+    PopupInput::UnSubscribeFromBackButton(BackButtonService, this);
 }
 
 void BackButtonListenHelper::RegisterListener(ListenStartPoint startPoint)

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "platform/tween/Tweens.h"
 #include "studio/core/WeppMainController.h"
+#include "studio/ui/PopupInput.h"
 
 namespace Quorvane {
 namespace {
@@ -63,16 +64,11 @@ void WeppGenericPopupBase::OnDestroy()
     GameView::OnDestroy();
 }
 
-void WeppGenericPopupBase::SubscribeToBackButtonEvent()
-{
-    if (backButtonService)
-        backButtonService->AddListener(this);
-}
+void WeppGenericPopupBase::SubscribeToBackButtonEvent() { PopupInput::SubscribeToBackButton(backButtonService, this); }
 
 void WeppGenericPopupBase::UnSubscribeFromBackButtonEvent()
 {
-    if (backButtonService)
-        backButtonService->RemoveListener(this);
+    PopupInput::UnSubscribeFromBackButton(backButtonService, this);
 }
 
 void WeppGenericPopupBase::Init()
@@ -133,15 +129,7 @@ void WeppGenericPopupBase::ClosePopup()
         onClose();
 }
 
-void WeppGenericPopupBase::OnUIButtonClick(IWeppUIButton* button)
-{
-    if (!button || !GetSceneObject()->ActiveInHierarchy())
-        return;
-    if (button->UseButtonID())
-        OnButtonClickWithButtonId(button->ButtonID());
-    else
-        OnButtonClickWithButtonName(button->ButtonKey());
-}
+void WeppGenericPopupBase::OnUIButtonClick(IWeppUIButton* button) { PopupInput::RouteButtonClick(*this, button); }
 
 void WeppGenericPopupBase::OnButtonClickWithButtonId(Game::WeppUIButtonID buttonId)
 {

@@ -8,6 +8,7 @@
 #include "platform/tween/Tweens.h"
 #include "studio/core/SaveImageCommand.h"
 #include "studio/core/WeppMainController.h"
+#include "studio/ui/PopupInput.h"
 #include "studio/ui/QzShot.h"
 #include "studio/ui/QzTool.h"
 
@@ -93,24 +94,17 @@ void TakePhotoPopup::OnClose()
 
 void TakePhotoPopup::SubscribeToBackButtonEvent()
 {
-    if (backButtonService)
-        backButtonService->AddListener(this);
+    Quorvane::PopupInput::SubscribeToBackButton(backButtonService, this);
 }
 
 void TakePhotoPopup::UnSubscribeFromBackButtonEvent()
 {
-    if (backButtonService)
-        backButtonService->RemoveListener(this);
+    Quorvane::PopupInput::UnSubscribeFromBackButton(backButtonService, this);
 }
 
 void TakePhotoPopup::OnUIButtonClick(Quorvane::IWeppUIButton* button)
 {
-    if (!button || !GetSceneObject()->ActiveInHierarchy())
-        return;
-    if (button->UseButtonID())
-        OnButtonClickWithButtonId(button->ButtonID());
-    else
-        OnButtonClickWithButtonName(button->ButtonKey());
+    Quorvane::PopupInput::RouteButtonClick(*this, button);
 }
 
 void TakePhotoPopup::OnButtonClickWithButtonId(WeppUIButtonID buttonId)

@@ -1,6 +1,7 @@
 // The game shell on the whole start-up road: what the game start module binds and starts, the
 // cover page's first-run record and level report, the introduction skip from the debug level popup, a full gold bar
-// completing the scene's task, and the bonus counter.
+// completing the scene's task, the bonus counter, and the scene table: every row's scene opens, but for the rows
+// listed in SceneRowsNotBuiltYet (below), whose modules are not built yet.
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -17,14 +18,30 @@
 #include "studio/characters/WeppAssetModule.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
-#include "tests/app/compose/RoadTest.h"
+#include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Game;
 using Quorvane::WeppRoot;
 
 namespace {
+
+// The rows of the scene table whose scene modules are not built yet. Entering one of them leaves
+// the game in the "Empty" scene. Each scene takes its rows off this list when its module lands;
+// the list is empty once every scene is built.
+const std::vector<WeppSceneID> SceneRowsNotBuiltYet = {
+    WeppSceneID::DressUp,    // WeppDressupSceneModule
+    WeppSceneID::Makeup,     // GameMakeupSceneModule
+    WeppSceneID::Spa,        // SpaSceneModule
+    WeppSceneID::CoverShoot, // WeppCoverShootModule
+    WeppSceneID::Kiss,       // KissSceneModule
+    WeppSceneID::Gym,        // GymSceneModule
+    WeppSceneID::Hair,       // GameMakeupSceneModule
+};
 
 class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsService {
 public:
@@ -52,13 +69,8 @@ private:
     WeppSceneID m_open;
 };
 
-class GameShellRoadTest : public Testing::RoadTest {
+class GameShellRoadTest : public Testing::GameRoadTest {
 protected:
-    void TearDown() override
-    {
-        IGameMissionControl::Install(nullptr);
-        RoadTest::TearDown();
-    }
     // The start-up road with analytics recorded from the end of the application's start on, then
     // the frames in which the cover page starts.
     void StartGame()
@@ -68,12 +80,18 @@ protected:
         ASSERT_NE(analytics, nullptr);
         m_analytics = std::make_shared<RecordingAnalytics>();
         analytics->provider = m_analytics;
-        for (int i = 0; i < 60 && !Cover(); ++i)
-            Step();
-        Step(2);
-        ASSERT_NE(Cover(), nullptr);
+        WaitForCover();
     }
-    static GameCoverSceneManage* Cover() { return Engine::FindObjectOfType<GameCoverSceneManage>(); }
+    // Enters a scene and steps until its switch has ended, and a frame more.
+    void Enter(WeppSceneID id)
+    {
+        Quorvane::WeppMainController::EnterScene(id);
+        Step();
+        for (int i = 0; i < 300 && Quorvane::WeppMainController::SceneSwitchControl(); ++i)
+            Step();
+        Step();
+    }
+    static std::string ActiveScene() { return Engine::SceneManager::GetActiveScene()->Name(); }
     static std::shared_ptr<GameRecordStateModel> Record() { return WeppRoot::GetInstance<GameRecordStateModel>(); }
     int LevelUps() const
     {
@@ -206,13 +224,32 @@ TEST_F(GameShellRoadTest, TableScenesOpenTheirEngineScenesTheSchoolLevelInTheSto
         {WeppSceneID::DateGame_School, "DateGame_Story"}, {WeppSceneID::Dance, "Dance"}, {WeppSceneID::Map, "Map"}};
     for (const auto& [id, scene] : cases) {
         SCOPED_TRACE(scene);
-        Quorvane::WeppMainController::EnterScene(id);
-        Step();
-        for (int i = 0; i < 300 && Quorvane::WeppMainController::SceneSwitchControl(); ++i)
-            Step();
-        Step();
-        EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), scene);
+        Enter(id);
+        EXPECT_EQ(ActiveScene(), scene);
         EXPECT_EQ(WeppRoot::GetInstance<GameGlobalData>()->CurSceneID(), id);
+    }
+}
+
+TEST_F(GameShellRoadTest, EveryRowOfTheSceneTableOpensItsSceneAndTheRowsNotBuiltYetLeaveTheGameInEmpty)
+{
+    StartGame();
+    auto* start = Engine::FindObjectOfType<GameStartModule>();
+    ASSERT_NE(start, nullptr);
+    for (WeppSceneID id : SceneRowsNotBuiltYet)
+        EXPECT_NE(start->GetSceneModuleData(id), nullptr) << ToString(id) << " is not a row of the table";
+    const std::vector<Quorvane::WeppSceneModuleData> rows = start->SceneConfigDataDic();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(ToString(row.sceneId));
+        const bool built = std::find(SceneRowsNotBuiltYet.begin(), SceneRowsNotBuiltYet.end(), row.sceneId) ==
+                           SceneRowsNotBuiltYet.end();
+        Enter(row.sceneId);
+        if (built) {
+            EXPECT_EQ(ActiveScene(), row.sceneName);
+            EXPECT_EQ(WeppRoot::GetInstance<GameGlobalData>()->CurSceneID(), row.sceneId);
+        } else {
+            EXPECT_EQ(ActiveScene(), "Empty");
+        }
     }
 }
 

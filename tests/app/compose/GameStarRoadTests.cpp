@@ -16,7 +16,7 @@
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/ui/CommonTransform.h"
-#include "tests/app/compose/RoadTest.h"
+#include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
 
@@ -26,15 +26,12 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class GameStarRoadTest : public Testing::RoadTest {
+class GameStarRoadTest : public Testing::GameRoadTest {
 protected:
     // The game up to its cover page, with the star HUD added to the scene.
     void StartWithHud()
     {
-        ASSERT_TRUE(RunStartUp());
-        for (int i = 0; i < 60 && !Engine::FindObjectOfType<GameCoverSceneManage>(); ++i)
-            Step();
-        Step(2);
+        StartGame();
         ASSERT_NE(Engine::InstantiateResource("GameStarHUD"), nullptr);
         Step(2);
         m_bar = Engine::FindObjectOfType<GoldScoreBarView>();

@@ -21,7 +21,7 @@
 #include "studio/core/WeppGlobalRecordModel.h"
 #include "studio/core/WeppNotificationSignals.h"
 #include "studio/core/WeppRoot.h"
-#include "tests/app/compose/RoadTest.h"
+#include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
 
@@ -41,22 +41,7 @@ public:
     int disposed = 0;
 };
 
-class GameStartBindingsRoadTest : public Testing::RoadTest {
-protected:
-    void TearDown() override
-    {
-        IGameMissionControl::Install(nullptr);
-        RoadTest::TearDown();
-    }
-    void StartGame()
-    {
-        ASSERT_TRUE(RunStartUp());
-        for (int i = 0; i < 60 && !Engine::FindObjectOfType<GameCoverSceneManage>(); ++i)
-            Step();
-        Step(2);
-        ASSERT_NE(Engine::FindObjectOfType<GameCoverSceneManage>(), nullptr);
-    }
-};
+class GameStartBindingsRoadTest : public Testing::GameRoadTest {};
 
 TEST_F(GameStartBindingsRoadTest, TheModuleBindsTheGameSaveTheRecordsTheInventoryAndKeepsItsServices)
 {

@@ -1,6 +1,7 @@
 #include "engine/resources/AssetBundle.h"
 #include "framework/scenes/AssetManager.h"
 #include "tests/framework/core/FrameworkTest.h"
+#include "tests/framework/kernel/NullServiceResolver.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -13,19 +14,6 @@
 using namespace Vostrel;
 
 namespace {
-
-// A resolver that only lends the asset manager's start-up its task factory.
-class BareResolver : public IServiceResolver {
-public:
-    IService* Get(const ServiceType&) override { return nullptr; }
-    const std::vector<IService*>& ActiveProviders() const override { return m_none; }
-    std::vector<IService*> Providers() const override { return {}; }
-    ITaskFactory* TaskFactory() const override { return nullptr; }
-    void GetAsync(const ServiceType&, std::function<void(TaskEnding, IService*)>) override {}
-
-private:
-    std::vector<IService*> m_none;
-};
 
 // One loopback server standing in for both the catalog and the bundle server. Bundles "b1" to
 // "b5" each hold the text asset "x".
@@ -95,7 +83,7 @@ protected:
 
     std::string catalog = R"([{"assetbundle_set":[{"path":"b1","asset_set":[{"path":"ui/x","name":"x"}]}]}])";
     std::vector<std::string> requested;
-    BareResolver resolver;
+    Testing::NullServiceResolver resolver;
     AssetManager* assets = nullptr;
 
 private:

@@ -9,7 +9,7 @@
 #include "publishing/sdk/LocationManager.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/ui/CommonTransform.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/shell/MissionControlTest.h"
 
 #include <gmock/gmock.h>
 
@@ -61,18 +61,12 @@ public:
     std::vector<bool> pauses;
 };
 
-class GameGenericSceneBaseTest : public Testing::EngineTest {
+class GameGenericSceneBaseTest : public Testing::MissionControlTest<ChallengeMissions> {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        IGameMissionControl::Install(m_missions);
-    }
     void TearDown() override
     {
-        IGameMissionControl::Install(nullptr);
         Quorvane::WeppAudio::ResetInstance();
-        EngineTest::TearDown();
+        MissionControlTest::TearDown();
     }
     ItemScene* MakeScene(WeppSceneID id)
     {
@@ -83,7 +77,6 @@ protected:
         Step(); // the scene's start sets it up
         return scene;
     }
-    std::shared_ptr<ChallengeMissions> m_missions = std::make_shared<ChallengeMissions>();
 };
 
 TEST_F(GameGenericSceneBaseTest, ACurrentMissionGetsItsPopupUnderTheMissionParent)

@@ -1,12 +1,12 @@
-// The game's scene table, the progress holder, and the scene base's mission tick and task
-// completion over a scripted mission control.
+// The progress holder, and the scene base's mission tick and task completion over a scripted
+// mission control. What the game's scene table opens is tested on the start-up road, in the game
+// shell's road tests.
 
 #include "engine/scene/SceneObject.h"
 #include "game/map/missions/GameMissionControl.h"
 #include "game/shell/GameGenericSceneBase.h"
-#include "game/shell/GameStartModule.h"
 #include "game/shell/ProgressModule.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/shell/MissionControlTest.h"
 
 #include <gmock/gmock.h>
 
@@ -14,53 +14,6 @@ using namespace Game;
 using ::testing::ElementsAre;
 
 namespace {
-
-class GameSceneTableTest : public Testing::EngineTest {};
-
-TEST_F(GameSceneTableTest, NineteenRowsInOrderWithTheirEngineScenesAndModules)
-{
-    struct Row {
-        WeppSceneID id;
-        const char* scene;
-        const char* module;
-    };
-    const Row expected[] = {
-        {WeppSceneID::CoverPage, "CoverPage", ""},
-        {WeppSceneID::Map, "Map", "GameMapSceneModule"},
-        {WeppSceneID::DressUp, "Dressup", "WeppDressupSceneModule"},
-        {WeppSceneID::Makeup, "Makeup", "GameMakeupSceneModule"},
-        {WeppSceneID::NailSalon, "Nail", "NailSceneModule"},
-        {WeppSceneID::Spa, "Spa", "SpaSceneModule"},
-        {WeppSceneID::CoverShoot, "CoverShoot", "WeppCoverShootModule"},
-        {WeppSceneID::Kiss, "Kiss", "KissSceneModule"},
-        {WeppSceneID::Dance, "Dance", ""},
-        {WeppSceneID::Gym, "Gym", "GymSceneModule"},
-        {WeppSceneID::Hair, "HairSalon", "GameMakeupSceneModule"},
-        {WeppSceneID::DateGame_Nightclub, "DateGame_Nightclub", "DateGameGameModule"},
-        {WeppSceneID::DateGame_Park, "DateGame_Park", "DateGameGameModule"},
-        {WeppSceneID::DateGame_Home, "DateGame_Home", "DateGameGameModule"},
-        {WeppSceneID::DateGame_Cinema, "DateGame_Cinema", "DateGameGameModule"},
-        {WeppSceneID::DateGame_Restaurant, "DateGame_Restaurant", "DateGameGameModule"},
-        {WeppSceneID::DateGame_School, "DateGame_Story", "DateGameGameModule"},
-        {WeppSceneID::DateGame_GYM, "DateGame_GYM", "DateGameGameModule"},
-        {WeppSceneID::DateGame_Shopping, "DateGame_Shopping", "DateGameGameModule"},
-    };
-    auto* module = Engine::SceneObject::Create("Start")->AddComponent<GameStartModule>();
-    module->InitSceneModuleDatas();
-    const auto& rows = module->SceneConfigDataDic();
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(rows[i].sceneId, expected[i].id);
-        EXPECT_EQ(rows[i].sceneName, expected[i].scene);
-        EXPECT_EQ(rows[i].moduleType, expected[i].module);
-        EXPECT_TRUE(rows[i].moduleAssetPath.empty());
-        EXPECT_FALSE(rows[i].waitInit);
-    }
-    for (auto marker : {WeppSceneID::BasicSceneStart, WeppSceneID::BasicSceneEnd, WeppSceneID::DateGameStart,
-                        WeppSceneID::DateGameEnd})
-        EXPECT_EQ(module->GetSceneModuleData(marker), nullptr) << ToString(marker);
-}
 
 TEST(ProgressData, KeepsEachSceneOnceAndHandsOutCopies)
 {
@@ -93,25 +46,14 @@ public:
     void SetScene(WeppSceneID id) { m_SceneID = id; }
 };
 
-class GameSceneBaseTest : public Testing::EngineTest {
+class GameSceneBaseTest : public Testing::MissionControlTest<ScriptedMissions> {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        IGameMissionControl::Install(m_missions);
-    }
-    void TearDown() override
-    {
-        IGameMissionControl::Install(nullptr);
-        EngineTest::TearDown();
-    }
     TestScene* MakeScene(WeppSceneID id)
     {
         auto* scene = Engine::SceneObject::Create("Scene")->AddComponent<TestScene>();
         scene->SetScene(id);
         return scene;
     }
-    std::shared_ptr<ScriptedMissions> m_missions = std::make_shared<ScriptedMissions>();
 };
 
 TEST_F(GameSceneBaseTest, OnlyPlayableScenesTickTheMissionsOnceASecond)

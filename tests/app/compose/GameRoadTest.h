@@ -1,0 +1,38 @@
+#pragma once
+
+// The start-up road up to the game's cover page. A mission control that a test installs is taken
+// out again after it.
+
+#include "engine/scene/SceneObject.h"
+#include "game/shell/GameCoverSceneManage.h"
+#include "game/map/missions/GameMissionControl.h"
+#include "tests/app/compose/RoadTest.h"
+
+namespace Testing {
+
+class GameRoadTest : public RoadTest {
+protected:
+    void TearDown() override
+    {
+        Game::IGameMissionControl::Install(nullptr);
+        RoadTest::TearDown();
+    }
+
+    static Game::GameCoverSceneManage* Cover() { return Engine::FindObjectOfType<Game::GameCoverSceneManage>(); }
+    // Runs the start-up, then the frames in which the cover page starts.
+    void StartGame()
+    {
+        ASSERT_TRUE(RunStartUp());
+        WaitForCover();
+    }
+    // Steps until the cover page runs, and two frames more.
+    void WaitForCover()
+    {
+        for (int i = 0; i < 60 && !Cover(); ++i)
+            Step();
+        Step(2);
+        ASSERT_NE(Cover(), nullptr);
+    }
+};
+
+} // namespace Testing
