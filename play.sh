@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Sets up, builds the game (release) and runs its main job headless. Options go to the game:
 # ./play.sh --help lists them. Relative paths in them, and the default data folder ./data, are
-# taken from the folder it is run in.
+# taken from the folder it is run in. HOUSE_JOBS caps the build's jobs (default: one per processor).
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 build="$root/build/release"
+jobs="${HOUSE_JOBS:-$(nproc)}"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "play: HOUSE_JOBS must be a whole number from 1, not '$jobs'" >&2; exit 2; }
 "$root/scripts/setup.sh"
 
 # The first run configures the build tree; later runs leave that to the build, which configures
@@ -40,5 +42,5 @@ show_build() {
     return 0
 }
 
-cmake --build "$build" -j "$(nproc)" --target game 2>&1 | show_build
+cmake --build "$build" -j "$jobs" --target game 2>&1 | show_build
 exec "$build/app/game" "$@"

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Sets up, checks the sources' formatting, builds every test suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs them with ctest. Exits non-zero on any failure, an
-# unformatted file included (the tests still run, so one run shows both).
+# unformatted file included (the tests still run, so one run shows both). HOUSE_JOBS caps the
+# jobs of the build, the format check and ctest (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")"
+jobs="${HOUSE_JOBS:-$(nproc)}"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "test: HOUSE_JOBS must be a whole number from 1, not '$jobs'" >&2; exit 2; }
+export HOUSE_JOBS="$jobs"
 ./scripts/setup.sh
 
 formatted=0
 ./scripts/format.sh --check || formatted=1
 
-jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOUSE_SANITIZE=ON -DHOUSE_TESTS=ON \
     -DHOUSE_BENCH=ON -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
 cmake --build build/test -j "$jobs"

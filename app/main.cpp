@@ -182,8 +182,9 @@ std::vector<std::string> StartupProblems(bool quitEarly)
 }
 
 // The studio resource manager reads the shipped resource configuration of the platform directory
-// "google" from the package data folder built beside the game, whose dress bundles it serves. A
-// configuration that cannot be read leaves assets to the built-in resources, with a warning.
+// "google" from the package data folder built beside the game, whose dress bundles it serves. The
+// asset start-up reads it again and cannot go on without it, so a configuration that cannot be read
+// is an error here, and the start fails after it.
 void InitResources()
 {
     using namespace Quorvane::ResourceManagement;
@@ -195,8 +196,9 @@ void InitResources()
     if (uri.starts_with(prefix))
         text = Engine::Files::ReadAllText(uri.substr(prefix.size()));
     if (!text || !ResourceManager::Init(*text))
-        Engine::Debug::LogWarning("game: the resource configuration " + uri +
-                                  " could not be read; assets load from the built-in resources");
+        Engine::Debug::LogError("game: the resource configuration " + uri +
+                                (text ? " is not a resource configuration" : " cannot be read") +
+                                "; the asset start-up needs it, so the game cannot start");
 }
 
 } // namespace

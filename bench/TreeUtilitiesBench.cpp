@@ -31,7 +31,8 @@ void Grow(Engine::Transform& node, int depth, int& counter, std::vector<Engine::
         return;
     }
     for (int i = 0; i < 2; ++i) {
-        Engine::SceneObject* child = Engine::SceneObject::Create("n" + std::to_string(++counter));
+        std::string name(1, 'n');
+        Engine::SceneObject* child = Engine::SceneObject::Create(name.append(std::to_string(++counter)));
         child->GetTransform().SetParent(&node, false);
         Grow(child->GetTransform(), depth - 1, counter, leaves);
     }

@@ -233,7 +233,7 @@ bool WriteTextures(const fs::path& root)
                                 [&](float x, float y) { return Ellipse(x, y, mask.cx, mask.cy, mask.rx, mask.ry); });
     for (const EyeSet& set : EyeSets)
         for (int n = 1; n <= set.count; ++n) {
-            char number[8];
+            char number[12]; // room for any int
             std::snprintf(number, sizeof(number), "%03d", n);
             // Each number its own hue, so that two choices read apart on screen.
             const float hue = static_cast<float>(n) / static_cast<float>(set.count);

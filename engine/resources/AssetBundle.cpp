@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -52,6 +53,9 @@ struct BundleState {
     std::vector<std::shared_ptr<AssetBundle>> loaded;
     std::vector<std::function<void()>> pending; // work for the next frame
     std::weak_ptr<void> attachment;
+    // Cache folders whose copy was written or checked in this start, so none is hashed twice.
+    std::set<std::filesystem::path> intact;
+    std::map<std::string, int, std::less<>> hashed; // content hashes per bundle name in this start
 };
 
 BundleState& S()
@@ -66,6 +70,8 @@ struct RuntimeGuard {
     {
         S().pending.clear();
         AssetBundle::UnloadAll(false);
+        S().intact.clear();
+        S().hashed.clear();
     }
 };
 
@@ -140,8 +146,10 @@ bool ReadEntries(const nlohmann::json& list, const char* what, uint64_t dataSize
     return true;
 }
 
+// The header, the manifest and the entry ranges; the content hash is checked by the caller, only
+// when the data is going to be used.
 std::optional<AssetBundleManifest> Parse(std::span<const uint8_t> bytes, std::span<const uint8_t>& data,
-                                         std::string& fault)
+                                         std::string& manifestText, std::string& fault)
 {
     if (bytes.size() < HeaderSize || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) {
         fault = "not a bundle file";
@@ -157,8 +165,8 @@ std::optional<AssetBundleManifest> Parse(std::span<const uint8_t> bytes, std::sp
         fault = "the manifest runs past the end of the file";
         return std::nullopt;
     }
-    std::string text(bytes.begin() + HeaderSize, bytes.begin() + static_cast<long>(HeaderSize + manifestSize));
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    manifestText.assign(bytes.begin() + HeaderSize, bytes.begin() + static_cast<long>(HeaderSize + manifestSize));
+    auto json = nlohmann::json::parse(manifestText, nullptr, false);
     if (!json.is_object() || !json.contains("name") || !json["name"].is_string() || !json.contains("hash") ||
         !json["hash"].is_string()) {
         fault = "the manifest is not readable";
@@ -180,10 +188,6 @@ std::optional<AssetBundleManifest> Parse(std::span<const uint8_t> bytes, std::sp
     if (!ReadEntries(JsonValue(json, "assets", nlohmann::json()), "assets", data.size(), manifest.assets, fault) ||
         !ReadEntries(JsonValue(json, "scenes", nlohmann::json()), "scenes", data.size(), manifest.scenes, fault))
         return std::nullopt;
-    if (ContentHash::Sha256Hex(data) != manifest.hash) {
-        fault = "the content does not match its hash (damaged or altered)";
-        return std::nullopt;
-    }
     return manifest;
 }
 
@@ -205,42 +209,124 @@ nlohmann::json ManifestJson(const AssetBundleManifest& m)
             {"scenes", EntriesJson(m.scenes)}};
 }
 
-// Entries go under "<folder>/Resources", the manifest beside them, and a marker last, so a
-// half-written folder is never taken for a cached bundle.
-bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest& manifest,
-                  std::span<const uint8_t> data, std::string_view source, int cacheVersion)
+void CountHash(const std::string& bundleName) { ++S().hashed[bundleName]; }
+
+// Every entry in manifest order, assets first.
+template <class Visit> void ForEachEntry(const AssetBundleManifest& manifest, Visit visit)
+{
+    for (const auto* list : {&manifest.assets, &manifest.scenes})
+        for (const auto& e : *list)
+            visit(e);
+}
+
+// The digest of a cached copy: SHA-256 over its entry files in manifest order. When the entries lay
+// the data out end to end, as the builder packs them, that is the content hash itself.
+std::string CopyDigest(const AssetBundleManifest& manifest, std::span<const uint8_t> data)
+{
+    uint64_t next = 0;
+    bool endToEnd = true;
+    ForEachEntry(manifest, [&](const AssetBundleEntry& e) {
+        endToEnd = endToEnd && e.offset == next;
+        next = e.offset + e.size;
+    });
+    if (endToEnd && next == data.size())
+        return manifest.hash;
+    CountHash(manifest.name);
+    ContentHash::Sha256 digest;
+    ForEachEntry(manifest, [&](const AssetBundleEntry& e) {
+        digest.Update(data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size)));
+    });
+    return digest.FinishHex();
+}
+
+// Why the copy in `folder` cannot be served, or "" when it still has the digest its marker recorded
+// when it was written. Each folder is read through once per start.
+std::string CopyFault(const std::filesystem::path& folder, const AssetBundleManifest& manifest,
+                      const nlohmann::json& marker)
+{
+    if (S().intact.count(folder))
+        return {};
+    std::string recorded = JsonValue(marker, "digest", "");
+    if (recorded.empty())
+        return "it has no recorded digest";
+    CountHash(manifest.name);
+    ContentHash::Sha256 digest;
+    bool complete = true;
+    std::vector<uint8_t> bytes;
+    ForEachEntry(manifest, [&](const AssetBundleEntry& e) {
+        auto file = folder / "Resources" / e.path;
+        complete = complete && Files::Exists(file) && Files::ReadAllBytes(file, bytes) && bytes.size() == e.size;
+        if (complete)
+            digest.Update(bytes);
+    });
+    if (!complete)
+        return "a file is missing or cut short";
+    if (digest.FinishHex() != recorded)
+        return "its files do not match the digest recorded when it was written";
+    S().intact.insert(folder);
+    return {};
+}
+
+// Drops a cached copy that failed its check, so the bundle is read again.
+bool DropCopy(const std::filesystem::path& folder, std::string_view source, const std::string& fault)
+{
+    Debug::LogWarning("AssetBundle: the cached copy of " + std::string(source) + " in " + folder.string() +
+                      " is dropped and read again from the bundle: " + fault);
+    S().intact.erase(folder);
+    return Files::DeleteDirectory(folder);
+}
+
+nlohmann::json ReadMarker(const std::filesystem::path& folder)
 {
     auto markerFile = folder / CompleteMarker;
-    nlohmann::json marker;
-    // No marker yet is the usual first write, not a failure.
-    if (Files::Exists(markerFile))
-        if (auto text = Files::ReadAllText(markerFile))
-            marker = nlohmann::json::parse(*text, nullptr, false);
-    if (!marker.is_object()) {
-        for (const auto* list : {&manifest.assets, &manifest.scenes})
-            for (const auto& e : *list) {
-                auto file = folder / "Resources" / e.path;
-                if (!Files::CreateDirectories(file.parent_path()) ||
-                    !Files::WriteAllBytes(file,
-                                          data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))))
-                    return false;
-            }
-        if (!Files::WriteAtomically(folder / "manifest.json", ManifestJson(manifest).dump()))
-            return false;
-        marker = {{"name", manifest.name},
-                  {"version", manifest.version},
-                  {"hash", manifest.hash},
-                  {"sources", nlohmann::json::array()}};
-    }
-    if (cacheVersion >= 0) {
-        auto& sources = marker["sources"];
-        if (!sources.is_array())
-            sources = nlohmann::json::array();
-        nlohmann::json key = {{"source", std::string(source)}, {"version", cacheVersion}};
-        if (std::find(sources.begin(), sources.end(), key) == sources.end())
-            sources.push_back(key);
-    }
-    return Files::WriteAtomically(markerFile, marker.dump());
+    // No marker yet is the usual first write, or a write that was cut off: not a failure.
+    if (!Files::Exists(markerFile))
+        return nullptr;
+    auto text = Files::ReadAllText(markerFile);
+    auto marker = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    return marker.is_object() ? marker : nlohmann::json();
+}
+
+// Entries go under "<folder>/Resources", the manifest beside them, and a marker last, so a
+// half-written folder is never taken for a cached bundle. The marker records the copy's digest.
+bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest& manifest,
+                  std::span<const uint8_t> data)
+{
+    bool written = true;
+    ForEachEntry(manifest, [&](const AssetBundleEntry& e) {
+        auto file = folder / "Resources" / e.path;
+        written = written && Files::CreateDirectories(file.parent_path()) &&
+                  Files::WriteAllBytes(file, data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size)));
+    });
+    if (!written || !Files::WriteAtomically(folder / "manifest.json", ManifestJson(manifest).dump()))
+        return false;
+    nlohmann::json marker = {{"name", manifest.name},
+                             {"version", manifest.version},
+                             {"hash", manifest.hash},
+                             {"digest", CopyDigest(manifest, data)},
+                             {"sources", nlohmann::json::array()}};
+    if (!Files::WriteAtomically(folder / CompleteMarker, marker.dump()))
+        return false;
+    S().intact.insert(folder);
+    return true;
+}
+
+// Records that the copy in `folder` also serves `source` at that cache version.
+bool AddSource(const std::filesystem::path& folder, std::string_view source, int cacheVersion)
+{
+    if (cacheVersion < 0)
+        return true;
+    nlohmann::json marker = ReadMarker(folder);
+    if (!marker.is_object())
+        return false;
+    auto& sources = marker["sources"];
+    if (!sources.is_array())
+        sources = nlohmann::json::array();
+    nlohmann::json key = {{"source", std::string(source)}, {"version", cacheVersion}};
+    if (std::find(sources.begin(), sources.end(), key) != sources.end())
+        return true;
+    sources.push_back(key);
+    return Files::WriteAtomically(folder / CompleteMarker, marker.dump());
 }
 
 // The cached folder recorded for a source and cache version, or for a name and manifest version.
@@ -249,12 +335,7 @@ std::optional<std::filesystem::path> FindCached(std::string_view nameOrSource, i
     std::error_code ec;
     for (const auto& dir : std::filesystem::directory_iterator(Caching::Folder(), ec)) {
         // A folder without its marker is an entry still being written or left half-written.
-        if (!Files::Exists(dir.path() / CompleteMarker))
-            continue;
-        auto text = Files::ReadAllText(dir.path() / CompleteMarker);
-        if (!text)
-            continue;
-        auto marker = nlohmann::json::parse(*text, nullptr, false);
+        auto marker = ReadMarker(dir.path());
         if (!marker.is_object())
             continue;
         if (JsonValue(marker, "name", "") == nameOrSource && JsonValue(marker, "version", -1) == version)
@@ -272,9 +353,9 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t
                                                          int cacheVersion)
 {
     EnsureAttached();
-    std::string fault;
+    std::string fault, manifestText;
     std::span<const uint8_t> data;
-    auto manifest = Parse(bytes, data, fault);
+    auto manifest = Parse(bytes, data, manifestText, fault);
     if (!manifest) {
         Debug::LogError("AssetBundle: refused " + std::string(source) + ": " + fault);
         return nullptr;
@@ -288,10 +369,30 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t
         Debug::LogError("AssetBundle: " + std::string(source) + ": the bundle cache folder is not available");
         return nullptr;
     }
-    // Keyed by the whole bundle: a new manifest over the same data is another cache entry.
-    auto folder = Caching::Folder() / (manifest->name + "-" + ContentHash::Sha256Hex(bytes).substr(0, 16));
-    if (!WriteToCache(folder, *manifest, data, source, cacheVersion)) {
-        Debug::LogError("AssetBundle: " + std::string(source) + ": could not write the bundle into the cache");
+    // Keyed by the whole bundle: the manifest holds the data's hash, so a new manifest over the same
+    // data is another cache entry, and so is new data.
+    auto folder = Caching::Folder() / (manifest->name + "-" + ContentHash::Sha256Hex(manifestText).substr(0, 16));
+    nlohmann::json marker = ReadMarker(folder);
+    std::string copyFault = marker.is_object() ? CopyFault(folder, *manifest, marker) : "not cached";
+    bool cached = copyFault.empty();
+    if (marker.is_object() && !cached && !DropCopy(folder, source, copyFault)) {
+        Debug::LogError("AssetBundle: " + std::string(source) + ": could not drop the damaged cached copy");
+        return nullptr;
+    }
+    if (!cached) {
+        CountHash(manifest->name);
+        if (ContentHash::Sha256Hex(data) != manifest->hash) {
+            Debug::LogError("AssetBundle: refused " + std::string(source) +
+                            ": the content does not match its hash (damaged or altered)");
+            return nullptr;
+        }
+        if (!WriteToCache(folder, *manifest, data)) {
+            Debug::LogError("AssetBundle: " + std::string(source) + ": could not write the bundle into the cache");
+            return nullptr;
+        }
+    }
+    if (!AddSource(folder, source, cacheVersion)) {
+        Debug::LogError("AssetBundle: " + std::string(source) + ": could not record the download in the cache");
         return nullptr;
     }
     return Open(std::move(*manifest), std::move(folder), source);
@@ -326,6 +427,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source,
     if (FindLoaded(manifest.name)) {
         Debug::LogError("AssetBundle: " + std::string(source) + ": a bundle named '" + manifest.name +
                         "' is already loaded");
+        return nullptr;
+    }
+    if (auto copyFault = CopyFault(*folder, manifest, ReadMarker(*folder)); !copyFault.empty()) {
+        DropCopy(*folder, source, copyFault); // the caller downloads the bundle again
         return nullptr;
     }
     return Open(std::move(manifest), std::move(*folder), source);
@@ -507,6 +612,12 @@ bool IsVersionCached(std::string_view nameOrSource, int version)
     return FindCached(nameOrSource, version).has_value();
 }
 
+int ContentHashes(std::string_view bundleName)
+{
+    auto it = S().hashed.find(bundleName);
+    return it == S().hashed.end() ? 0 : it->second;
+}
+
 bool ClearCache()
 {
     bool all = true;
@@ -518,6 +629,7 @@ bool ClearCache()
             all = false; // a loaded bundle still reads from it
             continue;
         }
+        S().intact.erase(dir.path());
         all = Files::DeleteDirectory(dir.path()) && all;
     }
     return all;

@@ -11,9 +11,11 @@
 // an error, and nothing of it is used. Entry paths are relative and stay inside the bundle.
 //
 // Opening a checked bundle writes its entries into the disk cache (a folder per bundle name and
-// hash of the whole file, manifest included, under the data folder), and assets are then read from there by the loader
-// of their kind, as built-in resources are; references between assets of one bundle (a controller's clips, say) resolve
-// inside it. Main thread only.
+// hash of the manifest, which holds the data's hash, under the data folder), and assets are then read from there by the
+// loader of their kind, as built-in resources are; references between assets of one bundle (a controller's clips, say)
+// resolve inside it. The cache records the digest of each copy it writes; a copy that no longer matches it (altered,
+// cut short) is dropped with a warning and the bundle is read again. A start hashes each bundle once: its own data
+// when it is written into the cache, or else its cached copy, when that is first opened. Main thread only.
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/resources/Resources.h"
@@ -144,6 +146,10 @@ std::filesystem::path Folder();
 bool IsVersionCached(std::string_view nameOrSource, int version);
 // Deletes every cached bundle; false when a file could not be deleted.
 bool ClearCache();
+// How often this start has hashed the named bundle's content (its data or its cached copy): once
+// at most, and once more when a damaged copy is dropped, or when a copy is written from a bundle
+// whose entries do not lie end to end (the builder always packs them so).
+int ContentHashes(std::string_view bundleName);
 } // namespace Caching
 
 // Builds bundle files from resource files.

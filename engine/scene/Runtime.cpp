@@ -585,8 +585,9 @@ void Runtime::LoadScene(const std::string& name, bool additive)
 
 std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name, bool additive)
 {
-    if (!SceneManager::SceneData(name) && name != "Empty") {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not in the build list");
+    std::string fault;
+    if (!SceneManager::SceneData(name, &fault)) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded: " + fault);
         return nullptr;
     }
     auto op = std::make_unique<SceneOp>();
@@ -648,9 +649,10 @@ void Runtime::ApplySceneOps()
 
 Scene* Runtime::DoLoadScene(const std::string& name, bool additive)
 {
-    const nlohmann::json* data = SceneManager::SceneData(name);
-    if (!data && name != "Empty") {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not in the build list");
+    std::string fault;
+    const nlohmann::json* data = SceneManager::SceneData(name, &fault);
+    if (!data) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded: " + fault);
         return nullptr;
     }
     if (!additive) {

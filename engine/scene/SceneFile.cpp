@@ -145,8 +145,7 @@ SceneObject* BuildFromTemplate(const nlohmann::json& data, Scene* scene, Transfo
     if (data.contains("name"))
         object->SetName(JsonValue(data, "name", object->Name(), at));
     if (data.contains("active"))
-        if (data.contains("active"))
-            object->SetActive(JsonValue(data, "active", object->ActiveSelf(), at));
+        object->SetActive(JsonValue(data, "active", object->ActiveSelf(), at));
     ReadPlacement(data, *object, ctx, where);
     return object;
 }
@@ -197,11 +196,17 @@ SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, 
                 continue;
             if (entry.contains("enabled"))
                 component->SetEnabled(JsonValue(entry, "enabled", component->Enabled(), entryAt));
-            if (entry.contains("fields")) {
+            const auto fields = entry.find("fields");
+            if (fields != entry.end() && !fields->is_object())
+                Debug::LogWarning(entryAt + ".fields: " + JsonDescribe(*fields) + " is not an object of fields; " +
+                                  type + " of '" + object->Name() + "' keeps its defaults");
+            else if (fields != entry.end())
                 // Field accessors take the most derived object.
-                TypeRegistry::Instance().ReadFields(*info, dynamic_cast<void*>(component), entry["fields"], ctx);
-            }
+                TypeRegistry::Instance().ReadFields(*info, dynamic_cast<void*>(component), *fields, ctx);
         }
+    } else if (components != data.end()) {
+        Debug::LogWarning(at + ".components: " + JsonDescribe(*components) + " is not a list; '" + object->Name() +
+                          "' gets no components");
     }
     const auto children = data.find("children");
     if (children != data.end() && children->is_array())
@@ -209,7 +214,8 @@ SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, 
             Build((*children)[i], scene, &object->GetTransform(), ctx, depth + 1,
                   where + ".children[" + std::to_string(i) + "]");
     else if (children != data.end())
-        Debug::LogWarning(at + ".children: " + JsonDescribe(*children) + " is not a list");
+        Debug::LogWarning(at + ".children: " + JsonDescribe(*children) + " is not a list; '" + object->Name() +
+                          "' gets no children");
     return object;
 }
 

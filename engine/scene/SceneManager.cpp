@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonRead.h"
 #include "engine/scene/Runtime.h"
 
 #include <filesystem>
@@ -11,10 +12,15 @@
 namespace Engine {
 namespace {
 
+struct SceneFileRead {
+    std::unique_ptr<nlohmann::json> data; // null when the file is missing or unreadable
+    std::string fault;                    // then why
+};
+
 struct BuildList {
     std::vector<std::string> names;
-    // Scene data read once per runtime; a missing file is remembered as null.
-    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache;
+    // Scene data read once per runtime, a file that cannot be read included.
+    std::map<std::string, SceneFileRead, std::less<>> cache;
 };
 
 BuildList& List()
@@ -24,6 +30,18 @@ BuildList& List()
 }
 
 std::filesystem::path ScenesFolder() { return std::filesystem::path(Application::AssetsPath()) / "Scenes"; }
+
+// The scene at a build index, or "" with an error saying why there is none.
+std::string NameToLoad(int buildIndex)
+{
+    std::string name = SceneManager::SceneNameAt(buildIndex);
+    if (name.empty())
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: " +
+                        (buildIndex >= 0 && buildIndex < SceneManager::SceneCountInBuildSettings()
+                             ? "its entry in the build list is not a scene name"
+                             : "it is not in the build list"));
+    return name;
+}
 
 } // namespace
 
@@ -41,9 +59,14 @@ void SceneManager::LoadBuildList()
         Debug::LogError(path.string() + ": the build list must be {\"scenes\": [names]}");
         return;
     }
-    for (const auto& n : json["scenes"])
-        if (n.is_string())
-            list.names.push_back(n.get<std::string>());
+    // A bad entry keeps its place, so the build indices after it still name the same scenes.
+    for (const auto& n : json["scenes"]) {
+        std::string name = n.is_string() ? n.get<std::string>() : std::string();
+        if (name.empty())
+            Debug::LogError(path.string() + ": entry " + std::to_string(list.names.size()) + " (" + JsonDescribe(n) +
+                            ") is not a scene name; its build index stays empty");
+        list.names.push_back(std::move(name));
+    }
 }
 
 void SceneManager::SetBuildList(std::vector<std::string> names)
@@ -64,35 +87,56 @@ std::string SceneManager::SceneNameAt(int buildIndex)
 int SceneManager::BuildIndexOf(const std::string& name)
 {
     const auto& names = List().names;
+    if (name.empty())
+        return -1; // an empty slot is no scene
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == name)
             return static_cast<int>(i);
     return -1;
 }
 
-const nlohmann::json* SceneManager::SceneData(const std::string& name)
+namespace {
+
+SceneFileRead ReadSceneFile(const std::string& name)
+{
+    SceneFileRead read;
+    auto path = ScenesFolder() / (name + ".json");
+    if (!Files::Exists(path)) {
+        read.fault = "its file " + path.string() + " is missing";
+    } else if (auto text = Files::ReadAllText(path); !text) {
+        read.fault = "its file " + path.string() + " cannot be read";
+    } else {
+        try {
+            read.data = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
+        } catch (const nlohmann::json::exception& e) {
+            read.fault = "its file " + path.string() + " is not valid JSON (" + e.what() + ")";
+        }
+    }
+    // "Empty" needs no file.
+    if (!read.data && name == "Empty") {
+        if (Files::Exists(path))
+            Debug::LogWarning("Scene 'Empty': " + read.fault + "; an empty scene stands in");
+        read = {std::make_unique<nlohmann::json>(nlohmann::json{{"objects", nlohmann::json::array()}}), {}};
+    }
+    return read;
+}
+
+} // namespace
+
+const nlohmann::json* SceneManager::SceneData(const std::string& name, std::string* fault)
 {
     auto& list = List();
-    if (BuildIndexOf(name) < 0 && name != "Empty")
+    if (BuildIndexOf(name) < 0 && name != "Empty") {
+        if (fault)
+            *fault = "it is not in the build list";
         return nullptr;
-    auto it = list.cache.find(name);
-    if (it == list.cache.end()) {
-        std::unique_ptr<nlohmann::json> data;
-        auto path = ScenesFolder() / (name + ".json");
-        if (auto text = Files::ReadAllText(path.string())) {
-            auto parsed = nlohmann::json::parse(*text, nullptr, false);
-            if (parsed.is_discarded())
-                Debug::LogError(path.string() + ": not valid JSON");
-            else
-                data = std::make_unique<nlohmann::json>(std::move(parsed));
-        } else if (name == "Empty") {
-            data = std::make_unique<nlohmann::json>(nlohmann::json{{"objects", nlohmann::json::array()}});
-        } else {
-            Debug::LogError("Scene file " + path.string() + " is missing");
-        }
-        it = list.cache.emplace(name, std::move(data)).first;
     }
-    return it->second.get();
+    auto it = list.cache.find(name);
+    if (it == list.cache.end())
+        it = list.cache.emplace(name, ReadSceneFile(name)).first;
+    if (fault)
+        *fault = it->second.fault;
+    return it->second.data.get();
 }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode)
@@ -102,13 +146,9 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode)
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode)
 {
-    std::string name = SceneNameAt(buildIndex);
-    if (name.empty()) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded: it is not in the build list");
-        return;
-    }
-    LoadScene(name, mode);
+    std::string name = NameToLoad(buildIndex);
+    if (!name.empty())
+        LoadScene(name, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
@@ -118,13 +158,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode)
 {
-    std::string name = SceneNameAt(buildIndex);
-    if (name.empty()) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded: it is not in the build list");
-        return nullptr;
-    }
-    return LoadSceneAsync(name, mode);
+    std::string name = NameToLoad(buildIndex);
+    return name.empty() ? nullptr : LoadSceneAsync(name, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name)

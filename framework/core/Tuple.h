@@ -192,7 +192,13 @@ public:
             m_items);
         return text;
     }
-    std::string ToString() const { return "(" + ITupleText() + ")"; }
+    std::string ToString() const
+    {
+        std::string text(1, '(');
+        text += ITupleText();
+        text += ')';
+        return text;
+    }
 
 private:
     template <class I> static int32_t HashItem(const I& item)

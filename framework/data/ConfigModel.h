@@ -48,8 +48,10 @@ public:
         } else {
             line += " configs:";
             const size_t shown = std::min(count, static_cast<size_t>(std::max(_maxLogItems, 0)));
-            for (size_t i = 0; i < shown; ++i)
-                line += "\n" + _configs[i].ToLogString();
+            for (size_t i = 0; i < shown; ++i) {
+                line += '\n';
+                line += _configs[i].ToLogString();
+            }
             if (count > shown)
                 line += "\n.... (Reached maximum items to display. Displayed " + std::to_string(shown) +
                         " items out of " + std::to_string(count) + ")";

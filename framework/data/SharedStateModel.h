@@ -50,8 +50,10 @@ public:
             line += " sharedStates.\n(Set _fullLoadLog=true to get full loading log)";
         } else {
             line += " sharedStates:";
-            for (const T& item : _sharedStateItems)
-                line += "\n" + item.ToLogString();
+            for (const T& item : _sharedStateItems) {
+                line += '\n';
+                line += item.ToLogString();
+            }
         }
         Engine::Debug::Log(line);
         return true;

@@ -233,7 +233,8 @@ void RankCategoryButton::OnClick()
 void DebugItem::SetData(const std::string& flagName, int score, const std::string& countryGroup)
 {
     SetRankSprite(m_Flag.Get(), flagName, true);
-    SetText(m_Score.Get(), "+" + std::to_string(score));
+    std::string scoreText(1, '+');
+    SetText(m_Score.Get(), scoreText.append(std::to_string(score)));
     SetText(m_Group.Get(), countryGroup);
     SetText(m_Code.Get(), flagName);
 }

@@ -269,7 +269,7 @@ std::string WeppTimerData::IntervalString() const
     int64_t ticks = IntervalTime.count();
     std::string text;
     if (ticks < 0) {
-        text = "-";
+        text.push_back('-');
         ticks = -ticks;
     }
     constexpr int64_t perSecond = 10000000;

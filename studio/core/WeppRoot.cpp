@@ -40,8 +40,9 @@ Platform::Ioc::Binding* WeppRoot::BindRuntimeType(const std::string& keyName, st
         return nullptr;
     Binding* binding = Platform::Ioc::BindableTypes::Global().Apply(*binder, keyName, typeName);
     if (!binding) {
-        Platform::Ioc::InjectionBinder::LogInjectionError("\"" + std::string(typeName) + "\" cannot be bound to \"" +
-                                                          keyName + "\"");
+        std::string message(1, '"');
+        message.append(typeName).append("\" cannot be bound to \"").append(keyName).append(1, '"');
+        Platform::Ioc::InjectionBinder::LogInjectionError(message);
         return nullptr;
     }
     binding->ToSingleton();

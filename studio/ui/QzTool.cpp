@@ -256,7 +256,9 @@ Vector3 QzTool::CreateVecotr3(const std::string& text)
 
 std::string QzTool::Vector3ToString(Vector3 v)
 {
-    return "(" + FloatText(v.x) + ", " + FloatText(v.y) + ", " + FloatText(v.z) + ")";
+    std::string text(1, '(');
+    text += FloatText(v.x) + ", " + FloatText(v.y) + ", " + FloatText(v.z) + ")";
+    return text;
 }
 
 std::string QzTool::RankSuffix(int n)

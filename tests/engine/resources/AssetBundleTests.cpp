@@ -216,6 +216,85 @@ TEST_F(AssetBundleTest, ANewManifestOverTheSameDataIsReadAfresh)
     bundle->Unload(true);
 }
 
+TEST_F(AssetBundleTest, AnAlteredOrCutCachedCopyIsDroppedAndTheBundleLoads)
+{
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
+    auto first = AssetBundle::LoadFromFile(m_file);
+    ASSERT_NE(first, nullptr);
+    const auto notes = first->CacheFolder() / "Resources" / "Config" / "notes.txt";
+    first->Unload(true);
+
+    struct Case {
+        const char* name;
+        const char* cachedText; // what the cached copy holds at the next start; null: left intact
+    };
+    for (const Case& c : {Case{"altered", "HELLO"}, Case{"cut short", "hel"}, Case{"intact", nullptr}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Log().Clear();
+        if (c.cachedText) {
+            ASSERT_TRUE(Files::WriteAllText(notes, c.cachedText));
+        }
+        auto bundle = AssetBundle::LoadFromFile(m_file);
+        ASSERT_NE(bundle, nullptr);
+        auto text = bundle->LoadAsset<TextAsset>("notes");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->Text(), "hello");
+        EXPECT_EQ(Log().Contains(LogType::Warning, "cached copy of " + m_file.string()), c.cachedText != nullptr);
+        EXPECT_EQ(Caching::ContentHashes("gifts"), c.cachedText ? 2 : 1)
+            << "the copy is hashed, and the bundle again only when the copy was dropped";
+        bundle->Unload(true);
+    }
+}
+
+TEST_F(AssetBundleTest, AStartHashesEachBundleOnce)
+{
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan("presents"), DataDir() / "presents.bundle"));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "the start that writes the cache" : "a start that reads it");
+        if (start > 0)
+            Restart();
+        for (int load = 0; load < 3; ++load) {
+            auto gifts = AssetBundle::LoadFromFile(m_file);
+            auto presents = AssetBundle::LoadFromFile(DataDir() / "presents.bundle");
+            ASSERT_NE(gifts, nullptr);
+            ASSERT_NE(presents, nullptr);
+            gifts->Unload(true);
+            presents->Unload(true);
+        }
+        EXPECT_EQ(Caching::ContentHashes("gifts"), 1);
+        EXPECT_EQ(Caching::ContentHashes("presents"), 1);
+    }
+    EXPECT_TRUE(Log().Messages(LogType::Warning).empty()) << Log().Messages(LogType::Warning).front();
+}
+
+TEST_F(AssetBundleTest, ADownloadCachedCopyThatFailsItsDigestIsNotServed)
+{
+    auto bundle = AssetBundle::LoadFromMemory(Built(), "https://cdn.example/gifts", 7);
+    ASSERT_NE(bundle, nullptr);
+    const auto folder = bundle->CacheFolder();
+    bundle->Unload(true);
+
+    Restart();
+    // The same length, so only the digest can tell.
+    ASSERT_TRUE(Files::WriteAllText(folder / "Resources" / "Scenes" / "GiftRoom.json",
+                                    R"({"name": "GiftRoam", "objects": []})"));
+    EXPECT_EQ(AssetBundle::LoadFromCache("https://cdn.example/gifts", 7), nullptr) << "so the caller downloads it";
+    EXPECT_TRUE(Log().Contains(LogType::Warning, "do not match the digest"));
+    EXPECT_FALSE(Caching::IsVersionCached("https://cdn.example/gifts", 7)) << "the damaged entry is gone";
+
+    bundle = AssetBundle::LoadFromMemory(Built(), "https://cdn.example/gifts", 7);
+    ASSERT_NE(bundle, nullptr);
+    bundle->Unload(true);
+    Restart();
+    bundle = AssetBundle::LoadFromCache("https://cdn.example/gifts", 7);
+    ASSERT_NE(bundle, nullptr) << "the copy written again is served";
+    ASSERT_NE(bundle->FindScene("GiftRoom"), nullptr);
+    EXPECT_EQ(bundle->FindScene("GiftRoom")->value("name", ""), "GiftRoom");
+    bundle->Unload(true);
+}
+
 TEST(ContentHash, Sha256MatchesKnownDigests)
 {
     EXPECT_EQ(ContentHash::Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");

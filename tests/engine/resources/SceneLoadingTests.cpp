@@ -176,6 +176,37 @@ TEST_F(SceneLoadingTest, UnknownScenesAreRefusedAndEmptyIsAlwaysKnown)
     EXPECT_EQ(Runtime().ObjectCount(), 0u);
 }
 
+TEST_F(SceneLoadingTest, ASceneThatCannotBeReadIsReportedForWhatIsWrongWithIt)
+{
+    const struct {
+        const char* name;
+        const char* file; // null: no file
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"Main",
+         R"({"objects": [)",
+         {"Scene 'Main' couldn't be loaded: its file ", "Main.json is not valid JSON ([json.exception.parse_error"}},
+        {"Boot", nullptr, {"Scene 'Boot' couldn't be loaded: its file ", "Boot.json is missing"}},
+        {"Nowhere", nullptr, {"Scene 'Nowhere' couldn't be loaded: it is not in the build list"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.file)
+            Write(std::string("Scenes/") + c.name + ".json", c.file);
+        else
+            std::filesystem::remove(assets.Path() / "Scenes" / (std::string(c.name) + ".json"));
+        SceneManager::LoadBuildList();
+        Log().Clear();
+        EXPECT_EQ(SceneManager::LoadSceneAsync(c.name), nullptr);
+        SceneManager::LoadScene(c.name);
+        const auto errors = Log().Messages(LogType::Error);
+        ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+        for (const auto& error : errors)
+            for (const auto& fragment : c.logged)
+                EXPECT_NE(error.find(fragment), std::string::npos) << error;
+    }
+}
+
 TEST_F(SceneLoadingTest, LoadDuringAFrameIsAppliedAtItsEnd)
 {
     class Loader : public Component {
@@ -222,6 +253,31 @@ TEST_F(SceneLoadingTest, BadDataIsLoggedAndSkipped)
     EXPECT_EQ(Resources::Load<TextAsset>("../../etc/passwd"), nullptr);
 }
 
+TEST_F(SceneLoadingTest, ABuildListEntryThatIsNoNameKeepsItsIndexAsAnEmptySlot)
+{
+    Write("Scenes/BuildList.json", R"({"scenes": ["Boot", 3, {"name": "Main"}, "", "Main"]})");
+    Log().Clear();
+    SceneManager::LoadBuildList();
+    EXPECT_EQ(SceneManager::SceneCountInBuildSettings(), 5);
+    EXPECT_EQ(SceneManager::SceneNameAt(4), "Main") << "the indices after the bad entries do not shift";
+    EXPECT_EQ(SceneManager::BuildIndexOf("Main"), 4);
+    EXPECT_EQ(SceneManager::BuildIndexOf(""), -1);
+    for (const char* logged : {"entry 1 (3) is not a scene name", R"(entry 2 ({"name":"Main"}))", R"(entry 3 (""))"})
+        EXPECT_TRUE(Log().Contains(LogType::Error, logged)) << logged;
+
+    SceneManager::LoadScene(4);
+    ASSERT_NE(SceneObject::Find("Root"), nullptr);
+    Log().Clear();
+    SceneManager::LoadScene(1);
+    EXPECT_EQ(SceneManager::LoadSceneAsync(2), nullptr);
+    EXPECT_EQ(SceneManager::LoadSceneAsync(7), nullptr);
+    EXPECT_EQ(Log().Count(LogType::Error), 3u);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "build index 1 couldn't be loaded: its entry in the build list is not"));
+    EXPECT_TRUE(Log().Contains(LogType::Error, "build index 2 couldn't be loaded: its entry in the build list is not"));
+    EXPECT_TRUE(Log().Contains(LogType::Error, "build index 7 couldn't be loaded: it is not in the build list"));
+    EXPECT_NE(SceneObject::Find("Root"), nullptr) << "the loaded scene stays";
+}
+
 TEST_F(SceneLoadingTest, MembersOfTheWrongKindAreLoggedWithTheirPlaceAndTheRestLoads)
 {
     const struct {
@@ -236,6 +292,9 @@ TEST_F(SceneLoadingTest, MembersOfTheWrongKindAreLoggedWithTheirPlaceAndTheRestL
         {R"({"name": "A", "children": [{"name": "B"}, {"name": []}]})", "objects[0].children[1].name"},
         {R"({"name": "A", "children": {"name": "B"}})", "objects[0].children"},
         {R"({"name": "A", "components": [{"type": 3}]})", "objects[0].components[0].type"},
+        {R"({"name": "A", "components": "x"})", R"(objects[0].components: "x" is not a list; 'A' gets no components)"},
+        {R"({"name": "A", "components": [{"type": "Probe", "fields": 3}]})",
+         "objects[0].components[0].fields: 3 is not an object of fields; Probe of 'A' keeps its defaults"},
         {R"({"name": "A", "components": [{"type": "Probe", "enabled": 0}]})", "objects[0].components[0].enabled"},
         {R"({"name": "A", "components": [{"type": "Probe", "fields": {"count": 1e30, "mood": -1e300}}]})",
          "Probe.count has a value of the wrong kind"},

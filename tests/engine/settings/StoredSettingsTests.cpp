@@ -80,7 +80,8 @@ TEST_F(StoredSettingsTest, ExtremeValuesRoundTrip)
     EXPECT_EQ(store.GetInt("max"), INT_MAX);
     for (size_t i = 0; i < std::size(kFloats); ++i) {
         SCOPED_TRACE(i);
-        const float read = store.GetFloat("f" + std::to_string(i), 99.0f);
+        std::string key(1, 'f');
+        const float read = store.GetFloat(key.append(std::to_string(i)), 99.0f);
         EXPECT_EQ(read, kFloats[i]);
         EXPECT_EQ(std::signbit(read), std::signbit(kFloats[i]));
     }

@@ -80,7 +80,7 @@ TEST_F(CoreLoggerTest, RegisteringTwiceKeepsTheNumberAndLogsOnce)
 TEST_F(CoreLoggerTest, FullRegistryWarnsAndAnswersDefault)
 {
     for (int i = 1; i < CoreLogger::MaxModules; ++i)
-        ASSERT_EQ(CoreLogger::RegisterModule("M" + std::to_string(i)), i);
+        ASSERT_EQ(CoreLogger::RegisterModule(std::string(1, 'M').append(std::to_string(i))), i);
     Record();
     EXPECT_EQ(CoreLogger::RegisterModule("Z"), 0);
     EXPECT_THAT(m_provider.lines,

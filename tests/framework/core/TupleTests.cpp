@@ -55,7 +55,7 @@ TEST(Pair, IsEqualOnlyToItself)
     static_assert(!std::equality_comparable<Pair<int, int>>, "pairs have no value equality");
     Pair<int, int> empty;
     EXPECT_EQ(empty.First, 0);
-    a.Second = "y";
+    a.Second = std::string("y"); // a literal assigned here makes g++ 12 at -O3 warn (-Wrestrict)
     EXPECT_EQ(a.Second, "y");
 }
 

@@ -76,8 +76,11 @@ protected:
         std::vector<std::string> rows;
         while (statement.Step()) {
             std::string row;
-            for (int c = 0; c < statement.ColumnCount(); ++c)
-                row += (c ? "|" : "") + statement.ColumnText(c);
+            for (int c = 0; c < statement.ColumnCount(); ++c) {
+                if (c)
+                    row += '|';
+                row += statement.ColumnText(c);
+            }
             rows.push_back(row);
         }
         return rows;

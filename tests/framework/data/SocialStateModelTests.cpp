@@ -6,8 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
-
 using namespace Vostrel;
 using Engine::LogType;
 
@@ -105,9 +103,10 @@ TEST_F(SocialTest, RequestsGetUniqueIdsOnTheTwentyFourHourClockAndOneNotificatio
 
     std::vector<RequestStateData> rows = requests->GetAllSharedState();
     ASSERT_EQ(rows.size(), 2u);
-    const std::regex pattern(R"(\d{8}_([01]\d|2[0-3])\d{4}_gift_\d{3})");
+    // gtest's own matcher: std::regex makes g++ 12 warn (-Wmaybe-uninitialized) in the sanitizer build.
+    const auto pattern = ::testing::MatchesRegex("[0-9]{8}_([01][0-9]|2[0-3])[0-9]{4}_gift_[0-9]{3}");
     for (const RequestStateData& row : rows) {
-        EXPECT_TRUE(std::regex_match(row.id, pattern)) << row.id;
+        EXPECT_THAT(row.id, pattern);
         const int suffix = std::stoi(row.id.substr(row.id.size() - 3));
         EXPECT_GE(suffix, 100);
         EXPECT_LE(suffix, 998);

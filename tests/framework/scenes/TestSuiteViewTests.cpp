@@ -37,9 +37,12 @@ TEST_F(TestSuiteViewTest, ARowIsColouredByItsResultAndAnUnmetPreconditionStopsTh
         std::string details;
     };
     const Case cases[] = {
-        {{TestCaseResultCode::Success, "Success!"}, true, {0, 1, 0, 1}, "Success!"},
-        {{TestCaseResultCode::Inconclusive, ""}, true, {1, 0.92156863f, 0.015686275f, 1}, "before"},
-        {{TestCaseResultCode::Success, "never"}, false, {1, 0, 1, 1}, "No Network Connection"},
+        {TestCaseResult::Create(TestCaseResultCode::Success, "Success!"), true, {0, 1, 0, 1}, "Success!"},
+        {TestCaseResult::Create(TestCaseResultCode::Inconclusive, ""),
+         true,
+         {1, 0.92156863f, 0.015686275f, 1},
+         "before"},
+        {TestCaseResult::Create(TestCaseResultCode::Success, "never"), false, {1, 0, 1, 1}, "No Network Connection"},
     };
     for (const Case& c : cases) {
         auto testCase = std::make_shared<TestCase>();

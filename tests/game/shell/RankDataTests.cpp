@@ -133,8 +133,10 @@ TEST_F(RankDataTest, ScoresGoToTheNeighboursAndToOtherRandomRows)
 {
     std::vector<RankCharacterData> rows(50);
     for (int i = 0; i < 50; ++i) {
-        rows[static_cast<size_t>(i)].countrySimpleName = "Flags/" + std::to_string(i);
-        rows[static_cast<size_t>(i)].countryGroup = "C";
+        // Built by appending: g++ 12 at -O3 warns (-Wrestrict) about a literal put in front.
+        std::string flag = "Flags/";
+        rows[static_cast<size_t>(i)].countrySimpleName = flag.append(std::to_string(i));
+        rows[static_cast<size_t>(i)].countryGroup.assign(1, 'C');
         rows[static_cast<size_t>(i)].fansNum = 100;
     }
     const RankCharacterData below = rows[10];

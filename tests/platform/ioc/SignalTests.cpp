@@ -38,19 +38,21 @@ TEST(Signal, ReentrantDispatchRemoveSelfAddOtherAndNestedDispatch)
 {
     ScoreSignal signal;
     std::vector<std::string> calls;
+    // Appended, not "A" + text: g++ 12 at -O3 warns (-Wrestrict) about that insert at the front.
+    auto heard = [&](char who, int v) { calls.emplace_back(1, who).append(std::to_string(v)); };
     Connection a, c;
     a = signal.AddListener([&](int v) {
-        calls.push_back("A" + std::to_string(v));
+        heard('A', v);
         signal.RemoveListener(a);
-        signal.AddListener([&](int w) { calls.push_back("D" + std::to_string(w)); });
+        signal.AddListener([&](int w) { heard('D', w); });
         signal.Dispatch(2); // the nested dispatch is a next one: D hears it
     });
     signal.AddListener([&](int v) {
-        calls.push_back("B" + std::to_string(v));
+        heard('B', v);
         if (v == 1)
             signal.RemoveListener(c); // C already heard 2, and now misses 1
     });
-    c = signal.AddListener([&](int v) { calls.push_back("C" + std::to_string(v)); });
+    c = signal.AddListener([&](int v) { heard('C', v); });
 
     signal.Dispatch(1);
     signal.Dispatch(3);
