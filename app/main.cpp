@@ -17,11 +17,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/data/GameDB.h"
+#include "framework/data/GameDbInitializer.h"
 #include "framework/data/IGameDB.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
 #include "studio/resources/ResourceManager.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -40,6 +42,8 @@ namespace {
 
 struct Options {
     std::filesystem::path data = "data";
+    std::filesystem::path assets = HOUSE_ASSETS_DIR;
+    std::filesystem::path builtAssets = HOUSE_GENERATED_ASSETS_DIR;
     int frames = 300;
     bool realtime = false;
     bool verbose = false;
@@ -50,13 +54,16 @@ struct Options {
 void PrintUsage()
 {
     std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--script FILE] [--verbose]\n"
-                "            [--help]\n"
+                "            [--assets DIR] [--built-assets DIR] [--help]\n"
                 "  --data DIR    persistent data folder (default ./data)\n"
                 "  --frames N    frames to run, 1 to 1000000 (default 300)\n"
                 "  --realtime    pace frames to the wall clock instead of simulating them\n"
                 "  --screenshot FILE  save what the screen shows after the last frame, as PNG\n"
                 "  --script FILE play a player script of input steps, one a frame from the start\n"
                 "  --verbose     show the whole start-up log, not only warnings, errors and milestones\n"
+                "  --assets DIR  the shipped files: scenes, templates, tables (default: the source tree's)\n"
+                "  --built-assets DIR  what the build makes beside them: the shipped database and the\n"
+                "                package data (default: the build's)\n"
                 "  --help        show this text\n");
 }
 
@@ -99,6 +106,13 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
                 return 2;
             }
             options.data = *dir;
+        } else if (arg == "--assets" || arg == "--built-assets") {
+            auto dir = value();
+            if (!dir || dir->empty()) {
+                std::fprintf(stderr, "game: %s needs a folder\n", arg.c_str());
+                return 2;
+            }
+            (arg == "--assets" ? options.assets : options.builtAssets) = *dir;
         } else if (arg == "--screenshot") {
             auto file = value();
             if (!file || file->empty()) {
@@ -156,8 +170,10 @@ void FilterLog(bool verbose)
     });
 }
 
-// What went wrong in the start-up as far as the frames run show it: modules that failed, and,
-// once the IoC root has made the root context, a game database that was never bound.
+// What went wrong in the start-up as far as the frames run show it, each with its cause where it
+// is known: modules that failed, an application object without the IoC root module that ends
+// the start-up, and, once that root has made the root context, a game database that was never
+// bound.
 std::vector<std::string> StartupProblems(bool quitEarly)
 {
     std::vector<std::string> problems;
@@ -169,9 +185,21 @@ std::vector<std::string> StartupProblems(bool quitEarly)
         problems.push_back("no application object was made");
         return problems;
     }
-    for (Vostrel::IModule* module : modules->FailedModules())
-        problems.push_back("module " + Engine::TypeRegistry::Instance().NameOf(typeid(*module)) +
-                           " failed to initialise");
+    for (Vostrel::IModule* module : modules->FailedModules()) {
+        std::string problem =
+            "module " + Engine::TypeRegistry::Instance().NameOf(typeid(*module)) + " failed to initialise";
+        if (auto* database = dynamic_cast<Vostrel::GameDbInitializer*>(module);
+            database && !database->Failure().empty())
+            problem += ": " + database->Failure();
+        problems.push_back(problem);
+    }
+    const auto appModules = app->GetSceneObject()->GetComponentsInChildren<Vostrel::IModule>(true);
+    if (std::none_of(appModules.begin(), appModules.end(),
+                     [](Vostrel::IModule* module) { return dynamic_cast<Vostrel::IocRoot*>(module); }))
+        problems.push_back(std::string("the application object has no IocRoot module, so the start-up cannot finish "
+                                       "(its template ") +
+                           Vostrel::GameApplication::s_applicationResourceName +
+                           " is missing, unreadable or holds none)");
     for (Vostrel::IModule* module : modules->Modules()) {
         auto* root = dynamic_cast<Vostrel::IocRoot*>(module);
         if (root && root->MainContext() &&
@@ -182,23 +210,26 @@ std::vector<std::string> StartupProblems(bool quitEarly)
 }
 
 // The studio resource manager reads the shipped resource configuration of the platform directory
-// "google" from the package data folder built beside the game, whose dress bundles it serves. The
-// asset start-up reads it again and cannot go on without it, so a configuration that cannot be read
-// is an error here, and the start fails after it.
-void InitResources()
+// "google" from the package data folder built beside the game, whose dress bundles it serves.
+// The asset start-up reads it again and cannot go on without it, so a configuration that cannot be
+// read is an error here and the start fails after it; the problem is returned for the summary.
+std::optional<std::string> InitResources(const std::filesystem::path& builtAssets)
 {
     using namespace Quorvane::ResourceManagement;
-    ResourceStreamingLocation::SetPackageDataPath(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
+    ResourceStreamingLocation::SetPackageDataPath((builtAssets / "StreamingAssets").string());
     ResourceManager::SetPlatformDirectory("google");
     const std::string uri = ResourceStreamingLocation::RuntimeConfigFullFileUri();
     const std::string prefix = "file://";
     std::optional<std::string> text;
     if (uri.starts_with(prefix))
         text = Engine::Files::ReadAllText(uri.substr(prefix.size()));
-    if (!text || !ResourceManager::Init(*text))
-        Engine::Debug::LogError("game: the resource configuration " + uri +
+    if (text && ResourceManager::Init(*text))
+        return std::nullopt;
+    const std::string problem = "the resource configuration " + uri +
                                 (text ? " is not a resource configuration" : " cannot be read") +
-                                "; the asset start-up needs it, so the game cannot start");
+                                "; the asset start-up needs it, so the game cannot start";
+    Engine::Debug::LogError("game: " + problem);
+    return problem;
 }
 
 } // namespace
@@ -220,10 +251,11 @@ int main(int argc, char** argv)
     const std::filesystem::path dataFolder = std::filesystem::absolute(options.data).lexically_normal();
 
     Vostrel::Composition::Register();
-    Engine::Runtime runtime({dataFolder, HOUSE_ASSETS_DIR});
+    const std::filesystem::path builtAssets = std::filesystem::absolute(options.builtAssets).lexically_normal();
+    Engine::Runtime runtime({dataFolder, std::filesystem::absolute(options.assets).lexically_normal()});
     FilterLog(options.verbose);
-    Vostrel::Data::GameDB::SetShippedFolder(HOUSE_GENERATED_ASSETS_DIR);
-    InitResources();
+    Vostrel::Data::GameDB::SetShippedFolder(builtAssets.string());
+    const std::optional<std::string> resourceProblem = InitResources(builtAssets);
     int64_t readyFrame = -1;
     Vostrel::GameApplication::InitDone().Subscribe([&readyFrame]() { readyFrame = Engine::Time::FrameCount(); });
     std::string bootstrap = Engine::SceneManager::SceneNameAt(0);
@@ -263,7 +295,9 @@ int main(int argc, char** argv)
             std::this_thread::sleep_until(next);
         }
     }
-    const std::vector<std::string> problems = StartupProblems(readyFrame < 0 && runtime.QuitRequested());
+    std::vector<std::string> problems = StartupProblems(readyFrame < 0 && runtime.QuitRequested());
+    if (resourceProblem)
+        problems.insert(problems.begin(), *resourceProblem);
     bool captured = false;
     if (options.screenshot)
         captured = Engine::ScreenCapture::CaptureToPng(options.screenshot->string());

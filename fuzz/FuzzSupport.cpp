@@ -30,6 +30,9 @@ Engine::LogCapture& Capture()
     return capture;
 }
 
+// Quiet from the first input on, not only from the first Forget.
+const bool s_quietFromTheStart = (Capture(), true);
+
 } // namespace
 
 const std::filesystem::path& ScratchFolder()

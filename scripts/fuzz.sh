@@ -2,13 +2,13 @@
 # Builds one fuzz target with clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 # in build/fuzz, and runs it:
 #   scripts/fuzz.sh TARGET [SECONDS] [libFuzzer options...]
-# TARGET: data_tree, csv, stored_settings, asset_bundle or scene_file. Without SECONDS (or with 0)
+# TARGET: data_tree, csv, stored_settings, asset_bundle, scene_file or json_mapping. Without SECONDS (or with 0)
 # it runs a million inputs. The kept inputs in fuzz/corpus/TARGET seed the run; new inputs go to
 # build/fuzz/corpus/TARGET and crashing ones to build/fuzz/crashes/TARGET/. Copy a crash into
 # fuzz/corpus/TARGET once it is fixed, so ctest replays it.
 set -euo pipefail
 
-targets="data_tree csv stored_settings asset_bundle scene_file"
+targets="data_tree csv stored_settings asset_bundle scene_file json_mapping"
 target=${1:-}
 if [[ -z "$target" || " $targets " != *" $target "* ]]; then
     echo "usage: $0 TARGET [SECONDS] [libFuzzer options...]   (TARGET: $targets)" >&2

@@ -7,7 +7,9 @@
 // JsonValue reads an object's member the same way and falls back to a default when the data is
 // not an object, lacks the member or holds another kind there; given `where` (the file, and the
 // path inside it), a member of the wrong kind is also logged. JsonDescribe names a value for a
-// message: small values in full, larger lists and objects by their size only.
+// message: small values in full, larger lists and objects by their size only. It takes either
+// kind of JSON value (member order kept or not) as it is, since a conversion between the two
+// would copy the whole value, one call deeper per level.
 
 #include "engine/core/Debug.h"
 
@@ -24,13 +26,14 @@
 
 namespace Engine {
 
-inline std::string JsonDescribe(const nlohmann::json& value)
+template <class Json>
+requires nlohmann::detail::is_basic_json<Json>::value std::string JsonDescribe(const Json& value)
 {
     // Small values are written out (with invalid UTF-8 replaced); others only named, since the
     // JSON writer recurses once per level and a message needs no more than a glimpse.
     constexpr size_t kMostNodes = 64;
     constexpr int kDeepest = 8;
-    std::vector<std::pair<const nlohmann::json*, int>> pending{{&value, 0}};
+    std::vector<std::pair<const Json*, int>> pending{{&value, 0}};
     size_t nodes = 0;
     bool small = true;
     while (small && !pending.empty()) {
@@ -42,12 +45,12 @@ inline std::string JsonDescribe(const nlohmann::json& value)
                 pending.emplace_back(&child, depth + 1);
     }
     if (small)
-        return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return value.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (value.is_array())
         return "a list of " + std::to_string(value.size());
     if (value.is_object())
         return "an object of " + std::to_string(value.size()) + " members";
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 template <class T> std::optional<T> JsonAs(const nlohmann::json& value)

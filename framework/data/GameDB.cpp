@@ -144,6 +144,24 @@ std::vector<StateRow> ReadableStateRows(SqliteConnection& connection, int& skips
     return rows;
 }
 
+// path + suffix, or with "-2", "-3", ... after it: the first name no file has.
+std::string FreeAsideName(const std::string& path, std::string_view suffix)
+{
+    std::string name = path + std::string(suffix);
+    for (int n = 2; Engine::Files::Exists(name); ++n)
+        name = path + std::string(suffix) + "-" + std::to_string(n);
+    return name;
+}
+
+bool CopyOver(const std::string& from, const std::string& to, std::string& failure)
+{
+    std::error_code error;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+    if (error)
+        failure = error.message();
+    return !error;
+}
+
 bool RenameOver(const std::string& from, const std::string& to, std::string& failure)
 {
     std::error_code error;
@@ -210,59 +228,82 @@ void GameDB::InitDB()
 
     const bool shippedExists = Engine::Files::Exists(dbStreamingAsset);
     int shippedVersion = 0;
+    std::string shippedDamage;
     if (shippedExists) {
-        shippedVersion = CheckDBVersion(dbStreamingAsset);
+        shippedVersion = ProbeVersion(dbStreamingAsset, shippedDamage);
         Engine::Debug::Log("GameDB Found streaming asset: " + dbStreamingAsset +
                            " version=" + std::to_string(shippedVersion));
+        if (shippedDamage.empty())
+            shippedDamage = QuickCheckProblem(dbStreamingAsset);
+        if (!shippedDamage.empty())
+            Engine::Debug::LogError("GameDB the shipped database " + dbStreamingAsset +
+                                    " is damaged and is not used: " + shippedDamage);
     } else {
         Engine::Debug::Log("GameDB Not found streaing asset:" + dbStreamingAsset);
     }
+    // Only a sound shipped copy seeds or upgrades the local file; a damaged one is never copied,
+    // so it cannot replace the player's file start after start.
+    const bool shippedUsable = shippedExists && shippedDamage.empty();
 
     // A killed upgrade may have left its work copy behind.
     RemoveWorkCopy();
 
     bool upgrade = false;
-    std::string keptAside;
+    bool localUsable = false;
+    std::string localDamage;
+    const char* localReason = "cannot be read";
     if (Engine::Files::Exists(dbPath)) {
-        bool unreadable = false;
-        const int localVersion = ProbeVersion(dbPath, unreadable);
+        const int localVersion = ProbeVersion(dbPath, localDamage);
         Engine::Debug::Log("GameDB Found db: " + dbPath + " vesion =" + std::to_string(localVersion));
-        if (unreadable)
-            keptAside = KeepAside(dbPath, "cannot be read");
-        else if (!PassesQuickCheck(dbPath))
-            keptAside = KeepAside(dbPath, "is damaged");
-        else
-            upgrade = localVersion == 0 || localVersion < shippedVersion;
+        if (localDamage.empty()) {
+            localDamage = QuickCheckProblem(dbPath);
+            localReason = "is damaged";
+        }
+        localUsable = localDamage.empty();
+        upgrade = localUsable && (localVersion == 0 || localVersion < shippedVersion);
     } else {
         Engine::Debug::Log("GameDB Not found db:" + dbPath);
     }
 
-    Engine::Files::CreateDirectories(dbFolder);
+    if (!shippedUsable && !localUsable) {
+        // Nothing sound to work on. A damaged local file stays where it is: there is nothing to
+        // put in its place.
+        if (!shippedExists)
+            DownloadDefaultDB();
+        throw std::runtime_error("GameDB the shipped database " + dbStreamingAsset + " is damaged (" + shippedDamage +
+                                 ") and there is no sound local database to use instead");
+    }
+    std::string keptAside;
+    if (!localDamage.empty())
+        keptAside = KeepAside(dbPath, localReason);
+
+    std::error_code folderError;
+    fs::create_directories(dbFolder, folderError);
+    if (folderError)
+        throw std::runtime_error("GameDB cannot make the database folder " + dbFolder + ": " + folderError.message());
 
     bool forceReset = false;
     ReadDatabaseConfiguration(forceReset);
     if (forceReset) {
         Engine::Debug::Log("GameDB Forcing database reset by local config setting");
-        upgrade = true;
+        upgrade = localUsable;
     }
 
-    if (upgrade && Engine::Files::Exists(dbPath)) {
-        if (shippedExists) {
+    if (upgrade) {
+        if (shippedUsable) {
             Engine::Debug::Log(
                 "GameDB Found newer version of database in assest, storing current state and updating new configs");
             TableCopyFlow(dbStreamingAsset, dbPath);
         } else {
-            Engine::Debug::LogWarning("GameDB No shipped database to upgrade from; the local one is kept");
+            Engine::Debug::LogWarning("GameDB No sound shipped database to upgrade from; the local one is kept");
         }
     }
 
     if (!Engine::Files::Exists(dbPath)) {
-        if (!shippedExists)
-            DownloadDefaultDB();
         // Copied beside the target and renamed into place, so a broken copy never becomes game.db.
         const std::string part = dbPath + ".part";
-        std::string failure = "the copy failed";
-        bool placed = Engine::Files::Copy(dbStreamingAsset, part);
+        std::string failure;
+        bool placed = CopyOver(dbStreamingAsset, part, failure);
         if (placed) {
             DeleteSideFiles(dbPath);
             placed = RenameOver(part, dbPath, failure);
@@ -310,12 +351,49 @@ void GameDB::SetupDbConnectionAndStatus()
                          "URI=file:" + dbPath + ";Timeout=" + std::to_string(m_busyTimeoutMs) +
                              ";DefaultTimeout=" + std::to_string(m_busyTimeoutMs)};
     Engine::Debug::Log("GameDB connection: " + _connectionString.text);
-    m_ready = WithConnection("opening the database", false, [&] {
-        _dbcon->Prepare(std::string("SELECT count(*) FROM ") + _sqliteSystemTable).Step();
-        return true;
-    });
+    // A file that cannot be read or written fails the start-up here, instead of every later
+    // load and save failing one by one.
+    if (const std::string problem = WorkingFileProblem(); !problem.empty()) {
+        const std::string message = "GameDB the database " + dbPath + " " + problem;
+        Engine::Debug::LogError(message);
+        throw std::runtime_error(message);
+    }
+    m_ready = true;
     _listStateTables = GetAllStateTableNames();
     SetSyncStatus(SyncStatus::InProgress, SyncStatus::Outdated);
+}
+
+std::string GameDB::WorkingFileProblem()
+{
+    std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+    std::string problem;
+    const char* stage = "cannot be opened: ";
+    try {
+        ConnectDB();
+        stage = "cannot be read: ";
+        _dbcon->Prepare(std::string("SELECT count(*) FROM ") + _sqliteSystemTable).Step();
+        int64_t version = 0;
+        {
+            SqliteStatement read = _dbcon->Prepare("PRAGMA user_version");
+            if (read.Step())
+                version = read.ColumnInt(0);
+        }
+        // Rewriting the header's user version writes a page and the journal beside the file;
+        // the transaction is rolled back, so nothing changes.
+        stage = "cannot be written: ";
+        SqliteTransaction probe(*_dbcon, SqliteTransaction::Lock::Immediate);
+        _dbcon->Execute("PRAGMA user_version = " + std::to_string(version));
+    } catch (const SqliteError& e) {
+        // Another connection's lock passes: the file itself is fine.
+        if (e.IsLocked())
+            Engine::Debug::LogWarning("GameDB the database " + dbPath + " is locked at start-up: " + e.what());
+        else
+            problem = stage + std::string(e.what());
+    } catch (const std::exception& e) {
+        problem = stage + std::string(e.what());
+    }
+    DisconnectDB();
+    return problem;
 }
 
 void GameDB::Terminate()
@@ -373,14 +451,14 @@ void GameDB::DisconnectDB()
 
 int GameDB::CheckDBVersion(const std::string& path)
 {
-    bool unreadable = false;
+    std::string unreadable;
     return ProbeVersion(path, unreadable);
 }
 
-int GameDB::ProbeVersion(const std::string& path, bool& unreadable)
+int GameDB::ProbeVersion(const std::string& path, std::string& unreadable)
 {
     std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
-    unreadable = false;
+    unreadable.clear();
     _connectionString = {path, SqliteConnection::Mode::ReadOnly, 0, "URI=file:" + path + ";"};
     int version = 0;
     try {
@@ -389,7 +467,8 @@ int GameDB::ProbeVersion(const std::string& path, bool& unreadable)
         if (query.Step())
             version = static_cast<int>(query.ColumnInt(0));
     } catch (const SqliteError& e) {
-        unreadable = e.IsUnreadableFile();
+        if (e.IsUnreadableFile())
+            unreadable = e.what();
         Engine::Debug::Log(std::string("GameDB CheckDBVersion - no db, assuming version 0.\n") + e.what());
     } catch (const std::exception& e) {
         Engine::Debug::Log(std::string("GameDB CheckDBVersion - no db, assuming version 0.\n") + e.what());
@@ -450,6 +529,7 @@ bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
     // into the work copy, all in one transaction: the local file is only replaced once it
     // committed. Configuration tables and the version come from the shipped file.
     enum class Outcome { Carried, LocalUnreadable, Failed } outcome = Outcome::Failed;
+    std::vector<std::string> left; // what of the player's data the shipped schema has no place for
     try {
         SqliteConnection connection(work, SqliteConnection::Mode::ReadWrite, DefaultBusyTimeoutMs);
         try {
@@ -467,7 +547,7 @@ bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
             } else {
                 SqliteTransaction transaction(connection, SqliteTransaction::Lock::Immediate);
                 for (const std::string& table : tables)
-                    if (!CarryTable(connection, table) && table == "state")
+                    if (!CarryTable(connection, table, left) && table == "state")
                         throw std::runtime_error("the state table cannot be carried into the shipped database");
                 transaction.Commit();
                 outcome = Outcome::Carried;
@@ -494,6 +574,13 @@ bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
         return false;
     }
 
+    // Whatever the carry-over leaves behind stays readable in a copy of the file as it was.
+    if (outcome == Outcome::Carried && !left.empty() && KeepCopyBeforeUpgrade(target, left).empty()) {
+        RemoveWorkCopy();
+        Engine::Debug::LogError("GameDB - upgrade abandoned; the local database is kept as it was");
+        return false;
+    }
+
     std::string failure;
     if (Engine::Files::Exists(target))
         Engine::Debug::Log("GameDB - Local DB copy exists - overriding");
@@ -511,31 +598,54 @@ bool GameDB::TableCopyFlow(const std::string& source, const std::string& target)
     return true;
 }
 
-bool GameDB::CarryTable(SqliteConnection& connection, const std::string& table)
+bool GameDB::CarryTable(SqliteConnection& connection, const std::string& table, std::vector<std::string>& left)
 {
+    const std::string name = QuoteIdentifier(table);
     const std::vector<std::string> local = Columns(connection, "test", table);
     const std::vector<std::string> shipped = Columns(connection, "main", table);
+    // Only data is lost: an empty table, or a column that holds nothing but NULL, leaves nothing behind.
+    auto holds = [&](const std::string& condition) {
+        SqliteStatement query = connection.Prepare("SELECT EXISTS (SELECT 1 FROM test." + name +
+                                                   (condition.empty() ? "" : " WHERE ") + condition + ")");
+        return query.Step() && query.ColumnInt(0) != 0;
+    };
     if (shipped.empty()) {
         Engine::Debug::LogWarning("GameDB - table " + table +
                                   " of the local database is not in the shipped one; its rows are not carried");
+        if (holds(""))
+            left.push_back("table " + table);
         return false;
     }
+    auto in = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::any_of(names.begin(), names.end(), [&](const std::string& c) { return SameName(c, name); });
+    };
     std::vector<std::string> common;
     for (const std::string& column : shipped)
-        if (std::any_of(local.begin(), local.end(), [&](const std::string& c) { return SameName(c, column); }))
+        if (in(local, column))
             common.push_back(column);
     const std::string key = KeyColumn(table);
-    if (std::none_of(common.begin(), common.end(), [&](const std::string& c) { return SameName(c, key); })) {
+    if (!in(common, key)) {
         Engine::Debug::LogError("GameDB - table " + table + " has no column " + key +
                                 " in both databases; its rows are not carried");
+        if (holds(""))
+            left.push_back("table " + table);
         return false;
     }
     if (common.size() != local.size() || common.size() != shipped.size())
         Engine::Debug::LogWarning("GameDB - the columns of table " + table +
                                   " differ between the local and the shipped database; carrying " + JoinNames(common));
+    std::vector<std::string> dropped;
+    std::string anyValue;
+    for (const std::string& column : local)
+        if (!in(shipped, column)) {
+            dropped.push_back(column);
+            anyValue += (anyValue.empty() ? "" : " OR ") + QuoteIdentifier(column) + " IS NOT NULL";
+        }
+    if (!dropped.empty() && holds(anyValue))
+        left.push_back("column" + std::string(dropped.size() > 1 ? "s " : " ") + JoinNames(dropped) + " of table " +
+                       table);
 
     // The local rows replace the shipped rows of the same key; shipped rows of new keys stay.
-    const std::string name = QuoteIdentifier(table);
     const std::string columns = JoinNames(common);
     ExecuteDBCommand(connection, "DELETE FROM main." + name + " WHERE " + QuoteIdentifier(key) + " IN (SELECT " +
                                      QuoteIdentifier(key) + " FROM test." + name + ")");
@@ -544,7 +654,7 @@ bool GameDB::CarryTable(SqliteConnection& connection, const std::string& table)
     return true;
 }
 
-bool GameDB::PassesQuickCheck(const std::string& path)
+std::string GameDB::QuickCheckProblem(const std::string& path)
 {
     try {
         SqliteConnection connection(path, SqliteConnection::Mode::ReadOnly, 0);
@@ -556,17 +666,17 @@ bool GameDB::PassesQuickCheck(const std::string& path)
                 report += "\n" + line;
         }
         if (report.empty())
-            return true;
+            return {};
         Engine::Debug::LogError("GameDB integrity check of " + path + " failed:" + report);
-        return false;
+        return "the integrity check failed:" + report;
     } catch (const SqliteError& e) {
         if (e.IsUnreadableFile()) {
             Engine::Debug::LogError("GameDB integrity check of " + path + " failed: " + e.what());
-            return false;
+            return e.what();
         }
         // Not damage (a lock, say): the file is used as it is.
         Engine::Debug::LogWarning("GameDB integrity check of " + path + " could not run: " + e.what());
-        return true;
+        return {};
     }
 }
 
@@ -606,9 +716,7 @@ void GameDB::RescueStateRows(const std::string& keptAside)
 
 std::string GameDB::KeepAside(const std::string& path, std::string_view reason)
 {
-    std::string backup = path + ".unreadable";
-    for (int n = 2; Engine::Files::Exists(backup); ++n)
-        backup = path + ".unreadable-" + std::to_string(n);
+    const std::string backup = FreeAsideName(path, ".unreadable");
     std::string failure;
     if (!RenameOver(path, backup, failure)) {
         Engine::Debug::LogError("GameDB local database " + path + " " + std::string(reason) +
@@ -622,6 +730,25 @@ std::string GameDB::KeepAside(const std::string& path, std::string_view reason)
     Engine::Debug::LogError("GameDB local database " + path + " " + std::string(reason) + "; kept it aside as " +
                             backup);
     return backup;
+}
+
+std::string GameDB::KeepCopyBeforeUpgrade(const std::string& path, const std::vector<std::string>& left)
+{
+    std::string what;
+    for (const std::string& item : left)
+        what += (what.empty() ? "" : ", ") + item;
+    const std::string copy = FreeAsideName(path, ".before-upgrade");
+    std::error_code error;
+    fs::copy_file(path, copy, fs::copy_options::none, error);
+    if (error) {
+        Engine::Debug::LogError("GameDB - the upgrade cannot carry " + what + ", and " + path +
+                                " could not be copied aside: " + error.message());
+        Engine::Files::Delete(copy);
+        return {};
+    }
+    Engine::Debug::LogWarning("GameDB - the upgrade cannot carry " + what +
+                              "; the database before the upgrade is kept as " + copy);
+    return copy;
 }
 
 // ---- guarded statements ----

@@ -2,9 +2,13 @@
 
 // The game's local SQLite database: one file under the data folder ("<data>/DB/game.db"), seeded
 // from the copy shipped with the game ("<shipped>/DB/game.db") and upgraded from it when a newer
-// version ships, keeping the player's rows (`state`, the shared-state tables and `sync_info`). A
-// local file that cannot be read or fails the integrity check at start-up is kept aside, and the
-// `state` rows that can still be read from it are carried into a fresh copy.
+// version ships, keeping the player's rows (`state`, the shared-state tables and `sync_info`); when
+// an upgrade cannot carry some of them (a table or column the new schema lacks), the file as it
+// was is copied aside first, under the next free "game.db.before-upgrade[-N]". A local file that
+// cannot be read or fails the integrity check at start-up is kept aside, and the `state` rows
+// that can still be read from it are carried into a fresh copy. A shipped copy that fails the
+// same checks is never used. The start-up fails, naming the cause, when no sound file is left
+// or the working file cannot be read and written.
 //
 // Every table operation runs in one connection scope: take the access lock, open a connection,
 // work, close it, release the lock; nothing stays open between operations. A failure inside is logged and the
@@ -134,16 +138,22 @@ private:
     void SetupDbConnectionAndStatus();
     void ConnectDB();
     void DisconnectDB();
-    // Reads the version; `unreadable` tells a damaged or foreign file from one without the table.
-    int ProbeVersion(const std::string& path, bool& unreadable);
+    // Reads the version; `unreadable` is set to why a damaged or foreign file cannot be read, and
+    // left empty for a readable one, with or without the table.
+    int ProbeVersion(const std::string& path, std::string& unreadable);
     // Carries the player's tables of the local file into a copy of the shipped file and puts that
     // copy in place.
     bool TableCopyFlow(const std::string& source, const std::string& target);
     // Carries one table from the attached local file ("test") into the work copy by the columns
-    // both have; false when it cannot be carried (logged).
-    bool CarryTable(SqliteConnection& connection, const std::string& table);
-    // False when PRAGMA quick_check reports damage or the file cannot be read for it.
-    bool PassesQuickCheck(const std::string& path);
+    // both have; false when it cannot be carried (logged). Data it leaves behind (the rows of a
+    // table that is not carried, values of columns the shipped table lacks) is named in `left`.
+    bool CarryTable(SqliteConnection& connection, const std::string& table, std::vector<std::string>& left);
+    // What PRAGMA quick_check reports as damage, or why the file cannot be read for it; empty
+    // for a sound file.
+    std::string QuickCheckProblem(const std::string& path);
+    // Opens the working file and makes one write that is rolled back; answers why the file
+    // cannot be read or written, or "" when it can.
+    std::string WorkingFileProblem();
     // Copies the `state` rows that can still be read from a kept-aside file into the local one.
     void RescueStateRows(const std::string& keptAside);
     // Deletes the upgrade work copy and every side file it may have left.
@@ -152,6 +162,9 @@ private:
     // Moves an unreadable or damaged local file out of the way under the next free backup name;
     // answers that name, or "" when it could not be moved.
     std::string KeepAside(const std::string& path, std::string_view reason);
+    // Copies the local file, before an upgrade replaces it, to the next free name beside it, so
+    // the data that `left` names stays readable; answers that name, or "" when it could not.
+    std::string KeepCopyBeforeUpgrade(const std::string& path, const std::vector<std::string>& left);
     void ReadDatabaseConfiguration(bool& forceReset);
     std::string WorkCopyPath() const;
 

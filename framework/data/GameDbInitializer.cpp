@@ -28,11 +28,17 @@ Engine::Routine GameDbInitializer::ModuleInitializer()
 {
     Engine::Debug::Log("GameDbInitializer - ModuleInitializer start --------------------------------------------1");
     _gameDB = std::make_shared<Data::GameDB>();
-    // A failure ends the routine with it: the container then reports the module as failed.
-    if (InUploadScene())
-        _gameDB->InitLocalDB();
-    else
-        _gameDB->InitDB();
+    // A failure ends the routine with it: the container then reports the module as failed, and
+    // its text stays for whoever reports how the start-up went.
+    try {
+        if (InUploadScene())
+            _gameDB->InitLocalDB();
+        else
+            _gameDB->InitDB();
+    } catch (const std::exception& e) {
+        m_failure = e.what();
+        throw;
+    }
     CoreLogger::LogDebug(LoggerModule, "done with Init");
     Engine::Debug::Log("GameDbInitializer - ModuleInitializer end --------------------------------------------2");
     co_return;

@@ -9,6 +9,7 @@
 #include "framework/kernel/Module.h"
 
 #include <memory>
+#include <string>
 
 namespace Vostrel {
 
@@ -16,6 +17,8 @@ class GameDbInitializer : public Module {
 public:
     // The opened database; null before the module's initialisation and after destruction.
     const std::shared_ptr<Data::GameDB>& GameDB() const { return _gameDB; }
+    // Why the database could not be opened; empty unless the initialisation failed.
+    const std::string& Failure() const { return m_failure; }
 
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
@@ -25,6 +28,7 @@ protected:
 
 private:
     std::shared_ptr<Data::GameDB> _gameDB;
+    std::string m_failure;
 };
 
 } // namespace Vostrel

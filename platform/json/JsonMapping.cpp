@@ -1,9 +1,73 @@
 #include "platform/json/JsonMapping.h"
 
+#include "engine/core/Debug.h"
+
+#include <cmath>
+#include <limits>
+
 namespace Platform::Json {
+
+namespace detail {
+
+namespace {
+bool Refuse(const char* what, std::vector<std::string>* problems)
+{
+    const std::string problem =
+        std::string(what) + " nests deeper than " + std::to_string(MaxDepth) + " levels and is not read";
+    Engine::Debug::LogError("JSON: " + problem);
+    if (problems)
+        problems->push_back(problem);
+    return true;
+}
+} // namespace
+
+bool RefuseDeepText(std::string_view text, std::vector<std::string>* problems)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxDepth)
+                return Refuse("the text", problems);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+bool RefuseDeepValue(const Value& value, std::vector<std::string>* problems)
+{
+    std::vector<std::pair<const Value*, int>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (!node->is_structured())
+            continue;
+        if (depth + 1 > MaxDepth)
+            return Refuse("the value", problems);
+        for (const Value& child : *node)
+            pending.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
+} // namespace detail
 
 std::optional<Value> Parse(std::string_view text)
 {
+    if (detail::RefuseDeepText(text, nullptr))
+        return std::nullopt;
     Value json = Value::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded())
         return std::nullopt;
@@ -11,7 +75,7 @@ std::optional<Value> Parse(std::string_view text)
 }
 
 namespace {
-// Reads the named float members of an object; all must be numbers.
+// Reads the named float members of an object; all must be numbers in a float's range.
 template <size_t N> bool ReadFloats(const Value& in, const char* const (&names)[N], float* (&&targets)[N])
 {
     if (!in.is_object())
@@ -25,7 +89,10 @@ template <size_t N> bool ReadFloats(const Value& in, const char* const (&names)[
         }
         if (!it->is_number())
             return false;
-        read[i] = static_cast<float>(it->template get<double>());
+        const double value = it->template get<double>();
+        if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+            return false;
+        read[i] = static_cast<float>(value);
     }
     for (size_t i = 0; i < N; ++i)
         *targets[i] = read[i];

@@ -18,7 +18,9 @@
 //    as objects; records as objects; a raw Json::Value as itself;
 //  * other types through a Codec<T> specialisation (date-times: TicksDateTimeCodec, DateTimeText.h).
 // Reading keeps a member's default when its key is missing, and also when the value does not
-// fit the member, which is reported. Unknown keys are skipped. Nothing here throws.
+// fit the member, which is reported. Unknown keys are skipped. Text and values whose arrays and
+// objects nest deeper than MaxDepth are refused whole, with an error in the log, before anything
+// walks them recursively. Nothing here throws.
 
 #include "engine/core/JsonRead.h"
 #include "engine/core/Math.h"
@@ -41,6 +43,9 @@
 namespace Platform::Json {
 
 using Value = nlohmann::ordered_json;
+
+// How deep arrays and objects may nest in what the readers take.
+inline constexpr int MaxDepth = 512;
 
 // Customisation point: static void Write(Value&, const T&) and static bool Read(const Value&, T&).
 template <class T, class Enable = void> struct Codec;
@@ -128,6 +133,11 @@ template <Mappable T> std::string ToJson(const T& value, bool pretty = false)
 }
 
 namespace detail {
+// True (logged, and added to `problems` when given) when the text or the value nests deeper
+// than MaxDepth. Both count without recursion; brackets inside strings do not count.
+bool RefuseDeepText(std::string_view text, std::vector<std::string>* problems);
+bool RefuseDeepValue(const Value& value, std::vector<std::string>* problems);
+
 // The problems list of the value being read, so that nested records and lists add to it.
 inline thread_local std::vector<std::string>* t_problems = nullptr;
 
@@ -149,6 +159,8 @@ private:
 // `problems` when given.
 template <Mappable T> bool FromValue(const Value& json, T& value, std::vector<std::string>* problems = nullptr)
 {
+    if (detail::RefuseDeepValue(json, problems))
+        return false;
     std::vector<std::string> local;
     detail::ProblemScope scope(problems ? *problems : local);
     T read = Reader::StartFrom(value);
@@ -163,6 +175,8 @@ template <Mappable T> bool FromValue(const Value& json, T& value, std::vector<st
 // Parses JSON text first; text that is not JSON gives false and leaves `value` unchanged.
 template <Mappable T> bool FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr)
 {
+    if (detail::RefuseDeepText(text, problems))
+        return false;
     Value json = Value::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) {
         if (problems)
@@ -172,7 +186,8 @@ template <Mappable T> bool FromJson(std::string_view text, T& value, std::vector
     return FromValue(json, value, problems);
 }
 
-// Parses JSON text into a value tree; null when the text is not JSON (never throws).
+// Parses JSON text into a value tree; null when the text is not JSON or nests too deep (never
+// throws).
 std::optional<Value> Parse(std::string_view text);
 
 // ---- codecs ----
@@ -213,10 +228,11 @@ template <class T> struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !st
             return true;
         }
         if (in.is_number_float()) {
-            // A whole number written with a point, as some writers do: 5.0 reads as 5.
+            // A whole number written with a point, as some writers do: 5.0 reads as 5. Both bounds
+            // are exact in a double (the upper one is 2^n or 2^(n-1), one past the largest value).
             double d = in.get<double>();
             if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                d > static_cast<double>(std::numeric_limits<T>::max()))
+                d >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
                 return false;
             v = static_cast<T>(d);
             return true;
@@ -226,13 +242,17 @@ template <class T> struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !st
 };
 
 template <class T> struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    // Widened to double: 0.4f is written as 0.4000000059604645.
+    // Widened to double: 0.4f is written as 0.4000000059604645. A number past the type's range
+    // does not fit.
     static void Write(Value& out, T v) { out = static_cast<double>(v); }
     static bool Read(const Value& in, T& v)
     {
         if (!in.is_number())
             return false;
-        v = static_cast<T>(in.get<double>());
+        const double d = in.get<double>();
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            return false;
+        v = static_cast<T>(d);
         return true;
     }
 };

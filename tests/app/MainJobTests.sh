@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The game's main job run as a player runs it: exit codes, where the data lands, what it prints,
 # and play.sh's handling of paths and build output.
-# Usage: MainJobTests.sh CASE GAME_BINARY SOURCE_DIR
+# Usage: MainJobTests.sh CASE GAME_BINARY SOURCE_DIR BUILT_ASSETS_DIR
 set -uo pipefail
 case_name=$1
 game=$(realpath "$2")
 source_dir=$3
+built_assets=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -17,12 +18,22 @@ fail() {
     exit 1
 }
 
-# run NAME ARGS...: runs the game with ARGS, output in $work/NAME.out and .err, exit code in $rc.
+# run NAME ARGS...: runs the game with ARGS, output in $work/NAME.out and .err, exit code in $rc;
+# through the command in $as_user when it is set.
+as_user=()
 run() {
     local name=$1
     shift
-    "$game" "$@" >"$work/$name.out" 2>"$work/$name.err"
+    "${as_user[@]}" "$game" "$@" >"$work/$name.out" 2>"$work/$name.err"
     rc=$?
+}
+
+# Fresh copies of the shipped files ($work/assets, for --assets) and of what the build makes
+# beside them ($work/built, for --built-assets), to alter for a run.
+copy_assets() {
+    rm -rf "$work/assets" "$work/built"
+    cp -r "$source_dir/assets" "$work/assets"
+    cp -r "$built_assets" "$work/built"
 }
 
 # The start-up reads its files beside the frame loop, so how many frames it takes varies: the runs
@@ -103,6 +114,77 @@ start_button_script)
     expect_text start.out "active scene: Map"
     run cover --data "$work/data" --frames $cap --script "$work/to_cover.txt" --verbose
     expect_text cover.out "active scene: CoverPage"
+    ;;
+
+damaged_shipped_database)
+    copy_assets
+    head -c 8192 /dev/zero | tr '\0' 'x' >"$work/built/DB/game.db"
+    # Start after start the damaged copy is refused, and nothing in the data folder moves.
+    for start in 1 2; do
+        run damaged --data "$work/data" --built-assets "$work/built" --frames $cap --script "$work/to_cover.txt"
+        [ "$rc" -ne 0 ] || fail "start $start exited 0"
+        expect_text damaged.out "module GameDbInitializer failed to initialise: GameDB the shipped database $work/built/DB/game.db is damaged (file is not a database)"
+        expect_no_text damaged.out "IoC services ready"
+    done
+    [ -z "$(ls -A "$work/data/DB" 2>/dev/null)" ] || fail "the failed starts left $(ls -A "$work/data/DB")"
+    # A sound file from an earlier start is used as it is.
+    run first --data "$work/player" --frames $cap --script "$work/to_cover.txt"
+    run later --data "$work/player" --built-assets "$work/built" --frames $cap --script "$work/to_cover.txt"
+    [ "$rc" -eq 0 ] || fail "the player's sound database with a damaged shipped one exited $rc"
+    expect_text later.err "GameDB the shipped database $work/built/DB/game.db is damaged and is not used"
+    [ "$(ls -A "$work/player/DB")" = game.db ] || fail "the data folder holds $(ls -A "$work/player/DB")"
+    ;;
+
+read_only_database)
+    run first --data "$work/data" --frames $cap --script "$work/to_cover.txt"
+    chmod 444 "$work/data/DB/game.db"
+    if [ "$(id -u)" -eq 0 ]; then
+        # Root writes any file, so the game runs as nobody, who owns the data folder.
+        command -v setpriv >/dev/null || { echo "SKIP [$case_name]: root without setpriv"; exit 0; }
+        chmod 755 "$work"
+        chown -R nobody "$work/data"
+        as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+    fi
+    run readonly --data "$work/data" --frames $cap --script "$work/to_cover.txt"
+    [ "$rc" -ne 0 ] || fail "a read-only database exited 0"
+    expect_text readonly.out "module GameDbInitializer failed to initialise: GameDB the database $work/data/DB/game.db cannot be written: attempt to write a readonly database"
+    expect_no_text readonly.out "IoC services ready"
+    writes=$(grep -c "attempt to write a readonly database" "$work/readonly.err")
+    [ "$writes" -le 2 ] || fail "$writes failed writes logged: the start went on with the read-only file"
+    ;;
+
+empty_application_template)
+    copy_assets
+    : >"$work/assets/Resources/Framework/Vostrel_Application.prefab"
+    run empty --data "$work/data" --assets "$work/assets" --frames 300
+    [ "$rc" -ne 0 ] || fail "exit code 0"
+    expect_text empty.out "the application object has no IocRoot module, so the start-up cannot finish (its template Vostrel_Application is missing, unreadable or holds none)"
+    expect_no_text empty.out "not finished within the frames run"
+    ;;
+
+deep_json_table)
+    # A 50,000-deep value planted in a shipped table is refused with a log line, and the run ends
+    # with its summary instead of a crash. The start cannot do without the resource configuration.
+    while IFS='|' read -r option folder file key summary; do
+        copy_assets
+        target="$work/$folder/$file"
+        awk -v key="\"$key\":" -v n=50000 '
+            !done && index($0, key) {
+                open = "["; while (length(open) < n) open = open open
+                shut = "]"; while (length(shut) < n) shut = shut shut
+                sub(/: *[^,]*,/, ": " substr(open, 1, n) substr(shut, 1, n) ",")
+                done = 1
+            }
+            { print }' "$target" >"$target.new" && mv "$target.new" "$target"
+        grep -qF "\"$key\": [[[[[[[[" "$target" || fail "no deep value planted in $file"
+        run deep --data "$work/data-$key" "$option" "$work/$folder" --frames $cap --script "$work/to_cover.txt"
+        [ "$rc" -lt 128 ] || fail "$file: the game crashed (exit $rc)"
+        expect_text deep.err "JSON: the text nests deeper than 512 levels and is not read"
+        expect_text deep.out "$summary"
+    done <<EOF
+--assets|assets|StreamingAssets/DateGameZelLevels.json|sceneLevel|Start-up: IoC services ready
+--built-assets|built|StreamingAssets/_resources/google/config/resource_config.json|Location|the resource configuration file://$work/built/StreamingAssets/_resources/google/config/resource_config.json is not a resource configuration
+EOF
     ;;
 
 play_script)

@@ -120,7 +120,9 @@ TEST_F(GameDBFileTest, UpgradeKeepsThePlayersTablesAndTakesTheNewConfiguration)
     for (const Case& c : {Case{"same columns", false, false}, Case{"shipped state columns reversed", true, false},
                           Case{"local level_state has a column more", false, true}}) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(DbDir());
         WriteLocalV3(false, c.levelColumns);
+        const std::string before = ReadBytes(LocalPath());
         ShipV4(c.reversedStateColumns);
         GameDB db;
         db.InitDB();
@@ -142,7 +144,9 @@ TEST_F(GameDBFileTest, UpgradeKeepsThePlayersTablesAndTakesTheNewConfiguration)
         EXPECT_EQ(Log().Contains(LogType::Warning, "the columns of table level_state differ"), c.levelColumns);
         EXPECT_EQ(db.CheckDBVersion(LocalPath()), 4);
         EXPECT_TRUE(Log().ContainsAny("GameDB - DB UPDATE DONE to Version 4"));
-        EXPECT_EQ(DbFiles(), std::vector<std::string>{"game.db"});
+        // dropped_state's row stays readable in the file as it was.
+        EXPECT_EQ(DbFiles(), (std::vector<std::string>{"game.db", "game.db.before-upgrade"}));
+        EXPECT_TRUE(ReadBytes(LocalPath() + ".before-upgrade") == before);
         Log().Clear();
     }
 }
@@ -216,7 +220,11 @@ TEST_F(GameDBFileTest, NoSideFilesRemainInTheDatabaseFolder)
         GameDB db;
         db.InitDB();
         EXPECT_EQ(Log().ContainsAny("GameDB - DB UPDATE DONE"), upgrade);
-        EXPECT_EQ(DbFiles(), std::vector<std::string>{"game.db"});
+        // The upgrade leaves dropped_state behind, so the file before it is kept.
+        const std::vector<std::string> expected = upgrade
+                                                      ? std::vector<std::string>{"game.db", "game.db.before-upgrade"}
+                                                      : std::vector<std::string>{"game.db"};
+        EXPECT_EQ(DbFiles(), expected);
         Log().Clear();
     }
 }
@@ -268,6 +276,152 @@ TEST_F(GameDBFileTest, AFailedCarryOverKeepsTheLocalFileAsItWas)
     EXPECT_TRUE(Log().Contains(LogType::Error, "the local database is kept as it was"));
     EXPECT_FALSE(std::filesystem::exists(Engine::Application::PersistentDataPath() + "/DB/tempDBCopy.db"));
     EXPECT_EQ(db.LoadStateText("currencyState"), "{\"coins\":120}");
+}
+
+// Whatever the shipped schema has no place for is kept in a copy of the file before the
+// upgrade; an upgrade that carries everything (or leaves only empty tables and NULL columns
+// behind) keeps none. Each upgrade takes the next free number and never touches an earlier copy.
+TEST_F(GameDBFileTest, AnUpgradeThatLeavesDataBehindKeepsTheFileBeforeIt)
+{
+    struct Case {
+        const char* name;
+        std::string localExtra;
+        const char* left; // named in the warning; null when nothing is left behind
+    };
+    const Case cases[] = {
+        {"everything carried", "", nullptr},
+        {"a local shared-state table with rows",
+         "CREATE TABLE pet_state (pet_state_id TEXT, pet_state_data TEXT, pet_state_sync INTEGER);"
+         "INSERT INTO pet_state VALUES ('cat', '{}', 0);",
+         "table pet_state"},
+        {"an empty local shared-state table",
+         "CREATE TABLE pet_state (pet_state_id TEXT, pet_state_data TEXT, pet_state_sync INTEGER);", nullptr},
+        {"a local column with values",
+         "ALTER TABLE level_state ADD COLUMN level_state_note TEXT; UPDATE level_state SET level_state_note = 'n';",
+         "column \"level_state_note\" of table level_state"},
+        {"a local column of NULLs only", "ALTER TABLE level_state ADD COLUMN level_state_note TEXT;", nullptr},
+    };
+    const std::string rows = "INSERT INTO state VALUES ('currencyState', '{\"coins\":1}', 0);"
+                             "INSERT INTO level_state (level_state_id, level_state_data) VALUES ('l1', '{}');";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(DbDir());
+        ShipV4();
+        // Three upgrades in a row, each from a fresh v3 file.
+        std::vector<std::string> befores;
+        for (int run = 0; run < 3; ++run) {
+            WriteDatabase(LocalPath(), Testing::TestSchema(3) + rows + c.localExtra);
+            befores.push_back(ReadBytes(LocalPath()));
+            GameDB db;
+            db.InitDB();
+            EXPECT_EQ(db.CheckDBVersion(LocalPath()), 4);
+            EXPECT_EQ(db.LoadStateText("currencyState"), "{\"coins\":1}");
+        }
+        if (!c.left) {
+            EXPECT_EQ(DbFiles(), std::vector<std::string>{"game.db"});
+            EXPECT_FALSE(Log().ContainsAny("the database before the upgrade is kept"));
+        } else {
+            EXPECT_EQ(DbFiles(), (std::vector<std::string>{"game.db", "game.db.before-upgrade",
+                                                           "game.db.before-upgrade-2", "game.db.before-upgrade-3"}));
+            EXPECT_TRUE(ReadBytes(LocalPath() + ".before-upgrade") == befores[0]);
+            EXPECT_TRUE(ReadBytes(LocalPath() + ".before-upgrade-2") == befores[1]);
+            EXPECT_TRUE(ReadBytes(LocalPath() + ".before-upgrade-3") == befores[2]);
+            EXPECT_TRUE(Log().Contains(LogType::Warning, std::string("GameDB - the upgrade cannot carry ") + c.left +
+                                                             "; the database before the upgrade is kept as " +
+                                                             LocalPath() + ".before-upgrade-3"));
+        }
+        Log().Clear();
+    }
+}
+
+// A damaged shipped copy is never copied: with no sound local file the start fails and leaves
+// the data folder as it was, start after start; a sound local file is used as it is.
+TEST_F(GameDBFileTest, ADamagedShippedFileIsNeverUsed)
+{
+    struct Case {
+        const char* name;
+        bool pageDamage;   // else the whole file is no database
+        const char* local; // "none", "garbage" or "v3"
+    };
+    const Case cases[] = {
+        {"not a database, no local file", false, "none"},
+        {"not a database, unreadable local file", false, "garbage"},
+        {"a damaged page, unreadable local file", true, "garbage"},
+        {"not a database, sound older local file", false, "v3"},
+        {"a damaged page, sound older local file", true, "v3"},
+    };
+    const std::string garbage = "player save, not sqlite " + std::string(600, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(DbDir());
+        ShipV4();
+        if (c.pageDamage)
+            DamagePage(ShippedPath(), RootPage(ShippedPath(), "item_config"));
+        else
+            std::ofstream(ShippedPath(), std::ios::binary | std::ios::trunc) << std::string(4096, '\x5A');
+        const std::string local = c.local;
+        if (local == "garbage") {
+            std::filesystem::create_directories(DbDir());
+            std::ofstream(LocalPath(), std::ios::binary) << garbage;
+        } else if (local == "v3") {
+            WriteLocalV3();
+        }
+        const std::vector<std::string> filesBefore =
+            std::filesystem::exists(DbDir()) ? DbFiles() : std::vector<std::string>{};
+
+        for (int start = 0; start < 2; ++start) {
+            GameDB db;
+            if (local == "v3") {
+                db.InitDB();
+                EXPECT_TRUE(db.IsReady());
+                EXPECT_EQ(db.CheckDBVersion(LocalPath()), 3);
+                EXPECT_EQ(db.LoadStateText("currencyState"), "{\"coins\":120}");
+                // Only a readable version asks for the upgrade.
+                EXPECT_EQ(Log().Contains(LogType::Warning, "GameDB No sound shipped database to upgrade from"),
+                          c.pageDamage);
+            } else {
+                try {
+                    db.InitDB();
+                    ADD_FAILURE() << "InitDB went through";
+                } catch (const std::runtime_error& e) {
+                    EXPECT_THAT(e.what(),
+                                testing::HasSubstr("GameDB the shipped database " + ShippedPath() + " is damaged ("));
+                    EXPECT_THAT(e.what(), testing::EndsWith("and there is no sound local database to use instead"));
+                }
+                EXPECT_FALSE(db.IsReady());
+            }
+            EXPECT_TRUE(Log().Contains(LogType::Error, "GameDB the shipped database " + ShippedPath() +
+                                                           " is damaged and is not used: "));
+            EXPECT_EQ(std::filesystem::exists(DbDir()) ? DbFiles() : std::vector<std::string>{}, filesBefore);
+            if (local == "garbage")
+                EXPECT_TRUE(ReadBytes(LocalPath()) == garbage);
+            Log().Clear();
+        }
+    }
+}
+
+// A file that can be read but not written: the start fails at once, naming why, instead of each
+// save failing later.
+TEST_F(GameDBFileTest, AReadOnlyLocalFileFailsTheStart)
+{
+    ShipDatabase(4, {"currencyState"});
+    GameDB().InitDB();
+    Testing::ReadOnlyFile readOnly(LocalPath());
+    if (!readOnly.Holds())
+        GTEST_SKIP() << "this process cannot make a file read-only for itself";
+    Log().Clear();
+    GameDB db;
+    try {
+        db.InitDB();
+        ADD_FAILURE() << "InitDB went through";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     ("GameDB the database " + LocalPath() + " cannot be written: attempt to write a readonly database")
+                         .c_str());
+    }
+    EXPECT_FALSE(db.IsReady());
+    EXPECT_TRUE(Log().Contains(LogType::Error, "cannot be written: attempt to write a readonly database"));
+    EXPECT_FALSE(Log().ContainsAny("GameDB Query failed"));
 }
 
 TEST_F(GameDBFileTest, AnUnreadableLocalFileIsKeptAsideAndNeverOverwritten)

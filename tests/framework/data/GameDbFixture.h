@@ -8,8 +8,14 @@
 #include "framework/data/Sqlite.h"
 #include "tests/support/EngineTest.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Testing {
@@ -31,6 +37,49 @@ inline std::string TestSchema(int version, bool reversedStateColumns = false)
            " level_state_sync INTEGER NOT NULL DEFAULT 0);";
     return sql;
 }
+
+// Makes a file read-only for this process while it lives. File modes do not stop root, so for
+// root the file is also marked immutable, where the file system and the process's rights allow.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(std::string path) : m_path(std::move(path))
+    {
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::others_read);
+        if (geteuid() == 0)
+            m_immutable = SetImmutable(true);
+        m_holds = access(m_path.c_str(), W_OK) != 0 || m_immutable;
+    }
+    ~ReadOnlyFile()
+    {
+        if (m_immutable)
+            SetImmutable(false);
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    // False when the file could not be made read-only (root without the immutable attribute).
+    bool Holds() const { return m_holds; }
+
+private:
+    bool SetImmutable(bool on)
+    {
+        const int fd = open(m_path.c_str(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+
+    std::string m_path;
+    bool m_immutable = false;
+    bool m_holds = false;
+};
 
 class GameDbTest : public EngineTest {
 protected:

@@ -76,6 +76,7 @@ TEST_F(GameDbInitializerTest, WithoutAnyDatabaseTheModuleFails)
     const auto errors = logger.Matching("error|Tasks|exception raised by task");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], testing::HasSubstr("GameDB.DownloadDefaultDB() - not supported."));
+    EXPECT_EQ(module->Failure(), "GameDB.DownloadDefaultDB() - not supported.") << "kept for the start-up's report";
     EXPECT_FALSE(Log().ContainsAny("ModuleInitializer end"));
 }
 

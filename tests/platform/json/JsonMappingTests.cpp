@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -130,12 +133,118 @@ TEST(JsonMapping, MissingKeysKeepDefaultsAndMisfitsAreReported)
     EXPECT_FALSE(Parse("{").has_value());
 }
 
+// Numbers past a member's range do not fit (converting them would be undefined), including the
+// whole numbers written with a point that sit just past the largest integer.
+TEST(JsonMapping, NumbersOutsideTheMembersRangeDoNotFit)
+{
+    struct Case {
+        const char* json;
+        const char* member;
+    };
+    const Case cases[] = {
+        {R"({"rate": 1e300})", "rate"},
+        {R"({"rate": -3.5e38})", "rate"},
+        {R"({"bigCount": 9223372036854775808.0})", "bigCount"},
+        {R"({"sceneLevel": 2147483648.0})", "sceneLevel"},
+        {R"({"position": {"x": 1, "y": 1e39, "z": 0}})", "position"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Level level;
+        level.rate = 0.5f;
+        level.bigCount = 3;
+        level.sceneLevel = 4;
+        level.position = {7, 7, 7};
+        std::vector<std::string> problems;
+        ASSERT_TRUE(FromJson(c.json, level, &problems));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].substr(0, problems[0].find(':')), c.member);
+        EXPECT_FLOAT_EQ(level.rate, 0.5f);
+        EXPECT_EQ(level.bigCount, 3);
+        EXPECT_EQ(level.sceneLevel, 4);
+        EXPECT_FLOAT_EQ(level.position.y, 7);
+    }
+    Level edge;
+    ASSERT_TRUE(FromJson(R"({"bigCount": -9223372036854775808.0, "rate": 3.4e38})", edge));
+    EXPECT_EQ(edge.bigCount, std::numeric_limits<int64_t>::min());
+    EXPECT_FLOAT_EQ(edge.rate, 3.4e38f);
+}
+
 TEST(JsonMapping, BindingListIsWrittenWithItsMembersInOrder)
 {
     std::vector<BindingData> list{{"ISocialService", "NullSocialProvider", {"ToSingleton", "CrossContext"}}};
     EXPECT_EQ(ToJson(list),
               R"([{"Bind":"ISocialService","To":"NullSocialProvider","Options":["ToSingleton","CrossContext"]}])");
     EXPECT_EQ(ToJson(BindingData{}, true), "{\n  \"Bind\": \"\",\n  \"To\": \"\",\n  \"Options\": []\n}");
+}
+
+// Text `depth` arrays or objects deep, around one value: [[...1...]] or {"a":{"a":...1...}}.
+std::string Nested(int depth, bool objects, std::string_view inner = "1")
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += objects ? "{\"a\":" : "[";
+    text += inner;
+    for (int i = 0; i < depth; ++i)
+        text += objects ? "}" : "]";
+    return text;
+}
+
+// Values nested far deeper than any table needs are refused whole, before any reader walks them
+// (a member that does not fit is described, which once copied the whole value one call deeper
+// per level); MaxDepth itself still reads.
+TEST(JsonMapping, DeepTextAndValuesAreRefusedWithALogLine)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"deep arrays in a member", "{\"sceneLevel\": " + Nested(50000, false) + "}", true},
+        {"deep objects in a member", "{\"sceneLevel\": " + Nested(50000, true) + "}", true},
+        {"one level past the limit", Nested(MaxDepth, false, "{\"sceneLevel\": 2}"), true},
+        {"at the limit", Nested(MaxDepth - 1, false, "{\"sceneLevel\": 2}"), false},
+        {"brackets inside a text do not count", "{\"note\": \"" + std::string(5000, '[') + "\\\"[\"}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::LogCapture log;
+        std::vector<std::string> problems;
+        Level level;
+        level.sceneLevel = 7;
+        std::vector<Level> levels;
+        // The text reader, the tree reader and the mapping over a parsed tree.
+        const bool read = c.text.front() == '{' ? FromJson(c.text, level, &problems) : FromJson(c.text, levels);
+        const std::optional<Value> parsed = Parse(c.text);
+        EXPECT_EQ(read, !c.refused);
+        EXPECT_EQ(parsed.has_value(), !c.refused);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), c.refused ? 2u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(level.sceneLevel, 7) << "the default is kept";
+            EXPECT_TRUE(
+                log.Contains(Engine::LogType::Error, "JSON: the text nests deeper than 512 levels and is not read"));
+        }
+        if (c.text.front() == '{') {
+            const bool listed = std::find(problems.begin(), problems.end(),
+                                          "the text nests deeper than 512 levels and is not read") != problems.end();
+            EXPECT_EQ(listed, c.refused);
+        }
+    }
+
+    // A tree built in code is measured before it is read.
+    Value deep = 1;
+    for (int i = 0; i < 50000; ++i) {
+        Value outer = Value::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    Engine::LogCapture log;
+    std::vector<std::string> problems;
+    Level level;
+    EXPECT_FALSE(FromValue(Value{{"sceneLevel", std::move(deep)}}, level, &problems));
+    EXPECT_EQ(problems, std::vector<std::string>{"the value nests deeper than 512 levels and is not read"});
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "JSON: the value nests deeper than 512 levels and is not read"));
 }
 
 TEST(DateTimeText, ReadsTheAcceptedFormsAndRefusesTheRest)
