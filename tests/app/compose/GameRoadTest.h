@@ -4,8 +4,8 @@
 // out again after it.
 
 #include "engine/scene/SceneObject.h"
-#include "game/shell/GameCoverSceneManage.h"
 #include "game/map/missions/GameMissionControl.h"
+#include "game/shell/GameCoverSceneManage.h"
 #include "tests/app/compose/RoadTest.h"
 
 namespace Testing {

@@ -17,9 +17,7 @@ public:
     const std::vector<Vostrel::IService*>& ActiveProviders() const override { return m_none; }
     std::vector<Vostrel::IService*> Providers() const override { return {}; }
     Vostrel::ITaskFactory* TaskFactory() const override { return nullptr; }
-    void GetAsync(const Vostrel::ServiceType&, std::function<void(Vostrel::TaskEnding, Vostrel::IService*)>) override
-    {
-    }
+    void GetAsync(const Vostrel::ServiceType&, std::function<void(Vostrel::TaskEnding, Vostrel::IService*)>) override {}
 
 private:
     std::vector<Vostrel::IService*> m_none;
