@@ -91,7 +91,9 @@ std::vector<IncludeDirective> IncludesOf(const std::string& text)
                 const size_t open = line.find('(', i + 2);
                 if (open == std::string::npos)
                     break;
-                rawEnd = ")" + line.substr(i + 2, open - i - 2) + "\"";
+                rawEnd.assign(1, ')');
+                rawEnd.append(line, i + 2, open - i - 2);
+                rawEnd.push_back('"');
                 state = State::RawString;
                 lineStart = false;
                 i = open + 1;

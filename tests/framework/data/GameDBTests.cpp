@@ -393,8 +393,9 @@ TEST_F(GameDBFileTest, ADamagedShippedFileIsNeverUsed)
             EXPECT_TRUE(Log().Contains(LogType::Error, "GameDB the shipped database " + ShippedPath() +
                                                            " is damaged and is not used: "));
             EXPECT_EQ(std::filesystem::exists(DbDir()) ? DbFiles() : std::vector<std::string>{}, filesBefore);
-            if (local == "garbage")
+            if (local == "garbage") {
                 EXPECT_TRUE(ReadBytes(LocalPath()) == garbage);
+            }
             Log().Clear();
         }
     }
