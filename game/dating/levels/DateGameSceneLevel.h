@@ -1,7 +1,9 @@
 #pragma once
 
 // One dating level of the level table: its difficulty number, timing of the round and the
-// flirt progress bar, whether it is hard, and the onlookers with their watch timings.
+// flirt progress bar, whether it is hard, and the onlookers with their watch timings. The
+// defaults are what a level plays with when the table has no row for it (and what a row of the
+// file keeps for a key it leaves out); times are in seconds.
 
 #include <string>
 #include <vector>
@@ -9,11 +11,11 @@
 namespace Game {
 
 struct DateGameObserverLevel {
-    float startTime = 0;
-    float idleTime_Min = 0;
-    float idleTime_Max = 0;
-    float warningTime = 0;
-    float observerTime = 0;
+    float startTime = 10;
+    float idleTime_Min = 10;
+    float idleTime_Max = 15;
+    float warningTime = 3;
+    float observerTime = 3;
 
     template <class V> void Fields(V& v)
     {
@@ -23,10 +25,10 @@ struct DateGameObserverLevel {
 };
 
 struct DateGameSceneLevel {
-    int sceneLevel = 0;
-    float sceneTime = 0;
-    float sceneProcressBarUpTime = 0;
-    float sceneProcressBarDownTime = 0;
+    int sceneLevel = 1;
+    float sceneTime = 300;
+    float sceneProcressBarUpTime = 30;
+    float sceneProcressBarDownTime = 600;
     bool isHard = false;
     std::vector<DateGameObserverLevel> ObserverLevelList;
 

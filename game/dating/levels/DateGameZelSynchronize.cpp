@@ -49,37 +49,74 @@ std::optional<DateGameSceneLevel> DateGameZelSynchronize::Resolve(const std::vec
     }
     level.isHard = !Cell(pItem, 13).empty();
 
-    for (size_t start : ObserverGroups) {
-        std::string group;
-        for (size_t i = 0; i < GroupSize; ++i)
-            group += (i ? "," : "") + Cell(pItem, start + i);
-        Engine::Debug::Log(">>>>> : " + group);
-        const std::string& first = Cell(pItem, start);
-        if (first.empty() || first == "0")
-            continue;
-        float* fields[5];
-        DateGameObserverLevel observer;
-        fields[0] = &observer.startTime;
-        fields[1] = &observer.idleTime_Min;
-        fields[2] = &observer.idleTime_Max;
-        fields[3] = &observer.warningTime;
-        fields[4] = &observer.observerTime;
-        bool complete = true;
-        for (size_t i = 0; i < 5 && complete; ++i) {
-            std::optional<float> value = ParseFloat(Cell(pItem, start + 1 + i));
-            complete = value.has_value();
-            if (value)
-                *fields[i] = *value;
-        }
-        if (!complete) {
-            Engine::Debug::LogError("观察者解析失败 ：Difficult = " + difficult);
-            continue;
-        }
-        level.ObserverLevelList.push_back(observer);
-    }
+    for (size_t start : ObserverGroups)
+        if (std::optional<DateGameObserverLevel> observer = ResultObserver(pItem, GetIndex(start, GroupSize)))
+            level.ObserverLevelList.push_back(*observer);
     if (level.ObserverLevelList.empty())
         Engine::Debug::LogError("观察者为空 ： Difficult = " + difficult);
     return level;
+}
+
+std::vector<size_t> DateGameZelSynchronize::GetIndex(size_t pStart, size_t pCount)
+{
+    std::vector<size_t> index(pCount);
+    for (size_t i = 0; i < pCount; ++i)
+        index[i] = pStart + i;
+    return index;
+}
+
+std::optional<DateGameObserverLevel> DateGameZelSynchronize::ResultObserver(const std::vector<std::string>& pItem,
+                                                                            const std::vector<size_t>& pIndex)
+{
+    std::string trace = ">>>>> : ";
+    for (size_t cell : pIndex)
+        trace += Cell(pItem, cell) + " ";
+    Engine::Debug::LogError(trace);
+    const std::string presence = pIndex.empty() ? std::string() : Cell(pItem, pIndex[0]);
+    if (presence.empty() || presence == "0")
+        return std::nullopt;
+    DateGameObserverLevel observer;
+    float* const fields[] = {&observer.startTime, &observer.idleTime_Min, &observer.idleTime_Max, &observer.warningTime,
+                             &observer.observerTime};
+    bool complete = pIndex.size() > std::size(fields);
+    for (size_t i = 0; i < std::size(fields) && i + 1 < pIndex.size(); ++i) {
+        std::optional<float> value = Vostrel::Data::ParseFloat(Cell(pItem, pIndex[i + 1]));
+        if (value)
+            *fields[i] = *value;
+        else
+            complete = false;
+    }
+    if (!complete) {
+        Engine::Debug::LogError("观察者解析失败 ：Difficult = " + Cell(pItem, 0));
+        return std::nullopt;
+    }
+    return observer;
+}
+
+int DateGameZelSynchronize::ClampDifficult(int pSceneLevel)
+{
+    if (pSceneLevel > 50)
+        return (pSceneLevel - 45) % 5 + 45;
+    return pSceneLevel < 0 ? 0 : pSceneLevel;
+}
+
+DateGameSceneLevel DateGameZelSynchronize::LevelForMission(int pSceneLevel)
+{
+    const int difficult = ClampDifficult(pSceneLevel);
+    std::optional<DateGameSceneLevel> row = GetDateGameSceneLevelByDifficult(difficult);
+    if (!row) {
+        Engine::Debug::LogError("The dating level table has no row for level " + std::to_string(difficult) +
+                                "; the level plays the default row");
+        return DateGameSceneLevel();
+    }
+    std::vector<DateGameObserverLevel>& observers = row->ObserverLevelList;
+    const size_t before = observers.size();
+    std::erase_if(observers, [](const DateGameObserverLevel& observer) { return !(observer.observerTime > 0); });
+    if (observers.size() != before)
+        Engine::Debug::LogError("Dating level " + std::to_string(difficult) + ": " +
+                                std::to_string(before - observers.size()) +
+                                " onlooker(s) whose watch lasts 0 s or less are left out");
+    return *row;
 }
 
 std::optional<DateGameSceneLevel> DateGameZelSynchronize::GetDateGameSceneLevelByDifficult(int pDifficult)

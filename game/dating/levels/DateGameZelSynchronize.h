@@ -30,8 +30,22 @@ public:
     // A row whose level number or timings are no numbers is dropped, with an error line naming
     // the cell; an onlooker whose timings are no numbers is left out of the row's list.
     std::optional<DateGameSceneLevel> Resolve(const std::vector<std::string>& pItem) override;
+    // The cell numbers pStart, pStart + 1, ... (pCount of them): one onlooker group of a sheet row.
+    static std::vector<size_t> GetIndex(size_t pStart, size_t pCount);
+    // One onlooker group of a sheet row: nothing when its first cell is empty or "0", or (with an
+    // error line naming the row's level) when a timing is no number. Every group is traced.
+    std::optional<DateGameObserverLevel> ResultObserver(const std::vector<std::string>& pItem,
+                                                        const std::vector<size_t>& pIndex);
     // The first level of that difficulty number, or nothing (also while no table could be loaded).
     std::optional<DateGameSceneLevel> GetDateGameSceneLevelByDifficult(int pDifficult);
+
+    // The level number a dating mission plays for an asked one: above 50 the levels cycle through
+    // 45 to 49 (51 plays 46, 55 plays 45), below 0 they play 0.
+    static int ClampDifficult(int pSceneLevel);
+    // The row a dating mission plays for an asked level number (clamped as above). A level
+    // without a row plays the default row, and an onlooker whose watch lasts 0 s or less is left
+    // out of the row; each is logged as an error.
+    DateGameSceneLevel LevelForMission(int pSceneLevel);
 
 private:
     std::string m_jsonPath;
