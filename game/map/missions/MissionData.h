@@ -9,12 +9,29 @@
 #include "platform/json/JsonMapping.h"
 #include "studio/core/WeppIds.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Game {
+
+// What the mission records ask of the layers above them. The shell installs both at start-up;
+// until then no portrait is captured and no achievement is counted.
+struct MissionServices {
+    using Portrait = std::shared_ptr<Engine::Sprite>;
+    using PortraitCallback = std::function<void(Portrait)>;
+    // Starts capturing a portrait of the character (its role record, whether it is a girl) and
+    // calls back with the picture when done.
+    static inline std::function<void(const GameRoleDB&, bool isGirl, PortraitCallback)> captureCharacter;
+    // Advances the dating-achievement counter by one finished task.
+    static inline std::function<void()> countFinishedTask;
+};
 
 enum class ETaskCompleteState : int32_t { Accepted = 0, Completed = 1 };
 
@@ -41,13 +58,28 @@ public:
             "m_playChildTaskAnim", m_playChildTaskAnim)("m_playCompleteAnim", m_playCompleteAnim);
     }
 
+    // The localized task line.
+    std::string TaskName() const;
     WeppSceneID SceneID() const { return m_sceneID; }
     ETaskCompleteState CompleteState() const { return m_completeState; }
     bool SceneChildTaskComplete() const { return m_sceneChildTaskComplete; }
     bool HasChildTask() const { return !m_childTask.empty(); }
+    // The localized sub-task line with the localized replacement word at its placeholder; empty
+    // without a sub-task.
+    std::string SceneChildTask() const;
+    // The scene's task icon (the girl's or the boy's where they differ); empty for a scene without one.
+    std::string SceneIcon() const;
+    // Refills the task as open; an empty item list keeps the previous one.
+    void ResetData(std::string taskName, WeppSceneID sceneID, bool mainRoleIsGirl,
+                   const std::vector<std::string>& itemList, std::string childTask, std::string replaceTask);
+    // Whether the item belongs to the sub-task: a listed id equal to it or containing it.
+    bool CheckClickTaskItem(const std::string& itemId) const;
     // Completes the task and, unless noExp, earns the cupid the task's experience (even for a
-    // task that was already complete: callers check the state first).
+    // task that was already complete: callers check the state first). An open task also counts
+    // once towards the dating achievement.
     void SetTaskComplete(bool noExp);
+    // Marks the sub-task; a change is remembered for its tick animation.
+    void SetChildTaskComplete(bool complete);
 };
 
 // One character of a mission.
@@ -83,6 +115,11 @@ public:
     Platform::Json::Value dateGameMissionData;
     // The main portrait must be captured again; never saved.
     bool shouldGrabAvatar = false;
+    // Cached portraits of the two characters and who to tell when a capture ends; never saved.
+    MissionServices::Portrait m_mainHeadSprite;
+    MissionServices::Portrait m_secondHeadSprite;
+    MissionServices::PortraitCallback m_mainRefresh;
+    MissionServices::PortraitCallback m_secondRefresh;
 
     template <class V> void Fields(V& v)
     {
@@ -93,10 +130,16 @@ public:
     }
 
     int ID() const { return m_id; }
+    // The scene of the mission's dating level; None while it has none.
+    WeppSceneID DateSceneID() const;
+    // The localized opening text; empty without one.
+    std::string Problem() const;
     // Null unless the mission has exactly two players.
     const MissionPlayerData* GetPlayerDataByIndex(int index) const;
     GameRoleDB* GetMainEntity() const;
     GameRoleDB* GetSecondEntity() const;
+    // "Name + Name" with the blanks taken out of each name; empty unless both characters are there.
+    std::string GetBothEntityName() const;
     std::vector<TaskData>& GetTaskData() { return m_taskDatas; }
     // The first task of the scene, or null.
     TaskData* GetTaskDataBySceneID(WeppSceneID scene);
@@ -104,13 +147,41 @@ public:
     bool CheckHasTask(WeppSceneID scene) const { return GetTaskDataBySceneID(scene) != nullptr; }
     // Whether the first task of the scene is complete; false without one.
     bool CheckTaskComplete(WeppSceneID scene) const;
+    // Completes every open task of the scene with experience; when that finishes the mission,
+    // the closing line is set and waits for the popup to decide on it.
+    void SetComplete(WeppSceneID scene);
+    void SetAllTaskComplete(bool noExp);
     // True for a mission without tasks.
     bool MissionIsComplete() const;
+    // Every task open again, with its animations and sub-task cleared.
+    void ResetCompleteState();
     // A task in the kiss, spa or hair-salon scene.
     bool IsGoldMission() const;
     bool CheckIsDressed(const std::string& dressId) const;
     int GetChildTaskCount() const;
     int GetChildTaskCompleteCount() const;
+
+    // The cached portrait of the main (second) character. Without one, or when the main portrait
+    // must be captured again, a capture starts, `fresh` is told its result, and null is returned.
+    MissionServices::Portrait MainEntitySprite(MissionServices::PortraitCallback fresh);
+    MissionServices::Portrait SecondEntitySprite(MissionServices::PortraitCallback fresh);
+    void SetFirstEntitySprite(MissionServices::Portrait picture);
+    void SetSecondEntitySprite(MissionServices::Portrait picture);
+    // Drops the players, the tasks and both portraits.
+    void Dispose();
+
+private:
+    // Lets a capture that ends after the record is gone (or disposed) drop its picture; a copy
+    // of the record starts without one, so captures reach only the record that asked.
+    struct Liveness {
+        std::shared_ptr<MissionData*> self;
+        Liveness() = default;
+        Liveness(const Liveness&) {}
+        Liveness& operator=(const Liveness&) { return *this; }
+    };
+    Liveness m_liveness;
+
+    MissionServices::Portrait EntitySprite(int index, bool mustGrab, MissionServices::PortraitCallback fresh);
 };
 
 using MissionDataPtr = std::shared_ptr<MissionData>;

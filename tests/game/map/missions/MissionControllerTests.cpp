@@ -2,6 +2,7 @@
 // reading stored rows of any shape, the current-mission look-ups, filling slots and completing
 // a task with the cupid's experience.
 
+#include "engine/render/Sprite.h"
 #include "game/map/missions/CupidExperience.h"
 #include "game/map/missions/MissionController.h"
 #include "game/shell/data/GameRecordStateModel.h"
@@ -115,6 +116,14 @@ TEST(MissionRecordTest, AMissionIsSavedWithItsPublicMembersInOrder)
     EXPECT_TRUE(read.CheckIsDressed("girl_top_001"));
     EXPECT_THAT(*read.m_taskDatas[0].m_sceneItemIds, ElementsAre("Lipstick_003"));
     EXPECT_TRUE(Platform::Json::ToValue(TaskData())["m_sceneItemIds"].is_null()) << "no sub-task items";
+
+    // A stored row, read and used by the queries, is written back as it was.
+    const Platform::Json::Value row = Platform::Json::ToValue(read);
+    MissionData again;
+    ASSERT_TRUE(Platform::Json::FromValue(row, again));
+    again.GetBothEntityName();
+    again.MainEntitySprite(nullptr);
+    EXPECT_EQ(Platform::Json::ToValue(again).dump(), row.dump());
 }
 
 TEST(MissionRecordTest, QueriesOnPlayersAndTasks)
@@ -144,6 +153,187 @@ TEST(MissionRecordTest, QueriesOnPlayersAndTasks)
                                                  {WeppSceneID::Dance, false}};
     for (const auto& [scene, isGold] : gold)
         EXPECT_EQ(Mission(0, {Task(WeppSceneID::DressUp), Task(scene)})->IsGoldMission(), isGold) << ToString(scene);
+}
+
+// Captures portraits on request and answers them when told, as the shell's grabber does later.
+class MissionRecordServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ICupidExperience::Install(m_cupid);
+        MissionServices::captureCharacter = [this](const GameRoleDB& role, bool isGirl,
+                                                   MissionServices::PortraitCallback done) {
+            m_captures.push_back({role.name, isGirl, std::move(done)});
+        };
+        MissionServices::countFinishedTask = [this] { ++m_finishedTasks; };
+    }
+    void TearDown() override
+    {
+        ICupidExperience::Install(nullptr);
+        MissionServices::captureCharacter = nullptr;
+        MissionServices::countFinishedTask = nullptr;
+    }
+    static MissionData Couple(const std::string& main, const std::string& second)
+    {
+        MissionData mission;
+        mission.m_players.resize(2);
+        mission.m_players[0].m_playerDB = std::make_shared<GameRoleDB>(GameRoleID::Wepp, main);
+        mission.m_players[1].m_playerDB = std::make_shared<GameRoleDB>(GameRoleID::Mark, second);
+        return mission;
+    }
+
+    struct Capture {
+        std::string name;
+        bool isGirl;
+        MissionServices::PortraitCallback done;
+    };
+    std::vector<Capture> m_captures;
+    int m_finishedTasks = 0;
+    std::shared_ptr<RecordingCupid> m_cupid = std::make_shared<RecordingCupid>();
+};
+
+TEST_F(MissionRecordServicesTest, TaskLinesIconsAndItemChecks)
+{
+    struct IconCase {
+        WeppSceneID scene;
+        const char* girl;
+        const char* boy;
+    };
+    const IconCase icons[] = {{WeppSceneID::DressUp, "task_du_girl", "task_du_boy"},
+                              {WeppSceneID::Makeup, "task_mu_girl", "task_mu_boy"},
+                              {WeppSceneID::CoverShoot, "task_photoshot", "task_photoshot"},
+                              {WeppSceneID::Hair, "task_hair_salon", "task_hair_salon"},
+                              {WeppSceneID::Map, "", ""}};
+    for (const IconCase& c : icons) {
+        TaskData task = Task(c.scene);
+        task.m_mainRoleIsGirl = true;
+        EXPECT_EQ(task.SceneIcon(), c.girl) << ToString(c.scene);
+        task.m_mainRoleIsGirl = false;
+        EXPECT_EQ(task.SceneIcon(), c.boy) << ToString(c.scene);
+    }
+
+    TaskData task;
+    EXPECT_EQ(task.SceneChildTask(), "") << "no sub-task";
+    EXPECT_FALSE(task.CheckClickTaskItem("Lipstick")) << "no items";
+    task.ResetData("txt_mu", WeppSceneID::Makeup, true, {"Lipstick_003", "Blush_01"}, "Use {0}!", "red");
+    EXPECT_EQ(task.TaskName(), "txt_mu") << "a key without a text answers with itself";
+    EXPECT_EQ(task.SceneChildTask(), "Use red!");
+    const std::pair<const char*, bool> items[] = {
+        {"Lipstick_003", true}, {"Lipstick", true}, {"Blush_01", true}, {"Blush_02", false}, {"", false}};
+    for (const auto& [item, belongs] : items)
+        EXPECT_EQ(task.CheckClickTaskItem(item), belongs) << item;
+
+    task.m_completeState = ETaskCompleteState::Completed;
+    task.ResetData("txt_nail", WeppSceneID::NailSalon, false, {}, "", "");
+    EXPECT_EQ(task.m_completeState, ETaskCompleteState::Accepted);
+    EXPECT_THAT(*task.m_sceneItemIds, ElementsAre("Lipstick_003", "Blush_01")) << "an empty list keeps the items";
+    EXPECT_EQ(task.SceneChildTask(), "");
+
+    task.SetChildTaskComplete(false);
+    EXPECT_FALSE(task.m_playChildTaskAnim) << "no change";
+    task.SetChildTaskComplete(true);
+    EXPECT_TRUE(task.m_sceneChildTaskComplete);
+    EXPECT_TRUE(task.m_playChildTaskAnim);
+
+    MissionData mission = Couple("Anna Lee", " Tom ");
+    mission.m_problem = "txt_problem_1";
+    EXPECT_EQ(mission.GetBothEntityName(), "AnnaLee + Tom");
+    EXPECT_EQ(mission.Problem(), "txt_problem_1");
+    mission.m_players.pop_back();
+    EXPECT_EQ(mission.GetBothEntityName(), "");
+    EXPECT_EQ(MissionData().Problem(), "");
+
+    const std::pair<const char*, WeppSceneID> dates[] = {
+        {R"({"sceneData":{"sceneID":104}})", WeppSceneID::DateGame_Cinema},
+        {R"({"sceneData":{"sceneID":"103"}})", WeppSceneID::None},
+        {R"({"sceneData":null})", WeppSceneID::None},
+        {"null", WeppSceneID::None}};
+    for (const auto& [saved, scene] : dates) {
+        mission.dateGameMissionData = Platform::Json::Value::parse(saved);
+        EXPECT_EQ(mission.DateSceneID(), scene) << saved;
+    }
+}
+
+TEST_F(MissionRecordServicesTest, CompletionMarksGrantExperienceOncePerOpenTask)
+{
+    MissionData mission =
+        *Mission(0, {Task(WeppSceneID::Spa, "c", true), Task(WeppSceneID::Makeup), Task(WeppSceneID::Spa)});
+    mission.m_needShowDialog = true;
+    mission.SetComplete(WeppSceneID::Spa);
+    EXPECT_THAT(m_cupid->calls, ElementsAre(std::make_tuple(ECompeleteMissionType::Task, WeppSceneID::Spa, true),
+                                            std::make_tuple(ECompeleteMissionType::Task, WeppSceneID::Spa, false)));
+    EXPECT_EQ(m_finishedTasks, 2);
+    EXPECT_EQ(mission.m_completeDialog, "") << "a task is still open";
+    EXPECT_TRUE(mission.m_needShowDialog);
+
+    mission.SetComplete(WeppSceneID::Spa);
+    EXPECT_EQ(m_cupid->calls.size(), 2u) << "a finished task earns nothing twice";
+    EXPECT_EQ(m_finishedTasks, 2);
+
+    mission.SetComplete(WeppSceneID::Makeup);
+    EXPECT_TRUE(mission.MissionIsComplete());
+    EXPECT_EQ(mission.m_completeDialog, "txt_task_ready");
+    EXPECT_FALSE(mission.m_needShowDialog);
+
+    mission.ResetCompleteState();
+    for (const TaskData& task : mission.m_taskDatas) {
+        EXPECT_EQ(task.m_completeState, ETaskCompleteState::Accepted);
+        EXPECT_FALSE(task.m_playCompleteAnim || task.m_playChildTaskAnim || task.m_sceneChildTaskComplete);
+    }
+
+    m_cupid->calls.clear();
+    mission.SetAllTaskComplete(true);
+    EXPECT_TRUE(mission.MissionIsComplete());
+    EXPECT_TRUE(m_cupid->calls.empty()) << "no experience asked";
+    EXPECT_EQ(m_finishedTasks, 6) << "each open task still counts once";
+}
+
+TEST_F(MissionRecordServicesTest, PortraitsAreCapturedOnceAndAgainAfterAReload)
+{
+    MissionData mission = Couple("Anna", "Tom");
+    std::vector<MissionServices::Portrait> told;
+    auto fresh = [&told](MissionServices::Portrait picture) { told.push_back(std::move(picture)); };
+
+    EXPECT_EQ(mission.MainEntitySprite(fresh), nullptr);
+    EXPECT_EQ(mission.MainEntitySprite(fresh), nullptr) << "still capturing";
+    EXPECT_EQ(mission.SecondEntitySprite(fresh), nullptr);
+    ASSERT_EQ(m_captures.size(), 3u);
+    EXPECT_EQ(m_captures[0].name, "Anna");
+    EXPECT_TRUE(m_captures[0].isGirl);
+    EXPECT_EQ(m_captures[2].name, "Tom");
+    EXPECT_FALSE(m_captures[2].isGirl);
+
+    auto main = std::make_shared<Engine::Sprite>();
+    auto second = std::make_shared<Engine::Sprite>();
+    m_captures[0].done(main);
+    m_captures[2].done(second);
+    EXPECT_THAT(told, ElementsAre(main, second));
+    EXPECT_EQ(mission.MainEntitySprite(fresh), main);
+    EXPECT_EQ(mission.SecondEntitySprite(fresh), second);
+    EXPECT_EQ(m_captures.size(), 3u) << "cached";
+
+    mission.shouldGrabAvatar = true;
+    EXPECT_EQ(mission.SecondEntitySprite(fresh), second) << "only the main portrait is taken again";
+    EXPECT_EQ(mission.MainEntitySprite(fresh), nullptr);
+    EXPECT_FALSE(mission.shouldGrabAvatar);
+    EXPECT_EQ(m_captures.size(), 4u);
+
+    MissionData reloaded;
+    ASSERT_TRUE(Platform::Json::FromValue(Platform::Json::ToValue(mission), reloaded));
+    EXPECT_EQ(reloaded.SecondEntitySprite(fresh), nullptr);
+    EXPECT_EQ(m_captures.size(), 5u) << "a reloaded record captures again";
+
+    mission.Dispose();
+    EXPECT_EQ(mission.GetMainEntity(), nullptr);
+    EXPECT_TRUE(mission.m_taskDatas.empty());
+    m_captures[3].done(main);
+    EXPECT_EQ(told.size(), 2u) << "a capture ending after the record is disposed is dropped";
+
+    EXPECT_EQ(MissionData().MainEntitySprite(fresh), nullptr);
+    MissionData noRole = Couple("Anna", "Tom");
+    noRole.m_players[0].m_playerDB.reset();
+    EXPECT_EQ(noRole.MainEntitySprite(fresh), nullptr);
+    EXPECT_EQ(m_captures.size(), 5u) << "nothing to capture";
 }
 
 TEST_F(MissionControllerTest, StoredRowsOfAnyShapeReadAsThreeSlots)
