@@ -62,9 +62,12 @@ const AnimationConfig::Entry AnimationConfig::GYM_BODYBUILDING03_PLAYER = Make("
 const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_STANDBY_PLAYER = Make("practice_kiss_standby", "player");
 const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_POSE01_PLAYER = Make("practice_kiss_pose01", "player");
 const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_POSE02_PLAYER = Make("practice_kiss_pose02", "player");
-const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_AIR_PLAYER = MakeWithSound("practice_kiss_air", "player", "sound_effect/kiss_practice_air");
-const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_PILLOW_PLAYER = MakeWithSound("practice_kiss_pillow", "player", "sound_effect/kiss_practice_pillow");
-const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_HAND_PLAYER = MakeWithSound("practice_kiss_hand", "player", "sound_effect/kiss_practice_hand");
+const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_AIR_PLAYER =
+    MakeWithSound("practice_kiss_air", "player", "sound_effect/kiss_practice_air");
+const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_PILLOW_PLAYER =
+    MakeWithSound("practice_kiss_pillow", "player", "sound_effect/kiss_practice_pillow");
+const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_HAND_PLAYER =
+    MakeWithSound("practice_kiss_hand", "player", "sound_effect/kiss_practice_hand");
 const AnimationConfig::Entry AnimationConfig::HAND01_PLAYER = Make("hand01", "player");
 const AnimationConfig::Entry AnimationConfig::HAND02_PLAYER = Make("hand02", "player");
 const AnimationConfig::Entry AnimationConfig::PHOTO_POSE01_PLAYER = Make("photo_pose01", "player");
@@ -77,14 +80,21 @@ const AnimationConfig::Entry AnimationConfig::DATE_KISS01_POSE02_PLAYER = Make("
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_START_PLAYER = Make("date_kiss01_start", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_CYCLE_PLAYER = Make("date_kiss01_cycle", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURN_PLAYER = Make("date_kiss01_turn", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_PLAYER = Make("date_kiss01_flirt_chocolate", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_PLAYER = Make("date_kiss01_flirt_flower", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDKISS_PLAYER = Make("date_kiss01_flirt_handkiss", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_PLAYER =
+    Make("date_kiss01_flirt_chocolate", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_PLAYER =
+    Make("date_kiss01_flirt_flower", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDKISS_PLAYER =
+    Make("date_kiss01_flirt_handkiss", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_PLAYER = Make("date_kiss01_flirt_ice", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_PLAYER = Make("date_kiss01_flirt_airkiss", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_PLAYER = Make("date_kiss01_flirt_handinhand", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_PLAYER = Make("date_kiss01_flirt_embarrassed", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_PLAYER = Make("date_kiss01_flirt_embarrassed_cycle", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_PLAYER =
+    Make("date_kiss01_flirt_airkiss", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_PLAYER =
+    Make("date_kiss01_flirt_handinhand", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_PLAYER =
+    Make("date_kiss01_flirt_embarrassed", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_PLAYER =
+    Make("date_kiss01_flirt_embarrassed_cycle", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURNBACK_PLAYER = Make("date_kiss01_turnback", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_STANDBY_PLAYER = Make("date_kiss02_standby", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_POSE01_PLAYER = Make("date_kiss02_pose01", "player");
@@ -92,14 +102,21 @@ const AnimationConfig::Entry AnimationConfig::DATE_KISS02_POSE02_PLAYER = Make("
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_START_PLAYER = Make("date_kiss02_start", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_CYCLE_PLAYER = Make("date_kiss02_cycle", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURN_PLAYER = Make("date_kiss02_turn", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_CHOCOLATE_PLAYER = Make("date_kiss02_flirt_chocolate", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_FLOWER_PLAYER = Make("date_kiss02_flirt_flower", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDKISS_PLAYER = Make("date_kiss02_flirt_handkiss", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_CHOCOLATE_PLAYER =
+    Make("date_kiss02_flirt_chocolate", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_FLOWER_PLAYER =
+    Make("date_kiss02_flirt_flower", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDKISS_PLAYER =
+    Make("date_kiss02_flirt_handkiss", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_ICE_PLAYER = Make("date_kiss02_flirt_ice", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_AIRKISS_PLAYER = Make("date_kiss02_flirt_airkiss", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDINHAND_PLAYER = Make("date_kiss02_flirt_handinhand", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_PLAYER = Make("date_kiss02_flirt_embarrassed", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_CYCLE_PLAYER = Make("date_kiss02_flirt_embarrassed_cycle", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_AIRKISS_PLAYER =
+    Make("date_kiss02_flirt_airkiss", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDINHAND_PLAYER =
+    Make("date_kiss02_flirt_handinhand", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_PLAYER =
+    Make("date_kiss02_flirt_embarrassed", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_CYCLE_PLAYER =
+    Make("date_kiss02_flirt_embarrassed_cycle", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURNBACK_PLAYER = Make("date_kiss02_turnback", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURN_LESS_PLAYER = Make("date_kiss01_turn_less", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURN_MAIN_PLAYER = Make("date_kiss01_turn_main", "player");
@@ -107,23 +124,40 @@ const AnimationConfig::Entry AnimationConfig::DATE_KISS01_START_LESS_PLAYER = Ma
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_START_MAIN_PLAYER = Make("date_kiss01_start_main", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_CYCLE_LESS_PLAYER = Make("date_kiss01_cycle_less", "player");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_CYCLE_MAIN_PLAYER = Make("date_kiss01_cycle_main", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURNBACK_LESS_PLAYER = Make("date_kiss01_turnback_less", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURNBACK_MAIN_PLAYER = Make("date_kiss01_turnback_main", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_LESS_PLAYER = Make("date_kiss01_flirt_embarrassed_less", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_LESS_PLAYER = Make("date_kiss01_flirt_embarrassed_cycle_less", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_MAIN_PLAYER = Make("date_kiss01_flirt_embarrassed_cycle_main", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_LESS_PLAYER = Make("date_kiss01_flirt_airkiss_less", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_MAIN_PLAYER = Make("date_kiss01_flirt_airkiss_main", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_LESS_PLAYER = Make("date_kiss01_flirt_chocolate_less", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_MAIN_PLAYER = Make("date_kiss01_flirt_chocolate_main", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_LESS_PLAYER = Make("date_kiss01_flirt_flower_less", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_MAIN_PLAYER = Make("date_kiss01_flirt_flower_main", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_LESS_PLAYER = Make("date_kiss01_flirt_ice_less", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_MAIN_PLAYER = Make("date_kiss01_flirt_ice_main", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_LESS_PLAYER = Make("date_kiss01_flirt_handinhand_less", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_MAIN_PLAYER = Make("date_kiss01_flirt_handinhand_main", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDKISS_LESS_PLAYER = Make("date_kiss01_flirt_handkiss_less", "player");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDKISS_MAIN_PLAYER = Make("date_kiss01_flirt_handkiss_main", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURNBACK_LESS_PLAYER =
+    Make("date_kiss01_turnback_less", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURNBACK_MAIN_PLAYER =
+    Make("date_kiss01_turnback_main", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_LESS_PLAYER =
+    Make("date_kiss01_flirt_embarrassed_less", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_LESS_PLAYER =
+    Make("date_kiss01_flirt_embarrassed_cycle_less", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_MAIN_PLAYER =
+    Make("date_kiss01_flirt_embarrassed_cycle_main", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_LESS_PLAYER =
+    Make("date_kiss01_flirt_airkiss_less", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_MAIN_PLAYER =
+    Make("date_kiss01_flirt_airkiss_main", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_LESS_PLAYER =
+    Make("date_kiss01_flirt_chocolate_less", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_MAIN_PLAYER =
+    Make("date_kiss01_flirt_chocolate_main", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_LESS_PLAYER =
+    Make("date_kiss01_flirt_flower_less", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_MAIN_PLAYER =
+    Make("date_kiss01_flirt_flower_main", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_LESS_PLAYER =
+    Make("date_kiss01_flirt_ice_less", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_MAIN_PLAYER =
+    Make("date_kiss01_flirt_ice_main", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_LESS_PLAYER =
+    Make("date_kiss01_flirt_handinhand_less", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_MAIN_PLAYER =
+    Make("date_kiss01_flirt_handinhand_main", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDKISS_LESS_PLAYER =
+    Make("date_kiss01_flirt_handkiss_less", "player");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDKISS_MAIN_PLAYER =
+    Make("date_kiss01_flirt_handkiss_main", "player");
 const AnimationConfig::Entry AnimationConfig::DANCE_STANDBY_PLAYER01 = Make("dance_standby", "player01");
 const AnimationConfig::Entry AnimationConfig::DANCE_01_PLAYER01 = Make("dance_01", "player01");
 const AnimationConfig::Entry AnimationConfig::DANCE_02_PLAYER01 = Make("dance_02", "player01");
@@ -154,12 +188,16 @@ const AnimationConfig::Entry AnimationConfig::GYM_BODYBUILDING02_PLAYER01 = Make
 const AnimationConfig::Entry AnimationConfig::GYM_BODYBUILDING03_PLAYER01 = Make("gym_bodybuilding03", "player01");
 const AnimationConfig::Entry AnimationConfig::GYM_DUMBBELL01_PLAYER01 = Make("gym_dumbbell01", "player01");
 const AnimationConfig::Entry AnimationConfig::GYM_STANDBY_PLAYER01 = Make("gym_standby", "player01");
-const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_STANDBY_PLAYER01 = Make("practice_kiss_standby", "player01");
+const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_STANDBY_PLAYER01 =
+    Make("practice_kiss_standby", "player01");
 const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_POSE01_PLAYER01 = Make("practice_kiss_pose01", "player01");
 const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_POSE02_PLAYER01 = Make("practice_kiss_pose02", "player01");
-const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_AIR_PLAYER01 = MakeWithSound("practice_kiss_air", "player01", "sound_effect/kiss_practice_air_b");
-const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_PILLOW_PLAYER01 = MakeWithSound("practice_kiss_pillow", "player01", "sound_effect/kiss_practice_pillow_b");
-const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_HAND_PLAYER01 = MakeWithSound("practice_kiss_hand", "player01", "sound_effect/kiss_practice_hand_b");
+const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_AIR_PLAYER01 =
+    MakeWithSound("practice_kiss_air", "player01", "sound_effect/kiss_practice_air_b");
+const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_PILLOW_PLAYER01 =
+    MakeWithSound("practice_kiss_pillow", "player01", "sound_effect/kiss_practice_pillow_b");
+const AnimationConfig::Entry AnimationConfig::PRACTICE_KISS_HAND_PLAYER01 =
+    MakeWithSound("practice_kiss_hand", "player01", "sound_effect/kiss_practice_hand_b");
 const AnimationConfig::Entry AnimationConfig::PHOTO_POSE01_PLAYER01 = Make("photo_pose01", "player01");
 const AnimationConfig::Entry AnimationConfig::PHOTO_POSE02_PLAYER01 = Make("photo_pose02", "player01");
 const AnimationConfig::Entry AnimationConfig::PHOTO_POSE03_PLAYER01 = Make("photo_pose03", "player01");
@@ -170,14 +208,22 @@ const AnimationConfig::Entry AnimationConfig::DATE_KISS01_POSE02_PLAYER01 = Make
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_START_PLAYER01 = Make("date_kiss01_start", "player01");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_CYCLE_PLAYER01 = Make("date_kiss01_cycle", "player01");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURN_PLAYER01 = Make("date_kiss01_turn", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_PLAYER01 = Make("date_kiss01_flirt_chocolate", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_PLAYER01 = Make("date_kiss01_flirt_flower", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDKISS_PLAYER01 = Make("date_kiss01_flirt_handkiss", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_PLAYER01 = Make("date_kiss01_flirt_ice", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_PLAYER01 = Make("date_kiss01_flirt_airkiss", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_PLAYER01 = Make("date_kiss01_flirt_handinhand", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_PLAYER01 = Make("date_kiss01_flirt_embarrassed", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_PLAYER01 = Make("date_kiss01_flirt_embarrassed_cycle", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_PLAYER01 =
+    Make("date_kiss01_flirt_chocolate", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_PLAYER01 =
+    Make("date_kiss01_flirt_flower", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDKISS_PLAYER01 =
+    Make("date_kiss01_flirt_handkiss", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_PLAYER01 =
+    Make("date_kiss01_flirt_ice", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_PLAYER01 =
+    Make("date_kiss01_flirt_airkiss", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_PLAYER01 =
+    Make("date_kiss01_flirt_handinhand", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_PLAYER01 =
+    Make("date_kiss01_flirt_embarrassed", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_PLAYER01 =
+    Make("date_kiss01_flirt_embarrassed_cycle", "player01");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURNBACK_PLAYER01 = Make("date_kiss01_turnback", "player01");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_STANDBY_PLAYER01 = Make("date_kiss02_standby", "player01");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_POSE01_PLAYER01 = Make("date_kiss02_pose01", "player01");
@@ -185,63 +231,119 @@ const AnimationConfig::Entry AnimationConfig::DATE_KISS02_POSE02_PLAYER01 = Make
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_START_PLAYER01 = Make("date_kiss02_start", "player01");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_CYCLE_PLAYER01 = Make("date_kiss02_cycle", "player01");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURN_PLAYER01 = Make("date_kiss02_turn", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_CHOCOLATE_PLAYER01 = Make("date_kiss02_flirt_chocolate", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_FLOWER_PLAYER01 = Make("date_kiss02_flirt_flower", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDKISS_PLAYER01 = Make("date_kiss02_flirt_handkiss", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_ICE_PLAYER01 = Make("date_kiss02_flirt_ice", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_AIRKISS_PLAYER01 = Make("date_kiss02_flirt_airkiss", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDINHAND_PLAYER01 = Make("date_kiss02_flirt_handinhand", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_PLAYER01 = Make("date_kiss02_flirt_embarrassed", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_CYCLE_PLAYER01 = Make("date_kiss02_flirt_embarrassed_cycle", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_CHOCOLATE_PLAYER01 =
+    Make("date_kiss02_flirt_chocolate", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_FLOWER_PLAYER01 =
+    Make("date_kiss02_flirt_flower", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDKISS_PLAYER01 =
+    Make("date_kiss02_flirt_handkiss", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_ICE_PLAYER01 =
+    Make("date_kiss02_flirt_ice", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_AIRKISS_PLAYER01 =
+    Make("date_kiss02_flirt_airkiss", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDINHAND_PLAYER01 =
+    Make("date_kiss02_flirt_handinhand", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_PLAYER01 =
+    Make("date_kiss02_flirt_embarrassed", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_CYCLE_PLAYER01 =
+    Make("date_kiss02_flirt_embarrassed_cycle", "player01");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURNBACK_PLAYER01 = Make("date_kiss02_turnback", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_CYCLE_LESS_PLAYER01 = Make("date_kiss01_cycle_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_CYCLE_MAIN_PLAYER01 = Make("date_kiss01_cycle_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_START_LESS_PLAYER01 = Make("date_kiss01_start_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_START_MAIN_PLAYER01 = Make("date_kiss01_start_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURN_LESS_PLAYER01 = Make("date_kiss01_turn_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURN_MAIN_PLAYER01 = Make("date_kiss01_turn_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURNBACK_LESS_PLAYER01 = Make("date_kiss01_turnback_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURNBACK_MAIN_PLAYER01 = Make("date_kiss01_turnback_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_LESS_PLAYER01 = Make("date_kiss01_flirt_airkiss_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_MAIN_PLAYER01 = Make("date_kiss01_flirt_airkiss_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_LESS_PLAYER01 = Make("date_kiss01_flirt_chocolate_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_MAIN_PLAYER01 = Make("date_kiss01_flirt_chocolate_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_LESS_PLAYER01 = Make("date_kiss01_flirt_embarrassed_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_MAIN_PLAYER01 = Make("date_kiss01_flirt_embarrassed_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_LESS_PLAYER01 = Make("date_kiss01_flirt_embarrassed_cycle_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_MAIN_PLAYER01 = Make("date_kiss01_flirt_embarrassed_cycle_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_LESS_PLAYER01 = Make("date_kiss01_flirt_flower_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_MAIN_PLAYER01 = Make("date_kiss01_flirt_flower_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_LESS_PLAYER01 = Make("date_kiss01_flirt_handinhand_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_MAIN_PLAYER01 = Make("date_kiss01_flirt_handinhand_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_LESS_PLAYER01 = Make("date_kiss01_flirt_ice_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_MAIN_PLAYER01 = Make("date_kiss01_flirt_ice_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_KISSHAND_LESS_PLAYER01 = Make("date_kiss01_flirt_kisshand_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_KISSHAND_MAIN_PLAYER01 = Make("date_kiss01_flirt_kisshand_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_CYCLE_LESS_PLAYER01 = Make("date_kiss02_cycle_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_CYCLE_MAIN_PLAYER01 = Make("date_kiss02_cycle_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_START_LESS_PLAYER01 = Make("date_kiss02_start_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_START_MAIN_PLAYER01 = Make("date_kiss02_start_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURN_LESS_PLAYER01 = Make("date_kiss02_turn_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURN_MAIN_PLAYER01 = Make("date_kiss02_turn_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURNBACK_LESS_PLAYER01 = Make("date_kiss02_turnback_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURNBACK_MAIN_PLAYER01 = Make("date_kiss02_turnback_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_AIRKISS_LESS_PLAYER01 = Make("date_kiss02_flirt_airkiss_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_AIRKISS_MAIN_PLAYER01 = Make("date_kiss02_flirt_airkiss_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_CHOCOLATE_LESS_PLAYER01 = Make("date_kiss02_flirt_chocolate_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_CHOCOLATE_MAIN_PLAYER01 = Make("date_kiss02_flirt_chocolate_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_LESS_PLAYER01 = Make("date_kiss02_flirt_embarrassed_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_MAIN_PLAYER01 = Make("date_kiss02_flirt_embarrassed_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_CYCLE_LESS_PLAYER01 = Make("date_kiss02_flirt_embarrassed_cycle_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_CYCLE_MAIN_PLAYER01 = Make("date_kiss02_flirt_embarrassed_cycle_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_FLOWER_LESS_PLAYER01 = Make("date_kiss02_flirt_flower_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_FLOWER_MAIN_PLAYER01 = Make("date_kiss02_flirt_flower_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDINHAND_LESS_PLAYER01 = Make("date_kiss02_flirt_handinhand_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDINHAND_MAIN_PLAYER01 = Make("date_kiss02_flirt_handinhand_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_ICE_LESS_PLAYER01 = Make("date_kiss02_flirt_ice_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_ICE_MAIN_PLAYER01 = Make("date_kiss02_flirt_ice_main", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_KISSHAND_LESS_PLAYER01 = Make("date_kiss02_flirt_kisshand_less", "player01");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_KISSHAND_MAIN_PLAYER01 = Make("date_kiss02_flirt_kisshand_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_CYCLE_LESS_PLAYER01 =
+    Make("date_kiss01_cycle_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_CYCLE_MAIN_PLAYER01 =
+    Make("date_kiss01_cycle_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_START_LESS_PLAYER01 =
+    Make("date_kiss01_start_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_START_MAIN_PLAYER01 =
+    Make("date_kiss01_start_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURN_LESS_PLAYER01 =
+    Make("date_kiss01_turn_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURN_MAIN_PLAYER01 =
+    Make("date_kiss01_turn_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURNBACK_LESS_PLAYER01 =
+    Make("date_kiss01_turnback_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_TURNBACK_MAIN_PLAYER01 =
+    Make("date_kiss01_turnback_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_LESS_PLAYER01 =
+    Make("date_kiss01_flirt_airkiss_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_AIRKISS_MAIN_PLAYER01 =
+    Make("date_kiss01_flirt_airkiss_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_LESS_PLAYER01 =
+    Make("date_kiss01_flirt_chocolate_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOCOLATE_MAIN_PLAYER01 =
+    Make("date_kiss01_flirt_chocolate_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_LESS_PLAYER01 =
+    Make("date_kiss01_flirt_embarrassed_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_MAIN_PLAYER01 =
+    Make("date_kiss01_flirt_embarrassed_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_LESS_PLAYER01 =
+    Make("date_kiss01_flirt_embarrassed_cycle_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_EMBARRASSED_CYCLE_MAIN_PLAYER01 =
+    Make("date_kiss01_flirt_embarrassed_cycle_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_LESS_PLAYER01 =
+    Make("date_kiss01_flirt_flower_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER_MAIN_PLAYER01 =
+    Make("date_kiss01_flirt_flower_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_LESS_PLAYER01 =
+    Make("date_kiss01_flirt_handinhand_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_HANDINHAND_MAIN_PLAYER01 =
+    Make("date_kiss01_flirt_handinhand_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_LESS_PLAYER01 =
+    Make("date_kiss01_flirt_ice_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE_MAIN_PLAYER01 =
+    Make("date_kiss01_flirt_ice_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_KISSHAND_LESS_PLAYER01 =
+    Make("date_kiss01_flirt_kisshand_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_KISSHAND_MAIN_PLAYER01 =
+    Make("date_kiss01_flirt_kisshand_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_CYCLE_LESS_PLAYER01 =
+    Make("date_kiss02_cycle_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_CYCLE_MAIN_PLAYER01 =
+    Make("date_kiss02_cycle_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_START_LESS_PLAYER01 =
+    Make("date_kiss02_start_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_START_MAIN_PLAYER01 =
+    Make("date_kiss02_start_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURN_LESS_PLAYER01 =
+    Make("date_kiss02_turn_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURN_MAIN_PLAYER01 =
+    Make("date_kiss02_turn_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURNBACK_LESS_PLAYER01 =
+    Make("date_kiss02_turnback_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_TURNBACK_MAIN_PLAYER01 =
+    Make("date_kiss02_turnback_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_AIRKISS_LESS_PLAYER01 =
+    Make("date_kiss02_flirt_airkiss_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_AIRKISS_MAIN_PLAYER01 =
+    Make("date_kiss02_flirt_airkiss_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_CHOCOLATE_LESS_PLAYER01 =
+    Make("date_kiss02_flirt_chocolate_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_CHOCOLATE_MAIN_PLAYER01 =
+    Make("date_kiss02_flirt_chocolate_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_LESS_PLAYER01 =
+    Make("date_kiss02_flirt_embarrassed_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_MAIN_PLAYER01 =
+    Make("date_kiss02_flirt_embarrassed_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_CYCLE_LESS_PLAYER01 =
+    Make("date_kiss02_flirt_embarrassed_cycle_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_EMBARRASSED_CYCLE_MAIN_PLAYER01 =
+    Make("date_kiss02_flirt_embarrassed_cycle_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_FLOWER_LESS_PLAYER01 =
+    Make("date_kiss02_flirt_flower_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_FLOWER_MAIN_PLAYER01 =
+    Make("date_kiss02_flirt_flower_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDINHAND_LESS_PLAYER01 =
+    Make("date_kiss02_flirt_handinhand_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_HANDINHAND_MAIN_PLAYER01 =
+    Make("date_kiss02_flirt_handinhand_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_ICE_LESS_PLAYER01 =
+    Make("date_kiss02_flirt_ice_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_ICE_MAIN_PLAYER01 =
+    Make("date_kiss02_flirt_ice_main", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_KISSHAND_LESS_PLAYER01 =
+    Make("date_kiss02_flirt_kisshand_less", "player01");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_KISSHAND_MAIN_PLAYER01 =
+    Make("date_kiss02_flirt_kisshand_main", "player01");
 const AnimationConfig::Entry AnimationConfig::GYM_UP_BICYCLE = Make("gym_up", "bicycle");
 const AnimationConfig::Entry AnimationConfig::GYM_DOWN_BICYCLE = Make("gym_down", "bicycle");
 const AnimationConfig::Entry AnimationConfig::GYM_RIDING02_BICYCLE = Make("gym_riding02", "bicycle");
@@ -253,11 +355,14 @@ const AnimationConfig::Entry AnimationConfig::PRACTICE_PLAYER01_PILLOW = Make("p
 const AnimationConfig::Entry AnimationConfig::PRACTICE_HAND_CAMERA_PLAYER = Make("practice_hand", "camera_player");
 const AnimationConfig::Entry AnimationConfig::PRACTICE_PILLOW_CAMERA_PLAYER = Make("practice_pillow", "camera_player");
 const AnimationConfig::Entry AnimationConfig::PRACTICE_AIR_CAMERA_PLAYER = Make("practice_air", "camera_player");
-const AnimationConfig::Entry AnimationConfig::PRACTICE_STANDBY_CAMERA_PLAYER = Make("practice_standby", "camera_player");
+const AnimationConfig::Entry AnimationConfig::PRACTICE_STANDBY_CAMERA_PLAYER =
+    Make("practice_standby", "camera_player");
 const AnimationConfig::Entry AnimationConfig::PRACTICE_HAND_CAMERA_PLAYER01 = Make("practice_hand", "camera_player01");
-const AnimationConfig::Entry AnimationConfig::PRACTICE_PILLOW_CAMERA_PLAYER01 = Make("practice_pillow", "camera_player01");
+const AnimationConfig::Entry AnimationConfig::PRACTICE_PILLOW_CAMERA_PLAYER01 =
+    Make("practice_pillow", "camera_player01");
 const AnimationConfig::Entry AnimationConfig::PRACTICE_AIR_CAMERA_PLAYER01 = Make("practice_air", "camera_player01");
-const AnimationConfig::Entry AnimationConfig::PRACTICE_STANDBY_CAMERA_PLAYER01 = Make("practice_standby", "camera_player01");
+const AnimationConfig::Entry AnimationConfig::PRACTICE_STANDBY_CAMERA_PLAYER01 =
+    Make("practice_standby", "camera_player01");
 const AnimationConfig::Entry AnimationConfig::FLY_STANDBY_CUPID = Make("fly_standby", "cupid");
 const AnimationConfig::Entry AnimationConfig::SIT_STANDBY_CUPID = Make("sit_standby", "cupid");
 const AnimationConfig::Entry AnimationConfig::FLY_START_CUPID = Make("fly_start", "cupid", "fly");
@@ -291,50 +396,69 @@ const AnimationConfig::Entry AnimationConfig::PLAYER_PHOTO_POSE03_PHONE = Make("
 const AnimationConfig::Entry AnimationConfig::PLAYER01_PHOTO_POSE01_PHONE = Make("player01_photo_pose01", "phone");
 const AnimationConfig::Entry AnimationConfig::PLAYER01_PHOTO_POSE02_PHONE = Make("player01_photo_pose02", "phone");
 const AnimationConfig::Entry AnimationConfig::PLAYER01_PHOTO_POSE03_PHONE = Make("player01_photo_pose03", "phone");
-const AnimationConfig::Entry AnimationConfig::PLAYER01_DATE_KISS01_POSE02_PHONE = Make("player01_date_kiss01_pose02", "phone");
+const AnimationConfig::Entry AnimationConfig::PLAYER01_DATE_KISS01_POSE02_PHONE =
+    Make("player01_date_kiss01_pose02", "phone");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_CHOLOLATE = Make("date_kiss01_flirt", "chololate");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_CHOLOLATE = Make("date_kiss02_flirt", "chololate");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_MAIN_CHOLOLATE = Make("date_kiss01_flirt_main", "chololate");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_MAIN_CHOLOLATE =
+    Make("date_kiss01_flirt_main", "chololate");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_FLOWER = Make("date_kiss01_flirt", "flower");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_FLOWER = Make("date_kiss02_flirt", "flower");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_MAIN_FLOWER = Make("date_kiss01_flirt_main", "flower");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_ICE = Make("date_kiss01_flirt", "ice");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_ICE = Make("date_kiss02_flirt", "ice");
 const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_MAIN_ICE = Make("date_kiss01_flirt_main", "ice");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_MAIN_CHOCOLATE_BOYBOY = Make("date_kiss01_flirt_main", "chocolate_boyboy");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_MAIN_CHOCOLATE_BOYBOY = Make("date_kiss02_flirt_main", "chocolate_boyboy");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_MAIN_FOWER_BOYBOY = Make("date_kiss01_flirt_main", "fower_boyboy");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_MAIN_FOWER_BOYBOY = Make("date_kiss02_flirt_main", "fower_boyboy");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_MAIN_ICE_BOYBOY = Make("date_kiss01_flirt_main", "ice_boyboy");
-const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_MAIN_ICE_BOYBOY = Make("date_kiss02_flirt_main", "ice_boyboy");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_MAIN_CHOCOLATE_BOYBOY =
+    Make("date_kiss01_flirt_main", "chocolate_boyboy");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_MAIN_CHOCOLATE_BOYBOY =
+    Make("date_kiss02_flirt_main", "chocolate_boyboy");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_MAIN_FOWER_BOYBOY =
+    Make("date_kiss01_flirt_main", "fower_boyboy");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_MAIN_FOWER_BOYBOY =
+    Make("date_kiss02_flirt_main", "fower_boyboy");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS01_FLIRT_MAIN_ICE_BOYBOY =
+    Make("date_kiss01_flirt_main", "ice_boyboy");
+const AnimationConfig::Entry AnimationConfig::DATE_KISS02_FLIRT_MAIN_ICE_BOYBOY =
+    Make("date_kiss02_flirt_main", "ice_boyboy");
 const AnimationConfig::Entry AnimationConfig::CALLING_CYCLE_BOY = Make("calling_cycle", "boy", "date_phone");
 const AnimationConfig::Entry AnimationConfig::CALLING_POSE_BOY = Make("calling_pose", "boy", "date_phone");
 const AnimationConfig::Entry AnimationConfig::CALLING_TURN_BOY = Make("calling_turn", "boy", "date_phone");
-const AnimationConfig::Entry AnimationConfig::CALLING_OBSERVER_CYCLE_BOY = Make("calling_observer_cycle", "boy", "date_phone");
-const AnimationConfig::Entry AnimationConfig::CALLING_CATCH_CYCLE_BOY = Make("calling_catch_cycle", "boy", "date_phone");
+const AnimationConfig::Entry AnimationConfig::CALLING_OBSERVER_CYCLE_BOY =
+    Make("calling_observer_cycle", "boy", "date_phone");
+const AnimationConfig::Entry AnimationConfig::CALLING_CATCH_CYCLE_BOY =
+    Make("calling_catch_cycle", "boy", "date_phone");
 const AnimationConfig::Entry AnimationConfig::DATE_PHONE_BOY = Make("date_phone", "boy");
-const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_CYCLE_BOY = Make("phone_boy_seat_cycle", "boy", "park_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_POSE_BOY = Make("phone_boy_seat_pose", "boy", "park_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_TURN_BOY = Make("phone_boy_seat_turn", "boy", "park_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_OBSERVE_BOY = Make("phone_boy_seat_observe", "boy", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_CYCLE_BOY =
+    Make("phone_boy_seat_cycle", "boy", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_POSE_BOY =
+    Make("phone_boy_seat_pose", "boy", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_TURN_BOY =
+    Make("phone_boy_seat_turn", "boy", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_OBSERVE_BOY =
+    Make("phone_boy_seat_observe", "boy", "park_phone");
 const AnimationConfig::Entry AnimationConfig::PARK_PHONE_BOY = Make("park_phone", "boy");
-const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_CATCH_BOY = Make("phone_boy_seat_catch", "boy", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_CATCH_BOY =
+    Make("phone_boy_seat_catch", "boy", "park_phone");
 const AnimationConfig::Entry AnimationConfig::DATE_BOOK_STANDBY_BOY = Make("date_book_standby", "boy");
 const AnimationConfig::Entry AnimationConfig::DATE_BOOK_POSE01_BOY = Make("date_book_pose01", "boy");
 const AnimationConfig::Entry AnimationConfig::DATE_BOOK_LOOK_BOY = Make("date_book_look", "boy");
 const AnimationConfig::Entry AnimationConfig::DATE_BOOK_LOOK_CYCLE_BOY = Make("date_book_look_cycle", "boy");
 const AnimationConfig::Entry AnimationConfig::DATE_BOOK_LOOK_BACK_BOY = Make("date_book_look_back", "boy");
 const AnimationConfig::Entry AnimationConfig::DATE_BOOK_EMBARRASSED_BOY = Make("date_book_embarrassed", "boy");
-const AnimationConfig::Entry AnimationConfig::DATE_BOOK_EMBARRASSED_CYCLE_BOY = Make("date_book_embarrassed_cycle", "boy");
+const AnimationConfig::Entry AnimationConfig::DATE_BOOK_EMBARRASSED_CYCLE_BOY =
+    Make("date_book_embarrassed_cycle", "boy");
 const AnimationConfig::Entry AnimationConfig::DATE_RUN_CYCLE_BOY = Make("date_run_cycle", "boy");
 const AnimationConfig::Entry AnimationConfig::DATE_RUN_STOP01_BOY = Make("date_run_stop01", "boy");
 const AnimationConfig::Entry AnimationConfig::DATE_RUN_STOP02_BOY = Make("date_run_stop02", "boy");
-const AnimationConfig::Entry AnimationConfig::DATE_RUN_EMBARRASSED_CYCLE_BOY = Make("date_run_embarrassed_cycle", "boy");
+const AnimationConfig::Entry AnimationConfig::DATE_RUN_EMBARRASSED_CYCLE_BOY =
+    Make("date_run_embarrassed_cycle", "boy");
 const AnimationConfig::Entry AnimationConfig::CALLING_CYCLE_DATE = Make("calling_cycle", "date", "boy_phone");
 const AnimationConfig::Entry AnimationConfig::CALLING_POSE_DATE = Make("calling_pose", "date", "boy_phone");
 const AnimationConfig::Entry AnimationConfig::CALLING_TURN_DATE = Make("calling_turn", "date", "boy_phone");
-const AnimationConfig::Entry AnimationConfig::CALLING_OBSERVER_CYCLE_DATE = Make("calling_observer_cycle", "date", "boy_phone");
-const AnimationConfig::Entry AnimationConfig::CALLING_CATCH_CYCLE_DATE = Make("calling_catch_cycle", "date", "boy_phone");
+const AnimationConfig::Entry AnimationConfig::CALLING_OBSERVER_CYCLE_DATE =
+    Make("calling_observer_cycle", "date", "boy_phone");
+const AnimationConfig::Entry AnimationConfig::CALLING_CATCH_CYCLE_DATE =
+    Make("calling_catch_cycle", "date", "boy_phone");
 const AnimationConfig::Entry AnimationConfig::BOY_PHONE_DATE = Make("boy_phone", "date");
 const AnimationConfig::Entry AnimationConfig::CHEERS_POSE1_DATE = Make("cheers_pose1", "date", "brittany_cheers");
 const AnimationConfig::Entry AnimationConfig::CHEERS_POSE2_DATE = Make("cheers_pose2", "date", "brittany_cheers");
@@ -350,7 +474,8 @@ const AnimationConfig::Entry AnimationConfig::CATCH_DATE = Make("catch", "date",
 const AnimationConfig::Entry AnimationConfig::CHEERS_POSE1_BRITTANY = Make("cheers_pose1", "brittany", "date_cheers");
 const AnimationConfig::Entry AnimationConfig::CHEERS_POSE2_BRITTANY = Make("cheers_pose2", "brittany", "date_cheers");
 const AnimationConfig::Entry AnimationConfig::CHEERS_TURN_BRITTANY = Make("cheers_turn", "brittany", "date_cheers");
-const AnimationConfig::Entry AnimationConfig::CHEERS_OBSERVER_BRITTANY = Make("cheers_observer", "brittany", "date_cheers");
+const AnimationConfig::Entry AnimationConfig::CHEERS_OBSERVER_BRITTANY =
+    Make("cheers_observer", "brittany", "date_cheers");
 const AnimationConfig::Entry AnimationConfig::DATE_CHEERS_BRITTANY = Make("date_cheers", "brittany");
 const AnimationConfig::Entry AnimationConfig::CHEERS_CATCH_BRITTANY = Make("cheers_catch", "brittany", "date_cheers");
 const AnimationConfig::Entry AnimationConfig::WALK_BRITTANY = Make("walk", "brittany", "date_walk");
@@ -359,12 +484,18 @@ const AnimationConfig::Entry AnimationConfig::TURN2OBSERVER_BRITTANY = Make("tur
 const AnimationConfig::Entry AnimationConfig::OBSERVER_BRITTANY = Make("observer", "brittany", "date_walk");
 const AnimationConfig::Entry AnimationConfig::TURN2WALK_BRITTANY = Make("turn2walk", "brittany", "date_walk");
 const AnimationConfig::Entry AnimationConfig::CATCH_BRITTANY = Make("catch", "brittany", "date_walk");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_POSE01_BRITTANY = Make("phone_girl_seat_pose01", "brittany", "park_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_POSE02_BRITTANY = Make("phone_girl_seat_pose02", "brittany", "park_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_TURN_BRITTANY = Make("phone_girl_seat_turn", "brittany", "park_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_OBSERVE_BRITTANY = Make("phone_girl_seat_observe", "brittany", "park_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_BACK_BRITTANY = Make("phone_girl_seat_back", "brittany", "park_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_CATCH_BRITTANY = Make("phone_girl_seat_catch", "brittany", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_POSE01_BRITTANY =
+    Make("phone_girl_seat_pose01", "brittany", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_POSE02_BRITTANY =
+    Make("phone_girl_seat_pose02", "brittany", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_TURN_BRITTANY =
+    Make("phone_girl_seat_turn", "brittany", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_OBSERVE_BRITTANY =
+    Make("phone_girl_seat_observe", "brittany", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_BACK_BRITTANY =
+    Make("phone_girl_seat_back", "brittany", "park_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_CATCH_BRITTANY =
+    Make("phone_girl_seat_catch", "brittany", "park_phone");
 const AnimationConfig::Entry AnimationConfig::STAND_PHONE_BRITTANY = Make("stand_phone", "brittany");
 const AnimationConfig::Entry AnimationConfig::NIGHTCLUB_01_OTHER = Make("nightclub_01", "other");
 const AnimationConfig::Entry AnimationConfig::NIGHTCLUB_02_OTHER = Make("nightclub_02", "other");
@@ -373,18 +504,29 @@ const AnimationConfig::Entry AnimationConfig::NIGHTCLUB_04_OTHER = Make("nightcl
 const AnimationConfig::Entry AnimationConfig::NIGHTCLUB_05_OTHER = Make("nightclub_05", "other");
 const AnimationConfig::Entry AnimationConfig::NIGHTCLUB_LIGHT = Make("nightclub", "light");
 const AnimationConfig::Entry AnimationConfig::NIGHTCLUB_DJ = Make("nightclub", "dj");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_POSE01_PARK = Make("phone_girl_seat_pose01", "park", "brittany_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_POSE02_PARK = Make("phone_girl_seat_pose02", "park", "brittany_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_TURN_PARK = Make("phone_girl_seat_turn", "park", "brittany_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_OBSERVE_PARK = Make("phone_girl_seat_observe", "park", "brittany_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_BACK_PARK = Make("phone_girl_seat_back", "park", "brittany_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_CATCH_PARK = Make("phone_girl_seat_catch", "park", "brittany_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_CYCLE_PARK = Make("phone_boy_seat_cycle", "park", "boy_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_POSE_PARK = Make("phone_boy_seat_pose", "park", "boy_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_TURN_PARK = Make("phone_boy_seat_turn", "park", "boy_phone");
-const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_OBSERVE_PARK = Make("phone_boy_seat_observe", "park", "boy_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_POSE01_PARK =
+    Make("phone_girl_seat_pose01", "park", "brittany_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_POSE02_PARK =
+    Make("phone_girl_seat_pose02", "park", "brittany_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_TURN_PARK =
+    Make("phone_girl_seat_turn", "park", "brittany_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_OBSERVE_PARK =
+    Make("phone_girl_seat_observe", "park", "brittany_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_BACK_PARK =
+    Make("phone_girl_seat_back", "park", "brittany_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_GIRL_SEAT_CATCH_PARK =
+    Make("phone_girl_seat_catch", "park", "brittany_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_CYCLE_PARK =
+    Make("phone_boy_seat_cycle", "park", "boy_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_POSE_PARK =
+    Make("phone_boy_seat_pose", "park", "boy_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_TURN_PARK =
+    Make("phone_boy_seat_turn", "park", "boy_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_OBSERVE_PARK =
+    Make("phone_boy_seat_observe", "park", "boy_phone");
 const AnimationConfig::Entry AnimationConfig::BOY_PHONE_PARK = Make("boy_phone", "park");
-const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_CATCH_PARK = Make("phone_boy_seat_catch", "park", "boy_phone");
+const AnimationConfig::Entry AnimationConfig::PHONE_BOY_SEAT_CATCH_PARK =
+    Make("phone_boy_seat_catch", "park", "boy_phone");
 const AnimationConfig::Entry AnimationConfig::BRITTANY_PHONE_STAND = Make("brittany_phone", "stand");
 const AnimationConfig::Entry AnimationConfig::BOY_DATE_STANDBY_BOOK = Make("boy_date_standby", "book");
 const AnimationConfig::Entry AnimationConfig::BOY_DATE_POSE01_BOOK = Make("boy_date_pose01", "book");
@@ -392,14 +534,16 @@ const AnimationConfig::Entry AnimationConfig::BOY_DATE_LOOK_BOOK = Make("boy_dat
 const AnimationConfig::Entry AnimationConfig::BOY_DATE_LOOK_CYCLE_BOOK = Make("boy_date_look_cycle", "book");
 const AnimationConfig::Entry AnimationConfig::BOY_DATE_LOOK_BACK_BOOK = Make("boy_date_look_back", "book");
 const AnimationConfig::Entry AnimationConfig::BOY_DATE_EMBARRASSED_BOOK = Make("boy_date_embarrassed", "book");
-const AnimationConfig::Entry AnimationConfig::BOY_DATE_EMBARRASSED_CYCLE_BOOK = Make("boy_date_embarrassed_cycle", "book");
+const AnimationConfig::Entry AnimationConfig::BOY_DATE_EMBARRASSED_CYCLE_BOOK =
+    Make("boy_date_embarrassed_cycle", "book");
 const AnimationConfig::Entry AnimationConfig::OLDWOMAN_BOOK = Make("oldwoman", "book");
 const AnimationConfig::Entry AnimationConfig::GIRL_ICECREAM_NPC = Make("girl_icecream", "npc");
 const AnimationConfig::Entry AnimationConfig::COP_NAP_NPC = Make("cop_nap", "npc");
 const AnimationConfig::Entry AnimationConfig::GIRL_DATE_RUN_CYCLE_NPC = Make("girl_date_run_cycle", "npc");
 const AnimationConfig::Entry AnimationConfig::GIRL_DATE_RUN_STOP01_NPC = Make("girl_date_run_stop01", "npc");
 const AnimationConfig::Entry AnimationConfig::GIRL_DATE_RUN_STOP02_NPC = Make("girl_date_run_stop02", "npc");
-const AnimationConfig::Entry AnimationConfig::GIRL_DATE_RUN_EMBARRASSED_CYCLE_NPC = Make("girl_date_run_embarrassed_cycle", "npc");
+const AnimationConfig::Entry AnimationConfig::GIRL_DATE_RUN_EMBARRASSED_CYCLE_NPC =
+    Make("girl_date_run_embarrassed_cycle", "npc");
 const AnimationConfig::Entry AnimationConfig::GIRL_COFFEE_1_NPC = Make("girl_coffee_1", "npc", "girl_coffee");
 const AnimationConfig::Entry AnimationConfig::GIRL_COFFEE_2_NPC = Make("girl_coffee_2", "npc", "girl_coffee");
 const AnimationConfig::Entry AnimationConfig::GIRL_COFFEE_3_NPC = Make("girl_coffee_3", "npc", "girl_coffee");
@@ -486,7 +630,8 @@ const AnimationConfig::Entry AnimationConfig::GIRL_TALK_LEFT02_NPC = Make("girl_
 const AnimationConfig::Entry AnimationConfig::BOY_TALK_LEFT02_NPC = Make("boy_talk_left02", "npc");
 const AnimationConfig::Entry AnimationConfig::GIRL_ICECREAM_ICECREAM = Make("girl_icecream", "icecream");
 const AnimationConfig::Entry AnimationConfig::GIRL_COFFEE_HOT_CHOCOLATE_CUP = Make("girl_coffee", "hot_chocolate_cup");
-const AnimationConfig::Entry AnimationConfig::OLDLADY_COFFEE_HOT_CHOCOLATE_CUP = Make("oldlady_coffee", "hot_chocolate_cup");
+const AnimationConfig::Entry AnimationConfig::OLDLADY_COFFEE_HOT_CHOCOLATE_CUP =
+    Make("oldlady_coffee", "hot_chocolate_cup");
 const AnimationConfig::Entry AnimationConfig::BOY_EAT_PIZZA = Make("boy_eat", "pizza");
 const AnimationConfig::Entry AnimationConfig::GIRL_POPCORN_POPCORN = Make("girl_popcorn", "popcorn");
 const AnimationConfig::Entry AnimationConfig::GIRL_GYM_1_POMS = Make("girl_gym_1", "poms", "girl_gym");
@@ -496,9 +641,12 @@ const AnimationConfig::Entry AnimationConfig::GIRL_GYM_4_POMS = Make("girl_gym_4
 const AnimationConfig::Entry AnimationConfig::GIRL_GYM_5_POMS = Make("girl_gym_5", "poms", "girl_gym");
 const AnimationConfig::Entry AnimationConfig::GIRL_GYM_6_POMS = Make("girl_gym_6", "poms", "girl_gym");
 const AnimationConfig::Entry AnimationConfig::GIRL_GYM_7_POMS = Make("girl_gym_7", "poms", "girl_gym");
-const AnimationConfig::Entry AnimationConfig::PRINCIPAL_WALK_1_CRUTCH = Make("principal_walk_1", "crutch", "principal_walk");
-const AnimationConfig::Entry AnimationConfig::PRINCIPAL_WALK_2_CRUTCH = Make("principal_walk_2", "crutch", "principal_walk");
-const AnimationConfig::Entry AnimationConfig::PRINCIPAL_WALK_3_CRUTCH = Make("principal_walk_3", "crutch", "principal_walk");
+const AnimationConfig::Entry AnimationConfig::PRINCIPAL_WALK_1_CRUTCH =
+    Make("principal_walk_1", "crutch", "principal_walk");
+const AnimationConfig::Entry AnimationConfig::PRINCIPAL_WALK_2_CRUTCH =
+    Make("principal_walk_2", "crutch", "principal_walk");
+const AnimationConfig::Entry AnimationConfig::PRINCIPAL_WALK_3_CRUTCH =
+    Make("principal_walk_3", "crutch", "principal_walk");
 const AnimationConfig::Entry AnimationConfig::BOY_CABINET_1_DOOR = Make("boy_cabinet_1", "door", "boy_cabinet");
 const AnimationConfig::Entry AnimationConfig::BOY_CABINET_2_DOOR = Make("boy_cabinet_2", "door", "boy_cabinet");
 const AnimationConfig::Entry AnimationConfig::BOY_CABINET_3_DOOR = Make("boy_cabinet_3", "door", "boy_cabinet");

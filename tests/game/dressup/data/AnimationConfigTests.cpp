@@ -119,7 +119,8 @@ TEST_F(GameCupidAnimatorControlTest, TheFlightEndsOnTheResultAndItsSound)
         control.FlyEnd();
         animator->Update(0.1f);
         EXPECT_EQ(State(), won ? "win" : "defeated");
-        EXPECT_THAT(sounds, ::testing::ElementsAre(won ? "sound_effect/cupid@win-win01" : "sound_effect/cupid@defeated"));
+        EXPECT_THAT(sounds,
+                    ::testing::ElementsAre(won ? "sound_effect/cupid@win-win01" : "sound_effect/cupid@defeated"));
     }
 }
 
