@@ -1,28 +1,35 @@
 #include "game/shell/GameGenericSceneBase.h"
 
+#include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/missions/GameMissionControl.h"
 #include "game/map/missions/GameMissionSignals.h"
 #include "game/map/missions/MissionScenePopup.h"
+#include "game/salons/data/HairColorData.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/GameStartModule.h"
 #include "game/shell/ProgressModule.h"
+#include "game/shell/data/GameCreateRoleTool.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/tween/Tweens.h"
 #include "publishing/sdk/LocationManager.h"
 #include "publishing/sdk/PublishingSignals.h"
 #include "studio/characters/WeppRoleControl.h"
+#include "studio/characters/WeppRoleDress.h"
 #include "studio/characters/WeppRoleEntity.h"
 #include "studio/characters/WeppRoleShadow.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/resources/WeppDressItemLoader.h"
 #include "studio/ui/CommonTransform.h"
+#include "studio/ui/QzCharacterAnimation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -128,6 +135,34 @@ void GameGenericSceneBase::initCharacter()
     SetNextButtonStatus(false);
 }
 
+namespace {
+
+// The cupid as the blend-shape rules see it: its worn ids and each worn item's skinned renderers.
+class DressedCupid : public ICupidDressedRole {
+public:
+    explicit DressedCupid(Quorvane::WeppRoleEntity& cupid) : m_cupid(cupid) {}
+    std::vector<std::string> GetAllDressIds() const override
+    {
+        Quorvane::WeppRoleDress* dress = m_cupid.Dress();
+        return dress ? dress->GetAllDressIds() : std::vector<std::string>();
+    }
+    std::vector<Engine::SkinnedMeshRenderer*> GetItemRenderers(const std::string& itemId) const override
+    {
+        std::vector<Engine::SkinnedMeshRenderer*> renderers;
+        Quorvane::WeppRoleDress* dress = m_cupid.Dress();
+        if (auto item = dress ? dress->GetDressItem(itemId) : nullptr)
+            for (const auto& renderer : item->ItemRenderers)
+                if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(renderer.Get()))
+                    renderers.push_back(skinned);
+        return renderers;
+    }
+
+private:
+    Quorvane::WeppRoleEntity& m_cupid;
+};
+
+} // namespace
+
 void GameGenericSceneBase::CreateCupidEntity()
 {
     if (!roleControl || !gameGlobalData)
@@ -136,11 +171,27 @@ void GameGenericSceneBase::CreateCupidEntity()
         if (roleId != GameRoleID::Cupid)
             continue;
         m_CupidRole = roleControl->GetOrCreateMainRole(ToString(GameRoleID::Cupid), name, true);
-        if (Quorvane::WeppRoleEntity* cupid = m_CupidRole.Get()) {
-            const int id = static_cast<int>(cupid->GetSceneObject()->InstanceId());
-            if (!gameGlobalData->CheckRoleInstanceIDExist(id))
-                gameGlobalData->AddRoleInstanceID(id);
+        Quorvane::WeppRoleEntity* cupid = m_CupidRole.Get();
+        if (!cupid)
+            return;
+        Quorvane::QzCharacterAnimation* animation = cupid->Animation();
+        const int id = static_cast<int>(cupid->GetSceneObject()->InstanceId());
+        if (!gameGlobalData->CheckRoleInstanceIDExist(id)) {
+            gameGlobalData->AddRoleInstanceID(id);
+            if (animation) {
+                animation->SetAnimatorController(CupidAnimatorPath);
+                animation->SetAutoSwithEnable(false);
+            }
         }
+        const DressedCupid dressed(*cupid);
+        CupidLevelControl::GetInstance().AdjustCupidModelBlendShape(&dressed);
+        HairColorData::Instance().SetCupidBlowMaterial(cupid);
+        CupidAnimCtrl = std::make_shared<GameCupidAnimatorControl>();
+        if (animation) {
+            CupidAnimCtrl->SetAnimator(animation->animator());
+            animation->SetAnimationData(CupidAnimCtrl);
+        }
+        GameCreateRoleTool::SetCupidBrowEffect(cupid);
         return;
     }
 }

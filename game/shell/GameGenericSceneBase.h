@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
+#include "game/dressup/data/GameCupidAnimatorControl.h"
 #include "studio/core/WeppGenericSceneBase.h"
 
 #include <functional>
@@ -95,8 +96,12 @@ public:
     void OnLocationClosed(const Vostrel::Publishing::LocationResult& result);
     void RewardResultEvent(bool success, const Vostrel::GameElementData& data);
 
-    // The cupid of the main-role table, for scenes that show it; its object is recorded once.
+    // The cupid of the main-role table, for scenes that show it. The first time its object is
+    // seen it is recorded and its animation takes the cupid's animator controller with automatic
+    // switching off; every call then fits its blend shapes and brows to what it wears and makes
+    // the scene's cupid animator control over its animator.
     void CreateCupidEntity();
+    static constexpr const char* CupidAnimatorPath = "Animator/cupid_anim";
 
     MissionScenePopup* MissionPopup() const;
     Quorvane::WeppRoleEntity* CurRole() const;
@@ -134,6 +139,11 @@ protected:
     Engine::Ref<Quorvane::WeppRoleEntity> m_CurRole;
     Engine::Ref<Quorvane::WeppRoleEntity> m_CupidRole;
 
+public:
+    // Made by CreateCupidEntity; null before.
+    std::shared_ptr<GameCupidAnimatorControl> CupidAnimCtrl;
+
+protected:
 private:
     Platform::Ioc::Connection m_popupCloseConnection;
     Platform::Ioc::Connection m_locationConnection;

@@ -79,7 +79,11 @@ TEST_F(GameSceneCharacterTest, TheCupidComesFromTheMainRoleTableAndIsRecordedOnc
 {
     CharacterScene* scene = Visit();
     EXPECT_EQ(scene->CupidRole(), nullptr) << "only scenes that show the cupid make it";
+    EXPECT_EQ(scene->CupidAnimCtrl, nullptr);
     scene->CreateCupidEntity();
+    ASSERT_NE(scene->CupidAnimCtrl, nullptr);
+    EXPECT_EQ(scene->CupidAnimCtrl->GetNextAnimData(), nullptr);
+    scene->CupidAnimCtrl->GameEnd(true); // a cupid model without an animator stays quiet
     Quorvane::WeppRoleEntity* cupid = scene->CupidRole();
     ASSERT_NE(cupid, nullptr);
     EXPECT_EQ(cupid->GetSceneObject()->Name(), "Cupid");
