@@ -197,6 +197,17 @@ TEST(MissionConfig, RandomTasksKeepTheGoldLimitAndAtMostOneSubTask)
     }
     EXPECT_GT(withSubTask, 0) << "sub-tasks are drawn at all";
 
+    // The practice gym dresses the couple itself: its dress-up tasks never get a sub-task.
+    const TaskConfigdata dress = Read<TaskConfigdata>(R"({"task":"d","scene":"DressUp"})");
+    for (int seed = 0; seed < 50; ++seed) {
+        Engine::Random::InitState(seed);
+        bool hasChildTask = false;
+        EXPECT_FALSE(MissionConfig::CreateHasChildTaskMission(dress, WeppSceneID::DressUp, true, WeppSceneID::Gym,
+                                                              hasChildTask, sources)
+                         .HasChildTask());
+        EXPECT_FALSE(hasChildTask);
+    }
+
     Engine::LogCapture log;
     EXPECT_EQ(config.GetRandomTaskList(false, WeppSceneID::DateGame_Park, false, 3, sources).size(), 1u)
         << "a bad scene and an empty pool add nothing";
