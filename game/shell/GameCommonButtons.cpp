@@ -51,15 +51,6 @@ bool StudioTouchEnabled()
 
 } // namespace
 
-std::optional<WeppSceneID> ParseSceneID(const std::string& name)
-{
-    for (int32_t value = static_cast<int32_t>(WeppSceneID::None);
-         value <= static_cast<int32_t>(WeppSceneID::DateGameEnd); ++value)
-        if (ToString(static_cast<WeppSceneID>(value)) == name)
-            return static_cast<WeppSceneID>(value);
-    return std::nullopt;
-}
-
 void GameBackView::DeclareInjections(Platform::Ioc::Injections& in)
 {
     GameView::DeclareInjections(in);

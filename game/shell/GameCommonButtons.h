@@ -31,9 +31,6 @@ public:
     virtual void ReportCurMissionStarted() = 0;
 };
 
-// The scene id whose member name is `name` ("Makeup"), or nothing.
-std::optional<WeppSceneID> ParseSceneID(const std::string& name);
-
 // A view that takes the back key while it is registered: it consumes every press and runs
 // OnBackButtonClick while the studio's touch is on.
 class GameBackView : public Vostrel::GameView, public Vostrel::IBackButtonListener {

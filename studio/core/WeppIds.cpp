@@ -99,4 +99,13 @@ std::string ToString(WeppAudioID id) { return NameIn(s_audioNames, id); }
 std::string ToString(WeppLanguage language) { return NameIn(s_languageNames, language); }
 std::string ToString(GameFontStyle style) { return NameIn(s_fontStyleNames, style); }
 
+std::optional<WeppSceneID> ParseSceneID(const std::string& name)
+{
+    for (int32_t value = static_cast<int32_t>(WeppSceneID::None);
+         value <= static_cast<int32_t>(WeppSceneID::DateGameEnd); ++value)
+        if (ToString(static_cast<WeppSceneID>(value)) == name)
+            return static_cast<WeppSceneID>(value);
+    return std::nullopt;
+}
+
 } // namespace Game

@@ -4,6 +4,7 @@
 // studio layer reads by value, with their member names for log lines.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -96,5 +97,8 @@ std::string ToString(WeppUIButtonID id);
 std::string ToString(WeppAudioID id);
 std::string ToString(WeppLanguage language);
 std::string ToString(GameFontStyle style);
+
+// The scene id whose member name is `name` ("Makeup"), or nothing.
+std::optional<WeppSceneID> ParseSceneID(const std::string& name);
 
 } // namespace Game

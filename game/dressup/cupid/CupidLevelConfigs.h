@@ -6,13 +6,20 @@
 // them. The level table also holds the fixed task counts and experience constants.
 
 #include "game/dressup/cupid/CupidTypes.h"
+#include "game/map/missions/MissionData.h"
 #include "studio/ui/WeppLockableItemData.h"
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Game {
+
+class ItemColorConfig;
+class RandomCategoryConfig;
+struct RandomCategoryInfo;
 
 struct CupidLevelConfigData {
     int level = 0;
@@ -87,10 +94,20 @@ private:
     Quorvane::WeppLockType LockAt(const std::string& roleId, const std::string& category, int position) const;
 };
 
+// Two names, the main character's first.
+using CouplesName = std::array<std::string, 2>;
+
 struct GameCouplesNameConfig {
+    // Parallel lists: girls[i] and boys[i] are a couple.
     std::vector<std::string> girls;
     std::vector<std::string> boys;
     template <class V> void Fields(V& v) { v("girls", girls)("boys", boys); }
+
+    // A same-gender pair from the list without the used names (each removed once).
+    CouplesName GetGirlCouplesName(const std::vector<std::string>& used) const;
+    CouplesName GetBoyCouplesName(const std::vector<std::string>& used) const;
+    // A girl-boy couple without the couples of the used names, the main character's name first.
+    CouplesName GetNormalCouplesName(GameRoleID mainRole, const std::vector<std::string>& used) const;
 };
 
 struct TaskConfigdata {
@@ -119,6 +136,19 @@ struct MissionConfigData {
         v("id", id)("decription", decription)("watchers", watchers)("watcherType", watcherType)("gender", gender)(
             "couples", couples)("location", location)("tasks", tasks);
     }
+
+    bool MainRoleIsGirl() const { return gender == "Girl"; }
+    // The dating scene named by `location`; None, logged, when it names none.
+    WeppSceneID DateSceneID() const;
+    // The scripted tasks in order; a row that does not resolve is logged and skipped.
+    std::vector<TaskData> GetTaskDataList(const ItemColorConfig& colors) const;
+};
+
+// A sub-task drawn for a random task: its items, its line and the colour word filling the line.
+struct ChildTaskDraw {
+    std::vector<std::string> items;
+    std::string line;
+    std::string colorWord;
 };
 
 struct MissionConfig {
@@ -130,6 +160,37 @@ struct MissionConfig {
         v("missions", missions)("boyRandTasks", boyRandTasks)("girlRandTasks", girlRandTasks);
     }
     const MissionConfigData* GetMissionConfigDataByID(int id) const;
+
+    // What a random mission's tasks are drawn with.
+    struct RandomTaskSources {
+        const ItemColorConfig* colors = nullptr;
+        const RandomCategoryConfig* categories = nullptr;
+        // The share of sub-task categories drawn from the advert-unlocked ones (the cupid level's).
+        float advertRate = 0;
+    };
+
+    // The scenes whose random tasks may get a sub-task.
+    static constexpr std::array<WeppSceneID, 3> ChildTaskScenes = {WeppSceneID::DressUp, WeppSceneID::Makeup,
+                                                                   WeppSceneID::NailSalon};
+
+    // Whether the scene name is a gold scene (kiss, spa, hair salon).
+    static bool CheckIsLockedScene(const std::string& scene);
+    static bool CheckHasChildTaskScene(WeppSceneID scene);
+    // 2 or 3 (even odds) while the created-mission counter is 11 to 22, else 3.
+    static int GetCreateTaskCount(int createdMissionCount);
+    // taskCount draws without repeats from the gender's pool; at most one task gets a sub-task.
+    std::vector<TaskData> GetRandomTaskList(bool isGirl, WeppSceneID dateScene, bool excludeGold, int taskCount,
+                                            const RandomTaskSources& sources) const;
+    // One random task, with a sub-task (60 %) while the mission has none; hasChildTask rises then.
+    static TaskData CreateHasChildTaskMission(const TaskConfigdata& row, WeppSceneID scene, bool isGirl,
+                                              WeppSceneID dateScene, bool& hasChildTask,
+                                              const RandomTaskSources& sources);
+    static ChildTaskDraw GetChildTaskItemListAndReplaceText(const TaskConfigdata& row, WeppSceneID scene, bool isGirl,
+                                                            const RandomTaskSources& sources);
+    // The items of a category row: one colour of it when v is at most 0.5 and it allows colours,
+    // else the whole category.
+    static ChildTaskDraw InitItemList(const RandomCategoryInfo* info, const TaskConfigdata& row, float v,
+                                      const ItemColorConfig& colors);
 };
 
 struct ItemColorData {
@@ -162,6 +223,24 @@ public:
     void InitCategoryItemColor();
     // Null for a key without items.
     const std::vector<std::string>* GetItemColorData(const std::string& key) const;
+    const std::vector<std::string>* GetItemColorDataListBySceneID(const std::string& scene,
+                                                                  const std::string& category) const;
+    const std::vector<std::string>* GetItemColorDataListByColorID(const std::string& scene, int color) const;
+    const std::vector<std::string>* GetItemColorDataListBySceneIDColorID(const std::string& scene,
+                                                                         const std::string& category, int color) const;
+    // The categories' lists joined in order, categories without items skipped.
+    std::vector<std::string> GetItemColorDataListBySceneID(const std::string& scene,
+                                                           const std::vector<std::string>& categories) const;
+    // The categories' lists of one colour joined in order; nothing when one category has none.
+    std::optional<std::vector<std::string>>
+    GetItemColorDataListBySceneIDColorID(const std::string& scene, const std::vector<std::string>& categories,
+                                         int color) const;
+    // Any colour row but the last; null without rows.
+    const ColorGroupData* RandomColorGroupData() const;
+
+    static std::string CategoryKey(const std::string& scene, const std::string& category);
+    static std::string ColorKey(const std::string& scene, int color);
+    static std::string CategoryColorKey(const std::string& scene, const std::string& category, int color);
 
 private:
     std::map<std::string, std::vector<std::string>> m_categoryItemColor;
@@ -190,6 +269,9 @@ public:
     void InitConfig();
     // Null for a key without rows.
     const std::vector<RandomCategoryInfo>* GetCategoryInfos(const std::string& key) const;
+    // A row of the scene and gender: an advert category when advertRate beats a random draw,
+    // else a plain one; null when the chosen kind has none.
+    const RandomCategoryInfo* GetRandomCategoryInfo(WeppSceneID scene, bool isGirl, float advertRate) const;
 
 private:
     std::map<std::string, std::vector<RandomCategoryInfo>> m_categoryInfoDic;
