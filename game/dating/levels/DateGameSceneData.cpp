@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/dating/levels/DateGameZelSynchronize.h"
-#include "studio/core/WeppDebugSettingsData.h"
 #include "platform/json/JsonMapping.h"
+#include "studio/core/WeppDebugSettingsData.h"
 
 #include <algorithm>
 #include <iterator>
@@ -21,8 +21,8 @@ using Type = ObserverType;
 using V = Engine::Vector3;
 
 // The scenes most kinds may appear in: all but the home and the cinema.
-const std::vector<Scene> SixScenes = {Scene::DateGame_Nightclub, Scene::DateGame_Park,  Scene::DateGame_Restaurant,
-                                      Scene::DateGame_School,    Scene::DateGame_GYM,   Scene::DateGame_Shopping};
+const std::vector<Scene> SixScenes = {Scene::DateGame_Nightclub, Scene::DateGame_Park, Scene::DateGame_Restaurant,
+                                      Scene::DateGame_School,    Scene::DateGame_GYM,  Scene::DateGame_Shopping};
 
 SceneWatchPoint Point(Dir dir, Move move, V position, V camera = {}, V angle = {})
 {
@@ -105,15 +105,27 @@ std::vector<ObserverAttribute> Catalogue()
         {Type::Talk_Girl01Bag_Girl01, Move::Stand, Dir::Left, true, shopping, Talk},
         {Type::Boy_Stand_PlayPhone, Move::Stand, Dir::Left, true, SixScenes, PlayPhone},
         {Type::Girl_Stand_PlayPhone, Move::Stand, Dir::Right, true, SixScenes, PlayPhone},
-        {Type::Boy_Seat_PlayPhone, Move::Seat, Dir::Right, true,
-         {Scene::DateGame_Park, Scene::DateGame_Cinema, Scene::DateGame_Home}, PlayPhone},
-        {Type::Girl_Seat_PlayPhone, Move::Seat, Dir::Left, true,
-         {Scene::DateGame_Park, Scene::DateGame_Restaurant, Scene::DateGame_Home}, PlayPhone},
+        {Type::Boy_Seat_PlayPhone,
+         Move::Seat,
+         Dir::Right,
+         true,
+         {Scene::DateGame_Park, Scene::DateGame_Cinema, Scene::DateGame_Home},
+         PlayPhone},
+        {Type::Girl_Seat_PlayPhone,
+         Move::Seat,
+         Dir::Left,
+         true,
+         {Scene::DateGame_Park, Scene::DateGame_Restaurant, Scene::DateGame_Home},
+         PlayPhone},
         {Type::Girl_Stand_Wine, Move::Stand, Dir::Right, true, {Scene::DateGame_Nightclub}, None},
         {Type::Move_Girl_Wine, Move::Move, Dir::Left, false, {Scene::DateGame_Nightclub}, None},
         {Type::Boy_ReadBook, Move::Stand, Dir::Right, false, {Scene::DateGame_Park}, None},
-        {Type::Girl_IceCream, Move::Stand, Dir::Left, true,
-         {Scene::DateGame_Park, Scene::DateGame_Restaurant, Scene::DateGame_School, Scene::DateGame_Shopping}, None},
+        {Type::Girl_IceCream,
+         Move::Stand,
+         Dir::Left,
+         true,
+         {Scene::DateGame_Park, Scene::DateGame_Restaurant, Scene::DateGame_School, Scene::DateGame_Shopping},
+         None},
         {Type::Move_Boy, Move::Move, Dir::Left, false, {Scene::DateGame_Park, Scene::DateGame_Shopping}, None},
         {Type::Move_Girl, Move::Move, Dir::Left, false, {Scene::DateGame_Park, Scene::DateGame_Shopping}, None},
         {Type::Boy_Pizza, Move::Seat, Dir::Right, true, restaurant, None},

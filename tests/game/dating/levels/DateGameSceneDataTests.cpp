@@ -26,10 +26,10 @@ protected:
         EXPECT_TRUE(Platform::Json::FromJson(StoredSettings::GetString(DateGameSceneDB::_Scenekey), bag));
         return bag;
     }
-    static constexpr WeppSceneID AllScenes[] = {
-        WeppSceneID::DateGame_Park,       WeppSceneID::DateGame_Nightclub, WeppSceneID::DateGame_Home,
-        WeppSceneID::DateGame_Cinema,     WeppSceneID::DateGame_Restaurant, WeppSceneID::DateGame_School,
-        WeppSceneID::DateGame_GYM,        WeppSceneID::DateGame_Shopping};
+    static constexpr WeppSceneID AllScenes[] = {WeppSceneID::DateGame_Park,       WeppSceneID::DateGame_Nightclub,
+                                                WeppSceneID::DateGame_Home,       WeppSceneID::DateGame_Cinema,
+                                                WeppSceneID::DateGame_Restaurant, WeppSceneID::DateGame_School,
+                                                WeppSceneID::DateGame_GYM,        WeppSceneID::DateGame_Shopping};
 };
 
 TEST_F(DatingScenesTest, TheBagDealsEachSceneOncePerCycleAndKeepsItOverARestart)
@@ -98,8 +98,8 @@ TEST_F(DatingScenesTest, RandomMissionsPlaceFittingOnlookersWithoutRepeats)
             for (int level : {0, 3, 20, 55}) {
                 Engine::Random::InitState(seed);
                 DateGameMissionData mission = DateGameMissionData::GetMissionData(level, scene);
-                const std::string where = std::to_string(seed) + "/" + std::to_string(static_cast<int>(scene)) +
-                                          "/" + std::to_string(level);
+                const std::string where =
+                    std::to_string(seed) + "/" + std::to_string(static_cast<int>(scene)) + "/" + std::to_string(level);
                 EXPECT_EQ(mission.sceneData.sceneID, scene) << where;
                 EXPECT_LE(mission.observerDatas.size(), mission.sceneLevelData.ObserverLevelList.size()) << where;
                 std::set<ObserverType> kinds;
