@@ -1,0 +1,160 @@
+#pragma once
+
+// The map's 2D overlay: the mission folders and their popup, the letter balloons, the experience
+// bar with the level-reached panel, the time-bonus gift box and the cupid's dress panel that slides
+// up from the bottom. The 3D side (the map scene) answers through the callbacks it sets here.
+// Its duties live in one source each: set-up, frame loop, buttons and the dress panel
+// (GameMapUI.cpp), folders and balloons (GameMapUIMissions.cpp), level-up (GameMapUILevelUp.cpp),
+// the time-bonus box (GameMapUITimeBonus.cpp), dress items (GameMapUIDress.cpp) and the
+// rewarded-video boxes (GameMapUIGiftBox.cpp).
+
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/kernel/GameView.h"
+#include "game/map/scene/GameMapSignals.h"
+#include "game/shell/data/CupidLevelUpData.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Camera;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+} // namespace Engine
+
+namespace Quorvane {
+class GameUITween;
+class IWeppUIButton;
+class WeppPopupClosedSignal;
+class WeppUIButtonClickSignal;
+} // namespace Quorvane
+
+namespace Game {
+
+class CupidLevelPanel;
+class GameCupidDuItem;
+class GameGlobalData;
+class GameMapGiftProgress;
+class GameMapMissionButton;
+class GameMapProgress;
+class GameRecordStateModel;
+class MissionPopup;
+
+class GameMapUI : public Vostrel::GameView {
+public:
+    void DeclareInjections(Platform::Ioc::Injections& in) override;
+    void AddListeners() override;
+    void RemoveListeners() override;
+    void Update() override;
+
+    // ---- set-up, frame loop, buttons, dress panel (GameMapUI.cpp) ----
+
+    // ---- mission folders, popup opening and letter balloons (GameMapUIMissions.cpp) ----
+
+    // ---- experience bar and level-up (GameMapUILevelUp.cpp) ----
+
+    // ---- time-bonus gift box (GameMapUITimeBonus.cpp) ----
+
+    // ---- cupid dress items (GameMapUIDress.cpp) ----
+
+    // ---- rewarded-video gift boxes (GameMapUIGiftBox.cpp) ----
+
+    // Scene references; any may be absent and is tested before use.
+    Engine::Ref<GameMapProgress> m_progress;
+    std::vector<Engine::Ref<GameMapMissionButton>> m_missionButtons;
+    std::vector<Engine::Ref<Engine::Transform>> m_balloonParents;
+    Engine::Ref<Engine::Transform> m_cupidTweenTransform;
+    Engine::Ref<Engine::Transform> m_duItemParent;
+    Engine::Ref<Engine::RectTransform> m_duScrollView;
+    Engine::Ref<Engine::RectTransform> m_canvasRect;
+    Engine::Ref<MissionPopup> m_missionPopup;
+    Engine::Ref<MissionPopup> m_missionPopup1;
+    Engine::Ref<CupidLevelPanel> m_cupidLevelPanel;
+    Engine::Ref<Engine::SceneObject> m_levelReached;
+    Engine::Ref<Engine::SceneObject> m_levelReachedParent;
+    Engine::Ref<Engine::SceneObject> m_levelReachedHideParent;
+    Engine::Ref<Engine::SceneObject> m_levelReachedGridParent;
+    Engine::Ref<Engine::SceneObject> m_levelReachedGrid;
+    Engine::Ref<Engine::SceneObject> m_levelReachedGrid1;
+    Engine::Ref<Engine::SceneObject> m_levelReachedGrid2;
+    Engine::Ref<Engine::SceneObject> m_levelReachedBg;
+    Engine::Ref<Engine::SceneObject> m_levelReachedOkBtn;
+    Engine::Ref<Engine::SceneObject> m_levelReachedParticle;
+    Engine::Ref<Engine::Text> m_reachedText;
+    Engine::Ref<Engine::SceneObject> m_node;
+    Engine::Ref<Engine::SceneObject> m_centerNode;
+    Engine::Ref<Engine::SceneObject> m_topRightNode;
+    Engine::Ref<Engine::SceneObject> m_mask;
+    Engine::Ref<Engine::Transform> m_iphoneAdapter;
+    Engine::Ref<Engine::Transform> m_baseParent;
+    Engine::Ref<Engine::Transform> m_topParent;
+    Engine::Ref<Engine::SceneObject> m_missonSidebarObj;
+    Engine::Ref<GameMapGiftProgress> m_giftProgress;
+    std::vector<Engine::Ref<Quorvane::GameUITween>> m_tweenDUShowHideObj;
+    Engine::Ref<Engine::SceneObject> m_cupidDuMask;
+    Engine::Ref<Engine::Camera> m_3dCamera;
+    Engine::Ref<Engine::Image> m_gift;
+    Engine::Ref<Engine::SceneObject> m_levelBox;
+    Engine::Ref<Engine::SceneObject> m_levelParticle;
+    Engine::Ref<Engine::SceneObject> m_giftBox;
+    Engine::Ref<Engine::Image> m_giftBoxSpr;
+    Engine::Ref<Engine::SceneObject> m_giftParticle;
+    Engine::Ref<Engine::SceneObject> m_missionsBg;
+    Engine::Ref<Engine::SceneObject> m_closeBottomButton;
+    Engine::Ref<Engine::Transform> m_missionParent;
+    Engine::Ref<Engine::SceneObject> m_gameCenter;
+    Engine::Ref<Engine::SceneObject> m_newCupidFlag;
+    Engine::Ref<Engine::SceneObject> m_DUCloseBtn;
+
+    // Callbacks the map scene sets.
+    std::function<void(Engine::Transform* node, Engine::Vector3 localScale, bool needTween, bool startUpdate)>
+        m_setCuipdPosition;
+    std::function<void()> m_resetCuipdPosition;
+    std::function<void(bool show)> m_switchCupidAnim;
+    std::function<bool()> m_playCupidLevelAction;
+    std::function<void(bool active, Engine::Transform* node, Engine::Vector3 localScale)> MissionPopupShowHide;
+    // Set by the level-up sequence: whether every cupid item counts as owned.
+    std::function<bool()> action1;
+
+    // Injected.
+    std::shared_ptr<Quorvane::WeppUIButtonClickSignal> ButtonClickSignal;
+    std::shared_ptr<GameRecordStateModel> StateModel;
+    std::shared_ptr<GameGlobalData> gameGlobalData;
+    std::shared_ptr<CupidLevelUpAnimEndSignal> cupidLevelUpAnimEndSignal;
+    std::shared_ptr<CupidMapDuTweenEnd> cupidMapDuTweenEndSignal;
+    std::shared_ptr<Quorvane::WeppPopupClosedSignal> popupCloseSignal;
+    std::shared_ptr<OnRvReleasedSignal> rvReleasedSignal;
+
+    // State.
+    float m_waitTime = 0;
+    float m_deltaTime = 0;
+    bool m_cupidTweenShow = false;
+    bool TweenDuIsShow = false;
+    float m_recordTime = 0;
+    bool m_needShowHand = false;
+    float m_time = 0;
+    int m_curBalloonCount = 0;
+    bool m_couldCreateBalloon = false;
+    int m_preID = -1;
+    bool showReachedEnable = false;
+    std::vector<Engine::Ref<GameCupidDuItem>> m_levelUPGridItem;
+    std::vector<Engine::Ref<GameCupidDuItem>> m_cupidDuItemList;
+    std::vector<Engine::Ref<GameCupidDuItem>> m_ButtonList;
+    std::optional<CupidLevelUpData> m_levelUpData;
+    float m_startValue = 0;
+
+    // Shared with the other map classes; they outlive the scene.
+    static bool isProgress;     // a level-up sequence runs
+    static bool isTimeBouns;    // a time-bonus sequence runs
+    static bool m_isPlayGiftBox; // a gift box opens
+};
+
+} // namespace Game
