@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/CharacterImageGraber.h"
 #include "game/shell/data/GameGlobalData.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppLoad.h"
@@ -137,6 +138,14 @@ void RankItemButton::RemoveListeners()
     WeppUINormalButton::RemoveListeners();
 }
 
+std::shared_ptr<Engine::Sprite> RankItemButton::PlayerHead()
+{
+    if (PlayerHeadSource)
+        return PlayerHeadSource();
+    const CharacterImageGraber* grabber = CharacterImageGraber::Instance();
+    return grabber ? grabber->GrabSprite() : nullptr;
+}
+
 void RankItemButton::SetData()
 {
     SetText(nameText.Get(), MyData.Name);
@@ -150,9 +159,8 @@ void RankItemButton::SetData()
         SetText(nameText.Get(), PlayerName(globalData.get(), recordStateModel.get()));
         if (headIcon) {
             SetShown(headIcon.Get(), true);
-            if (PlayerHeadSource)
-                if (auto sprite = PlayerHeadSource())
-                    headIcon->SetSprite(std::move(sprite));
+            if (auto sprite = PlayerHead())
+                headIcon->SetSprite(std::move(sprite));
             if (auto* rect = headIcon->GetSceneObject()->GetComponent<Engine::RectTransform>())
                 rect->SetSizeDelta({PlayerHeadSize, PlayerHeadSize});
             headIcon->GetTransform().SetLocalPosition(PlayerHeadPosition);

@@ -36,9 +36,10 @@ class RankItemButton : public Quorvane::WeppUINormalButton {
 public:
     static constexpr const char* ResourceName = "RankItem";
 
-    // The player's portrait for the own row. The character portrait grabber sets it; without it the
-    // row keeps its head picture.
+    // The player's portrait for the own row: by default the live portrait grabber's last capture;
+    // a test may set its own. Without a portrait the row keeps its head picture.
     static inline std::function<std::shared_ptr<Engine::Sprite>()> PlayerHeadSource;
+    static std::shared_ptr<Engine::Sprite> PlayerHead();
 
     // A row made from the "RankItem" template (or an empty object) under `parent`, at rest pose.
     static RankItemButton* Create(Engine::Transform* parent, const RankCharacterData& row);

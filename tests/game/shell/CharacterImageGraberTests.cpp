@@ -4,6 +4,7 @@
 
 #include "game/shell/ChallengCharacterImageGraber.h"
 #include "game/shell/CharacterImageGraber.h"
+#include "game/shell/RankViews.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -213,8 +214,11 @@ TEST_F(LivePortraitTest, ACaptureWaitsItsTimeAndThenRunsTheEndActionOnce)
     ASSERT_NE(live->GrabSprite(), nullptr);
     EXPECT_EQ(live->GrabSprite()->GetRect().width, 193);
     EXPECT_EQ(live->GrabSprite()->GetRect().height, 157);
+    ASSERT_NE(RankItemButton::PlayerHead(), nullptr) << "the own rank row shows the capture";
+    EXPECT_EQ(RankItemButton::PlayerHead()->GetRect().width, 193);
 
     live->ClearTexture();
+    EXPECT_EQ(RankItemButton::PlayerHead(), nullptr);
     live->SetRoleAnimInfo("dressup_animator", "com_standby", 0.5f);
     live->GrabCharacterTextureWithAnimPlay();
     Step(25);
