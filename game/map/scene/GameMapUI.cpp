@@ -6,10 +6,7 @@ bool GameMapUI::isProgress = false;
 bool GameMapUI::isTimeBouns = false;
 bool GameMapUI::m_isPlayGiftBox = false;
 
-void GameMapUI::DeclareInjections(Platform::Ioc::Injections& in)
-{
-    GameView::DeclareInjections(in);
-}
+void GameMapUI::DeclareInjections(Platform::Ioc::Injections& in) { GameView::DeclareInjections(in); }
 
 void GameMapUI::AddListeners() {}
 
