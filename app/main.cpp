@@ -2,9 +2,11 @@
 // stepped at the target frame rate (simulated time by default, paced to the wall clock with
 // --realtime), and reports what ran. The bootstrap scene starts the application. Its log shows
 // warnings, errors and the start-up's milestones as they come, whatever the build's log filter;
-// --verbose shows every line. The exit code is non-zero when the start-up failed.
+// --verbose shows every line. The exit code is non-zero when the start-up failed or a step of the
+// player script could not be played.
 
 #include "app/compose/Composition.h"
+#include "app/compose/RunSummary.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
@@ -287,8 +289,11 @@ int main(int argc, char** argv)
     auto next = std::chrono::steady_clock::now();
     int ran = 0;
     for (; ran < options.frames && !runtime.QuitRequested(); ++ran) {
-        if (script)
+        if (script) {
             script->Advance();
+            if (script->Failed())
+                break;
+        }
         runtime.Step(delta);
         if (options.realtime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);
@@ -298,6 +303,8 @@ int main(int argc, char** argv)
     std::vector<std::string> problems = StartupProblems(readyFrame < 0 && runtime.QuitRequested());
     if (resourceProblem)
         problems.insert(problems.begin(), *resourceProblem);
+    // Read while the game still runs: the record lives in the studio root's context.
+    const std::string recordLine = Vostrel::Composition::LiveGameRecordSummary();
     bool captured = false;
     if (options.screenshot)
         captured = Engine::ScreenCapture::CaptureToPng(options.screenshot->string());
@@ -328,6 +335,17 @@ int main(int argc, char** argv)
         std::printf("Start-up: IoC services ready at frame %lld\n", static_cast<long long>(readyFrame));
     } else {
         std::printf("Start-up: not finished within the frames run\n");
+    }
+    std::printf("%s\n", recordLine.c_str());
+    if (script) {
+        if (script->Failed()) {
+            std::printf("Script: FAILED at %s\n", script->Failure().c_str());
+            exitCode = 1;
+        } else if (script->IsFinished()) {
+            std::printf("Script: finished\n");
+        } else {
+            std::printf("Script: not finished within the frames run, at %s\n", script->Pending().c_str());
+        }
     }
     return exitCode;
 }

@@ -3,7 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 
 #include <cctype>
 
@@ -20,6 +23,16 @@ bool ParseNumber(const std::string& word, float& out)
     return result.ec == std::errc() && result.ptr == end;
 }
 
+std::string Trimmed(std::string text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.pop_back();
+    size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
+        ++start;
+    return text.substr(start);
+}
+
 struct Form {
     const char* verb;
     size_t numbers;  // required
@@ -27,16 +40,91 @@ struct Form {
     bool takesName;
 };
 const Form Forms[] = {
-    {"wait", 1, 0, false}, {"tap", 2, 1, false},   {"down", 3, 0, false},  {"move", 3, 0, false},
-    {"up", 1, 0, false},   {"drag", 5, 0, false},  {"key", 0, 0, true},    {"keydown", 0, 0, true},
-    {"keyup", 0, 0, true}, {"mouse", 2, 0, false}, {"click", 2, 0, false}, {"type", 0, 0, true},
-    {"scene", 0, 0, true}, {"quit", 0, 0, false},
+    {"wait", 1, 0, false}, {"tap", 2, 1, false},   {"down", 3, 0, false},    {"move", 3, 0, false},
+    {"up", 1, 0, false},   {"drag", 5, 0, false},  {"key", 0, 0, true},      {"keydown", 0, 0, true},
+    {"keyup", 0, 0, true}, {"mouse", 2, 0, false}, {"click", 2, 0, false},   {"type", 0, 0, true},
+    {"scene", 0, 0, true}, {"quit", 0, 0, false},  {"waitfor", 0, 0, false},
 };
+
+// As many frames as a main-job run can have.
+constexpr float MaxWaitforFrames = 1000000;
+
+// "@NAME" for a tap, "@NAME N" for waitfor (N a whole number of frames): the name goes to the
+// step's text, N to its numbers. An empty `why` on success.
+void ParseNamed(const std::string& verb, std::string rest, std::string& text, std::vector<float>& numbers,
+                std::string& why)
+{
+    rest = Trimmed(std::move(rest));
+    const std::string usage = verb == "tap" ? "'tap @NAME' needs an object name"
+                                            : "'waitfor' needs @NAME and a frame count from 0 to 1000000";
+    if (rest.size() < 2 || rest[0] != '@') {
+        why = usage;
+        return;
+    }
+    rest.erase(0, 1);
+    if (verb == "waitfor") {
+        const size_t gap = rest.find_last_of(" \t");
+        float frames = -1;
+        if (gap == std::string::npos || !ParseNumber(rest.substr(gap + 1), frames) || frames < 0 ||
+            frames > MaxWaitforFrames || frames != static_cast<float>(static_cast<int>(frames))) {
+            why = usage;
+            return;
+        }
+        numbers.push_back(frames);
+        rest = Trimmed(rest.substr(0, gap));
+    }
+    if (rest.empty()) {
+        why = usage;
+        return;
+    }
+    text = std::move(rest);
+}
+
+// The object's position seen by the main camera, or by the first screen camera that draws its
+// layer; nothing behind the camera.
+std::optional<Vector2> ProjectedPoint(const SceneObject& object)
+{
+    Camera* camera = Camera::Main();
+    if (!camera || !camera->SeesLayer(object.Layer())) {
+        camera = nullptr;
+        for (Camera* candidate : Camera::AllCameras())
+            if (!candidate->TargetTexture() && candidate->SeesLayer(object.Layer())) {
+                camera = candidate;
+                break;
+            }
+    }
+    if (!camera)
+        return std::nullopt;
+    const Vector3 point = camera->WorldToScreenPoint(object.GetTransform().Position());
+    if (point.z <= 0)
+        return std::nullopt;
+    return Vector2(point.x, point.y);
+}
+
+InputScript::ScreenPointFinder& Finder()
+{
+    static InputScript::ScreenPointFinder finder;
+    return finder;
+}
 } // namespace
+
+void InputScript::SetScreenPointFinder(ScreenPointFinder finder) { Finder() = std::move(finder); }
+
+std::optional<Vector2> InputScript::ScreenPointOf(const SceneObject& object)
+{
+    std::optional<Vector2> point = Finder() ? Finder()(object) : std::nullopt;
+    if (!point)
+        point = ProjectedPoint(object);
+    const Rect screen(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    if (!point || !screen.Contains(*point))
+        return std::nullopt;
+    return point;
+}
 
 std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std::string& source)
 {
     auto script = std::make_shared<InputScript>();
+    script->m_source = source;
     std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;
@@ -46,6 +134,8 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
             line.erase(hash);
         std::istringstream words(line);
         Step step;
+        step.line = number;
+        step.written = Trimmed(line);
         if (!(words >> step.verb))
             continue;
         const Form* form = nullptr;
@@ -59,10 +149,20 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
             fail("unknown step '" + step.verb + "'");
             continue;
         }
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        if (step.verb == "waitfor" || (step.verb == "tap" && rest.starts_with('@'))) {
+            std::string why;
+            ParseNamed(step.verb, rest, step.text, step.numbers, why);
+            if (!why.empty()) {
+                fail(why);
+                continue;
+            }
+            script->m_steps.push_back(std::move(step));
+            continue;
+        }
         if (form->takesName) {
-            std::getline(words >> std::ws, step.text);
-            while (!step.text.empty() && std::isspace(static_cast<unsigned char>(step.text.back())))
-                step.text.pop_back();
+            step.text = Trimmed(rest);
             if (step.verb == "scene" && step.text.empty()) {
                 fail("'scene' needs a scene name");
                 continue;
@@ -74,9 +174,10 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
             script->m_steps.push_back(std::move(step));
             continue;
         }
+        std::istringstream values(rest);
         std::string word;
         bool ok = true;
-        while (words >> word) {
+        while (values >> word) {
             float v = 0;
             if (!ParseNumber(word, v)) {
                 ok = false;
@@ -97,8 +198,27 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
     return script;
 }
 
+std::string InputScript::Pending() const
+{
+    if (Failed() || IsFinished())
+        return {};
+    // A wait or a drag under way belongs to the step before the next one.
+    size_t index = (m_wait > 0 || m_drag.active) && m_next > 0 ? m_next - 1 : m_next;
+    if (index >= m_steps.size())
+        return {};
+    return m_source + ":" + std::to_string(m_steps[index].line) + ": " + m_steps[index].written;
+}
+
+void InputScript::Fail(const Step& step, const std::string& why)
+{
+    m_failure = m_source + ":" + std::to_string(step.line) + ": " + step.written + ": " + why;
+    Debug::LogError("Script failed at " + m_failure);
+}
+
 void InputScript::Advance()
 {
+    if (Failed())
+        return;
     if (m_drag.active) {
         // One drag event a frame: down, the moves, then up.
         if (m_drag.done == 0) {
@@ -117,50 +237,84 @@ void InputScript::Advance()
         --m_wait;
         return;
     }
-    while (m_next < m_steps.size()) {
-        const Step& s = m_steps[m_next++];
-        const auto& n = s.numbers;
-        if (s.verb == "scene") {
-            const Scene* active = SceneManager::GetActiveScene();
-            if (!active || active->Name() != s.text) {
-                --m_next; // asked again next frame
-                return;
-            }
-        } else if (s.verb == "wait") {
-            m_wait = static_cast<int>(n[0]) - 1;
-            if (m_wait >= 0)
-                return;
-            m_wait = 0;
-        } else if (s.verb == "tap") {
-            InputDriver::Tap({n[0], n[1]}, n.size() > 2 ? static_cast<int>(n[2]) : 0);
-        } else if (s.verb == "down") {
-            InputDriver::TouchDown(static_cast<int>(n[0]), {n[1], n[2]});
-        } else if (s.verb == "move") {
-            InputDriver::TouchMove(static_cast<int>(n[0]), {n[1], n[2]});
-        } else if (s.verb == "up") {
-            InputDriver::TouchUp(static_cast<int>(n[0]));
-        } else if (s.verb == "drag") {
-            m_drag = {true, {n[0], n[1]}, {n[2], n[3]}, static_cast<int>(n[4]), 0};
-            Advance();
+    while (m_next < m_steps.size() && !Failed()) {
+        const Step& step = m_steps[m_next++];
+        const Outcome outcome = Play(step);
+        if (outcome == Outcome::Retry)
+            --m_next; // asked again next frame
+        if (outcome != Outcome::Continue)
             return;
-        } else if (s.verb == "key") {
-            InputDriver::KeyPress(*KeyCodeFromName(s.text));
-        } else if (s.verb == "keydown") {
-            InputDriver::KeyDown(*KeyCodeFromName(s.text));
-        } else if (s.verb == "keyup") {
-            InputDriver::KeyUp(*KeyCodeFromName(s.text));
-        } else if (s.verb == "type") {
-            InputDriver::TypeText(s.text);
-        } else if (s.verb == "mouse") {
-            InputDriver::MouseMove({n[0], n[1]});
-        } else if (s.verb == "click") {
-            InputDriver::MouseMove({n[0], n[1]});
-            InputDriver::MouseDown(0);
-            InputDriver::MouseUp(0);
-        } else if (s.verb == "quit") {
-            Application::Quit();
-        }
     }
+}
+
+InputScript::Outcome InputScript::Play(const Step& s)
+{
+    const auto& n = s.numbers;
+    if (s.verb == "scene") {
+        const Scene* active = SceneManager::GetActiveScene();
+        return active && active->Name() == s.text ? Outcome::Continue : Outcome::Retry;
+    }
+    if (s.verb == "waitfor") {
+        if (SceneObject::Find(s.text)) {
+            m_waited = 0;
+            return Outcome::Continue;
+        }
+        if (m_waited >= static_cast<int>(n[0])) {
+            Fail(s, "no active object named '" + s.text + "' after " + std::to_string(m_waited) + " frames");
+            return Outcome::EndFrame;
+        }
+        ++m_waited;
+        return Outcome::Retry;
+    }
+    if (s.verb == "wait") {
+        // "wait 0" goes straight on; "wait N" ends this frame's steps and holds the next N - 1 more.
+        if (n[0] < 1)
+            return Outcome::Continue;
+        m_wait = static_cast<int>(n[0]) - 1;
+        return Outcome::EndFrame;
+    }
+    if (s.verb == "tap" && !s.text.empty()) {
+        const SceneObject* target = SceneObject::Find(s.text);
+        if (!target) {
+            Fail(s, "no active object named '" + s.text + "'");
+            return Outcome::EndFrame;
+        }
+        const std::optional<Vector2> point = ScreenPointOf(*target);
+        if (!point) {
+            Fail(s, "'" + s.text + "' is not on screen");
+            return Outcome::EndFrame;
+        }
+        InputDriver::Tap(*point, 0);
+    } else if (s.verb == "tap") {
+        InputDriver::Tap({n[0], n[1]}, n.size() > 2 ? static_cast<int>(n[2]) : 0);
+    } else if (s.verb == "down") {
+        InputDriver::TouchDown(static_cast<int>(n[0]), {n[1], n[2]});
+    } else if (s.verb == "move") {
+        InputDriver::TouchMove(static_cast<int>(n[0]), {n[1], n[2]});
+    } else if (s.verb == "up") {
+        InputDriver::TouchUp(static_cast<int>(n[0]));
+    } else if (s.verb == "drag") {
+        m_drag = {true, {n[0], n[1]}, {n[2], n[3]}, static_cast<int>(n[4]), 0};
+        Advance();
+        return Outcome::EndFrame;
+    } else if (s.verb == "key") {
+        InputDriver::KeyPress(*KeyCodeFromName(s.text));
+    } else if (s.verb == "keydown") {
+        InputDriver::KeyDown(*KeyCodeFromName(s.text));
+    } else if (s.verb == "keyup") {
+        InputDriver::KeyUp(*KeyCodeFromName(s.text));
+    } else if (s.verb == "type") {
+        InputDriver::TypeText(s.text);
+    } else if (s.verb == "mouse") {
+        InputDriver::MouseMove({n[0], n[1]});
+    } else if (s.verb == "click") {
+        InputDriver::MouseMove({n[0], n[1]});
+        InputDriver::MouseDown(0);
+        InputDriver::MouseUp(0);
+    } else if (s.verb == "quit") {
+        Application::Quit();
+    }
+    return Outcome::Continue;
 }
 
 } // namespace Engine

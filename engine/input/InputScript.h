@@ -6,7 +6,12 @@
 //   wait N              the next step comes N frames after the one before
 //   scene NAME          the next step comes once NAME is the active scene (the run's frame
 //                       limit bounds the wait)
+//   waitfor @NAME N     the next step comes once an active object named NAME exists, after at
+//                       most N frames; else the script fails
 //   tap X Y [FINGER]    finger down now, up next frame
+//   tap @NAME           a tap on the first active object named NAME: the centre of an interface
+//                       element's rect, else the object's position seen by the camera that draws
+//                       it; the script fails when there is no such object or it is off screen
 //   down FINGER X Y     finger down
 //   move FINGER X Y     finger moves
 //   up FINGER           finger lifts
@@ -16,32 +21,53 @@
 //   type TEXT           typed text (the rest of the line)
 //   mouse X Y           pointer moves; "click X Y" moves and clicks button 0
 //   quit                asks the application to quit, which ends a main-job run
-// Lines it cannot read are reported with their number and skipped.
+// A NAME is the rest of the line (before N for waitfor) and may be a path ("Canvas/Start").
+// Lines it cannot read are reported with their number and skipped. A failed step is logged as
+// an error with its line, and the script plays nothing more.
 
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
+class SceneObject;
+
 class InputScript {
 public:
+    // Where a tap on an object lands in screen pixels, for a layer above the input that places
+    // its objects itself (the interface layer, whose elements have rects); nothing for an object
+    // it does not place, which is then seen through a camera.
+    using ScreenPointFinder = std::function<std::optional<Vector2>(const SceneObject&)>;
+    static void SetScreenPointFinder(ScreenPointFinder finder);
+    // The screen point a scripted tap on the object uses, or nothing when it is not on screen.
+    static std::optional<Vector2> ScreenPointOf(const SceneObject& object);
+
     // Parses a script; errors are logged with `source` and the line number.
     static std::shared_ptr<InputScript> Parse(std::string_view text, const std::string& source = "script");
 
     // Injects the steps due in the coming frame; call once before each frame.
     void Advance();
-    bool IsFinished() const { return m_next >= m_steps.size() && m_wait == 0 && !m_drag.active; }
+    bool IsFinished() const { return m_next >= m_steps.size() && m_wait == 0 && !m_drag.active && !Failed(); }
     size_t StepCount() const { return m_steps.size(); }
+    // A step that could not be played ends the script: "source:line: step: why".
+    bool Failed() const { return !m_failure.empty(); }
+    const std::string& Failure() const { return m_failure; }
+    // The step that plays next or is waiting, as "source:line: step"; empty once finished.
+    std::string Pending() const;
 
 private:
     struct Step {
         std::string verb;
         std::vector<float> numbers;
         std::string text;
+        int line = 0;
+        std::string written;
     };
     struct Drag {
         bool active = false;
@@ -49,10 +75,19 @@ private:
         int steps = 1;
         int done = 0;
     };
+    // What comes after a step: the next one in this frame, the next one in a later frame, or
+    // this one again next frame.
+    enum class Outcome { Continue, EndFrame, Retry };
+    Outcome Play(const Step& step);
+    void Fail(const Step& step, const std::string& why);
+
+    std::string m_source;
     std::vector<Step> m_steps;
     Drag m_drag;
     size_t m_next = 0;
     int m_wait = 0;
+    int m_waited = 0;
+    std::string m_failure;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
@@ -152,10 +153,23 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
     }
 }
 
+// A scripted tap on an interface element lands on the centre of its rect as its canvas shows it,
+// laid out now: an element made since the frame's layout has not been placed yet.
+std::optional<Vector2> ElementCentre(const SceneObject& object)
+{
+    const auto* rect = object.GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? object.GetComponentInParent<Canvas>() : nullptr;
+    if (!canvas)
+        return std::nullopt;
+    UISystem::LayoutAll();
+    return UISystem::ScreenRect(*rect, canvas->EventCamera()).Center();
+}
+
 // Every runtime of a program that has the interface layer gets it from the start, so components
-// that only draw overlays are served too.
+// that only draw overlays are served too; player scripts find its elements on screen.
 const bool s_installsWithEveryRuntime = [] {
     Runtime::RegisterStarter([](Runtime&) { UISystem::Ensure(); });
+    InputScript::SetScreenPointFinder(ElementCentre);
     return true;
 }();
 

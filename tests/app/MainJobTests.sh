@@ -116,6 +116,31 @@ start_button_script)
     expect_text cover.out "active scene: CoverPage"
     ;;
 
+script_miss)
+    # A tap on an object that is not there fails the run at once, at its line; the summary still
+    # reads the record.
+    printf 'scene CoverPage\ntap @Nowhere\nquit\n' >"$work/miss.txt"
+    run miss --data "$work/data" --frames $cap --script "$work/miss.txt"
+    [ "$rc" -eq 1 ] || fail "a missed tap exited $rc"
+    expect_text miss.out "Script: FAILED at $work/miss.txt:2: tap @Nowhere: no active object named 'Nowhere'"
+    expect_text miss.out "Game record: CupidLevel 1, CupidExp 0, missions ["
+    expect_text miss.err "Script failed at $work/miss.txt:2"
+    # The runner of scripts/play wants exit 0, the script's end and its expected lines.
+    runner="$source_dir/scripts/play/run.sh"
+    while IFS='|' read -r body expected; do
+        printf '%b' "$body" >"$work/case.txt"
+        bash "$runner" "$game" "$work/case.txt" >"$work/runner.out" 2>&1
+        [ $? -ne 0 ] || fail "the runner passed: $body"
+        expect_text runner.out "$expected"
+    done <<EOF
+# expect: Bootstrap scene: ... active scene: Map\nscene CoverPage\nquit\n|no line matches 'Bootstrap scene: ... active scene: Map'
+scene CoverPage\nwaitfor @Nowhere 3\nquit\n|the game exited 1
+# frames: 5\nscene CoverPage\n|the script did not finish
+EOF
+    printf '# expect: Bootstrap scene: ... active scene: CoverPage\n\n# expect: Game record: ... missions [-, -, -]\nscene CoverPage\nquit\n' >"$work/case.txt"
+    bash "$runner" "$game" "$work/case.txt" >"$work/runner.out" 2>&1 || fail "the runner failed a good script"
+    ;;
+
 damaged_shipped_database)
     copy_assets
     head -c 8192 /dev/zero | tr '\0' 'x' >"$work/built/DB/game.db"
@@ -159,6 +184,7 @@ empty_application_template)
     run empty --data "$work/data" --assets "$work/assets" --frames 300
     [ "$rc" -ne 0 ] || fail "exit code 0"
     expect_text empty.out "the application object has no IocRoot module, so the start-up cannot finish (its template Vostrel_Application is missing, unreadable or holds none)"
+    expect_text empty.out "Game record: none"
     expect_no_text empty.out "not finished within the frames run"
     ;;
 
@@ -216,6 +242,13 @@ play_script)
     expect_text build.out "play: building the game"
     expect_text build.out "[2/2] Linking CXX executable app/game"
     expect_no_text build.out "Re-checking globbed directories"
+
+    # The shipped player scripts play from the project folder as the README shows.
+    cp -r "$source_dir/scripts/play" "$project/scripts/play"
+    (cd "$project" && PATH="$work/bin:$PATH" BUILD_OUTPUT=$up_to_date ./play.sh --data "$work/shipped" \
+        --frames $cap --script scripts/play/cover.txt >"$work/shipped.out" 2>"$work/shipped.err")
+    [ $? -eq 0 ] || fail "play.sh --script scripts/play/cover.txt exited non-zero"
+    expect_text shipped.out "Script: finished"
     ;;
 
 *)

@@ -1,7 +1,9 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +153,98 @@ TEST_F(InputTest, AScriptCanWaitForASceneAndEndTheRun)
     EXPECT_EQ(Input::Touches()[0].position.x, 5.0f);
     EXPECT_TRUE(script->IsFinished());
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(InputTest, NamedStepsThatCannotBeReadAreSkipped)
+{
+    auto script = InputScript::Parse("tap @\nwaitfor @Start\nwaitfor Start 3\nwaitfor @Start -1\nwaitfor @Start 2.5\n"
+                                     "waitfor @ 3\nwaitfor @Start 1e12\ntap @Start button\nwaitfor @Start button 3\n",
+                                     "play.txt");
+    for (int line = 1; line <= 7; ++line)
+        EXPECT_TRUE(Log().Contains(LogType::Error, "play.txt:" + std::to_string(line) + ":")) << line;
+    EXPECT_EQ(script->StepCount(), 2u) << "a name may hold blanks";
+}
+
+// An orthographic main camera whose view is the default screen, one world unit a pixel, centred
+// on the world origin: world (x, y) shows at screen (540 + x, 960 + y).
+class ScriptTargetTest : public InputTest {
+protected:
+    void SetUp() override
+    {
+        InputTest::SetUp();
+        SceneObject* eye = SceneObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->GetTransform().SetPosition({0, 0, -10});
+        auto* camera = eye->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(960);
+    }
+
+    // Plays the script for `frames` frames, and the taps seen: "x,y" per touch that began.
+    std::vector<std::string> Play(InputScript& script, int frames)
+    {
+        std::vector<std::string> began;
+        for (int frame = 0; frame < frames; ++frame) {
+            script.Advance();
+            Step();
+            for (const Touch& t : Input::Touches())
+                if (t.phase == TouchPhase::Began)
+                    began.push_back(std::to_string(frame) + ":" + std::to_string(static_cast<int>(t.position.x)) + "," +
+                                    std::to_string(static_cast<int>(t.position.y)));
+        }
+        return began;
+    }
+};
+
+TEST_F(ScriptTargetTest, ATapOnANamedObjectLandsWhereTheCameraShowsTheFirstActiveOne)
+{
+    SceneObject* hidden = SceneObject::Create("Heart");
+    hidden->GetTransform().SetPosition({-300, 0, 0});
+    hidden->SetActive(false);
+    SceneObject::Create("Heart")->GetTransform().SetPosition({100, 200, 0});
+    auto script = InputScript::Parse("tap @Heart\nwait 2\ntap 1 1\n", "play.txt");
+    EXPECT_THAT(Play(*script, 4), ::testing::ElementsAre("0:640,1160", "2:1,1"));
+    EXPECT_TRUE(script->IsFinished());
+    EXPECT_FALSE(script->Failed());
+}
+
+TEST_F(ScriptTargetTest, AMissedTapFailsTheScriptAtItsLineAndPlaysNothingMore)
+{
+    SceneObject::Create("Far")->GetTransform().SetPosition({2000, 0, 0});
+    SceneObject::Create("Behind")->GetTransform().SetPosition({0, 0, -20});
+    SceneObject::Create("Hidden")->SetActive(false);
+    struct Case {
+        const char* target;
+        const char* why;
+    };
+    for (const Case& c : {Case{"Gone", "no active object named 'Gone'"}, Case{"Hidden", "no active object named"},
+                          Case{"Far", "'Far' is not on screen"}, Case{"Behind", "'Behind' is not on screen"}}) {
+        auto script = InputScript::Parse(std::string("# a miss\ntap @") + c.target + "\ntap 5 5\nquit\n", "play.txt");
+        EXPECT_THAT(Play(*script, 3), ::testing::IsEmpty()) << c.target;
+        ASSERT_TRUE(script->Failed()) << c.target;
+        EXPECT_THAT(script->Failure(), ::testing::StartsWith(std::string("play.txt:2: tap @") + c.target + ": "));
+        EXPECT_THAT(script->Failure(), ::testing::HasSubstr(c.why));
+        EXPECT_FALSE(script->IsFinished());
+        EXPECT_FALSE(Application::IsQuitRequested());
+        EXPECT_TRUE(Log().Contains(LogType::Error, script->Failure()));
+    }
+}
+
+TEST_F(ScriptTargetTest, WaitforHoldsTheNextStepUntilTheObjectIsActiveAtMostNFrames)
+{
+    auto script = InputScript::Parse("waitfor @Balloon 3\ntap @Balloon\nwaitfor @Card 2\ntap 9 9\n", "play.txt");
+    SceneObject* balloon = SceneObject::Create("Balloon");
+    balloon->SetActive(false);
+    EXPECT_THAT(Play(*script, 3), ::testing::IsEmpty());
+    EXPECT_EQ(script->Pending(), "play.txt:1: waitfor @Balloon 3");
+    balloon->SetActive(true); // found at the last check the bound allows
+    EXPECT_THAT(Play(*script, 1), ::testing::ElementsAre("0:540,960"));
+    EXPECT_FALSE(script->Failed());
+    // The second wait counts its own frames: two frames, then the run fails at its line.
+    EXPECT_THAT(Play(*script, 4), ::testing::IsEmpty());
+    ASSERT_TRUE(script->Failed());
+    EXPECT_EQ(script->Failure(), "play.txt:3: waitfor @Card 2: no active object named 'Card' after 2 frames");
+    EXPECT_EQ(script->Pending(), "");
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+// Lines of the main job's run summary that read the game's live state.
+
+#include "game/map/missions/MissionData.h"
+
+#include <string>
+#include <vector>
+
+namespace Game {
+class GameRecordStateModel;
+}
+
+namespace Vostrel::Composition {
+
+// "Game record: CupidLevel 1, CupidExp 0, missions [1:0/2, -, -], DateGameFinishedTimes 0,
+// PowerNumber 1, CurTimeCount 0/60, Makeup 0, Spa 0": each mission slot as its m_realID with
+// completed tasks of all its tasks, "-" for an empty slot; the time-bonus count of its maximum;
+// Makeup and Spa are the record's completion counts of those scenes. "Game record: none" without
+// a record.
+std::string GameRecordSummary(const Game::GameRecordStateModel* record, const std::vector<Game::MissionDataPtr>& slots);
+
+// The same for the record bound in the studio root and the mission controller's slots.
+std::string LiveGameRecordSummary();
+
+} // namespace Vostrel::Composition
