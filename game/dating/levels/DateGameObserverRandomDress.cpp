@@ -56,7 +56,7 @@ const std::vector<std::string> DateGameObserverRandomDress::boyShoesList_gym = {
 
 const std::vector<std::string>& DateGameObserverRandomDress::PoolCategories()
 {
-    static const std::vector<std::string> categories = {"boy_bottom",  "boy_hair",   "boy_shoes",   "boy_top",
+    static const std::vector<std::string> categories = {"boy_bottom",  "boy_hair",  "boy_shoes",  "boy_top",
                                                         "girl_bottom", "girl_hair", "girl_shoes", "girl_top"};
     return categories;
 }
@@ -104,9 +104,8 @@ void DateGameObserverRandomDress::RemoveDesignDress(const std::string& category,
     const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
     if (!mission || mission->DateSceneID() != WeppSceneID::DateGame_GYM)
         return;
-    std::erase_if(ids, [](const std::string& id) {
-        return id.starts_with("boy_top_003") || id.starts_with("boy_top_004");
-    });
+    std::erase_if(ids,
+                  [](const std::string& id) { return id.starts_with("boy_top_003") || id.starts_with("boy_top_004"); });
 }
 
 void DateGameObserverRandomDress::RemoveRoleDressedItem(Quorvane::WeppRoleEntity* role)
@@ -117,9 +116,8 @@ void DateGameObserverRandomDress::RemoveRoleDressedItem(Quorvane::WeppRoleEntity
 void DateGameObserverRandomDress::RemoveRoleDressedItem(const std::vector<std::string>& worn)
 {
     for (auto& [category, ids] : AllDress)
-        std::erase_if(ids, [&worn](const std::string& id) {
-            return std::find(worn.begin(), worn.end(), id) != worn.end();
-        });
+        std::erase_if(ids,
+                      [&worn](const std::string& id) { return std::find(worn.begin(), worn.end(), id) != worn.end(); });
 }
 
 std::string DateGameObserverRandomDress::RandomDress(const std::string& category)

@@ -22,9 +22,8 @@ const std::vector<WeppSceneID>& MissionFactory::GoldScenes()
 
 void MissionFactory::Install()
 {
-    MissionController::SetMissionFactory([](int slotId, bool scripted) {
-        return scripted ? CreateFTUEMissionData(slotId) : CreateMissionData(slotId);
-    });
+    MissionController::SetMissionFactory(
+        [](int slotId, bool scripted) { return scripted ? CreateFTUEMissionData(slotId) : CreateMissionData(slotId); });
 }
 
 std::shared_ptr<GameRecordStateModel> MissionFactory::Record()
@@ -74,9 +73,8 @@ MissionDataPtr MissionFactory::CreateFTUEMissionData(int slotId)
     MissionDataPtr mission = NewMission(slotId, row->id, std::move(players));
     static const ItemColorConfig noColors;
     mission->m_taskDatas = row->GetTaskDataList(cupid.ItemColorConfig() ? *cupid.ItemColorConfig() : noColors);
-    mission->dateGameMissionData = Platform::Json::ToValue(
-        DesignDateScene(GetMissionDifficult(), row->DateSceneID(),
-                        DateGameObserverTypeExcention::ObserverTypes(row->watcherType)));
+    mission->dateGameMissionData = Platform::Json::ToValue(DesignDateScene(
+        GetMissionDifficult(), row->DateSceneID(), DateGameObserverTypeExcention::ObserverTypes(row->watcherType)));
     mission->m_problem = row->decription;
     if (record)
         record->SetCreateMissionCount(counter + 1);

@@ -45,9 +45,9 @@ protected:
     // The current mission plays in that dating scene.
     void DateIn(WeppSceneID scene)
     {
-        m_record->SetMissionDatas(Platform::Json::Value::parse(
-            R"([{"m_id":0,"dateGameMissionData":{"sceneData":{"sceneID":)" +
-            std::to_string(static_cast<int>(scene)) + "}}},null,null]"));
+        m_record->SetMissionDatas(
+            Platform::Json::Value::parse(R"([{"m_id":0,"dateGameMissionData":{"sceneData":{"sceneID":)" +
+                                         std::to_string(static_cast<int>(scene)) + "}}},null,null]"));
         MissionController::GetInstance().Init();
     }
 
