@@ -5,8 +5,11 @@
 #include "game/dating/levels/DateGameZelSynchronize.h"
 #include "game/dating/scene/DateGameSceneManagers.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
+#include "game/map/factory/MissionFactory.h"
 #include "game/map/missions/MissionController.h"
 #include "game/salons/data/HairColorData.h"
+#include "game/shell/ChallengCharacterImageGraber.h"
+#include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameCoverSceneManage.h"
 #include "game/shell/GameStartModule.h"
@@ -48,6 +51,17 @@ void Register()
     // The scenes' finished tasks reach the map's missions, whose records earn the cupid level.
     Game::IGameMissionControl::Install(std::make_shared<Game::MissionControllerControl>());
     Game::ICupidExperience::Install(std::make_shared<Game::CupidLevelExperience>());
+    // New missions come from the mission factory; the records' portraits from the shell's grabber,
+    // and their finished tasks count towards the dating achievement.
+    Game::MissionFactory::Install();
+    Game::MissionServices::captureCharacter = [](const Game::GameRoleDB& role, bool isGirl,
+                                                 Game::MissionServices::PortraitCallback done) {
+        if (auto* grabber = Game::ChallengCharacterImageGraber::Instance())
+            grabber->StartGrab(role, isGirl ? Game::RoleGender::Female : Game::RoleGender::Male, std::move(done));
+        else if (done)
+            done(nullptr);
+    };
+    Game::MissionServices::countFinishedTask = [] { Game::GameCenterData::Instance().DatingDynamo(); };
     // The game start module's data step ends with the dating level table.
     Game::GameStartModule::SetUpperDataStep([] { Game::DateGameZelSynchronize::Instance().Init(); });
     Game::GameCoverSceneManage::SetDebugLevelPopup([] { Game::MissionDifficultTestPopup::Show(); });

@@ -31,10 +31,23 @@ public:
     }
 };
 
-// Counts achievements in the model bound in the studio root; nothing without one.
+// The achievement counters. The cupid-watcher count lives in the model bound in the studio root
+// (nothing without one); the others are stored-settings integers named after their achievement,
+// each raised by one and reported as that achievement's progress.
 class GameCenterData {
 public:
+    static GameCenterData& Instance();
+
     static void CupidWatcher();
+    // Each returns the new count.
+    int SuperCupid() { return Advance("SuperCupid", 0); }
+    int DatingDynamo() { return Advance("DatingDynamo", 0); }
+    int CalmCupid() { return Advance("CalmCupid", 0); }
+    // Starts from 1, so its first report is 2.
+    int StylishCupid() { return Advance("StylishCupid", 1); }
+
+private:
+    static int Advance(const char* achievement, int startCount);
 };
 
 } // namespace Game

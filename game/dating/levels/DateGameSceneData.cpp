@@ -215,6 +215,80 @@ std::optional<ObserverAttribute> DateGameObserverTypeExcention::GetAttribute(Obs
     return ObserverAattributes::Instance().Find([type](const ObserverAttribute& a) { return a.type == type; });
 }
 
+namespace {
+
+// The kinds' enumeration names, by value.
+constexpr std::string_view ObserverTypeNames[] = {"Boy_Stand_PlayPhone",
+                                                  "Girl_Seat_PlayPhone",
+                                                  "Boy_Seat_PlayPhone",
+                                                  "Girl_Stand_PlayPhone",
+                                                  "Move_Girl_Wine",
+                                                  "Move_Boy",
+                                                  "Move_Girl",
+                                                  "Move_OldLady",
+                                                  "Girl_Sleep",
+                                                  "Girl_Coffee",
+                                                  "Girl_Popcorn",
+                                                  "Girl_IceCream",
+                                                  "Girl_CheerLeader",
+                                                  "Girl_HuLaQuan",
+                                                  "Girl_Stand_Wine",
+                                                  "Boy_Pizza",
+                                                  "Boy_Cabinet",
+                                                  "Boy_ReadBook",
+                                                  "Fat_Boy",
+                                                  "Storng_Boy",
+                                                  "OldLady_Coffee",
+                                                  "OldLady_ReadBook",
+                                                  "Woman_Juice",
+                                                  "Police_Shop",
+                                                  "Police_Sleep",
+                                                  "Talk_Waiter_Boy01",
+                                                  "Talk_Waiter_Girl01",
+                                                  "Talk_Boy01_Boy01",
+                                                  "Talk_Boy01_Girl01",
+                                                  "Talk_Girl01_Boy01",
+                                                  "Talk_Girl01_Girl01",
+                                                  "Talk_Girl01Bag_Boy01",
+                                                  "Talk_Girl01Bag_Girl01"};
+
+std::string_view Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+std::optional<ObserverType> DateGameObserverTypeExcention::Parse(std::string_view name)
+{
+    for (size_t i = 0; i < std::size(ObserverTypeNames); ++i)
+        if (ObserverTypeNames[i] == name)
+            return static_cast<ObserverType>(i);
+    return std::nullopt;
+}
+
+std::vector<ObserverType> DateGameObserverTypeExcention::ObserverTypes(std::string_view watcherType)
+{
+    std::vector<ObserverType> types;
+    if (Trimmed(watcherType).empty())
+        return types;
+    size_t start = 0;
+    while (start <= watcherType.size()) {
+        const size_t bar = std::min(watcherType.find('|', start), watcherType.size());
+        const std::string_view name = Trimmed(watcherType.substr(start, bar - start));
+        if (std::optional<ObserverType> type = Parse(name))
+            types.push_back(*type);
+        else
+            Engine::Debug::LogError("The onlooker list '" + std::string(watcherType) + "' names no onlooker kind '" +
+                                    std::string(name) + "'; it is left out");
+        start = bar + 1;
+    }
+    return types;
+}
+
 DateGameSceneDB& DateGameSceneDB::Instance()
 {
     static DateGameSceneDB instance;
@@ -366,6 +440,17 @@ DateGameMissionData DateGameMissionData::GetMissionData(int pSceneLevel, WeppSce
         pool.erase(point);
     }
     return mission;
+}
+
+void DateGameMissionData::ResetDifficult(int missionLevel)
+{
+    if (missionLevel == difficult)
+        return;
+    DateGameMissionData fresh = GetMissionData(missionLevel, sceneData.sceneID);
+    difficult = missionLevel;
+    sceneData = std::move(fresh.sceneData);
+    sceneLevelData = std::move(fresh.sceneLevelData);
+    observerDatas = std::move(fresh.observerDatas);
 }
 
 } // namespace Game

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Game {
@@ -145,6 +146,11 @@ private:
 struct DateGameObserverTypeExcention {
     // The kind's first catalogue row, or nothing for a kind without one.
     static std::optional<ObserverAttribute> GetAttribute(ObserverType type);
+    // The kind of that enumeration name, or nothing.
+    static std::optional<ObserverType> Parse(std::string_view name);
+    // The kinds of a mission row's "watcherType": names joined by "|", blanks around a name
+    // ignored. A name that is no kind is left out, with an error line; an empty text has none.
+    static std::vector<ObserverType> ObserverTypes(std::string_view watcherType);
 };
 
 struct DateGameObserverData {
@@ -197,6 +203,10 @@ struct DateGameMissionData {
     // or a point is left out. The level is not clamped.
     static DateGameMissionData GetMissionData(int pSceneLevel, WeppSceneID pSceneId,
                                               const std::vector<ObserverType>& pObservers);
+
+    // Brings a stored mission to the player's mission level: at another level, that level
+    // (unclamped) with random onlookers in the stored scene; nothing changes at the same level.
+    void ResetDifficult(int missionLevel);
 
     template <class V> void Fields(V& v)
     {

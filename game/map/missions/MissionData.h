@@ -21,8 +21,9 @@ class Sprite;
 
 namespace Game {
 
-// What the mission records ask of the layers above them. The shell installs both at start-up;
-// until then no portrait is captured and no achievement is counted.
+// What the mission records ask of the layers above them: the composition root installs the
+// shell's portrait grabber and the dating-achievement counter; until then no portrait is captured
+// and no achievement is counted.
 struct MissionServices {
     using Portrait = std::shared_ptr<Engine::Sprite>;
     using PortraitCallback = std::function<void(Portrait)>;

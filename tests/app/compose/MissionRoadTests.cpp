@@ -1,7 +1,9 @@
 // A scene's full gold bar on the started game: the map's current mission completes its task for
-// the scene, and the cupid level adds the task's experience to the game record.
+// the scene, the cupid level adds the task's experience to the game record and the dating
+// achievement counts the task; new missions come from the mission factory.
 
 #include "engine/scene/SceneObject.h"
+#include "engine/settings/StoredSettings.h"
 #include "game/map/missions/MissionController.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "game/shell/data/GameRecordStateModel.h"
@@ -40,8 +42,28 @@ TEST_F(MissionRoadTest, ASceneCompletingItsTaskAddsTheTaskExperienceToTheCupid)
     EXPECT_EQ(record->MissionDatas()[0]["m_taskDatas"][0]["m_completeState"], 1);
     EXPECT_EQ(record->MissionDatas()[0]["m_taskDatas"][1]["m_completeState"], 0);
 
+    EXPECT_EQ(Engine::StoredSettings::GetInt("DatingDynamo"), 1);
+
     scene->MissionComplete();
     EXPECT_EQ(record->CupidExp(), exp + 10) << "the task is no longer open";
+    EXPECT_EQ(Engine::StoredSettings::GetInt("DatingDynamo"), 1);
+}
+
+TEST_F(MissionRoadTest, ANewSlotGetsTheFirstScriptedMission)
+{
+    ASSERT_TRUE(RunStartUp());
+    auto record = Quorvane::WeppRoot::GetInstance<GameRecordStateModel>();
+    ASSERT_NE(record, nullptr);
+    record->SetMissionDatas(nullptr);
+    MissionController& missions = MissionController::GetInstance();
+    missions.Init();
+    ASSERT_EQ(missions.HandleCreateMission(), 0);
+    const MissionData* mission = missions.GetCurMissionData();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->m_realID, 1);
+    ASSERT_NE(mission->GetMainEntity(), nullptr);
+    EXPECT_EQ(mission->GetMainEntity()->name, "Lily");
+    EXPECT_EQ(mission->m_taskDatas.size(), 2u);
 }
 
 } // namespace

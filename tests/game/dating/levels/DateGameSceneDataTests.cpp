@@ -165,3 +165,31 @@ TEST_F(DatingScenesTest, DesignedMissionsTakeTheKindsInOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DatingOnlookerKinds, AWatcherListParsesItsKindsAndLeavesOutUnknownNames)
+{
+    Engine::LogCapture log;
+    struct Case {
+        const char* text;
+        std::vector<ObserverType> kinds;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"Girl_Coffee|Boy_ReadBook", {ObserverType::Girl_Coffee, ObserverType::Boy_ReadBook}, false},
+        {" Storng_Boy | Talk_Girl01Bag_Girl01 ",
+         {ObserverType::Storng_Boy, ObserverType::Talk_Girl01Bag_Girl01},
+         false},
+        {"Girl_Sleep", {ObserverType::Girl_Sleep}, false},
+        {"Boy_Stand_PlayPhone|Nobody||Move_Boy", {ObserverType::Boy_Stand_PlayPhone, ObserverType::Move_Boy}, true},
+        {"", {}, false},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        EXPECT_EQ(DateGameObserverTypeExcention::ObserverTypes(c.text), c.kinds) << c.text;
+        EXPECT_EQ(log.Contains(LogType::Error, "names no onlooker kind"), c.logged) << c.text;
+    }
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 // Mission records and their saved form in the game record, and the mission controller's slots:
-// reading stored rows of any shape, the current-mission look-ups, filling slots and completing
-// a task with the cupid's experience.
+// reading stored rows of any shape, the current-mission look-ups, filling slots, completing a task
+// or a mission with the cupid's experience, missions leaving their slots and the Next button.
 
 #include "engine/render/Sprite.h"
 #include "game/map/missions/CupidExperience.h"
@@ -63,6 +63,8 @@ protected:
     void TearDown() override
     {
         ICupidExperience::Install(nullptr);
+        MissionController::SetMissionFactory(nullptr);
+        MissionController::OnFreshMissionButton = nullptr;
         EconomyTest::TearDown();
     }
     // A controller over a record whose mission list is `saved` (JSON text) and selection `selected`.
@@ -410,7 +412,7 @@ TEST_F(MissionControllerTest, WithoutAMissionTheFirstEmptySlotIsFilledAndSaved)
     EXPECT_EQ(m_controller.HandleCreateMission(), -1);
     EXPECT_EQ(m_record->MissionDatas().size(), 3u) << "the full list is still stored";
 
-    m_controller.SetMissionFactory([](int) { return nullptr; });
+    MissionController::SetMissionFactory([](int, bool) { return nullptr; });
     Load(R"([{"m_id":0},null,null])");
     EXPECT_EQ(m_controller.HandleCreateMission(), -1) << "a factory that yields nothing leaves the slot empty";
     EXPECT_EQ(m_controller.GetMissionDatas()[1], nullptr);
@@ -451,6 +453,176 @@ TEST_F(MissionControllerTest, ACompletedTaskEarnsTheCupidItsExperienceAndIsSaved
     task.SetTaskComplete(true);
     EXPECT_EQ(task.m_completeState, ETaskCompleteState::Completed);
     EXPECT_EQ(m_cupid->calls.size(), 1u) << "no experience asked";
+}
+
+// Three couples: Anna and Tom (a girl first), Ben and Joe (two boys, a spa task), none in slot 2.
+constexpr const char* TwoCouples =
+    R"([{"m_id":0,"m_players":[{"m_playerDB":{"roleID":0,"name":"Anna"}},{"m_playerDB":{"roleID":101,"name":"Tom"}}],)"
+    R"("m_taskDatas":[{"m_sceneID":5},{"m_sceneID":6}]},)"
+    R"({"m_id":1,"m_players":[{"m_playerDB":{"roleID":101,"name":"Ben"}},{"m_playerDB":{"roleID":101,"name":"Joe"}}],)"
+    R"("m_taskDatas":[{"m_sceneID":7},{"m_sceneID":5}]},null])";
+
+TEST_F(MissionControllerTest, SlotQueriesCountAndSelect)
+{
+    Load(TwoCouples, 1);
+    EXPECT_EQ(m_controller.GetMissionCount(), 2);
+    EXPECT_FALSE(m_controller.CheckTaskIsFull());
+    EXPECT_EQ(m_controller.GetNeedAddMissionIndex(), 2);
+    EXPECT_EQ(m_controller.MainRoleID(), GameRoleID::Mark);
+    EXPECT_THAT(m_controller.GetMissionCouplesName(), ElementsAre("Anna", "Tom", "Ben", "Joe"));
+
+    struct SceneCase {
+        std::vector<WeppSceneID> scenes;
+        int count;
+    };
+    const SceneCase scenes[] = {{{WeppSceneID::Kiss, WeppSceneID::Spa, WeppSceneID::Hair}, 1},
+                                {{WeppSceneID::Makeup}, 2},
+                                {{WeppSceneID::Makeup, WeppSceneID::NailSalon}, 2},
+                                {{WeppSceneID::Dance}, 0},
+                                {{}, 0}};
+    for (const SceneCase& c : scenes)
+        EXPECT_EQ(m_controller.CheckSceneCount(c.scenes), c.count) << c.scenes.size();
+
+    const std::pair<int, int> selections[] = {{1, 1}, {0, 0}, {2, 0}, {5, 0}, {-1, 0}};
+    for (const auto& [asked, selected] : selections) {
+        m_controller.OnSelectMissionIndex(asked);
+        EXPECT_EQ(m_controller.CurSelectMissionIndex(), selected) << asked;
+    }
+    EXPECT_EQ(m_record->CurMissionID(), 1) << "selecting writes nothing";
+
+    Load(R"([{"m_id":0},{"m_id":1},{"m_id":2}])");
+    EXPECT_TRUE(m_controller.CheckTaskIsFull());
+    EXPECT_EQ(m_controller.GetNeedAddMissionIndex(), 0);
+    EXPECT_EQ(m_controller.MainRoleID(), GameRoleID::Wepp) << "no characters";
+    EXPECT_TRUE(m_controller.GetMissionCouplesName().empty());
+}
+
+TEST_F(MissionControllerTest, TheFactoryIsAskedForAScriptedMissionUntilTheCounterReachesTen)
+{
+    std::vector<std::pair<int, bool>> asked;
+    MissionController::SetMissionFactory([&asked](int slot, bool scripted) {
+        asked.emplace_back(slot, scripted);
+        auto mission = std::make_shared<MissionData>();
+        mission->m_id = slot;
+        return mission;
+    });
+    for (int counter : {1, 9, 10, 30}) {
+        m_record->SetCreateMissionCount(counter);
+        Load("null");
+        EXPECT_EQ(m_controller.HandleCreateMission(), 0);
+    }
+    EXPECT_THAT(asked, ElementsAre(std::make_pair(0, true), std::make_pair(0, true), std::make_pair(0, false),
+                                   std::make_pair(0, false)));
+}
+
+TEST_F(MissionControllerTest, AWonMissionEarnsItsExperienceAndLeavesItsSlot)
+{
+    std::vector<int> freshed;
+    MissionController::OnFreshMissionButton = [&freshed](int slot) { freshed.push_back(slot); };
+    Load(R"([{"m_id":0},{"m_id":1,"m_taskDatas":[{"m_sceneID":7,"m_completeState":1},)"
+         R"({"m_sceneID":4,"m_childTask":"c","m_sceneChildTaskComplete":true,"m_completeState":1}]},{"m_id":2}])",
+         1);
+    m_record->SetCurMissionID(1);
+    m_controller.HandleMissionComplete();
+    EXPECT_THAT(m_cupid->calls, ElementsAre(std::make_tuple(ECompeleteMissionType::BounsExp, WeppSceneID::None, false),
+                                            std::make_tuple(ECompeleteMissionType::Mission, WeppSceneID::None, true)))
+        << "the sub-task bonus first, then the gold mission";
+    EXPECT_THAT(freshed, ElementsAre(1));
+    EXPECT_EQ(m_controller.GetMissionDatas()[1], nullptr);
+    EXPECT_EQ(m_controller.CurSelectMissionIndex(), 0);
+    EXPECT_TRUE(m_record->MissionDatas()[1].is_null());
+    EXPECT_EQ(m_record->CurMissionID(), 1) << "the stored selection is not rewritten; the look-up falls back";
+
+    // The last mission leaves: nothing is selected until a new mission is made, which is then.
+    Load(R"([null,{"m_id":1},null])", 1);
+    m_controller.DeleteMission();
+    EXPECT_EQ(m_controller.CurSelectMissionIndex(), -1);
+    EXPECT_EQ(m_controller.GetMissionCount(), 0);
+    EXPECT_EQ(m_controller.HandleCreateMission(), 0);
+    EXPECT_EQ(m_controller.CurSelectMissionIndex(), 0);
+    EXPECT_EQ(m_record->CurMissionID(), 0);
+
+    m_controller.HandleMissionFailed();
+    EXPECT_TRUE(m_record->LastKissFail());
+}
+
+TEST_F(MissionControllerTest, AbandoningTheFirstMissionEmptiesEverySlotUntilTheFirstTaskIsDone)
+{
+    std::vector<int> freshed;
+    MissionController::OnFreshMissionButton = [&freshed](int slot) { freshed.push_back(slot); };
+    Load(R"([{"m_id":0},null,{"m_id":2}])");
+    m_controller.DisposeFirstMissionInFirstTask();
+    EXPECT_THAT(freshed, ElementsAre(0, 2));
+    EXPECT_EQ(m_controller.GetMissionCount(), 0);
+    EXPECT_EQ(m_record->MissionDatas().dump(), "[null,null,null]");
+
+    freshed.clear();
+    m_record->SetIsFirstTaskComplete(true);
+    Load(R"([{"m_id":0},null,{"m_id":2}])");
+    m_controller.DisposeFirstMissionInFirstTask();
+    EXPECT_TRUE(freshed.empty());
+    EXPECT_EQ(m_controller.GetMissionCount(), 2);
+}
+
+TEST_F(MissionControllerTest, NextGoesOnToTheMissionsNextOpenTaskOrBackToTheMap)
+{
+    struct Case {
+        const char* name;
+        const char* saved;
+        WeppSceneID scene;
+        const char* entered;
+    };
+    const Case cases[] = {
+        {"an open task left", R"([{"m_id":0,"m_taskDatas":[{"m_sceneID":5,"m_completeState":1},{"m_sceneID":6}]}])",
+         WeppSceneID::Makeup, "EnterScene is NailSalon"},
+        {"every task done", R"([{"m_id":0,"m_taskDatas":[{"m_sceneID":5,"m_completeState":1}]}])", WeppSceneID::Makeup,
+         "EnterScene is Map"},
+        {"a scene of no task", R"([{"m_id":0,"m_taskDatas":[{"m_sceneID":6}]}])", WeppSceneID::Makeup,
+         "EnterScene is Map"},
+        {"no mission", "null", WeppSceneID::Makeup, "EnterScene is Map"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.saved);
+        Log().Clear();
+        m_controller.OnClickNextButton(c.scene);
+        EXPECT_TRUE(Log().Contains(Engine::LogType::Error, c.entered));
+        EXPECT_EQ(m_controller.GetNextTask() != nullptr,
+                  std::string(c.name) == "an open task left" || std::string(c.name) == "a scene of no task");
+    }
+}
+
+TEST_F(MissionControllerTest, TheScenesSeeTheCurrentMissionsTasksThroughTheControl)
+{
+    MissionController& missions = MissionController::GetInstance();
+    missions.SetRecordProvider([this] { return m_record; });
+    m_record->SetMissionDatas(Platform::Json::Value::parse(
+        R"([{"m_id":0,"m_players":[{"m_playerDB":{"roleID":101,"name":"Tom"}},{"m_playerDB":{"name":"Anna"}}],)"
+        R"("m_taskDatas":[{"m_sceneID":5,"m_childTask":"c","m_sceneItemIds":["Lipstick_003"]},{"m_sceneID":6}]},)"
+        R"(null,null])"));
+    missions.Init();
+    MissionControllerControl control;
+    EXPECT_TRUE(control.HasCurMission());
+    EXPECT_TRUE(control.HasChildTask(WeppSceneID::Makeup));
+    EXPECT_FALSE(control.HasChildTask(WeppSceneID::NailSalon));
+    EXPECT_THAT(control.TaskItemIds(WeppSceneID::Makeup), ElementsAre("Lipstick_003"));
+    EXPECT_TRUE(control.TaskItemIds(WeppSceneID::Spa).empty());
+    EXPECT_TRUE(control.CheckClickTaskItem(WeppSceneID::Makeup, "Lipstick"));
+    EXPECT_FALSE(control.CheckClickTaskItem(WeppSceneID::NailSalon, "Lipstick"));
+    ASSERT_TRUE(control.GetMainEntity().has_value());
+    EXPECT_EQ(control.GetMainEntity()->name, "Tom");
+
+    control.SetChildComplete(WeppSceneID::Makeup, true);
+    EXPECT_TRUE(control.IsChildComplete(WeppSceneID::Makeup));
+    EXPECT_EQ(m_record->MissionDatas()[0]["m_taskDatas"][0]["m_sceneChildTaskComplete"], true) << "saved";
+    control.SetComplete(WeppSceneID::NailSalon);
+    EXPECT_FALSE(control.HasOpenTask(WeppSceneID::NailSalon));
+    EXPECT_EQ(m_record->MissionDatas()[0]["m_taskDatas"][1]["m_completeState"], 1) << "saved";
+
+    control.DisposeFirstMissionInFirstTask();
+    EXPECT_FALSE(control.HasCurMission());
+    EXPECT_FALSE(control.GetMainEntity().has_value());
+    missions.SetRecordProvider(nullptr);
 }
 
 } // namespace
