@@ -103,22 +103,24 @@ void GameMapUI::FreshPreProgress()
 void GameMapUI::SetTweenUpdate(float value)
 {
     if (m_progress && m_levelUpData)
-        m_progress->SetValue(value, CupidLevelControl::GetInstance().GetTweenProgressText(value, m_levelUpData->m_preLevel),
+        m_progress->SetValue(value,
+                             CupidLevelControl::GetInstance().GetTweenProgressText(value, m_levelUpData->m_preLevel),
                              m_levelUpData->m_preLevel);
 }
 
 void GameMapUI::SetTweenUpdate1(float value)
 {
     if (m_progress && m_levelUpData)
-        m_progress->SetValue(value, CupidLevelControl::GetInstance().GetTweenProgressText(value, m_levelUpData->m_curLevel),
+        m_progress->SetValue(value,
+                             CupidLevelControl::GetInstance().GetTweenProgressText(value, m_levelUpData->m_curLevel),
                              m_levelUpData->m_curLevel);
 }
 
 void GameMapUI::FreshLevelGiftIcon(int level)
 {
     if (m_gift)
-        Quorvane::WeppSprite::SetSprite(*m_gift, CupidLevelControl::IsGoldGift(level) ? "UI/Map/Gift_01" : "UI/Map/gift_red",
-                                        false);
+        Quorvane::WeppSprite::SetSprite(
+            *m_gift, CupidLevelControl::IsGoldGift(level) ? "UI/Map/Gift_01" : "UI/Map/gift_red", false);
 }
 
 void GameMapUI::RunRoutine(Engine::Routine routine)
@@ -151,8 +153,8 @@ void GameMapUI::FillReachedGrid(Engine::SceneObject* grid, const std::vector<std
 
 Engine::Routine GameMapUI::OpenGiftBox(Engine::SceneObject* box, Engine::SceneObject* particle, Engine::Vector3* origin)
 {
-    Engine::Ref<Engine::SceneObject> light(
-        Quorvane::WeppLoad::Instantiate("gift_bg_light", &box->GetTransform(), Quorvane::WeppLoad::TransStayOption::Local));
+    Engine::Ref<Engine::SceneObject> light(Quorvane::WeppLoad::Instantiate("gift_bg_light", &box->GetTransform(),
+                                                                           Quorvane::WeppLoad::TransStayOption::Local));
     if (light)
         light->GetTransform().SetAsFirstSibling();
     Pop(box, 1.5f, 0.5f);
@@ -395,7 +397,8 @@ Engine::Routine GameMapUI::TweenDuEnd(CheckCupidDuAction check)
         record->SetPreLevelUp(false);
         record->SetPreLevel(record->CupidLevel());
         record->SetPreExp(record->CupidExp());
-        const std::vector<std::string> gifts = isProgress && m_levelUpData ? m_levelUpData->m_gifts : record->TimeBounsGiftIDs();
+        const std::vector<std::string> gifts =
+            isProgress && m_levelUpData ? m_levelUpData->m_gifts : record->TimeBounsGiftIDs();
         cupid.AddNewItemList(gifts);
         cupid.RemoveLevelUpGift(gifts);
         if (!isProgress)
@@ -404,8 +407,9 @@ Engine::Routine GameMapUI::TweenDuEnd(CheckCupidDuAction check)
             record->SetCurTimeCount(std::max(0, record->CurTimeCount() - 100));
         if (m_levelUpData) {
             std::vector<CupidLevelUpData> pending = record->CupidLevelUpDatas();
-            auto it = std::find_if(pending.begin(), pending.end(),
-                                   [this](const CupidLevelUpData& entry) { return SameLevelUp(entry, *m_levelUpData); });
+            auto it = std::find_if(pending.begin(), pending.end(), [this](const CupidLevelUpData& entry) {
+                return SameLevelUp(entry, *m_levelUpData);
+            });
             if (it != pending.end()) {
                 pending.erase(it);
                 record->SetCupidLevelUpDatas(std::move(pending));

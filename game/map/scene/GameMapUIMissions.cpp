@@ -223,7 +223,7 @@ Engine::Vector3 GameMapUI::GetMissionButtonPos() const
     for (size_t i = 0; i < slots.size(); ++i)
         if (!slots[i])
             return i < m_missionButtons.size() && m_missionButtons[i] ? m_missionButtons[i]->GetMissionButton()
-                                                                       : Engine::Vector3{};
+                                                                      : Engine::Vector3{};
     return m_progress ? m_progress->GetTransform().Position() : Engine::Vector3{};
 }
 

@@ -110,7 +110,8 @@ Engine::Routine GameMapUI::StartShowTimeBounsBox()
     co_yield Engine::WaitForSeconds{0.3f};
     for (size_t n = 0; n < m_reachedItems.size(); ++n) {
         if (Engine::SceneObject* item = m_reachedItems[n].Get())
-            Platform::Tween::Scale(item, Engine::Vector3{1.2f, 1.2f, 1.2f}, 0.5f).SetEase(Platform::Tween::Ease::OutBack);
+            Platform::Tween::Scale(item, Engine::Vector3{1.2f, 1.2f, 1.2f}, 0.5f)
+                .SetEase(Platform::Tween::Ease::OutBack);
         Quorvane::WeppAudio::PlaySound("sound_effect/gift_0" + std::to_string(n + 1));
         co_yield Engine::WaitForSeconds{0.3f};
     }

@@ -25,7 +25,8 @@ protected:
             m_ui->m_balloonParents.emplace_back(&places.back()->GetTransform());
         }
         for (int i : filled)
-            Engine::SceneObject::Create("Held")->GetTransform().SetParent(&places[static_cast<size_t>(i)]->GetTransform());
+            Engine::SceneObject::Create("Held")->GetTransform().SetParent(
+                &places[static_cast<size_t>(i)]->GetTransform());
         return places;
     }
     void FillSlots(int count)

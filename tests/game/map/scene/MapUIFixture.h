@@ -34,8 +34,9 @@ protected:
         Quorvane::WeppLoad::SetAssetLoader([](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
             if (kind != typeid(Engine::TextAsset) || path != "cupid_level_data")
                 return nullptr;
-            const std::string levels = R"({"data_list":[{"level":1,"xp_to_next_lvl_real":100},)"
-                                       R"({"level":2,"xp_to_next_lvl_real":100},{"level":3,"xp_to_next_lvl_real":100}]})";
+            const std::string levels =
+                R"({"data_list":[{"level":1,"xp_to_next_lvl_real":100},)"
+                R"({"level":2,"xp_to_next_lvl_real":100},{"level":3,"xp_to_next_lvl_real":100}]})";
             return std::make_shared<Engine::TextAsset>(std::string(path),
                                                        std::vector<uint8_t>(levels.begin(), levels.end()));
         });
