@@ -426,7 +426,6 @@ Engine::Routine GameMapUI::TweenDuEnd(CheckCupidDuAction check)
         FreshLevelGiftIcon(record->PreLevel());
     SetTouch(true);
     m_needShowHand = false;
-    m_levelUpData.reset();
     co_yield Engine::WaitForSeconds{0.5f};
 
     while (TweenDuIsShow)

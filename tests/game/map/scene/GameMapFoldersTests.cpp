@@ -117,6 +117,30 @@ TEST_F(GameMapFoldersTest, ATappedLetterFillsTheFirstSlotAndOpensItBeforeTheFirs
     EXPECT_FALSE(balloon);
 }
 
+TEST_F(GameMapFoldersTest, OneBalloonShowsTheHandAndNoneWhileALevelUpPlays)
+{
+    Places(5);
+    Engine::Ref<Engine::SceneObject> balloon = m_ui->CreateMissionBalloon();
+    ASSERT_TRUE(balloon);
+    Engine::Ref<Engine::SceneObject> other =
+        Engine::InstantiateResource("MissionLetters", m_ui->m_balloonParents[4].Get());
+    auto* letter = balloon->GetComponent<GameMapMissionLetterButton>();
+    auto* second = other->GetComponent<GameMapMissionLetterButton>();
+    GameMapMissionLetterButton::m_showHandTips = false;
+    StepSeconds(1);
+    EXPECT_FALSE(letter->m_handTips->ActiveSelf()); // still floating in
+    StepSeconds(1.5f);
+    // Before the first task the hand shows as soon as it is allowed, on one balloon only.
+    EXPECT_TRUE(letter->m_handTips->ActiveSelf());
+    EXPECT_FALSE(second->m_handTips->ActiveSelf());
+
+    GameMapUI::isProgress = true;
+    Step(2);
+    EXPECT_FALSE(letter->m_handTips->ActiveSelf());
+    EXPECT_FALSE(GameMapMissionLetterButton::m_showHandTips);
+    GameMapUI::isProgress = false;
+}
+
 TEST_F(GameMapFoldersTest, WithThreeMissionsALetterGivesBalloonExperienceOnlyBelowTheThreshold)
 {
     m_record->SetIsFirstTaskComplete(true);

@@ -30,6 +30,7 @@ protected:
             return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
         });
         m_ui->m_progress = Engine::SceneObject::Create("Bar")->AddComponent<GameMapProgress>();
+        m_ui->m_progress->m_progress = m_ui->m_progress->GetSceneObject()->AddComponent<Engine::Image>();
         m_ui->m_levelBox = Node("LevelBox", {0, 0, 0});
         m_ui->m_levelBox->AddComponent<Engine::Image>();
         m_ui->m_giftBox = Node("GiftBox", {0, 0, 0});
@@ -97,6 +98,7 @@ TEST_F(GameMapLevelUpTest, ThreeGiftsShowTheMiddleGridAndOkHandsThemOut)
     EXPECT_TRUE(m_ui->m_levelReached->ActiveSelf());
 
     PressOk();
+    EXPECT_FLOAT_EQ(m_ui->m_progress->GetValue(), 1.0f); // another level-up follows: the bar fills to the end
     EXPECT_EQ(m_record->CupidLevelUpDatas().size(), 1u);
     EXPECT_EQ(m_record->CupidLevelUpDatas().front().m_curLevel, 3);
     EXPECT_EQ(m_record->PreLevel(), m_record->CupidLevel());
@@ -105,6 +107,24 @@ TEST_F(GameMapLevelUpTest, ThreeGiftsShowTheMiddleGridAndOkHandsThemOut)
     EXPECT_FALSE(GameMapUI::isProgress);
     EXPECT_EQ(m_nextLevelUps, 1); // the next level-up plays
     EXPECT_EQ(m_rateUs, 0);
+}
+
+TEST_F(GameMapLevelUpTest, WithEveryItemOwnedNothingFliesAndTheGiftsAreStillHandedOut)
+{
+    for (bool allOwned : {false, true}) {
+        SCOPED_TRACE(allOwned);
+        int particles = 0;
+        m_ui->m_giftItemCalls.particle = [&particles](Engine::SceneObject*, bool) { ++particles; };
+        m_record->SetNewItemIDsList({});
+        m_record->SetCupidLevelUpDatas({LevelUp(1, 2, {"nail_a", "nail_b"})});
+        m_ui->StartRoutine(
+            m_ui->StartPlayExpProgress(m_record->CupidLevelUpDatas().front(), [allOwned] { return allOwned; }));
+        StepSeconds(8);
+        PressOk();
+        EXPECT_EQ(particles, allOwned ? 0 : 4); // on and off for each of the two items
+        EXPECT_THAT(m_record->NewItemIDsList(), IsSupersetOf({"nail_a", "nail_b"}));
+        EXPECT_TRUE(m_record->CupidLevelUpDatas().empty());
+    }
 }
 
 TEST_F(GameMapLevelUpTest, ReachingLevelThreeShowsRateUsOnce)
