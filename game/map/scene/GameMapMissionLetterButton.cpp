@@ -37,14 +37,6 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active)
         object->SetActive(active);
 }
 
-int MissionCount()
-{
-    int count = 0;
-    for (const MissionDataPtr& slot : MissionController::GetInstance().GetMissionDatas())
-        count += slot ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
 void GameMapMissionLetterButton::DeclareInjections(Platform::Ioc::Injections& in)
@@ -94,7 +86,7 @@ void GameMapMissionLetterButton::PlayIn()
 
 void GameMapMissionLetterButton::FreshAllowShowTips(bool allow)
 {
-    m_allowShowTips = allow && MissionCount() == 0;
+    m_allowShowTips = allow && GameMapUI::MissionCount() == 0;
     if (m_allowShowTips)
         m_time = Engine::Time::GameTime() + TipsDelay;
 }
@@ -145,7 +137,7 @@ void GameMapMissionLetterButton::PlayOut()
             });
     if (MissionClickSignal)
         MissionClickSignal->Dispatch();
-    m_addExp = m_playParticle = MissionCount() == MissionController::MISSION_MAX_COUNT;
+    m_addExp = m_playParticle = GameMapUI::MissionCount() == MissionController::MISSION_MAX_COUNT;
     if (m_particle2) {
         m_particle2->SetActive(true);
         if (auto* particle = m_particle2->GetComponent<Engine::ParticleSystem>())

@@ -87,7 +87,8 @@ public:
     void BalloonClickSignal(bool addExp);
     void DestroyMissionButton(GameMapMissionLetterButton* letter);
     void UpdateBallonCount();
-    int MissionCount() const;
+    // Missions in the controller's slots.
+    static int MissionCount();
     bool IsFirstTaskComplete() const;
     void CancelAllFolderTweens(GameMapMissionButton* except);
     // The folders' hand hints go and the idle time starts again.

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/scene/GameMapMissionButton.h"
@@ -42,7 +42,7 @@ std::shared_ptr<GameRecordStateModel> GameMapUI::Record() const
     return StateModel ? StateModel : MissionController::GetInstance().Record();
 }
 
-int GameMapUI::MissionCount() const
+int GameMapUI::MissionCount()
 {
     int count = 0;
     for (const MissionDataPtr& slot : MissionController::GetInstance().GetMissionDatas())
@@ -192,10 +192,10 @@ Engine::SceneObject* GameMapUI::CreateMissionBalloon()
         return nullptr;
     }
     const float alpha = m_cupidTweenShow ? 0.0f : 1.0f;
-    for (Engine::Graphic* graphic : balloon->GetComponentsInChildren<Engine::Graphic>(true)) {
-        Engine::Color color = graphic->GetColor();
+    for (Engine::Image* image : balloon->GetComponentsInChildren<Engine::Image>(true)) {
+        Engine::Color color = image->GetColor();
         color.a = alpha;
-        graphic->SetColor(color);
+        image->SetColor(color);
     }
     Engine::Ref<GameMapUI> self(this);
     GameMapMissionLetterButton::DestoryMissionButtonAction = [self](GameMapMissionLetterButton* letter) {

@@ -1,10 +1,12 @@
 // The map's letter balloons and mission folders: where balloons may appear and how long the next
 // one waits, a tapped letter creating its mission and opening it, balloon experience with full
-// slots, and the folder taps that open and close the mission popup.
+// slots, the folder taps that open and close the mission popup, and the shipped map pieces.
 
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
+#include "game/map/scene/GameMapGiftProgress.h"
 #include "game/map/scene/GameMapMissionLetterButton.h"
+#include "game/map/scene/GameMapProgress.h"
 #include "tests/game/map/scene/MapUIFixture.h"
 
 #include <gmock/gmock.h>
@@ -216,6 +218,45 @@ TEST_F(GameMapFoldersTest, ALeavingMissionsFolderShrinksAwayAndTouchComesBack)
     EXPECT_FALSE(second->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(second->GetTransform().LocalScale(), (Engine::Vector3{1, 1, 1}));
     EXPECT_TRUE(m_ui->m_missionButtons[0]->GetSceneObject()->ActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+class GameMapTemplatesTest : public Testing::EngineTest {};
+
+TEST_F(GameMapTemplatesTest, TheShippedMapPiecesFindTheirParts)
+{
+    auto* balloon = Engine::InstantiateResource("MissionLetters")->GetComponent<GameMapMissionLetterButton>();
+    ASSERT_NE(balloon, nullptr);
+    for (auto* part : {&balloon->m_balloon, &balloon->m_letter, &balloon->m_parent, &balloon->m_particle,
+                       &balloon->m_particle1, &balloon->m_particle2, &balloon->m_handTips})
+        EXPECT_TRUE(*part);
+
+    auto* folder = Engine::InstantiateResource("MapMissionFolder")->GetComponent<GameMapMissionButton>();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_TRUE(folder->m_head && folder->m_open && folder->m_close && folder->m_name && folder->m_hand);
+
+    auto* bar = Engine::InstantiateResource("MapExpBar")->GetComponent<GameMapProgress>();
+    ASSERT_NE(bar, nullptr);
+    bar->SetValue(0.25f, "25/100", 2);
+    EXPECT_FLOAT_EQ(bar->GetValue(), 0.25f);
+    EXPECT_EQ(bar->m_level->GetText(), "2");
+
+    Engine::SceneObject* reached = Engine::InstantiateResource("MapLevelReached");
+    ASSERT_NE(reached, nullptr);
+    const int items[] = {2, 3, 4};
+    const char* grids[] = {"Grid", "Grid1", "Grid2"};
+    Engine::Transform* gridParent = reached->GetTransform().Find("Parent/HideParent/GridParent");
+    ASSERT_NE(gridParent, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        Engine::Transform* grid = gridParent->Find(grids[i]);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->ChildCount(), items[i]);
+    }
+    EXPECT_NE(Engine::InstantiateResource("gift_bg_light"), nullptr);
+    EXPECT_NE(Engine::InstantiateResource("MapTimeBonus")->GetComponentInChildren<GameMapGiftProgress>(true), nullptr);
 }
 
 } // namespace
