@@ -196,6 +196,11 @@ TEST_F(GameMapFoldersTest, FolderTapsOpenThePopupAndTheSameFolderClosesIt)
     second->OnClick();
     EXPECT_THAT(tapped, testing::ElementsAre(second));
 
+    m_record->SetCupidLevel(3); // the rate-us popup comes first
+    m_ui->OnMissionButtonClick(second);
+    EXPECT_TRUE(m_shownAt.empty());
+    m_record->SetShowRateUs(true);
+
     m_ui->OnMissionButtonClick(second);
     EXPECT_TRUE(second->m_open->ActiveSelf());
     EXPECT_FALSE(first->m_open->ActiveSelf());
