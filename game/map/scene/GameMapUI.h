@@ -62,7 +62,7 @@ public:
     // The mission popup as the folders use it. The map UI binds these to the active popup at
     // set-up; an unset call does nothing (and answers false or null).
     struct MissionPopupCalls {
-        std::function<bool()> isActive;                                   // the active popup is showing
+        std::function<bool()> isActive;                                   // the active popup exists
         std::function<bool()> isShown;                                    // its m_show
         std::function<void(Engine::Vector3 worldPos, bool changed)> show; // ShowPopup
         std::function<void()> hide;                                       // HidePoup
