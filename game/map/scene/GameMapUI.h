@@ -44,6 +44,7 @@ class GameCupidDuItem;
 class GameGlobalData;
 class GameMapGiftProgress;
 class GameMapMissionButton;
+class GameMapMissionLetterButton;
 class GameMapProgress;
 class GameRecordStateModel;
 class MissionPopup;
@@ -58,10 +59,89 @@ public:
     // ---- set-up, frame loop, buttons, dress panel (GameMapUI.cpp) ----
 
     // ---- mission folders, popup opening and letter balloons (GameMapUIMissions.cpp) ----
+    // The mission popup as the folders use it. The map UI binds these to the active popup at
+    // set-up; an unset call does nothing (and answers false or null).
+    struct MissionPopupCalls {
+        std::function<bool()> isActive;                                   // the active popup exists
+        std::function<bool()> isShown;                                    // its m_show
+        std::function<void(Engine::Vector3 worldPos, bool changed)> show; // ShowPopup
+        std::function<void()> hide;                                       // HidePoup
+        std::function<Engine::Transform*()> cupidTransform;               // its m_cupidTransform
+    };
+    MissionPopupCalls m_popupCalls;
+    // Selects the tapped folder's mission (the mission controller's OnSelectMissionIndex).
+    std::function<void(int missionId)> m_selectMission;
+
+    void FreshAllMission();
+    void FreshMission(int id);
+    // A mission left its slot: its folder shrinks away.
+    void FreshMissionButton(int id);
+    void ShowMissionPopup();
+    void OnMissionButtonClick(GameMapMissionButton* button);
+    // The new balloon's object, or null when none may be made.
+    Engine::SceneObject* CreateMissionBalloon();
+    float GetMissionCreateTime() const;
+    std::vector<Engine::Transform*> GetNeedCreateNodeParent() const;
+    Engine::Vector3 GetMissionButtonPos() const;
+    void OnMissionButtonClickAction(bool addExp);
+    void BalloonClickSignal(bool addExp);
+    void DestroyMissionButton(GameMapMissionLetterButton* letter);
+    void UpdateBallonCount();
+    // Missions in the controller's slots.
+    static int MissionCount();
+    bool IsFirstTaskComplete() const;
+    void CancelAllFolderTweens(GameMapMissionButton* except);
+    // The folders' hand hints go and the idle time starts again.
+    void ResetHints();
+    // The injected game record, else the mission controller's.
+    std::shared_ptr<GameRecordStateModel> Record() const;
 
     // ---- experience bar and level-up (GameMapUILevelUp.cpp) ----
+    // The dress items of the level-reached grids as these sequences use them; the dress-item view
+    // binds them. An unset call does nothing.
+    struct GiftItemCalls {
+        // Shows the gift on a grid item: its data, not clickable, refreshed, new mark hidden.
+        std::function<void(Engine::SceneObject* item, const std::string& giftId)> bind;
+        std::function<void(Engine::SceneObject* item, bool show)> particle;
+        // The gifts that are cupid clothes, in grid order, go into the dress panel (placeholders
+        // first, filled as each item lands); called before the flights.
+        std::function<void(const std::vector<std::string>& cupidDressIds)> preparePanel;
+        // One cupid dress landed in the panel.
+        std::function<void(const std::string& giftId)> landInPanel;
+        // After the gifts became owned: the panel's items refresh.
+        std::function<void()> refreshPanel;
+    };
+    GiftItemCalls m_giftItemCalls;
+    // Opens the rate-us popup (the store rating of the publishing layer when unset).
+    std::function<void()> m_openRateUs;
+    // The grid items being shown and their gift ids, in order.
+    std::vector<Engine::Ref<Engine::SceneObject>> m_reachedItems;
+    std::vector<std::string> m_reachedGiftIds;
+
+    void FreshExpProgress();
+    void FreshPreProgress();
+    Engine::Routine StartPlayExpProgress(CupidLevelUpData data, CheckCupidDuAction check);
+    void ShowReached();
+    void OnReachedButtonClick();
+    Engine::Routine LevelReachedOk(CheckCupidDuAction check);
+    Engine::Routine TweenDuEnd(CheckCupidDuAction check);
+    void SetTweenUpdate(float value);
+    void SetTweenUpdate1(float value);
+    void FreshLevelGiftIcon(int level);
+    // Fills a level-reached grid with the gifts; the items shown are remembered.
+    void FillReachedGrid(Engine::SceneObject* grid, const std::vector<std::string>& gifts);
+    // The box on the bar or the time-bonus box opens: from the light to its burst.
+    Engine::Routine OpenGiftBox(Engine::SceneObject* box, Engine::SceneObject* particle, Engine::Vector3* origin);
+    // The gift items fly off the panel, last first; cupid clothes land in the dress panel.
+    Engine::Routine FlyReachedItems();
+    // Starts a routine on the map UI; an inactive UI logs an error and plays nothing.
+    void RunRoutine(Engine::Routine routine);
 
     // ---- time-bonus gift box (GameMapUITimeBonus.cpp) ----
+    bool IsTimeCountFull() const;
+    void FreshGiftProgress();
+    Engine::Routine StartShowTimeBounsBox();
+    Engine::Routine PlayGiftAnim();
 
     // ---- cupid dress items (GameMapUIDress.cpp) ----
 
