@@ -54,12 +54,18 @@ StoryDialogData Presenter(std::optional<std::string> perfabPath, Vector3 root, T
 
 // The presenter templates by type, for the intro and for the missions; null where a type has none.
 constexpr std::array<const char*, 9> IntroTemplates{
-    "StoryDialogDJLeft",    "StoryDialogDJLeft_Button",   "StoryDialogDJRight",
-    "StoryDialogIntroRight01", "StoryDialogIntroRight02", "StoryDialogDJDown",
+    "StoryDialogDJLeft",       "StoryDialogDJLeft_Button",   "StoryDialogDJRight",
+    "StoryDialogIntroRight01", "StoryDialogIntroRight02",    "StoryDialogDJDown",
     "StoryDialogDJRight_task", "StoryDialogIntroRightSmall", "StoryDialogDJLeftSmall"};
-constexpr std::array<const char*, 9> MissionTemplates{
-    "StoryDialogMissionLeft", nullptr, "StoryDialogDJRight", "StoryDialogIntroRight01", "StoryDialogIntroRight02",
-    "StoryDialogDJDown", "StoryDialogDJRight_task", nullptr, nullptr};
+constexpr std::array<const char*, 9> MissionTemplates{"StoryDialogMissionLeft",
+                                                      nullptr,
+                                                      "StoryDialogDJRight",
+                                                      "StoryDialogIntroRight01",
+                                                      "StoryDialogIntroRight02",
+                                                      "StoryDialogDJDown",
+                                                      "StoryDialogDJRight_task",
+                                                      nullptr,
+                                                      nullptr};
 
 StoryDialogData TypedPresenter(const std::array<const char*, 9>& templates, StoryPerfabType type, Texts texts)
 {

@@ -83,16 +83,21 @@ TEST(WeppStoryDialogDB, PresenterPresetsFollowTheTypeForTemplateAndPlaceOnly)
     const Vector3 top{-28, 553, 0};
     const auto bad = static_cast<StoryPerfabType>(9);
     const Case cases[] = {
-        {"mission left", WeppStoryDialogDB::MissionLeft(StoryPerfabType::Left, {"a", "b"}), "StoryDialogMissionLeft",
+        {"mission left",
+         WeppStoryDialogDB::MissionLeft(StoryPerfabType::Left, {"a", "b"}),
+         "StoryDialogMissionLeft",
          {89, 573, 0}},
-        {"intro left", WeppStoryDialogDB::IntroDJData(StoryPerfabType::Left, {"a", "b"}), "StoryDialogDJLeft",
+        {"intro left",
+         WeppStoryDialogDB::IntroDJData(StoryPerfabType::Left, {"a", "b"}),
+         "StoryDialogDJLeft",
          {89, 573, 0}},
-        {"mission right", WeppStoryDialogDB::MissionLeft(StoryPerfabType::Right, {"a", "b"}), "StoryDialogDJRight", top},
+        {"mission right", WeppStoryDialogDB::MissionLeft(StoryPerfabType::Right, {"a", "b"}), "StoryDialogDJRight",
+         top},
         {"intro small", WeppStoryDialogDB::IntroDJData(StoryPerfabType::Lefe_Small, {"a", "b"}),
          "StoryDialogDJLeftSmall", top},
         {"mission left01", WeppStoryDialogDB::MissionLeft(StoryPerfabType::Left01, {"a", "b"}), std::nullopt, top},
-        {"mission right small", WeppStoryDialogDB::MissionLeft(StoryPerfabType::Right_Small, {"a", "b"}),
-         std::nullopt, top},
+        {"mission right small", WeppStoryDialogDB::MissionLeft(StoryPerfabType::Right_Small, {"a", "b"}), std::nullopt,
+         top},
         {"mission left small", WeppStoryDialogDB::MissionLeft(StoryPerfabType::Lefe_Small, {"a", "b"}), std::nullopt,
          top},
         {"mission past the types", WeppStoryDialogDB::MissionLeft(bad, {"a", "b"}), std::nullopt, top},
@@ -139,11 +144,11 @@ class StoryBubbleTemplateTest : public Testing::EngineTest {};
 
 TEST_F(StoryBubbleTemplateTest, EveryTemplateThePresetsNameIsABubbleWithItsPartsWired)
 {
-    const char* names[] = {"StoryDialogLeft",          "StoryDialogRight",         "StoryDialogTop",
-                           "StoryDialogBottom",        "StoryDialogDJLeft",        "StoryDialogDJLeft_Button",
-                           "StoryDialogDJRight",       "StoryDialogIntroRight01",  "StoryDialogIntroRight02",
-                           "StoryDialogDJDown",        "StoryDialogDJRight_task",  "StoryDialogIntroRightSmall",
-                           "StoryDialogDJLeftSmall",   "StoryDialogMissionLeft"};
+    const char* names[] = {"StoryDialogLeft",        "StoryDialogRight",        "StoryDialogTop",
+                           "StoryDialogBottom",      "StoryDialogDJLeft",       "StoryDialogDJLeft_Button",
+                           "StoryDialogDJRight",     "StoryDialogIntroRight01", "StoryDialogIntroRight02",
+                           "StoryDialogDJDown",      "StoryDialogDJRight_task", "StoryDialogIntroRightSmall",
+                           "StoryDialogDJLeftSmall", "StoryDialogMissionLeft"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         auto* bubble = Quorvane::WeppLoad::Instantiate<WeppStoryDialogItemControl>(

@@ -85,8 +85,8 @@ protected:
 
     Engine::RoutineHandle Show(StoryDialogData data)
     {
-        return host->StartRoutine(manager->ShowDialog(std::move(data), [this]() { ++buttonCloses; },
-                                                      [this]() { ++closes; }));
+        return host->StartRoutine(manager->ShowDialog(
+            std::move(data), [this]() { ++buttonCloses; }, [this]() { ++closes; }));
     }
 
     WeppStoryDialogItemControl* Bubble() const { return manager->CurrentDialog(); }
