@@ -294,6 +294,40 @@ TEST_F(WeppStoryDialogManagerTest, ARecordWithoutALoadableTemplateShowsNothing)
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "nothing shows"));
 }
 
+TEST_F(WeppStoryDialogManagerTest, AChatDialogAlternatesTheSpeakersAndSkipsAPageASpeakerLacks)
+{
+    for (const bool withAction : {false, true}) {
+        SCOPED_TRACE(withAction ? "with page action" : "plain");
+        StoryDialogData first = Dialog(2);
+        StoryDialogData second = Dialog(1);
+        second->ItemPerfabPath = "StoryDialogDJRight";
+        second->contentTexts = {"reply"};
+        std::vector<int> actions;
+        auto action = [&actions, first](int index, StoryDialogData data, WeppStoryDialogItemControl* bubble) {
+            actions.push_back(index * 10 + (data == first ? 1 : 2) + (bubble ? 0 : 100));
+        };
+        const Engine::RoutineHandle chat = host->StartRoutine(
+            withAction ? manager->ShowChatDialog(first, second, action) : manager->ShowChatDialog(first, second));
+        EXPECT_TRUE(manager->isUseMask());
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 600 && !chat.IsDone(); ++frame) {
+            for (auto* bubble : manager->m_ItemParent->GetComponentsInChildren<WeppStoryDialogItemControl>(true))
+                if (bubble->IsDialogShowing()) {
+                    seen.push_back(bubble->m_text->GetText());
+                    bubble->OnButtonClick();
+                }
+            Step();
+        }
+        Step();
+        EXPECT_TRUE(chat.IsDone());
+        EXPECT_THAT(seen, ::testing::ElementsAre("page 1", "reply", "page 2"));
+        if (withAction)
+            EXPECT_THAT(actions, ::testing::ElementsAre(1, 2, 11, 12));
+        EXPECT_EQ(BubbleCount(), 0u);
+        EXPECT_FALSE(manager->isUseMask());
+    }
+}
+
 TEST_F(WeppStoryDialogManagerTest, ADateDialogRestsAtTheScreenPointPlusTheOffset)
 {
     auto* camera = manager->GetComponentInChildren<Engine::Camera>(true);

@@ -22,7 +22,7 @@ namespace {
 WeppStoryDialogItemControl* MakeBubble(const char* path)
 {
     return Quorvane::WeppLoad::Instantiate<WeppStoryDialogItemControl>(path, nullptr,
-                                                                        Quorvane::WeppLoad::TransStayOption::Non);
+                                                                       Quorvane::WeppLoad::TransStayOption::Non);
 }
 
 TEST_F(ShippedRoleTest, AHeadSpriteShowsAtItsOwnSizeBesideTheNamePlate)
