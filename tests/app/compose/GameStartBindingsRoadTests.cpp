@@ -53,6 +53,9 @@ TEST_F(GameStartBindingsRoadTest, TheModuleBindsTheGameSaveTheRecordsTheInventor
     ASSERT_NE(dialogs, nullptr);
     EXPECT_EQ(dialogs->GetTransform().Parent(), &module->GetTransform());
     EXPECT_EQ(WeppRoot::GetInstance<WeppStoryDialogManager>().get(), dialogs);
+    // Registered in the game context: the mask hidden, the button clicks heard.
+    EXPECT_FALSE(dialogs->isUseMask());
+    EXPECT_NE(dialogs->mButtonClickSignal, nullptr);
 
     EXPECT_NE(WeppRoot::GetInstance<GameCenterRecordModel>(), nullptr);
     // The game's name for the inventory reaches the framework's one model.

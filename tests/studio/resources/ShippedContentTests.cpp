@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Quorvane;
 using namespace Quorvane::ResourceManagement;
 using ::testing::ElementsAre;
@@ -45,14 +48,14 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
 {
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
                 ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art",
-                            "rank_art", "map_folders"));
+                            "rank_art", "map_folders", "story_art"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
     EXPECT_NE(ResourceManager::Load<Engine::Material>("role/share/skin"), nullptr);
     for (const auto& id : ResourceManager::GetAllAssetBundleIds())
         EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art" || id == "map_panel" || id == "rank_art" ||
-                    id == "map_folders")
+                    id == "map_folders" || id == "story_art")
             << id;
 }
 
@@ -124,6 +127,24 @@ TEST_F(ShippedContentTest, TheRankingArtBundleServesFlagsHeadsAndMedalsAsSprites
         EXPECT_GT(sprite->GetTexture()->Width(), 0) << path;
     }
     EXPECT_EQ(ResourceManager::Load<Engine::Sprite>("Flags/xx"), nullptr);
+}
+
+TEST_F(ShippedContentTest, TheStoryArtBundleServesADistinctHeadForEverySpeaker)
+{
+    LoadEverything();
+    std::vector<float> hair;
+    for (const char* path :
+         {"StoryCaptain", "StoryMean", "StoryJudge", "StoryBasketball", "StoryCharacter", "StoryKIss"}) {
+        SCOPED_TRACE(path);
+        auto sprite = ResourceManager::Load<Engine::Sprite>(path);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->GetTexture(), nullptr);
+        EXPECT_EQ(sprite->GetTexture()->Width(), 120);
+        EXPECT_EQ(sprite->GetTexture()->GetPixel(0, 0).a, 0.0f) << "a clear corner";
+        hair.push_back(sprite->GetTexture()->GetPixel(60, 110).r);
+    }
+    std::sort(hair.begin(), hair.end());
+    EXPECT_EQ(std::adjacent_find(hair.begin(), hair.end()), hair.end()) << "no two speakers share a hair colour";
 }
 
 TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)

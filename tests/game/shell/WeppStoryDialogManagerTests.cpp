@@ -1,0 +1,352 @@
+// The story dialog service over the shipped templates: one registered manager, pages closed by
+// the bubble, the mask, the back key or the timer, the button-close report, replacing, hiding
+// and cleaning dialogs, records that load nothing, and bubbles placed at a screen point.
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "framework/scenes/BackButtonService.h"
+#include "game/shell/WeppStoryDialogItemControl.h"
+#include "game/shell/WeppStoryDialogManager.h"
+#include "studio/core/WeppLoad.h"
+#include "studio/core/WeppSignals.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+using namespace Game;
+
+namespace {
+
+class Host : public Engine::Component {};
+
+class KeyButton : public Quorvane::IWeppUIButton {
+public:
+    explicit KeyButton(std::string key) : m_key(std::move(key)) {}
+    bool UseButtonID() const override { return false; }
+    WeppUIButtonID ButtonID() const override { return WeppUIButtonID::None; }
+    std::string ButtonKey() const override { return m_key; }
+
+private:
+    std::string m_key;
+};
+
+// Takes every back press it is offered.
+class CountingBackListener : public Vostrel::IBackButtonListener {
+public:
+    bool HandleBackButtonPress() override
+    {
+        ++presses;
+        return true;
+    }
+    int presses = 0;
+};
+
+enum class Close { Tap, Mask, Back, Timer };
+
+class WeppStoryDialogManagerTest : public Testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        back = Engine::SceneObject::Create("Back")->AddComponent<Vostrel::BackButtonService>();
+        back->AddListener(&below);
+        manager = MakeManager();
+        host = Engine::SceneObject::Create("Caller")->AddComponent<Host>();
+    }
+
+    WeppStoryDialogManager* MakeManager()
+    {
+        auto* made = Quorvane::WeppLoad::Instantiate<WeppStoryDialogManager>(
+            WeppStoryDialogManager::ResourcePath, nullptr, Quorvane::WeppLoad::TransStayOption::Non);
+        if (made) {
+            made->mButtonClickSignal = clicks;
+            made->OnRegister();
+        }
+        return made;
+    }
+
+    // A presenter dialog of `pages` pages that closes only when told to.
+    StoryDialogData Dialog(int pages)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < pages; ++i)
+            texts.push_back("page " + std::to_string(i + 1));
+        StoryDialogData data = WeppStoryDialogDB::MissionLeft(StoryPerfabType::Left, texts);
+        data->autoClose = false;
+        data->tipEnable = false;
+        data->buttonEnable = true;
+        return data;
+    }
+
+    Engine::RoutineHandle Show(StoryDialogData data)
+    {
+        return host->StartRoutine(manager->ShowDialog(
+            std::move(data), [this]() { ++buttonCloses; }, [this]() { ++closes; }));
+    }
+
+    WeppStoryDialogItemControl* Bubble() const { return manager->CurrentDialog(); }
+
+    // Steps until the current bubble shows a page; false after `frames` frames without one.
+    bool StepUntilShowing(int frames = 120)
+    {
+        for (int i = 0; i < frames; ++i) {
+            if (Bubble() && Bubble()->IsDialogShowing())
+                return true;
+            Step();
+        }
+        return false;
+    }
+
+    std::string PageText() const { return Bubble() && Bubble()->m_text ? Bubble()->m_text->GetText() : ""; }
+
+    void CloseBy(Close how)
+    {
+        switch (how) {
+        case Close::Tap:
+            Bubble()->GetComponent<Engine::Button>()->Press();
+            break;
+        case Close::Mask: {
+            KeyButton mask(WeppStoryDialogManager::MaskButtonKey);
+            clicks->Dispatch(&mask);
+            break;
+        }
+        case Close::Back:
+            back->HandleBackPress();
+            break;
+        case Close::Timer:
+            Step(static_cast<int>(1.2f * 60));
+            break;
+        }
+    }
+
+    size_t BubbleCount() const
+    {
+        return manager->m_ItemParent->GetComponentsInChildren<WeppStoryDialogItemControl>(true).size();
+    }
+
+    std::shared_ptr<Quorvane::WeppUIButtonClickSignal> clicks = std::make_shared<Quorvane::WeppUIButtonClickSignal>();
+    CountingBackListener below;
+    Vostrel::BackButtonService* back = nullptr;
+    WeppStoryDialogManager* manager = nullptr;
+    Host* host = nullptr;
+    int buttonCloses = 0;
+    int closes = 0;
+};
+
+TEST_F(WeppStoryDialogManagerTest, TheFirstManagerStaysTheServiceAndALaterOneDestroysItself)
+{
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(WeppStoryDialogManager::Instance(), manager);
+    EXPECT_FALSE(manager->isUseMask());
+    EXPECT_NE(manager->GetCanvas(), nullptr);
+
+    Engine::Ref<WeppStoryDialogManager> second(MakeManager());
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(WeppStoryDialogManager::Instance(), manager);
+}
+
+TEST_F(WeppStoryDialogManagerTest, PagesAdvanceByEveryCloseAndOnlyTheButtonReportsAButtonClose)
+{
+    struct Case {
+        const char* label;
+        std::vector<Close> pages;
+        bool buttonEnable;
+        int buttonCloses;
+    };
+    const Case cases[] = {
+        {"tap", {Close::Tap, Close::Tap}, true, 1},
+        {"mask", {Close::Mask, Close::Mask}, true, 0},
+        {"back key", {Close::Back, Close::Back}, true, 0},
+        {"timer", {Close::Timer, Close::Timer}, true, 0},
+        {"mask, then taps", {Close::Mask, Close::Tap, Close::Tap}, true, 1},
+        {"tap without a button", {Close::Tap, Close::Tap}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        buttonCloses = closes = 0;
+        int pageCloses = 0;
+        StoryDialogData data = Dialog(static_cast<int>(c.pages.size()));
+        data->buttonEnable = c.buttonEnable;
+        data->m_buttonClickAction = [&pageCloses]() { ++pageCloses; };
+        if (c.pages.front() == Close::Timer) {
+            data->autoClose = true;
+            data->autoCloseTime = 1;
+        }
+        const Engine::RoutineHandle shown = Show(data);
+        EXPECT_TRUE(manager->isUseMask());
+        for (size_t page = 0; page < c.pages.size(); ++page) {
+            ASSERT_TRUE(StepUntilShowing());
+            EXPECT_EQ(PageText(), "page " + std::to_string(page + 1));
+            CloseBy(c.pages[page]);
+            EXPECT_FALSE(Bubble() && Bubble()->IsDialogShowing());
+        }
+        Step(60);
+        EXPECT_TRUE(shown.IsDone());
+        EXPECT_EQ(pageCloses, static_cast<int>(c.pages.size()));
+        EXPECT_EQ(buttonCloses, c.buttonCloses);
+        EXPECT_EQ(closes, 1);
+        EXPECT_FALSE(manager->isUseMask());
+        EXPECT_EQ(manager->CurrentDialog(), nullptr);
+        EXPECT_EQ(below.presses, 0) << "the bubble takes the back key while it listens";
+    }
+    back->HandleBackPress();
+    EXPECT_EQ(below.presses, 1) << "finished bubbles no longer listen";
+}
+
+TEST_F(WeppStoryDialogManagerTest, MaskAndBackKeyCanBeTurnedOffWhileTheBubbleStillCloses)
+{
+    StoryDialogData data = Dialog(1);
+    data->canClickMaskClose = false;
+    data->BackEventResponse = false;
+    Show(data);
+    ASSERT_TRUE(StepUntilShowing());
+    CloseBy(Close::Mask);
+    CloseBy(Close::Back);
+    Step(30);
+    EXPECT_TRUE(Bubble()->IsDialogShowing());
+    EXPECT_EQ(below.presses, 0) << "the key is swallowed";
+    CloseBy(Close::Tap);
+    Step(60);
+    EXPECT_EQ(buttonCloses, 1);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(WeppStoryDialogManagerTest, HideDialogClosesASlidingBubbleWithoutEitherCallback)
+{
+    const Engine::RoutineHandle shown = Show(Dialog(2));
+    Step(5); // still sliding in
+    ASSERT_NE(Bubble(), nullptr);
+    const Engine::Ref<WeppStoryDialogItemControl> bubble(Bubble());
+    manager->HideDialog();
+    Step(10);
+    EXPECT_TRUE(bubble) << "the text block shrinks first";
+    Step(20);
+    EXPECT_FALSE(bubble);
+    EXPECT_EQ(manager->CurrentDialog(), nullptr);
+    EXPECT_FALSE(manager->isUseMask());
+    Step(120);
+    EXPECT_EQ(buttonCloses, 0);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(BubbleCount(), 0u);
+    (void)shown;
+}
+
+TEST_F(WeppStoryDialogManagerTest, ANewDialogReplacesTheShownOneAtOnceAndKeepsItsOwnMaskAndCallbacks)
+{
+    Show(Dialog(1));
+    ASSERT_TRUE(StepUntilShowing());
+    const Engine::Ref<WeppStoryDialogItemControl> first(Bubble());
+
+    int secondCloses = 0;
+    StoryDialogData next = Dialog(1);
+    next->ItemPerfabPath = "StoryDialogDJRight";
+    host->StartRoutine(manager->ShowDialog(next, {}, [&secondCloses]() { ++secondCloses; }));
+    Step();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(StepUntilShowing());
+    EXPECT_TRUE(manager->isUseMask()) << "the replaced dialog's routine leaves the new one alone";
+    CloseBy(Close::Tap);
+    Step(60);
+    EXPECT_EQ(buttonCloses + closes, 0);
+    EXPECT_EQ(secondCloses, 1);
+    EXPECT_FALSE(manager->isUseMask());
+}
+
+TEST_F(WeppStoryDialogManagerTest, CloseAllRemovesEveryBubbleIncludingFinishedOnes)
+{
+    StoryDialogData done = Dialog(1);
+    done->autoClose = true;
+    done->autoCloseTime = 0.5f;
+    Show(done);
+    Step(3 * 60);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(BubbleCount(), 1u) << "a finished bubble waits off-screen";
+
+    Show(Dialog(1));
+    ASSERT_TRUE(StepUntilShowing());
+    Quorvane::WeppSignals::WeppCloseAllStoryDialog.Dispatch();
+    Step();
+    EXPECT_EQ(BubbleCount(), 0u);
+    EXPECT_FALSE(manager->isUseMask());
+    Step(120);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(manager->MaskClose().ListenerCount(), 0u);
+}
+
+TEST_F(WeppStoryDialogManagerTest, ARecordWithoutALoadableTemplateShowsNothing)
+{
+    StoryDialogData missing = Dialog(1);
+    missing->ItemPerfabPath = "NoSuchStoryBubble";
+    for (const StoryDialogData& data : {std::make_shared<WeppStoryDialogDataModel>(), missing}) {
+        const Engine::RoutineHandle shown = Show(data);
+        Step();
+        EXPECT_TRUE(shown.IsDone());
+        EXPECT_EQ(BubbleCount(), 0u);
+        EXPECT_FALSE(manager->isUseMask());
+    }
+    EXPECT_EQ(buttonCloses + closes, 0);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "nothing shows"));
+}
+
+TEST_F(WeppStoryDialogManagerTest, AChatDialogAlternatesTheSpeakersAndSkipsAPageASpeakerLacks)
+{
+    for (const bool withAction : {false, true}) {
+        SCOPED_TRACE(withAction ? "with page action" : "plain");
+        StoryDialogData first = Dialog(2);
+        StoryDialogData second = Dialog(1);
+        second->ItemPerfabPath = "StoryDialogDJRight";
+        second->contentTexts = {"reply"};
+        std::vector<int> actions;
+        auto action = [&actions, first](int index, StoryDialogData data, WeppStoryDialogItemControl* bubble) {
+            actions.push_back(index * 10 + (data == first ? 1 : 2) + (bubble ? 0 : 100));
+        };
+        const Engine::RoutineHandle chat = host->StartRoutine(
+            withAction ? manager->ShowChatDialog(first, second, action) : manager->ShowChatDialog(first, second));
+        EXPECT_TRUE(manager->isUseMask());
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 600 && !chat.IsDone(); ++frame) {
+            for (auto* bubble : manager->m_ItemParent->GetComponentsInChildren<WeppStoryDialogItemControl>(true))
+                if (bubble->IsDialogShowing()) {
+                    seen.push_back(bubble->m_text->GetText());
+                    bubble->OnButtonClick();
+                }
+            Step();
+        }
+        Step();
+        EXPECT_TRUE(chat.IsDone());
+        EXPECT_THAT(seen, ::testing::ElementsAre("page 1", "reply", "page 2"));
+        if (withAction)
+            EXPECT_THAT(actions, ::testing::ElementsAre(1, 2, 11, 12));
+        EXPECT_EQ(BubbleCount(), 0u);
+        EXPECT_FALSE(manager->isUseMask());
+    }
+}
+
+TEST_F(WeppStoryDialogManagerTest, ADateDialogRestsAtTheScreenPointPlusTheOffset)
+{
+    auto* camera = manager->GetComponentInChildren<Engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vector3 screen{200, 300, 0};
+    StoryDialogData data = Dialog(1);
+    data->itemRootPosition = screen;
+    Step(); // the dialog layer fits the screen
+    host->StartRoutine(manager->ShowDateDialog(data, {10, 20, 0}));
+    ASSERT_TRUE(StepUntilShowing());
+    const Engine::Vector3 rest = Bubble()->GetTransform().LocalPosition();
+    EXPECT_NEAR(rest.x, data->itemRootPosition.x, 0.01f);
+    EXPECT_NEAR(rest.y, data->itemRootPosition.y, 0.01f);
+
+    Engine::Transform* layer = Bubble()->GetTransform().Parent();
+    const Engine::Vector3 world = layer->TransformPoint(rest - Engine::Vector3{10, 20, 0});
+    const Engine::Vector3 back = camera->WorldToScreenPoint(world);
+    EXPECT_NEAR(back.x, screen.x, 0.5f);
+    EXPECT_NEAR(back.y, screen.y, 0.5f);
+}
+
+} // namespace
