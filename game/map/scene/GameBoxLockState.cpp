@@ -74,9 +74,6 @@ void GameBoxLockState::SwitchUIDisplay(bool hasGift)
         text->GetSceneObject()->SetActive(!hasGift);
 }
 
-int64_t GameBoxLockState::EpochSeconds()
-{
-    return (Clock().Ticks() - EpochTicks) / Vostrel::TimeSpan::TicksPerSecond;
-}
+int64_t GameBoxLockState::EpochSeconds() { return (Clock().Ticks() - EpochTicks) / Vostrel::TimeSpan::TicksPerSecond; }
 
 } // namespace Game

@@ -357,7 +357,8 @@ void GameCupidDuItem::OnClickGiftBox()
     box->UpdateState();
     CupidLevelControl& control = CupidControl();
     const std::string id = control.RandomCupidRVItem();
-    std::shared_ptr<GameRecordStateModel> record = box->RecordStateModel ? box->RecordStateModel : control.RecordStateModel();
+    std::shared_ptr<GameRecordStateModel> record =
+        box->RecordStateModel ? box->RecordStateModel : control.RecordStateModel();
     if (record)
         record->SetRecordRvItemId(id);
     Quorvane::WeppLockableItemData data;

@@ -43,7 +43,8 @@ bool GrantDrawnItem(GameCupidDuItem& box, GameRecordStateModel* record)
     control.AddNewItemList({id});
     std::vector<int64_t> openTimes = record->CupidRVGiftOpenTime();
     if (box.m_index >= 0 && box.m_index < static_cast<int>(openTimes.size()))
-        openTimes[static_cast<size_t>(box.m_index)] = GameBoxLockState::EpochSeconds() + GameBoxLockState::SlotWaitSeconds;
+        openTimes[static_cast<size_t>(box.m_index)] =
+            GameBoxLockState::EpochSeconds() + GameBoxLockState::SlotWaitSeconds;
     record->SetCupidRVGiftOpenTime(std::move(openTimes));
     return true;
 }
@@ -77,8 +78,8 @@ Engine::Routine GameMapUI::PlayOpenRvGiftBox(Engine::Ref<GameMapUI> self)
     Engine::SceneObject* go = box->GetSceneObject();
     const Engine::Vector3 home = go->GetTransform().Position();
     self->SetDuGridEnable(false);
-    Engine::Ref<Engine::SceneObject> light =
-        Quorvane::WeppLoad::Instantiate(GiftLightTemplate, &go->GetTransform(), Quorvane::WeppLoad::TransStayOption::Non);
+    Engine::Ref<Engine::SceneObject> light = Quorvane::WeppLoad::Instantiate(GiftLightTemplate, &go->GetTransform(),
+                                                                             Quorvane::WeppLoad::TransStayOption::Non);
     if (light)
         light->GetTransform().SetAsFirstSibling();
     if (Engine::SceneObject* center = self->m_centerNode.Get())

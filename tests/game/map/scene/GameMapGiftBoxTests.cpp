@@ -88,7 +88,10 @@ TEST_F(DressPanelTest, OffersOwnedItemsButNeverTheStartingOutfitAndBoxesOnlyForO
     const Case cases[] = {
         {"a fresh record with videos", true, {0, 0}, {"cupid_weapon_003", "cupid_wings_004", "0", "1"}},
         {"no video ready", false, {0, 0}, {"cupid_weapon_003", "cupid_wings_004"}},
-        {"slot 0 waits to the second", true, {NowSeconds, NowSeconds - 1}, {"cupid_weapon_003", "cupid_wings_004", "1"}},
+        {"slot 0 waits to the second",
+         true,
+         {NowSeconds, NowSeconds - 1},
+         {"cupid_weapon_003", "cupid_wings_004", "1"}},
         {"a short open-time array", true, {}, {"cupid_weapon_003", "cupid_wings_004", "0", "1"}},
     };
     for (const Case& c : cases) {
@@ -118,9 +121,12 @@ TEST_F(DressPanelTest, TappingAnOwnedItemDressesItAndClearsItsNewMark)
     cupid->AddNewItemList({"cupid_weapon_003"});
     std::vector<std::pair<bool, std::string>> actions;
     GameCupidDuItem::OnCheckItemDressed = [](const std::string& id) { return id == "cupid_weapon_003"; };
-    GameCupidDuItem::OnClickItemAction = [&actions](bool worn, const std::string& id) { actions.emplace_back(worn, id); };
+    GameCupidDuItem::OnClickItemAction = [&actions](bool worn, const std::string& id) {
+        actions.emplace_back(worn, id);
+    };
     std::vector<std::string> clicked;
-    auto connection = Signal<CupidDuItemClickSignal>()->AddListener([&clicked](const std::string& id) { clicked.push_back(id); });
+    auto connection =
+        Signal<CupidDuItemClickSignal>()->AddListener([&clicked](const std::string& id) { clicked.push_back(id); });
     ads->ready = false;
     Build();
     GameCupidDuItem* item = ui->m_ButtonList.front().Get();
