@@ -3,7 +3,9 @@
 // Under the folder, UI/CupidLevel/: three balloons ("balloon_01" pink, "balloon_02" yellow,
 // "balloon_03" blue: an oval with a knot and a highlight), three level-number backgrounds
 // ("number_01" passed, grey; "number_02" current, gold; "number_03" coming, white: round badges)
-// and the love potion ("potion": a round flask with a neck and a cork), all PNG with alpha.
+// and the love potion ("potion": a round flask with a neck and a cork); at the top of the folder the
+// dress panel's gift box ("gift_red": a red box with a gold ribbon and bow) and the potion gift's
+// icon ("icon_bounspotion", the same flask), all PNG with alpha.
 
 #include "engine/render/ImageCodec.h"
 
@@ -90,6 +92,21 @@ Color32 Potion(float x, float y)
     return {0, 0, 0, 0};
 }
 
+// A red box under a lid, crossed by a gold ribbon with a bow on top.
+Color32 GiftBox(float x, float y)
+{
+    const Color32 red{220, 50, 70, 255};
+    const Color32 gold{250, 205, 70, 255};
+    const bool ribbon = std::fabs(x - 48.0f) < 7.0f;
+    if (x > 14.0f && x < 82.0f && y > 8.0f && y < 58.0f) // box
+        return ribbon ? gold : red;
+    if (x > 10.0f && x < 86.0f && y >= 58.0f && y < 72.0f) // lid
+        return ribbon ? gold : Shade(red, 1.15f);
+    if (InEllipse(x, y, 38.0f, 80.0f, 10.0f, 7.0f) || InEllipse(x, y, 58.0f, 80.0f, 10.0f, 7.0f)) // bow
+        return gold;
+    return {0, 0, 0, 0};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,5 +124,7 @@ int main(int argc, char** argv)
     ok &= WritePng(folder / "number_02.png", 48, 48, Badge({255, 205, 60, 255}));
     ok &= WritePng(folder / "number_03.png", 48, 48, Badge({255, 255, 255, 255}));
     ok &= WritePng(folder / "potion.png", 64, 64, Potion);
+    ok &= WritePng(fs::path(argv[1]) / "gift_red.png", 96, 96, GiftBox);
+    ok &= WritePng(fs::path(argv[1]) / "icon_bounspotion.png", 64, 64, Potion);
     return ok ? 0 : 1;
 }
