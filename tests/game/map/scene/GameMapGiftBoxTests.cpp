@@ -142,6 +142,38 @@ TEST_F(DressPanelTest, TappingAnOwnedItemDressesItAndClearsItsNewMark)
     Signal<CupidDuItemClickSignal>()->RemoveListener(connection);
 }
 
+TEST_F(DressPanelTest, AnItemHandedAGiftFliesOutShowsItAndComesBackOnTap)
+{
+    record->SetGainCupidDressList({"cupid_weapon_003"});
+    ads->ready = false;
+    Build();
+    GameCupidDuItem* item = ui->m_ButtonList.front().Get();
+    const Engine::Vector3 home = item->GetTransform().Position();
+    const auto gift = std::find_if(cupid->CupidDressList().begin(), cupid->CupidDressList().end(),
+                                   [](const auto& each) { return each->GetID() == "cupid_wings_003"; });
+    ASSERT_NE(gift, cupid->CupidDressList().end());
+    item->SetHolder(*gift);
+    std::vector<std::pair<bool, std::string>> actions;
+    GameCupidDuItem::OnClickItemAction = [&actions](bool worn, const std::string& id) {
+        actions.emplace_back(worn, id);
+    };
+    GameCupidDuItem::OnRandomGetHolder = [this](GameCupidDuItem* opened) { ui->PlayOpenItem(opened); };
+    ui->m_node->GetTransform().SetPosition({0, -300, 0});
+
+    item->OnClick();
+    EXPECT_FALSE(m_grid->Enabled()) << "the grid holds still while the item flies";
+    Step(30);
+    EXPECT_EQ(item->GetTransform().Position(), ui->m_node->GetTransform().Position());
+    EXPECT_EQ(item->GetSceneObject()->Name(), "cupid_weapon_003") << "the gift shows only once it has shaken";
+    Step(120);
+    EXPECT_EQ(item->GetSceneObject()->Name(), "cupid_wings_003");
+    EXPECT_FALSE(item->m_playOpenAnim);
+    EXPECT_TRUE(m_grid->Enabled());
+    EXPECT_EQ(item->GetTransform().Position(), home);
+    EXPECT_EQ(item->GetTransform().LocalScale(), Engine::Vector3::One());
+    EXPECT_TRUE(actions.empty()) << "opening is no dressing";
+}
+
 TEST_F(DressPanelTest, AWatchedVideoOnASlotOwnsTheDrawnItemAndTheSlotWaitsADay)
 {
     for (int slot : {0, 1}) {

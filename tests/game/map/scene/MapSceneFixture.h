@@ -99,6 +99,7 @@ protected:
         Game::GameCupidDuItem::s_cupidControl = nullptr;
         Game::GameCupidDuItem::OnClickItemAction = nullptr;
         Game::GameCupidDuItem::OnCheckItemDressed = nullptr;
+        Game::GameCupidDuItem::OnRandomGetHolder = nullptr;
         EconomyTest::TearDown();
     }
 
