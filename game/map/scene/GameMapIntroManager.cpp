@@ -354,6 +354,46 @@ Engine::Routine GameMapIntroManager::LevelUpFollowUp(Engine::Ref<GameMapIntroMan
     }
 }
 
+void GameMapIntroManager::ShowSkipButton(Engine::Transform* dialogCorner)
+{
+    StartRoutine(RevealSkipButton(Engine::Ref<GameMapIntroManager>(this), Engine::Ref<Engine::Transform>(dialogCorner)),
+                 "SkipButton");
+}
+
+Engine::Routine GameMapIntroManager::RevealSkipButton(Engine::Ref<GameMapIntroManager> self,
+                                                      Engine::Ref<Engine::Transform> corner)
+{
+    co_yield Engine::WaitForSeconds{1.0f};
+    Engine::SceneObject* skip = self ? self->m_skipButton.Get() : nullptr;
+    if (!skip)
+        co_return;
+    if (!self->m_skipButtonMoved && corner) {
+        self->m_skipButtonMoved = true;
+        skip->GetTransform().SetParent(corner.Get(), true);
+    }
+    skip->GetTransform().SetLocalScale(Engine::Vector3::One());
+    skip->SetActive(true);
+}
+
+void GameMapIntroManager::MoveCupid()
+{
+    StartRoutine(MoveCupidRoutine(Engine::Ref<GameMapIntroManager>(this)), "MoveCupid");
+}
+
+Engine::Routine GameMapIntroManager::MoveCupidRoutine(Engine::Ref<GameMapIntroManager> self)
+{
+    co_yield Engine::WaitForSeconds{0.75f};
+    if (!self || !self->m_cupid)
+        co_return;
+    Platform::Tween::RotateLocal(self->m_cupid->GetSceneObject(), Engine::Vector3{0.0f, -50.0f, 0.0f}, 0.25f);
+    co_yield Engine::WaitForSeconds{0.25f};
+    if (!self || !self->m_cupid)
+        co_return;
+    Engine::SceneObject* cupid = self->m_cupid->GetSceneObject();
+    Platform::Tween::Move(cupid, cupid->GetTransform().Position() + Engine::Vector3{-0.3f, 0.0f, 0.0f}, 0.5f);
+    self->PlayCupid("fly_start_cupid_intro");
+}
+
 void GameMapIntroManager::ShowBowTip()
 {
     Quorvane::QzGuideManager* guide = m_guideManager.Get();

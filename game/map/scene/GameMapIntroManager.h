@@ -77,6 +77,11 @@ public:
     // While a mission popup shows, the cupid stands at the bottom-left node, turned to face it.
     void MissionPopupShowHide(bool active, Engine::Transform* node, Engine::Vector3 scale);
 
+    // Not part of the flow; for scenes that want them. The skip button appears under the dialog's
+    // corner after a second, where it already was on screen; the cupid turns and flies off left.
+    void ShowSkipButton(Engine::Transform* dialogCorner);
+    void MoveCupid();
+
     void ShowBowTip();
     void HideBowTip();
     // The dragged bow flies onto the cupid, which then wears it.
@@ -134,6 +139,9 @@ private:
     static Engine::Routine DressTip(Engine::Ref<GameMapIntroManager> self);
     static Engine::Routine LevelUpFollowUp(Engine::Ref<GameMapIntroManager> self);
     static Engine::Routine ShowAfter(Engine::Ref<Engine::SceneObject> hint, float seconds);
+    static Engine::Routine RevealSkipButton(Engine::Ref<GameMapIntroManager> self,
+                                            Engine::Ref<Engine::Transform> corner);
+    static Engine::Routine MoveCupidRoutine(Engine::Ref<GameMapIntroManager> self);
     Engine::Routine ShowDialog(const IntroDialog& dialog);
     void PlayCupid(const std::string& animation);
     void ShowCupidItem(const std::string& itemId, bool show);
@@ -141,6 +149,7 @@ private:
     static void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active);
 
     Engine::Ref<Quorvane::WeppRoleEntity> m_cupid;
+    bool m_skipButtonMoved = false;
     Platform::Ioc::Connection m_balloonConnection;
     Platform::Ioc::Connection m_buttonConnection;
     Platform::Ioc::Connection m_levelUpConnection;

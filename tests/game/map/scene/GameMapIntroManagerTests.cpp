@@ -196,3 +196,28 @@ TEST_F(MapIntroTest, NotificationsRegisterOnceAfterTheThirdTask)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MapIntroTest, TheSkipButtonAppearsUnderTheDialogCornerWhereItWas)
+{
+    GameMapIntroManager* intro = MakeIntro();
+    Engine::SceneObject* skip = Child("Skip");
+    skip->GetTransform().SetPosition({100, 50, 0});
+    skip->GetTransform().SetLocalScale({0, 0, 0});
+    skip->SetActive(false);
+    intro->m_skipButton = skip;
+    Engine::SceneObject* corner = Child("Corner");
+    corner->GetTransform().SetPosition({300, -200, 0});
+
+    intro->ShowSkipButton(&corner->GetTransform());
+    Run(50);
+    EXPECT_FALSE(skip->ActiveSelf());
+    Run(20);
+    EXPECT_TRUE(skip->ActiveSelf());
+    EXPECT_EQ(skip->GetTransform().Parent(), &corner->GetTransform());
+    EXPECT_EQ(skip->GetTransform().Position(), (Engine::Vector3{100, 50, 0}));
+    EXPECT_EQ(skip->GetTransform().LocalScale(), Engine::Vector3::One());
+}
+
+} // namespace
