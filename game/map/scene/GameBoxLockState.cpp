@@ -13,8 +13,8 @@ namespace {
 const Engine::TypeRegistrar<GameBoxLockState, Engine::Component, Quorvane::WeppLockableStateControl,
                             Quorvane::IWeppLockableStateControl>
     s_type("GameBoxLockState", [](Engine::TypeBuilder<GameBoxLockState>& t) {
-        t.FieldsOf<Quorvane::WeppLockableStateControl>()
-            .Field("m_getFree", &GameBoxLockState::m_getFree)
+        Quorvane::WeppLockableStateControl::DescribeLabelFields(t);
+        t.Field("m_getFree", &GameBoxLockState::m_getFree)
             .Field("m_timeCount", &GameBoxLockState::m_timeCount)
             .Field("m_index", &GameBoxLockState::m_index);
     });

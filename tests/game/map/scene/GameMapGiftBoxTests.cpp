@@ -94,6 +94,7 @@ TEST_F(DressPanelTest, OffersOwnedItemsButNeverTheStartingOutfitAndBoxesOnlyForO
          {"cupid_weapon_003", "cupid_wings_004", "1"}},
         {"a short open-time array", true, {}, {"cupid_weapon_003", "cupid_wings_004", "0", "1"}},
     };
+    Log().Clear();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ads->ready = c.videos;
@@ -102,6 +103,7 @@ TEST_F(DressPanelTest, OffersOwnedItemsButNeverTheStartingOutfitAndBoxesOnlyForO
         EXPECT_EQ(Panel(), c.panel);
         EXPECT_EQ(ui->m_duItemParent->ChildCount(), static_cast<int>(c.panel.size())) << "old items are destroyed";
     }
+    EXPECT_FALSE(Log().ContainsAny("CupidDuItem.prefab")) << "the template loads cleanly";
     // Boxes come first in the grid.
     EXPECT_EQ(ui->m_duItemParent->GetChild(0)->GetSceneObject().Name(), "1");
 }
