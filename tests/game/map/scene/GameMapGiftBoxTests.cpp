@@ -102,6 +102,8 @@ TEST_F(DressPanelTest, OffersOwnedItemsButNeverTheStartingOutfitAndBoxesOnlyForO
         Build();
         EXPECT_EQ(Panel(), c.panel);
         EXPECT_EQ(ui->m_duItemParent->ChildCount(), static_cast<int>(c.panel.size())) << "old items are destroyed";
+        for (const auto& item : ui->m_ButtonList) // copies of an item hold their own parts
+            EXPECT_TRUE(item->m_icon && item->m_icon->GetTransform().IsChildOf(item->GetTransform()));
     }
     EXPECT_FALSE(Log().ContainsAny("CupidDuItem.prefab")) << "the template loads cleanly";
     // Boxes come first in the grid.
