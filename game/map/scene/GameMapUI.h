@@ -171,8 +171,8 @@ public:
     float m_startValue = 0;
 
     // Shared with the other map classes; they outlive the scene.
-    static bool isProgress;     // a level-up sequence runs
-    static bool isTimeBouns;    // a time-bonus sequence runs
+    static bool isProgress;      // a level-up sequence runs
+    static bool isTimeBouns;     // a time-bonus sequence runs
     static bool m_isPlayGiftBox; // a gift box opens
 };
 
