@@ -3,7 +3,8 @@
 // Under the folder, UI/CupidLevel/: three balloons ("balloon_01" pink, "balloon_02" yellow,
 // "balloon_03" blue: an oval with a knot and a highlight), three level-number backgrounds
 // ("number_01" passed, grey; "number_02" current, gold; "number_03" coming, white: round badges)
-// and the love potion ("potion": a round flask with a neck and a cork), all PNG with alpha.
+// and the love potion ("potion": a round flask with a neck and a cork); at the top of the folder the
+// potion gift's icon ("icon_bounspotion", the same flask), all PNG with alpha.
 
 #include "engine/render/ImageCodec.h"
 
@@ -107,5 +108,6 @@ int main(int argc, char** argv)
     ok &= WritePng(folder / "number_02.png", 48, 48, Badge({255, 205, 60, 255}));
     ok &= WritePng(folder / "number_03.png", 48, 48, Badge({255, 255, 255, 255}));
     ok &= WritePng(folder / "potion.png", 64, 64, Potion);
+    ok &= WritePng(fs::path(argv[1]) / "icon_bounspotion.png", 64, 64, Potion);
     return ok ? 0 : 1;
 }

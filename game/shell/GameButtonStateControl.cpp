@@ -19,12 +19,15 @@ using Quorvane::WeppLockableStateControl;
 const Engine::TypeRegistrar<GameButtonStateControl, Engine::Component, WeppLockableStateControl,
                             IWeppLockableStateControl>
     s_control("GameButtonStateControl", [](Engine::TypeBuilder<GameButtonStateControl>& t) {
-        t.FieldsOf<WeppLockableStateControl>().Field("PlayParticle", &GameButtonStateControl::PlayParticle);
+        WeppLockableStateControl::DescribeLabelFields(t);
+        t.Field("PlayParticle", &GameButtonStateControl::PlayParticle);
     });
 const Engine::TypeRegistrar<GameBounsButtonStateControl, Engine::Component, GameButtonStateControl,
                             WeppLockableStateControl, IWeppLockableStateControl>
     s_bonus("GameBounsButtonStateControl", [](Engine::TypeBuilder<GameBounsButtonStateControl>& t) {
-        t.FieldsOf<GameButtonStateControl>().Field("m_BounsObj", &GameBounsButtonStateControl::m_BounsObj);
+        WeppLockableStateControl::DescribeLabelFields(t);
+        t.Field("PlayParticle", static_cast<bool GameBounsButtonStateControl::*>(&GameButtonStateControl::PlayParticle))
+            .Field("m_BounsObj", &GameBounsButtonStateControl::m_BounsObj);
     });
 
 } // namespace

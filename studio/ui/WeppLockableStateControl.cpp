@@ -9,12 +9,8 @@ namespace Quorvane {
 namespace {
 
 const Engine::TypeRegistrar<WeppLockableStateControl, Engine::Component, IWeppLockableStateControl>
-    s_type("WeppLockableStateControl", [](Engine::TypeBuilder<WeppLockableStateControl>& t) {
-        t.Field("m_GetFreeLabel", &WeppLockableStateControl::m_GetFreeLabel)
-            .Field("m_LockLabel", &WeppLockableStateControl::m_LockLabel)
-            .Field("m_LevelLabel", &WeppLockableStateControl::m_LevelLabel)
-            .Field("m_PriceLabel", &WeppLockableStateControl::m_PriceLabel);
-    });
+    s_type("WeppLockableStateControl",
+           [](Engine::TypeBuilder<WeppLockableStateControl>& t) { WeppLockableStateControl::DescribeLabelFields(t); });
 
 void SetActive(Engine::SceneObject* label, bool active)
 {

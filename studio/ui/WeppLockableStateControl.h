@@ -9,6 +9,7 @@
 // In scene files the labels are "m_GetFreeLabel", "m_LockLabel", "m_LevelLabel" and
 // "m_PriceLabel" (objects with a text label somewhere below for the level and the price).
 
+#include "engine/scene/TypeRegistry.h"
 #include "framework/data/WeppLockableStateModel.h"
 #include "framework/kernel/GameView.h"
 #include "studio/core/WeppPublishing.h"
@@ -61,6 +62,19 @@ public:
     bool IsInited() const { return m_IsInited; }
     const std::optional<WeppLockableItemData>& StateData() const { return m_StateData; }
     const std::shared_ptr<IWeppLockStateModel>& StateModel() const { return m_StateModel; }
+
+    // The four label fields, for the registration of a derived control. Registered here rather
+    // than copied from this type's registration, which may not have run yet when the derived
+    // type registers (registrations run in no fixed order across source files).
+    template <class T> static void DescribeLabelFields(Engine::TypeBuilder<T>& t)
+    {
+        using B = WeppLockableStateControl;
+        using Label = Engine::Ref<Engine::SceneObject> T::*;
+        t.Field("m_GetFreeLabel", static_cast<Label>(&B::m_GetFreeLabel))
+            .Field("m_LockLabel", static_cast<Label>(&B::m_LockLabel))
+            .Field("m_LevelLabel", static_cast<Label>(&B::m_LevelLabel))
+            .Field("m_PriceLabel", static_cast<Label>(&B::m_PriceLabel));
+    }
 
     Engine::SceneObject* GetFreeLabel() const { return m_GetFreeLabel.Get(); }
     Engine::SceneObject* LockLabel() const { return m_LockLabel.Get(); }

@@ -39,6 +39,7 @@ class WeppUIButtonClickSignal;
 
 namespace Game {
 
+class CupidLevelGiftDressData;
 class CupidLevelPanel;
 class GameCupidDuItem;
 class GameGlobalData;
@@ -144,8 +145,26 @@ public:
     Engine::Routine PlayGiftAnim();
 
     // ---- cupid dress items (GameMapUIDress.cpp) ----
+    // Rebuilds the dress panel: the owned cupid items of the list (the starting outfit left out),
+    // then a gift box for each slot whose time has come while videos are ready. Nothing while a
+    // gift box opens.
+    void InitCupidDu(const std::vector<std::shared_ptr<CupidLevelGiftDressData>>& list);
+    // Starts the open-item sequence of an item just handed a gift on this view.
+    void PlayOpenItem(GameCupidDuItem* item);
+    // The item flies to m_node, shakes, shows its new gift and flies back.
+    static Engine::Routine TweenOpenBox(Engine::Ref<GameMapUI> self, Engine::Ref<GameCupidDuItem> item);
+    // Freezes (false) or releases (true) the grid layout of the dress panel.
+    void SetDuGridEnable(bool enable);
 
     // ---- rewarded-video gift boxes (GameMapUIGiftBox.cpp) ----
+    // A gift box's video was watched: the box opens.
+    void PlayRvEnd();
+    // The panel's item whose box asked for the video, or null.
+    GameCupidDuItem* GetGiftCupidDuItem() const;
+    // The box flies to m_centerNode, shakes, bursts into the drawn cupid item, which the player then
+    // owns, and flies back; its slot waits 24 hours. A drawn id that is empty or not in the video
+    // pool grants nothing and leaves the slot open.
+    static Engine::Routine PlayOpenRvGiftBox(Engine::Ref<GameMapUI> self);
 
     // Scene references; any may be absent and is tested before use.
     Engine::Ref<GameMapProgress> m_progress;

@@ -1,0 +1,126 @@
+// The cupid's dress panel of the map UI: building its items and the open-item sequence.
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Layout.h"
+#include "game/dressup/cupid/CupidLevelControl.h"
+#include "game/map/scene/GameBoxLockState.h"
+#include "game/map/scene/GameCupidDuItem.h"
+#include "game/map/scene/GameMapUI.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "platform/tween/Tweens.h"
+#include "studio/core/WeppMainController.h"
+#include "studio/core/WeppPublishing.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Game {
+namespace {
+
+// The outfit the cupid starts with; it is never offered in the panel.
+constexpr std::array<const char*, 4> StartingOutfit = {"cupid_suit_011", "cupid_hair_001", "cupid_wings_001",
+                                                       "cupid_weapon_001"};
+
+bool IsStartingOutfit(const std::string& id)
+{
+    return std::any_of(StartingOutfit.begin(), StartingOutfit.end(), [&id](const char* each) { return id == each; });
+}
+
+constexpr int MaxGiftBoxes = 2;
+
+} // namespace
+
+void GameMapUI::SetDuGridEnable(bool enable)
+{
+    if (Engine::Transform* parent = m_duItemParent.Get())
+        if (auto* grid = parent->GetSceneObject().GetComponent<Engine::GridLayoutGroup>())
+            grid->SetEnabled(enable);
+}
+
+void GameMapUI::InitCupidDu(const std::vector<std::shared_ptr<CupidLevelGiftDressData>>& list)
+{
+    if (m_isPlayGiftBox) {
+        Engine::Debug::LogWarning("GameMapUI->InitCupidDu: a gift box is opening; the panel stays as it is");
+        return;
+    }
+    for (const Engine::Ref<GameCupidDuItem>& item : m_ButtonList)
+        if (GameCupidDuItem* live = item.Get())
+            Engine::Object::Destroy(live->GetSceneObject());
+    m_ButtonList.clear();
+    Engine::Transform* parent = m_duItemParent.Get();
+    if (!parent)
+        return;
+
+    CupidLevelControl& control = GameCupidDuItem::CupidControl();
+    GameCupidDuItem* previous = nullptr;
+    for (const auto& gift : list) {
+        if (!gift || IsStartingOutfit(gift->GetID()) || !control.CheckCupidRvItemIsGain(gift->GetID()))
+            continue;
+        GameCupidDuItem* item = previous ? GameCupidDuItem::Create(previous->GetSceneObject(), gift, parent)
+                                         : GameCupidDuItem::Create(GameCupidDuItem::TemplatePath, gift, parent);
+        if (!item)
+            continue;
+        item->m_enableClick = true;
+        item->ChangeStatus();
+        m_ButtonList.emplace_back(item);
+        previous = item;
+    }
+
+    Quorvane::WeppAdsControl* ads = Quorvane::WeppMainController::AdsControl();
+    const int boxes = std::min(MaxGiftBoxes, control.ShowCupidRVItemBoxCount(ads && ads->RVReady()));
+    const std::vector<int64_t> openTimes = StateModel ? StateModel->CupidRVGiftOpenTime() : std::vector<int64_t>();
+    const int64_t now = GameBoxLockState::EpochSeconds();
+    for (int slot = 0; slot < boxes; ++slot) {
+        const int64_t openTime = slot < static_cast<int>(openTimes.size()) ? openTimes[static_cast<size_t>(slot)] : 0;
+        if (openTime >= now)
+            continue;
+        if (GameCupidDuItem* box = GameCupidDuItem::Create(GameCupidDuItem::TemplatePath, parent, slot)) {
+            box->m_enableClick = true;
+            m_ButtonList.emplace_back(box);
+        }
+    }
+}
+
+void GameMapUI::PlayOpenItem(GameCupidDuItem* item)
+{
+    if (item)
+        StartRoutine(TweenOpenBox(Engine::Ref<GameMapUI>(this), Engine::Ref<GameCupidDuItem>(item)), "TweenOpenBox");
+}
+
+Engine::Routine GameMapUI::TweenOpenBox(Engine::Ref<GameMapUI> self, Engine::Ref<GameCupidDuItem> item)
+{
+    namespace Tween = Platform::Tween;
+    using Platform::Tween::Ease;
+    if (!self || !item)
+        co_return;
+    Engine::SceneObject* go = item->GetSceneObject();
+    const Engine::Vector3 home = go->GetTransform().Position();
+    self->SetDuGridEnable(false);
+    if (Engine::SceneObject* node = self->m_node.Get())
+        Tween::Move(go, node->GetTransform().Position(), 0.5f).SetEase(Ease::InOutSine);
+    co_yield Engine::WaitForSeconds{0.5f};
+
+    if (item)
+        item->Shake();
+    co_yield Engine::WaitForSeconds{0.8f};
+
+    if (item)
+        item->EndShake(1.1f, 0.3f);
+    co_yield Engine::WaitForSeconds{0.4f};
+
+    if (item)
+        item->FreshHolder();
+    co_yield Engine::WaitForNextFrame{};
+
+    if (item) {
+        go = item->GetSceneObject();
+        Tween::Move(go, home, 0.5f).SetEase(Ease::InOutSine);
+        go->GetTransform().SetLocalScale(Engine::Vector3::One());
+    }
+    co_yield Engine::WaitForSeconds{0.5f};
+    if (self)
+        self->SetDuGridEnable(true);
+}
+
+} // namespace Game

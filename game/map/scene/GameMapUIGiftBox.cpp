@@ -1,0 +1,127 @@
+// The rewarded-video gift boxes of the map UI: opening a box whose video was watched.
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Transform.h"
+#include "game/dressup/cupid/CupidLevelControl.h"
+#include "game/map/scene/GameBoxLockState.h"
+#include "game/map/scene/GameCupidDuItem.h"
+#include "game/map/scene/GameMapUI.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "platform/tween/Tweens.h"
+#include "studio/core/WeppAudio.h"
+#include "studio/core/WeppLoad.h"
+#include "studio/core/WeppMainController.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* GiftLightTemplate = "gift_bg_light";
+
+void SetTouch(bool enable)
+{
+    if (Quorvane::WeppMainController* controller = Quorvane::WeppMainController::Instance())
+        controller->SetTouchEnable(enable);
+}
+
+// The item turns into the drawn cupid item, which the player then owns, marked new; the slot
+// waits its 24 hours. Answers false, granting nothing, for an id that is empty or not in the pool.
+bool GrantDrawnItem(GameCupidDuItem& box, GameRecordStateModel* record)
+{
+    CupidLevelControl& control = GameCupidDuItem::CupidControl();
+    const std::string id = record ? record->GetRecordRvItemId().value_or("") : std::string();
+    std::shared_ptr<CupidLevelGiftDressData> gift = id.empty() ? nullptr : control.GetCupidRvItemGiftDress(id);
+    if (!gift) {
+        Engine::Debug::LogWarning("GameMapUI->PlayOpenRvGiftBox: the drawn item [" + id +
+                                  "] is not in the video pool; the box grants nothing and stays open");
+        return false;
+    }
+    Quorvane::WeppAudio::PlaySound("sound_effect/cupid_get_persent-2.52");
+    box.PlayEffect();
+    box.SetHolder(gift);
+    box.FreshHolder();
+    control.AddGainItem(id);
+    control.AddNewItemList({id});
+    std::vector<int64_t> openTimes = record->CupidRVGiftOpenTime();
+    if (box.m_index >= 0 && box.m_index < static_cast<int>(openTimes.size()))
+        openTimes[static_cast<size_t>(box.m_index)] =
+            GameBoxLockState::EpochSeconds() + GameBoxLockState::SlotWaitSeconds;
+    record->SetCupidRVGiftOpenTime(std::move(openTimes));
+    return true;
+}
+
+} // namespace
+
+void GameMapUI::PlayRvEnd() { StartRoutine(PlayOpenRvGiftBox(Engine::Ref<GameMapUI>(this)), "PlayOpenRvGiftBox"); }
+
+GameCupidDuItem* GameMapUI::GetGiftCupidDuItem() const
+{
+    for (const Engine::Ref<GameCupidDuItem>& item : m_ButtonList)
+        if (GameCupidDuItem* live = item.Get(); live && live->m_rvButtonClick)
+            return live;
+    return nullptr;
+}
+
+Engine::Routine GameMapUI::PlayOpenRvGiftBox(Engine::Ref<GameMapUI> self)
+{
+    namespace Tween = Platform::Tween;
+    using Platform::Tween::Ease;
+    m_isPlayGiftBox = true;
+    SetTouch(false);
+    Engine::Ref<GameCupidDuItem> box = self ? self->GetGiftCupidDuItem() : nullptr;
+    if (!box) {
+        SetTouch(true);
+        m_isPlayGiftBox = false;
+        co_return;
+    }
+
+    box->HideBoxStateControl();
+    Engine::SceneObject* go = box->GetSceneObject();
+    const Engine::Vector3 home = go->GetTransform().Position();
+    self->SetDuGridEnable(false);
+    Engine::Ref<Engine::SceneObject> light = Quorvane::WeppLoad::Instantiate(GiftLightTemplate, &go->GetTransform(),
+                                                                             Quorvane::WeppLoad::TransStayOption::Non);
+    if (light)
+        light->GetTransform().SetAsFirstSibling();
+    if (Engine::SceneObject* center = self->m_centerNode.Get())
+        Tween::Move(go, center->GetTransform().Position(), 0.7f).SetEase(Ease::InOutSine);
+    Tween::Scale(go, Engine::Vector3{1.15f, 1.15f, 1.15f}, 0.5f).SetEase(Ease::InOutSine);
+    co_yield Engine::WaitForSeconds{0.5f};
+
+    if (box)
+        box->Shake();
+    co_yield Engine::WaitForSeconds{0.8f};
+
+    if (box)
+        box->EndShake(1.5f, 0.3f);
+    co_yield Engine::WaitForSeconds{0.3f};
+
+    bool granted = false;
+    if (box) {
+        granted = GrantDrawnItem(*box, self ? self->StateModel.get() : nullptr);
+        Tween::Scale(box->GetSceneObject(), Engine::Vector3::One(), 0.3f).SetEase(Ease::OutBack);
+    }
+    co_yield Engine::WaitForSeconds{0.8f};
+
+    if (box)
+        Tween::Move(box->GetSceneObject(), home, 0.5f).SetEase(Ease::InOutSine);
+    co_yield Engine::WaitForSeconds{0.5f};
+
+    if (Engine::SceneObject* glow = light.Get())
+        Engine::Object::Destroy(glow);
+    if (box) {
+        box->m_rvButtonClick = false;
+        // A box that stayed a box shows its label again and may be tapped again.
+        if (!granted) {
+            box->m_isClick = false;
+            if (GameBoxLockState* label = box->m_boxLockState.Get())
+                label->GetSceneObject()->SetActive(true);
+        }
+        box->FreshNewFlag();
+    }
+    if (self)
+        self->SetDuGridEnable(true);
+    SetTouch(true);
+    m_isPlayGiftBox = false;
+}
+
+} // namespace Game
