@@ -183,8 +183,7 @@ void GameGenericSceneBase::CreateCupidEntity()
                 animation->SetAutoSwithEnable(false);
             }
         }
-        const DressedCupid dressed(*cupid);
-        CupidLevelControl::GetInstance().AdjustCupidModelBlendShape(&dressed);
+        AdjustCupidModelBlendShape();
         HairColorData::Instance().SetCupidBlowMaterial(cupid);
         CupidAnimCtrl = std::make_shared<GameCupidAnimatorControl>();
         if (animation) {
@@ -193,6 +192,14 @@ void GameGenericSceneBase::CreateCupidEntity()
         }
         GameCreateRoleTool::SetCupidBrowEffect(cupid);
         return;
+    }
+}
+
+void GameGenericSceneBase::AdjustCupidModelBlendShape()
+{
+    if (Quorvane::WeppRoleEntity* cupid = m_CupidRole.Get()) {
+        const DressedCupid dressed(*cupid);
+        CupidLevelControl::GetInstance().AdjustCupidModelBlendShape(&dressed);
     }
 }
 

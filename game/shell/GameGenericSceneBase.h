@@ -102,6 +102,8 @@ public:
     // the scene's cupid animator control over its animator.
     void CreateCupidEntity();
     static constexpr const char* CupidAnimatorPath = "Animator/cupid_anim";
+    // Fits the cupid's blend shapes to what it wears; nothing without a cupid.
+    void AdjustCupidModelBlendShape();
 
     MissionScenePopup* MissionPopup() const;
     Quorvane::WeppRoleEntity* CurRole() const;
