@@ -3,7 +3,9 @@
 // Under the folder, UI/CupidLevel/: three balloons ("balloon_01" pink, "balloon_02" yellow,
 // "balloon_03" blue: an oval with a knot and a highlight), three level-number backgrounds
 // ("number_01" passed, grey; "number_02" current, gold; "number_03" coming, white: round badges)
-// and the love potion ("potion": a round flask with a neck and a cork), all PNG with alpha.
+// and the love potion ("potion": a round flask with a neck and a cork); at the folder's top, the
+// level gift on the experience bar ("Gift_01" gold, "gift_red" red: a box with a ribbon and a
+// bow), all PNG with alpha.
 
 #include "engine/render/ImageCodec.h"
 
@@ -90,6 +92,20 @@ Color32 Potion(float x, float y)
     return {0, 0, 0, 0};
 }
 
+Painter GiftBox(Color32 box)
+{
+    return [box](float x, float y) -> Color32 {
+        const Color32 ribbon{255, 250, 235, 255};
+        if (y > 46.0f && (InEllipse(x, y, 24.0f, 52.0f, 9.0f, 6.0f) || InEllipse(x, y, 40.0f, 52.0f, 9.0f, 6.0f)))
+            return ribbon; // bow
+        if (x < 6.0f || x > 58.0f || y < 4.0f || y > 46.0f)
+            return {0, 0, 0, 0};
+        if (std::fabs(x - 32.0f) < 5.0f || (y > 30.0f && y < 36.0f))
+            return ribbon;
+        return Shade(box, y > 36.0f ? 1.1f : 0.85f + 0.15f * (y / 30.0f)); // lid lighter than the box
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,5 +123,7 @@ int main(int argc, char** argv)
     ok &= WritePng(folder / "number_02.png", 48, 48, Badge({255, 205, 60, 255}));
     ok &= WritePng(folder / "number_03.png", 48, 48, Badge({255, 255, 255, 255}));
     ok &= WritePng(folder / "potion.png", 64, 64, Potion);
+    ok &= WritePng(fs::path(argv[1]) / "Gift_01.png", 64, 64, GiftBox({240, 180, 40, 255}));
+    ok &= WritePng(fs::path(argv[1]) / "gift_red.png", 64, 64, GiftBox({220, 60, 70, 255}));
     return ok ? 0 : 1;
 }

@@ -130,6 +130,8 @@ public:
     Engine::Ref<Quorvane::WeppRoleControl> roleControl;
 
 protected:
+    // The role control is the studio root's once the game binds one; a scene may be given its own.
+    void FindRoleControl();
     // The item ids the scene's character wears that the task may ask for (nails, make-up or dress
     // items); the salons and the dress-up scene give theirs.
     virtual std::vector<std::string> EquippedTaskItemIds() const { return {}; }

@@ -10,8 +10,8 @@
 namespace Game {
 namespace {
 
-const Engine::TypeRegistrar<GameMapBgCloudMove, Engine::Component> s_type(
-    "GameMapBgCloudMove", [](Engine::TypeBuilder<GameMapBgCloudMove>& t) {
+const Engine::TypeRegistrar<GameMapBgCloudMove, Engine::Component>
+    s_type("GameMapBgCloudMove", [](Engine::TypeBuilder<GameMapBgCloudMove>& t) {
         t.Field("m_clouds", &GameMapBgCloudMove::m_clouds);
         t.Field("m_speeds", &GameMapBgCloudMove::m_speeds);
     });

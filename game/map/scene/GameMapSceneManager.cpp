@@ -78,8 +78,7 @@ Engine::Routine TouchBack()
 void GameMapSceneManager::DeclareInjections(Platform::Ioc::Injections& in)
 {
     GameGenericSceneBase::DeclareInjections(in);
-    in(dressupItemBtnClickSignal)(m_DownSingal)(dragGestureSignal)(GetAllDressItemSIgnal)(refreshRvSignal)(
-        m_CloseSignal);
+    in(dressupItemBtnClickSignal)(m_DownSingal)(dragGestureSignal)(GetAllDressItemSIgnal)(refreshRvSignal)(m_CloseSignal);
 }
 
 void GameMapSceneManager::AddListeners()
@@ -115,6 +114,7 @@ void GameMapSceneManager::initCharacter()
 {
     if (Quorvane::WeppDebugSettingsData::Instance().IsGodModeEnabled())
         Engine::Time::SetTimeScale(CupidLevelControl::m_speed);
+    FindRoleControl();
     CreateCupidEntity();
     Quorvane::WeppRoleEntity* cupid = CupidRole();
 
@@ -483,9 +483,9 @@ void GameMapSceneManager::OnDrag(const Platform::Gestures::DragGesture& gesture)
     case GesturePhase::Started: {
         const Engine::Camera* camera = Quorvane::WeppMainController::UICamera();
         const Engine::Collider* first = m_UIColliders.empty() ? nullptr : m_UIColliders.front().Get();
-        m_isTouchUI = camera && first &&
-                      Quorvane::QzCollider::IsTouchCollider(*camera, *first,
-                                                            {gesture.position.x, gesture.position.y, 0});
+        m_isTouchUI =
+            camera && first &&
+            Quorvane::QzCollider::IsTouchCollider(*camera, *first, {gesture.position.x, gesture.position.y, 0});
         break;
     }
     case GesturePhase::Updated: {

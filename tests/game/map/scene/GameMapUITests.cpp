@@ -133,7 +133,8 @@ TEST_F(GameMapUITest, TheHandPointsAtTheFirstFolderAfterThreeIdleSecondsOnlyWhen
         const char* name;
         bool* flag;
         int shown;
-    } cases[] = {{"idle", nullptr, 1}, {"level-up", &GameMapUI::isProgress, 0}, {"time bonus", &GameMapUI::isTimeBouns, 0}};
+    } cases[] = {
+        {"idle", nullptr, 1}, {"level-up", &GameMapUI::isProgress, 0}, {"time bonus", &GameMapUI::isTimeBouns, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_ui->ResetRecordTime();
