@@ -24,7 +24,8 @@ template <class T> std::vector<std::string> NullFields(const T& component)
     Engine::FieldContext context;
     const nlohmann::json fields = Engine::TypeRegistry::Instance().WriteFields(*info, &component, context);
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const bool emptyList = it->is_array() && std::any_of(it->begin(), it->end(), [](auto& v) { return v.is_null(); });
+        const bool emptyList =
+            it->is_array() && std::any_of(it->begin(), it->end(), [](auto& v) { return v.is_null(); });
         if (it->is_null() || emptyList)
             missing.push_back(it.key());
     }
