@@ -11,9 +11,9 @@ using namespace Game;
 
 namespace {
 
-const char* const CupidItems[] = {"cupid_suit_006",   "cupid_wings_006",  "cupid_suit_007",        "cupid_wings_007",
-                                  "cupid_hair_007",   "cupid_weapon_001", "cupid_weapon_006",      "cupid_weapon_003",
-                                  "cupid_weapon_quiver", "cupid_weapon_telescope"};
+const char* const CupidItems[] = {
+    "cupid_suit_006",   "cupid_wings_006",  "cupid_suit_007",   "cupid_wings_007",     "cupid_hair_007",
+    "cupid_weapon_001", "cupid_weapon_006", "cupid_weapon_003", "cupid_weapon_quiver", "cupid_weapon_telescope"};
 
 class GameMapCupidDressTest : public Testing::RoleTest {
 protected:
