@@ -112,10 +112,7 @@ void GameGenericSceneBase::Update()
 void GameGenericSceneBase::initCharacter()
 {
     WeppGenericSceneBase::initCharacter();
-    // The role control is the studio root's once the game binds one; a scene may be given its own.
-    Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();
-    if (!roleControl && context && context->GetInjectionBinder().HasBinding<Quorvane::WeppRoleControl>())
-        roleControl = context->GetInjectionBinder().GetInstance<Quorvane::WeppRoleControl>().get();
+    FindRoleControl();
     IGameMissionControl& missions = IGameMissionControl::Current();
     const std::optional<GameRoleDB> look = missions.HasCurMission() ? missions.GetMainEntity() : std::nullopt;
     if (look && roleControl) {
@@ -133,6 +130,13 @@ void GameGenericSceneBase::initCharacter()
             shadow->EnableFollowFreezeY(ShadowHeight);
     }
     SetNextButtonStatus(false);
+}
+
+void GameGenericSceneBase::FindRoleControl()
+{
+    Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();
+    if (!roleControl && context && context->GetInjectionBinder().HasBinding<Quorvane::WeppRoleControl>())
+        roleControl = context->GetInjectionBinder().GetInstance<Quorvane::WeppRoleControl>().get();
 }
 
 namespace {
@@ -183,8 +187,7 @@ void GameGenericSceneBase::CreateCupidEntity()
                 animation->SetAutoSwithEnable(false);
             }
         }
-        const DressedCupid dressed(*cupid);
-        CupidLevelControl::GetInstance().AdjustCupidModelBlendShape(&dressed);
+        AdjustCupidModelBlendShape();
         HairColorData::Instance().SetCupidBlowMaterial(cupid);
         CupidAnimCtrl = std::make_shared<GameCupidAnimatorControl>();
         if (animation) {
@@ -193,6 +196,14 @@ void GameGenericSceneBase::CreateCupidEntity()
         }
         GameCreateRoleTool::SetCupidBrowEffect(cupid);
         return;
+    }
+}
+
+void GameGenericSceneBase::AdjustCupidModelBlendShape()
+{
+    if (Quorvane::WeppRoleEntity* cupid = m_CupidRole.Get()) {
+        const DressedCupid dressed(*cupid);
+        CupidLevelControl::GetInstance().AdjustCupidModelBlendShape(&dressed);
     }
 }
 

@@ -102,6 +102,8 @@ public:
     // the scene's cupid animator control over its animator.
     void CreateCupidEntity();
     static constexpr const char* CupidAnimatorPath = "Animator/cupid_anim";
+    // Fits the cupid's blend shapes to what it wears; nothing without a cupid.
+    void AdjustCupidModelBlendShape();
 
     MissionScenePopup* MissionPopup() const;
     Quorvane::WeppRoleEntity* CurRole() const;
@@ -128,6 +130,8 @@ public:
     Engine::Ref<Quorvane::WeppRoleControl> roleControl;
 
 protected:
+    // The role control is the studio root's once the game binds one; a scene may be given its own.
+    void FindRoleControl();
     // The item ids the scene's character wears that the task may ask for (nails, make-up or dress
     // items); the salons and the dress-up scene give theirs.
     virtual std::vector<std::string> EquippedTaskItemIds() const { return {}; }

@@ -1,8 +1,20 @@
 #include "game/dressup/cupid/CupidLevelPanel.h"
 
+#include "engine/scene/TypeRegistry.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 
 namespace Game {
+namespace {
+
+const Engine::TypeRegistrar<CupidLevelUp, Engine::Component>
+    s_group("CupidLevelUp", [](Engine::TypeBuilder<CupidLevelUp>& t) { t.Field("m_levels", &CupidLevelUp::m_levels); });
+const Engine::TypeRegistrar<CupidLevelPanel, Engine::Component>
+    s_panel("CupidLevelPanel", [](Engine::TypeBuilder<CupidLevelPanel>& t) {
+        t.Field("m_cupidLevelupList", &CupidLevelPanel::m_cupidLevelupList);
+        t.Field("m_scrollRect", &CupidLevelPanel::m_scrollRect);
+    });
+
+} // namespace
 
 std::vector<CupidLevel*> CupidLevelPanel::GetCupidLevels() const
 {

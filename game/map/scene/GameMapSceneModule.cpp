@@ -1,6 +1,7 @@
 #include "game/map/scene/GameMapSceneModule.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/map/scene/GameMapSignals.h"
 
 namespace Game {
 namespace {
@@ -8,4 +9,29 @@ const Engine::TypeRegistrar<GameMapSceneModule, Engine::Component, Quorvane::Wep
                             Quorvane::WeppModuleBase>
     s_type("GameMapSceneModule");
 } // namespace
+
+void GameMapSceneModule::InitSignals()
+{
+    WeppSceneModuleBase::InitSignals();
+    Bind<GameCupidDuDressSignal>();
+    Bind<MissionBalloonClickSignal>();
+    Bind<CupidLevelUpAnimEndSignal>();
+    Bind<CupidDuItemClickSignal>();
+    Bind<CupidMapDuTweenEnd>();
+    Bind<MissionPopupOpenWithSubTask>();
+    Bind<OnRvReleasedSignal>();
+}
+
+void GameMapSceneModule::CleanSignals()
+{
+    Unbind<GameCupidDuDressSignal>();
+    Unbind<MissionBalloonClickSignal>();
+    Unbind<CupidLevelUpAnimEndSignal>();
+    Unbind<CupidDuItemClickSignal>();
+    Unbind<CupidMapDuTweenEnd>();
+    Unbind<MissionPopupOpenWithSubTask>();
+    Unbind<OnRvReleasedSignal>();
+    WeppSceneModuleBase::CleanSignals();
+}
+
 } // namespace Game

@@ -30,4 +30,7 @@ using DGetMissionButtonPosition = std::function<Engine::Vector3()>;
 using CheckCupidDuAction = std::function<bool()>;
 using DCheckItemDressed = std::function<bool(const std::string& id)>;
 
+// The debug difficulty popup unlocked every item; the map rebuilds its dress items.
+class GetAllDressItemSignal : public Platform::Ioc::Signal<> {};
+
 } // namespace Game

@@ -48,6 +48,7 @@ class GameMapMissionButton;
 class GameMapMissionLetterButton;
 class GameMapProgress;
 class GameRecordStateModel;
+class MissionData;
 class MissionPopup;
 
 class GameMapUI : public Vostrel::GameView {
@@ -58,6 +59,68 @@ public:
     void Update() override;
 
     // ---- set-up, frame loop, buttons, dress panel (GameMapUI.cpp) ----
+    // Set-up, once, from the map scene's UI set-up. The three shared sequence flags start cleared,
+    // so a sequence cut off by leaving the map never blocks the next visit.
+    void InitUI();
+    void CleanUI() { m_couldCreateBalloon = false; }
+    void SceneLoaded() { m_couldCreateBalloon = true; }
+    // Opens or closes the dress panel; closing a closed panel does nothing.
+    void TweenDu(bool show, bool playTween);
+    void ShowGameCenter(bool active);
+    void ShowCupidNewFlag();
+    void SetBaseTopActiveInfo(bool baseActive, bool topActive);
+    void SetMissionSideBarState(bool active);
+    void SetIphoneAdapterPosition(Engine::Vector3 position);
+    Engine::Transform* GetNodeByLevel(int level) const;
+    void InitLevelUpUI();
+    void CloseCupidLevelPanel();
+    void CloseCupidReachedLevel();
+    // Idle time starts again and the folders' hands hide.
+    void ResetRecordTime();
+    // The popup has closed: the cupid comes back, the 3D view shows, every folder closes.
+    void MissionPopupHideAction();
+    void PopupClose(const std::string& popupName);
+    void OnButtonClickSignal(Quorvane::IWeppUIButton* button);
+    // One frame of the balloon timer, the idle time and the hand hint.
+    void Tick(float deltaTime);
+
+    // The mission popup for the canvas's shape: the wide one from 1.75 units wide per unit high.
+    MissionPopup* ActiveMissionPopup() const;
+    static bool UsesWidePopup(float width, float height);
+    // Local x of the time-bonus counter once the count is full.
+    static constexpr float FullGiftProgressX = 230;
+    // Idle seconds before the hand points at the first folder.
+    static constexpr float HandHintSeconds = 3;
+
+    // What the map UI asks of its other sources and of the classes they build (folders, balloons,
+    // level-up, time bonus, dress items, gift boxes, the mission popup). Each does nothing, or
+    // answers a neutral value, until it is connected.
+    struct Duties {
+        std::function<void()> SetMissionCallbacks = [] {};
+        std::function<void()> FreshAllMission = [] {};
+        std::function<void()> CloseAllMissionButtons = [] {};
+        std::function<void()> HideAllMissionHands = [] {};
+        std::function<void()> ShowFirstMissionHand = [] {};
+        std::function<void()> ClearLetterHandTips = [] {};
+        std::function<float()> BalloonWaitTime = [] { return 0.0f; };
+        std::function<void()> CreateBalloon = [] {};
+        std::function<void(MissionData*)> ShowMissionPopup = [](MissionData*) {};
+        std::function<Engine::SceneObject*(MissionPopup*)> PopupObject = [](MissionPopup*) {
+            return static_cast<Engine::SceneObject*>(nullptr);
+        };
+        std::function<void(MissionPopup*, std::function<void()>)> SetPopupHideAction = [](MissionPopup*,
+                                                                                          std::function<void()>) {};
+        std::function<void(MissionPopup*, MissionData*, bool)> FreshPopup = [](MissionPopup*, MissionData*, bool) {};
+        std::function<Engine::SceneObject*(GameMapGiftProgress*)> GiftProgressObject = [](GameMapGiftProgress*) {
+            return static_cast<Engine::SceneObject*>(nullptr);
+        };
+        std::function<void()> FreshGiftProgress = [] {};
+        std::function<void()> StartTimeBonus = [] {};
+        std::function<void()> LevelReachedOk = [] {};
+        std::function<void()> HandleMissionComplete = [] {};
+        std::function<void()> PlayRvEnd = [] {};
+    };
+    Duties m_duties;
 
     // ---- mission folders, popup opening and letter balloons (GameMapUIMissions.cpp) ----
     // The mission popup as the folders use it. The map UI binds these to the active popup at
@@ -254,6 +317,11 @@ public:
     static bool isProgress;      // a level-up sequence runs
     static bool isTimeBouns;     // a time-bonus sequence runs
     static bool m_isPlayGiftBox; // a gift box opens
+
+private:
+    Platform::Ioc::Connection m_buttonConnection;
+    Platform::Ioc::Connection m_popupCloseConnection;
+    Platform::Ioc::Connection m_rvReleasedConnection;
 };
 
 } // namespace Game

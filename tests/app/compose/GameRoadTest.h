@@ -3,10 +3,14 @@
 // The start-up road up to the game's cover page. A mission control that a test installs is taken
 // out again after it.
 
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/map/missions/GameMissionControl.h"
 #include "game/shell/GameCoverSceneManage.h"
+#include "studio/core/WeppMainController.h"
 #include "tests/app/compose/RoadTest.h"
+
+#include <string>
 
 namespace Testing {
 
@@ -25,6 +29,16 @@ protected:
         ASSERT_TRUE(RunStartUp());
         WaitForCover();
     }
+    // Enters a scene and steps until its switch has ended, and a frame more.
+    void Enter(Game::WeppSceneID id)
+    {
+        Quorvane::WeppMainController::EnterScene(id);
+        Step();
+        for (int i = 0; i < 300 && Quorvane::WeppMainController::SceneSwitchControl(); ++i)
+            Step();
+        Step();
+    }
+    static std::string ActiveScene() { return Engine::SceneManager::GetActiveScene()->Name(); }
     // Steps until the cover page runs, and two frames more.
     void WaitForCover()
     {

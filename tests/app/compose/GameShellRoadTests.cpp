@@ -82,16 +82,6 @@ protected:
         analytics->provider = m_analytics;
         WaitForCover();
     }
-    // Enters a scene and steps until its switch has ended, and a frame more.
-    void Enter(WeppSceneID id)
-    {
-        Quorvane::WeppMainController::EnterScene(id);
-        Step();
-        for (int i = 0; i < 300 && Quorvane::WeppMainController::SceneSwitchControl(); ++i)
-            Step();
-        Step();
-    }
-    static std::string ActiveScene() { return Engine::SceneManager::GetActiveScene()->Name(); }
     static std::shared_ptr<GameRecordStateModel> Record() { return WeppRoot::GetInstance<GameRecordStateModel>(); }
     int LevelUps() const
     {

@@ -1,0 +1,68 @@
+// The shipped map: entered from the game, its controller and UI find every object the scene file
+// names, the map's scene signals are bound while it is open and gone once it is left.
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/map/scene/GameMapSceneManager.h"
+#include "game/map/scene/GameMapSignals.h"
+#include "game/map/scene/GameMapUI.h"
+#include "studio/core/WeppRoot.h"
+#include "tests/app/compose/GameRoadTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Game;
+
+namespace {
+
+// The names of the component's registered fields that read as null.
+template <class T> std::vector<std::string> NullFields(const T& component)
+{
+    std::vector<std::string> missing;
+    const Engine::TypeInfo* info = Engine::TypeRegistry::Instance().Find<T>();
+    if (!info)
+        return {"(type not registered)"};
+    Engine::FieldContext context;
+    const nlohmann::json fields = Engine::TypeRegistry::Instance().WriteFields(*info, &component, context);
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const bool emptyList =
+            it->is_array() && std::any_of(it->begin(), it->end(), [](auto& v) { return v.is_null(); });
+        if (it->is_null() || emptyList)
+            missing.push_back(it.key());
+    }
+    return missing;
+}
+
+template <class... Signals> std::vector<bool> Bound()
+{
+    auto& binder = Quorvane::WeppRoot::Context()->GetInjectionBinder();
+    return {binder.HasBinding<Signals>()...};
+}
+
+std::vector<bool> MapSignalsBound()
+{
+    return Bound<GameCupidDuDressSignal, MissionBalloonClickSignal, CupidLevelUpAnimEndSignal, CupidDuItemClickSignal,
+                 CupidMapDuTweenEnd, MissionPopupOpenWithSubTask, OnRvReleasedSignal>();
+}
+
+class MapSceneRoadTest : public Testing::GameRoadTest {};
+
+TEST_F(MapSceneRoadTest, TheShippedMapIsWholeAndBindsItsSignalsWhileOpen)
+{
+    StartGame();
+    Enter(WeppSceneID::Map);
+    ASSERT_EQ(ActiveScene(), "Map");
+    auto* scene = Engine::FindObjectOfType<GameMapSceneManager>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->m_mapUI.Get(), nullptr);
+    EXPECT_THAT(NullFields(*scene), ::testing::ElementsAre("nextButton")); // the map has none
+    EXPECT_THAT(NullFields(*scene->m_mapUI), ::testing::IsEmpty());
+    EXPECT_EQ(scene->m_mapUI->m_balloonParents.size(), 5u);
+    EXPECT_THAT(MapSignalsBound(), ::testing::Each(true));
+    EXPECT_NE(scene->m_mapUI->cupidMapDuTweenEndSignal, nullptr);
+    EXPECT_TRUE(scene->m_mapUI->m_couldCreateBalloon);
+
+    Enter(WeppSceneID::CoverPage);
+    EXPECT_THAT(MapSignalsBound(), ::testing::Each(false));
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The map scene's back key, its buttons and what it plays when loading has finished, over a fresh
+// record and a stepped engine; the map UI's other sources stand as recording duties.
+
+#include "engine/scene/SceneObject.h"
+#include "game/map/scene/GameMapSceneManager.h"
+#include "game/map/scene/GameMapUI.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "studio/core/WeppSignals.h"
+#include "studio/ui/WeppUINormalButton.h"
+#include "tests/framework/data/EconomyFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace Game;
+using ::testing::ElementsAre;
+
+namespace {
+
+Engine::Routine Done() { co_return; }
+
+class GameMapSceneManagerTest : public Testing::EconomyTest {
+protected:
+    void SetUp() override
+    {
+        EconomyTest::SetUp();
+        m_binder->Bind<GameRecordStateModel>().ToSingleton();
+        m_record = Get<GameRecordStateModel>();
+        m_ui = Engine::SceneObject::Create("MapUI")->AddComponent<GameMapUI>();
+        m_ui->StateModel = m_record;
+        m_ui->m_duties.LevelReachedOk = [this] { m_calls.push_back("level reached ok"); };
+        m_ui->m_duties.StartTimeBonus = [this] { m_calls.push_back("time bonus"); };
+        m_ui->m_duties.ShowMissionPopup = [this](MissionData*) { m_calls.push_back("mission popup"); };
+        m_scene = Engine::SceneObject::Create("Map")->AddComponent<GameMapSceneManager>();
+        m_scene->recordStateModel = m_record;
+        m_scene->m_mapUI = m_ui;
+        m_scene->BackSceneID = WeppSceneID::CoverPage;
+        m_scene->m_duties.LevelUpSequence = [this](GameMapUI&, CupidLevelUpData data, std::function<bool()>) {
+            m_calls.push_back("level-up " + std::to_string(data.m_curLevel));
+            return Done();
+        };
+        Step(); // the scene's start sets it up
+        m_calls.clear();
+    }
+
+    std::shared_ptr<GameRecordStateModel> m_record;
+    GameMapUI* m_ui = nullptr;
+    GameMapSceneManager* m_scene = nullptr;
+    std::vector<std::string> m_calls;
+};
+
+TEST_F(GameMapSceneManagerTest, BackClosesTheLevelReachedPanelThenTheDressPanelThenLeaves)
+{
+    auto* equipment = Engine::SceneObject::Create("CupidEquipment")->AddComponent<Quorvane::WeppUINormalButton>();
+    m_scene->equitpmentButton = equipment;
+    m_scene->uiButtonClickSignal = std::make_shared<Quorvane::WeppUIButtonClickSignal>();
+    std::vector<Quorvane::IWeppUIButton*> clicked;
+    m_scene->uiButtonClickSignal->AddListener([&clicked](Quorvane::IWeppUIButton* b) { clicked.push_back(b); });
+
+    m_ui->showReachedEnable = true;
+    m_ui->TweenDuIsShow = true;
+    m_scene->OnBackButtonClick();
+    EXPECT_THAT(m_calls, ElementsAre("level reached ok"));
+    EXPECT_TRUE(clicked.empty());
+
+    m_ui->showReachedEnable = false;
+    m_scene->OnBackButtonClick();
+    EXPECT_THAT(clicked, ElementsAre(equipment));
+    EXPECT_FALSE(Log().ContainsAny("EnterScene is"));
+
+    m_ui->TweenDuIsShow = false;
+    m_scene->OnBackButtonClick();
+    EXPECT_TRUE(Log().ContainsAny("EnterScene is CoverPage"));
+    EXPECT_EQ(m_calls.size(), 1u);
+}
+
+TEST_F(GameMapSceneManagerTest, LoadingFinishedPlaysAPendingLevelUpFirstElseAFullTimeBonus)
+{
+    CupidLevelUpData pending;
+    pending.m_curLevel = 4;
+    const struct {
+        bool levelUp;
+        int timeCount;
+        std::vector<std::string> calls;
+    } cases[] = {{true, 60, {"level-up 4"}}, {false, 60, {"time bonus"}}, {false, 59, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.levelUp) + " " + std::to_string(c.timeCount));
+        m_record->SetCupidLevelUpDatas(c.levelUp ? std::vector<CupidLevelUpData>{pending}
+                                                 : std::vector<CupidLevelUpData>{});
+        m_record->SetCurTimeCount(c.timeCount);
+        m_calls.clear();
+        m_scene->OnLoadingFinished();
+        EXPECT_EQ(m_calls, c.calls);
+        EXPECT_TRUE(m_ui->m_couldCreateBalloon);
+    }
+}
+
+TEST_F(GameMapSceneManagerTest, TheGiftCounterStartsTheTimeBonusOnlyWhenFull)
+{
+    for (int count : {59, 60}) {
+        m_record->SetCurTimeCount(count);
+        m_scene->OnButtonClickWithButtonName(nullptr, "GiftProgress");
+    }
+    EXPECT_THAT(m_calls, ElementsAre("time bonus"));
+}
+
+} // namespace

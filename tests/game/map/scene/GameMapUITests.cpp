@@ -1,0 +1,174 @@
+// The map UI's popup choice, its dress-panel button and panel moves, the hand hint, the skip
+// button and the shared sequence flags, over a fresh record and a stepped engine.
+
+#include "engine/scene/SceneObject.h"
+#include "game/map/missions/MissionController.h"
+#include "game/map/scene/GameMapUI.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "studio/core/WeppMainController.h"
+#include "studio/core/WeppSignals.h"
+#include "tests/framework/data/EconomyFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace Game;
+
+namespace {
+
+class KeyButton : public Quorvane::IWeppUIButton {
+public:
+    explicit KeyButton(std::string key) : m_key(std::move(key)) {}
+    bool UseButtonID() const override { return false; }
+    WeppUIButtonID ButtonID() const override { return WeppUIButtonID::None; }
+    std::string ButtonKey() const override { return m_key; }
+
+private:
+    std::string m_key;
+};
+
+class GameMapUITest : public Testing::EconomyTest {
+protected:
+    void SetUp() override
+    {
+        EconomyTest::SetUp();
+        m_binder->Bind<GameRecordStateModel>().ToSingleton();
+        m_record = Get<GameRecordStateModel>();
+        m_controller = Engine::SceneObject::Create("WeppMainController")->AddComponent<Quorvane::WeppMainController>();
+        Step();
+        m_ui = Engine::SceneObject::Create("MapUI")->AddComponent<GameMapUI>();
+        m_ui->StateModel = m_record;
+        m_ui->m_duties.HideAllMissionHands = [this] { ++m_handResets; };
+        m_ui->m_duties.ShowFirstMissionHand = [this] { ++m_handsShown; };
+        m_panel = Engine::SceneObject::Create("DressPanel");
+        m_ui->m_cupidTweenTransform = &m_panel->GetTransform();
+    }
+    void TearDown() override
+    {
+        GameMapUI::isProgress = GameMapUI::isTimeBouns = GameMapUI::m_isPlayGiftBox = false;
+        EconomyTest::TearDown();
+    }
+    void Click(const std::string& key)
+    {
+        KeyButton button(key);
+        m_ui->OnButtonClickSignal(&button);
+    }
+
+    std::shared_ptr<GameRecordStateModel> m_record;
+    Quorvane::WeppMainController* m_controller = nullptr;
+    GameMapUI* m_ui = nullptr;
+    Engine::SceneObject* m_panel = nullptr;
+    int m_handResets = 0;
+    int m_handsShown = 0;
+};
+
+TEST(GameMapUIPopup, TheWidePopupServesCanvasesFrom175WidePerUnitHigh)
+{
+    const struct {
+        float width, height;
+        bool wide;
+    } cases[] = {{1920, 1080, true}, {1024, 768, false}, {1750, 1000, true}, {1749, 1000, false}, {1920, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_EQ(GameMapUI::UsesWidePopup(c.width, c.height), c.wide);
+    }
+}
+
+TEST_F(GameMapUITest, TheDressButtonWaitsForTheFirstTaskAndForRateUsAtLevelThree)
+{
+    const struct {
+        int level;
+        bool rateUsShown, firstTaskDone, opens;
+    } cases[] = {{3, false, true, false}, {3, true, true, true}, {2, false, true, true}, {4, true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.rateUsShown ? " rated" : "") +
+                     (c.firstTaskDone ? " first done" : ""));
+        m_record->SetCupidLevel(c.level);
+        m_record->SetShowRateUs(c.rateUsShown);
+        m_record->SetIsFirstTaskComplete(c.firstTaskDone);
+        m_ui->m_recordTime = 2;
+        m_handResets = 0;
+        Click("CupidEquipment");
+        EXPECT_EQ(m_ui->m_cupidTweenShow, c.opens);
+        // A refused tap resets nothing either: the idle time runs on.
+        EXPECT_EQ(m_ui->m_recordTime, c.opens ? 0.0f : 2.0f);
+        EXPECT_EQ(m_handResets > 0, c.opens);
+        Step(40);
+        m_ui->TweenDu(false, false);
+    }
+}
+
+TEST_F(GameMapUITest, ThePanelSlidesWithTouchOffAndClosingAClosedPanelChangesNothing)
+{
+    auto end = std::make_shared<CupidMapDuTweenEnd>();
+    std::vector<bool> ends;
+    end->AddListener([&ends](bool shown) { ends.push_back(shown); });
+    m_ui->cupidMapDuTweenEndSignal = end;
+
+    m_ui->TweenDu(false, true);
+    EXPECT_TRUE(m_controller->TouchEnable());
+    EXPECT_FALSE(m_ui->TweenDuIsShow);
+    Step(40);
+    EXPECT_TRUE(ends.empty());
+
+    m_ui->TweenDu(true, true);
+    EXPECT_FALSE(m_controller->TouchEnable());
+    EXPECT_TRUE(m_ui->TweenDuIsShow);
+    Step(40);
+    EXPECT_TRUE(m_controller->TouchEnable());
+    EXPECT_EQ(m_panel->GetTransform().LocalPosition(), (Engine::Vector3{0, 16.7f, 0}));
+    EXPECT_TRUE(m_ui->m_needShowHand); // no hand over the open panel
+
+    m_ui->TweenDu(false, true);
+    EXPECT_TRUE(m_ui->TweenDuIsShow); // still moving
+    Step(40);
+    EXPECT_FALSE(m_ui->TweenDuIsShow);
+    EXPECT_TRUE(m_controller->TouchEnable());
+    EXPECT_EQ(m_panel->GetTransform().LocalPosition(), (Engine::Vector3{0, -239, 0}));
+    EXPECT_THAT(ends, ::testing::ElementsAre(true, false));
+}
+
+TEST_F(GameMapUITest, TheHandPointsAtTheFirstFolderAfterThreeIdleSecondsOnlyWhenNothingElseShows)
+{
+    const struct {
+        const char* name;
+        bool* flag;
+        int shown;
+    } cases[] = {
+        {"idle", nullptr, 1}, {"level-up", &GameMapUI::isProgress, 0}, {"time bonus", &GameMapUI::isTimeBouns, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_ui->ResetRecordTime();
+        m_handsShown = 0;
+        if (c.flag)
+            *c.flag = true;
+        for (int frame = 0; frame < 179; ++frame)
+            m_ui->Tick(1.0f / 60);
+        EXPECT_EQ(m_handsShown, 0);
+        for (int frame = 0; frame < 120; ++frame)
+            m_ui->Tick(1.0f / 60);
+        EXPECT_EQ(m_handsShown, c.shown); // once per idle period
+        if (c.flag)
+            *c.flag = false;
+    }
+}
+
+TEST_F(GameMapUITest, SkipTasksWithoutAMissionDoesNothing)
+{
+    ASSERT_EQ(MissionController::GetInstance().GetCurMissionData(), nullptr);
+    int freshed = 0;
+    m_ui->m_duties.FreshPopup = [&freshed](MissionPopup*, MissionData*, bool) { ++freshed; };
+    Click("SkipTasks");
+    EXPECT_EQ(freshed, 0);
+}
+
+TEST_F(GameMapUITest, SetUpClearsTheSequenceFlagsThatALeftMapLeftSet)
+{
+    GameMapUI::isProgress = GameMapUI::isTimeBouns = GameMapUI::m_isPlayGiftBox = true;
+    m_ui->InitUI();
+    EXPECT_FALSE(GameMapUI::isProgress);
+    EXPECT_FALSE(GameMapUI::isTimeBouns);
+    EXPECT_FALSE(GameMapUI::m_isPlayGiftBox);
+    EXPECT_TRUE(m_controller->TouchEnable());
+}
+
+} // namespace
