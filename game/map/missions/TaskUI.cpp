@@ -120,11 +120,11 @@ void TaskUI::RemoveListeners()
 
 int TaskUI::FontSize() const
 {
-    const bool wide = Engine::Screen::Height() > 0 &&
-                      static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height()) >=
-                          WideAspect;
-    const bool english =
-        Quorvane::Localization::WeppLocalization::language() == Quorvane::Localization::WeppLocalization::DEFAULT_LANGUAGE;
+    const bool wide =
+        Engine::Screen::Height() > 0 &&
+        static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height()) >= WideAspect;
+    const bool english = Quorvane::Localization::WeppLocalization::language() ==
+                         Quorvane::Localization::WeppLocalization::DEFAULT_LANGUAGE;
     if (wide)
         return english ? 45 : 40;
     return english ? 27 : 25;
@@ -362,7 +362,8 @@ void TaskUI::Reset()
         StopRoutine(m_anim);
     Platform::Tween::Cancel(m_childTween);
     m_childTween = 0;
-    for (Engine::Object* object : {static_cast<Engine::Object*>(m_line.Get()), static_cast<Engine::Object*>(m_childLine.Get())})
+    for (Engine::Object* object :
+         {static_cast<Engine::Object*>(m_line.Get()), static_cast<Engine::Object*>(m_childLine.Get())})
         if (object)
             Platform::Tween::CancelAll(object);
     for (Engine::SceneObject* done : {m_done.Get(), m_childDone.Get()})

@@ -81,7 +81,8 @@ protected:
     {
         Makeup().m_completeState = ETaskCompleteState::Completed;
         Makeup().m_playCompleteAnim = true;
-        popup->ShowPopup(Engine::Vector3::Zero(), 0.4f, [this] { ++m_actions; }, true, true, false);
+        popup->ShowPopup(
+            Engine::Vector3::Zero(), 0.4f, [this] { ++m_actions; }, true, true, false);
     }
     static float Seconds(int frames) { return static_cast<float>(frames) * FrameTime; }
     int StepSeconds(float seconds)
