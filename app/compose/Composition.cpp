@@ -2,10 +2,12 @@
 
 #include "app/compose/LifeCycleCommands.h"
 #include "app/compose/MainContext.h"
+#include "game/dating/levels/DateGameSceneData.h"
 #include "game/dating/levels/DateGameZelSynchronize.h"
 #include "game/dating/scene/DateGameSceneManagers.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/missions/MissionController.h"
+#include "game/map/scene/MissionPopup.h"
 #include "game/salons/data/HairColorData.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameCoverSceneManage.h"
@@ -50,6 +52,13 @@ void Register()
     Game::ICupidExperience::Install(std::make_shared<Game::CupidLevelExperience>());
     // The game start module's data step ends with the dating level table.
     Game::GameStartModule::SetUpperDataStep([] { Game::DateGameZelSynchronize::Instance().Init(); });
+    // The map's mission card names each dating location's sketch from the dating scene table.
+    Game::MissionPopup::SceneSketchPath = [](Game::WeppSceneID scene) {
+        for (const Game::DateGameSceneData& data : Game::DateGameSceneDB::Instance().Data())
+            if (data.sceneID == scene)
+                return data.sketchPath;
+        return std::string();
+    };
     Game::GameCoverSceneManage::SetDebugLevelPopup([] { Game::MissionDifficultTestPopup::Show(); });
 }
 

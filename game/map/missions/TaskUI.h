@@ -52,7 +52,7 @@ public:
     void AddListeners() override;
     void RemoveListeners() override;
 
-    // Draws the task (null hides the line's content) without animation.
+    // Draws the task without animation; with null the line forgets its task (callers hide it).
     void NormalFrssTaskUI(TaskData* task);
     // Draws the task; a task of the current scene then plays its pending completion animations
     // when the line is active.

@@ -61,8 +61,10 @@ struct TaskLayout {
     float step, stepWithChild;
     float stepRight;
 };
-constexpr TaskLayout NarrowLayout{{9.25f, -25.0f}, {9.25f, -58.5f}, {1.5f, -62.21f}, {1.5f, -85.8f}, 55.0f, 80.0f, 1.5f};
-constexpr TaskLayout WideLayout{{30.7f, -47.1f}, {30.7f, -115.3f}, {0.0f, -48.0f}, {0.0f, -114.0f}, 90.0f, 160.0f, 0.0f};
+constexpr TaskLayout NarrowLayout{
+    {9.25f, -25.0f}, {9.25f, -58.5f}, {1.5f, -62.21f}, {1.5f, -85.8f}, 55.0f, 80.0f, 1.5f};
+constexpr TaskLayout WideLayout{
+    {30.7f, -47.1f}, {30.7f, -115.3f}, {0.0f, -48.0f}, {0.0f, -114.0f}, 90.0f, 160.0f, 0.0f};
 
 void SetActive(Engine::SceneObject* object, bool active)
 {
@@ -98,17 +100,15 @@ void SetPortrait(Engine::Image* image, const std::shared_ptr<Engine::Sprite>& sp
 void MissionPopup::DeclareInjections(Platform::Ioc::Injections& in)
 {
     GameView::DeclareInjections(in);
-    in(uiButtonClickSignal)(recordStateModel)(gameGlobalData)(missionPopupOpenWithSubTask)(updateRvStatusSignal)(
-        backButtonService);
+    in(uiButtonClickSignal)(recordStateModel)(gameGlobalData)(missionPopupOpenWithSubTask)(updateRvStatusSignal)(backButtonService);
 }
 
 void MissionPopup::AddListeners()
 {
     GameView::AddListeners();
     if (uiButtonClickSignal)
-        m_clickConnection = uiButtonClickSignal->AddListener(*this, [this](Quorvane::IWeppUIButton* button) {
-            Quorvane::PopupInput::RouteButtonClick(*this, button);
-        });
+        m_clickConnection = uiButtonClickSignal->AddListener(
+            *this, [this](Quorvane::IWeppUIButton* button) { Quorvane::PopupInput::RouteButtonClick(*this, button); });
     if (updateRvStatusSignal)
         m_rvConnection = updateRvStatusSignal->AddListener(*this, [this]() { UpdateRVState(); });
 }
@@ -181,7 +181,8 @@ void MissionPopup::Show(Engine::Vector3 position)
         Platform::Tween::CancelAll(body);
         body->GetTransform().SetPosition(position);
         body->GetTransform().SetLocalScale(Engine::Vector3::Zero());
-        Platform::Tween::MoveLocal(body, Engine::Vector3::Zero(), AnimSeconds).SetEase(Platform::Tween::Ease::InOutSine);
+        Platform::Tween::MoveLocal(body, Engine::Vector3::Zero(), AnimSeconds)
+            .SetEase(Platform::Tween::Ease::InOutSine);
     }
     MissionData* mission = MissionController::GetInstance().GetCurMissionData();
     if (!mission) {
@@ -279,8 +280,8 @@ void MissionPopup::Fresh(MissionData* mission, bool refreshPortraits)
     if (m_name)
         m_name->SetText(mission->GetBothEntityName());
     if (m_score)
-        m_score->SetText("+" + std::to_string(gold ? CupidLevelConfig::GoldMissionExp
-                                                   : CupidLevelConfig::StandardMissionExp));
+        m_score->SetText(
+            "+" + std::to_string(gold ? CupidLevelConfig::GoldMissionExp : CupidLevelConfig::StandardMissionExp));
     PulseGold(gold);
     auto record = Record();
     SetActive(m_skipTasksButton.Get(),
@@ -379,9 +380,8 @@ void MissionPopup::FreshPortraits(MissionData& mission)
 {
     SetActive(m_secondHead ? m_secondHead->GetSceneObject() : nullptr, false);
     Engine::Ref<Engine::Image> main = m_mainHead;
-    SetPortrait(main.Get(), mission.MainEntitySprite([main](std::shared_ptr<Engine::Sprite> sprite) {
-        SetPortrait(main.Get(), sprite);
-    }));
+    SetPortrait(main.Get(), mission.MainEntitySprite(
+                                [main](std::shared_ptr<Engine::Sprite> sprite) { SetPortrait(main.Get(), sprite); }));
     Engine::Ref<Engine::Image> second = m_secondHead;
     const int id = mission.m_id;
     Platform::Tween::DelayedCall(
