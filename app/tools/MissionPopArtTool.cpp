@@ -90,11 +90,11 @@ int main(int argc, char** argv)
     const fs::path folder = fs::path(argv[1]) / "mission_pop";
     const Color32 plain{250, 250, 250, 255}, girl{240, 120, 170, 255}, boy{90, 150, 230, 255};
     const std::vector<Named> icons = {
-        {"task_dance", Icon({170, 90, 220, 255}, plain, 0)},  {"task_du_girl", Icon({250, 160, 190, 255}, girl, 1)},
-        {"task_du_boy", Icon({250, 160, 190, 255}, boy, 1)},  {"task_gym", Icon({90, 190, 120, 255}, plain, 1)},
-        {"task_kiss", Icon({230, 60, 90, 255}, plain, 2)},    {"task_mu_girl", Icon({250, 120, 140, 255}, girl, 2)},
-        {"task_mu_boy", Icon({250, 120, 140, 255}, boy, 2)},  {"task_nail", Icon({240, 150, 60, 255}, plain, 0)},
-        {"task_photoshot", Icon({80, 80, 100, 255}, plain, 0)}, {"task_spa", Icon({80, 200, 210, 255}, plain, 2)},
+        {"task_dance", Icon({170, 90, 220, 255}, plain, 0)},     {"task_du_girl", Icon({250, 160, 190, 255}, girl, 1)},
+        {"task_du_boy", Icon({250, 160, 190, 255}, boy, 1)},     {"task_gym", Icon({90, 190, 120, 255}, plain, 1)},
+        {"task_kiss", Icon({230, 60, 90, 255}, plain, 2)},       {"task_mu_girl", Icon({250, 120, 140, 255}, girl, 2)},
+        {"task_mu_boy", Icon({250, 120, 140, 255}, boy, 2)},     {"task_nail", Icon({240, 150, 60, 255}, plain, 0)},
+        {"task_photoshot", Icon({80, 80, 100, 255}, plain, 0)},  {"task_spa", Icon({80, 200, 210, 255}, plain, 2)},
         {"task_hair_salon", Icon({200, 140, 70, 255}, plain, 1)}};
     const std::vector<Named> sketches = {
         {"location_bar", Sketch({40, 30, 80, 255}, {70, 50, 60, 255}, {200, 80, 160, 255})},

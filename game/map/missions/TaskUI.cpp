@@ -118,14 +118,17 @@ void TaskUI::RemoveListeners()
     GameView::RemoveListeners();
 }
 
+bool TaskUI::IsWideScreen()
+{
+    return Engine::Screen::Height() > 0 &&
+           static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height()) >= WideAspect;
+}
+
 int TaskUI::FontSize() const
 {
-    const bool wide =
-        Engine::Screen::Height() > 0 &&
-        static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height()) >= WideAspect;
     const bool english = Quorvane::Localization::WeppLocalization::language() ==
                          Quorvane::Localization::WeppLocalization::DEFAULT_LANGUAGE;
-    if (wide)
+    if (IsWideScreen())
         return english ? 45 : 40;
     return english ? 27 : 25;
 }

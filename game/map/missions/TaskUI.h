@@ -47,6 +47,8 @@ class TaskUI : public Vostrel::GameView {
 public:
     static constexpr const char* SpriteFolder = "mission_pop";
     static constexpr float WideAspect = 1.75f;
+    // Screens at least 1.75 times as wide as high take the wide layout of the cards.
+    static bool IsWideScreen();
 
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void AddListeners() override;

@@ -143,12 +143,7 @@ void MissionPopup::SetTouch(bool enable)
         controller->SetTouchEnable(enable);
 }
 
-bool MissionPopup::IsWideLayout() const
-{
-    return Engine::Screen::Height() > 0 &&
-           static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height()) >=
-               TaskUI::WideAspect;
-}
+bool MissionPopup::IsWideLayout() const { return TaskUI::IsWideScreen(); }
 
 void MissionPopup::ShowPopup(Engine::Vector3 position, bool isSwitch)
 {
@@ -204,8 +199,6 @@ void MissionPopup::Show(Engine::Vector3 position)
         shown();
     if (!(hasChildTask && SubTaskTipPending() && FirstTaskComplete()))
         ShowMissionDialog_();
-    if (m_difficultText)
-        m_difficultText->GetSceneObject()->SetActive(false);
 }
 
 void MissionPopup::OnShown(Engine::Vector3 /*position*/)
@@ -286,8 +279,16 @@ void MissionPopup::Fresh(MissionData* mission, bool refreshPortraits)
     auto record = Record();
     SetActive(m_skipTasksButton.Get(),
               FirstTaskComplete() && record && record->CreateMissionCount() > SkipTasksAfterMissions);
-    if (m_difficultText)
-        m_difficultText->GetSceneObject()->SetActive(false);
+    if (m_difficultText) {
+        const bool show = DifficultyOverrideOn && DifficultyOverrideOn();
+        m_difficultText->GetSceneObject()->SetActive(show);
+        const Platform::Json::Value& level = mission->dateGameMissionData;
+        const auto difficult = level.is_object() ? level.find("difficult") : level.end();
+        if (show)
+            m_difficultText->SetText(difficult != level.end() && difficult->is_number_integer()
+                                         ? std::to_string(difficult->get<int>())
+                                         : "-");
+    }
     FreshLocation(*mission);
     FreshTasks(*mission);
     if (refreshPortraits)

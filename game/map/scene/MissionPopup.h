@@ -72,6 +72,9 @@ public:
     static inline std::function<void()> HideMissionDialog;
     // The dating scene table's sketch name of a scene; empty for a scene it does not know.
     static inline std::function<std::string(WeppSceneID)> SceneSketchPath;
+    // Whether the developer's difficulty override is on; the card then shows the dating level's
+    // difficulty. Unset: off, as in the shipped game.
+    static inline std::function<bool()> DifficultyOverrideOn;
 
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void AddListeners() override;

@@ -15,7 +15,7 @@
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/ui/WeppUINormalButton.h"
-#include "tests/framework/data/EconomyFixture.h"
+#include "tests/game/map/missions/MissionCardFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -30,29 +30,14 @@ constexpr const char* OneMission = R"([{"m_id": 0, "m_realID": 1, "m_heart": 100
                     {"m_taskName": "task_nail", "m_sceneID": 6}],
     "dateGameMissionData": {"sceneData": {"sceneID": 101}}}, null, null])";
 
-class MissionScenePopupTest : public Testing::EconomyTest {
+class MissionScenePopupTest : public Testing::MissionCardTest {
 protected:
-    void SetUp() override
-    {
-        EconomyTest::SetUp();
-        m_binder->Bind<GameRecordStateModel>().ToSingleton();
-        m_record = Get<GameRecordStateModel>();
-        m_record->SetIsFirstTaskComplete(true);
-        m_record->SetMissionDatas(Platform::Json::Value::parse(OneMission));
-        m_record->SetCurMissionID(0);
-        Controller().SetRecordProvider([this] { return m_record; });
-        Controller().Init();
-        m_global->SetCurSceneID(WeppSceneID::Makeup);
-    }
+    void SetUp() override { SetUpMissions(OneMission, WeppSceneID::Makeup); }
     void TearDown() override
     {
         Engine::Time::SetTimeScale(1.0f);
-        Controller().SetRecordProvider(nullptr);
-        Controller().Init();
-        EconomyTest::TearDown();
+        MissionCardTest::TearDown();
     }
-    static MissionController& Controller() { return MissionController::GetInstance(); }
-    MissionData& Mission() { return *Controller().GetCurMissionData(); }
     TaskData& Makeup() { return Mission().m_taskDatas[0]; }
 
     MissionScenePopup* MakePopup()
@@ -84,16 +69,6 @@ protected:
         popup->ShowPopup(
             Engine::Vector3::Zero(), 0.4f, [this] { ++m_actions; }, true, true, false);
     }
-    static float Seconds(int frames) { return static_cast<float>(frames) * FrameTime; }
-    int StepSeconds(float seconds)
-    {
-        const int frames = static_cast<int>(seconds / FrameTime + 0.5f);
-        Step(frames);
-        return frames;
-    }
-
-    std::shared_ptr<GameRecordStateModel> m_record;
-    std::shared_ptr<GameGlobalData> m_global = std::make_shared<GameGlobalData>();
     std::shared_ptr<TaskCompleteAnimSignal> m_iconSignal = std::make_shared<TaskCompleteAnimSignal>();
     int m_actions = 0;
 };

@@ -9,12 +9,13 @@
 #include "engine/ui/Text.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/missions/TaskUI.h"
+#include "game/map/scene/GameMapSignals.h"
 #include "game/shell/data/GameGlobalData.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/ui/WeppUINormalButton.h"
-#include "tests/framework/data/EconomyFixture.h"
+#include "tests/game/map/missions/MissionCardFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -27,21 +28,14 @@ constexpr const char* OneMission = R"([{"m_id": 0, "m_realID": 1, "m_heart": 100
     "m_players": [{"m_playerDB": {"name": "Ann Lee"}}, {"m_playerDB": {"name": "Ben"}}],
     "m_taskDatas": [{"m_taskName": "task_makeup", "m_sceneID": 5, "m_childTask": "task_child_makeup"},
                     {"m_taskName": "task_nail", "m_sceneID": 6}],
-    "dateGameMissionData": {"sceneData": {"sceneID": 101, "sketchPath": "../../secret"}}}, null, null])";
+    "dateGameMissionData": {"sceneData": {"sceneID": 101, "sketchPath": "../../secret"}, "difficult": 12}},
+    null, null])";
 
-class MissionPopupTest : public Testing::EconomyTest {
+class MissionPopupTest : public Testing::MissionCardTest {
 protected:
     void SetUp() override
     {
-        EconomyTest::SetUp();
-        m_binder->Bind<GameRecordStateModel>().ToSingleton();
-        m_record = Get<GameRecordStateModel>();
-        m_record->SetIsFirstTaskComplete(true);
-        m_record->SetMissionDatas(Platform::Json::Value::parse(OneMission));
-        m_record->SetCurMissionID(0);
-        Controller().SetRecordProvider([this] { return m_record; });
-        Controller().Init();
-        m_global->SetCurSceneID(WeppSceneID::Map);
+        SetUpMissions(OneMission, WeppSceneID::Map);
         m_controller = Engine::SceneObject::Create("WeppMainController")->AddComponent<Quorvane::WeppMainController>();
         MissionPopup::ShowMissionDialog = [this](const MissionDialogRequest& request) { m_dialogs.push_back(request); };
     }
@@ -50,12 +44,8 @@ protected:
         MissionPopup::ShowMissionDialog = nullptr;
         MissionPopup::SceneSketchPath = nullptr;
         Engine::Screen::SetResolution(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
-        Controller().SetRecordProvider(nullptr);
-        Controller().Init();
-        EconomyTest::TearDown();
+        MissionCardTest::TearDown();
     }
-    static MissionController& Controller() { return MissionController::GetInstance(); }
-    MissionData& Mission() { return *Controller().GetCurMissionData(); }
 
     MissionPopup* MakePopup()
     {
@@ -69,15 +59,12 @@ protected:
         Step();
         return popup;
     }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / FrameTime + 0.5f)); }
     void CompleteAll()
     {
         for (TaskData& task : Mission().m_taskDatas)
             task.m_completeState = ETaskCompleteState::Completed;
     }
 
-    std::shared_ptr<GameRecordStateModel> m_record;
-    std::shared_ptr<GameGlobalData> m_global = std::make_shared<GameGlobalData>();
     Quorvane::WeppMainController* m_controller = nullptr;
     std::vector<MissionDialogRequest> m_dialogs;
 };
@@ -166,6 +153,32 @@ TEST_F(MissionPopupTest, TheOpeningTextShowsOnceAlsoAcrossARestart)
     EXPECT_EQ(m_dialogs.size(), 1u);
 }
 
+TEST_F(MissionPopupTest, MissionFourPointsTheIntroAtItsSubTaskLineOnceOpen)
+{
+    MissionPopup* popup = MakePopup();
+    auto signal = std::make_shared<MissionPopupOpenWithSubTask>();
+    popup->missionPopupOpenWithSubTask = signal;
+    std::vector<Engine::Vector3> guides;
+    Engine::Vector3 subTaskLine;
+    signal->AddListener([&](Engine::Vector3 at) {
+        guides.push_back(at);
+        subTaskLine = popup->m_tasks[0]->m_childTask->GetTransform().Position();
+    });
+    for (int realId : {1, 4}) {
+        SCOPED_TRACE(realId);
+        Mission().m_realID = realId;
+        popup->ShowPopup({0, 0, 0}, false);
+        EXPECT_TRUE(guides.empty()) << "not before the card is open";
+        StepSeconds(0.6f);
+        EXPECT_EQ(guides.size(), realId == 4 ? 1u : 0u);
+        popup->HidePoup(nullptr);
+        StepSeconds(0.6f);
+    }
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_EQ(guides[0], subTaskLine);
+    EXPECT_NE(subTaskLine, Engine::Vector3::Zero());
+}
+
 TEST_F(MissionPopupTest, AnotherFolderWhileOpenClosesTheCardAndOpensItThere)
 {
     MissionPopup* popup = MakePopup();
@@ -207,6 +220,18 @@ TEST_F(MissionPopupTest, TaskLinesTakeTheLayoutOfTheScreenShape)
         EXPECT_EQ(popup->m_tasks[0]->m_splitLine->GetTransform().LocalPosition(), c.split);
         EXPECT_FALSE(popup->m_tasks[2]->GetSceneObject()->ActiveSelf());
     }
+}
+
+TEST_F(MissionPopupTest, TheDifficultyShowsOnlyWhileTheDevelopersOverrideIsOn)
+{
+    MissionPopup* popup = MakePopup();
+    popup->Fresh(&Mission(), false);
+    EXPECT_FALSE(popup->m_difficultText->GetSceneObject()->ActiveSelf());
+    MissionPopup::DifficultyOverrideOn = [] { return true; };
+    popup->Fresh(&Mission(), false);
+    MissionPopup::DifficultyOverrideOn = nullptr;
+    EXPECT_TRUE(popup->m_difficultText->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(popup->m_difficultText->GetText(), "12");
 }
 
 TEST_F(MissionPopupTest, TheSketchComesFromTheSceneTableAndSavedNamesMustBePlain)
