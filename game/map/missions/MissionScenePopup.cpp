@@ -115,6 +115,8 @@ void MissionScenePopup::ShowPopup(Engine::Vector3 /*position*/, float time, std:
                                   bool autoOpen, bool enterSceneAnim)
 {
     CollectTaskLines();
+    // Once on the back key's stack, however often it opens before a close ends.
+    Quorvane::PopupInput::UnSubscribeFromBackButton(backButtonService, this);
     Quorvane::PopupInput::SubscribeToBackButton(backButtonService, this);
     Quorvane::WeppAudio::PlaySound("sound_effect/pop");
     GetSceneObject()->SetActive(true);
@@ -321,6 +323,8 @@ void MissionScenePopup::OnButtonClickWithButtonName(const std::string& buttonKey
 
 bool MissionScenePopup::HandleBackButtonPress()
 {
+    if (!m_show)
+        return false;
     HidePopup();
     return true;
 }

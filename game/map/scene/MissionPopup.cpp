@@ -145,9 +145,15 @@ void MissionPopup::SetTouch(bool enable)
 
 bool MissionPopup::IsWideLayout() const { return TaskUI::IsWideScreen(); }
 
+void MissionPopup::SubscribeOnce()
+{
+    Quorvane::PopupInput::UnSubscribeFromBackButton(backButtonService, this);
+    Quorvane::PopupInput::SubscribeToBackButton(backButtonService, this);
+}
+
 void MissionPopup::ShowPopup(Engine::Vector3 position, bool isSwitch)
 {
-    Quorvane::PopupInput::SubscribeToBackButton(backButtonService, this);
+    SubscribeOnce();
     if (!m_show) {
         Show(position);
         return;
@@ -155,7 +161,7 @@ void MissionPopup::ShowPopup(Engine::Vector3 position, bool isSwitch)
     Engine::Ref<MissionPopup> self(this);
     HidePoup([self, position, isSwitch]() {
         if (self && isSwitch) {
-            Quorvane::PopupInput::SubscribeToBackButton(self->backButtonService, self.Get());
+            self->SubscribeOnce();
             self->Show(position);
         }
     });

@@ -143,6 +143,8 @@ private:
     bool SubTaskTipPending() const;
     std::shared_ptr<GameRecordStateModel> Record() const;
     static void SetTouch(bool enable);
+    // On the back key's stack once, however often the card opens.
+    void SubscribeOnce();
 
     int m_missionID = -1;
     bool m_show = false;

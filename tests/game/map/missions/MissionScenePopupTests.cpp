@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/scenes/BackButtonService.h"
 #include "game/map/missions/GameMissionSignals.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/missions/TaskUI.h"
@@ -161,6 +162,24 @@ TEST_F(MissionScenePopupTest, TheMissionButtonTogglesTheCardAndTheBackKeyClosesI
     popup->OnButtonClickWithButtonName("SceneMission");
     StepSeconds(0.6f + MissionScenePopup::StaySeconds + 0.1f);
     EXPECT_FALSE(popup->IsShown());
+}
+
+TEST_F(MissionScenePopupTest, TheCardSitsOnTheBackKeyStackOnceAndLeavesItWhenClosed)
+{
+    auto* service = Engine::SceneObject::Create("BackButtonService")->AddComponent<Vostrel::BackButtonService>();
+    MissionScenePopup* popup = MakePopup();
+    popup->backButtonService = service;
+    popup->OnButtonClickWithButtonName("SceneMission");
+    StepSeconds(0.6f);
+    FinishMakeup(popup); // opened again before any close
+    StepSeconds(0.6f);
+    EXPECT_EQ(service->ListenerCount(), 1u);
+
+    service->HandleBackPress();
+    EXPECT_FALSE(popup->IsShown());
+    StepSeconds(0.6f);
+    EXPECT_EQ(service->ListenerCount(), 0u);
+    EXPECT_FALSE(popup->HandleBackButtonPress()) << "a closed card leaves the key to the scene";
 }
 
 TEST_F(MissionScenePopupTest, TheDatingButtonShowsOnlyWhenEveryTaskIsDone)
