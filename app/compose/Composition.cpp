@@ -2,11 +2,13 @@
 
 #include "app/compose/LifeCycleCommands.h"
 #include "app/compose/MainContext.h"
+#include "game/dating/levels/DateGameSceneData.h"
 #include "game/dating/levels/DateGameZelSynchronize.h"
 #include "game/dating/scene/DateGameSceneManagers.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/factory/MissionFactory.h"
 #include "game/map/missions/MissionController.h"
+#include "game/map/scene/MissionPopup.h"
 #include "game/salons/data/HairColorData.h"
 #include "game/shell/ChallengCharacterImageGraber.h"
 #include "game/shell/GameCenterRecordModel.h"
@@ -64,6 +66,13 @@ void Register()
     Game::MissionServices::countFinishedTask = [] { Game::GameCenterData::Instance().DatingDynamo(); };
     // The game start module's data step ends with the dating level table.
     Game::GameStartModule::SetUpperDataStep([] { Game::DateGameZelSynchronize::Instance().Init(); });
+    // The map's mission card names each dating location's sketch from the dating scene table.
+    Game::MissionPopup::SceneSketchPath = [](Game::WeppSceneID scene) {
+        for (const Game::DateGameSceneData& data : Game::DateGameSceneDB::Instance().Data())
+            if (data.sceneID == scene)
+                return data.sketchPath;
+        return std::string();
+    };
     Game::GameCoverSceneManage::SetDebugLevelPopup([] { Game::MissionDifficultTestPopup::Show(); });
 }
 

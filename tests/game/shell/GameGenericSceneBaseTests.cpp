@@ -61,6 +61,10 @@ public:
     std::vector<bool> pauses;
 };
 
+// Before the first task the challenge panel's mission button slides in, then the panel scales in,
+// runs its action, stays its time and closes: about 5 s.
+constexpr int ChallengePanelFrames = static_cast<int>((1.0f + MissionScenePopup::StaySeconds + 0.1f) * 60);
+
 class GameGenericSceneBaseTest : public Testing::MissionControlTest<ChallengeMissions> {
 protected:
     void TearDown() override
@@ -130,7 +134,7 @@ TEST_F(GameGenericSceneBaseTest, AFullBarShowsTheChallengePanelWhichThenMarksThe
     EXPECT_THAT(m_missions->completedTasks, ElementsAre(WeppSceneID::DressUp));
     EXPECT_TRUE(scene->MissionPopup()->IsShown());
     EXPECT_TRUE(m_missions->completedChallenges.empty());
-    Step(30);
+    Step(ChallengePanelFrames);
     EXPECT_THAT(m_missions->completedChallenges, ElementsAre(WeppSceneID::DressUp));
     EXPECT_FALSE(scene->MissionPopup()->IsShown());
 }
@@ -153,7 +157,7 @@ TEST_F(GameGenericSceneBaseTest, PickedItemsCountForTheTaskAndShowThePanelOnlyWh
     scene->worn = {"girl_shoes_002", "girl_top_001"};
     scene->MissionComplete();
     EXPECT_TRUE(m_missions->child);
-    Step(30);
+    Step(ChallengePanelFrames);
     EXPECT_FALSE(popup->IsShown());
 
     // Still worn: the challenge stays complete and the panel stays away.

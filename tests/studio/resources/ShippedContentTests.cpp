@@ -48,14 +48,14 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
 {
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
                 ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art",
-                            "rank_art", "map_folders", "story_art"));
+                            "rank_art", "map_folders", "story_art", "mission_pop"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
     EXPECT_NE(ResourceManager::Load<Engine::Material>("role/share/skin"), nullptr);
     for (const auto& id : ResourceManager::GetAllAssetBundleIds())
         EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art" || id == "map_panel" || id == "rank_art" ||
-                    id == "map_folders" || id == "story_art")
+                    id == "map_folders" || id == "story_art" || id == "mission_pop")
             << id;
 }
 
@@ -69,6 +69,21 @@ TEST_F(ShippedContentTest, TheInterfaceArtBundleServesTheScoreBarHeart)
     EXPECT_EQ(heart->GetRect().height, 42.0f);
     EXPECT_GT(heart->GetTexture()->GetPixel(24, 18).a, 0.9f) << "filled in the middle";
     EXPECT_EQ(heart->GetTexture()->GetPixel(0, 0).a, 0.0f) << "clear in the corners";
+}
+
+TEST_F(ShippedContentTest, TheMissionCardBundleServesEveryTaskIconAndLocationSketch)
+{
+    LoadEverything();
+    for (const char* name : {"task_dance", "task_du_girl", "task_du_boy", "task_gym", "task_kiss", "task_mu_girl",
+                             "task_mu_boy", "task_nail", "task_photoshot", "task_spa", "task_hair_salon",
+                             "location_bar", "location_park", "location_restrant", "location_cinema", "location_school",
+                             "location_GYM", "location_home", "location_shop"}) {
+        SCOPED_TRACE(name);
+        auto sprite = ResourceManager::Load<Engine::Sprite>(std::string("mission_pop/") + name);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->GetTexture(), nullptr);
+        EXPECT_GT(sprite->GetTexture()->GetPixel(sprite->GetTexture()->Width() / 2, 20).a, 0.0f);
+    }
 }
 
 TEST_F(ShippedContentTest, TheMapPanelBundleServesTheCupidLevelSprites)

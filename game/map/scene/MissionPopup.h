@@ -1,0 +1,161 @@
+#pragma once
+
+// The map's card for one mission: the couple's portraits and names, the reward, the dating
+// location, up to three task lines and the Date button that starts the dating level once every
+// task is done. The map UI owns two, one for wide screens and one for the others, and opens one
+// from a mission folder; the cupid is lent to the card at m_cupidTransform while it shows.
+//
+// Two things the card shows come from services above or beside the map and are reached through
+// hooks the composition root sets: the story dialog that carries the mission's opening text, and
+// the dating scene table that names each scene's sketch. Without the dialog hook no dialog shows
+// (the text is still marked shown); without the table the card falls back to the sketch name
+// saved with the mission, which must pass the resource check.
+
+#include "engine/core/Math.h"
+#include "engine/scene/Object.h"
+#include "framework/kernel/GameView.h"
+#include "framework/scenes/BackButtonService.h"
+#include "platform/ioc/Signal.h"
+#include "studio/core/WeppIds.h"
+#include "studio/core/WeppSignals.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Image;
+class ParticleSystem;
+class RectTransform;
+class SceneObject;
+class Text;
+class Transform;
+} // namespace Engine
+
+namespace Quorvane {
+class WeppUINormalButton;
+}
+
+namespace Game {
+
+class GameGlobalData;
+class GameRecordStateModel;
+class MissionData;
+class MissionPopupOpenWithSubTask;
+class TaskUI;
+
+// What the card asks of the story dialogs for the mission's opening text.
+struct MissionDialogRequest {
+    std::string text;
+    Engine::Vector3 position;
+    bool autoClose = false;
+    bool closeOnTap = true;
+    bool mask = true;
+    bool tip = false;
+    // 0 keeps the preset's size.
+    int fontSize = 0;
+};
+
+class MissionPopup : public Vostrel::GameView, public Vostrel::IBackButtonListener {
+public:
+    static constexpr float AnimSeconds = 0.5f;
+    static constexpr float DialogChance = 0.33f;
+    static constexpr int SkipTasksAfterMissions = 8;
+    static constexpr int SubTaskTipMission = 4;
+    static constexpr float DialogY = 340.0f;
+    static constexpr size_t LongDialogText = 44;
+    static constexpr int LongDialogFontSize = 32;
+
+    // The story dialog preset for the opening text, and its closing; set by the composition root.
+    static inline std::function<void(const MissionDialogRequest&)> ShowMissionDialog;
+    static inline std::function<void()> HideMissionDialog;
+    // The dating scene table's sketch name of a scene; empty for a scene it does not know.
+    static inline std::function<std::string(WeppSceneID)> SceneSketchPath;
+    // Whether the developer's difficulty override is on; the card then shows the dating level's
+    // difficulty. Unset: off, as in the shipped game.
+    static inline std::function<bool()> DifficultyOverrideOn;
+
+    void DeclareInjections(Platform::Ioc::Injections& in) override;
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+    // Opens the card at the position; when open, closes it and, with isSwitch, opens it again at
+    // the new position once closed.
+    void ShowPopup(Engine::Vector3 position, bool isSwitch);
+    void Show(Engine::Vector3 position);
+    void HidePoup(std::function<void()> endAction);
+    // The mission of that id, with portraits.
+    void Fresh(int missionId);
+    void Fresh(MissionData* mission, bool refreshPortraits);
+    void OnButtonClickWithButtonName(const std::string& buttonKey);
+    void OnButtonClickWithButtonId(WeppUIButtonID) {}
+    // Redraws the current mission's task lines.
+    void UpdateRVState();
+    bool HandleBackButtonPress() override;
+    // The dialog's x: the safe area's left edge on the canvas, 60 in.
+    float GetX() const;
+
+    bool IsShown() const { return m_show; }
+    int MissionID() const { return m_missionID; }
+    bool IsWideLayout() const;
+
+    // Run when the card starts closing.
+    std::function<void()> HideAction;
+
+    // Set in the template.
+    Engine::Ref<Engine::SceneObject> m_popup;
+    Engine::Ref<Engine::Image> m_mainHead;
+    Engine::Ref<Engine::Image> m_secondHead;
+    Engine::Ref<Engine::Text> m_name;
+    Engine::Ref<Engine::Text> m_score;
+    Engine::Ref<Engine::SceneObject> m_heart;
+    Engine::Ref<Engine::ParticleSystem> m_scoreParticle;
+    Engine::Ref<Quorvane::WeppUINormalButton> m_dateButton;
+    Engine::Ref<Engine::SceneObject> m_datePlaceholder;
+    std::vector<Engine::Ref<TaskUI>> m_tasks;
+    Engine::Ref<Engine::Text> m_difficultText;
+    Engine::Ref<Engine::SceneObject> m_closeButton;
+    Engine::Ref<Engine::SceneObject> m_skipTasksButton;
+    Engine::Ref<Engine::SceneObject> m_skipTip;
+    Engine::Ref<Engine::Image> m_location;
+    Engine::Ref<Engine::Text> m_locationLabel;
+    // Where the map's cupid stands while the card shows.
+    Engine::Ref<Engine::Transform> m_cupidTransform;
+    Engine::Ref<Engine::RectTransform> m_canvas;
+    Engine::Ref<Engine::RectTransform> m_safeArea;
+
+    std::shared_ptr<Quorvane::WeppUIButtonClickSignal> uiButtonClickSignal;
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    std::shared_ptr<GameGlobalData> gameGlobalData;
+    std::shared_ptr<MissionPopupOpenWithSubTask> missionPopupOpenWithSubTask;
+    std::shared_ptr<Quorvane::UpdateRvStatusSignal> updateRvStatusSignal;
+    Vostrel::BackButtonService* backButtonService = nullptr;
+
+private:
+    void FreshTasks(MissionData& mission);
+    void FreshPortraits(MissionData& mission);
+    void FreshLocation(const MissionData& mission);
+    void PulseGold(bool gold);
+    void OnShown(Engine::Vector3 position);
+    void ShowMissionDialog_();
+    bool FirstTaskComplete() const;
+    bool SubTaskTipPending() const;
+    std::shared_ptr<GameRecordStateModel> Record() const;
+    static void SetTouch(bool enable);
+    // On the back key's stack once, however often the card opens.
+    void SubscribeOnce();
+
+    int m_missionID = -1;
+    bool m_show = false;
+    bool hasChildTask = false;
+    Engine::Vector3 m_openPosition;
+    Engine::Vector3 m_childTaskGuidePosition;
+    MissionDialogRequest m_dialog;
+    std::vector<int64_t> m_goldTweens;
+    int64_t m_dateTween = 0;
+    Platform::Ioc::Connection m_clickConnection;
+    Platform::Ioc::Connection m_rvConnection;
+};
+
+} // namespace Game
