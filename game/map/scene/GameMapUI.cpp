@@ -188,7 +188,8 @@ void GameMapUI::InitUI()
 
     if (m_gift) {
         const int level = StateModel ? StateModel->CupidLevel() : 1;
-        Quorvane::WeppSprite::SetSprite(*m_gift, CupidLevelControl::IsGoldGift(level) ? "UI/Map/Gift_01" : "UI/Map/gift_red", false);
+        Quorvane::WeppSprite::SetSprite(
+            *m_gift, CupidLevelControl::IsGoldGift(level) ? "UI/Map/Gift_01" : "UI/Map/gift_red", false);
     }
 
     for (const auto* hidden : {&m_levelReachedGrid, &m_levelReachedGrid1, &m_levelReachedGrid2, &m_levelReachedParticle,

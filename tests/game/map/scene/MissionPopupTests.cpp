@@ -135,7 +135,7 @@ TEST_F(MissionPopupTest, TheOpeningTextShowsOnceAlsoAcrossARestart)
     m_record->SetIsFirstOpenSubTask(true);
     popup->ShowPopup({0, 0, 0}, false);
     ASSERT_EQ(m_dialogs.size(), 1u);
-    EXPECT_EQ(m_dialogs[0].text, "mission_desc_1");
+    EXPECT_EQ(m_dialogs[0].text, "Lily has a crush on Leo. Help her get ready for a date in the park!") << "localized";
     EXPECT_EQ(m_dialogs[0].position.y, MissionPopup::DialogY);
     EXPECT_EQ(m_dialogs[0].position.x, popup->GetX());
     EXPECT_FALSE(m_dialogs[0].autoClose);
