@@ -25,6 +25,12 @@
 #include <string>
 #include <unistd.h>
 
+// The build names the resource package built beside the game; without it (a header compiled
+// alone) the start-up says so instead of starting.
+#ifndef HOUSE_GENERATED_ASSETS_DIR
+#define HOUSE_GENERATED_ASSETS_DIR ""
+#endif
+
 namespace BenchSupport {
 
 inline constexpr float FrameTime = 1.0f / 60.0f;
@@ -33,7 +39,7 @@ inline constexpr int FrameCap = 5000;
 // Frames after a scene opened, for its one-off work (tweens, first layouts) to settle.
 inline constexpr int SettleFrames = 180;
 
-// This process's scratch folder, removed by RemoveScratch at exit.
+// This process's scratch folder, removed when RunBenchmarks ends.
 inline const std::filesystem::path& Scratch()
 {
     static const std::filesystem::path path =
@@ -47,12 +53,14 @@ inline std::filesystem::path Assets() { return std::filesystem::path(HOUSE_SOURC
 inline const std::string& Ship()
 {
     static const std::string error = [] {
+        const std::string package = HOUSE_GENERATED_ASSETS_DIR;
+        if (package.empty())
+            return std::string("no resource package was named at build time");
         std::string e;
         if (!Vostrel::Data::GameDbBuilder::Build(Assets() / "DB", Scratch() / "shipped" / "DB" / "game.db", e))
             return e;
         Vostrel::Data::GameDB::SetShippedFolder((Scratch() / "shipped").string());
-        Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(
-            std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
+        Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(package + "/StreamingAssets");
         Vostrel::Composition::Register();
         Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
         return std::string();
