@@ -20,6 +20,8 @@ pairs=(
     "JsonTreeBench|BM_DataTreePrint|BM_LibraryDump"
     "CoverPageBench|BM_CoverPageSteadyFrame|BM_EmptyFrame"
     "CoverPageBench|BM_CoverPageRenderAndReadBack|BM_MemcpyCoverPageBytes"
+    "MapBench|BM_MapSteadyFrameWithMissions|BM_EmptyFrame"
+    "MapBench|BM_SaveThreeMissions|BM_RecordSaveOfTheSameMissions"
     "FrameBench|BM_FrameWithEverySystem|BM_EmptyFrame"
     "TextBench|BM_Draw50LabelsFromTheGlyphCache|BM_Blit50LabelsGlyphPixels"
 )

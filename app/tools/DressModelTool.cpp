@@ -7,7 +7,7 @@
 // it is skinned to, so that a character can bind it to its skeleton by bone name; meshes are
 // small boxes, one sub-mesh per material slot, with the blend shapes the appearance rules set.
 
-#include "engine/render/ImageCodec.h"
+#include "app/tools/ArtCanvas.h"
 
 #include <nlohmann/json.hpp>
 
@@ -172,17 +172,10 @@ Json Material(float r, float g, float b) { return {{"shader", "Standard"}, {"col
 // A square texture of `size` pixels whose colour at (x, y) in 0..1 is `paint`'s.
 bool WriteTexture(const fs::path& file, int size, const std::function<Engine::Color32(float, float)>& paint)
 {
-    std::vector<Engine::Color32> pixels;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            pixels.push_back(paint((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
-                                   (static_cast<float>(y) + 0.5f) / static_cast<float>(size)));
-    const std::vector<uint8_t> png = Engine::ImageCodec::EncodePng(size, size, pixels);
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return !png.empty() && static_cast<bool>(out);
+    const float side = static_cast<float>(size);
+    return Tools::Art::Writer("dress_model_tool").Png(file, size, size, [&paint, side](float x, float y) {
+        return paint(x / side, y / side);
+    });
 }
 
 uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(value, 0.0f), 1.0f) * 255)); }

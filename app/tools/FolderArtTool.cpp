@@ -7,61 +7,16 @@
 // ("gift_red", and "Gift_01" gold) and the light behind an opening box ("gift_bg_light"), all PNG
 // with alpha.
 
-#include "engine/render/ImageCodec.h"
+#include "app/tools/ArtCanvas.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::Color32;
-
-// Colour of a pixel centre (x, y) in a width x height picture, y up; transparent outside.
-using Painter = std::function<Color32(float x, float y)>;
-
-constexpr Color32 Clear{0, 0, 0, 0};
-
-bool WritePng(const fs::path& file, int width, int height, const Painter& paint)
-{
-    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-                paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-    const std::vector<uint8_t> png = Engine::ImageCodec::EncodePng(width, height, pixels);
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (png.empty() || !out) {
-        std::fprintf(stderr, "folder_art_tool: cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    return true;
-}
-
-bool InEllipse(float x, float y, float cx, float cy, float rx, float ry)
-{
-    const float dx = (x - cx) / rx, dy = (y - cy) / ry;
-    return dx * dx + dy * dy <= 1.0f;
-}
-
-bool InBox(float x, float y, float left, float bottom, float right, float top)
-{
-    return x >= left && x <= right && y >= bottom && y <= top;
-}
-
-Color32 Shade(Color32 c, float factor)
-{
-    auto f = [factor](uint8_t v) { return static_cast<uint8_t>(std::fmin(255.0f, static_cast<float>(v) * factor)); };
-    return {f(c.r), f(c.g), f(c.b), c.a};
-}
+using namespace Tools::Art;
 
 // A 96 x 80 folder: a tab on the back sheet; open, the front sheet leans down and a paper shows.
 Painter Folder(Color32 colour, bool open)
@@ -147,16 +102,16 @@ int main(int argc, char** argv)
     const fs::path folder = fs::path(argv[1]) / "UI" / "Map";
     const Color32 pink{240, 130, 170, 255};
     const Color32 yellow{250, 200, 60, 255};
-    bool ok = true;
-    ok &= WritePng(folder / "mission_folder.png", 96, 80, Folder(pink, false));
-    ok &= WritePng(folder / "folder_open.png", 96, 80, Folder(pink, true));
-    ok &= WritePng(folder / "folder_yellow.png", 96, 80, Folder(yellow, false));
-    ok &= WritePng(folder / "folder open_yellow.png", 96, 80, Folder(yellow, true));
-    ok &= WritePng(folder / "gift_red.png", 64, 56, Gift({220, 50, 70, 255}, {255, 220, 90, 255}));
-    ok &= WritePng(folder / "Gift_01.png", 64, 56, Gift({250, 190, 40, 255}, {230, 60, 110, 255}));
-    ok &= WritePng(folder / "letter_balloon.png", 96, 128, Balloon);
-    ok &= WritePng(folder / "letter.png", 64, 44, Letter);
-    ok &= WritePng(folder / "hand_tip.png", 64, 64, Hand);
-    ok &= WritePng(folder / "gift_bg_light.png", 128, 128, Light);
-    return ok ? 0 : 1;
+    Writer art("folder_art_tool");
+    art.Png(folder / "mission_folder.png", 96, 80, Folder(pink, false));
+    art.Png(folder / "folder_open.png", 96, 80, Folder(pink, true));
+    art.Png(folder / "folder_yellow.png", 96, 80, Folder(yellow, false));
+    art.Png(folder / "folder open_yellow.png", 96, 80, Folder(yellow, true));
+    art.Png(folder / "gift_red.png", 64, 56, Gift({220, 50, 70, 255}, {255, 220, 90, 255}));
+    art.Png(folder / "Gift_01.png", 64, 56, Gift({250, 190, 40, 255}, {230, 60, 110, 255}));
+    art.Png(folder / "letter_balloon.png", 96, 128, Balloon);
+    art.Png(folder / "letter.png", 64, 44, Letter);
+    art.Png(folder / "hand_tip.png", 64, 64, Hand);
+    art.Png(folder / "gift_bg_light.png", 128, 128, Light);
+    return art.Ok() ? 0 : 1;
 }

@@ -5,42 +5,18 @@
 // blue rim) and one sketch per dating location ("location_park", ...: a framed picture with sky,
 // ground and a building in the location's colours), all PNG with alpha.
 
-#include "engine/render/ImageCodec.h"
+#include "app/tools/ArtCanvas.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::Color32;
-
-// Colour of a pixel centre (x, y) in a width x height picture, y up; transparent outside.
-using Painter = std::function<Color32(float x, float y)>;
-
-bool WritePng(const fs::path& file, int width, int height, const Painter& paint)
-{
-    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-                paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-    const std::vector<uint8_t> png = Engine::ImageCodec::EncodePng(width, height, pixels);
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (png.empty() || !out) {
-        std::fprintf(stderr, "mission_pop_art_tool: cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    return true;
-}
+using namespace Tools::Art;
 
 float Distance(float x, float y, float cx, float cy) { return std::hypot(x - cx, y - cy); }
 
@@ -50,7 +26,7 @@ Painter Icon(Color32 fill, Color32 rim, int mark)
     return [fill, rim, mark](float x, float y) -> Color32 {
         const float r = Distance(x, y, 32.0f, 32.0f);
         if (r > 30.0f)
-            return {0, 0, 0, 0};
+            return Clear;
         if (r > 26.0f)
             return rim;
         const bool white = (mark == 0 && r > 10.0f && r < 15.0f) ||
@@ -105,10 +81,10 @@ int main(int argc, char** argv)
         {"location_GYM", Sketch({200, 220, 230, 255}, {120, 120, 130, 255}, {80, 90, 160, 255})},
         {"location_home", Sketch({250, 240, 220, 255}, {190, 150, 110, 255}, {240, 180, 120, 255})},
         {"location_shop", Sketch({240, 230, 250, 255}, {180, 180, 190, 255}, {250, 150, 200, 255})}};
-    bool ok = true;
+    Writer art("mission_pop_art_tool");
     for (const Named& icon : icons)
-        ok &= WritePng(folder / (std::string(icon.name) + ".png"), 64, 64, icon.paint);
+        art.Png(folder / (std::string(icon.name) + ".png"), 64, 64, icon.paint);
     for (const Named& sketch : sketches)
-        ok &= WritePng(folder / (std::string(sketch.name) + ".png"), 200, 120, sketch.paint);
-    return ok ? 0 : 1;
+        art.Png(folder / (std::string(sketch.name) + ".png"), 200, 120, sketch.paint);
+    return art.Ok() ? 0 : 1;
 }

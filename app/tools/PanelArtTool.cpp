@@ -6,55 +6,16 @@
 // and the love potion ("potion": a round flask with a neck and a cork); at the top of the folder the
 // potion gift's icon ("icon_bounspotion", the same flask), all PNG with alpha.
 
-#include "engine/render/ImageCodec.h"
+#include "app/tools/ArtCanvas.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::Color32;
-
-// Colour of a pixel centre (x, y) in a width x height picture, y up; transparent outside.
-using Painter = std::function<Color32(float x, float y)>;
-
-bool WritePng(const fs::path& file, int width, int height, const Painter& paint)
-{
-    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-                paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-    const std::vector<uint8_t> png = Engine::ImageCodec::EncodePng(width, height, pixels);
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (png.empty() || !out) {
-        std::fprintf(stderr, "panel_art_tool: cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    return true;
-}
-
-// Inside the ellipse of centre (cx, cy) and radii (rx, ry).
-bool InEllipse(float x, float y, float cx, float cy, float rx, float ry)
-{
-    const float dx = (x - cx) / rx, dy = (y - cy) / ry;
-    return dx * dx + dy * dy <= 1.0f;
-}
-
-Color32 Shade(Color32 c, float factor)
-{
-    auto f = [factor](uint8_t v) { return static_cast<uint8_t>(std::fmin(255.0f, static_cast<float>(v) * factor)); };
-    return {f(c.r), f(c.g), f(c.b), c.a};
-}
+using namespace Tools::Art;
 
 Painter Balloon(Color32 colour)
 {
@@ -65,7 +26,7 @@ Painter Balloon(Color32 colour)
             return Shade(colour, 0.8f + 0.2f * (y / 72.0f));
         if (y < 10.0f && std::fabs(x - 48.0f) < (10.0f - y) * 0.6f + 1.0f) // knot
             return Shade(colour, 0.7f);
-        return {0, 0, 0, 0};
+        return Clear;
     };
 }
 
@@ -76,7 +37,7 @@ Painter Badge(Color32 fill)
             return fill;
         if (InEllipse(x, y, 24.0f, 24.0f, 23.0f, 23.0f))
             return {120, 60, 90, 255};
-        return {0, 0, 0, 0};
+        return Clear;
     };
 }
 
@@ -88,7 +49,7 @@ Color32 Potion(float x, float y)
         return {220, 230, 245, 200};
     if (InEllipse(x, y, 32.0f, 22.0f, 20.0f, 18.0f)) // flask, filled with the potion below y 26
         return y < 26.0f ? Color32{235, 70, 150, 255} : Color32{220, 230, 245, 200};
-    return {0, 0, 0, 0};
+    return Clear;
 }
 
 } // namespace
@@ -100,14 +61,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path folder = fs::path(argv[1]) / "UI" / "CupidLevel";
-    bool ok = true;
-    ok &= WritePng(folder / "balloon_01.png", 96, 96, Balloon({240, 110, 160, 255}));
-    ok &= WritePng(folder / "balloon_02.png", 96, 96, Balloon({250, 200, 70, 255}));
-    ok &= WritePng(folder / "balloon_03.png", 96, 96, Balloon({90, 170, 240, 255}));
-    ok &= WritePng(folder / "number_01.png", 48, 48, Badge({170, 170, 180, 255}));
-    ok &= WritePng(folder / "number_02.png", 48, 48, Badge({255, 205, 60, 255}));
-    ok &= WritePng(folder / "number_03.png", 48, 48, Badge({255, 255, 255, 255}));
-    ok &= WritePng(folder / "potion.png", 64, 64, Potion);
-    ok &= WritePng(fs::path(argv[1]) / "icon_bounspotion.png", 64, 64, Potion);
-    return ok ? 0 : 1;
+    Writer art("panel_art_tool");
+    art.Png(folder / "balloon_01.png", 96, 96, Balloon({240, 110, 160, 255}));
+    art.Png(folder / "balloon_02.png", 96, 96, Balloon({250, 200, 70, 255}));
+    art.Png(folder / "balloon_03.png", 96, 96, Balloon({90, 170, 240, 255}));
+    art.Png(folder / "number_01.png", 48, 48, Badge({170, 170, 180, 255}));
+    art.Png(folder / "number_02.png", 48, 48, Badge({255, 205, 60, 255}));
+    art.Png(folder / "number_03.png", 48, 48, Badge({255, 255, 255, 255}));
+    art.Png(folder / "potion.png", 64, 64, Potion);
+    art.Png(fs::path(argv[1]) / "icon_bounspotion.png", 64, 64, Potion);
+    return art.Ok() ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 // medals of the leaderboard, the country list and the simple popup. Colours follow from the names,
 // so every build writes the same pictures.
 
+#include "app/tools/ArtCanvas.h"
 #include "engine/core/Files.h"
 #include "engine/render/Texture2D.h"
 
@@ -34,12 +35,7 @@ Color ColorOf(const std::string& text, unsigned salt)
 
 bool Save(const fs::path& file, const Engine::Texture2D& texture)
 {
-    if (!Engine::Files::CreateDirectories(file.parent_path()) ||
-        !Engine::Files::WriteAllBytes(file, texture.EncodeToPNG())) {
-        std::fprintf(stderr, "rank_art_tool: cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    return true;
+    return Tools::Art::Writer("rank_art_tool").Bytes(file, texture.EncodeToPNG());
 }
 
 // Three horizontal stripes.
