@@ -51,11 +51,20 @@ void AbstractDateGameObserver::StateChange(DateGameObserverState state)
         if (OnWarning)
             OnWarning();
         break;
-    case DateGameObserverState::PrepObserve: PrepObserve(); break;
-    case DateGameObserverState::Observe: Observe(); break;
-    case DateGameObserverState::Catch: OnCatch(); break;
-    case DateGameObserverState::Finish: OnFinish(); break;
-    default: break;
+    case DateGameObserverState::PrepObserve:
+        PrepObserve();
+        break;
+    case DateGameObserverState::Observe:
+        Observe();
+        break;
+    case DateGameObserverState::Catch:
+        OnCatch();
+        break;
+    case DateGameObserverState::Finish:
+        OnFinish();
+        break;
+    default:
+        break;
     }
     if (onStateChangel)
         onStateChangel(state);
@@ -83,14 +92,20 @@ Engine::Routine DateGameObserverBase::Step(DateGameObserverState state)
     StateChange(state);
     float wait = 0;
     switch (state) {
-    case DateGameObserverState::Warning: wait = Level.warningTime - PrepareTime; break;
-    case DateGameObserverState::PrepObserve: wait = PrepareTime; break;
+    case DateGameObserverState::Warning:
+        wait = Level.warningTime - PrepareTime;
+        break;
+    case DateGameObserverState::PrepObserve:
+        wait = PrepareTime;
+        break;
     case DateGameObserverState::Observe:
         if (WatchBeamSingle)
             WatchBeamSingle->Dispatch(ObserverHead.Get(), Level.observerTime, BeamOffset);
         wait = Level.observerTime;
         break;
-    default: wait = Engine::Random::Range(Level.idleTime_Min, Level.idleTime_Max); break;
+    default:
+        wait = Engine::Random::Range(Level.idleTime_Min, Level.idleTime_Max);
+        break;
     }
     co_yield Engine::WaitForSeconds{wait};
 }
@@ -263,6 +278,8 @@ DateGameObserverBase* DateGameObserverFactory::AddObserverBase(const DateGameObs
                                                                Engine::SceneObject& object)
 {
     auto found = Makers().find(static_cast<int32_t>(data.observerType));
+    if (found == Makers().end() || !found->second)
+        found = Makers().find(static_cast<int32_t>(FallbackType));
     if (found == Makers().end() || !found->second) {
         Engine::Debug::LogError("no onlooker of kind " +
                                 std::string(DateGameObserverTypeExcention::Name(data.observerType)));

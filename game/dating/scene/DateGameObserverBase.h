@@ -171,8 +171,11 @@ public:
         Register(type, [](Engine::SceneObject& object) -> DateGameObserverBase* { return object.AddComponent<T>(); });
     }
     static void Unregister(ObserverType type);
-    // The onlooker component of the row's kind added to the object; null, with an error line, for
-    // a kind without a maker.
+    // The kind whose onlooker stands in for a kind without one of its own.
+    static constexpr ObserverType FallbackType = ObserverType::Boy_Stand_PlayPhone;
+
+    // The onlooker component of the row's kind added to the object (the fallback kind's for a kind
+    // without a maker); null, with an error line, when neither has one.
     static DateGameObserverBase* AddObserverBase(const DateGameObserverData& data, Engine::SceneObject& object);
 };
 

@@ -36,8 +36,10 @@ DateGameObserverBase* DateGameObserversServer::CreateObserver(const DateGameMiss
     transform.SetLocalEulerAngles(row.watchPoint.localAngle);
 
     DateGameObserverBase* observer = DateGameObserverFactory::AddObserverBase(row.ObserverData, *object);
-    if (!observer)
+    if (!observer) {
+        Engine::Object::Destroy(object);
         return nullptr;
+    }
     const DateGameDir ownDir =
         row.ObserverData.observerInfo() ? row.ObserverData.observerInfo()->DirState : row.watchPoint.DirState;
     observer->Level = row.observerLevel;
@@ -89,16 +91,16 @@ void DateGameObserversServer::OnObserverStateChange(DateGameObserverState state)
 {
     if (state == DateGameObserverState::Catch || state == DateGameObserverState::Finish)
         return;
-    _IsWatching = std::any_of(_DateGameObserverList.begin(), _DateGameObserverList.end(), [](const auto& o) {
-        return o && o->State == DateGameObserverState::Observe;
-    });
+    _IsWatching = std::any_of(_DateGameObserverList.begin(), _DateGameObserverList.end(),
+                              [](const auto& o) { return o && o->State == DateGameObserverState::Observe; });
     CheckCatchKiss();
 }
 
 void DateGameObserversServer::CheckCatchKiss()
 {
     if (_IsWatching && _RolerState == DateGameRolerState::Flirt && !isGodTime)
-        Platform::Tween::DelayedCall(CatchDelay, [this] { CatchKiss(); }, this);
+        Platform::Tween::DelayedCall(
+            CatchDelay, [this] { CatchKiss(); }, this);
 }
 
 void DateGameObserversServer::CatchKiss()

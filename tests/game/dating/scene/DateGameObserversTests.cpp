@@ -287,11 +287,17 @@ TEST_F(DateGameObserversTest, ServerPlacesTheOnlookerOfTheRowsKind)
     EXPECT_EQ(other->ObserverDirState, artDir);
     EXPECT_EQ(server->GetObservers().size(), 2u);
 
+    // A kind without an onlooker of its own gets the fallback kind's, under its own name; with no
+    // fallback either there is none.
     Game::DateGameMissionObserverData unknown = Row(artDir);
     unknown.ObserverData.observerType = Game::ObserverType::Police_Shop;
+    Game::DateGameObserverBase* standIn = server->CreateObserver(unknown, &parent->GetTransform());
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->GetSceneObject()->Name(), "Police_Shop");
+    Game::DateGameObserverFactory::Unregister(Kind);
     EXPECT_EQ(server->CreateObserver(unknown, &parent->GetTransform()), nullptr);
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "Police_Shop"));
-    EXPECT_EQ(server->GetObservers().size(), 2u);
+    EXPECT_EQ(server->GetObservers().size(), 3u);
 }
 
 // The acceptance path: the onlooker's own cycle turns to Observe while the couple flirts.
@@ -300,7 +306,8 @@ TEST_F(DateGameObserversTest, ObservingDuringAFlirtCatchesTheCoupleATenthLater)
     auto* server = Engine::SceneObject::Create("Level")->AddComponent<Game::DateGameObserversServer>();
     auto* parent = Engine::SceneObject::Create("Observers");
     Game::DateGameObserverBase* watcher = server->CreateObserver(Row(Game::DateGameDir::Left), &parent->GetTransform());
-    Game::DateGameObserverBase* bystander = server->CreateObserver(Row(Game::DateGameDir::Left), &parent->GetTransform());
+    Game::DateGameObserverBase* bystander =
+        server->CreateObserver(Row(Game::DateGameDir::Left), &parent->GetTransform());
     bystander->Level.startTime = 100;
     int catches = 0;
     float caughtAt = 0;
@@ -368,7 +375,8 @@ TEST_F(DateGameObserversTest, CatchRuleCases)
 TEST_F(DateGameObserversTest, EveryQueuedCatchTellsEveryOnlookerAgain)
 {
     auto* server = Engine::SceneObject::Create("Level")->AddComponent<Game::DateGameObserversServer>();
-    Game::DateGameObserverBase* observer = server->CreateObserver(Row(Game::DateGameDir::Left), &server->GetTransform());
+    Game::DateGameObserverBase* observer =
+        server->CreateObserver(Row(Game::DateGameDir::Left), &server->GetTransform());
     int catches = 0;
     server->onCatch = [&] { ++catches; };
     Step();
