@@ -89,6 +89,9 @@ Engine::Routine DateGameObserverBase::Step(DateGameObserverState state)
 {
     while (Pause)
         co_yield Engine::WaitForSeconds{PauseCheck};
+    // Caught or finished while held: the end state stays.
+    if (isEnd())
+        co_return;
     StateChange(state);
     float wait = 0;
     switch (state) {

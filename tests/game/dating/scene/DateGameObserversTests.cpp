@@ -187,6 +187,14 @@ TEST_F(DateGameObserversTest, PauseHoldsTheStateUntilCleared)
     StepSeconds(0.15f);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].first, State::Warning);
+
+    // Finished while held, it stays finished when let go.
+    observer->Pause = true;
+    StepSeconds(1);
+    observer->Finish();
+    observer->Pause = false;
+    StepSeconds(10);
+    EXPECT_EQ(observer->State, State::Finish);
 }
 
 TEST_F(DateGameObserversTest, StateChangeRunsHandlersOnlyForANewState)
