@@ -262,6 +262,12 @@ std::string_view Trimmed(std::string_view text)
 
 } // namespace
 
+std::string_view DateGameObserverTypeExcention::Name(ObserverType type)
+{
+    const auto index = static_cast<size_t>(type);
+    return index < std::size(ObserverTypeNames) ? ObserverTypeNames[index] : std::string_view{};
+}
+
 std::optional<ObserverType> DateGameObserverTypeExcention::Parse(std::string_view name)
 {
     for (size_t i = 0; i < std::size(ObserverTypeNames); ++i)

@@ -148,6 +148,8 @@ struct DateGameObserverTypeExcention {
     static std::optional<ObserverAttribute> GetAttribute(ObserverType type);
     // The kind of that enumeration name, or nothing.
     static std::optional<ObserverType> Parse(std::string_view name);
+    // The kind's enumeration name; "" for a value that is no kind.
+    static std::string_view Name(ObserverType type);
     // The kinds of a mission row's "watcherType": names joined by "|", blanks around a name
     // ignored. A name that is no kind is left out, with an error line; an empty text has none.
     static std::vector<ObserverType> ObserverTypes(std::string_view watcherType);
