@@ -2,6 +2,7 @@
 // names, the map's scene signals are bound while it is open and gone once it is left.
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/map/scene/GameMapIntroManager.h"
 #include "game/map/scene/GameMapSceneManager.h"
 #include "game/map/scene/GameMapSignals.h"
 #include "game/map/scene/GameMapUI.h"
@@ -57,6 +58,13 @@ TEST_F(MapSceneRoadTest, TheShippedMapIsWholeAndBindsItsSignalsWhileOpen)
     EXPECT_THAT(NullFields(*scene), ::testing::ElementsAre("nextButton")); // the map has none
     EXPECT_THAT(NullFields(*scene->m_mapUI), ::testing::IsEmpty());
     EXPECT_EQ(scene->m_mapUI->m_balloonParents.size(), 5u);
+    EXPECT_EQ(scene->m_mapUI->m_missionButtons.size(), 3u);
+    ASSERT_NE(scene->m_GameMapIntroManager.Get(), nullptr);
+    const GameMapIntroManager& intro = *scene->m_GameMapIntroManager;
+    EXPECT_EQ(intro.m_mapUI.Get(), scene->m_mapUI.Get());
+    EXPECT_NE(intro.m_canvas.Get(), nullptr);
+    EXPECT_NE(intro.m_safeArea.Get(), nullptr);
+    EXPECT_NE(intro.m_timeBox.Get(), nullptr);
     EXPECT_THAT(MapSignalsBound(), ::testing::Each(true));
     EXPECT_NE(scene->m_mapUI->cupidMapDuTweenEndSignal, nullptr);
     EXPECT_TRUE(scene->m_mapUI->m_couldCreateBalloon);
