@@ -91,7 +91,6 @@ constexpr int MaxMissionsAndBalloons = 3;
 // Above this the dress-panel button is never live (the stored maximum is far below it).
 constexpr int DressButtonTimeLimit = 100;
 constexpr float DressPanelTweenSeconds = 0.5f;
-constexpr float RateUsGiftDelay = 0.5f;
 const Engine::Vector3 CameraOpen{0, 0.24f, 0.77f};
 const Engine::Vector3 CameraClosed{0, 0.271f, 1.15f};
 const Engine::Vector3 PanelOpen{0, 16.7f, 0};
@@ -431,14 +430,7 @@ void GameMapUI::PopupClose(const std::string& popupName)
     if (popupName != "Rateus")
         return;
     if (StateModel && StateModel->CurTimeCount() >= StateModel->MaxTimeCount()) {
-        Engine::Ref<GameMapUI> self(this);
-        Platform::Tween::DelayedCall(
-            RateUsGiftDelay,
-            [self]() {
-                if (self)
-                    self->StartTimeBonus();
-            },
-            GetSceneObject());
+        RunRoutine(PlayGiftAnim());
         return;
     }
     if (m_playCupidLevelAction)
