@@ -74,6 +74,8 @@ void Register()
         return std::string();
     };
     Game::GameCoverSceneManage::SetDebugLevelPopup([] { Game::MissionDifficultTestPopup::Show(); });
+    // The card shows the dating level's difficulty while the developer's override is on.
+    Game::MissionPopup::DifficultyOverrideOn = [] { return Game::MissionFactory::Debug_OpenMissionDufficult; };
 }
 
 } // namespace Vostrel::Composition

@@ -86,13 +86,16 @@ void GameCoverSceneManage::OnLoadingFinished()
 void GameCoverSceneManage::OnButtonClickWithButtonName(Quorvane::IWeppUIButton* button, const std::string& buttonName)
 {
     GameGenericSceneBase::OnButtonClickWithButtonName(button, buttonName);
-    if (buttonName != "Debug_MissionDifficult")
-        return;
+    if (buttonName == "Debug_MissionDifficult")
+        OpenDebugLevelPopup();
+}
+
+void GameCoverSceneManage::OpenDebugLevelPopup()
+{
     if (DebugLevelPopup())
         DebugLevelPopup()();
     else
-        Engine::Debug::LogWarning(
-            "GameCoverSceneManage->OnButtonClickWithButtonName: no debug level popup is installed");
+        Engine::Debug::LogWarning("GameCoverSceneManage: no debug level popup is installed");
 }
 
 void GameCoverSceneManage::SetDebugLevelPopup(std::function<void()> show) { DebugLevelPopup() = std::move(show); }

@@ -38,6 +38,8 @@ public:
     static void SendLevelUp(Vostrel::Publishing::AnalyticsService* analytics, int level);
     // Opens the debug level popup of the dating half; the composition root installs it.
     static void SetDebugLevelPopup(std::function<void()> show);
+    // Opens the installed debug level popup (the map opens it too); logs when none is.
+    static void OpenDebugLevelPopup();
 
     Engine::Ref<Engine::SceneObject> m_IntroButton;
     std::string IntroEnterKey = "IntroEnterKey";

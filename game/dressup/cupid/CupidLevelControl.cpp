@@ -423,6 +423,20 @@ void CupidLevelControl::InitGameItemData(const Quorvane::WeppRoleDressSceneHolde
         InitGameItemData(commonSceneHolder->CategoryItemHolderDic());
 }
 
+void CupidLevelControl::ResetGameItemData()
+{
+    m_dressCategoryItemsDic = {};
+    m_makeupCategoryItemsDic = {};
+    m_nailCategoryItemsDic = {};
+    m_cupidTimeBonusGiftPool.clear();
+    m_cupidSuitRvPool.clear();
+    m_cupidDressList.clear();
+    m_itemLockTypeDic.clear();
+    m_makeupData.reset();
+    m_categoryItems = {};
+    m_initGameData = false;
+}
+
 const Quorvane::WeppRoleDressItemList* CupidLevelControl::ItemsOf(const std::string& holderKey) const
 {
     return holderKey.empty() ? nullptr : m_categoryItems.Find(holderKey);

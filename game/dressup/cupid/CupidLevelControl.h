@@ -148,6 +148,9 @@ public:
     const std::vector<CupidGiftPtr>& TimeBonusGiftPool() const { return m_cupidTimeBonusGiftPool; }
     const std::vector<std::shared_ptr<CupidLevelGiftDressData>>& CupidSuitRvPool() const { return m_cupidSuitRvPool; }
     const std::vector<std::shared_ptr<CupidLevelGiftDressData>>& CupidDressList() const { return m_cupidDressList; }
+    // Forgets the items InitGameItemData read, so that its next call reads them again: they point
+    // at the dress holders of one run of the engine.
+    void ResetGameItemData();
 
     // The debug game-speed factor.
     static inline float m_speed = 1.0f;

@@ -7,6 +7,8 @@
 #include "game/dressup/data/AnimationConfig.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/scene/GameMapUI.h"
+#include "game/shell/WeppStoryDialogDB.h"
+#include "game/shell/WeppStoryDialogManager.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/tween/Tweens.h"
 #include "studio/characters/WeppRoleDress.h"
@@ -49,8 +51,6 @@ const Engine::TypeRegistrar<GameMapIntroManager, Engine::Component, Vostrel::Gam
 // Where the cupid stands beside a mission popup when the scene has no node for it.
 constexpr Engine::Vector3 CupidPopupPosition{995.28f, -4.68f, -1.0f};
 constexpr float WideAspect = 1.75f;
-
-Engine::Routine NoDialog() { co_return; }
 
 std::shared_ptr<Quorvane::QzAnimationData> Clip(const std::string& name)
 {
@@ -104,9 +104,31 @@ void GameMapIntroManager::SetActive(const Engine::Ref<Engine::SceneObject>& obje
 
 void GameMapIntroManager::CloseAllStoryDialogs() { Quorvane::WeppSignals::WeppCloseAllStoryDialog.Dispatch(); }
 
+// The dialog as a story dialog of the presenter's bubble on the left; the routine ends when it
+// closed. Without the story dialog service the flow goes on at once.
+Engine::Routine StoryDialog(GameMapIntroManager::IntroDialog dialog)
+{
+    WeppStoryDialogManager* manager = WeppStoryDialogManager::Instance();
+    if (!manager) {
+        Engine::Debug::LogWarning("GameMapIntroManager: no story dialog service; the dialog is skipped");
+        co_return;
+    }
+    StoryDialogData data = dialog.introPreset ? WeppStoryDialogDB::IntroDJData(StoryPerfabType::Left, {dialog.text})
+                                              : WeppStoryDialogDB::MissionLeft(StoryPerfabType::Left, {dialog.text});
+    data->itemRootPosition = Engine::Vector3{dialog.position.x, dialog.position.y, 0};
+    data->autoClose = dialog.autoClose;
+    data->tipEnable = dialog.showTip;
+    data->tipDelayTime = dialog.tipDelay;
+    data->hasMask = dialog.mask;
+    data->buttonEnable = dialog.showButtons;
+    data->canClickDialogClose = dialog.closeByTap || !dialog.showButtons;
+    Engine::Routine shown = manager->ShowDialog(data);
+    co_yield std::move(shown);
+}
+
 Engine::Routine GameMapIntroManager::ShowDialog(const IntroDialog& dialog)
 {
-    return showStoryDialog ? showStoryDialog(dialog) : NoDialog();
+    return showStoryDialog ? showStoryDialog(dialog) : StoryDialog(dialog);
 }
 
 void GameMapIntroManager::PlayCupid(const std::string& animation)

@@ -11,12 +11,14 @@
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/dressup/data/GameDressupData.h"
 #include "game/map/missions/MissionController.h"
+#include "game/map/scene/GameCupidDuItem.h"
 #include "game/map/scene/GameMapCupidAnimControl.h"
 #include "game/map/scene/GameMapIntroManager.h"
 #include "game/map/scene/GameMapSignals.h"
 #include "game/map/scene/GameMapUI.h"
 #include "game/salons/data/HairColorData.h"
 #include "game/shell/GameCommonButtons.h"
+#include "game/shell/GameCoverSceneManage.h"
 #include "game/shell/data/GameCreateRoleTool.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/tween/Tweens.h"
@@ -66,13 +68,6 @@ void SetTouch(bool enable)
         controller->SetTouchEnable(enable);
 }
 
-// What an unconnected sequence leaves behind: touch given back, as at the end of a real one.
-Engine::Routine TouchBack()
-{
-    SetTouch(true);
-    co_return;
-}
-
 } // namespace
 
 void GameMapSceneManager::DeclareInjections(Platform::Ioc::Injections& in)
@@ -106,7 +101,7 @@ void GameMapSceneManager::RemoveListeners()
     m_levelUpConnection.Disconnect();
     m_allDressConnection.Disconnect();
     m_rvConnection.Disconnect();
-    m_duties.SetDuItemCallbacks(false);
+    SetDuItemCallbacks(false);
     GameGenericSceneBase::RemoveListeners();
 }
 
@@ -199,9 +194,9 @@ void GameMapSceneManager::initUI()
     InitCupidDu();
     if (GameMapUI* ui = m_mapUI.Get()) {
         if (recordStateModel && recordStateModel->PreLevelUp())
-            m_duties.FreshPreProgress(*ui);
+            ui->FreshPreProgress();
         else
-            m_duties.FreshExpProgress(*ui);
+            ui->FreshExpProgress();
     }
 }
 
@@ -215,8 +210,10 @@ void GameMapSceneManager::cleanUI()
 void GameMapSceneManager::OnLoadingFinished()
 {
     GameGenericSceneBase::OnLoadingFinished();
-    if (GameMapIntroManager* intro = m_GameMapIntroManager.Get())
-        m_duties.InitIntroState(*intro, CupidRole());
+    if (GameMapIntroManager* intro = m_GameMapIntroManager.Get()) {
+        ConnectIntro(*intro);
+        intro->InitIntroState(CupidRole());
+    }
     if (GameMapUI* ui = m_mapUI.Get())
         ui->SceneLoaded();
     if (PlayLevelUpAnim())
@@ -230,20 +227,20 @@ void GameMapSceneManager::ReopenOrTimeBonus()
     if (!ui || !recordStateModel)
         return;
     if (recordStateModel->CurTimeCount() >= recordStateModel->MaxTimeCount()) {
-        ui->m_duties.StartTimeBonus();
+        ui->StartTimeBonus();
         return;
     }
     MissionController& missions = MissionController::GetInstance();
     MissionData* mission = missions.GetMissionDataByID(missions.CurSelectMissionIndex());
     if (mission && mission->MissionIsComplete())
-        ui->m_duties.ShowMissionPopup(mission);
+        ui->ShowMissionPopup();
 }
 
 void GameMapSceneManager::OnBackButtonClick()
 {
     GameMapUI* ui = m_mapUI.Get();
     if (ui && ui->showReachedEnable) {
-        ui->m_duties.LevelReachedOk();
+        ui->OnReachedButtonClick();
         return;
     }
     if (ui && ui->TweenDuIsShow) {
@@ -257,13 +254,13 @@ void GameMapSceneManager::OnBackButtonClick()
 void GameMapSceneManager::OnButtonClickWithButtonName(Quorvane::IWeppUIButton* button, const std::string& buttonName)
 {
     if (buttonName == "Debug_MissionDifficult") {
-        m_duties.OpenMissionDifficultTestPopup();
+        GameCoverSceneManage::OpenDebugLevelPopup();
         return;
     }
     if (buttonName == "GiftProgress") {
         if (recordStateModel && recordStateModel->CurTimeCount() >= recordStateModel->MaxTimeCount())
             if (GameMapUI* ui = m_mapUI.Get())
-                ui->m_duties.StartTimeBonus();
+                ui->StartTimeBonus();
         return;
     }
     GameGenericSceneBase::OnButtonClickWithButtonName(button, buttonName);
@@ -346,12 +343,12 @@ bool GameMapSceneManager::PlayLevelUpAnim()
         return false;
     SetTouch(false);
     GameMapUI* ui = m_mapUI.Get();
-    if (!ui || !m_duties.LevelUpSequence) {
-        StartRoutine(TouchBack());
+    if (!ui) {
+        SetTouch(true);
         return true;
     }
     Engine::Ref<GameMapSceneManager> self(this);
-    StartRoutine(m_duties.LevelUpSequence(*ui, recordStateModel->CupidLevelUpDatas().front(),
+    StartRoutine(ui->StartPlayExpProgress(recordStateModel->CupidLevelUpDatas().front(),
                                           [self]() { return self && self->AllDressUnlock(); }));
     return true;
 }
@@ -360,9 +357,48 @@ void GameMapSceneManager::InitCupidDu()
 {
     if (GameMapUI::m_isPlayGiftBox)
         return;
-    m_duties.SetDuItemCallbacks(true);
+    SetDuItemCallbacks(true);
     if (GameMapUI* ui = m_mapUI.Get())
-        m_duties.InitCupidDu(*ui);
+        ui->InitCupidDu(CupidLevelControl::GetInstance().CupidDressList());
+}
+
+void GameMapSceneManager::SetDuItemCallbacks(bool install)
+{
+    if (!install) {
+        GameCupidDuItem::OnCheckItemDressed = nullptr;
+        GameCupidDuItem::OnClickItemAction = nullptr;
+        GameCupidDuItem::OnRandomGetHolder = nullptr;
+        return;
+    }
+    Engine::Ref<GameMapSceneManager> self(this);
+    GameCupidDuItem::OnCheckItemDressed = [self](const std::string& id) {
+        return self && self->OnCheckItemDressed(id);
+    };
+    GameCupidDuItem::OnClickItemAction = [self](bool select, const std::string& id) {
+        if (self)
+            self->OnClickItemAction(select, id);
+    };
+    GameCupidDuItem::OnRandomGetHolder = [self](GameCupidDuItem* item) {
+        if (self)
+            self->OnRandomHolder(item);
+    };
+}
+
+void GameMapSceneManager::ConnectIntro(GameMapIntroManager& intro)
+{
+    Engine::Ref<GameMapUI> ui = m_mapUI;
+    intro.setBaseTopActiveInfo = [ui](bool baseActive, bool topActive) {
+        if (ui)
+            ui->SetBaseTopActiveInfo(baseActive, topActive);
+    };
+    intro.setMissionSideBarState = [ui](bool active) {
+        if (ui)
+            ui->SetMissionSideBarState(active);
+    };
+    intro.createMissionBalloon = [ui] {
+        if (ui)
+            ui->CreateMissionBalloon();
+    };
 }
 
 bool GameMapSceneManager::OnCheckItemDressed(const std::string& id) const
@@ -448,9 +484,8 @@ void GameMapSceneManager::CheckArrow()
 
 void GameMapSceneManager::OnRandomHolder(GameCupidDuItem* item)
 {
-    GameMapUI* ui = m_mapUI.Get();
-    if (ui && m_duties.OpenBoxSequence)
-        StartRoutine(m_duties.OpenBoxSequence(*ui, item));
+    if (GameMapUI* ui = m_mapUI.Get())
+        ui->PlayOpenItem(item);
 }
 
 bool GameMapSceneManager::AllDressUnlock() const { return recordStateModel && recordStateModel->UnLockAllItem(); }
@@ -458,7 +493,7 @@ bool GameMapSceneManager::AllDressUnlock() const { return recordStateModel && re
 void GameMapSceneManager::ShowCupidUI()
 {
     if (GameMapUI* ui = m_mapUI.Get())
-        m_duties.ShowReached(*ui);
+        ui->ShowReached();
 }
 
 void GameMapSceneManager::OnFingerDown(Engine::Vector2 position)

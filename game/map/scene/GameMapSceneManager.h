@@ -113,25 +113,12 @@ public:
     std::shared_ptr<Quorvane::UpdateRvStatusSignal> refreshRvSignal;
     std::shared_ptr<Quorvane::WeppRemovePopupSignal> m_CloseSignal;
 
-    // What the scene asks of the map UI's other sources and of the classes they build (level-up,
-    // dress items, gift boxes, the intro). Each does nothing until it is connected; the sequence
-    // stand-ins only give touch back, as a finished sequence would.
-    struct Duties {
-        std::function<void(GameMapUI&)> InitCupidDu = [](GameMapUI&) {};
-        std::function<void(bool install)> SetDuItemCallbacks = [](bool) {};
-        std::function<Engine::Routine(GameMapUI&, GameCupidDuItem*)> OpenBoxSequence;
-        std::function<Engine::Routine(GameMapUI&, CupidLevelUpData, std::function<bool()>)> LevelUpSequence;
-        std::function<void(GameMapUI&)> FreshPreProgress = [](GameMapUI&) {};
-        std::function<void(GameMapUI&)> FreshExpProgress = [](GameMapUI&) {};
-        std::function<void(GameMapUI&)> ShowReached = [](GameMapUI&) {};
-        std::function<void(GameMapIntroManager&, Quorvane::WeppRoleEntity*)> InitIntroState =
-            [](GameMapIntroManager&, Quorvane::WeppRoleEntity*) {};
-        std::function<void()> OpenMissionDifficultTestPopup = [] {};
-    };
-    Duties m_duties;
-
 private:
     void AfterDress();
+    // Sets (or clears) the dress items' calls to this scene's.
+    void SetDuItemCallbacks(bool install);
+    // The intro's calls into the map UI and the balloon.
+    void ConnectIntro(GameMapIntroManager& intro);
     void AddSuitExtras(const std::string& id);
 
     Platform::Ioc::Connection m_downConnection;

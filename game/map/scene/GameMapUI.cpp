@@ -13,6 +13,11 @@
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/dressup/cupid/CupidLevelPanel.h"
 #include "game/map/missions/MissionController.h"
+#include "game/map/scene/GameMapGiftProgress.h"
+#include "game/map/scene/GameMapMissionButton.h"
+#include "game/map/scene/GameMapMissionLetterButton.h"
+#include "game/map/scene/GameMapProgress.h"
+#include "game/map/scene/MissionPopup.h"
 #include "game/shell/data/GameGlobalData.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/tween/Tweens.h"
@@ -20,7 +25,6 @@
 #include "studio/core/WeppDebugSettingsData.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppSignals.h"
-#include "studio/core/WeppSprite.h"
 #include "studio/ui/GameUITween.h"
 
 #include <algorithm>
@@ -34,6 +38,11 @@ bool GameMapUI::m_isPlayGiftBox = false;
 namespace {
 
 const Engine::TypeRegistrar<GameMapUI, Engine::Component> s_type("GameMapUI", [](Engine::TypeBuilder<GameMapUI>& t) {
+    t.Field("m_progress", &GameMapUI::m_progress);
+    t.Field("m_missionButtons", &GameMapUI::m_missionButtons);
+    t.Field("m_missionPopup", &GameMapUI::m_missionPopup);
+    t.Field("m_missionPopup1", &GameMapUI::m_missionPopup1);
+    t.Field("m_giftProgress", &GameMapUI::m_giftProgress);
     t.Field("m_cupidTweenTransform", &GameMapUI::m_cupidTweenTransform);
     t.Field("m_balloonParents", &GameMapUI::m_balloonParents);
     t.Field("m_duItemParent", &GameMapUI::m_duItemParent);
@@ -82,7 +91,6 @@ constexpr int MaxMissionsAndBalloons = 3;
 // Above this the dress-panel button is never live (the stored maximum is far below it).
 constexpr int DressButtonTimeLimit = 100;
 constexpr float DressPanelTweenSeconds = 0.5f;
-constexpr float RateUsGiftDelay = 0.5f;
 const Engine::Vector3 CameraOpen{0, 0.24f, 0.77f};
 const Engine::Vector3 CameraClosed{0, 0.271f, 1.15f};
 const Engine::Vector3 PanelOpen{0, 16.7f, 0};
@@ -101,12 +109,6 @@ void SetTouch(bool enable)
 {
     if (Quorvane::WeppMainController* controller = Quorvane::WeppMainController::Instance())
         controller->SetTouchEnable(enable);
-}
-
-int MissionCount()
-{
-    const auto& slots = MissionController::GetInstance().GetMissionDatas();
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& m) { return m != nullptr; }));
 }
 
 MissionData* SelectedMission()
@@ -133,7 +135,7 @@ void GameMapUI::AddListeners()
         m_popupCloseConnection =
             popupCloseSignal->AddListener(*this, [this](const std::string& name) { PopupClose(name); });
     if (rvReleasedSignal)
-        m_rvReleasedConnection = rvReleasedSignal->AddListener(*this, [this]() { m_duties.PlayRvEnd(); });
+        m_rvReleasedConnection = rvReleasedSignal->AddListener(*this, [this]() { PlayRvEnd(); });
 }
 
 void GameMapUI::RemoveListeners()
@@ -158,39 +160,44 @@ void GameMapUI::InitUI()
     isTimeBouns = false;
     m_isPlayGiftBox = false;
 
-    m_duties.SetMissionCallbacks();
+    Engine::Ref<GameMapUI> self(this);
+    MissionController::OnFreshMissionButton = [self](int id) {
+        if (self)
+            self->FreshMissionButton(id);
+    };
+    GameMapMissionButton::OnClickAction = [self](GameMapMissionButton* button) {
+        if (self)
+            self->OnMissionButtonClick(button);
+    };
+    BindDefaultCalls();
     m_deltaTime = 0;
 
     if (MissionPopup* popup = ActiveMissionPopup()) {
-        if (GameGlobalData::IsIphoneX())
-            if (Engine::SceneObject* wide = m_duties.PopupObject(m_missionPopup1.Get())) {
-                Engine::Transform& transform = wide->GetTransform();
-                transform.SetLocalPosition(transform.LocalPosition() - Engine::Vector3{0, IphoneXPopupDrop, 0});
-            }
-        if (Engine::SceneObject* object = m_duties.PopupObject(popup))
-            object->SetActive(false);
-        m_duties.SetPopupHideAction(popup, [this]() { MissionPopupHideAction(); });
+        if (GameGlobalData::IsIphoneX() && m_missionPopup1) {
+            Engine::Transform& transform = m_missionPopup1->GetTransform();
+            transform.SetLocalPosition(transform.LocalPosition() - Engine::Vector3{0, IphoneXPopupDrop, 0});
+        }
+        popup->GetSceneObject()->SetActive(false);
+        popup->HideAction = [self]() {
+            if (self)
+                self->MissionPopupHideAction();
+        };
         MissionPopupHideAction();
     }
 
     SetActive(m_levelReached, false);
 
     if (StateModel && StateModel->CurTimeCount() >= StateModel->MaxTimeCount())
-        if (Engine::SceneObject* counter = m_duties.GiftProgressObject(m_giftProgress.Get())) {
-            Engine::Transform& transform = counter->GetTransform();
+        if (m_giftProgress) {
+            Engine::Transform& transform = m_giftProgress->GetTransform();
             transform.SetLocalPosition({FullGiftProgressX, transform.LocalPosition().y, 0});
         }
 
-    m_duties.FreshAllMission();
+    FreshAllMission();
     TweenDu(false, false);
     ShowGameCenter(false);
-    m_duties.FreshGiftProgress();
-
-    if (m_gift) {
-        const int level = StateModel ? StateModel->CupidLevel() : 1;
-        Quorvane::WeppSprite::SetSprite(
-            *m_gift, CupidLevelControl::IsGoldGift(level) ? "UI/Map/Gift_01" : "UI/Map/gift_red", false);
-    }
+    FreshGiftProgress();
+    FreshLevelGiftIcon(StateModel ? StateModel->CupidLevel() : 1);
 
     for (const auto* hidden : {&m_levelReachedGrid, &m_levelReachedGrid1, &m_levelReachedGrid2, &m_levelReachedParticle,
                                &m_levelParticle, &m_giftParticle})
@@ -200,7 +207,7 @@ void GameMapUI::InitUI()
         m_missionsBg->GetTransform().SetLocalPosition(MissionCount() > 0 ? MissionsBgShown : MissionsBgHidden);
 
     ShowCupidNewFlag();
-    m_duties.ClearLetterHandTips();
+    GameMapMissionLetterButton::m_showHandTips = false;
 }
 
 void GameMapUI::Update() { Tick(Engine::Time::DeltaTime()); }
@@ -209,14 +216,14 @@ void GameMapUI::Tick(float deltaTime)
 {
     if (StateModel && StateModel->IsCupidDressTipComplete()) {
         m_deltaTime += deltaTime;
-        m_waitTime = m_duties.BalloonWaitTime();
+        m_waitTime = GetMissionCreateTime();
         if (m_deltaTime > m_waitTime && m_couldCreateBalloon) {
             const int missions = MissionCount();
             const bool firstDone = StateModel->IsFirstTaskComplete();
             if ((!firstDone && missions == 0 && m_curBalloonCount == 0) ||
                 (firstDone && missions + m_curBalloonCount < MaxMissionsAndBalloons)) {
-                m_duties.CreateBalloon();
-                m_waitTime = m_duties.BalloonWaitTime();
+                CreateMissionBalloon();
+                m_waitTime = GetMissionCreateTime();
                 m_deltaTime = 0;
             }
         }
@@ -232,13 +239,11 @@ void GameMapUI::Tick(float deltaTime)
         isProgress || isTimeBouns)
         return;
     for (MissionPopup* popup : {m_missionPopup.Get(), m_missionPopup1.Get()}) {
-        Engine::SceneObject* object = popup ? m_duties.PopupObject(popup) : nullptr;
-        if (object && object->ActiveSelf())
+        if (popup && popup->GetSceneObject()->ActiveSelf())
             return;
     }
     m_needShowHand = true;
-    m_duties.HideAllMissionHands();
-    m_duties.ShowFirstMissionHand();
+    ShowFirstMissionHand();
 }
 
 void GameMapUI::OnButtonClickSignal(Quorvane::IWeppUIButton* button)
@@ -262,25 +267,25 @@ void GameMapUI::OnButtonClickSignal(Quorvane::IWeppUIButton* button)
         CloseCupidLevelPanel();
         CloseCupidReachedLevel();
     } else if (key == "LevelReachedOk") {
-        m_duties.LevelReachedOk();
+        OnReachedButtonClick();
     } else if (key == "SkipTasks") {
         if (MissionData* mission = SelectedMission()) {
             mission->SetAllTaskComplete(true);
             if (MissionPopup* popup = ActiveMissionPopup())
-                m_duties.FreshPopup(popup, mission, false);
+                popup->Fresh(mission, false);
         }
     } else if (key == "CloseMission") {
-        m_duties.CloseAllMissionButtons();
+        CloseAllMissionButtons();
     }
     if (Quorvane::WeppDebugSettingsData::Instance().IsGodModeEnabled()) {
         if (key == "Gm_Level") {
             for (int i = 0; i < 10; ++i)
-                m_duties.HandleMissionComplete();
+                MissionController::GetInstance().HandleMissionComplete();
             Quorvane::WeppSignals::cupidLevelUpSignal.Dispatch();
         } else if (key == "Gm_TimeBar" && StateModel) {
             StateModel->SetCurTimeCount(StateModel->MaxTimeCount());
             StateModel->SetTimeBounsGiftIDs(CupidLevelControl::GetInstance().RandomTimeBonusGift(2));
-            m_duties.StartTimeBonus();
+            StartTimeBonus();
         }
     }
     ResetRecordTime();
@@ -403,7 +408,9 @@ void GameMapUI::CloseCupidReachedLevel() { SetActive(m_levelReachedParent, false
 
 void GameMapUI::ResetRecordTime()
 {
-    m_duties.HideAllMissionHands();
+    for (const Engine::Ref<GameMapMissionButton>& folder : m_missionButtons)
+        if (folder)
+            folder->SetHandActive(false);
     m_recordTime = 0;
     m_needShowHand = false;
 }
@@ -413,22 +420,17 @@ void GameMapUI::MissionPopupHideAction()
     if (MissionPopupShowHide)
         MissionPopupShowHide(false, nullptr, Engine::Vector3::Zero());
     ResetRecordTime();
-    m_duties.CloseAllMissionButtons();
+    CloseAllMissionButtons();
 }
+
+void GameMapUI::StartTimeBonus() { RunRoutine(StartShowTimeBounsBox()); }
 
 void GameMapUI::PopupClose(const std::string& popupName)
 {
     if (popupName != "Rateus")
         return;
     if (StateModel && StateModel->CurTimeCount() >= StateModel->MaxTimeCount()) {
-        Engine::Ref<GameMapUI> self(this);
-        Platform::Tween::DelayedCall(
-            RateUsGiftDelay,
-            [self]() {
-                if (self)
-                    self->m_duties.StartTimeBonus();
-            },
-            GetSceneObject());
+        RunRoutine(PlayGiftAnim());
         return;
     }
     if (m_playCupidLevelAction)

@@ -77,6 +77,8 @@ public:
     void CloseCupidReachedLevel();
     // Idle time starts again and the folders' hands hide.
     void ResetRecordTime();
+    // The time-bonus sequence starts on this view.
+    void StartTimeBonus();
     // The popup has closed: the cupid comes back, the 3D view shows, every folder closes.
     void MissionPopupHideAction();
     void PopupClose(const std::string& popupName);
@@ -91,36 +93,6 @@ public:
     static constexpr float FullGiftProgressX = 230;
     // Idle seconds before the hand points at the first folder.
     static constexpr float HandHintSeconds = 3;
-
-    // What the map UI asks of its other sources and of the classes they build (folders, balloons,
-    // level-up, time bonus, dress items, gift boxes, the mission popup). Each does nothing, or
-    // answers a neutral value, until it is connected.
-    struct Duties {
-        std::function<void()> SetMissionCallbacks = [] {};
-        std::function<void()> FreshAllMission = [] {};
-        std::function<void()> CloseAllMissionButtons = [] {};
-        std::function<void()> HideAllMissionHands = [] {};
-        std::function<void()> ShowFirstMissionHand = [] {};
-        std::function<void()> ClearLetterHandTips = [] {};
-        std::function<float()> BalloonWaitTime = [] { return 0.0f; };
-        std::function<void()> CreateBalloon = [] {};
-        std::function<void(MissionData*)> ShowMissionPopup = [](MissionData*) {};
-        std::function<Engine::SceneObject*(MissionPopup*)> PopupObject = [](MissionPopup*) {
-            return static_cast<Engine::SceneObject*>(nullptr);
-        };
-        std::function<void(MissionPopup*, std::function<void()>)> SetPopupHideAction = [](MissionPopup*,
-                                                                                          std::function<void()>) {};
-        std::function<void(MissionPopup*, MissionData*, bool)> FreshPopup = [](MissionPopup*, MissionData*, bool) {};
-        std::function<Engine::SceneObject*(GameMapGiftProgress*)> GiftProgressObject = [](GameMapGiftProgress*) {
-            return static_cast<Engine::SceneObject*>(nullptr);
-        };
-        std::function<void()> FreshGiftProgress = [] {};
-        std::function<void()> StartTimeBonus = [] {};
-        std::function<void()> LevelReachedOk = [] {};
-        std::function<void()> HandleMissionComplete = [] {};
-        std::function<void()> PlayRvEnd = [] {};
-    };
-    Duties m_duties;
 
     // ---- mission folders, popup opening and letter balloons (GameMapUIMissions.cpp) ----
     // The mission popup as the folders use it. The map UI binds these to the active popup at
@@ -155,8 +127,12 @@ public:
     static int MissionCount();
     bool IsFirstTaskComplete() const;
     void CancelAllFolderTweens(GameMapMissionButton* except);
-    // The folders' hand hints go and the idle time starts again.
-    void ResetHints();
+    void CloseAllMissionButtons();
+    // The first folder's hand points at it.
+    void ShowFirstMissionHand();
+    // The popup calls, the selection and the grid items' calls that are still unset go to the
+    // active mission popup, the mission controller and the dress items.
+    void BindDefaultCalls();
     // The injected game record, else the mission controller's.
     std::shared_ptr<GameRecordStateModel> Record() const;
 
@@ -218,6 +194,9 @@ public:
     static Engine::Routine TweenOpenBox(Engine::Ref<GameMapUI> self, Engine::Ref<GameCupidDuItem> item);
     // Freezes (false) or releases (true) the grid layout of the dress panel.
     void SetDuGridEnable(bool enable);
+    // The level-reached grids' items are dress items: bound to their gifts, their particles and
+    // the panel's refresh (each only where still unset).
+    void BindGiftItemCalls();
 
     // ---- rewarded-video gift boxes (GameMapUIGiftBox.cpp) ----
     // A gift box's video was watched: the box opens.

@@ -82,6 +82,35 @@ void GameMapUI::InitCupidDu(const std::vector<std::shared_ptr<CupidLevelGiftDres
     }
 }
 
+void GameMapUI::BindGiftItemCalls()
+{
+    auto itemOf = [](Engine::SceneObject* object) {
+        return object ? object->GetComponentInChildren<GameCupidDuItem>(true) : nullptr;
+    };
+    if (!m_giftItemCalls.bind)
+        m_giftItemCalls.bind = [itemOf](Engine::SceneObject* object, const std::string& giftId) {
+            GameCupidDuItem* item = itemOf(object);
+            if (!item)
+                return;
+            item->InitInfo(GameCupidDuItem::CupidControl().GetCupidLevelGiftDataById(giftId));
+            item->m_enableClick = false;
+            item->ChangeStatus();
+            item->HideNewFlag();
+        };
+    if (!m_giftItemCalls.particle)
+        m_giftItemCalls.particle = [itemOf](Engine::SceneObject* object, bool show) {
+            if (GameCupidDuItem* item = itemOf(object))
+                item->SetParticleActive(show);
+        };
+    if (!m_giftItemCalls.refreshPanel) {
+        Engine::Ref<GameMapUI> self(this);
+        m_giftItemCalls.refreshPanel = [self] {
+            if (self)
+                self->InitCupidDu(CupidLevelControl::GetInstance().CupidDressList());
+        };
+    }
+}
+
 void GameMapUI::PlayOpenItem(GameCupidDuItem* item)
 {
     if (item)

@@ -12,6 +12,7 @@
 #include "game/map/scene/GameMapProgress.h"
 #include "game/map/scene/GameMapUI.h"
 #include "game/map/scene/GameMapUIParts.h"
+#include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/tween/Tweens.h"
 #include "publishing/sdk/QvPServices.h"
@@ -205,6 +206,7 @@ Engine::Routine GameMapUI::StartPlayExpProgress(CupidLevelUpData data, CheckCupi
     if (!m_progress) {
         SetTouch(true);
         m_needShowHand = false;
+        isProgress = false;
         co_return;
     }
 
@@ -257,6 +259,8 @@ Engine::Routine GameMapUI::StartPlayExpProgress(CupidLevelUpData data, CheckCupi
             Pop(item, 1.2f, 0.3f);
         }
         Quorvane::WeppAudio::PlaySound("sound_effect/gift_0" + std::to_string(n + 1));
+        if (n < m_reachedGiftIds.size() && m_reachedGiftIds[n].find("cupid_weapon") != std::string::npos)
+            GameCenterData::Instance().StylishCupid();
         co_yield Engine::WaitForSeconds{0.3f};
     }
 
@@ -284,8 +288,7 @@ void GameMapUI::ShowReached()
     SetScale(m_levelReachedParent.Get(), Uniform(0.005f));
     m_levelReached->SetActive(true);
     m_levelReached->GetTransform().SetLocalPosition(Engine::Vector3{0, 0, -220});
-    if (m_iphoneAdapter)
-        m_iphoneAdapter->SetLocalPosition(Engine::Vector3{0, 0, 220});
+    SetIphoneAdapterPosition(Engine::Vector3{0, 0, 220});
     if (m_levelReachedParent)
         Platform::Tween::Scale(m_levelReachedParent.Get(), One, 0.5f);
 }
@@ -294,7 +297,7 @@ void GameMapUI::OnReachedButtonClick()
 {
     showReachedEnable = false;
     RunRoutine(LevelReachedOk(action1));
-    ResetHints();
+    ResetRecordTime();
 }
 
 Engine::Routine GameMapUI::LevelReachedOk(CheckCupidDuAction check)
@@ -367,8 +370,7 @@ Engine::Routine GameMapUI::TweenDuEnd(CheckCupidDuAction check)
         Platform::Tween::Scale(m_levelReachedParent.Get(), Zero, 0.5f);
     if (m_levelReached)
         m_levelReached->GetTransform().SetLocalPosition(Zero);
-    if (m_iphoneAdapter)
-        m_iphoneAdapter->SetLocalPosition(Zero);
+    SetIphoneAdapterPosition(Zero);
     co_yield Engine::WaitForSeconds{0.5f};
 
     auto stillPending = [this, &record] {
@@ -416,8 +418,7 @@ Engine::Routine GameMapUI::TweenDuEnd(CheckCupidDuAction check)
             }
         }
     }
-    if (m_newCupidFlag)
-        m_newCupidFlag->SetActive(cupid.GetNewCupidItemFlagActiveState());
+    ShowCupidNewFlag();
     if (m_giftItemCalls.refreshPanel)
         m_giftItemCalls.refreshPanel();
     if (cupidLevelUpAnimEndSignal)

@@ -11,6 +11,7 @@
 #include "game/map/scene/GameMapProgress.h"
 #include "game/map/scene/GameMapUI.h"
 #include "game/map/scene/GameMapUIParts.h"
+#include "game/map/scene/MissionPopup.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/tween/Tweens.h"
 #include "studio/core/WeppAudio.h"
@@ -28,13 +29,44 @@ constexpr float PopupCupidScale = 6.0f;
 
 } // namespace
 
-void GameMapUI::ResetHints()
+void GameMapUI::BindDefaultCalls()
+{
+    Engine::Ref<GameMapUI> self(this);
+    auto popup = [self]() { return self ? self->ActiveMissionPopup() : nullptr; };
+    if (!m_popupCalls.isActive)
+        m_popupCalls.isActive = [popup] { return popup() != nullptr; };
+    if (!m_popupCalls.isShown)
+        m_popupCalls.isShown = [popup] { return popup() && popup()->IsShown(); };
+    if (!m_popupCalls.show)
+        m_popupCalls.show = [popup](Engine::Vector3 at, bool changed) {
+            if (MissionPopup* shown = popup())
+                shown->ShowPopup(at, changed);
+        };
+    if (!m_popupCalls.hide)
+        m_popupCalls.hide = [popup] {
+            if (MissionPopup* shown = popup())
+                shown->HidePoup(nullptr);
+        };
+    if (!m_popupCalls.cupidTransform)
+        m_popupCalls.cupidTransform = [popup] { return popup() ? popup()->m_cupidTransform.Get() : nullptr; };
+    if (!m_selectMission)
+        m_selectMission = [](int id) { MissionController::GetInstance().OnSelectMissionIndex(id); };
+    BindGiftItemCalls();
+}
+
+void GameMapUI::CloseAllMissionButtons()
 {
     for (const Engine::Ref<GameMapMissionButton>& folder : m_missionButtons)
         if (folder)
-            folder->SetHandActive(false);
-    m_recordTime = 0;
-    m_needShowHand = false;
+            folder->Switch(false);
+}
+
+void GameMapUI::ShowFirstMissionHand()
+{
+    ResetRecordTime();
+    m_needShowHand = true;
+    if (!m_missionButtons.empty() && m_missionButtons.front())
+        m_missionButtons.front()->SetHandActive(true);
 }
 
 std::shared_ptr<GameRecordStateModel> GameMapUI::Record() const
@@ -116,7 +148,7 @@ void GameMapUI::OnMissionButtonClick(GameMapMissionButton* button)
     if (record && record->CupidLevel() == 3 && !record->ShowRateUs())
         return;
     m_needShowHand = false;
-    ResetHints();
+    ResetRecordTime();
     if (!button)
         return;
     const bool hasMission = MissionController::GetInstance().GetMissionDataByID(button->MissionID()) != nullptr;
@@ -237,7 +269,7 @@ void GameMapUI::OnMissionButtonClickAction(bool addExp)
         OnMissionButtonClick(m_missionButtons.front().Get());
     if (m_missionsBg)
         Platform::Tween::MoveLocalX(m_missionsBg.Get(), MissionsBgX, 0.5f);
-    ResetHints();
+    ResetRecordTime();
     BalloonClickSignal(addExp);
     UpdateBallonCount();
 }

@@ -1,4 +1,6 @@
 #include "game/map/scene/MissionPopup.h"
+#include "game/shell/WeppStoryDialogDB.h"
+#include "game/shell/WeppStoryDialogManager.h"
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
@@ -221,6 +223,22 @@ void MissionPopup::OnShown(Engine::Vector3 /*position*/)
         }
 }
 
+void MissionPopup::ShowStoryDialog(const MissionDialogRequest& request)
+{
+    WeppStoryDialogManager* dialogs = WeppStoryDialogManager::Instance();
+    if (!dialogs)
+        return;
+    StoryDialogData data = WeppStoryDialogDB::MissionLeft(StoryPerfabType::Left, {request.text});
+    data->itemRootPosition = request.position;
+    data->autoClose = request.autoClose;
+    data->canClickDialogClose = request.closeOnTap;
+    data->hasMask = request.mask;
+    data->tipEnable = request.tip;
+    if (request.fontSize > 0)
+        data->englishFontSize = data->chineseFontSize = request.fontSize;
+    StartRoutine(dialogs->ShowDialog(data), "MissionDialog");
+}
+
 void MissionPopup::ShowMissionDialog_()
 {
     MissionData* mission = MissionController::GetInstance().GetCurMissionData();
@@ -234,6 +252,8 @@ void MissionPopup::ShowMissionDialog_()
         m_dialog.fontSize = LongDialogFontSize;
     if (ShowMissionDialog && !m_dialog.text.empty())
         ShowMissionDialog(m_dialog);
+    else if (!m_dialog.text.empty())
+        ShowStoryDialog(m_dialog);
     MissionController::GetInstance().SaveMission();
 }
 
@@ -246,6 +266,8 @@ void MissionPopup::HidePoup(std::function<void()> endAction)
         HideAction();
     if (HideMissionDialog)
         HideMissionDialog();
+    else if (WeppStoryDialogManager* dialogs = WeppStoryDialogManager::Instance())
+        dialogs->HideDialog();
     Engine::Ref<MissionPopup> self(this);
     auto closed = [self, endAction = std::move(endAction)]() {
         if (!self)

@@ -67,7 +67,8 @@ public:
     static constexpr size_t LongDialogText = 44;
     static constexpr int LongDialogFontSize = 32;
 
-    // The story dialog preset for the opening text, and its closing; set by the composition root.
+    // The opening text's dialog and its closing; unset, the story dialog service shows it with the
+    // mission preset.
     static inline std::function<void(const MissionDialogRequest&)> ShowMissionDialog;
     static inline std::function<void()> HideMissionDialog;
     // The dating scene table's sketch name of a scene; empty for a scene it does not know.
@@ -139,6 +140,7 @@ private:
     void PulseGold(bool gold);
     void OnShown(Engine::Vector3 position);
     void ShowMissionDialog_();
+    void ShowStoryDialog(const MissionDialogRequest& request);
     bool FirstTaskComplete() const;
     bool SubTaskTipPending() const;
     std::shared_ptr<GameRecordStateModel> Record() const;

@@ -2,9 +2,14 @@
 // names, the map's scene signals are bound while it is open and gone once it is left.
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/map/missions/MissionController.h"
+#include "game/map/scene/GameMapIntroManager.h"
+#include "game/map/scene/GameMapMissionLetterButton.h"
 #include "game/map/scene/GameMapSceneManager.h"
 #include "game/map/scene/GameMapSignals.h"
 #include "game/map/scene/GameMapUI.h"
+#include "game/shell/WeppStoryDialogItemControl.h"
+#include "game/shell/WeppStoryDialogManager.h"
 #include "studio/core/WeppRoot.h"
 #include "tests/app/compose/GameRoadTest.h"
 
@@ -57,12 +62,48 @@ TEST_F(MapSceneRoadTest, TheShippedMapIsWholeAndBindsItsSignalsWhileOpen)
     EXPECT_THAT(NullFields(*scene), ::testing::ElementsAre("nextButton")); // the map has none
     EXPECT_THAT(NullFields(*scene->m_mapUI), ::testing::IsEmpty());
     EXPECT_EQ(scene->m_mapUI->m_balloonParents.size(), 5u);
+    EXPECT_EQ(scene->m_mapUI->m_missionButtons.size(), 3u);
+    ASSERT_NE(scene->m_GameMapIntroManager.Get(), nullptr);
+    const GameMapIntroManager& intro = *scene->m_GameMapIntroManager;
+    EXPECT_EQ(intro.m_mapUI.Get(), scene->m_mapUI.Get());
+    EXPECT_NE(intro.m_canvas.Get(), nullptr);
+    EXPECT_NE(intro.m_safeArea.Get(), nullptr);
+    EXPECT_NE(intro.m_timeBox.Get(), nullptr);
     EXPECT_THAT(MapSignalsBound(), ::testing::Each(true));
     EXPECT_NE(scene->m_mapUI->cupidMapDuTweenEndSignal, nullptr);
     EXPECT_TRUE(scene->m_mapUI->m_couldCreateBalloon);
 
     Enter(WeppSceneID::CoverPage);
     EXPECT_THAT(MapSignalsBound(), ::testing::Each(false));
+}
+
+TEST_F(MapSceneRoadTest, OnAFreshRecordTheIntroMakesOneBalloonWhoseTapFillsSlotZeroWithMissionOne)
+{
+    StartGame();
+    Enter(WeppSceneID::Map);
+    ASSERT_EQ(ActiveScene(), "Map");
+    // The welcome closes by its button; then the balloon comes.
+    std::vector<GameMapMissionLetterButton*> letters;
+    for (int frame = 0; frame < 600 && letters.empty(); ++frame) {
+        if (WeppStoryDialogManager* dialogs = WeppStoryDialogManager::Instance())
+            if (WeppStoryDialogItemControl* bubble = dialogs->CurrentDialog(); bubble && bubble->IsDialogShowing())
+                bubble->OnButtonClick();
+        Step();
+        letters = Engine::FindObjectsOfType<GameMapMissionLetterButton>();
+    }
+    ASSERT_EQ(letters.size(), 1u);
+    Step(5 * 30);
+    EXPECT_EQ(Engine::FindObjectsOfType<GameMapMissionLetterButton>().size(), 1u) << "one balloon only";
+
+    letters.front()->OnClick();
+    Step(5 * 30);
+    const std::vector<MissionDataPtr>& slots = MissionController::GetInstance().GetMissionDatas();
+    ASSERT_EQ(slots.size(), 3u);
+    ASSERT_NE(slots[0], nullptr);
+    EXPECT_EQ(slots[0]->m_realID, 1);
+    EXPECT_EQ(slots[0]->m_heart, 100);
+    EXPECT_EQ(slots[1], nullptr);
+    EXPECT_EQ(slots[2], nullptr);
 }
 
 } // namespace

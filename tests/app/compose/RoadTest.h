@@ -13,6 +13,7 @@
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
 #include "framework/kernel/MirlSettingsData.h"
+#include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/shell/GameAssetPreInit.h"
 #include "studio/resources/ResourceConfig.h"
 #include "studio/resources/ResourceManager.h"
@@ -61,6 +62,8 @@ protected:
         Vostrel::CoreLogger::Reset();
         Vostrel::GameApplication::ResetStatics();
         Vostrel::MirlSettingsData::ResetInstance();
+        // The cupid's items point at the dress holders of the previous run.
+        Game::CupidLevelControl::GetInstance().ResetGameItemData();
     }
 
     // Builds the shipped database from the shipped sources, with the rows of "mirl_config"

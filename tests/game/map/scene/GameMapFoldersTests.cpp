@@ -261,7 +261,11 @@ TEST_F(GameMapTemplatesTest, TheShippedMapPiecesFindTheirParts)
         EXPECT_EQ(grid->ChildCount(), items[i]);
     }
     EXPECT_NE(Engine::InstantiateResource("gift_bg_light"), nullptr);
-    EXPECT_NE(Engine::InstantiateResource("MapTimeBonus")->GetComponentInChildren<GameMapGiftProgress>(true), nullptr);
+    const auto* counter =
+        Engine::InstantiateResource("MapTimeBonus")->GetComponentInChildren<GameMapGiftProgress>(true);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_NE(counter->m_progresText.Get(), nullptr);
+    EXPECT_NE(counter->m_progress.Get(), nullptr);
 }
 
 } // namespace

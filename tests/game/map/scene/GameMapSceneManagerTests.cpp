@@ -16,8 +16,6 @@ using ::testing::ElementsAre;
 
 namespace {
 
-Engine::Routine Done() { co_return; }
-
 class GameMapSceneManagerTest : public Testing::EconomyTest {
 protected:
     void SetUp() override
@@ -27,25 +25,38 @@ protected:
         m_record = Get<GameRecordStateModel>();
         m_ui = Engine::SceneObject::Create("MapUI")->AddComponent<GameMapUI>();
         m_ui->StateModel = m_record;
-        m_ui->m_duties.LevelReachedOk = [this] { m_calls.push_back("level reached ok"); };
-        m_ui->m_duties.StartTimeBonus = [this] { m_calls.push_back("time bonus"); };
-        m_ui->m_duties.ShowMissionPopup = [this](MissionData*) { m_calls.push_back("mission popup"); };
         m_scene = Engine::SceneObject::Create("Map")->AddComponent<GameMapSceneManager>();
         m_scene->recordStateModel = m_record;
         m_scene->m_mapUI = m_ui;
         m_scene->BackSceneID = WeppSceneID::CoverPage;
-        m_scene->m_duties.LevelUpSequence = [this](GameMapUI&, CupidLevelUpData data, std::function<bool()>) {
-            m_calls.push_back("level-up " + std::to_string(data.m_curLevel));
-            return Done();
-        };
         Step(); // the scene's start sets it up
-        m_calls.clear();
+        ClearSequences();
+    }
+    void TearDown() override
+    {
+        ClearSequences();
+        EconomyTest::TearDown();
+    }
+
+    // The sequences the map UI started: a level-up (with its level) and the time bonus.
+    std::vector<std::string> Sequences() const
+    {
+        std::vector<std::string> started;
+        if (m_ui->m_levelUpData)
+            started.push_back("level-up " + std::to_string(m_ui->m_levelUpData->m_curLevel));
+        if (GameMapUI::isTimeBouns)
+            started.push_back("time bonus");
+        return started;
+    }
+    void ClearSequences()
+    {
+        m_ui->m_levelUpData.reset();
+        GameMapUI::isProgress = GameMapUI::isTimeBouns = GameMapUI::m_isPlayGiftBox = false;
     }
 
     std::shared_ptr<GameRecordStateModel> m_record;
     GameMapUI* m_ui = nullptr;
     GameMapSceneManager* m_scene = nullptr;
-    std::vector<std::string> m_calls;
 };
 
 TEST_F(GameMapSceneManagerTest, BackClosesTheLevelReachedPanelThenTheDressPanelThenLeaves)
@@ -59,7 +70,7 @@ TEST_F(GameMapSceneManagerTest, BackClosesTheLevelReachedPanelThenTheDressPanelT
     m_ui->showReachedEnable = true;
     m_ui->TweenDuIsShow = true;
     m_scene->OnBackButtonClick();
-    EXPECT_THAT(m_calls, ElementsAre("level reached ok"));
+    EXPECT_FALSE(m_ui->showReachedEnable); // the panel's OK ran
     EXPECT_TRUE(clicked.empty());
 
     m_ui->showReachedEnable = false;
@@ -70,7 +81,6 @@ TEST_F(GameMapSceneManagerTest, BackClosesTheLevelReachedPanelThenTheDressPanelT
     m_ui->TweenDuIsShow = false;
     m_scene->OnBackButtonClick();
     EXPECT_TRUE(Log().ContainsAny("EnterScene is CoverPage"));
-    EXPECT_EQ(m_calls.size(), 1u);
 }
 
 TEST_F(GameMapSceneManagerTest, LoadingFinishedPlaysAPendingLevelUpFirstElseAFullTimeBonus)
@@ -87,9 +97,9 @@ TEST_F(GameMapSceneManagerTest, LoadingFinishedPlaysAPendingLevelUpFirstElseAFul
         m_record->SetCupidLevelUpDatas(c.levelUp ? std::vector<CupidLevelUpData>{pending}
                                                  : std::vector<CupidLevelUpData>{});
         m_record->SetCurTimeCount(c.timeCount);
-        m_calls.clear();
+        ClearSequences();
         m_scene->OnLoadingFinished();
-        EXPECT_EQ(m_calls, c.calls);
+        EXPECT_EQ(Sequences(), c.calls);
         EXPECT_TRUE(m_ui->m_couldCreateBalloon);
     }
 }
@@ -99,8 +109,8 @@ TEST_F(GameMapSceneManagerTest, TheGiftCounterStartsTheTimeBonusOnlyWhenFull)
     for (int count : {59, 60}) {
         m_record->SetCurTimeCount(count);
         m_scene->OnButtonClickWithButtonName(nullptr, "GiftProgress");
+        EXPECT_EQ(GameMapUI::isTimeBouns, count == 60);
     }
-    EXPECT_THAT(m_calls, ElementsAre("time bonus"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/map/missions/MissionController.h"
+#include "game/map/scene/GameMapMissionButton.h"
 #include "game/map/scene/GameMapUI.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppMainController.h"
@@ -37,8 +38,11 @@ protected:
         Step();
         m_ui = Engine::SceneObject::Create("MapUI")->AddComponent<GameMapUI>();
         m_ui->StateModel = m_record;
-        m_ui->m_duties.HideAllMissionHands = [this] { ++m_handResets; };
-        m_ui->m_duties.ShowFirstMissionHand = [this] { ++m_handsShown; };
+        auto* folder = Engine::SceneObject::Create("Folder")->AddComponent<GameMapMissionButton>();
+        m_hand = Engine::SceneObject::Create("Hand");
+        m_hand->GetTransform().SetParent(&folder->GetTransform(), false);
+        folder->m_hand = m_hand;
+        m_ui->m_missionButtons.emplace_back(folder);
         m_panel = Engine::SceneObject::Create("DressPanel");
         m_ui->m_cupidTweenTransform = &m_panel->GetTransform();
     }
@@ -57,8 +61,7 @@ protected:
     Quorvane::WeppMainController* m_controller = nullptr;
     GameMapUI* m_ui = nullptr;
     Engine::SceneObject* m_panel = nullptr;
-    int m_handResets = 0;
-    int m_handsShown = 0;
+    Engine::SceneObject* m_hand = nullptr; // the first folder's hand
 };
 
 TEST(GameMapUIPopup, TheWidePopupServesCanvasesFrom175WidePerUnitHigh)
@@ -86,12 +89,12 @@ TEST_F(GameMapUITest, TheDressButtonWaitsForTheFirstTaskAndForRateUsAtLevelThree
         m_record->SetShowRateUs(c.rateUsShown);
         m_record->SetIsFirstTaskComplete(c.firstTaskDone);
         m_ui->m_recordTime = 2;
-        m_handResets = 0;
+        m_hand->SetActive(true);
         Click("CupidEquipment");
         EXPECT_EQ(m_ui->m_cupidTweenShow, c.opens);
         // A refused tap resets nothing either: the idle time runs on.
         EXPECT_EQ(m_ui->m_recordTime, c.opens ? 0.0f : 2.0f);
-        EXPECT_EQ(m_handResets > 0, c.opens);
+        EXPECT_EQ(!m_hand->ActiveSelf(), c.opens);
         Step(40);
         m_ui->TweenDu(false, false);
     }
@@ -132,21 +135,21 @@ TEST_F(GameMapUITest, TheHandPointsAtTheFirstFolderAfterThreeIdleSecondsOnlyWhen
     const struct {
         const char* name;
         bool* flag;
-        int shown;
-    } cases[] = {
-        {"idle", nullptr, 1}, {"level-up", &GameMapUI::isProgress, 0}, {"time bonus", &GameMapUI::isTimeBouns, 0}};
+        bool shown;
+    } cases[] = {{"idle", nullptr, true},
+                 {"level-up", &GameMapUI::isProgress, false},
+                 {"time bonus", &GameMapUI::isTimeBouns, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_ui->ResetRecordTime();
-        m_handsShown = 0;
         if (c.flag)
             *c.flag = true;
         for (int frame = 0; frame < 179; ++frame)
             m_ui->Tick(1.0f / 60);
-        EXPECT_EQ(m_handsShown, 0);
+        EXPECT_FALSE(m_hand->ActiveSelf());
         for (int frame = 0; frame < 120; ++frame)
             m_ui->Tick(1.0f / 60);
-        EXPECT_EQ(m_handsShown, c.shown); // once per idle period
+        EXPECT_EQ(m_hand->ActiveSelf(), c.shown);
         if (c.flag)
             *c.flag = false;
     }
@@ -155,10 +158,8 @@ TEST_F(GameMapUITest, TheHandPointsAtTheFirstFolderAfterThreeIdleSecondsOnlyWhen
 TEST_F(GameMapUITest, SkipTasksWithoutAMissionDoesNothing)
 {
     ASSERT_EQ(MissionController::GetInstance().GetCurMissionData(), nullptr);
-    int freshed = 0;
-    m_ui->m_duties.FreshPopup = [&freshed](MissionPopup*, MissionData*, bool) { ++freshed; };
     Click("SkipTasks");
-    EXPECT_EQ(freshed, 0);
+    EXPECT_EQ(MissionController::GetInstance().GetCurMissionData(), nullptr);
 }
 
 TEST_F(GameMapUITest, SetUpClearsTheSequenceFlagsThatALeftMapLeftSet)

@@ -13,6 +13,7 @@
 #include "game/shell/data/GameGlobalData.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppLoad.h"
+#include "studio/core/WeppLocalization.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/ui/WeppUINormalButton.h"
 #include "tests/game/map/missions/MissionCardFixture.h"
@@ -135,7 +136,7 @@ TEST_F(MissionPopupTest, TheOpeningTextShowsOnceAlsoAcrossARestart)
     m_record->SetIsFirstOpenSubTask(true);
     popup->ShowPopup({0, 0, 0}, false);
     ASSERT_EQ(m_dialogs.size(), 1u);
-    EXPECT_EQ(m_dialogs[0].text, "Lily has a crush on Leo. Help her get ready for a date in the park!") << "localized";
+    EXPECT_EQ(m_dialogs[0].text, Quorvane::Localization::WeppLocalization::Localize("mission_desc_1"));
     EXPECT_EQ(m_dialogs[0].position.y, MissionPopup::DialogY);
     EXPECT_EQ(m_dialogs[0].position.x, popup->GetX());
     EXPECT_FALSE(m_dialogs[0].autoClose);
