@@ -59,7 +59,6 @@ constexpr float CloudMoveSeconds = 0.5f;
 constexpr float CloudLoweredY = -0.1f;
 constexpr float CupidMoveSeconds = 0.9f;
 constexpr float PopupFacing = 180;
-constexpr float RateUsCupidScale = 9;
 const std::array<const char*, 3> QuiverWeapons{"cupid_weapon_001", "cupid_weapon_002", "cupid_weapon_006"};
 
 void SetTouch(bool enable)
