@@ -60,7 +60,8 @@ TEST_F(DateGameTimeBarTest, SecondsShowAsMinutesAndSeconds)
     const struct {
         int seconds;
         const char* text;
-    } cases[] = {{0, "00:00"}, {1, "00:01"}, {59, "00:59"}, {60, "01:00"}, {90, "01:30"}, {600, "10:00"}, {-3, "00:00"}};
+    } cases[] = {{0, "00:00"},  {1, "00:01"},   {59, "00:59"}, {60, "01:00"},
+                 {90, "01:30"}, {600, "10:00"}, {-3, "00:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(DateGameTimeBar::FormatSeconds(c.seconds), c.text) << c.seconds;
 
