@@ -138,36 +138,39 @@ TEST_F(DateGameTimeBarTest, TheTimerMovesToTheCentreAndBackToItsCorner)
     EXPECT_FLOAT_EQ(m_root->GetTransform().LocalScale().x, 1.0f);
 }
 
-TEST_F(DateGameTimeBarTest, AFullMeterAndATimerEndInOneFrameEachReportOnce)
+TEST_F(DateGameTimeBarTest, AFullMeterAndATimerEndInOneFrameGiveOneEnd)
 {
-    // Each end stops the other piece, as the level does.
+    // As the level does: a full meter ends the count-down, a timer end freezes the meter.
     DateGameProcressBar* meter = Engine::SceneObject::Create("Meter")->AddComponent<DateGameProcressBar>();
     meter->m_BarImage = Engine::SceneObject::Create("MeterFill")->AddComponent<Engine::Image>();
     int full = 0;
     meter->OnFinish = [&] {
         ++full;
         m_timer->EndCountDown();
-        meter->Finish();
     };
     m_timer->OnTimeEnd = [&] {
         ++m_ended;
-        meter->Finish();
+        meter->finish = true;
         m_timer->EndCountDown();
     };
     m_timer->SetTime(0.5f);
     m_timer->StartCountDown();
-    Seconds(0.45f);
+    int frames = 0;
+    do
+        Step();
+    while (m_timer->surplusTime > 1.5f * FrameTime && ++frames < 120);
+    ASSERT_EQ(m_ended, 0);
+    // One more frame brings the timer to its end and the meter past its full mark.
     meter->UpdateBarProcress(1.0f);
-    meter->m_BarImage->SetFillAmount(0.999f);
-    Seconds(0.2f);
-    EXPECT_EQ(full, 1);
-    EXPECT_LE(m_ended, 1);
-    m_timer->StartCountDown();
-    m_timer->EndCountDown();
+    meter->m_BarImage->SetFillAmount(0.99f);
+    Step();
+    EXPECT_FLOAT_EQ(m_timer->surplusTime, 0.0f);
+    EXPECT_EQ(full + m_ended, 1);
+
     meter->Finish();
+    m_timer->EndCountDown();
     Seconds(1.0f);
-    EXPECT_EQ(full, 1);
-    EXPECT_LE(m_ended, 1);
+    EXPECT_EQ(full + m_ended, 1);
 }
 
 class DateGameStartCountDownTest : public Testing::EngineTest {};
