@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Game;
 
 namespace {
@@ -173,7 +175,15 @@ TEST_F(DateGameTimeBarTest, AFullMeterAndATimerEndInOneFrameGiveOneEnd)
     EXPECT_EQ(full + m_ended, 1);
 }
 
-class DateGameStartCountDownTest : public Testing::EngineTest {};
+class DateGameStartCountDownTest : public Testing::EngineTest {
+protected:
+    // Plays the count-down and marks when it is over.
+    static Engine::Routine PlayThenMark(Engine::Ref<DateGameStartCountDown> countDown, std::shared_ptr<bool> ended)
+    {
+        co_yield DateGameStartCountDown::Anim(countDown);
+        *ended = true;
+    }
+};
 
 TEST_F(DateGameStartCountDownTest, EachNumberPopsInTurnAndTheRoutineEndsAfterTheLast)
 {
@@ -183,11 +193,8 @@ TEST_F(DateGameStartCountDownTest, EachNumberPopsInTurnAndTheRoutineEndsAfterThe
     three->SetActive(false);
     two->SetActive(false);
     countDown->m_CountDownItems = {three, two};
-    bool ended = false;
-    countDown->StartRoutine([](Engine::Ref<DateGameStartCountDown> self, bool& ended) -> Engine::Routine {
-        co_yield DateGameStartCountDown::Anim(self);
-        ended = true;
-    }(countDown, ended));
+    auto ended = std::make_shared<bool>(false);
+    countDown->StartRoutine(PlayThenMark(countDown, ended));
     Step();
     EXPECT_TRUE(three->ActiveSelf());
     EXPECT_FALSE(two->ActiveSelf());
@@ -197,19 +204,19 @@ TEST_F(DateGameStartCountDownTest, EachNumberPopsInTurnAndTheRoutineEndsAfterThe
     Step(30);
     EXPECT_FALSE(three->ActiveSelf());
     EXPECT_TRUE(two->ActiveSelf());
-    EXPECT_FALSE(ended);
+    EXPECT_FALSE(*ended);
     Step(62);
     EXPECT_FALSE(two->ActiveSelf());
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(*ended);
+}
 
-    countDown->m_CountDownItems.clear();
-    bool emptyEnded = false;
-    countDown->StartRoutine([](Engine::Ref<DateGameStartCountDown> self, bool& ended) -> Engine::Routine {
-        co_yield DateGameStartCountDown::Anim(self);
-        ended = true;
-    }(countDown, emptyEnded));
+TEST_F(DateGameStartCountDownTest, WithoutNumbersItEndsAtOnce)
+{
+    auto* countDown = Engine::SceneObject::Create("CountDown")->AddComponent<DateGameStartCountDown>();
+    auto ended = std::make_shared<bool>(false);
+    countDown->StartRoutine(PlayThenMark(countDown, ended));
     Step();
-    EXPECT_TRUE(emptyEnded);
+    EXPECT_TRUE(*ended);
 }
 
 } // namespace
