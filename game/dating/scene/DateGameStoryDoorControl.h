@@ -1,0 +1,16 @@
+#pragma once
+
+// Marks the story scene's door for the level that finds it.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Game {
+
+class DateGameStoryDoorControl : public Engine::Component {
+public:
+    Engine::Ref<Engine::SceneObject> m_Door;
+};
+
+} // namespace Game

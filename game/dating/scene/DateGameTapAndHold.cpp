@@ -1,0 +1,31 @@
+#include "game/dating/scene/DateGameTapAndHold.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game {
+namespace {
+
+const Engine::TypeRegistrar<DateGameTapAndHold, Engine::Component> s_type("DateGameTapAndHold");
+
+} // namespace
+
+void DateGameTapAndHold::Start()
+{
+    Engine::Graphic* graphic = GetSceneObject()->GetComponent<Engine::Graphic>();
+    if (!graphic)
+        return;
+    Engine::Ref<Engine::Graphic> ref(graphic);
+    Platform::Tween::AlphaTo(
+        graphic, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
+        [ref](Engine::Color c) {
+            if (ref)
+                ref->SetColor(c);
+        },
+        LowAlpha, HalfBreath)
+        .SetLoopPingPong();
+}
+
+} // namespace Game
