@@ -1,6 +1,7 @@
 #include "game/dating/scene/DateGameGameModule.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/dating/scene/DateGameObserverBase.h"
 
 namespace Game {
 namespace {
@@ -8,4 +9,23 @@ const Engine::TypeRegistrar<DateGameGameModule, Engine::Component, Quorvane::Wep
                             Quorvane::WeppModuleBase>
     s_type("DateGameGameModule");
 } // namespace
+
+void DateGameGameModule::InitSignals()
+{
+    WeppSceneModuleBase::InitSignals();
+    Bind<WarningSingle>();
+    Bind<WarningLeftSingle>();
+    Bind<ObserberWatchBeamSingle>();
+    Bind<RunObserberWatchBeamSingle>();
+}
+
+void DateGameGameModule::CleanSignals()
+{
+    Unbind<WarningSingle>();
+    Unbind<WarningLeftSingle>();
+    Unbind<ObserberWatchBeamSingle>();
+    Unbind<RunObserberWatchBeamSingle>();
+    WeppSceneModuleBase::CleanSignals();
+}
+
 } // namespace Game

@@ -5,9 +5,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "game/dating/scene/DateGameObserverBase.h"
 #include "game/dating/scene/DateGameSceneManagers.h"
 #include "game/dating/scene/DateGameToolKit.h"
 #include "game/map/missions/GameMissionControl.h"
+#include "game/map/scene/GameMapSignals.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameCoverSceneManage.h"
 #include "game/shell/GameStartModule.h"
@@ -217,6 +219,11 @@ TEST_F(GameShellRoadTest, TableScenesOpenTheirEngineScenesTheSchoolLevelInTheSto
         Enter(id);
         EXPECT_EQ(ActiveScene(), scene);
         EXPECT_EQ(WeppRoot::GetInstance<GameGlobalData>()->CurSceneID(), id);
+        // Each scene's module binds its own signals for as long as the scene is open.
+        const bool dating = id == WeppSceneID::DateGame_School;
+        EXPECT_EQ(WeppRoot::GetInstance<WarningSingle>() != nullptr, dating);
+        EXPECT_EQ(WeppRoot::GetInstance<RunObserberWatchBeamSingle>() != nullptr, dating);
+        EXPECT_EQ(WeppRoot::GetInstance<MissionBalloonClickSignal>() != nullptr, id == WeppSceneID::Map);
     }
 }
 
