@@ -129,9 +129,8 @@ TEST_F(DateGameToolKitTest, TheHoverDrawsAClosedFigureOfEightAndTheHeartsSpeedUp
         float value, x, y;
     };
     const Point points[] = {
-        {0, 0.9f, 0.7f},      {90, 0.892f, 0.708f},  {180, 0.884f, 0.7f},  {270, 0.892f, 0.692f},
-        {359.99f, 0.9f, 0.7f}, {360, 0.9f, 0.7f},     {450, 0.908f, 0.708f}, {540, 0.916f, 0.7f},
-        {630, 0.908f, 0.692f}, {719.99f, 0.9f, 0.7f},
+        {0, 0.9f, 0.7f},   {90, 0.892f, 0.708f},  {180, 0.884f, 0.7f}, {270, 0.892f, 0.692f}, {359.99f, 0.9f, 0.7f},
+        {360, 0.9f, 0.7f}, {450, 0.908f, 0.708f}, {540, 0.916f, 0.7f}, {630, 0.908f, 0.692f}, {719.99f, 0.9f, 0.7f},
     };
     for (const Point& p : points) {
         SCOPED_TRACE(p.value);
