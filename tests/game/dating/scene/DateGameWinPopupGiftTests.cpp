@@ -17,8 +17,16 @@ namespace {
 
 TEST(DateGameWinPopupSums, StarsRoundHalvesToEvenUpToSixAndHeartsAlwaysRunOut)
 {
-    const std::pair<float, int> stars[] = {{12, 2},  {12.5f, 2}, {17.5f, 4}, {30, 6},  {300, 6},
-                                           {2.5f, 0}, {2.6f, 1},  {7.5f, 2},  {0, 0},   {-4, 0},
+    const std::pair<float, int> stars[] = {{12, 2},
+                                           {12.5f, 2},
+                                           {17.5f, 4},
+                                           {30, 6},
+                                           {300, 6},
+                                           {2.5f, 0},
+                                           {2.6f, 1},
+                                           {7.5f, 2},
+                                           {0, 0},
+                                           {-4, 0},
                                            {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const auto& [seconds, count] : stars)
         EXPECT_EQ(DateGameWinPopupGift::GetStarNUmber(seconds), count) << seconds;
