@@ -11,9 +11,9 @@ namespace Game {
 namespace {
 
 const Engine::TypeRegistrar<DateGameCupidIdleAnim, Engine::StateMachineBehaviour> s_idle("DateGameCupidIdleAnim",
-                                                                                          [](auto&) {});
-const Engine::TypeRegistrar<DateGameCuipidShoot, Engine::StateMachineBehaviour> s_shoot(
-    "DateGameCuipidShoot", [](auto& t) { t.Field("canShoot", &DateGameCuipidShoot::canShoot); });
+                                                                                         [](auto&) {});
+const Engine::TypeRegistrar<DateGameCuipidShoot, Engine::StateMachineBehaviour>
+    s_shoot("DateGameCuipidShoot", [](auto& t) { t.Field("canShoot", &DateGameCuipidShoot::canShoot); });
 
 } // namespace
 

@@ -28,7 +28,7 @@ TEST(DateGameCupidIdlePoseCounterTest, EveryFourthExitPastTheLoopsEndAsksForAPos
 {
     DateGameCupidIdlePoseCounter counter;
     const std::pair<float, bool> exits[] = {{0.9f, false}, {0.5f, false}, {0.8f, false}, {0.85f, false},
-                                            {1.5f, false}, {0.81f, true},  {2.0f, false}};
+                                            {1.5f, false}, {0.81f, true}, {2.0f, false}};
     for (const auto& [time, pose] : exits)
         EXPECT_EQ(counter.OnIdleExit(time), pose) << time;
     EXPECT_EQ(counter.Count(), 1) << "the count starts again after a pose";

@@ -1,0 +1,81 @@
+// A heart's flight to the meter and the main camera's flirt zoom, on the stepped engine.
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "game/dating/scene/DateGameCameraZoom.h"
+#include "game/dating/scene/DateGameHeartFlyControl.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Game;
+using Engine::Vector3;
+
+namespace {
+
+class DateGameHeartAndZoomTest : public Testing::EngineTest {
+protected:
+    // Whole frames for the given seconds.
+    void Run(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+};
+
+TEST_F(DateGameHeartAndZoomTest, AHeartGrowsEasesOutToTheMeterThenVanishes)
+{
+    auto* object = Engine::SceneObject::Create("DateGameFlyHeart");
+    object->SetActive(false);
+    auto* heart = object->AddComponent<DateGameHeartFlyControl>();
+    heart->Play(Vector3(0, 0, 0), Vector3(10, 0, 0));
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, 0.5f);
+
+    Run(0.5f);
+    const float half = object->GetTransform().Position().x;
+    EXPECT_GT(half, 8.0f) << "eased out: most of the way at half time";
+    EXPECT_LT(half, 10.0f);
+    Run(0.55f);
+    EXPECT_NEAR(object->GetTransform().Position().x, 10.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, 0.0f) << "arrived: shrunk at once";
+    EXPECT_TRUE(heart->IsFlying());
+    Run(1.35f);
+    EXPECT_FALSE(object->ActiveSelf()) << "hidden 1.3 s after arriving";
+    EXPECT_FALSE(heart->IsFlying());
+
+    heart->Play(Vector3(0, 0, 0), Vector3(0, 10, 0));
+    Run(0.3f);
+    heart->StopAnim();
+    const Vector3 stopped = object->GetTransform().Position();
+    Run(2.0f);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(object->GetTransform().Position().y, stopped.y) << "a stopped heart flies no further";
+}
+
+TEST_F(DateGameHeartAndZoomTest, TheZoomNarrowsASecondAfterThePressAndAReleaseReturnsToTheFirstOrigin)
+{
+    auto* camera = Engine::SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    camera->SetFieldOfView(60);
+    DateGameCameraZoom zoom(camera);
+
+    zoom.OnPress();
+    EXPECT_FLOAT_EQ(zoom.OriginFieldOfView, 60);
+    EXPECT_FLOAT_EQ(zoom.TargetFieldOfView, 58);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 60) << "nothing during the first second";
+    zoom.OnRelease();
+    Run(1.0f);
+    EXPECT_LT(camera->FieldOfView(), 60) << "the zoom still runs after an early release";
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 58);
+
+    zoom.OnPress();
+    EXPECT_FLOAT_EQ(zoom.OriginFieldOfView, 60) << "the origin is the camera's first view";
+    zoom.OnRelease();
+    Run(0.35f);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 60);
+
+    DateGameCameraZoom none;
+    none.OnPress();
+    none.OnRelease();
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Warning, "no camera"));
+}
+
+} // namespace
