@@ -30,7 +30,7 @@ void DateGameCameraZoom::OnPress()
         OriginFieldOfView = m_camera->FieldOfView();
         TargetFieldOfView = OriginFieldOfView - DateGameToolKit::ZoomFieldOfViewStep;
     }
-    Engine::Camera* camera = m_camera;
+    Engine::Camera* camera = m_camera.Get();
     const float target = TargetFieldOfView;
     Platform::Tween::DelayedCall(
         ZoomDelay, [camera, target] { TweenFieldOfView(camera, target, ZoomInTime); }, camera);
@@ -40,7 +40,7 @@ void DateGameCameraZoom::OnRelease()
 {
     if (!m_camera || !m_hasOrigin)
         return;
-    TweenFieldOfView(m_camera, OriginFieldOfView, ZoomOutTime);
+    TweenFieldOfView(m_camera.Get(), OriginFieldOfView, ZoomOutTime);
 }
 
 } // namespace Game

@@ -4,11 +4,8 @@
 // narrows by two degrees over a second (even when the press has already ended); a release widens
 // it back to where it was in 0.3 s. The first press remembers the camera's own field of view.
 
-#include "platform/tween/Tween.h"
-
-namespace Engine {
-class Camera;
-}
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
 
 namespace Game {
 
@@ -28,7 +25,7 @@ public:
     float TargetFieldOfView = 0;
 
 private:
-    Engine::Camera* m_camera = nullptr;
+    Engine::Ref<Engine::Camera> m_camera;
     bool m_hasOrigin = false;
 };
 

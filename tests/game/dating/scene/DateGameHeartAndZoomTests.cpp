@@ -3,10 +3,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/dating/scene/DateGameCameraZoom.h"
+#include "game/dating/scene/DateGameCupidHover.h"
 #include "game/dating/scene/DateGameHeartFlyControl.h"
+#include "game/dating/scene/DateGameToolKit.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 using namespace Game;
 using Engine::Vector3;
@@ -76,6 +80,40 @@ TEST_F(DateGameHeartAndZoomTest, TheZoomNarrowsASecondAfterThePressAndAReleaseRe
     none.OnPress();
     none.OnRelease();
     EXPECT_TRUE(Log().Contains(Engine::LogType::Warning, "no camera"));
+}
+
+TEST_F(DateGameHeartAndZoomTest, TheHoverFollowsTheFigureOfEightUntilItIsStopped)
+{
+    auto* camera = Engine::SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    auto* cupid = Engine::SceneObject::Create("Cupid");
+    cupid->GetTransform().SetPosition(camera->ViewportToWorldPoint(Vector3(0.5f, 0.5f, 10)));
+    auto viewport = [&] { return camera->WorldToViewportPoint(cupid->GetTransform().Position()); };
+    {
+        DateGameCupidHover hover(cupid, camera);
+        hover.SetCupidCanPlayPos(true);
+        hover.SetCupidCanPlayPos(true);
+        EXPECT_NE(Engine::SceneObject::Find(DateGameCupidHover::MoverName), nullptr);
+        float elapsed = 0;
+        for (float seconds : {1.25f, 2.5f, 6.25f}) {
+            Run(seconds - elapsed);
+            elapsed = seconds;
+            const Engine::Vector2 expected =
+                DateGameToolKit::GetCupidHoverPoint(std::fmod(seconds, 5.0f) / 5.0f * DateGameToolKit::HoverValueEnd);
+            EXPECT_NEAR(viewport().x, expected.x, 1e-3f) << seconds;
+            EXPECT_NEAR(viewport().y, expected.y, 1e-3f) << seconds;
+            EXPECT_NEAR(viewport().z, 10.0f, 1e-3f) << "the depth it started at";
+        }
+        hover.SetCupidCanPlayPos(false);
+        EXPECT_FALSE(hover.IsHovering());
+        const Vector3 stopped = cupid->GetTransform().Position();
+        Run(1.0f);
+        EXPECT_EQ(cupid->GetTransform().Position().x, stopped.x);
+        hover.SetCupidCanPlayPos(true);
+        Engine::Object::Destroy(cupid);
+        Run(1.0f);
+    }
+    Step();
+    EXPECT_EQ(Engine::SceneObject::Find(DateGameCupidHover::MoverName), nullptr) << "the mover goes with the hover";
 }
 
 } // namespace
