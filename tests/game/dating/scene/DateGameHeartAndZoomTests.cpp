@@ -1,9 +1,11 @@
 // A heart's flight to the meter and the main camera's flirt zoom, on the stepped engine.
 
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/dating/scene/DateGameCameraZoom.h"
 #include "game/dating/scene/DateGameCupidHover.h"
+#include "game/dating/scene/DateGameFlyHeartStream.h"
 #include "game/dating/scene/DateGameHeartFlyControl.h"
 #include "game/dating/scene/DateGameToolKit.h"
 #include "tests/support/EngineTest.h"
@@ -114,6 +116,45 @@ TEST_F(DateGameHeartAndZoomTest, TheHoverFollowsTheFigureOfEightUntilItIsStopped
     }
     Step();
     EXPECT_EQ(Engine::SceneObject::Find(DateGameCupidHover::MoverName), nullptr) << "the mover goes with the hover";
+}
+
+TEST_F(DateGameHeartAndZoomTest, AHeldFlirtStreamsHeartsFasterAndReusesHiddenOnes)
+{
+    Engine::Random::InitState(3);
+    auto* stream = Engine::SceneObject::Create("ResultPopup")->AddComponent<DateGameFlyHeartStream>();
+    stream->SetPoints([] { return Vector3(0, 0, 5); }, [] { return Vector3(4, 3, 5); });
+    auto visible = [&] {
+        int shown = 0;
+        for (auto* heart : Engine::FindObjectsOfType<DateGameHeartFlyControl>(true))
+            shown += heart->GetSceneObject()->ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+
+    stream->OnPress(true);
+    Run(1.0f);
+    EXPECT_EQ(stream->CachedHeartCount(), 0u) << "no hearts once the scene has ended";
+    stream->OnRelease();
+
+    stream->OnPress(false);
+    ASSERT_EQ(stream->CachedHeartCount(), 1u) << "the first heart leaves at the press";
+    auto* first = Engine::FindObjectsOfType<DateGameHeartFlyControl>(true).front()->GetSceneObject();
+    EXPECT_LE((first->GetTransform().Position() - Vector3(0, 0, 5)).Magnitude(), 0.2f + 1e-5f);
+    EXPECT_FLOAT_EQ(stream->_FlyHeartInterval, 0.8f);
+    Run(1.0f);
+    EXPECT_EQ(stream->CachedHeartCount(), 2u) << "the second 0.8 s later";
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(stream->_FlyHeartInterval, 0.25f);
+    const size_t made = stream->CachedHeartCount();
+    EXPECT_GE(made, 4u);
+
+    stream->OnRelease();
+    EXPECT_FLOAT_EQ(stream->_FlyHeartInterval, 1.0f);
+    Run(3.0f);
+    EXPECT_EQ(stream->CachedHeartCount(), made) << "none after the release";
+    EXPECT_EQ(visible(), 0) << "every heart hid itself";
+    stream->OnPress(false);
+    EXPECT_EQ(stream->CachedHeartCount(), made) << "a hidden heart is reused";
+    EXPECT_EQ(visible(), 1);
 }
 
 } // namespace
