@@ -25,12 +25,21 @@ void DateGameHeartFlyControl::Play(Engine::Vector3 start, Engine::Vector3 end)
     heart->SetActive(true);
     m_flying = true;
     Platform::Tween::Scale(heart, Engine::Vector3(1, 1, 1), _FlyTime).SetEase(Platform::Tween::Ease::OutCubic);
-    Platform::Tween::Move(heart, end, _FlyTime).SetEase(Platform::Tween::Ease::OutCubic).OnComplete([this, heart] {
-        Quorvane::WeppAudio::PlaySound(ArriveSound);
-        heart->GetTransform().SetLocalScale(Engine::Vector3(0, 0, 0));
-        Platform::Tween::DelayedCall(
-            HideDelay, [this] { StopAnim(); }, heart);
-    });
+    Platform::Tween::Move(heart, end, _FlyTime)
+        .SetEase(Platform::Tween::Ease::OutCubic)
+        .OnComplete([self = Engine::Ref<DateGameHeartFlyControl>(this), heart] {
+            if (!self)
+                return;
+            Quorvane::WeppAudio::PlaySound(ArriveSound);
+            heart->GetTransform().SetLocalScale(Engine::Vector3(0, 0, 0));
+            Platform::Tween::DelayedCall(
+                HideDelay,
+                [self] {
+                    if (self)
+                        self->StopAnim();
+                },
+                heart);
+        });
 }
 
 void DateGameHeartFlyControl::StopAnim()
