@@ -37,12 +37,10 @@ namespace {
 // the list is empty once every scene is built.
 const std::vector<WeppSceneID> SceneRowsNotBuiltYet = {
     WeppSceneID::DressUp,    // WeppDressupSceneModule
-    WeppSceneID::Makeup,     // GameMakeupSceneModule
     WeppSceneID::Spa,        // SpaSceneModule
     WeppSceneID::CoverShoot, // WeppCoverShootModule
     WeppSceneID::Kiss,       // KissSceneModule
     WeppSceneID::Gym,        // GymSceneModule
-    WeppSceneID::Hair,       // GameMakeupSceneModule
 };
 
 class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsService {
