@@ -1,0 +1,225 @@
+// The dating level's popups over small built layouts: the power potion popup's choice, its one
+// close and the fourth tutorial task; the lose popup's replay and close.
+
+#include "engine/scene/SceneObject.h"
+#include "game/dating/scene/DateGameLosePopup.h"
+#include "game/dating/scene/DateGamePowerPotionPopup.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "tests/framework/data/EconomyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Game;
+using Engine::SceneObject;
+
+namespace {
+
+SceneObject* Child(SceneObject* parent, const char* name)
+{
+    SceneObject* object = SceneObject::Create(name);
+    object->GetTransform().SetParent(&parent->GetTransform(), false);
+    return object;
+}
+
+struct KeyButton : Quorvane::IWeppUIButton {
+    explicit KeyButton(std::string k) : key(std::move(k)) {}
+    bool UseButtonID() const override { return false; }
+    WeppUIButtonID ButtonID() const override { return WeppUIButtonID::None; }
+    std::string ButtonKey() const override { return key; }
+    std::string key;
+};
+
+struct IdButton : Quorvane::IWeppUIButton {
+    explicit IdButton(WeppUIButtonID i) : id(i) {}
+    bool UseButtonID() const override { return true; }
+    WeppUIButtonID ButtonID() const override { return id; }
+    std::string ButtonKey() const override { return {}; }
+    WeppUIButtonID id;
+};
+
+class DatePopupTest : public Testing::EconomyTest {
+protected:
+    void SetUp() override
+    {
+        EconomyTest::SetUp();
+        m_binder->Bind<GameRecordStateModel>().ToSingleton();
+        record = Get<GameRecordStateModel>();
+        record->SetIsFirstTaskComplete(true);
+        record->SetIsThirdTaskComplete(true);
+        record->SetIsFourthTaskComplete(true);
+        record->SetPowerNumber(3);
+    }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / FrameTime + 0.5f)); }
+
+    DateGamePowerPotionPopup* MakePotionPopup()
+    {
+        SceneObject* root = SceneObject::Create("DateGamePowerPotionPopup");
+        auto* popup = root->AddComponent<DateGamePowerPotionPopup>();
+        popup->RecordStateModel = record;
+        popup->uiButtonClickSignal = clicks;
+        popup->m_ScaleParent = Child(root, "Scale");
+        for (auto* field : {&popup->potioncount_num, &popup->potioncount_RV, &popup->potioncount_add,
+                            &popup->potioncount_use, &popup->play_btn, &popup->m_CloseButton, &popup->handTip})
+            *field = Child(popup->m_ScaleParent.Get(), "Part");
+        popup->OnPowerPopupClose = [this](bool used) { reports.push_back(used); };
+        popup->AddListeners();
+        Step();
+        return popup;
+    }
+    void Click(Quorvane::IWeppUIButton&& button) { clicks->Dispatch(&button); }
+    void Click(const std::string& key) { Click(KeyButton(key)); }
+
+    std::shared_ptr<GameRecordStateModel> record;
+    std::shared_ptr<Quorvane::WeppUIButtonClickSignal> clicks = std::make_shared<Quorvane::WeppUIButtonClickSignal>();
+    std::vector<bool> reports;
+};
+
+TEST_F(DatePopupTest, ThePotionChosenWhenThePopupClosesIsTakenAndReported)
+{
+    struct Case {
+        std::vector<std::string> keys;
+        int left;
+        bool used;
+    };
+    const std::string use = DateGamePowerPotionPopup::UseKey;
+    const std::string close = DateGamePowerPotionPopup::CloseKey;
+    for (const Case& c : {Case{{use, close}, 2, true}, Case{{use, use, close}, 3, false}, Case{{close}, 3, false}}) {
+        record->SetPowerNumber(3);
+        reports.clear();
+        Engine::Ref<DateGamePowerPotionPopup> popup(MakePotionPopup());
+        EXPECT_EQ(popup->CurPowerState(), DateGamePowerPotionPopup::PowerState::ShowNumber);
+        for (const std::string& key : c.keys)
+            Click(key);
+        StepSeconds(1);
+        EXPECT_EQ(record->PowerNumber(), c.left) << c.keys.size();
+        EXPECT_EQ(reports, std::vector<bool>{c.used}) << c.keys.size();
+        EXPECT_FALSE(popup) << "the popup is gone once closed";
+    }
+}
+
+TEST_F(DatePopupTest, ThePotionPopupClosesOnceHoweverManyClosesArrive)
+{
+    DateGamePowerPotionPopup* popup = MakePotionPopup();
+    Click(DateGamePowerPotionPopup::UseKey);
+    Click(DateGamePowerPotionPopup::CloseKey);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(popup->OnBackButtonPress());
+    Click(DateGamePowerPotionPopup::UseKey);
+    Click(DateGamePowerPotionPopup::CloseKey);
+    popup->CloseBtnClick();
+    StepSeconds(2);
+    EXPECT_EQ(record->PowerNumber(), 2);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+TEST_F(DatePopupTest, InTheFourthTaskTheBackKeyChoosesThePotionWhichStaysChosen)
+{
+    record->SetIsFourthTaskComplete(false);
+    DateGamePowerPotionPopup* popup = MakePotionPopup();
+    EXPECT_FALSE(popup->m_CloseButton->ActiveSelf());
+    EXPECT_TRUE(popup->OnBackButtonPress());
+    EXPECT_TRUE(popup->UsePowerPotion());
+    EXPECT_TRUE(record->IsFourthTaskComplete()) << "saved at the first choice";
+    Click(DateGamePowerPotionPopup::UseKey);
+    EXPECT_TRUE(popup->UsePowerPotion());
+    EXPECT_TRUE(reports.empty());
+    popup->OnBackButtonPress();
+    StepSeconds(1);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    EXPECT_EQ(record->PowerNumber(), 2);
+}
+
+TEST_F(DatePopupTest, WithoutPotionsOrVideoThePotionButtonDoesNothing)
+{
+    record->SetPowerNumber(0);
+    DateGamePowerPotionPopup* popup = MakePotionPopup();
+    EXPECT_EQ(popup->CurPowerState(), DateGamePowerPotionPopup::PowerState::Add);
+    EXPECT_TRUE(popup->potioncount_add->ActiveSelf());
+    EXPECT_FALSE(popup->potioncount_num->ActiveSelf());
+    Click(DateGamePowerPotionPopup::UseKey);
+    EXPECT_FALSE(popup->UsePowerPotion());
+    EXPECT_FALSE(popup->play_btn->ActiveSelf());
+    StepSeconds(1.6f);
+    EXPECT_TRUE(popup->play_btn->ActiveSelf()) << "the play button comes after 1.5 s";
+}
+
+TEST_F(DatePopupTest, AWatchedVideoGivesAPotionChosenAtOnce)
+{
+    record->SetPowerNumber(0);
+    DateGamePowerPotionPopup* popup = MakePotionPopup();
+    popup->OnRvReleased();
+    EXPECT_EQ(record->PowerNumber(), 1);
+    EXPECT_TRUE(popup->UsePowerPotion());
+    Click(DateGamePowerPotionPopup::CloseKey);
+    StepSeconds(1);
+    EXPECT_EQ(record->PowerNumber(), 0);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+class LosePopupTest : public DatePopupTest {
+protected:
+    DateGameLosePopup* MakeLosePopup()
+    {
+        SceneObject* root = SceneObject::Create("DateGameLosePopup");
+        auto* popup = root->AddComponent<DateGameLosePopup>();
+        popup->RecordStateModel = record;
+        popup->ButtonClickSignal = clicks;
+        popup->m_Root = root;
+        popup->m_parent = Child(root, "Panel");
+        popup->m_ReplayButton = Child(popup->m_parent.Get(), "Replay");
+        popup->m_ReplayButton->GetTransform().SetLocalPosition({-120, -150, 0});
+        popup->m_FinishButton = Child(popup->m_parent.Get(), "Finish");
+        popup->OnPopupOpen = [this](Engine::Transform*) { ++opened; };
+        popup->OnPopupClose = [this](bool replay) { reports.push_back(replay); };
+        popup->AddListeners();
+        Step();
+        return popup;
+    }
+    int opened = 0;
+};
+
+TEST_F(LosePopupTest, ReplayOrCloseIsReportedOnceAfterTheScaleOut)
+{
+    struct Case {
+        bool replay;
+    };
+    for (const Case& c : {Case{true}, Case{false}}) {
+        reports.clear();
+        DateGameLosePopup* popup = MakeLosePopup();
+        StepSeconds(0.6f);
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(popup->m_FinishButton->ActiveSelf());
+        for (int i = 0; i < 2; ++i) {
+            if (c.replay)
+                Click(IdButton(WeppUIButtonID::Popup_Replay));
+            else
+                Click(DateGamePopupBase::CloseKey);
+            popup->HandleBackButtonPress();
+        }
+        StepSeconds(0.4f);
+        EXPECT_TRUE(reports.empty()) << "reported after the 0.5 s scale-out";
+        StepSeconds(0.2f);
+        EXPECT_EQ(reports, std::vector<bool>{c.replay});
+        EXPECT_FALSE(popup->m_Root->ActiveSelf());
+        opened = 0;
+    }
+}
+
+TEST_F(LosePopupTest, DuringTheFirstTaskOnlyReplayShowsAndEveryCloseReplays)
+{
+    record->SetIsFirstTaskComplete(false);
+    DateGameLosePopup* popup = MakeLosePopup();
+    EXPECT_FALSE(popup->m_FinishButton->ActiveSelf());
+    const Engine::Vector3 at = popup->m_ReplayButton->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(at.x, 0);
+    EXPECT_FLOAT_EQ(at.y, -150);
+    EXPECT_FLOAT_EQ(at.z, 0);
+    popup->HandleBackButtonPress();
+    StepSeconds(0.6f);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+} // namespace
