@@ -59,8 +59,8 @@ void DateGamePopupBase::AddListeners()
 {
     GameView::AddListeners();
     if (ButtonClickSignal)
-        m_clickConnection = ButtonClickSignal->AddListener(
-            *this, [this](Quorvane::IWeppUIButton* button) { OnButtonClick(button); });
+        m_clickConnection =
+            ButtonClickSignal->AddListener(*this, [this](Quorvane::IWeppUIButton* button) { OnButtonClick(button); });
     if (Engine::SceneObject* panel = m_parent.Get())
         panel->GetTransform().SetLocalScale(Engine::Vector3::Zero());
     SubscribeToBackButtonEvent();

@@ -5,8 +5,8 @@
 // reports OnPopupOpen when the panel has scaled in and OnPopupClose (with the replay choice) once
 // it has scaled out; a popup closes once, so later closes, clicks and back presses are ignored.
 
-#include "engine/scene/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
 #include "framework/kernel/GameView.h"
 #include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/SoundManager.h"

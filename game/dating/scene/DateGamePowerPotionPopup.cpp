@@ -108,7 +108,8 @@ void Popup::RemoveListeners()
 
 void Popup::Init()
 {
-    IsFourthTask = RecordStateModel && RecordStateModel->IsThirdTaskComplete() && !RecordStateModel->IsFourthTaskComplete();
+    IsFourthTask =
+        RecordStateModel && RecordStateModel->IsThirdTaskComplete() && !RecordStateModel->IsFourthTaskComplete();
     WeppGenericPopupBase::Init();
     const int level = (RecordStateModel ? RecordStateModel->DateGameFinishedTimes() : 0) + 1;
     SetText(Title_text.Get(), Quorvane::Localization::WeppLocalization::Format("txt_date_title", level));

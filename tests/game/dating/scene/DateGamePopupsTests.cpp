@@ -2,13 +2,18 @@
 // close and the fourth tutorial task; the lose popup's replay and close.
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/dating/scene/DateGameLosePopup.h"
 #include "game/dating/scene/DateGamePowerPotionPopup.h"
 #include "game/shell/data/GameRecordStateModel.h"
+#include "studio/core/WeppLocalization.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -130,6 +135,29 @@ TEST_F(DatePopupTest, InTheFourthTaskTheBackKeyChoosesThePotionWhichStaysChosen)
     StepSeconds(1);
     EXPECT_EQ(reports, std::vector<bool>{true});
     EXPECT_EQ(record->PowerNumber(), 2);
+}
+
+TEST_F(DatePopupTest, TheTitleNamesTheNextLevelInTheShippedTexts)
+{
+    using Quorvane::Localization::WeppLocalization;
+    WeppLocalization::Reset();
+    WeppLocalization::SetLoadFunction([](const std::string&) {
+        std::ifstream in(Testing::AssetsDir() / "Resources" / "GameLocalization.csv", std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    });
+    record->SetDateGameFinishedTimes(3);
+    SceneObject* texts = SceneObject::Create("Texts");
+    SceneObject* root = SceneObject::Create("DateGamePowerPotionPopup");
+    auto* popup = root->AddComponent<DateGamePowerPotionPopup>();
+    popup->RecordStateModel = record;
+    popup->Title_text = Child(texts, "Title")->AddComponent<Engine::Text>();
+    popup->Number_text = Child(texts, "Number")->AddComponent<Engine::Text>();
+    popup->PlayBtn_text = Child(texts, "Play")->AddComponent<Engine::Text>();
+    Step();
+    EXPECT_EQ(popup->Title_text->GetText(), "Level 4");
+    EXPECT_EQ(popup->Number_text->GetText(), "3");
+    EXPECT_EQ(popup->PlayBtn_text->GetText(), "Play");
+    WeppLocalization::Reset();
 }
 
 TEST_F(DatePopupTest, WithoutPotionsOrVideoThePotionButtonDoesNothing)
