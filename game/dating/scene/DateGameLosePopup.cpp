@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/shell/data/GameRecordStateModel.h"
 
 namespace Game {
@@ -9,6 +11,7 @@ namespace {
 
 const Engine::TypeRegistrar<DateGameLosePopup, Engine::Component, DateGamePopupBase>
     s_type("DateGameLosePopup", [](Engine::TypeBuilder<DateGameLosePopup>& t) {
+        DateGamePopupBase::DescribeBaseFields(t);
         t.Field("m_ReplayButton", &DateGameLosePopup::m_ReplayButton)
             .Field("m_FinishButton", &DateGameLosePopup::m_FinishButton);
     });

@@ -14,14 +14,8 @@ namespace Game {
 namespace {
 
 const Engine::TypeRegistrar<DateGamePopupBase, Engine::Component, Vostrel::GameView>
-    s_type("DateGamePopupBase", [](Engine::TypeBuilder<DateGamePopupBase>& t) {
-        t.Field("m_Root", &DateGamePopupBase::m_Root)
-            .Field("m_parent", &DateGamePopupBase::m_parent)
-            .Field("m_mainEntityHead", &DateGamePopupBase::m_mainEntityHead)
-            .Field("m_secondEntityHead", &DateGamePopupBase::m_secondEntityHead)
-            .Field("m_name", &DateGamePopupBase::m_name)
-            .Field("CupidTrans", &DateGamePopupBase::CupidTrans);
-    });
+    s_type("DateGamePopupBase",
+           [](Engine::TypeBuilder<DateGamePopupBase>& t) { DateGamePopupBase::DescribeBaseFields(t); });
 
 constexpr float HeadSize = 120.0f;
 

@@ -7,6 +7,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/kernel/GameView.h"
 #include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/SoundManager.h"
@@ -55,6 +56,20 @@ public:
 
     void ShowSFX();
     bool IsClosing() const { return m_closing; }
+
+    // The base's template fields, for the registration of a derived popup (registrations run in
+    // no fixed order across source files, so a derived type cannot copy this type's).
+    template <class T> static void DescribeBaseFields(Engine::TypeBuilder<T>& t)
+    {
+        using B = DateGamePopupBase;
+        using Object = Engine::Ref<Engine::SceneObject> T::*;
+        t.Field("m_Root", static_cast<Object>(&B::m_Root))
+            .Field("m_parent", static_cast<Object>(&B::m_parent))
+            .Field("m_mainEntityHead", static_cast<Engine::Ref<Engine::Image> T::*>(&B::m_mainEntityHead))
+            .Field("m_secondEntityHead", static_cast<Engine::Ref<Engine::Image> T::*>(&B::m_secondEntityHead))
+            .Field("m_name", static_cast<Engine::Ref<Engine::Text> T::*>(&B::m_name))
+            .Field("CupidTrans", static_cast<Engine::Ref<Engine::Transform> T::*>(&B::CupidTrans));
+    }
 
     std::shared_ptr<Quorvane::WeppUIButtonClickSignal> ButtonClickSignal;
     Vostrel::BackButtonService* backButtonService = nullptr;

@@ -21,7 +21,9 @@ using Popup = DateGamePowerPotionPopup;
 
 const Engine::TypeRegistrar<Popup, Engine::Component, Quorvane::WeppGenericPopupBase>
     s_type("DateGamePowerPotionPopup", [](Engine::TypeBuilder<Popup>& t) {
-        t.Field("Title_text", &Popup::Title_text)
+        t.Field("m_ScaleParent", static_cast<Engine::Ref<Engine::SceneObject> Popup::*>(&Popup::m_ScaleParent))
+            .Field("m_PopupKey", static_cast<std::string Popup::*>(&Popup::m_PopupKey))
+            .Field("Title_text", &Popup::Title_text)
             .Field("Number_text", &Popup::Number_text)
             .Field("Content_text", &Popup::Content_text)
             .Field("PlayBtn_text", &Popup::PlayBtn_text)

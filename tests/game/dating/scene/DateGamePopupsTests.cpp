@@ -1,11 +1,13 @@
 // The dating level's popups over small built layouts: the power potion popup's choice, its one
 // close and the fourth tutorial task; the lose popup's replay and close.
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/dating/scene/DateGameLosePopup.h"
 #include "game/dating/scene/DateGamePowerPotionPopup.h"
 #include "game/shell/data/GameRecordStateModel.h"
+#include "studio/core/WeppLoad.h"
 #include "studio/core/WeppLocalization.h"
 #include "tests/framework/data/EconomyFixture.h"
 #include "tests/support/TestPaths.h"
@@ -248,6 +250,38 @@ TEST_F(LosePopupTest, DuringTheFirstTaskOnlyReplayShowsAndEveryCloseReplays)
     popup->HandleBackButtonPress();
     StepSeconds(0.6f);
     EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+// The shipped template's copy, with the given component on its root.
+template <class T> T* FromTemplate(const char* name)
+{
+    auto templ = Engine::Resources::LoadFile<Engine::TemplateAsset>(Testing::AssetsDir() / "Resources" /
+                                                                    (std::string(name) + ".prefab"));
+    using Load = Quorvane::WeppLoad;
+    SceneObject* made = Load::Instantiate(templ, nullptr, Load::TransStayOption::Non);
+    return made ? made->GetComponent<T>() : nullptr;
+}
+
+TEST_F(DatePopupTest, TheShippedTemplatesHoldEveryPartThePopupsUse)
+{
+    Log().Clear();
+    auto* lose = FromTemplate<DateGameLosePopup>("DateGameLosePopup");
+    ASSERT_NE(lose, nullptr);
+    EXPECT_TRUE(lose->m_Root && lose->m_parent && lose->m_mainEntityHead && lose->m_secondEntityHead && lose->m_name &&
+                lose->CupidTrans && lose->m_ReplayButton && lose->m_FinishButton);
+    auto* potion = FromTemplate<DateGamePowerPotionPopup>("DateGamePowerPotionPopup");
+    ASSERT_NE(potion, nullptr);
+    EXPECT_TRUE(potion->m_ScaleParent && potion->Title_text && potion->Number_text && potion->Content_text &&
+                potion->PlayBtn_text && potion->flyEffect && potion->replayEffect && potion->Hard_Root &&
+                potion->potioncount_num && potion->potioncount_RV && potion->potioncount_add &&
+                potion->potioncount_use && potion->potionbg_up && potion->potionbg_down && potion->play_btn &&
+                potion->m_CloseButton && potion->popup_mask && potion->handTip && potion->m_PowerButtonTweenScale);
+    ASSERT_TRUE(potion->flyEffect);
+    EXPECT_TRUE(potion->flyEffect->m_PowerPotion);
+    auto* fly = FromTemplate<DateGameProwerPotionFly>(DateGameProwerPotionFly::TemplateName);
+    ASSERT_NE(fly, nullptr);
+    EXPECT_TRUE(fly->m_PowerPotion && fly->m_ParticleSystem001 && fly->m_ParticleSystem002);
+    EXPECT_FALSE(Log().ContainsAny(".prefab")) << "the templates load cleanly";
 }
 
 } // namespace
