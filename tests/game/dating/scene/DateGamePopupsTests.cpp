@@ -9,6 +9,7 @@
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppLocalization.h"
+#include "studio/core/WeppMainController.h"
 #include "tests/framework/data/EconomyFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -250,6 +251,26 @@ TEST_F(LosePopupTest, DuringTheFirstTaskOnlyReplayShowsAndEveryCloseReplays)
     popup->HandleBackButtonPress();
     StepSeconds(0.6f);
     EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+TEST_F(LosePopupTest, TheBackKeyIsSwallowedWhileTouchIsOff)
+{
+    auto* controller = SceneObject::Create("WeppMainController")->AddComponent<Quorvane::WeppMainController>();
+    Step();
+    controller->SetTouchEnable(false);
+    DateGameLosePopup* lose = MakeLosePopup();
+    DateGamePowerPotionPopup* potion = MakePotionPopup();
+    EXPECT_TRUE(lose->HandleBackButtonPress());
+    EXPECT_TRUE(potion->OnBackButtonPress());
+    StepSeconds(1);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(lose->IsClosing());
+    EXPECT_FALSE(potion->IsClosing());
+    controller->SetTouchEnable(true);
+    lose->HandleBackButtonPress();
+    potion->OnBackButtonPress();
+    StepSeconds(1);
+    EXPECT_EQ(reports, (std::vector<bool>{false, false}));
 }
 
 // The shipped template's copy, with the given component on its root.
