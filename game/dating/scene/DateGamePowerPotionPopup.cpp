@@ -229,10 +229,13 @@ void Popup::CloseBtnClick()
         return;
     if (IsFourthTask)
         Quorvane::WeppSignals::WeppCloseAllStoryDialog.Dispatch();
-    if (usePowerPotion && flyEffect && m_ScaleParent) {
-        // The potion flies after the popup has gone, so it leaves the popup first.
-        if (Engine::Transform* outer = m_ScaleParent->GetTransform().Parent())
-            flyEffect->GetTransform().SetParent(outer, true);
+    if (usePowerPotion && flyEffect) {
+        // The potion flies after the popup has gone, so it leaves the popup first: beside the
+        // scaled panel, or beside the popup when the panel's parent goes with the popup.
+        Engine::Transform* outer = m_ScaleParent ? m_ScaleParent->GetTransform().Parent() : nullptr;
+        if (!outer || outer->IsChildOf(GetTransform()))
+            outer = GetTransform().Parent();
+        flyEffect->GetTransform().SetParent(outer, true);
     }
     WeppGenericPopupBase::CloseBtnClick();
 }

@@ -140,6 +140,35 @@ TEST_F(DatePopupTest, InTheFourthTaskTheBackKeyChoosesThePotionWhichStaysChosen)
     EXPECT_EQ(record->PowerNumber(), 2);
 }
 
+TEST_F(DatePopupTest, AChosenPotionFliesToItsTargetAfterThePopupHasGone)
+{
+    for (bool chosen : {false, true}) {
+        DateGamePowerPotionPopup* popup = MakePotionPopup();
+        SceneObject* effect = Child(popup->m_ScaleParent.Get(), "LovePotionEffect");
+        popup->flyEffect = effect->AddComponent<DateGameProwerPotionFly>();
+        popup->flyEffect->m_PowerPotion = Child(effect, "Potion");
+        Engine::Ref<DateGameProwerPotionFly> fly(popup->flyEffect.Get());
+        if (chosen)
+            Click(DateGamePowerPotionPopup::UseKey);
+        Click(DateGamePowerPotionPopup::CloseKey);
+        StepSeconds(1);
+        ASSERT_EQ(static_cast<bool>(fly), chosen);
+    }
+    Engine::Ref<DateGameProwerPotionFly> fly(
+        SceneObject::Find("LovePotionEffect")->GetComponent<DateGameProwerPotionFly>());
+    SceneObject* meter = SceneObject::Create("Meter");
+    meter->GetTransform().SetPosition({300, 200, 0});
+    fly->targetTransform = &meter->GetTransform();
+    int arrived = 0;
+    fly->PlayAnim([&arrived] { ++arrived; });
+    StepSeconds(1.1f);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_FLOAT_EQ(fly->GetTransform().Position().x, 300);
+    EXPECT_FALSE(fly->m_PowerPotion->ActiveSelf());
+    StepSeconds(1.1f);
+    EXPECT_FALSE(fly) << "the effect goes a second after it arrived";
+}
+
 TEST_F(DatePopupTest, TheTitleNamesTheNextLevelInTheShippedTexts)
 {
     using Quorvane::Localization::WeppLocalization;
