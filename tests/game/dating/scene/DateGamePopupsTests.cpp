@@ -60,6 +60,11 @@ protected:
         record->SetIsFourthTaskComplete(true);
         record->SetPowerNumber(3);
     }
+    void TearDown() override
+    {
+        DateGamePowerPotionPopup::NowTicks = nullptr;
+        EconomyTest::TearDown();
+    }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / FrameTime + 0.5f)); }
 
     DateGamePowerPotionPopup* MakePotionPopup()
@@ -217,6 +222,56 @@ TEST_F(DatePopupTest, AWatchedVideoGivesAPotionChosenAtOnce)
     StepSeconds(1);
     EXPECT_EQ(record->PowerNumber(), 0);
     EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+struct FakeAds : Quorvane::WeppAdsControl {
+    bool RVReady() override { return ready; }
+    bool IsRVRequesting() const override { return false; }
+    bool RequesetRV(Quorvane::IWeppLockableStateControl* control) override
+    {
+        keys.push_back(control->GetRVKey());
+        return true;
+    }
+    bool ready = true;
+    std::vector<std::string> keys;
+};
+
+TEST_F(DatePopupTest, WithNoPotionAVideoIsOfferedOnlyWithinTenDaysOfTheFirstStart)
+{
+    auto* controller = SceneObject::Create("WeppMainController")->AddComponent<Quorvane::WeppMainController>();
+    auto* ads = SceneObject::Create("Ads")->AddComponent<FakeAds>();
+    controller->adsControl = ads;
+    Step();
+    const int64_t day = Vostrel::TimeSpan::TicksPerDay;
+    int64_t now = 100 * day;
+    DateGamePowerPotionPopup::NowTicks = [&now] { return now; };
+    record->SetPowerNumber(0);
+    using State = DateGamePowerPotionPopup::PowerState;
+    struct Case {
+        int64_t firstStart;
+        bool ready;
+        State state;
+    };
+    for (const Case& c : {Case{now - 9 * day - day / 2, true, State::RV}, Case{now + 9 * day, true, State::RV},
+                          Case{now - 10 * day, true, State::Add}, Case{now - day, false, State::Add}}) {
+        record->SetFirstEnterGameGameDateTimeTicker(c.firstStart);
+        ads->ready = c.ready;
+        DateGamePowerPotionPopup* popup = MakePotionPopup();
+        EXPECT_EQ(popup->CurPowerState(), c.state) << (c.firstStart - now) / day;
+        EXPECT_EQ(popup->potioncount_RV->ActiveSelf(), c.state == State::RV);
+        Engine::Object::Destroy(popup->GetSceneObject());
+    }
+    // A second tap within half a second asks for no second video.
+    ads->ready = true;
+    DateGamePowerPotionPopup* popup = MakePotionPopup();
+    ads->keys.clear();
+    Click(DateGamePowerPotionPopup::UseKey);
+    now += Vostrel::TimeSpan::TicksPerSecond / 4;
+    Click(DateGamePowerPotionPopup::UseKey);
+    now += Vostrel::TimeSpan::TicksPerSecond;
+    Click(DateGamePowerPotionPopup::UseKey);
+    EXPECT_EQ(ads->keys, (std::vector<std::string>{"Power_Popup_RV", "Power_Popup_RV"}));
+    EXPECT_FALSE(popup->UsePowerPotion());
 }
 
 class LosePopupTest : public DatePopupTest {
