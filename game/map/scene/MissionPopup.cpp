@@ -300,9 +300,11 @@ void MissionPopup::Fresh(MissionData* mission, bool refreshPortraits)
     const bool gold = mission->IsGoldMission();
     if (m_name)
         m_name->SetText(mission->GetBothEntityName());
-    if (m_score)
-        m_score->SetText(
-            "+" + std::to_string(gold ? CupidLevelConfig::GoldMissionExp : CupidLevelConfig::StandardMissionExp));
+    if (m_score) {
+        std::string score = "+";
+        score += std::to_string(gold ? CupidLevelConfig::GoldMissionExp : CupidLevelConfig::StandardMissionExp);
+        m_score->SetText(score);
+    }
     PulseGold(gold);
     auto record = Record();
     SetActive(m_skipTasksButton.Get(),
