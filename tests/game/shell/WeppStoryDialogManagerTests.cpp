@@ -11,6 +11,7 @@
 #include "game/shell/WeppStoryDialogManager.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppSignals.h"
+#include "tests/studio/core/FakeButton.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -23,17 +24,6 @@ using namespace Game;
 namespace {
 
 class Host : public Engine::Component {};
-
-class KeyButton : public Quorvane::IWeppUIButton {
-public:
-    explicit KeyButton(std::string key) : m_key(std::move(key)) {}
-    bool UseButtonID() const override { return false; }
-    WeppUIButtonID ButtonID() const override { return WeppUIButtonID::None; }
-    std::string ButtonKey() const override { return m_key; }
-
-private:
-    std::string m_key;
-};
 
 // Takes every back press it is offered.
 class CountingBackListener : public Vostrel::IBackButtonListener {
@@ -111,7 +101,7 @@ protected:
             Bubble()->GetComponent<Engine::Button>()->Press();
             break;
         case Close::Mask: {
-            KeyButton mask(WeppStoryDialogManager::MaskButtonKey);
+            Testing::FakeButton mask(WeppStoryDialogManager::MaskButtonKey);
             clicks->Dispatch(&mask);
             break;
         }
@@ -321,8 +311,9 @@ TEST_F(WeppStoryDialogManagerTest, AChatDialogAlternatesTheSpeakersAndSkipsAPage
         Step();
         EXPECT_TRUE(chat.IsDone());
         EXPECT_THAT(seen, ::testing::ElementsAre("page 1", "reply", "page 2"));
-        if (withAction)
+        if (withAction) {
             EXPECT_THAT(actions, ::testing::ElementsAre(1, 2, 11, 12));
+        }
         EXPECT_EQ(BubbleCount(), 0u);
         EXPECT_FALSE(manager->isUseMask());
     }

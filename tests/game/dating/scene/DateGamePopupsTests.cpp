@@ -11,6 +11,7 @@
 #include "studio/core/WeppLocalization.h"
 #include "studio/core/WeppMainController.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/studio/core/FakeButton.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -31,22 +32,6 @@ SceneObject* Child(SceneObject* parent, const char* name)
     object->GetTransform().SetParent(&parent->GetTransform(), false);
     return object;
 }
-
-struct KeyButton : Quorvane::IWeppUIButton {
-    explicit KeyButton(std::string k) : key(std::move(k)) {}
-    bool UseButtonID() const override { return false; }
-    WeppUIButtonID ButtonID() const override { return WeppUIButtonID::None; }
-    std::string ButtonKey() const override { return key; }
-    std::string key;
-};
-
-struct IdButton : Quorvane::IWeppUIButton {
-    explicit IdButton(WeppUIButtonID i) : id(i) {}
-    bool UseButtonID() const override { return true; }
-    WeppUIButtonID ButtonID() const override { return id; }
-    std::string ButtonKey() const override { return {}; }
-    WeppUIButtonID id;
-};
 
 class DatePopupTest : public Testing::EconomyTest {
 protected:
@@ -83,7 +68,7 @@ protected:
         return popup;
     }
     void Click(Quorvane::IWeppUIButton&& button) { clicks->Dispatch(&button); }
-    void Click(const std::string& key) { Click(KeyButton(key)); }
+    void Click(const std::string& key) { Click(Testing::FakeButton(key)); }
 
     std::shared_ptr<GameRecordStateModel> record;
     std::shared_ptr<Quorvane::WeppUIButtonClickSignal> clicks = std::make_shared<Quorvane::WeppUIButtonClickSignal>();
@@ -309,7 +294,7 @@ TEST_F(LosePopupTest, ReplayOrCloseIsReportedOnceAfterTheScaleOut)
         EXPECT_TRUE(popup->m_FinishButton->ActiveSelf());
         for (int i = 0; i < 2; ++i) {
             if (c.replay)
-                Click(IdButton(WeppUIButtonID::Popup_Replay));
+                Click(Testing::FakeButton(WeppUIButtonID::Popup_Replay));
             else
                 Click(DateGamePopupBase::CloseKey);
             popup->HandleBackButtonPress();

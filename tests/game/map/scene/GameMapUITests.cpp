@@ -9,23 +9,13 @@
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppSignals.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/studio/core/FakeButton.h"
 
 #include <gmock/gmock.h>
 
 using namespace Game;
 
 namespace {
-
-class KeyButton : public Quorvane::IWeppUIButton {
-public:
-    explicit KeyButton(std::string key) : m_key(std::move(key)) {}
-    bool UseButtonID() const override { return false; }
-    WeppUIButtonID ButtonID() const override { return WeppUIButtonID::None; }
-    std::string ButtonKey() const override { return m_key; }
-
-private:
-    std::string m_key;
-};
 
 class GameMapUITest : public Testing::EconomyTest {
 protected:
@@ -53,7 +43,7 @@ protected:
     }
     void Click(const std::string& key)
     {
-        KeyButton button(key);
+        Testing::FakeButton button(key);
         m_ui->OnButtonClickSignal(&button);
     }
 

@@ -14,6 +14,7 @@
 #include "studio/core/SaveImageCommand.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/ui/QzTool.h"
+#include "tests/studio/core/FakeButton.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -29,19 +30,6 @@ using Platform::Native::AndroidBridge;
 using Platform::Native::PermissionAnswer;
 
 namespace {
-
-class FakeButton : public Quorvane::IWeppUIButton {
-public:
-    explicit FakeButton(std::string key) : m_key(std::move(key)) {}
-    explicit FakeButton(WeppUIButtonID id) : m_id(id) {}
-    bool UseButtonID() const override { return m_key.empty(); }
-    WeppUIButtonID ButtonID() const override { return m_id; }
-    std::string ButtonKey() const override { return m_key; }
-
-private:
-    std::string m_key;
-    WeppUIButtonID m_id = WeppUIButtonID::None;
-};
 
 class TakePhotoPopupTest : public Testing::EngineTest {
 protected:
@@ -137,7 +125,7 @@ TEST_F(TakePhotoPopupTest, ShowingWritesTheShotSaveRaisesOneSignalAndTheSaveEndC
     Step(40);
     EXPECT_EQ(popup->m_ScaleParent->GetTransform().LocalScale(), Engine::Vector3::One());
 
-    const FakeButton save("Save"), other("Share");
+    const Testing::FakeButton save("Save"), other("Share");
     Click(other);
     Click(save);
     Click(save);
@@ -169,7 +157,7 @@ TEST_F(TakePhotoPopupTest, CloseLeavesTheShotAndTheBackKeyIsTakenEvenWithTouchOf
     EXPECT_EQ(popup->m_ScaleParent->GetTransform().LocalScale(), Engine::Vector3::One());
 
     m_controller->SetTouchEnable(true);
-    const FakeButton close(WeppUIButtonID::Popup_Close);
+    const Testing::FakeButton close(WeppUIButtonID::Popup_Close);
     Click(close);
     Step(40);
     EXPECT_EQ(popup->GetTransform().LocalScale(), Engine::Vector3::Zero());
