@@ -14,6 +14,7 @@
 #include "framework/data/GameDbBuilder.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/MirlSettingsData.h"
+#include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/shell/GameAssetPreInit.h"
 #include "studio/resources/ResourceConfig.h"
 #include "studio/resources/ResourceManager.h"
@@ -76,6 +77,8 @@ inline void ResetStatics()
     Vostrel::MirlSettingsData::ResetInstance();
     Game::GameAssetHelperSample::Instance() = Game::GameAssetHelperSample();
     Quorvane::ResourceManagement::ResourceManager::Reset();
+    // The cupid's items point at the dress holders of the previous run.
+    Game::CupidLevelControl::GetInstance().ResetGameItemData();
 }
 
 inline bool SceneIsActive(const std::string& name)

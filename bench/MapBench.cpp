@@ -10,6 +10,7 @@
 #include "game/map/scene/GameMapMissionButton.h"
 #include "game/map/scene/GameMapSceneManager.h"
 #include "game/map/scene/GameMapUI.h"
+#include "game/shell/GameCoverSceneManage.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
@@ -77,6 +78,9 @@ private:
     {
         if (!SceneIsActive("CoverPage"))
             return false;
+        // A player past the first turns: the map's first-time flow, which hides the folders, is done.
+        if (auto* cover = Engine::FindObjectOfType<Game::GameCoverSceneManage>())
+            cover->SkipIntro();
         Quorvane::WeppMainController::EnterScene(Game::WeppSceneID::Map);
         Runtime().Step(FrameTime);
         for (int i = 0; i < FrameCap && (Quorvane::WeppMainController::SceneSwitchControl() || !SceneIsActive("Map"));
