@@ -23,6 +23,7 @@ struct Cache {
     std::unordered_map<std::type_index, LoaderEntry> loaders;
     // Keyed by kind and full file path, so that a change of assets folder never mixes files.
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded;
+    Source source;
 };
 
 Cache& State()
@@ -55,6 +56,8 @@ std::shared_ptr<TemplateAsset> ReadTemplate(const std::filesystem::path& file)
 
 // While a template read from another assets folder is built, resources are looked up there first.
 thread_local std::string t_templateRoot;
+// While the installed source answers.
+thread_local bool t_inSource = false;
 
 // Resource paths are relative and stay inside the resources folder.
 bool IsSafePath(std::string_view path)
@@ -68,6 +71,31 @@ bool IsSafePath(std::string_view path)
     return true;
 }
 
+// The file of that kind at the path under Root(), cached by its full path.
+std::shared_ptr<void> FindInFolder(std::type_index kind, const LoaderEntry& loader, std::string_view path)
+{
+    auto& state = State();
+    for (const auto& ext : loader.extensions) {
+        std::filesystem::path file = Root() / (std::string(path) + ext);
+        auto key = std::make_pair(kind, file.string());
+        if (auto hit = state.loaded.find(key); hit != state.loaded.end())
+            return hit->second;
+        if (!Files::Exists(file.string()))
+            continue;
+        std::shared_ptr<void> resource;
+        try {
+            resource = loader.load(file);
+        } catch (...) {
+            Debug::LogError("Resources: reading " + file.string() + " failed: " + Debug::DescribeCurrentException());
+        }
+        if (resource)
+            state.loaded[key] = resource;
+        return resource;
+    }
+    return nullptr;
+}
+
+// A template's own assets folder first, then the installed source, then the game's folder.
 std::shared_ptr<void> Find(std::type_index kind, std::string_view path)
 {
     auto& state = State();
@@ -82,30 +110,24 @@ std::shared_ptr<void> Find(std::type_index kind, std::string_view path)
         const std::string outer = std::exchange(t_templateRoot, std::string());
         const std::string game = Application::AssetsPath();
         Application::SetAssetsPath(outer);
-        auto found = Find(kind, path);
+        auto found = FindInFolder(kind, loader->second, path);
         Application::SetAssetsPath(game);
         t_templateRoot = outer;
         if (found)
             return found;
     }
-    for (const auto& ext : loader->second.extensions) {
-        std::filesystem::path file = Root() / (std::string(path) + ext);
-        auto key = std::make_pair(kind, file.string());
-        if (auto hit = state.loaded.find(key); hit != state.loaded.end())
-            return hit->second;
-        if (!Files::Exists(file.string()))
-            continue;
-        std::shared_ptr<void> resource;
-        try {
-            resource = loader->second.load(file);
-        } catch (...) {
-            Debug::LogError("Resources: reading " + file.string() + " failed: " + Debug::DescribeCurrentException());
-        }
-        if (resource)
-            state.loaded[key] = resource;
-        return resource;
+    if (state.source && !t_inSource) {
+        // A bundle the source opens reads its own files through here: those come from its folder.
+        // Copied first: the source may install another while it runs.
+        const Source source = state.source;
+        struct InSource {
+            InSource() { t_inSource = true; }
+            ~InSource() { t_inSource = false; }
+        } inSource;
+        if (auto found = source(kind, path))
+            return found;
     }
-    return nullptr;
+    return FindInFolder(kind, loader->second, path);
 }
 
 const bool s_builtins = [] {
@@ -145,6 +167,8 @@ void RegisterLoader(std::type_index kind, std::vector<std::string> extensions, L
 {
     State().loaders[kind] = LoaderEntry{std::move(extensions), std::move(loader)};
 }
+
+void SetSource(Source source) { State().source = std::move(source); }
 
 std::filesystem::path Root() { return std::filesystem::path(Application::AssetsPath()) / "Resources"; }
 

@@ -86,6 +86,13 @@ void RegisterLoader(std::vector<std::string> extensions,
                    [loader](const std::filesystem::path& file) -> std::shared_ptr<void> { return loader(file); });
 }
 
+// Answers the resource of the kind at the path from somewhere other than the resources folder
+// (the studio's asset bundles), or null to let the folder answer. Asked before the folder, for
+// every load by path: template and scene fields, nested templates, code. It keeps what it hands
+// out itself; nothing it answers is cached here. Null removes it.
+using Source = std::function<std::shared_ptr<void>(std::type_index kind, std::string_view path)>;
+void SetSource(Source source);
+
 // The folder resources are read from ("<assets>/Resources").
 std::filesystem::path Root();
 // The resource path of a file under Root(): relative, without extension ("Sounds/click" for

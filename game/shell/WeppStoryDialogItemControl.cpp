@@ -22,6 +22,8 @@
 #include "studio/ui/PopupInput.h"
 #include "studio/ui/QzCharacterAnimation.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 
@@ -59,6 +61,33 @@ float OffScreenX(const WeppStoryDialogDataModel& data)
 {
     const float x = data.itemRootPosition.x;
     return x >= 0 ? x + SlideOffset : x - SlideOffset;
+}
+
+// The x a bubble asked to rest at x comes to: moved in just enough that the bubble and what it shows
+// beside it (its direct children: the presenter, the name plate) stay inside the dialog layer, so a
+// point near an edge never leaves half of it off the screen. A bubble wider than the layer is
+// centred on it; without a rect on the bubble or its layer the point is kept.
+float RestX(const Engine::Transform& bubble, float x)
+{
+    const Engine::Transform* layerTransform = bubble.Parent();
+    auto* layer = layerTransform ? layerTransform->GetSceneObject().GetComponent<Engine::RectTransform>() : nullptr;
+    auto* own = bubble.GetSceneObject().GetComponent<Engine::RectTransform>();
+    if (!layer || !own)
+        return x;
+    float low = own->GetRect().XMin(), high = own->GetRect().XMax();
+    for (int i = 0; i < bubble.ChildCount(); ++i) {
+        const Engine::Transform* child = bubble.GetChild(i);
+        auto* rect = child->GetSceneObject().GetComponent<Engine::RectTransform>();
+        if (!rect || !child->GetSceneObject().ActiveSelf())
+            continue;
+        low = std::min(low, child->LocalPosition().x + rect->GetRect().XMin());
+        high = std::max(high, child->LocalPosition().x + rect->GetRect().XMax());
+    }
+    const Engine::Rect area = layer->GetRect();
+    const float least = area.XMin() - low, most = area.XMax() - high;
+    if (least > most)
+        return (least + most) / 2;
+    return std::clamp(x, least, most);
 }
 
 std::string PageText(const WeppStoryDialogDataModel& data, int index)
@@ -293,7 +322,7 @@ Engine::Routine WeppStoryDialogItemControl::InAnimation(StoryDialogData data)
 {
     const Vector3 root = data->itemRootPosition;
     GetTransform().SetLocalPosition({OffScreenX(*data), root.y, root.z});
-    Tween::MoveLocalX(GetSceneObject(), root.x, SlideTime);
+    Tween::MoveLocalX(GetSceneObject(), RestX(GetTransform(), root.x), SlideTime);
     if (!data->isUIRole)
         if (Engine::SceneObject* camera = BubbleCamera())
             Tween::MoveLocalX(camera, 0, SlideTime);

@@ -15,6 +15,7 @@
 #include "studio/resources/WeppDressState.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 
@@ -22,29 +23,42 @@ namespace Quorvane {
 
 namespace {
 
-// The asset kinds the resource manager serves by key; any other kind has no key there, so it
-// answers null with a warning.
+using ResourceManagement::ResourceManager;
+using ResourceManagement::ResourceType;
+
+// The asset kinds the resource manager serves by key.
+std::optional<ResourceType> ResourceTypeOf(std::type_index kind)
+{
+    static const ResourceType types[] = {
+        ResourceType::Of<Engine::TemplateAsset>(), ResourceType::Of<Engine::TextAsset>(),
+        ResourceType::Of<Engine::Texture2D>(),     ResourceType::Of<Engine::Material>(),
+        ResourceType::Of<Engine::Sprite>(),        ResourceType::Of<Engine::Mesh>(),
+        ResourceType::Of<Engine::Font>(),          ResourceType::Of<Engine::RuntimeAnimatorController>(),
+    };
+    for (const ResourceType& type : types)
+        if (type.kind == kind)
+            return type;
+    return std::nullopt;
+}
+
+// Any other kind has no key there, so it answers null with a warning.
 std::shared_ptr<void> LoadThroughResourceManager(std::type_index kind, const std::string& path)
 {
-    using ResourceManagement::ResourceManager;
-    if (kind == typeid(Engine::TemplateAsset))
-        return ResourceManager::Load<Engine::TemplateAsset>(path);
-    if (kind == typeid(Engine::TextAsset))
-        return ResourceManager::Load<Engine::TextAsset>(path);
-    if (kind == typeid(Engine::Texture2D))
-        return ResourceManager::Load<Engine::Texture2D>(path);
-    if (kind == typeid(Engine::Material))
-        return ResourceManager::Load<Engine::Material>(path);
-    if (kind == typeid(Engine::Sprite))
-        return ResourceManager::Load<Engine::Sprite>(path);
-    if (kind == typeid(Engine::Mesh))
-        return ResourceManager::Load<Engine::Mesh>(path);
-    if (kind == typeid(Engine::Font))
-        return ResourceManager::Load<Engine::Font>(path);
-    if (kind == typeid(Engine::RuntimeAnimatorController))
-        return ResourceManager::Load<Engine::RuntimeAnimatorController>(path);
+    if (std::optional<ResourceType> type = ResourceTypeOf(kind))
+        return ResourceManager::Load(path, *type);
     Engine::Debug::LogWarning("WeppLoad: no resource-manager key for the asset kind asked at " + path);
     return nullptr;
+}
+
+// What the engine loads by path (a template's sprite field, say) comes from the loaded bundles
+// when the configuration names it; anything else is left to the resources folder.
+std::shared_ptr<void> LoadFromBundles(std::type_index kind, std::string_view path)
+{
+    std::optional<ResourceType> type = ResourceTypeOf(kind);
+    const std::string name(path);
+    if (!type || !ResourceManager::GetResourceData(name, *type))
+        return nullptr;
+    return ResourceManager::Load(name, *type);
 }
 
 } // namespace
@@ -54,6 +68,7 @@ void InstallResourceManagerHooks()
     WeppLoad::SetAssetLoader([](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
         return LoadThroughResourceManager(kind, std::string(path));
     });
+    Engine::Resources::SetSource(LoadFromBundles);
     ResourceManagement::ResourceDebug::SetSwitch(
         [] { return WeppDebugSettingsData::Instance().IsResourceLogEnabled(); });
     WeppDressStateModel::SetInstanceLookup([] { return WeppRoot::GetInstance<WeppDressStateModel>(); });

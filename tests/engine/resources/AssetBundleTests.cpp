@@ -69,6 +69,29 @@ TEST_F(AssetBundleTest, ABundleBuiltByTheToolLoadsItsAssetsBack)
     bundle->Unload(true);
 }
 
+// An installed source answers loads by path before the resources folder; a bundle it opens reads
+// its own files from its folder without asking the source again.
+TEST_F(AssetBundleTest, AnInstalledSourceAnswersBeforeTheFolderAndItsBundleReadsItsOwnFiles)
+{
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
+    auto bundle = AssetBundle::LoadFromFile(m_file);
+    ASSERT_NE(bundle, nullptr);
+    int asked = 0;
+    Resources::SetSource([&](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
+        ++asked;
+        return path == "Config/gifts" ? bundle->LoadAssetKind(kind, path) : nullptr;
+    });
+    auto gifts = Resources::Load<TextAsset>("Config/gifts");
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(gifts->Text(), R"({"gifts": [1, 2, 3]})");
+    EXPECT_EQ(asked, 1) << "the bundle's own read went to its folder";
+    EXPECT_EQ(Resources::Load<TextAsset>("Config/notes"), nullptr) << "left to the folder, which has none";
+    EXPECT_EQ(asked, 2);
+    Resources::SetSource({});
+    EXPECT_EQ(Resources::Load<TextAsset>("Config/gifts"), nullptr);
+    bundle->Unload(true);
+}
+
 TEST_F(AssetBundleTest, ADamagedOrForgedBundleIsRefusedWithAnError)
 {
     std::vector<uint8_t> good = Built();

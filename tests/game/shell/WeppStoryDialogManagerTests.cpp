@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/BackButtonService.h"
@@ -16,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -323,7 +325,7 @@ TEST_F(WeppStoryDialogManagerTest, ADateDialogRestsAtTheScreenPointPlusTheOffset
 {
     auto* camera = manager->GetComponentInChildren<Engine::Camera>(true);
     ASSERT_NE(camera, nullptr);
-    const Engine::Vector3 screen{200, 300, 0};
+    const Engine::Vector3 screen{500, 300, 0};
     StoryDialogData data = Dialog(1);
     data->itemRootPosition = screen;
     Step(); // the dialog layer fits the screen
@@ -338,6 +340,42 @@ TEST_F(WeppStoryDialogManagerTest, ADateDialogRestsAtTheScreenPointPlusTheOffset
     const Engine::Vector3 back = camera->WorldToScreenPoint(world);
     EXPECT_NEAR(back.x, screen.x, 0.5f);
     EXPECT_NEAR(back.y, screen.y, 0.5f);
+}
+
+// A bubble asked to rest near an edge of the dialog layer is moved in until it and the presenter
+// beside it lie inside the layer; one asked to rest well inside keeps its point.
+TEST_F(WeppStoryDialogManagerTest, ABubbleRestsInsideTheDialogLayer)
+{
+    Step(); // the dialog layer fits the screen
+    for (const float askedX : {-420.0f, 28.5f, 700.0f}) {
+        SCOPED_TRACE(askedX);
+        StoryDialogData data = Dialog(1);
+        data->itemRootPosition = {askedX, 252.4f, 0};
+        Show(data);
+        ASSERT_TRUE(StepUntilShowing());
+        Engine::Transform& bubble = Bubble()->GetTransform();
+        EXPECT_NEAR(bubble.LocalPosition().y, 252.4f, 0.01f);
+        if (askedX == 28.5f) {
+            EXPECT_NEAR(bubble.LocalPosition().x, askedX, 0.01f);
+        }
+
+        Engine::Vector3 corners[4];
+        bubble.Parent()->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+        const float left = corners[0].x, right = corners[2].x;
+        std::vector<Engine::RectTransform*> parts{bubble.GetSceneObject().GetComponent<Engine::RectTransform>()};
+        for (int i = 0; i < bubble.ChildCount(); ++i)
+            if (bubble.GetChild(i)->GetSceneObject().ActiveSelf())
+                parts.push_back(bubble.GetChild(i)->GetSceneObject().GetComponent<Engine::RectTransform>());
+        for (Engine::RectTransform* part : parts) {
+            ASSERT_NE(part, nullptr);
+            SCOPED_TRACE(part->GetSceneObject()->Name());
+            part->GetWorldCorners(corners);
+            EXPECT_GE(std::min(corners[0].x, corners[2].x), left - 0.01f);
+            EXPECT_LE(std::max(corners[0].x, corners[2].x), right + 0.01f);
+        }
+        Bubble()->GetComponent<Engine::Button>()->Press();
+        Step(60);
+    }
 }
 
 } // namespace

@@ -55,6 +55,7 @@ protected:
     void TearDown() override
     {
         Quorvane::WeppLoad::SetAssetLoader(nullptr);
+        Engine::Resources::SetSource({});
         ResourceTestOf<EconomyTest>::TearDown();
     }
 

@@ -5,6 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "studio/core/WeppLoad.h"
+#include "studio/resources/ResourceManagerHooks.h"
 #include "studio/resources/WeppDressItemLoader.h"
 #include "tests/studio/resources/ResourceTestSupport.h"
 
@@ -130,6 +133,33 @@ TEST_F(ShippedContentTest, TheMapFoldersBundleServesFoldersBalloonsAndGiftBoxes)
         return ResourceManager::Load<Engine::Sprite>(std::string("UI/Map/") + name)->GetTexture()->GetPixel(48, 30);
     };
     EXPECT_NE(middle("mission_folder").b, middle("folder_yellow").b);
+}
+
+// A template's sprite field names a bundle sprite by its configured path, as code does; the folder
+// still answers what the configuration does not name.
+TEST_F(ShippedContentTest, ATemplateSpriteFieldFindsAShippedBundleSprite)
+{
+    InstallResourceManagerHooks();
+    LoadEverything();
+    Log().Clear();
+    for (const char* path : {"UI/Map/mission_folder", "UI/CupidLevel/number_02", "progress bar_heart_small"}) {
+        SCOPED_TRACE(path);
+        auto templ = std::make_shared<Engine::TemplateAsset>(
+            "Folder",
+            nlohmann::json{{"name", "Folder"}, {"components", {{{"type", "Image"}, {"fields", {{"sprite", path}}}}}}});
+        Engine::SceneObject* object = Engine::Instantiate(templ);
+        ASSERT_NE(object, nullptr);
+        ASSERT_NE(object->GetComponent<Engine::Image>(), nullptr);
+        EXPECT_EQ(object->GetComponent<Engine::Image>()->GetSprite(), ResourceManager::Load<Engine::Sprite>(path));
+        EXPECT_NE(object->GetComponent<Engine::Image>()->GetSprite(), nullptr);
+    }
+    EXPECT_EQ(Log().Count(Engine::LogType::Warning), 0u)
+        << ::testing::PrintToString(Log().Messages(Engine::LogType::Warning));
+    EXPECT_EQ(Engine::Resources::Load<Engine::Sprite>("UI/Map/no_such_sprite"), nullptr);
+    ResourceManager::UnloadAssetBundle("map_folders");
+    EXPECT_EQ(Engine::Resources::Load<Engine::Sprite>("UI/Map/mission_folder"), nullptr) << "its bundle is unloaded";
+    Engine::Resources::SetSource({});
+    WeppLoad::SetAssetLoader(nullptr);
 }
 
 TEST_F(ShippedContentTest, TheRankingArtBundleServesFlagsHeadsAndMedalsAsSprites)
