@@ -1,6 +1,8 @@
 // The shipped map: entered from the game, its controller and UI find every object the scene file
 // names, the map's scene signals are bound while it is open and gone once it is left.
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/scene/GameCupidDuItem.h"
@@ -13,7 +15,9 @@
 #include "game/shell/WeppStoryDialogItemControl.h"
 #include "game/shell/WeppStoryDialogManager.h"
 #include "game/shell/data/GameRecordStateModel.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/ui/QzCollider.h"
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
@@ -121,6 +125,28 @@ TEST_F(MapSceneRoadTest, OnAFreshRecordTheIntroMakesOneBalloonWhoseTapFillsSlotZ
     EXPECT_EQ(slots[0]->m_heart, 100);
     EXPECT_EQ(slots[1], nullptr);
     EXPECT_EQ(slots[2], nullptr);
+}
+
+TEST_F(MapSceneRoadTest, ABowDroppedOverTheCupidsBodyHitsItsColliderAndBesideItMisses)
+{
+    StartGame();
+    Enter(WeppSceneID::Map);
+    ASSERT_EQ(ActiveScene(), "Map");
+    auto* scene = Engine::FindObjectOfType<GameMapSceneManager>();
+    ASSERT_NE(scene, nullptr);
+    Quorvane::WeppRoleEntity* cupid = scene->CupidRole();
+    ASSERT_NE(cupid, nullptr);
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto hitsCupid = [&](Engine::Vector3 world) {
+        for (const Engine::RaycastHit& hit : Quorvane::QzCollider::GetHitList(camera->WorldToScreenPoint(world)))
+            if (hit.collider && hit.collider->GetSceneObject()->Name() == GameMapIntroManager::CupidColliderName)
+                return true;
+        return false;
+    };
+    const Engine::Vector3 body = cupid->GetTransform().Position() + Engine::Vector3{0.0f, 1.0f, 0.0f};
+    EXPECT_TRUE(hitsCupid(body));
+    EXPECT_FALSE(hitsCupid(body + Engine::Vector3{5.0f, 0.0f, 0.0f}));
 }
 
 TEST_F(MapSceneRoadTest, APendingLevelUpOfThreeGiftsShowsThreeDressItemsInTheMiddleGrid)
