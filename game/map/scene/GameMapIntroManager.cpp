@@ -38,6 +38,8 @@ const Engine::TypeRegistrar<GameMapIntroManager, Engine::Component, Vostrel::Gam
             .Field("m_skipButton", &GameMapIntroManager::m_skipButton)
             .Field("m_goHandTip", &GameMapIntroManager::m_goHandTip)
             .Field("m_goHandTipWide", &GameMapIntroManager::m_goHandTipWide)
+            .Field("m_goButton", &GameMapIntroManager::m_goButton)
+            .Field("m_goButtonWide", &GameMapIntroManager::m_goButtonWide)
             .Field("m_guideManager", &GameMapIntroManager::m_guideManager)
             .Field("m_bowImage", &GameMapIntroManager::m_bowImage)
             .Field("m_levelUpHandTip", &GameMapIntroManager::m_levelUpHandTip)
@@ -155,6 +157,10 @@ void GameMapIntroManager::ShowCupidItem(const std::string& itemId, bool show)
 void GameMapIntroManager::InitIntroState(Quorvane::WeppRoleEntity* cupid)
 {
     SetActive(m_introUI, true);
+    for (auto [hand, button] :
+         {std::pair{m_goHandTip.Get(), m_goButton.Get()}, std::pair{m_goHandTipWide.Get(), m_goButtonWide.Get()}})
+        if (hand && button && hand->GetTransform().Parent() != button)
+            hand->GetTransform().SetParent(button, false);
     m_cupid = cupid;
     GameRecordStateModel* record = recordStateModel.get();
     if (!record) {

@@ -107,6 +107,10 @@ public:
     Engine::Ref<Engine::SceneObject> m_skipButton;
     Engine::Ref<Engine::SceneObject> m_goHandTip;
     Engine::Ref<Engine::SceneObject> m_goHandTipWide;
+    // The go buttons of the narrow and the wide mission card; each go hand moves under its button
+    // at set-up, since the cards are templates the scene cannot place children into.
+    Engine::Ref<Engine::Transform> m_goButton;
+    Engine::Ref<Engine::Transform> m_goButtonWide;
     Engine::Ref<Quorvane::QzGuideManager> m_guideManager;
     Engine::Ref<Engine::SceneObject> m_bowImage;
     Engine::Ref<Engine::SceneObject> m_levelUpHandTip;

@@ -4,6 +4,7 @@
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -58,6 +59,21 @@ constexpr float PanelTurnBackSeconds = 0.3f;
 constexpr float CloudMoveSeconds = 0.5f;
 constexpr float CloudLoweredY = -0.1f;
 constexpr float CupidMoveSeconds = 0.9f;
+// The box the intro's bow is dropped on, in the cupid's own space: its body from the feet up.
+constexpr Engine::Vector3 CupidColliderCenter{0.0f, 1.0f, 0.0f};
+constexpr Engine::Vector3 CupidColliderSize{1.2f, 2.2f, 1.2f};
+
+// The cupid made from its role content carries no collider; the map gives it one, once.
+void AddCupidCollider(Engine::Transform& cupid)
+{
+    if (cupid.Find(GameMapIntroManager::CupidColliderName))
+        return;
+    Engine::SceneObject* holder = Engine::SceneObject::Create(GameMapIntroManager::CupidColliderName);
+    holder->GetTransform().SetParent(&cupid, false);
+    auto* box = holder->AddComponent<Engine::BoxCollider>();
+    box->SetCenter(CupidColliderCenter);
+    box->SetSize(CupidColliderSize);
+}
 constexpr float PopupFacing = 180;
 const std::array<const char*, 3> QuiverWeapons{"cupid_weapon_001", "cupid_weapon_002", "cupid_weapon_006"};
 
@@ -128,6 +144,7 @@ void GameMapSceneManager::initCharacter()
 
     if (cupid) {
         cupid->GetSceneObject()->SetActive(true);
+        AddCupidCollider(cupid->GetTransform());
         m_cupidPosition = Engine::Vector3::Zero();
         m_cupidRotation = Engine::Vector3::Zero();
         m_cupidScale = Engine::Vector3::One();

@@ -194,9 +194,15 @@ public:
     static Engine::Routine TweenOpenBox(Engine::Ref<GameMapUI> self, Engine::Ref<GameCupidDuItem> item);
     // Freezes (false) or releases (true) the grid layout of the dress panel.
     void SetDuGridEnable(bool enable);
-    // The level-reached grids' items are dress items: bound to their gifts, their particles and
-    // the panel's refresh (each only where still unset).
+    // The level-reached grids' items are dress items: bound to their gifts, their particles, the
+    // panel's placeholders for the cupid clothes among them and the panel's refresh (each only
+    // where still unset).
     void BindGiftItemCalls();
+    // The panel's placeholders for the cupid clothes of the level-reached grid, in gift order;
+    // each landing gift fills the last one.
+    std::vector<Engine::Ref<GameCupidDuItem>> m_panelHolders;
+    void PreparePanelHolders(size_t count);
+    void LandInPanelHolder(const std::string& giftId);
 
     // ---- rewarded-video gift boxes (GameMapUIGiftBox.cpp) ----
     // A gift box's video was watched: the box opens.

@@ -29,6 +29,14 @@ bool IsStartingOutfit(const std::string& id)
 
 constexpr int MaxGiftBoxes = 2;
 
+void DestroyItems(std::vector<Engine::Ref<GameCupidDuItem>>& items)
+{
+    for (const Engine::Ref<GameCupidDuItem>& item : items)
+        if (GameCupidDuItem* live = item.Get())
+            Engine::Object::Destroy(live->GetSceneObject());
+    items.clear();
+}
+
 } // namespace
 
 void GameMapUI::SetDuGridEnable(bool enable)
@@ -44,10 +52,8 @@ void GameMapUI::InitCupidDu(const std::vector<std::shared_ptr<CupidLevelGiftDres
         Engine::Debug::LogWarning("GameMapUI->InitCupidDu: a gift box is opening; the panel stays as it is");
         return;
     }
-    for (const Engine::Ref<GameCupidDuItem>& item : m_ButtonList)
-        if (GameCupidDuItem* live = item.Get())
-            Engine::Object::Destroy(live->GetSceneObject());
-    m_ButtonList.clear();
+    DestroyItems(m_ButtonList);
+    DestroyItems(m_panelHolders);
     Engine::Transform* parent = m_duItemParent.Get();
     if (!parent)
         return;
@@ -102,13 +108,71 @@ void GameMapUI::BindGiftItemCalls()
             if (GameCupidDuItem* item = itemOf(object))
                 item->SetParticleActive(show);
         };
+    Engine::Ref<GameMapUI> self(this);
+    if (!m_giftItemCalls.preparePanel)
+        m_giftItemCalls.preparePanel = [self](const std::vector<std::string>& cupidDressIds) {
+            if (self)
+                self->PreparePanelHolders(cupidDressIds.size());
+        };
+    if (!m_giftItemCalls.landInPanel)
+        m_giftItemCalls.landInPanel = [self](const std::string& giftId) {
+            if (self)
+                self->LandInPanelHolder(giftId);
+        };
     if (!m_giftItemCalls.refreshPanel) {
-        Engine::Ref<GameMapUI> self(this);
         m_giftItemCalls.refreshPanel = [self] {
             if (self)
                 self->InitCupidDu(CupidLevelControl::GetInstance().CupidDressList());
         };
     }
+}
+
+void GameMapUI::PreparePanelHolders(size_t count)
+{
+    DestroyItems(m_panelHolders);
+    m_panelHolders.assign(count, {});
+    Engine::Transform* parent = m_duItemParent.Get();
+    if (!parent)
+        return;
+    // Made from the last gift to the first, each as the grid's first child, so the panel shows
+    // them in gift order.
+    GameCupidDuItem* previous = nullptr;
+    for (size_t i = count; i-- > 0;) {
+        const int index = static_cast<int>(i);
+        GameCupidDuItem* holder = previous ? GameCupidDuItem::Create(previous->GetSceneObject(), parent, index)
+                                           : GameCupidDuItem::Create(GameCupidDuItem::TemplatePath, parent, index);
+        if (!holder) {
+            Engine::Debug::LogError("GameMapUI->PreparePanelHolders: no dress item template; the gifts land nowhere");
+            break;
+        }
+        holder->m_enableClick = false;
+        m_panelHolders[i] = holder;
+        previous = holder;
+    }
+}
+
+void GameMapUI::LandInPanelHolder(const std::string& giftId)
+{
+    if (m_panelHolders.empty())
+        return;
+    Engine::Ref<GameCupidDuItem> holder = m_panelHolders.back();
+    m_panelHolders.pop_back();
+    GameCupidDuItem* item = holder.Get();
+    if (!item)
+        return;
+    // An unknown gift leaves the holder's look as it was.
+    if (CupidGiftPtr gift = GameCupidDuItem::CupidControl().GetCupidLevelGiftDataById(giftId))
+        item->SetHolder(std::move(gift));
+    item->GetSceneObject()->SetActive(true);
+    item->FreshHolder();
+    Engine::Transform& transform = item->GetTransform();
+    if (Engine::Transform* parent = m_duItemParent.Get())
+        transform.SetParent(parent, false);
+    transform.SetAsFirstSibling();
+    transform.SetLocalScale(Engine::Vector3::One());
+    item->m_enableClick = true;
+    item->ChangeStatus();
+    m_ButtonList.emplace_back(holder);
 }
 
 void GameMapUI::PlayOpenItem(GameCupidDuItem* item)

@@ -1,8 +1,12 @@
 // The shipped map: entered from the game, its controller and UI find every object the scene file
 // names, the map's scene signals are bound while it is open and gone once it is left.
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/map/missions/MissionController.h"
+#include "game/map/scene/GameCupidDuItem.h"
+#include "game/map/scene/GameIntroDragBowItem.h"
 #include "game/map/scene/GameMapIntroManager.h"
 #include "game/map/scene/GameMapMissionLetterButton.h"
 #include "game/map/scene/GameMapSceneManager.h"
@@ -10,7 +14,10 @@
 #include "game/map/scene/GameMapUI.h"
 #include "game/shell/WeppStoryDialogItemControl.h"
 #include "game/shell/WeppStoryDialogManager.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/ui/QzCollider.h"
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
@@ -69,6 +76,15 @@ TEST_F(MapSceneRoadTest, TheShippedMapIsWholeAndBindsItsSignalsWhileOpen)
     EXPECT_NE(intro.m_canvas.Get(), nullptr);
     EXPECT_NE(intro.m_safeArea.Get(), nullptr);
     EXPECT_NE(intro.m_timeBox.Get(), nullptr);
+    // The cameras, the light layer and the intro node are found at run time, not named by the scene.
+    EXPECT_THAT(NullFields(intro),
+                ::testing::UnorderedElementsAre("m_lightUI", "m_mainCamera", "m_uiCamera", "m_introNode"));
+    ASSERT_NE(intro.m_bowImage.Get(), nullptr);
+    EXPECT_NE(intro.m_bowImage->GetTransform().Find("icon"), nullptr);
+    const auto* bow = intro.m_bowImage->GetComponent<GameIntroDragBowItem>();
+    ASSERT_NE(bow, nullptr);
+    EXPECT_EQ(bow->m_introManager.Get(), &intro);
+    EXPECT_EQ(scene->m_UIColliders.size(), 2u);
     EXPECT_THAT(MapSignalsBound(), ::testing::Each(true));
     EXPECT_NE(scene->m_mapUI->cupidMapDuTweenEndSignal, nullptr);
     EXPECT_TRUE(scene->m_mapUI->m_couldCreateBalloon);
@@ -92,6 +108,11 @@ TEST_F(MapSceneRoadTest, OnAFreshRecordTheIntroMakesOneBalloonWhoseTapFillsSlotZ
         letters = Engine::FindObjectsOfType<GameMapMissionLetterButton>();
     }
     ASSERT_EQ(letters.size(), 1u);
+    // Set-up moved each go hand under its card's go button.
+    const GameMapIntroManager& intro = *Engine::FindObjectOfType<GameMapIntroManager>();
+    ASSERT_NE(intro.m_goHandTip.Get(), nullptr);
+    EXPECT_EQ(intro.m_goHandTip->GetTransform().Parent(), intro.m_goButton.Get());
+    EXPECT_EQ(intro.m_goHandTipWide->GetTransform().Parent(), intro.m_goButtonWide.Get());
     Step(5 * 30);
     EXPECT_EQ(Engine::FindObjectsOfType<GameMapMissionLetterButton>().size(), 1u) << "one balloon only";
 
@@ -104,6 +125,56 @@ TEST_F(MapSceneRoadTest, OnAFreshRecordTheIntroMakesOneBalloonWhoseTapFillsSlotZ
     EXPECT_EQ(slots[0]->m_heart, 100);
     EXPECT_EQ(slots[1], nullptr);
     EXPECT_EQ(slots[2], nullptr);
+}
+
+TEST_F(MapSceneRoadTest, ABowDroppedOverTheCupidsBodyHitsItsColliderAndBesideItMisses)
+{
+    StartGame();
+    Enter(WeppSceneID::Map);
+    ASSERT_EQ(ActiveScene(), "Map");
+    auto* scene = Engine::FindObjectOfType<GameMapSceneManager>();
+    ASSERT_NE(scene, nullptr);
+    Quorvane::WeppRoleEntity* cupid = scene->CupidRole();
+    ASSERT_NE(cupid, nullptr);
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto hitsCupid = [&](Engine::Vector3 world) {
+        for (const Engine::RaycastHit& hit : Quorvane::QzCollider::GetHitList(camera->WorldToScreenPoint(world)))
+            if (hit.collider && hit.collider->GetSceneObject()->Name() == GameMapIntroManager::CupidColliderName)
+                return true;
+        return false;
+    };
+    const Engine::Vector3 body = cupid->GetTransform().Position() + Engine::Vector3{0.0f, 1.0f, 0.0f};
+    EXPECT_TRUE(hitsCupid(body));
+    EXPECT_FALSE(hitsCupid(body + Engine::Vector3{5.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(MapSceneRoadTest, APendingLevelUpOfThreeGiftsShowsThreeDressItemsInTheMiddleGrid)
+{
+    StartGame();
+    CupidLevelUpData levelUp;
+    levelUp.m_preLevel = 1;
+    levelUp.m_curLevel = 2;
+    levelUp.m_giftCount = 3;
+    levelUp.m_gifts = {"cupid_hair_007", "cupid_wings_007", "cupid_suit_007"};
+    Quorvane::WeppRoot::GetInstance<GameRecordStateModel>()->SetCupidLevelUpDatas({levelUp});
+    Enter(WeppSceneID::Map);
+    ASSERT_EQ(ActiveScene(), "Map");
+    const GameMapUI* ui = Engine::FindObjectOfType<GameMapUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->m_levelReachedGrid1.Get(), nullptr);
+    Engine::SceneObject& grid = *ui->m_levelReachedGrid1;
+    for (int frame = 0; frame < 20 * 30 && !(grid.ActiveInHierarchy() && ui->m_reachedItems.size() == 3); ++frame)
+        Step();
+    ASSERT_TRUE(grid.ActiveInHierarchy());
+    std::vector<std::string> shown;
+    for (int i = 0; i < grid.GetTransform().ChildCount(); ++i)
+        if (Engine::SceneObject& slot = grid.GetTransform().GetChild(i)->GetSceneObject(); slot.ActiveSelf())
+            if (const auto* item = slot.GetComponentInChildren<GameCupidDuItem>(true))
+                shown.push_back(item->ItemId());
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_FALSE(ui->m_levelReachedGrid->ActiveSelf());
+    EXPECT_FALSE(ui->m_levelReachedGrid2->ActiveSelf());
 }
 
 } // namespace

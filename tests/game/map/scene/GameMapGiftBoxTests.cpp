@@ -146,6 +146,35 @@ TEST_F(DressPanelTest, TappingAnOwnedItemDressesItAndClearsItsNewMark)
     Signal<CupidDuItemClickSignal>()->RemoveListener(connection);
 }
 
+TEST_F(DressPanelTest, LevelReachedClothesFillPanelPlaceholdersLastFirstAndEndInGiftOrder)
+{
+    ads->ready = false;
+    Build();
+    ASSERT_TRUE(ui->m_ButtonList.empty());
+    ui->BindGiftItemCalls();
+    ui->m_giftItemCalls.preparePanel({"cupid_weapon_003", "cupid_wings_003"});
+    ASSERT_EQ(ui->m_panelHolders.size(), 2u);
+    EXPECT_EQ(ui->m_duItemParent->ChildCount(), 2);
+    // The flights end last gift first.
+    ui->m_giftItemCalls.landInPanel("cupid_wings_003");
+    ui->m_giftItemCalls.landInPanel("cupid_weapon_003");
+    ui->m_giftItemCalls.landInPanel("cupid_weapon_004"); // no placeholder left: nothing happens
+    EXPECT_TRUE(ui->m_panelHolders.empty());
+    ASSERT_EQ(ui->m_ButtonList.size(), 2u);
+    std::vector<std::string> order;
+    for (int i = 0; i < ui->m_duItemParent->ChildCount(); ++i) {
+        const auto* item = ui->m_duItemParent->GetChild(i)->GetSceneObject().GetComponent<GameCupidDuItem>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->m_enableClick);
+        order.push_back(item->ItemId());
+    }
+    EXPECT_THAT(order, ElementsAre("cupid_weapon_003", "cupid_wings_003"));
+
+    ui->m_giftItemCalls.preparePanel({"cupid_weapon_003"});
+    Build();
+    EXPECT_TRUE(ui->m_panelHolders.empty()) << "a rebuilt panel drops placeholders never filled";
+}
+
 TEST_F(DressPanelTest, AnItemHandedAGiftFliesOutShowsItAndComesBackOnTap)
 {
     record->SetGainCupidDressList({"cupid_weapon_003"});
