@@ -395,29 +395,32 @@ Engine::Routine GameMapUI::TweenDuEnd(CheckCupidDuAction check)
     SetActive(m_levelReached.Get(), false);
     SetGridLayoutEnabled(m_duItemParent.Get(), true);
     int finishedLevel = m_levelUpData ? m_levelUpData->m_curLevel : (record ? record->CupidLevel() : 0);
-    if (record) {
-        record->SetPreLevelUp(false);
-        record->SetPreLevel(record->CupidLevel());
-        record->SetPreExp(record->CupidExp());
-        const std::vector<std::string> gifts =
-            isProgress && m_levelUpData ? m_levelUpData->m_gifts : record->TimeBounsGiftIDs();
-        cupid.AddNewItemList(gifts);
-        cupid.RemoveLevelUpGift(gifts);
-        if (!isProgress)
-            // The box's counter empties only with the gifts it handed out: a box cut off before
-            // this point plays again on the next visit.
-            record->SetCurTimeCount(std::max(0, record->CurTimeCount() - 100));
-        if (m_levelUpData) {
-            std::vector<CupidLevelUpData> pending = record->CupidLevelUpDatas();
-            auto it = std::find_if(pending.begin(), pending.end(), [this](const CupidLevelUpData& entry) {
-                return SameLevelUp(entry, *m_levelUpData);
-            });
-            if (it != pending.end()) {
-                pending.erase(it);
-                record->SetCupidLevelUpDatas(std::move(pending));
+    // The gifts, the emptied counter and the pending list reach storage in one save: a restart
+    // either replays the whole closing or finds it done, never a half that grants twice.
+    if (record)
+        record->SaveOnce([&] {
+            record->SetPreLevelUp(false);
+            record->SetPreLevel(record->CupidLevel());
+            record->SetPreExp(record->CupidExp());
+            const std::vector<std::string> gifts =
+                isProgress && m_levelUpData ? m_levelUpData->m_gifts : record->TimeBounsGiftIDs();
+            cupid.AddNewItemList(gifts);
+            cupid.RemoveLevelUpGift(gifts);
+            if (!isProgress)
+                // The box's counter empties only with the gifts it handed out: a box cut off before
+                // this point plays again on the next visit.
+                record->SetCurTimeCount(std::max(0, record->CurTimeCount() - 100));
+            if (m_levelUpData) {
+                std::vector<CupidLevelUpData> pending = record->CupidLevelUpDatas();
+                auto it = std::find_if(pending.begin(), pending.end(), [this](const CupidLevelUpData& entry) {
+                    return SameLevelUp(entry, *m_levelUpData);
+                });
+                if (it != pending.end()) {
+                    pending.erase(it);
+                    record->SetCupidLevelUpDatas(std::move(pending));
+                }
             }
-        }
-    }
+        });
     ShowCupidNewFlag();
     if (m_giftItemCalls.refreshPanel)
         m_giftItemCalls.refreshPanel();

@@ -66,7 +66,7 @@ RankCharacterData RankRow(int n, bool mine, int fans, const GameRecordStateModel
 void GameRecordStateModel::SetCurrentStar(int value)
 {
     _data.currentStar = std::clamp(value, 0, std::max(0, _data.maxStar));
-    Save();
+    SaveChange();
 }
 
 void GameRecordStateModel::SetMaxStar(int value)
@@ -74,7 +74,7 @@ void GameRecordStateModel::SetMaxStar(int value)
     _data.maxStar = value;
     if (value < _data.currentStar)
         SetCurrentStar(_data.currentStar);
-    Save();
+    SaveChange();
 }
 
 void GameRecordStateModel::SetCharacterFans(int value)
@@ -82,7 +82,7 @@ void GameRecordStateModel::SetCharacterFans(int value)
     const int previous = _data.characterFans;
     _data.characterFans = value;
     SetLastCharacterFans(previous);
-    Save();
+    SaveChange();
 }
 
 std::string GameRecordStateModel::CountryName() const { return Quorvane::GameLocalization::Get(_data.contryCode); }
@@ -90,25 +90,25 @@ std::string GameRecordStateModel::CountryName() const { return Quorvane::GameLoc
 void GameRecordStateModel::SetData(const std::string& key, int value)
 {
     Put(_data.intKeyValueDic, key, value);
-    Save();
+    SaveChange();
 }
 
 void GameRecordStateModel::SetData(const std::string& key, bool value)
 {
     Put(_data.boolKeyValueDic, key, value);
-    Save();
+    SaveChange();
 }
 
 void GameRecordStateModel::SetData(const std::string& key, float value)
 {
     Put(_data.floatKeyValueDic, key, value);
-    Save();
+    SaveChange();
 }
 
 void GameRecordStateModel::SetData(const std::string& key, const std::string& value)
 {
     Put(_data.stringKeyValueDic, key, value);
-    Save();
+    SaveChange();
 }
 
 int GameRecordStateModel::GetInt(const std::string& key) const { return Find(_data.intKeyValueDic, key); }
@@ -141,13 +141,13 @@ void GameRecordStateModel::SetFirstEnteredScene(WeppSceneID scene, bool isFirst)
         for (size_t at = scenes.find(entry); at != std::string::npos; at = scenes.find(entry, at))
             scenes.erase(at, entry.size());
     }
-    Save();
+    SaveChange();
 }
 
 void GameRecordStateModel::SetFinishedPhotoGestureTips(const std::string& tip)
 {
     _data.finishedPhotoGestureTips += ";" + tip;
-    Save();
+    SaveChange();
 }
 
 std::string GameRecordStateModel::GetRoleNameByRoleID(const std::string& roleIdName) const

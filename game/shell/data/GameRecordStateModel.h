@@ -543,12 +543,37 @@ public:
 
     const GameRecordData& Data() const { return _data; }
 
+    // Runs `changes` with one save at their end instead of one per change, so that they reach
+    // storage together or not at all. A nested call saves at the end of the outermost.
+    template <class F> void SaveOnce(F&& changes)
+    {
+        struct Hold {
+            GameRecordStateModel& record;
+            ~Hold()
+            {
+                if (--record.m_heldSaves == 0)
+                    record.Save();
+            }
+        };
+        ++m_heldSaves;
+        Hold hold{*this};
+        changes();
+    }
+
 private:
+    // Saves a change at once, unless SaveOnce holds the saves.
+    void SaveChange()
+    {
+        if (m_heldSaves == 0)
+            Save();
+    }
     template <class F, class T> void Store(F& field, T&& value)
     {
         field = std::forward<T>(value);
-        Save();
+        SaveChange();
     }
+
+    int m_heldSaves = 0;
 };
 
 // The keys the game keeps in the record's key-value stores (the store in brackets). The scene

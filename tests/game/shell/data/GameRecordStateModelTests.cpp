@@ -217,6 +217,23 @@ TEST_F(GameRecordStateModelTest, StarsStayWithinTheMaximum)
     EXPECT_EQ(Reloaded().maxStar, 1);
 }
 
+TEST_F(GameRecordStateModelTest, ChangesUnderSaveOnceReachStorageTogetherAtItsEnd)
+{
+    auto record = Open();
+    record->SetCurTimeCount(60);
+    record->SaveOnce([&] {
+        record->SetPowerNumber(4);
+        record->SaveOnce([&] { record->SetData("Makeup", 2); });
+        record->SetCurTimeCount(0);
+        EXPECT_EQ(Reloaded().m_curBoxTime, 60) << "nothing stored before the end, nested or not";
+        EXPECT_EQ(Reloaded().powerNumber, 1);
+    });
+    EXPECT_EQ(Reloaded().m_curBoxTime, 0);
+    EXPECT_EQ(Reloaded().powerNumber, 4);
+    record->SetCurTimeCount(5);
+    EXPECT_EQ(Reloaded().m_curBoxTime, 5) << "single changes save at once again";
+}
+
 TEST_F(GameRecordStateModelTest, FansKeepTheirPreviousValue)
 {
     auto record = Open();
