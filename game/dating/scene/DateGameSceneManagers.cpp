@@ -9,11 +9,7 @@
 namespace Game {
 namespace {
 
-const Engine::TypeRegistrar<DateGameSceneManagerBase, Engine::Component, GameGenericSceneBase,
-                            Quorvane::WeppGenericSceneBase>
-    s_base("DateGameSceneManagerBase");
-const Engine::TypeRegistrar<DanceSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
-                            Quorvane::WeppGenericSceneBase>
+const Engine::TypeRegistrar<DanceSceneManager, Engine::Component, GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
     s_dance("DanceSceneManager");
 const Engine::TypeRegistrar<MissionDifficultTestPopup, Engine::Component> s_popup("MissionDifficultTestPopup");
 

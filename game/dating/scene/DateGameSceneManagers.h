@@ -1,19 +1,17 @@
 #pragma once
 
-// The dating half's scene managers and its debug level popup, at the size the game shell needs
-// them now: the managers are the scene base under their own names (the dating levels and the
-// dance scene fill in their hooks), and the popup can skip the cover page's introduction.
+// The dance scene's manager and the dating half's debug level popup, at the size the game shell
+// needs them now: the manager is the scene base under its own name, and the popup can skip the
+// cover page's introduction.
 
 #include "engine/scene/Component.h"
+#include "game/dating/scene/DateGameSceneManagerBase.h"
 #include "game/shell/GameGenericSceneBase.h"
 
 namespace Game {
 
-// The base of the eight dating levels' scene managers.
-class DateGameSceneManagerBase : public GameGenericSceneBase {};
-
 // The dance scene's manager.
-class DanceSceneManager : public DateGameSceneManagerBase {};
+class DanceSceneManager : public GameGenericSceneBase {};
 
 class MissionDifficultTestPopup : public Engine::Component {
 public:

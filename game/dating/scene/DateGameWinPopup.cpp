@@ -1,0 +1,7 @@
+#include "game/dating/scene/DateGameWinPopup.h"
+
+namespace Game {
+
+void DateGameWinPopup::SetSceneInit(float /*pTimeProcress*/, float /*pSurplusTime*/) {}
+
+} // namespace Game
