@@ -194,9 +194,14 @@ TEST(DateGameAnimDateTest, EachRoleGetsTheControllerOfItsCoupleItsPlaceAndItsPos
         {boy, otherGirl, true, {"Animator/_boy_girl_flirt_boy_seat_anim", "Animator/_boy_girl_flirt_girl_seat_anim"}},
         {boy, boy, false, {"Animator/_boy_boy_flirt_main_stand_anim", "Animator/_boy_boy_flirt_less_stand_anim"}},
         {boy, boy, true, {"Animator/_boy_boy_flirt_main_seat_anim", "Animator/_boy_boy_flirt_less_seat_anim"}},
-        {girl, otherGirl, false,
+        {girl,
+         otherGirl,
+         false,
          {"Animator/_girl_girl_flirt_main_stand_anim", "Animator/_girl_girl_flirt_less_stand_anim"}},
-        {otherGirl, girl, true, {"Animator/_girl_girl_flirt_main_seat_anim", "Animator/_girl_girl_flirt_less_seat_anim"}},
+        {otherGirl,
+         girl,
+         true,
+         {"Animator/_girl_girl_flirt_main_seat_anim", "Animator/_girl_girl_flirt_less_seat_anim"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.paths[0]);
@@ -206,8 +211,8 @@ TEST(DateGameAnimDateTest, EachRoleGetsTheControllerOfItsCoupleItsPlaceAndItsPos
 
 TEST_F(DateGameCoupleTest, EveryShippedCoupleControllerFlirtsEndsAndIsCaught)
 {
-    const std::set<std::string> boys{"boy_girl_boy", "boy_girl_boy_seat", "boy_boy_main", "boy_boy_main_seat",
-                                     "boy_boy_less", "boy_boy_less_seat"};
+    const std::set<std::string> boys{"boy_girl_boy",      "boy_girl_boy_seat", "boy_boy_main",
+                                     "boy_boy_main_seat", "boy_boy_less",      "boy_boy_less_seat"};
     ASSERT_EQ(DateGameAnimDate::GetInstance().Paths().size(), 12u);
     for (const auto& [key, path] : DateGameAnimDate::GetInstance().Paths()) {
         SCOPED_TRACE(path);
@@ -375,8 +380,10 @@ TEST_F(DateGameCoupleLevelTest, TheControllersFollowTheCoupleAndOnlyAStandingBoy
         bool flirtIsLess;
         int phoneRole; // -1: no phone pose opened
     } cases[] = {
-        {"girl and boy", girl, boy, false, "_boy_girl_flirt_girl_stand_anim", "_boy_girl_flirt_boy_stand_anim", true, 1},
-        {"boy and girl", boy, girl, false, "_boy_girl_flirt_boy_stand_anim", "_boy_girl_flirt_girl_stand_anim", false, 0},
+        {"girl and boy", girl, boy, false, "_boy_girl_flirt_girl_stand_anim", "_boy_girl_flirt_boy_stand_anim", true,
+         1},
+        {"boy and girl", boy, girl, false, "_boy_girl_flirt_boy_stand_anim", "_boy_girl_flirt_girl_stand_anim", false,
+         0},
         {"two boys", boy, boy, false, "_boy_boy_flirt_main_stand_anim", "_boy_boy_flirt_less_stand_anim", false, 0},
         {"two girls", girl, girl, false, "_girl_girl_flirt_main_stand_anim", "_girl_girl_flirt_less_stand_anim", false,
          -1},
