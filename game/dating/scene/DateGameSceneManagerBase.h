@@ -85,6 +85,13 @@ public:
     void SetCupidPosition(float viewportX, float viewportY);
     void ShowKissRolePhone(int animatorId);
     void HideKissRolePhone(int animatorId);
+    // Adjusts one onlooker's row before it is set up (its first frame); the gym overrides it.
+    virtual void SetDateGameObserverData(DateGameObserverBase& /*observer*/) {}
+    // dateGameMissionData read from the current mission; unchanged when it does not read.
+    void ReadMissionLevel();
+    // The cupid at its start scale and angle, in front of the cupid camera at its hover point;
+    // shown once the first tutorial level is behind.
+    void PlaceCupid();
 
     // ---- Ends: win, loss, the last camera move, the cupid's fly ----
     void OnWin();
@@ -159,6 +166,8 @@ public:
     Engine::Ref<Quorvane::WeppRoleEntity> _MainFlirt;
     std::map<int, Engine::Ref<Engine::Animation>> _KissRolePhone;
     std::vector<std::string> animPath{"kiss_role_phone_001", "kiss_role_phone_002"};
+    // The prop object of each kept phone animation, by animator id.
+    std::map<int, Engine::Ref<Engine::SceneObject>> _KissRolePhoneProp;
 
     std::vector<Engine::Ref<DateGameObserverBase>> Observers;
     Engine::Ref<DateGameWinPopup> WinPopup;

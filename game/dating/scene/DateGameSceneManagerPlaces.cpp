@@ -1,6 +1,10 @@
 #include "game/dating/scene/DateGameSceneManagerPlaces.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/dating/scene/DateGameKissRoleCtrl.h"
+#include "game/dating/scene/DateGameObserverBase.h"
+#include "studio/characters/WeppRoleEntity.h"
 
 namespace Game {
 namespace {
@@ -8,46 +12,71 @@ namespace {
 const Engine::TypeRegistrar<DateGameParkSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
                             Quorvane::WeppGenericSceneBase>
     s_park("DateGameParkSceneManager");
-const Engine::TypeRegistrar<DateGameNightclubSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
-                            Quorvane::WeppGenericSceneBase>
+const Engine::TypeRegistrar<DateGameNightclubSceneManager, Engine::Component, DateGameSceneManagerBase,
+                            GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
     s_nightclub("DateGameNightclubSceneManager");
 const Engine::TypeRegistrar<DateGameHomeSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
                             Quorvane::WeppGenericSceneBase>
     s_home("DateGameHomeSceneManager");
-const Engine::TypeRegistrar<DateGameCinemaSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
-                            Quorvane::WeppGenericSceneBase>
+const Engine::TypeRegistrar<DateGameCinemaSceneManager, Engine::Component, DateGameSceneManagerBase,
+                            GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
     s_cinema("DateGameCinemaSceneManager");
-const Engine::TypeRegistrar<DateGameRestaurantSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
-                            Quorvane::WeppGenericSceneBase>
+const Engine::TypeRegistrar<DateGameRestaurantSceneManager, Engine::Component, DateGameSceneManagerBase,
+                            GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
     s_restaurant("DateGameRestaurantSceneManager");
-const Engine::TypeRegistrar<DateGameStorySceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
-                            Quorvane::WeppGenericSceneBase>
+const Engine::TypeRegistrar<DateGameStorySceneManager, Engine::Component, DateGameSceneManagerBase,
+                            GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
     s_story("DateGameStorySceneManager");
 const Engine::TypeRegistrar<DateGameGYMSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
                             Quorvane::WeppGenericSceneBase>
     s_gym("DateGameGYMSceneManager");
-const Engine::TypeRegistrar<DateGameShoppingSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
-                            Quorvane::WeppGenericSceneBase>
+const Engine::TypeRegistrar<DateGameShoppingSceneManager, Engine::Component, DateGameSceneManagerBase,
+                            GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
     s_shopping("DateGameShoppingSceneManager");
+
+// Hands the couple to the couple control and stands both roles on the place's spot.
+void PlaceCouple(DateGameSceneManagerBase& scene, Engine::Vector3 spot)
+{
+    scene.DateGameSceneManagerBase::SetRolePosition();
+    if (!scene.RoleCtrl)
+        scene.RoleCtrl = scene.GetComponent<DateGameKissRoleCtrl>();
+    if (DateGameKissRoleCtrl* couple = scene.RoleCtrl.Get())
+        couple->AddKissRole(scene.MainRoleEntity.Get(), scene.LessRoleEntity.Get());
+    for (Quorvane::WeppRoleEntity* role : {scene.MainRoleEntity.Get(), scene.LessRoleEntity.Get()})
+        if (role)
+            role->GetTransform().SetLocalPosition(spot);
+}
 
 } // namespace
 
-void DateGameParkSceneManager::SetRolePosition() { DateGameSceneManagerBase::SetRolePosition(); }
+void DateGameParkSceneManager::SetRolePosition() { PlaceCouple(*this, Spot); }
 
-void DateGameNightclubSceneManager::SetRolePosition() { DateGameSceneManagerBase::SetRolePosition(); }
+void DateGameNightclubSceneManager::SetRolePosition() { PlaceCouple(*this, Spot); }
 
-void DateGameHomeSceneManager::SetRolePosition() { DateGameSceneManagerBase::SetRolePosition(); }
+void DateGameHomeSceneManager::SetRolePosition() { PlaceCouple(*this, Spot); }
 
-void DateGameCinemaSceneManager::SetRolePosition() { DateGameSceneManagerBase::SetRolePosition(); }
+void DateGameCinemaSceneManager::SetRolePosition() { PlaceCouple(*this, Spot); }
 
-void DateGameRestaurantSceneManager::SetRolePosition() { DateGameSceneManagerBase::SetRolePosition(); }
+void DateGameRestaurantSceneManager::SetRolePosition() { PlaceCouple(*this, Spot); }
 
-void DateGameStorySceneManager::SetRolePosition() { DateGameSceneManagerBase::SetRolePosition(); }
+void DateGameStorySceneManager::SetRolePosition() { PlaceCouple(*this, Spot); }
 
-void DateGameGYMSceneManager::SetRolePosition() { DateGameSceneManagerBase::SetRolePosition(); }
+void DateGameGYMSceneManager::SetRolePosition() { PlaceCouple(*this, Spot); }
 
-void DateGameShoppingSceneManager::SetRolePosition() { DateGameSceneManagerBase::SetRolePosition(); }
+void DateGameShoppingSceneManager::SetRolePosition() { PlaceCouple(*this, Spot); }
 
-void DateGameGYMSceneManager::SetDateGameObserverData() { DateGameSceneManagerBase::SetDateGameObserverData(); }
+void DateGameGYMSceneManager::SetDateGameObserverData(DateGameObserverBase& observer)
+{
+    DateGameSceneManagerBase::SetDateGameObserverData(observer);
+    observer.GymDress = true;
+}
+
+void DateGameGYMSceneManager::SetDateGameObserverData()
+{
+    DateGameSceneManagerBase::SetDateGameObserverData();
+    for (const auto& observer : Observers)
+        if (DateGameObserverBase* onlooker = observer.Get())
+            SetDateGameObserverData(*onlooker);
+}
 
 } // namespace Game
