@@ -126,8 +126,11 @@ void DateGameSceneManagerBase::AddListeners()
     }
 
     Engine::SceneObject& self = *GetSceneObject();
-    RoleCtrl = self.GetComponent<DateGameKissRoleCtrl>();
-    ObserversServer = self.GetComponent<DateGameObserversServer>();
+    FindSceneParts();
+    // The couple's state and the onlookers' server belong on the scene object; a scene that
+    // lacks them still plays, with ones of its own.
+    RoleCtrl = Quorvane::WeppLoad::GetOrAddComponent<DateGameKissRoleCtrl>(&self);
+    ObserversServer = Quorvane::WeppLoad::GetOrAddComponent<DateGameObserversServer>(&self);
     TimeBar = self.GetComponent<DateGameTimeBar>();
     ProcressBar = self.GetComponentInChildren<DateGameProcressBar>(true);
     if (Engine::Transform* popups = m_ResultPopup.Get()) {
@@ -153,6 +156,28 @@ void DateGameSceneManagerBase::AddListeners()
     if (TimeBar)
         TimeBar->OnTimeEnd = [this] { OnTimeEnd(); };
     GameGenericSceneBase::AddListeners();
+}
+
+void DateGameSceneManagerBase::FindSceneParts()
+{
+    Engine::Transform& self = GetTransform();
+    if (!ObserverParent)
+        ObserverParent = self.FindDeep(ObserverParentName);
+    if (!m_ResultPopup)
+        m_ResultPopup = self.FindDeep(ResultPopupName);
+    if (!m_CupidCamera)
+        if (Engine::Transform* camera = self.FindDeep(CupidCameraName))
+            m_CupidCamera = camera->GetSceneObject().GetComponent<Engine::Camera>();
+    if (!ObserverParent || !m_ResultPopup)
+        Engine::Debug::LogError("DateGameSceneManagerBase: the scene has no onlooker parent or no popup layer; "
+                                "the scene object stands in");
+    if (!ObserverParent)
+        ObserverParent = &self;
+    if (!m_ResultPopup)
+        m_ResultPopup = &self;
+    // A dating level always leads back to the map.
+    if (BackSceneID == WeppSceneID::None)
+        BackSceneID = WeppSceneID::Map;
 }
 
 void DateGameSceneManagerBase::OnProcressBarFull()

@@ -90,6 +90,8 @@ public:
     void BeginPlay();
     void SubscribeFingers();
     void UnsubscribeFingers();
+    // The scene's parts by their usual names where the scene did not set them.
+    void FindSceneParts();
     // The meter's full report: the win, then every onlooker finishes (and the tutorial's extra).
     void OnProcressBarFull();
     void OnTimeEnd();
@@ -254,6 +256,9 @@ public:
     Engine::Ref<DateGamePowerPotionPopup> m_PowerPopup;
     Engine::Ref<Engine::SceneObject> m_FouthFlowMask;
     static constexpr const char* PowerPopupPath = "DateGamePowerPotionPopup";
+    static constexpr const char* ObserverParentName = "Observers";
+    static constexpr const char* ResultPopupName = "ResultPopup";
+    static constexpr const char* CupidCameraName = "CupidCamera";
     static constexpr const char* CountDownPath = "DateGameStartCountDown";
     static constexpr const char* PotionSound = "sound_effect/power_up_potion-8.50";
 
