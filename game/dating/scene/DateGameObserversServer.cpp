@@ -2,12 +2,20 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
 #include <string>
 
 namespace Game {
+namespace {
+
+// Scenes carry the server on the level's scene object.
+const Engine::TypeRegistrar<DateGameObserversServer, Engine::Component, Vostrel::GameView>
+    s_type("DateGameObserversServer");
+
+} // namespace
 
 void DateGameObserversServer::OnDestroy()
 {

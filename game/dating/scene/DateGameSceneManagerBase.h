@@ -8,6 +8,9 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/dating/levels/DateGameSceneData.h"
+#include "game/dating/scene/DateGameCameraZoom.h"
+#include "game/dating/scene/DateGameCupidHover.h"
+#include "game/dating/scene/DateGameCupidIdleAnim.h"
 #include "game/dating/scene/DateGameRolerState.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "game/shell/data/GameRoleDB.h"
@@ -37,10 +40,12 @@ class WeppRoleEntity;
 
 namespace Game {
 
+class DateGameFlyHeartStream;
 class DateGameKissRoleCtrl;
 class DateGameLosePopup;
 class DateGameObserverBase;
 class DateGameObserversServer;
+class DateGamePowerPotionPopup;
 class DateGameProcressBar;
 class DateGameTimeBar;
 class DateGameWatchBeamManager;
@@ -68,10 +73,35 @@ public:
     virtual void SceneUp(const Platform::Gestures::FingerUpEvent& e);
     virtual void CreateObservers();
 
+    void Update() override;
+
+    // One onlooker from its row, unless the first tutorial level runs (it has none).
+    void ObserverFactory(DateGameMissionObserverData row);
     void SetLevel();
     void ShowPowerPopup();
+    // The potion popup has closed: with a potion the potion flies to the meter first; then the
+    // timer shows in the centre, moves to its corner and play starts.
+    void OnPowerPopupClose(bool used);
     void StartGame();
     Engine::Routine StartGameRoutine();
+    // The count-down from its template under the popup layer; ends when the last number has gone.
+    Engine::Routine PlayCountDown();
+    // Fingers subscribed, onlookers and timer started, the meter falling from where it is.
+    void BeginPlay();
+    void SubscribeFingers();
+    void UnsubscribeFingers();
+    // The scene's parts by their usual names where the scene did not set them.
+    void FindSceneParts();
+    // The meter's full report: the win, then every onlooker finishes (and the tutorial's extra).
+    void OnProcressBarFull();
+    void OnTimeEnd();
+    // The cupid's hover in the corner starts (true) or stops.
+    void SetCupidCanPlayPos(bool canPlay);
+    void OnCupidIdleExit(float normalizedTime);
+    // Neither caught nor kissing: a press may start a flirt and a release end one.
+    bool CoupleIsFree() const;
+    // Which tutorial level the record's flags choose; 0 when the tutorial is over.
+    int TutorialLevel() const;
 
     // ---- The couple ----
     void cleanCharacter() override;
@@ -105,6 +135,22 @@ public:
     Engine::Routine SecondFlow();
     Engine::Routine ThirdFlow();
     Engine::Routine FourthFlow();
+    // The cupid stops hovering and rests small in the bottom right corner with that pose.
+    void CupidToCorner(const std::string& pose);
+    // The cupid grows back and flies from the corner to its hover point in that time, then hovers.
+    void CupidBack(float seconds);
+    // A story dialog of the presenter with that text key, anchored next to the cupid; `closed`
+    // runs when it has closed (at once when no dialog can show).
+    Engine::Routine ShowCupidDialog(const std::string& key, Engine::Vector3 anchorOffset, Engine::Vector3 offset,
+                                    bool useMask, bool buttonEnable, float autoCloseTime);
+    Engine::SceneObject* MakeTip(const char* templatePath);
+    void HideFlowTips();
+    // The second level's tips follow the finger and the first onlooker's warnings.
+    void SecondFlowFingerDown();
+    void SecondFlowFingerUp();
+    void SecondFlowWarning();
+    void SecondFlowIdle();
+    void SetTip(Engine::SceneObject* tip, bool shown);
 
     // ---- Fields ----
     std::shared_ptr<Quorvane::DownEventSignal> OnSceneDown;
@@ -181,6 +227,17 @@ public:
     bool isInFirstFlow = false;
     bool mIsSecondFlow = false;
     bool isInFourthFlow = false;
+    // The second level: the finger is down, the first onlooker warns, the tap tip may show, the
+    // dialog is open (no tip changes then).
+    bool m_FlowFingerDown = false;
+    bool m_FlowWarning = false;
+    bool m_FlowTapTipOffered = true;
+    bool m_FlowDialogOpen = false;
+    static constexpr const char* HoldTipPath = "DateGameHoldTip";
+    static constexpr const char* HandTipPath = "HandTip";
+    static constexpr const char* DontTouchTipPath = "DateGameDontTouchTip";
+    static constexpr const char* LiftFingerTipPath = "DateGameLiftFingerTip";
+    static constexpr const char* FouthFlowMaskPath = "FouthFlowMask";
 
     // Developer switches.
     bool m_Debug_SkipFlow = false;
@@ -195,10 +252,30 @@ public:
     std::string DebugCupidWeapon;
     static inline bool Debug_ShowInfos = false;
     bool tCanshow = true;
+    bool m_ShowInfos = false;
+    std::string m_SceneIdName;
+
+    // Hearts, hover, zoom and the cupid's idle poses.
+    Engine::Ref<DateGameFlyHeartStream> m_HeartStream;
+    DateGameCupidHover m_CupidHover;
+    DateGameCameraZoom m_CameraZoom;
+    DateGameCupidIdlePoseCounter m_IdlePoses;
+
+    // The potion popup while it is open, and the fourth level's mask over the interface.
+    Engine::Ref<DateGamePowerPotionPopup> m_PowerPopup;
+    Engine::Ref<Engine::SceneObject> m_FouthFlowMask;
+    static constexpr const char* PowerPopupPath = "DateGamePowerPotionPopup";
+    static constexpr const char* ObserverParentName = "Observers";
+    static constexpr const char* ResultPopupName = "ResultPopup";
+    static constexpr const char* CupidCameraName = "CupidCamera";
+    static constexpr const char* CountDownPath = "DateGameStartCountDown";
+    static constexpr const char* PotionSound = "sound_effect/power_up_potion-8.50";
 
 protected:
     Platform::Ioc::Connection m_downConnection;
     Platform::Ioc::Connection m_upConnection;
+    Platform::Ioc::Connection m_idleExitConnection;
+    Engine::RoutineHandle m_StartGame;
 };
 
 } // namespace Game
