@@ -2,7 +2,9 @@
 // the mission's completion, one end per level whatever arrives after it, the lose popup's replay
 // and giving up, the last camera move, and the cupid's shot.
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -13,11 +15,13 @@
 #include "game/dating/scene/DateGameProcressBar.h"
 #include "game/dating/scene/DateGameSceneManagerBase.h"
 #include "game/dating/scene/DateGameTimeBar.h"
+#include "game/dating/scene/DateGameToolKit.h"
 #include "game/dating/scene/DateGameWinPopup.h"
 #include "game/map/missions/MissionController.h"
 #include "game/shell/data/GameGlobalData.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/characters/WeppRoleEntity.h"
+#include "studio/core/WeppLoad.h"
 #include "tests/framework/data/EconomyFixture.h"
 
 #include <gtest/gtest.h>
@@ -375,6 +379,21 @@ TEST_F(DateGameEndsTest, TheBulletLeavesTheBubbleBoneAndReachesTheCouplesHeads)
     EXPECT_TRUE(shot);
     StepSeconds(0.2f);
     EXPECT_FALSE(shot) << "gone a second after it hid";
+}
+
+TEST_F(DateGameEndsTest, EveryWeaponOfTheTableShipsABulletWithAModelAndATrail)
+{
+    using Load = Quorvane::WeppLoad;
+    for (int n = 1; n <= 8; ++n) {
+        const std::string id = "cupid_weapon_00" + std::to_string(n);
+        SCOPED_TRACE(id);
+        SceneObject* bullet =
+            Load::Instantiate(DateGameToolKit::GetBulletPath(id), nullptr, Load::TransStayOption::Non);
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_NE(bullet->GetComponentInChildren<Engine::Renderer>(true), nullptr);
+        EXPECT_NE(bullet->GetComponentInChildren<Engine::ParticleSystem>(true), nullptr);
+    }
+    EXPECT_FALSE(Log().ContainsAny(".prefab"));
 }
 
 } // namespace
