@@ -129,6 +129,34 @@ public:
     void MissionComplete() override;
     void SceneFinish();
     void CupidFly(std::function<void()> then);
+    // The cupid's cast at a win: picks its weapon, sets its animator and plays the weapon's sound;
+    // the cast time in seconds.
+    float CupidCast();
+    // After the cast: the shot (when the weapon has a bullet), the kiss, the finish effect, and
+    // 3 s later the win popup.
+    Engine::Routine WinRoutine();
+    // The weapon's bullet flies from its bubble bone to between the couple's heads.
+    Engine::Routine CupidShoot();
+    void ShowWinPopup();
+    void ShowLosePopup();
+    void OnWinPopupOpen(Engine::Transform* cupidTarget);
+    void OnWinPopupClose(bool replay);
+    void OnLosePopupOpen(Engine::Transform* cupidTarget);
+    void OnLosePopupClose(bool replay);
+    // Hearts stop; those in flight hide too when asked.
+    void StopFlyHearts(bool hideFlying);
+
+    static constexpr const char* CupidWeaponCategory = "cupid_weapon";
+    static constexpr const char* FinishEffectPath = "DateGameFinishEffect";
+    static constexpr const char* LosePopupPath = "DateGameLosePopup";
+    static constexpr float ResultPopupDelay = 3.0f;
+    static constexpr float BulletFlyTime = 0.5f;
+    static constexpr float CupidFlyTime = 0.75f;
+    static constexpr float EndCameraTime = 3.0f;
+
+    // The cupid's hover and the hearts' stream; the ends stop both.
+    DateGameCupidHover CupidHover;
+    Engine::Ref<DateGameFlyHeartStream> FlyHeartStream;
 
     // ---- Tutorial levels ----
     Engine::Routine FirstFlow();
