@@ -134,8 +134,11 @@ Engine::SceneObject* DateGameWarningManager::CreateThinkPopup()
     return bubble;
 }
 
-void DateGameWarningManager::PlaceTip(Engine::SceneObject& tip, Engine::Vector3 world) const
+void DateGameWarningManager::PlaceTip(Engine::SceneObject& tip, Engine::Vector3 world)
 {
+    // A scene may wake this view before its main camera.
+    if (!_MainCamera)
+        _MainCamera = Engine::Camera::Main();
     auto* tipRect = tip.GetComponent<Engine::RectTransform>();
     if (!waringParentTransform) {
         tip.GetTransform().SetPosition(world);
@@ -149,8 +152,8 @@ void DateGameWarningManager::PlaceTip(Engine::SceneObject& tip, Engine::Vector3 
 }
 
 Engine::Routine DateGameWarningManager::ShowTip(Engine::Ref<DateGameWarningManager> self,
-                                                Engine::Ref<Engine::SceneObject> tip, Engine::Ref<Engine::Transform> head,
-                                                Engine::Vector2 offset)
+                                                Engine::Ref<Engine::SceneObject> tip,
+                                                Engine::Ref<Engine::Transform> head, Engine::Vector2 offset)
 {
     if (tip)
         tip->SetActive(true);

@@ -84,7 +84,7 @@ private:
     static Engine::Routine StartLeftWarning(Engine::Ref<DateGameWarningManager> self);
     void RemoveTip(const Quorvane::WeppRoleEntity* role);
     void CollectLeftWarnings();
-    void PlaceTip(Engine::SceneObject& tip, Engine::Vector3 world) const;
+    void PlaceTip(Engine::SceneObject& tip, Engine::Vector3 world);
 };
 
 } // namespace Game

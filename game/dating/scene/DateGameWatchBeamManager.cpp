@@ -217,9 +217,11 @@ DateGameWatchBeamItem* DateGameWatchBeamManager::GetIdleBeamItem()
     auto* item = Load::InstantiateOrCreate<DateGameWatchBeamItem>(_BeamItemPath, parent, Load::TransStayOption::Non);
     _Cache.emplace_back(item);
     item->uiRect = m_RootRect ? m_RootRect.Get() : parent->GetSceneObject().GetComponent<Engine::RectTransform>();
-    item->uiCanvas = uiCanvas;
-    item->mainCamera = mainCamera;
-    item->uiCamera = uiCamera;
+    // Until the level hands over its cameras and canvas, the scene's own stand in.
+    Engine::Canvas* canvas = uiCanvas ? uiCanvas.Get() : GetSceneObject()->GetComponentInParent<Engine::Canvas>();
+    item->uiCanvas = canvas;
+    item->mainCamera = mainCamera ? mainCamera.Get() : Engine::Camera::Main();
+    item->uiCamera = uiCamera ? uiCamera.Get() : (canvas ? canvas->WorldCamera() : nullptr);
     return item;
 }
 

@@ -87,7 +87,7 @@ public:
     static inline bool isSceondFlowGod = false;
 
     void DeclareInjections(Platform::Ioc::Injections& in) override;
-    // Hears both beam signals; a missing item parent is the manager itself.
+    // Hears both beam signals.
     void AddListeners() override;
     void RemoveListeners() override;
     void OnDestroy() override;
@@ -98,7 +98,9 @@ public:
     void ShowBeam(Engine::Transform* head, float time, Engine::Vector3 offset);
     // A walking onlooker's beam, always pointing left.
     void ShowRunBeam(Engine::Transform* head, float time, Engine::Vector3 offset);
-    // The first item not showing, or a new one from the template (a bare item when it is missing).
+    // The first item not showing, or a new one from the template (a bare item when it is missing)
+    // under the item parent (the manager when none is set). A new item takes the manager's cameras
+    // and canvas; the scene's main camera and the canvas above stand in for any not handed over yet.
     DateGameWatchBeamItem* GetIdleBeamItem();
 
     std::shared_ptr<ObserberWatchBeamSingle> WatchBeamSingle;

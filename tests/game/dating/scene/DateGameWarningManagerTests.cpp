@@ -105,9 +105,9 @@ TEST_F(DateGameWarningManagerTest, ThinkBubblesTakeTheThreeTemplatesInTurnOverTh
         warnings->Dispatch(role, WarningActType::add_thinkpopup, Vector2());
         names.push_back(TipName(role));
     }
-    EXPECT_THAT(names, ::testing::ElementsAre(StartsWith("DateGameThinkPopup_001"), StartsWith("DateGameThinkPopup_002"),
-                                              StartsWith("DateGameThinkPopup_003"),
-                                              StartsWith("DateGameThinkPopup_001")));
+    EXPECT_THAT(names,
+                ::testing::ElementsAre(StartsWith("DateGameThinkPopup_001"), StartsWith("DateGameThinkPopup_002"),
+                                       StartsWith("DateGameThinkPopup_003"), StartsWith("DateGameThinkPopup_001")));
 }
 
 // Camera at the origin looking along +z, 60 degrees of view, a 200 x 400 screen: a point (x, y, z)
@@ -132,6 +132,22 @@ TEST_F(DateGameWarningManagerTest, AMarkStaysOverTheHeadPlusItsOffsetFrameByFram
         EXPECT_NEAR(tip->GetTransform().Position().x, expected.x, 0.05f);
         EXPECT_NEAR(tip->GetTransform().Position().y, expected.y, 0.05f);
     }
+}
+
+TEST_F(DateGameWarningManagerTest, AMarksHaloBlinksOnAndOffEveryFlashTime)
+{
+    Quorvane::WeppRoleEntity* role = MakeRole("Watcher");
+    warnings->Dispatch(role, WarningActType::add_warning, Vector2());
+    ASSERT_NE(manager->TipOf(role), nullptr);
+    Engine::Transform* glow = manager->TipOf(role)->GetTransform().Find("Glow");
+    ASSERT_NE(glow, nullptr);
+    // 0.15 s on, 0.15 s off (9 frames each) from the mark's first frame.
+    std::vector<bool> shown;
+    for (int frames : {4, 9, 9, 9}) {
+        Step(frames);
+        shown.push_back(glow->GetSceneObject().ActiveSelf());
+    }
+    EXPECT_THAT(shown, ::testing::ElementsAre(true, false, true, false));
 }
 
 TEST_F(DateGameWarningManagerTest, TheEdgeWarningLightsPieceByPieceAndRestartsFromTheFirst)

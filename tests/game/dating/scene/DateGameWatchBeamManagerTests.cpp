@@ -127,8 +127,8 @@ TEST_F(DateGameWatchBeamManagerTest, TheBeamPointsAtTheCoupleOnScreenAndTheRunBe
         float turn;
     };
     // On this screen one unit at ten units' depth is as many pixels across as up.
-    const Case cases[] = {
-        {{3, 0, 10}, 0}, {{-3, 0, 10}, 180}, {{0, 2, 10}, 90}, {{0, -2, 10}, -90}, {{1, 1, 10}, 45}, {{-1, -1, 10}, -135}};
+    const Case cases[] = {{{3, 0, 10}, 0},    {{-3, 0, 10}, 180}, {{0, 2, 10}, 90},
+                          {{0, -2, 10}, -90}, {{1, 1, 10}, 45},   {{-1, -1, 10}, -135}};
     Engine::Transform* head = Head("Onlooker", {0, -0.05f, 10});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.turn);
@@ -163,6 +163,23 @@ TEST_F(DateGameWatchBeamManagerTest, TheItemCoversTheHeadOnScreenWhileItsBeamSho
     head->SetPosition({0, 0, 10});
     Step(3);
     EXPECT_EQ(item->GetTransform().Position(), rest) << "a closed beam follows no more";
+}
+
+TEST_F(DateGameWatchBeamManagerTest, AHeadGoneMidBeamLeavesItToCloseAndTheManagerMayGoMidBeam)
+{
+    Engine::Transform* head = Head("Onlooker", {-2, 0, 10});
+    beams->Dispatch(head, 1.0f, Vector3());
+    runBeams->Dispatch(Head("Walker", {2, 0, 10}), 5.0f, Vector3());
+    Step(20);
+    Engine::Object::Destroy(&head->GetSceneObject());
+    EXPECT_NEAR(FramesUntilClosed(*Item(0)), 73 - 20, 2) << "on time without its head";
+    EXPECT_TRUE(Item(1)->isBeamShowing);
+    const Engine::Ref<DateGameWatchBeamManager> kept(manager);
+    const Engine::Ref<DateGameWatchBeamItem> walkerBeam(Item(1));
+    Engine::Object::Destroy(manager->GetSceneObject());
+    Step(6 * 60); // past every wait the beams had left
+    EXPECT_EQ(kept.Get(), nullptr);
+    EXPECT_EQ(walkerBeam.Get(), nullptr) << "items go with their manager";
 }
 
 TEST_F(DateGameWatchBeamManagerTest, TheTutorialBeamHoldsHalfGrownUntilItMayGoOn)
