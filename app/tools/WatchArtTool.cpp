@@ -32,9 +32,7 @@ uint8_t Alpha(float a) { return static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) *
 Color32 Mark(float x, float y)
 {
     const float half = 6.0f + (y - 30.0f) * 0.08f; // the bar widens upwards
-    auto bar = [&](float grow) {
-        return y > 28.0f - grow && y < 76.0f + grow && std::fabs(x - 24.0f) < half + grow;
-    };
+    auto bar = [&](float grow) { return y > 28.0f - grow && y < 76.0f + grow && std::fabs(x - 24.0f) < half + grow; };
     auto dot = [&](float grow) { return InEllipse(x, y, 24.0f, 12.0f, 8.0f + grow, 8.0f + grow); };
     if (bar(0) || dot(0))
         return Red;

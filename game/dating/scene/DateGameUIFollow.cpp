@@ -12,8 +12,8 @@ Engine::Vector2 WorldToRectPoint(const Engine::Camera* sceneCamera, const Engine
 {
     const Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(sceneCamera, world);
     Engine::Vector2 local;
-    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen,
-                                                                          canvas ? canvas->WorldCamera() : nullptr, local))
+    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            rect, screen, canvas ? canvas->WorldCamera() : nullptr, local))
         return {};
     return local;
 }
