@@ -162,10 +162,9 @@ TEST_F(WinPopupTest, TheBarStopsAtItsMaximumWhileTheCounterShowsTheMissionThenTh
         for (const std::string& shown : c.counters)
             EXPECT_NE(std::find(counters.begin(), counters.end(), shown), counters.end()) << shown;
         EXPECT_EQ(counters.back(), c.counters.back());
-        EXPECT_TRUE(std::is_sorted(counters.begin(), counters.end(),
-                                   [](const std::string& a, const std::string& b) {
-                                       return std::stoi(a.substr(1)) < std::stoi(b.substr(1));
-                                   }));
+        EXPECT_TRUE(std::is_sorted(counters.begin(), counters.end(), [](const std::string& a, const std::string& b) {
+            return std::stoi(a.substr(1)) < std::stoi(b.substr(1));
+        }));
         EXPECT_EQ(bars.front(), "90/100");
         EXPECT_EQ(bars.back(), "100/100");
         EXPECT_FLOAT_EQ(highest, 1.0f) << "never past the level's maximum";
