@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Debug.h"
+#include "game/shell/data/GameCreateRoleTool.h"
 #include "studio/characters/WeppRoleControl.h"
 #include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppLoad.h"
@@ -9,8 +10,11 @@
 namespace Game {
 
 Quorvane::WeppRoleEntity* DateGameObserverModel::CreateTempRole(DateGameObserverBase& observer,
-                                                               Quorvane::WeppRoleControl* control)
+                                                                Quorvane::WeppRoleControl* control)
 {
+    // Without a role control of its own the onlooker borrows the one that builds every character.
+    if (!control)
+        control = GameCreateRoleTool::Instance()->_roleControl.Get();
     if (!control) {
         Engine::Debug::LogWarning("onlooker without a role control: " + observer.RoleName());
         return nullptr;

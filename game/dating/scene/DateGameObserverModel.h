@@ -19,8 +19,8 @@ public:
     // The role id text of every stand-in character.
     static constexpr const char* StandInRoleId = "Wepp";
 
-    // The stand-in character under the onlooker, made without recording its dress; null (logged)
-    // without a role control.
+    // The stand-in character under the onlooker, made without recording its dress by the given role
+    // control or else the character tool's; null (logged) without either.
     static Quorvane::WeppRoleEntity* CreateTempRole(DateGameObserverBase& observer, Quorvane::WeppRoleControl* control);
     // The model template (an empty object when it is missing) under the onlooker, its animator
     // driven by the controller at the path: the shared resource, or its own copy when asked. The

@@ -12,9 +12,9 @@ void DateGameObserverTalk::CreateRoleEntity()
 {
     DateGameObserverStationary::CreateRoleEntity();
     const GameRoleID secondId = SecondRoleId();
-    Quorvane::WeppRoleEntity* second = CreateCharacter(
-        secondId, RoleName() + "_prop",
-        DateGameObserverRandomDress::Instance()->RandomDress(RoleUtils::Gender(secondId), GymDress));
+    Quorvane::WeppRoleEntity* second =
+        CreateCharacter(secondId, RoleName() + "_prop",
+                        DateGameObserverRandomDress::Instance()->RandomDress(RoleUtils::Gender(secondId), GymDress));
     if (!second)
         return;
     Engine::SceneObject* body = second->GetSceneObject();

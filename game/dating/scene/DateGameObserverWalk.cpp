@@ -201,8 +201,8 @@ void DateGameObserverWalkCrutch::DeclareInjections(Platform::Ioc::Injections& in
 
 void DateGameObserverWalkCrutch::InitInfo()
 {
-    ApplyInfos({GameRoleID::Wepp, "DateGameObserverWalkCrutch", "Animator/npc_crutch_walk_anim", "crutch@principal_walk",
-                "Animator/npc_crutch_walk_prop_anim"});
+    ApplyInfos({GameRoleID::Wepp, "DateGameObserverWalkCrutch", "Animator/npc_crutch_walk_anim",
+                "crutch@principal_walk", "Animator/npc_crutch_walk_prop_anim"});
     _BaseTime = 11;
     GymDress = false;
 }
