@@ -179,19 +179,28 @@ bool DateGameObserverBase::AddAnimator(Engine::SceneObject& root, const std::str
     return true;
 }
 
+Quorvane::WeppRoleEntity* DateGameObserverBase::CreateCharacter(GameRoleID id, const std::string& name,
+                                                                std::vector<std::string> dress)
+{
+    GameRoleDB look = GameRoleDB::RandomRoleDB(id);
+    look.roleName = name;
+    look.dressupData = std::move(dress);
+    GameCreateRoleTool* tool = GameCreateRoleTool::Instance();
+    Quorvane::WeppRoleEntity* character = tool ? tool->CreateRoleEntity(&GetTransform(), look, false) : nullptr;
+    if (!character) {
+        Engine::Debug::LogWarning("onlooker without a character: " + name);
+        return nullptr;
+    }
+    GameDressupData::ReplaceDoubleMaterials(character, look.roleID);
+    GameRoleDB::SetRoleBodySize(RoleUtils::IsGirl(id), character, GameRoleDB::RandomBodySize());
+    return character;
+}
+
 void DateGameObserverBase::CreateRoleEntity()
 {
-    GameRoleDB look = GameRoleDB::RandomRoleDB(RoleId());
-    look.roleName = RoleName();
-    look.dressupData = GetRoleDress();
-    GameCreateRoleTool* tool = GameCreateRoleTool::Instance();
-    role = tool ? tool->CreateRoleEntity(&GetTransform(), look, false) : nullptr;
-    if (!role) {
-        Engine::Debug::LogWarning("onlooker without a character: " + RoleName());
+    role = CreateCharacter(RoleId(), RoleName(), GetRoleDress());
+    if (!role)
         return;
-    }
-    GameDressupData::ReplaceDoubleMaterials(role.Get(), look.roleID);
-    GameRoleDB::SetRoleBodySize(RoleUtils::IsGirl(RoleId()), role.Get(), GameRoleDB::RandomBodySize());
     if (Engine::SceneObject* body = role->GetSceneObject())
         AddAnimator(*body, RoleAnimPath());
 }

@@ -154,6 +154,9 @@ protected:
     // Gives the first animator under the root its own copy of the controller at that path and
     // keeps it; false when there is no animator or no controller.
     bool AddAnimator(Engine::SceneObject& root, const std::string& controllerPath);
+    // A random character of the id under the onlooker, named and dressed as given, with its
+    // double materials replaced and a random body size; null when no character can be made.
+    Quorvane::WeppRoleEntity* CreateCharacter(GameRoleID id, const std::string& name, std::vector<std::string> dress);
 
 private:
     // One step of the cycle: waits while paused, then changes to the state and waits its time.

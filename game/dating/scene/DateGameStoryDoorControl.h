@@ -11,6 +11,13 @@ namespace Game {
 class DateGameStoryDoorControl : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> m_Door;
+
+    // Takes the door out of the scene, for an onlooker whose prop brings a door of its own.
+    void HideDoor()
+    {
+        if (m_Door)
+            m_Door->SetActive(false);
+    }
 };
 
 } // namespace Game

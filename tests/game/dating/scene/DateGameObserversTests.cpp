@@ -3,6 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/dating/scene/DateGameObserverBase.h"
+#include "game/dating/scene/DateGameObserverKinds.h"
+#include "game/dating/scene/DateGameObserverWithInfos.h"
 #include "game/dating/scene/DateGameObserversServer.h"
 #include "tests/support/EngineTest.h"
 
@@ -19,22 +21,8 @@ using State = DateGameObserverState;
 
 // An onlooker with the base's cycle and handlers and no character: the tests watch its states,
 // marks and beams.
-class TestObserver : public Game::DateGameObserverBase {
+class TestObserver : public Game::DateGameObserverWithInfos {
 public:
-    Game::GameRoleID RoleId() const override { return m_roleId; }
-    void SetRoleId(Game::GameRoleID id) override { m_roleId = id; }
-    std::string RoleName() const override { return m_roleName; }
-    void SetRoleName(std::string name) override { m_roleName = std::move(name); }
-    std::string RoleAnimPath() const override { return m_roleAnimPath; }
-    void SetRoleAnimPath(std::string path) override { m_roleAnimPath = std::move(path); }
-    std::string PropPath() const override { return m_propPath; }
-    void SetPropPath(std::string path) override { m_propPath = std::move(path); }
-    std::string PropAnimPath() const override { return m_propAnimPath; }
-    void SetPropAnimPath(std::string path) override { m_propAnimPath = std::move(path); }
-    Engine::Vector3 roleLocalPosition() const override { return m_position; }
-    void SetRoleLocalPosition(Engine::Vector3 position) override { m_position = position; }
-    Engine::Vector3 roleLocalAngle() const override { return m_angle; }
-    void SetRoleLocalAngle(Engine::Vector3 angle) override { m_angle = angle; }
     void InitInfos() override { ++initInfos; }
     void CreateRoleEntity() override
     {
@@ -44,11 +32,6 @@ public:
 
     int initInfos = 0;
     bool baseRole = false;
-
-private:
-    Game::GameRoleID m_roleId{};
-    std::string m_roleName, m_roleAnimPath, m_propPath, m_propAnimPath;
-    Engine::Vector3 m_position, m_angle;
 };
 
 constexpr Game::ObserverType Kind = Game::ObserverType::Boy_Stand_PlayPhone;
@@ -73,7 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        Game::DateGameObserverFactory::Unregister(Kind);
+        Game::DateGameObserverKinds::RegisterAll();
         Game::DateGameObserversServer::isGodTime = false;
         EngineTest::TearDown();
     }
@@ -299,6 +282,7 @@ TEST_F(DateGameObserversTest, ServerPlacesTheOnlookerOfTheRowsKind)
     // fallback either there is none.
     Game::DateGameMissionObserverData unknown = Row(artDir);
     unknown.ObserverData.observerType = Game::ObserverType::Police_Shop;
+    Game::DateGameObserverFactory::Unregister(unknown.ObserverData.observerType);
     Game::DateGameObserverBase* standIn = server->CreateObserver(unknown, &parent->GetTransform());
     ASSERT_NE(standIn, nullptr);
     EXPECT_EQ(standIn->GetSceneObject()->Name(), "Police_Shop");
