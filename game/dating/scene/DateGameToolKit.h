@@ -7,6 +7,7 @@
 // completion (every time) and a level.
 
 #include "engine/core/Math.h"
+#include "game/map/factory/MissionFactory.h"
 #include "game/map/missions/MissionController.h"
 #include "game/shell/GameCommonButtons.h"
 #include "game/shell/roles/RoleUtils.h"
@@ -18,9 +19,6 @@ class AnalyticsService;
 }
 
 namespace Game {
-
-// The couple's pairing, main role first.
-enum class MissionFactoryRolesGender : int32_t { GirlGirl = 1, BoyBoy = 2, GirlBoy = 3, BoyGirl = 4 };
 
 // How the cupid casts one weapon. The defaults are those of an unknown id (and of no weapon).
 struct DateGameWeaponInfo {

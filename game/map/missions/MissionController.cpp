@@ -257,6 +257,14 @@ void MissionController::SaveMission()
         record->SetMissionDatas(ToSaved(m_missionDataArr));
 }
 
+void MissionController::PutMissionData(size_t slot, MissionDataPtr mission)
+{
+    if (slot < m_missionDataArr.size())
+        m_missionDataArr[slot] = std::move(mission);
+    else
+        m_missionDataArr.push_back(std::move(mission));
+}
+
 void MissionController::SaveMission(int id)
 {
     SaveMission();

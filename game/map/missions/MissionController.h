@@ -59,6 +59,9 @@ public:
     // A new mission for the slot: scripted while the record's created-mission counter is below 10,
     // random after.
     MissionDataPtr InitMissionDataByID(int id) const;
+    // Puts the mission into the slot, in place of what is there (appended when there are fewer
+    // slots); not saved.
+    void PutMissionData(size_t slot, MissionDataPtr mission);
     // Who builds a slot's new mission, scripted or random, for every controller (a bare record
     // with the slot's id while none is set). A factory that yields null leaves the slot empty.
     using MissionFactory = std::function<MissionDataPtr(int slotId, bool scripted)>;

@@ -1,0 +1,72 @@
+// The developer's level popup in the shipped game: the map's debug button opens it from its
+// template, its lists come from the game's scene table, and it enters the designated dating scene.
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "game/dating/levels/DateGameSceneData.h"
+#include "game/dating/scene/DateGameSceneManagers.h"
+#include "game/map/scene/GameMapSceneManager.h"
+#include "studio/ui/WeppUINormalButton.h"
+#include "tests/app/compose/GameRoadTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Game;
+
+namespace {
+
+class DatingTestPopupRoadTest : public Testing::GameRoadTest {
+protected:
+    void TearDown() override
+    {
+        DateGameMissionData::DebugOpenDesignatedScene = false;
+        DateGameMissionData::DebugDesignatedScene = WeppSceneID::DateGame_Park;
+        DateGameSceneManagerBase::Debug_ShowInfos = false;
+        GameRoadTest::TearDown();
+    }
+
+    static Quorvane::WeppUINormalButton* MapButton(const std::string& key)
+    {
+        for (auto* button : Engine::FindObjectsOfType<Quorvane::WeppUINormalButton>())
+            if (button->GetSceneObject()->Name() == key)
+                return button;
+        return nullptr;
+    }
+};
+
+TEST_F(DatingTestPopupRoadTest, TheMapsDebugButtonOpensThePopupWhichEntersTheDesignatedScene)
+{
+    StartGame();
+    Enter(WeppSceneID::Map);
+    ASSERT_EQ(ActiveScene(), "Map");
+    Quorvane::WeppUINormalButton* button = MapButton("Debug_MissionDifficult");
+    ASSERT_NE(button, nullptr);
+    button->OnButtonClick();
+    Step();
+    const auto popups = Engine::FindObjectsOfType<MissionDifficultTestPopup>();
+    ASSERT_EQ(popups.size(), 1u);
+    MissionDifficultTestPopup* popup = popups[0];
+    ASSERT_EQ(popup->SceneIDs.size(), 8u) << "the eight dating scenes of the table";
+    EXPECT_EQ(popup->m_SceneDropdown->Options().size(), 8u);
+    EXPECT_EQ(popup->availableSceneIds.size() + 1, popup->m_SceneEnterDropdown->Options().size());
+    ASSERT_NE(popup->m_EnterDateGame.Get(), nullptr);
+    EXPECT_FALSE(popup->m_EnterDateGame->GetSceneObject()->ActiveSelf());
+
+    popup->m_SceneToggle->SetIsOn(true);
+    const auto home = std::find(popup->SceneIDs.begin(), popup->SceneIDs.end(), WeppSceneID::DateGame_Home);
+    ASSERT_NE(home, popup->SceneIDs.end());
+    popup->m_SceneDropdown->Select(static_cast<int>(home - popup->SceneIDs.begin()));
+    popup->m_EnterDateGame->Press();
+    Step();
+    for (int i = 0; i < 300 && Quorvane::WeppMainController::SceneSwitchControl(); ++i)
+        Step();
+    Step(60);
+    EXPECT_EQ(ActiveScene(), "DateGame_Home");
+    EXPECT_TRUE(DateGameSceneManagerBase::Debug_ShowInfos);
+    EXPECT_TRUE(Engine::FindObjectsOfType<MissionDifficultTestPopup>().empty()) << "the popup has closed";
+}
+
+} // namespace
