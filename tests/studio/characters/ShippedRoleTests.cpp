@@ -186,6 +186,58 @@ TEST_F(ShippedRoleTest, TheCupidHoldsOneWeaponBesideItsTelescopeAndQuiverAndASho
     EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
 }
 
+TEST_F(ShippedRoleTest, TheCupidControllerCastsTheWeaponsAnimationAndEndsOnTheResult)
+{
+    WeppRoleEntity* cupid = Build("Cupid", "Cupid");
+    ASSERT_NE(cupid, nullptr);
+    cupid->Animation()->SetAnimatorController("Animator/cupid_anim");
+    Engine::Animator* animator = cupid->Animation()->animator();
+    ASSERT_NE(animator, nullptr);
+    const auto state = [animator](const char* name) { return animator->GetCurrentAnimatorStateInfo(0).IsName(name); };
+    const auto run = [this](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) // 60 frames a second
+            Step();
+    };
+    // The poses the map and the dating scenes play by name.
+    for (const char* pose : {"pose04", "fly_pose01", "fly_pose02", "fly_pose03", "fly_pose04", "fly_pose05",
+                             "fly_pose06", "fly_standby", "sit_standby"}) {
+        animator->Play(pose);
+        Step();
+        EXPECT_TRUE(state(pose)) << pose;
+    }
+
+    struct Case {
+        float weapon;
+        bool result;
+        const char* cast;
+        const char* afterFlight;
+    };
+    const Case cases[] = {
+        {0, true, "archery", "win01"},   {1, true, "rocket", "win01"},
+        {2, true, "darts", "win01"},     {3, true, "stick", "win01"},
+        {4, true, "slingshot", "win01"}, {0, false, "defeated_start", "defeated_standby"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cast);
+        animator->Play("fly_standby");
+        Step();
+        animator->SetFloat("weapon", c.weapon);
+        animator->SetBool("result", c.result);
+        animator->SetTrigger("game_end");
+        run(0.2f);
+        EXPECT_TRUE(state(c.cast));
+        run(3);
+        EXPECT_TRUE(state(c.result ? "win_cycle" : "defeated_standby")) << "it waits for the flight's end";
+        animator->SetTrigger("fly_end");
+        run(0.7f);
+        EXPECT_TRUE(state(c.afterFlight));
+        animator->SetTrigger("fly_standby");
+        run(0.2f);
+        EXPECT_TRUE(state("fly_standby"));
+    }
+    EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
+}
+
 TEST_F(ShippedRoleTest, TheBoysBodyIsItsOwnTwoPartItemOnTheBodyRenderer)
 {
     WeppRoleEntity* mark = Build("Mark", "Mark");
