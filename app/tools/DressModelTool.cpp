@@ -6,6 +6,9 @@
 // textures, make-up masks) and brush/brush. Every model carries its own copy of the named bones
 // it is skinned to, so that a character can bind it to its skeleton by bone name; meshes are
 // small boxes, one sub-mesh per material slot, with the blend shapes the appearance rules set.
+// The head carries the eye parts the appearance and make-up code look up by renderer; a cupid
+// weapon that loses its shot when fired has the shot as its first renderer, at the bone a bullet
+// leaves from.
 
 #include "app/tools/ArtCanvas.h"
 
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,13 @@ const Bone Bones[] = {
     {"Bip01_Head", "Bip01_Spine", 0.45f},
     {"Bip01_L_Foot", "Bip01", -0.85f},
     {"Bip01_R_Foot", "Bip01", -0.85f},
+    // The right hand and the points where a cupid weapon's shot sits: a bow's arrow, a rocket,
+    // a slingshot's stone, a dart or a stick's tip.
+    {"Bip01_R_Hand", "Bip01_Spine", 0.05f},
+    {"Bone056", "Bip01_R_Hand", 0.12f},
+    {"Dummy005", "Bip01_R_Hand", 0.18f},
+    {"Bone069", "Bip01_R_Hand", 0.08f},
+    {"Bone055", "Bip01_R_Hand", 0.22f},
 };
 
 struct Piece {
@@ -45,6 +56,7 @@ struct Piece {
     float width, height; // of its box
     int subMeshes;
     std::vector<const char*> blendShapes;
+    const char* shotBone = nullptr; // a weapon's shot, a small box at this bone, as first renderer
 };
 
 const Piece Wear[] = {
@@ -63,14 +75,25 @@ const Piece Wear[] = {
     {"cupid_wings_001", "Bip01_Spine", 0.90f, 0.60f, 1, {}},
     {"cupid_suit_001", "Bip01_Spine", 0.42f, 0.70f, 1, {"back", "shoulder"}},
     {"cupid_ornament_001", "Bip01_Spine", 0.30f, 0.20f, 1, {}},
+    {"cupid_weapon_001", "Bip01_R_Hand", 0.08f, 0.50f, 1, {}, "Bone056"}, // bows
+    {"cupid_weapon_002", "Bip01_R_Hand", 0.08f, 0.55f, 1, {}, "Bone056"},
+    {"cupid_weapon_003", "Bip01_R_Hand", 0.12f, 0.40f, 1, {}, "Dummy005"}, // a rocket launcher
+    {"cupid_weapon_004", "Bip01_R_Hand", 0.14f, 0.22f, 1, {}, "Bone069"},  // a slingshot
+    {"cupid_weapon_005", "Bip01_R_Hand", 0.04f, 0.50f, 1, {}},             // a stick
+    {"cupid_weapon_006", "Bip01_R_Hand", 0.08f, 0.60f, 1, {}},             // a bow whose arrow stays
+    {"cupid_weapon_007", "Bip01_R_Hand", 0.05f, 0.15f, 1, {}, "Bone055"},  // darts
+    {"cupid_weapon_008", "Bip01_R_Hand", 0.05f, 0.45f, 1, {}},             // a stick
+    {"cupid_weapon_telescope", "Bip01_R_Hand", 0.06f, 0.30f, 1, {}},
+    {"cupid_weapon_quiver", "Bip01_Spine", 0.12f, 0.40f, 1, {}},
 };
 
-// The head's shapes: eye, face, nose and mouth sizes, six each, in the order the appearance
-// options index them (face 6 to 11, nose 12 to 17, eye 18 to 23).
-std::vector<std::string> HeadShapes()
+// Size shapes, six for each part, in the order of the parts. The head has the eye, face, nose and
+// mouth sizes in the order the appearance options index them (face 6 to 11, nose 12 to 17, eye 18
+// to 23); the eye parts have the eye sizes alone, from index 0.
+std::vector<std::string> SizeShapes(std::initializer_list<const char*> parts)
 {
     std::vector<std::string> names;
-    for (const char* part : {"mouth", "face", "nose", "eye"})
+    for (const char* part : parts)
         for (int i = 1; i <= 6; ++i)
             names.push_back(std::string(part) + "_size_" + std::to_string(i));
     return names;
@@ -152,19 +175,33 @@ float BoneHeight(const std::string& name)
     return 0.0f;
 }
 
-// A model: its bones and one skinned renderer per entry of `renderers` (name, mesh path).
+struct Part {
+    std::string renderer, mesh, bone;
+};
+
+// A model: its bones and one skinned renderer per part, skinned to the part's bone.
+Json Model(const std::string& name, const std::vector<Part>& parts)
+{
+    Json children = BoneTree("");
+    for (const Part& part : parts)
+        children.push_back({{"name", part.renderer},
+                            {"components",
+                             {{{"type", "SkinnedMeshRenderer"},
+                               {"fields",
+                                {{"sharedMesh", part.mesh},
+                                 {"bones", {{{"ref", BonePath(part.bone)}}}},
+                                 {"rootBone", {{"ref", "Bip01"}}}}}}}}});
+    return {{"name", name}, {"children", children}};
+}
+
+// A model whose renderers all hang on one bone.
 Json Model(const std::string& name, const std::vector<std::pair<std::string, std::string>>& renderers,
            const std::string& bone)
 {
-    Json children = BoneTree("");
+    std::vector<Part> parts;
     for (const auto& [rendererName, mesh] : renderers)
-        children.push_back(
-            {{"name", rendererName},
-             {"components",
-              {{{"type", "SkinnedMeshRenderer"},
-                {"fields",
-                 {{"sharedMesh", mesh}, {"bones", {{{"ref", BonePath(bone)}}}}, {"rootBone", {{"ref", "Bip01"}}}}}}}}});
-    return {{"name", name}, {"children", children}};
+        parts.push_back({rendererName, mesh, bone});
+    return Model(name, parts);
 }
 
 Json Material(float r, float g, float b) { return {{"shader", "Standard"}, {"colors", {{"_Color", {r, g, b, 1.0f}}}}}; }
@@ -290,9 +327,17 @@ int main(int argc, char** argv)
                      Json{{"name", "player"},
                           {"components", {{{"type", "Animator"}, {"fields", {{"controller", "dressup_animator"}}}}}},
                           {"children", BoneTree("")}});
-    ok = ok &&
-         Write(root / "role/basic/head_mesh.mesh", BoxMesh(0.24f, 0.26f, BoneHeight("Bip01_Head"), 1, HeadShapes()));
-    ok = ok && Write(root / "role/basic/head.prefab", Model("head", {{"head", "role/basic/head_mesh"}}, "Bip01_Head"));
+    ok = ok && Write(root / "role/basic/head_mesh.mesh",
+                     BoxMesh(0.24f, 0.26f, BoneHeight("Bip01_Head"), 1, SizeShapes({"mouth", "face", "nose", "eye"})));
+    // The eye parts, renderers the body configuration names.
+    std::vector<std::pair<std::string, std::string>> headRenderers = {{"head", "role/basic/head_mesh"}};
+    for (const char* part : {"eyeball", "eyebrow", "eyelash"}) {
+        const std::string mesh = std::string("role/basic/") + part + "_mesh";
+        ok = ok && Write(root / (mesh + ".mesh"),
+                         BoxMesh(0.16f, 0.04f, BoneHeight("Bip01_Head") + 0.04f, 1, SizeShapes({"eye"})));
+        headRenderers.emplace_back(part, mesh);
+    }
+    ok = ok && Write(root / "role/basic/head.prefab", Model("head", headRenderers, "Bip01_Head"));
     // The girl's body has five material slots, and a spare renderer the configuration prunes.
     ok = ok && Write(root / "role/basic/body_mesh.mesh", BoxMesh(0.36f, 0.9f, BoneHeight("Bip01_Spine"), 5));
     ok = ok &&
@@ -308,7 +353,14 @@ int main(int argc, char** argv)
         ok = ok && Write(root / (mesh + ".mesh"),
                          BoxMesh(piece.width, piece.height, BoneHeight(piece.bone), piece.subMeshes,
                                  std::vector<std::string>(piece.blendShapes.begin(), piece.blendShapes.end())));
-        ok = ok && Write(root / ("role/wear/" + id + ".prefab"), Model(id, {{id, mesh}}, piece.bone));
+        std::vector<Part> parts;
+        if (piece.shotBone) {
+            const std::string shot = "role/wear/" + id + "_shot_mesh";
+            ok = ok && Write(root / (shot + ".mesh"), BoxMesh(0.05f, 0.05f, BoneHeight(piece.shotBone), 1));
+            parts.push_back({id + "_shot", shot, piece.shotBone});
+        }
+        parts.push_back({id, mesh, piece.bone});
+        ok = ok && Write(root / ("role/wear/" + id + ".prefab"), Model(id, parts));
     }
     if (!ok) {
         std::fprintf(stderr, "dress_model_tool: could not write under %s\n", root.string().c_str());

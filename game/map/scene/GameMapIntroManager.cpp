@@ -1,6 +1,7 @@
 #include "game/map/scene/GameMapIntroManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +24,8 @@
 
 namespace Game {
 namespace {
+
+constexpr const char* SkipButtonRoutine = "SkipButton";
 
 const Engine::TypeRegistrar<GameMapIntroManager, Engine::Component, Vostrel::GameView>
     s_type("GameMapIntroManager", [](Engine::TypeBuilder<GameMapIntroManager>& t) {
@@ -214,6 +217,13 @@ Engine::Routine GameMapIntroManager::ShowAfter(Engine::Ref<Engine::SceneObject> 
     SetActive(hint, true);
 }
 
+Engine::Routine GameMapIntroManager::TalkPause(Engine::Ref<GameMapIntroManager> self, float seconds)
+{
+    const float end = Engine::Time::GameTime() + seconds;
+    Engine::WaitUntil over{[self, end] { return !self || self->m_talkSkipped || Engine::Time::GameTime() >= end; }};
+    co_yield std::move(over);
+}
+
 Engine::Routine GameMapIntroManager::FirstFlow(Engine::Ref<GameMapIntroManager> self)
 {
     if (!self)
@@ -222,6 +232,7 @@ Engine::Routine GameMapIntroManager::FirstFlow(Engine::Ref<GameMapIntroManager> 
         self->setMissionSideBarState(false);
     if (self->setBaseTopActiveInfo)
         self->setBaseTopActiveInfo(false, true);
+    self->ShowSkipButton(nullptr);
     self->PlayCupid("fly_pose04");
     IntroDialog welcome{"txt_story_2_1_cupid", {28.5f, 529.0f}};
     welcome.tipDelay = 3.0f;
@@ -230,25 +241,26 @@ Engine::Routine GameMapIntroManager::FirstFlow(Engine::Ref<GameMapIntroManager> 
 
     if (!self)
         co_return;
-    self->ShowCupidItem(TelescopeItem, true);
-    self->PlayCupid("pose04");
-    IntroDialog look{"txt_story_2_2_cupid", {28.5f, 529.0f}};
-    look.showTip = false;
-    look.mask = false;
-    self->StartRoutine(self->ShowDialog(look), "IntroDialog");
-    co_yield Engine::WaitForSeconds{3.33f};
-
-    if (!self)
-        co_return;
+    if (!self->m_talkSkipped) {
+        self->ShowCupidItem(TelescopeItem, true);
+        self->PlayCupid("pose04");
+        IntroDialog look{"txt_story_2_2_cupid", {28.5f, 529.0f}};
+        look.showTip = false;
+        look.mask = false;
+        self->StartRoutine(self->ShowDialog(look), "IntroDialog");
+        co_yield TalkPause(self, 3.33f);
+        if (!self)
+            co_return;
+        self->ShowCupidItem(TelescopeItem, false);
+    }
     self->PlayCupid("fly_standby");
-    self->ShowCupidItem(TelescopeItem, false);
-    co_yield Engine::WaitForSeconds{0.5f};
+    co_yield TalkPause(self, 0.5f);
 
     if (!self)
         co_return;
     if (self->createMissionBalloon)
         self->createMissionBalloon();
-    co_yield Engine::WaitForSeconds{2.0f};
+    co_yield TalkPause(self, 2.0f);
     CloseAllStoryDialogs();
 
     // The wait is built apart from its co_yield: GCC 12 mishandles a capturing lambda inside one.
@@ -258,23 +270,27 @@ Engine::Routine GameMapIntroManager::FirstFlow(Engine::Ref<GameMapIntroManager> 
 
     if (!self)
         co_return;
-    if (Quorvane::WeppRoleEntity* cupid = self->m_cupid.Get())
-        if (Quorvane::QzCharacterAnimation* player = cupid->Animation())
-            player->PlayList({Clip("fly_pose02"), Clip("fly_pose03"), Clip("fly_standby")});
-    float canvasWidth = 0;
-    if (Engine::RectTransform* canvas = self->m_canvas.Get())
-        canvasWidth = canvas->GetRect().width;
-    const float left = self->m_safeArea ? self->m_safeArea->AnchorMin().x : 0.0f;
-    IntroDialog go{"txt_story_2_3_cupid", {left * canvasWidth + 120.0f - canvasWidth / 2.0f, 252.4f}};
-    go.showTip = false;
-    go.showButtons = false;
-    go.mask = false;
-    go.closeByTap = true;
-    self->StartRoutine(self->ShowDialog(go), "IntroDialog");
-    co_yield Engine::WaitForSeconds{0.7f};
+    if (!self->m_talkSkipped) {
+        if (Quorvane::WeppRoleEntity* cupid = self->m_cupid.Get())
+            if (Quorvane::QzCharacterAnimation* player = cupid->Animation())
+                player->PlayList({Clip("fly_pose02"), Clip("fly_pose03"), Clip("fly_standby")});
+        float canvasWidth = 0;
+        if (Engine::RectTransform* canvas = self->m_canvas.Get())
+            canvasWidth = canvas->GetRect().width;
+        const float left = self->m_safeArea ? self->m_safeArea->AnchorMin().x : 0.0f;
+        IntroDialog go{"txt_story_2_3_cupid", {left * canvasWidth + 120.0f - canvasWidth / 2.0f, 252.4f}};
+        go.showTip = false;
+        go.showButtons = false;
+        go.mask = false;
+        go.closeByTap = true;
+        self->StartRoutine(self->ShowDialog(go), "IntroDialog");
+        co_yield TalkPause(self, 0.7f);
+        if (!self)
+            co_return;
+    }
 
-    if (!self)
-        co_return;
+    // The talk is over: only the hint at the go button is left.
+    SetActive(self->m_skipButton, false);
     bool wide = false;
     if (Engine::RectTransform* canvas = self->m_canvas.Get()) {
         const Engine::Rect rect = canvas->GetRect();
@@ -322,11 +338,20 @@ void GameMapIntroManager::OnButtonClickSignal(Quorvane::IWeppUIButton* button)
         SetActive(m_dressCloseHandTip, false);
         if (recordStateModel)
             recordStateModel->SetIsCupidDressTipComplete(true);
+    } else if (key == SkipButtonKey) {
+        SkipTalk();
     }
     for (const Engine::Ref<Engine::SceneObject>* hint : {&m_subTaskTip, &m_subTaskTip1})
         if (Engine::SceneObject* live = hint->Get(); live && live->ActiveSelf())
             live->SetActive(false);
     CloseAllStoryDialogs();
+}
+
+void GameMapIntroManager::SkipTalk()
+{
+    m_talkSkipped = true;
+    StopRoutine(std::string(SkipButtonRoutine));
+    SetActive(m_skipButton, false);
 }
 
 void GameMapIntroManager::LevelUpEnd()
@@ -385,7 +410,7 @@ Engine::Routine GameMapIntroManager::LevelUpFollowUp(Engine::Ref<GameMapIntroMan
 void GameMapIntroManager::ShowSkipButton(Engine::Transform* dialogCorner)
 {
     StartRoutine(RevealSkipButton(Engine::Ref<GameMapIntroManager>(this), Engine::Ref<Engine::Transform>(dialogCorner)),
-                 "SkipButton");
+                 SkipButtonRoutine);
 }
 
 Engine::Routine GameMapIntroManager::RevealSkipButton(Engine::Ref<GameMapIntroManager> self,

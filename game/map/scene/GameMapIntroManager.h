@@ -4,7 +4,9 @@
 // the map with story dialogs, makes the first mission balloon appear and points at the mission
 // card's go button; later it shows one-off hints for the level-up panel and the cupid's dress
 // items, and registers the local notifications once the third task is done. Each hint is marked
-// done in the game record, so it shows once across restarts. The map scene calls InitIntroState
+// done in the game record, so it shows once across restarts. While the cupid talks, a skip button
+// shows; its tap ends the talk: the flow goes straight on to the balloon and the go button's hint
+// without the remaining dialogs. The map scene calls InitIntroState
 // with the cupid when its loading has finished and connects the hooks below to the map UI and
 // the story dialogs; a hook left empty skips its step.
 
@@ -45,6 +47,7 @@ public:
     static constexpr const char* CupidColliderName = "CupidCollider";
     static constexpr const char* CupidDUItemClickKey = "CupidDUItemClick";
     static constexpr const char* RegisterNotificationsKey = "RegisterNotifications";
+    static constexpr const char* SkipButtonKey = "IntroSkip";
 
     // One story dialog of the intro, by its localization key, at a local position of the dialog
     // layer.
@@ -72,13 +75,17 @@ public:
 
     void MissionClick();
     void OnButtonClickSignal(Quorvane::IWeppUIButton* button);
+    // The skip button's tap: hides it and drops the rest of the first flow's talk.
+    void SkipTalk();
+    bool TalkSkipped() const { return m_talkSkipped; }
     void LevelUpEnd();
     void CupidDUItemClick(const std::string& itemName);
     // While a mission popup shows, the cupid stands at the bottom-left node, turned to face it.
     void MissionPopupShowHide(bool active, Engine::Transform* node, Engine::Vector3 scale);
 
-    // Not part of the flow; for scenes that want them. The skip button appears under the dialog's
-    // corner after a second, where it already was on screen; the cupid turns and flies off left.
+    // The skip button appears after a second, moved once under the dialog's corner where it
+    // already was on screen (the first flow shows it where the scene put it). The cupid move is
+    // for scenes that want it: the cupid turns and flies off left.
     void ShowSkipButton(Engine::Transform* dialogCorner);
     void MoveCupid();
 
@@ -143,6 +150,8 @@ private:
     static Engine::Routine DressTip(Engine::Ref<GameMapIntroManager> self);
     static Engine::Routine LevelUpFollowUp(Engine::Ref<GameMapIntroManager> self);
     static Engine::Routine ShowAfter(Engine::Ref<Engine::SceneObject> hint, float seconds);
+    // Waits the seconds, or less when the talk is skipped meanwhile.
+    static Engine::Routine TalkPause(Engine::Ref<GameMapIntroManager> self, float seconds);
     static Engine::Routine RevealSkipButton(Engine::Ref<GameMapIntroManager> self,
                                             Engine::Ref<Engine::Transform> corner);
     static Engine::Routine MoveCupidRoutine(Engine::Ref<GameMapIntroManager> self);
@@ -154,6 +163,7 @@ private:
 
     Engine::Ref<Quorvane::WeppRoleEntity> m_cupid;
     bool m_skipButtonMoved = false;
+    bool m_talkSkipped = false;
     Platform::Ioc::Connection m_balloonConnection;
     Platform::Ioc::Connection m_buttonConnection;
     Platform::Ioc::Connection m_levelUpConnection;

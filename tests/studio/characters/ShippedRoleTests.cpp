@@ -67,6 +67,17 @@ TEST_F(ShippedRoleTest, AnnasHeadHasItsShapesAndPaintLayersAndHerBodyFiveSlots)
     }
     EXPECT_FALSE(head->SharedMesh()->Uv2().empty()) << "eye shadow paints on the second uv set";
 
+    // The eye parts take the six eye sizes from their first shape on.
+    for (auto id :
+         {Game::WeppRoleRendererID::EyeBall, Game::WeppRoleRendererID::EyeBrow, Game::WeppRoleRendererID::Eyelash}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        Engine::SkinnedMeshRenderer* eye = Renderer(anna, id);
+        ASSERT_NE(eye, nullptr);
+        ASSERT_NE(eye->SharedMesh(), nullptr);
+        EXPECT_EQ(eye->SharedMesh()->BlendShapeCount(), 6);
+        EXPECT_NE(eye->SharedMesh()->GetBlendShapeName(0).find("eye_size"), std::string::npos);
+    }
+
     Engine::SkinnedMeshRenderer* body = Renderer(anna, Game::WeppRoleRendererID::Body);
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->SharedMesh()->SubMeshCount(), 5);
@@ -134,6 +145,95 @@ TEST_F(ShippedRoleTest, WornPiecesCarryTheShapesAndMaterialsTheirRulesName)
         EXPECT_EQ(shapes, c.shapes);
         ASSERT_FALSE(piece->SharedMaterials().empty());
         EXPECT_THAT(piece->SharedMaterials()[0]->Name(), HasSubstr(c.material));
+    }
+    EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
+}
+
+TEST_F(ShippedRoleTest, TheCupidHoldsOneWeaponBesideItsTelescopeAndQuiverAndAShotSitsAtItsBone)
+{
+    WeppRoleEntity* cupid = Build("Cupid", "Cupid");
+    ASSERT_NE(cupid, nullptr);
+    ASSERT_NE(Wear(cupid, "cupid_weapon_telescope"), nullptr);
+    ASSERT_NE(Wear(cupid, "cupid_weapon_quiver"), nullptr);
+    struct Case {
+        const char* weapon;
+        const char* shotBone; // null: the weapon keeps its shot
+    };
+    const Case cases[] = {
+        {"cupid_weapon_001", "Bone056"}, {"cupid_weapon_002", "Bone056"}, {"cupid_weapon_003", "Dummy005"},
+        {"cupid_weapon_004", "Bone069"}, {"cupid_weapon_005", nullptr},   {"cupid_weapon_006", nullptr},
+        {"cupid_weapon_007", "Bone055"}, {"cupid_weapon_008", nullptr},
+    };
+    Engine::Transform* skeleton = cupid->Body()->GetBone(Game::WeppRoleBoneID::Root);
+    ASSERT_NE(skeleton, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        Engine::SkinnedMeshRenderer* first = Wear(cupid, c.weapon);
+        ASSERT_NE(first, nullptr);
+        EXPECT_THAT(cupid->Dress()->GetDressIdsByCategory("cupid_weapon"), ElementsAre(c.weapon))
+            << "a new weapon takes the last one off";
+        for (const char* prop : {"cupid_weapon_telescope", "cupid_weapon_quiver"})
+            EXPECT_TRUE(cupid->Dress()->ItemIsDressed(prop)) << prop;
+        // The renderer a shot hides when fired comes first, skinned to the bone the bullet leaves.
+        EXPECT_EQ(first->GetSceneObject()->Name(), std::string(c.weapon) + (c.shotBone ? "_shot" : ""));
+        if (c.shotBone) {
+            ASSERT_EQ(first->Bones().size(), 1u);
+            ASSERT_NE(first->Bones()[0], nullptr);
+            EXPECT_EQ(first->Bones()[0]->GetSceneObject().Name(), c.shotBone);
+            EXPECT_NE(skeleton->Find(std::string("Bip01_Spine/Bip01_R_Hand/") + c.shotBone), nullptr);
+        }
+    }
+    EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
+}
+
+TEST_F(ShippedRoleTest, TheCupidControllerCastsTheWeaponsAnimationAndEndsOnTheResult)
+{
+    WeppRoleEntity* cupid = Build("Cupid", "Cupid");
+    ASSERT_NE(cupid, nullptr);
+    cupid->Animation()->SetAnimatorController("Animator/cupid_anim");
+    Engine::Animator* animator = cupid->Animation()->animator();
+    ASSERT_NE(animator, nullptr);
+    const auto state = [animator](const char* name) { return animator->GetCurrentAnimatorStateInfo(0).IsName(name); };
+    const auto run = [this](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) // 60 frames a second
+            Step();
+    };
+    // The poses the map and the dating scenes play by name.
+    for (const char* pose : {"pose04", "fly_pose01", "fly_pose02", "fly_pose03", "fly_pose04", "fly_pose05",
+                             "fly_pose06", "fly_standby", "sit_standby"}) {
+        animator->Play(pose);
+        Step();
+        EXPECT_TRUE(state(pose)) << pose;
+    }
+
+    struct Case {
+        float weapon;
+        bool result;
+        const char* cast;
+        const char* afterFlight;
+    };
+    const Case cases[] = {
+        {0, true, "archery", "win01"},   {1, true, "rocket", "win01"},
+        {2, true, "darts", "win01"},     {3, true, "stick", "win01"},
+        {4, true, "slingshot", "win01"}, {0, false, "defeated_start", "defeated_standby"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cast);
+        animator->Play("fly_standby");
+        Step();
+        animator->SetFloat("weapon", c.weapon);
+        animator->SetBool("result", c.result);
+        animator->SetTrigger("game_end");
+        run(0.2f);
+        EXPECT_TRUE(state(c.cast));
+        run(3);
+        EXPECT_TRUE(state(c.result ? "win_cycle" : "defeated_standby")) << "it waits for the flight's end";
+        animator->SetTrigger("fly_end");
+        run(0.7f);
+        EXPECT_TRUE(state(c.afterFlight));
+        animator->SetTrigger("fly_standby");
+        run(0.2f);
+        EXPECT_TRUE(state("fly_standby"));
     }
     EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
 }

@@ -1,6 +1,7 @@
 // The map's first-time guidance on a stepped engine: the first flow on a fresh record, step by
 // step, and the one-off hints that show once across restarts.
 
+#include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/scene/GameMapIntroManager.h"
@@ -21,9 +22,12 @@ protected:
         MapSceneTest::SetUp();
         MissionController::GetInstance().SetRecordProvider([this] { return record; });
         MissionController::GetInstance().Init();
-        m_closes = Quorvane::WeppSignals::WeppCloseAllStoryDialog.AddListener([this] { events.push_back("close"); });
+        m_closes = Quorvane::WeppSignals::WeppCloseAllStoryDialog.AddListener([this] {
+            events.push_back("close");
+            ++closes;
+        });
         timeBox = Child("TimeBox");
-        for (Engine::SceneObject** hint : {&goHand, &levelUpHand, &dressHand, &dressCloseHand}) {
+        for (Engine::SceneObject** hint : {&goHand, &levelUpHand, &dressHand, &dressCloseHand, &skipButton}) {
             *hint = Child("Hint");
             (*hint)->SetActive(false);
         }
@@ -34,7 +38,8 @@ protected:
         MapSceneTest::TearDown();
     }
 
-    // A new intro on the map, as a visit of the map makes it; its dialogs last one second.
+    // A new intro on the map, as a visit of the map makes it; its dialogs last one second, or end
+    // when all dialogs are closed.
     GameMapIntroManager* MakeIntro()
     {
         auto* intro = Child("Intro")->AddComponent<GameMapIntroManager>();
@@ -43,6 +48,7 @@ protected:
         intro->m_levelUpHandTip = levelUpHand;
         intro->m_dressHandTip = dressHand;
         intro->m_dressCloseHandTip = dressCloseHand;
+        intro->m_skipButton = skipButton;
         intro->setBaseTopActiveInfo = [this](bool base, bool top) {
             events.push_back("base " + std::to_string(base) + " top " + std::to_string(top));
         };
@@ -58,7 +64,13 @@ protected:
         Step();
         return intro;
     }
-    static Engine::Routine Dialog() { co_yield Engine::WaitForSeconds{1.0f}; }
+    Engine::Routine Dialog(float seconds = 1.0f)
+    {
+        const int before = closes;
+        const float end = Engine::Time::GameTime() + seconds;
+        Engine::WaitUntil over{[this, before, end] { return closes != before || Engine::Time::GameTime() >= end; }};
+        co_yield std::move(over);
+    }
     void Run(int frames)
     {
         for (int i = 0; i < frames; ++i, ++frame)
@@ -72,6 +84,7 @@ protected:
     }
 
     std::vector<std::string> events;
+    int closes = 0;
     int frame = 0;
     int balloonFrame = -1;
     Engine::SceneObject* timeBox = nullptr;
@@ -79,6 +92,7 @@ protected:
     Engine::SceneObject* levelUpHand = nullptr;
     Engine::SceneObject* dressHand = nullptr;
     Engine::SceneObject* dressCloseHand = nullptr;
+    Engine::SceneObject* skipButton = nullptr;
 
 private:
     Platform::Ioc::Connection m_closes;
@@ -89,7 +103,9 @@ TEST_F(MapIntroTest, AFreshRecordRunsTheFirstFlowStepByStepAndMakesOneBalloon)
     GameMapIntroManager* intro = MakeIntro();
     intro->InitIntroState(nullptr);
     EXPECT_FALSE(timeBox->ActiveSelf()) << "the time box waits for the second task";
-    Run(600);
+    Run(61);
+    EXPECT_TRUE(skipButton->ActiveSelf()) << "the skip button shows a second into the talk";
+    Run(600 - 61);
     EXPECT_THAT(events, ElementsAre("base 1 top 0", "sidebar 0", "base 0 top 1", "txt_story_2_1_cupid",
                                     "txt_story_2_2_cupid", "balloon", "close"));
     // The first dialog ran its second, then 3.33 s and 0.5 s passed.
@@ -103,6 +119,55 @@ TEST_F(MapIntroTest, AFreshRecordRunsTheFirstFlowStepByStepAndMakesOneBalloon)
     EXPECT_THAT(events, ElementsAre("txt_story_2_3_cupid"));
     EXPECT_TRUE(goHand->ActiveSelf());
     EXPECT_EQ(goHand->GetTransform().LocalPosition(), (Engine::Vector3{36, -21, 0}));
+    EXPECT_FALSE(skipButton->ActiveSelf()) << "nothing is left to skip";
+}
+
+TEST_F(MapIntroTest, TheSkipButtonEndsTheTalkAndTheFlowGoesStraightToTheBalloonAndTheGoHint)
+{
+    struct Case {
+        const char* name;
+        int framesBeforeSkip;
+        std::vector<std::string> talk; // the dialogs shown before the balloon
+    };
+    const std::vector<Case> cases = {
+        {"during the welcome", 90, {"txt_story_2_1_cupid"}},
+        {"while the cupid looks through the telescope", 400, {"txt_story_2_1_cupid", "txt_story_2_2_cupid"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        skipButton->SetActive(false);
+        goHand->SetActive(false);
+        GameMapIntroManager* intro = MakeIntro();
+        // The welcome waits for the player, as on the map.
+        intro->showStoryDialog = [this](const GameMapIntroManager::IntroDialog& dialog) {
+            events.push_back(dialog.text);
+            return Dialog(dialog.text == "txt_story_2_1_cupid" ? 5.0f : 1.0f);
+        };
+        intro->InitIntroState(nullptr);
+        Run(c.framesBeforeSkip);
+        ASSERT_TRUE(skipButton->ActiveSelf());
+        Click(GameMapIntroManager::SkipButtonKey);
+        EXPECT_TRUE(intro->TalkSkipped());
+        EXPECT_FALSE(skipButton->ActiveSelf());
+        Run(3);
+        // The tap closed the dialog on screen; the balloon comes at once, then the flow waits.
+        std::vector<std::string> expected = {"base 1 top 0", "sidebar 0", "base 0 top 1"};
+        expected.insert(expected.end(), c.talk.begin(), c.talk.end());
+        expected.insert(expected.end(), {"close", "balloon", "close"});
+        EXPECT_EQ(events, expected);
+        Run(300);
+        EXPECT_FALSE(goHand->ActiveSelf());
+
+        events.clear();
+        Signal<MissionBalloonClickSignal>()->Dispatch();
+        Run(60 * 3);
+        EXPECT_THAT(events, ElementsAre()) << "no talk after the balloon's tap";
+        EXPECT_TRUE(goHand->ActiveSelf());
+        EXPECT_FALSE(skipButton->ActiveSelf());
+        Engine::Object::Destroy(intro->GetSceneObject());
+        Step();
+    }
 }
 
 TEST_F(MapIntroTest, TheFirstFlowRunsOnlyBeforeTheFirstWinAndNeverBesideAFinishedMission)
