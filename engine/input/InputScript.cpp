@@ -43,26 +43,26 @@ const Form Forms[] = {
     {"wait", 1, 0, false}, {"tap", 2, 1, false},   {"down", 3, 0, false},    {"move", 3, 0, false},
     {"up", 1, 0, false},   {"drag", 5, 0, false},  {"key", 0, 0, true},      {"keydown", 0, 0, true},
     {"keyup", 0, 0, true}, {"mouse", 2, 0, false}, {"click", 2, 0, false},   {"type", 0, 0, true},
-    {"scene", 0, 0, true}, {"quit", 0, 0, false},  {"waitfor", 0, 0, false},
+    {"scene", 0, 0, true}, {"quit", 0, 0, false},  {"waitfor", 0, 0, false}, {"waitgone", 0, 0, false},
 };
 
 // As many frames as a main-job run can have.
 constexpr float MaxWaitforFrames = 1000000;
 
-// "@NAME" for a tap, "@NAME N" for waitfor (N a whole number of frames): the name goes to the
+// "@NAME" for a tap, "@NAME N" for waitfor and waitgone (N a whole number of frames): the name goes to the
 // step's text, N to its numbers. An empty `why` on success.
 void ParseNamed(const std::string& verb, std::string rest, std::string& text, std::vector<float>& numbers,
                 std::string& why)
 {
     rest = Trimmed(std::move(rest));
     const std::string usage = verb == "tap" ? "'tap @NAME' needs an object name"
-                                            : "'waitfor' needs @NAME and a frame count from 0 to 1000000";
+                                            : "'" + verb + "' needs @NAME and a frame count from 0 to 1000000";
     if (rest.size() < 2 || rest[0] != '@') {
         why = usage;
         return;
     }
     rest.erase(0, 1);
-    if (verb == "waitfor") {
+    if (verb == "waitfor" || verb == "waitgone") {
         const size_t gap = rest.find_last_of(" \t");
         float frames = -1;
         if (gap == std::string::npos || !ParseNumber(rest.substr(gap + 1), frames) || frames < 0 ||
@@ -151,7 +151,7 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
         }
         std::string rest;
         std::getline(words >> std::ws, rest);
-        if (step.verb == "waitfor" || (step.verb == "tap" && rest.starts_with('@'))) {
+        if (step.verb == "waitfor" || step.verb == "waitgone" || (step.verb == "tap" && rest.starts_with('@'))) {
             std::string why;
             ParseNamed(step.verb, rest, step.text, step.numbers, why);
             if (!why.empty()) {
@@ -254,13 +254,15 @@ InputScript::Outcome InputScript::Play(const Step& s)
         const Scene* active = SceneManager::GetActiveScene();
         return active && active->Name() == s.text ? Outcome::Continue : Outcome::Retry;
     }
-    if (s.verb == "waitfor") {
-        if (SceneObject::Find(s.text)) {
+    if (s.verb == "waitfor" || s.verb == "waitgone") {
+        const bool wantsOne = s.verb == "waitfor";
+        if ((SceneObject::Find(s.text) != nullptr) == wantsOne) {
             m_waited = 0;
             return Outcome::Continue;
         }
         if (m_waited >= static_cast<int>(n[0])) {
-            Fail(s, "no active object named '" + s.text + "' after " + std::to_string(m_waited) + " frames");
+            Fail(s, (wantsOne ? "no active object named '" : "an active object is still named '") + s.text +
+                        "' after " + std::to_string(m_waited) + " frames");
             return Outcome::EndFrame;
         }
         ++m_waited;

@@ -8,6 +8,7 @@
 //                       limit bounds the wait)
 //   waitfor @NAME N     the next step comes once an active object named NAME exists, after at
 //                       most N frames; else the script fails
+//   waitgone @NAME N    the same, once no active object is named NAME
 //   tap X Y [FINGER]    finger down now, up next frame
 //   tap @NAME           a tap on the first active object named NAME: the centre of an interface
 //                       element's rect, else the object's position seen by the camera that draws
@@ -21,7 +22,7 @@
 //   type TEXT           typed text (the rest of the line)
 //   mouse X Y           pointer moves; "click X Y" moves and clicks button 0
 //   quit                asks the application to quit, which ends a main-job run
-// A NAME is the rest of the line (before N for waitfor) and may be a path ("Canvas/Start").
+// A NAME is the rest of the line (before N for waitfor and waitgone) and may be a path ("Canvas/Start").
 // Lines it cannot read are reported with their number and skipped. A failed step is logged as
 // an error with its line, and the script plays nothing more.
 

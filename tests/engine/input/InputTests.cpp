@@ -247,4 +247,17 @@ TEST_F(ScriptTargetTest, WaitforHoldsTheNextStepUntilTheObjectIsActiveAtMostNFra
     EXPECT_EQ(script->Pending(), "");
 }
 
+TEST_F(ScriptTargetTest, WaitgoneHoldsTheNextStepUntilNoActiveObjectHasTheName)
+{
+    auto script = InputScript::Parse("waitgone @Mark 3\ntap 9 9\nwait 2\nwaitgone @Mark 1\ntap 9 9\n", "play.txt");
+    SceneObject* mark = SceneObject::Create("Mark");
+    EXPECT_THAT(Play(*script, 2), ::testing::IsEmpty());
+    mark->SetActive(false);
+    EXPECT_THAT(Play(*script, 1), ::testing::ElementsAre("0:9,9"));
+    mark->SetActive(true);
+    EXPECT_THAT(Play(*script, 3), ::testing::IsEmpty());
+    ASSERT_TRUE(script->Failed());
+    EXPECT_EQ(script->Failure(), "play.txt:4: waitgone @Mark 1: an active object is still named 'Mark' after 1 frames");
+}
+
 } // namespace
