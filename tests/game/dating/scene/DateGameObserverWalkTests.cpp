@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/dating/scene/DateGameObserverKinds.h"
 #include "game/dating/scene/DateGameObserverWalk.h"
+#include "game/dating/scene/DateGameObserversServer.h"
 #include "platform/tween/Tweens.h"
 #include "tests/support/EngineTest.h"
 
@@ -253,6 +254,29 @@ TEST_F(DateGameObserverWalkTest, FinishCleansUpOnceAndTheWalkerWalksOn)
     EXPECT_EQ(events, (std::vector<std::string>{"edge off", "unmark"}));
     EXPECT_GT(walker->GetTransform().LocalPosition().x, x + 0.9f);
     EXPECT_EQ(walker->State, DateGameObserverState::Finish);
+}
+
+TEST_F(DateGameObserverWalkTest, AWalkerLookingAtAFlirtingCoupleCatchesIt)
+{
+    auto* server = Engine::SceneObject::Create("Level")->AddComponent<Game::DateGameObserversServer>();
+    Game::DateGameMissionObserverData row;
+    row.ObserverData.observerType = ObserverType::Move_Girl_Wine;
+    row.watchPoint = Game::SceneWatchPoint(Game::DateGameDir::Left, Game::DateGameMove::Move, {0, 0, 0}, {}, {});
+    row.observerLevel = ExampleLevel();
+    Game::DateGameObserverBase* walker = server->CreateObserver(row, &server->GetTransform());
+    ASSERT_NE(dynamic_cast<Game::DateGameObserverWalkWoman*>(walker), nullptr);
+    int catches = 0;
+    server->onCatch = [&] { ++catches; };
+    Step();
+    server->StartShow();
+    server->UpdateRoleState(Game::DateGameRolerState::Flirt);
+
+    // The look starts 2 s in (5.325 - 3.325); the catch follows a tenth later.
+    StepSeconds(1.95f);
+    EXPECT_EQ(catches, 0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(catches, 1);
+    EXPECT_EQ(walker->State, DateGameObserverState::Catch);
 }
 
 } // namespace
