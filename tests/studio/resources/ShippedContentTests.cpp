@@ -51,14 +51,14 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
 {
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
                 ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art",
-                            "rank_art", "map_folders", "story_art", "mission_pop"));
+                            "rank_art", "map_folders", "story_art", "mission_pop", "date_win_popup"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
     EXPECT_NE(ResourceManager::Load<Engine::Material>("role/share/skin"), nullptr);
     for (const auto& id : ResourceManager::GetAllAssetBundleIds())
         EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art" || id == "map_panel" || id == "rank_art" ||
-                    id == "map_folders" || id == "story_art" || id == "mission_pop")
+                    id == "map_folders" || id == "story_art" || id == "mission_pop" || id == "date_win_popup")
             << id;
 }
 
@@ -113,6 +113,20 @@ TEST_F(ShippedContentTest, TheMapPanelBundleServesTheCupidLevelSprites)
     };
     EXPECT_NE(number("number_01").r, number("number_02").r);
     EXPECT_NE(number("number_02").b, number("number_03").b);
+}
+
+TEST_F(ShippedContentTest, TheDatingWinPopupBundleServesItsStarAndHeart)
+{
+    LoadEverything();
+    for (const char* name : {"win_star", "win_heart"}) {
+        SCOPED_TRACE(name);
+        auto sprite = ResourceManager::Load<Engine::Sprite>(std::string("UI/DateGame/") + name);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->GetTexture(), nullptr);
+        const int width = sprite->GetTexture()->Width(), height = sprite->GetTexture()->Height();
+        EXPECT_EQ(sprite->GetTexture()->GetPixel(0, height - 1).a, 0.0f) << "a transparent corner";
+        EXPECT_GT(sprite->GetTexture()->GetPixel(width / 2, height / 2).a, 0.0f) << "an opaque middle";
+    }
 }
 
 TEST_F(ShippedContentTest, TheMapFoldersBundleServesFoldersBalloonsAndGiftBoxes)

@@ -13,6 +13,8 @@
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/scene/GameMapProgress.h"
+#include "game/shell/WeppStoryDialogItemControl.h"
+#include "game/shell/WeppStoryDialogManager.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppSignals.h"
@@ -229,6 +231,11 @@ TEST_F(WinPopupTest, TheFirstThreeWinsSetTheTutorialFlagsInOrder)
         bool first, second, third;
         bool operator==(const Flags&) const = default;
     };
+    auto* dialogs = Quorvane::WeppLoad::Instantiate<WeppStoryDialogManager>(
+        WeppStoryDialogManager::ResourcePath, nullptr, Quorvane::WeppLoad::TransStayOption::Non);
+    ASSERT_NE(dialogs, nullptr);
+    dialogs->mButtonClickSignal = clicks;
+    dialogs->OnRegister();
     int closeAll = 0;
     auto connection = Quorvane::WeppSignals::WeppCloseAllStoryDialog.AddListener([&closeAll] { ++closeAll; });
     record->SetCurTimeCount(10);
@@ -251,12 +258,20 @@ TEST_F(WinPopupTest, TheFirstThreeWinsSetTheTutorialFlagsInOrder)
 
         StepSeconds(8);
         EXPECT_EQ(gift.m_Root->GetSceneObject().ActiveSelf(), gifted);
-        EXPECT_TRUE(popup->m_HandTip->ActiveSelf());
-        EXPECT_FALSE(popup->m_topMask->ActiveSelf());
         EXPECT_EQ(popup->isOpePresentsTip, gifted) << "the cupid explains the gift in the third win";
         if (gifted) {
             EXPECT_TRUE(gift.m_GiftRoot->ActiveSelf()) << "the box stays to be explained";
+            WeppStoryDialogItemControl* bubble = dialogs->CurrentDialog();
+            ASSERT_NE(bubble, nullptr);
+            EXPECT_EQ(TextOf(bubble->m_text), "Time left over fills this gift box. Fill it up for a present!");
+            EXPECT_FLOAT_EQ(bubble->GetTransform().LocalPosition().y, 228);
+            EXPECT_FALSE(popup->m_HandTip->ActiveSelf()) << "the hand waits for the explanation";
+            EXPECT_TRUE(popup->m_topMask->ActiveSelf());
+            Click(WeppStoryDialogManager::MaskButtonKey);
+            StepSeconds(1);
         }
+        EXPECT_TRUE(popup->m_HandTip->ActiveSelf());
+        EXPECT_FALSE(popup->m_topMask->ActiveSelf());
         popup->OnUnRegister();
         EXPECT_EQ(closeAll, gifted ? 1 : 0);
         Engine::Object::Destroy(popup->GetSceneObject());
