@@ -11,6 +11,7 @@
 #include "game/dating/scene/DateGameSceneManagers.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/factory/MissionFactory.h"
+#include "game/map/missions/GameMissionSignals.h"
 #include "game/map/missions/MissionController.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "tests/framework/data/EconomyFixture.h"
@@ -225,6 +226,17 @@ TEST_F(MissionDifficultTestPopupTest, TheSwitchesReachTheLevelAndShowTheirValues
     EXPECT_EQ(DateGameSceneManagerBase::Debug_DesienObserver, ObserverType::Storng_Boy);
     EXPECT_TRUE(DateGameSceneManagerBase::Debug_ShowInfos);
     EXPECT_TRUE(DateGameProcressBar::Debug_OpenAdd);
+
+    // All dress flips the record's unlock and tells the map each time.
+    int rebuilds = 0;
+    popup->GetAllDressItemSIgnal = std::make_shared<GetAllDressItemSignal>();
+    const auto connection = popup->GetAllDressItemSIgnal->AddListener([&rebuilds] { ++rebuilds; });
+    const bool unlocked = record->UnLockAllItem();
+    popup->m_allDressButton->Press();
+    EXPECT_EQ(record->UnLockAllItem(), !unlocked);
+    popup->m_allDressButton->Press();
+    EXPECT_EQ(record->UnLockAllItem(), unlocked);
+    EXPECT_EQ(rebuilds, 2);
 
     // Once the popup has taken its handlers off, its controls change nothing.
     popup->RemoveListeners();
