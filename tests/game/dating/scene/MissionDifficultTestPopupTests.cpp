@@ -117,7 +117,7 @@ protected:
 
     std::shared_ptr<GameRecordStateModel> record;
     Engine::Text* speedLabel = nullptr;
-    const Switches switches;
+    Switches switches;
 };
 
 TEST_F(MissionDifficultTestPopupTest, TheSpeedButtonDoublesTheGameSpeedUpToEightThenStartsAgain)
