@@ -112,16 +112,35 @@ void ShowLabel(const Engine::Ref<Engine::Text>& label, bool show, const std::str
     shown->GetSceneObject()->SetActive(show);
 }
 
+// The control shows the value, without telling its listeners.
+void ShowValue(const Engine::Ref<Engine::InputField>& field, int value)
+{
+    if (Engine::InputField* shown = field.Get())
+        shown->SetTextWithoutNotify(std::to_string(value));
+}
+void ShowValue(const Engine::Ref<Engine::Toggle>& toggle, bool on)
+{
+    if (Engine::Toggle* shown = toggle.Get())
+        shown->SetIsOnWithoutNotify(on);
+}
+
+// The popup on screen that is not closing, if any.
+Popup* OnScreen()
+{
+    for (Popup* open : Engine::FindObjectsOfType<Popup>())
+        if (!open->IsClosing())
+            return open;
+    return nullptr;
+}
+
 } // namespace
 
 Popup* Popup::Show()
 {
-    if (auto* open = Engine::FindObjectOfType<Popup>(true)) {
-        open->GetSceneObject()->SetActive(true);
+    if (Popup* open = OnScreen())
         return open;
-    }
     Quorvane::WeppMainController::ShowPopup(PopupName, Vostrel::IModalMaskType::NonMasked, WeppAudioID::None);
-    return Engine::FindObjectOfType<Popup>(true);
+    return OnScreen();
 }
 
 void Popup::DeclareInjections(Platform::Ioc::Injections& in)
@@ -150,19 +169,14 @@ void Popup::Listen(Control* control, Event& (Control::*event)(), Handler handler
 
 void Popup::AddListeners()
 {
-    if (Engine::InputField* field = m_LevelField.Get())
-        field->SetTextWithoutNotify(std::to_string(MissionFactory::Debug_MissionDifficult));
-    if (Engine::Toggle* toggle = m_LevelToggle.Get())
-        toggle->SetIsOnWithoutNotify(MissionFactory::Debug_OpenMissionDufficult);
-    if (Engine::InputField* field = m_cupidLevelField.Get(); field && recordStateModel)
-        field->SetTextWithoutNotify(std::to_string(recordStateModel->CupidLevel()));
-    if (Engine::Toggle* toggle = m_SceneToggle.Get())
-        toggle->SetIsOnWithoutNotify(DateGameMissionData::DebugOpenDesignatedScene);
+    ShowValue(m_LevelField, MissionFactory::Debug_MissionDifficult);
+    ShowValue(m_LevelToggle, MissionFactory::Debug_OpenMissionDufficult);
+    if (recordStateModel)
+        ShowValue(m_cupidLevelField, recordStateModel->CupidLevel());
+    ShowValue(m_SceneToggle, DateGameMissionData::DebugOpenDesignatedScene);
     ShowEnterDateGame(DateGameMissionData::DebugOpenDesignatedScene);
-    if (Engine::Toggle* toggle = m_KisserToggle.Get())
-        toggle->SetIsOnWithoutNotify(MissionFactory::Debug_OpenDesignRolesGender);
-    if (Engine::Toggle* toggle = m_ObserverToggle.Get())
-        toggle->SetIsOnWithoutNotify(DateGameSceneManagerBase::Debug_OpenDesienObserver);
+    ShowValue(m_KisserToggle, MissionFactory::Debug_OpenDesignRolesGender);
+    ShowValue(m_ObserverToggle, DateGameSceneManagerBase::Debug_OpenDesienObserver);
 
     WeppGenericPopupBase::AddListeners();
 

@@ -45,8 +45,9 @@ public:
     static constexpr const char* SpeedFormat = "Speed:{0}";
     static constexpr float MaxSpeed = 16;
 
-    // Opens the popup on the modal stack, without a mask or a sound; an open popup is shown again
-    // rather than doubled. Null (logged) when the game has no modal stack.
+    // Opens the popup on the modal stack, without a mask or a sound, and returns it; while one is
+    // on screen (and not closing) that one is returned rather than doubled. Null (logged) when the
+    // game has no modal stack or template.
     static MissionDifficultTestPopup* Show();
 
     void DeclareInjections(Platform::Ioc::Injections& in) override;

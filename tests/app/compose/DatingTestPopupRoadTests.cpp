@@ -6,7 +6,9 @@
 #include "engine/ui/Selectable.h"
 #include "game/dating/levels/DateGameSceneData.h"
 #include "game/dating/scene/DateGameSceneManagers.h"
-#include "game/map/scene/GameMapSceneManager.h"
+#include "game/map/missions/MissionController.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "studio/core/WeppRoot.h"
 #include "studio/ui/WeppUINormalButton.h"
 #include "tests/app/compose/GameRoadTest.h"
 
@@ -25,6 +27,12 @@ protected:
         DateGameMissionData::DebugOpenDesignatedScene = false;
         DateGameMissionData::DebugDesignatedScene = WeppSceneID::DateGame_Park;
         DateGameSceneManagerBase::Debug_ShowInfos = false;
+        // The mission controller outlives the run: the mission the popup made must not reach the
+        // next test's map.
+        if (auto record = Quorvane::WeppRoot::GetInstance<GameRecordStateModel>()) {
+            record->SetMissionDatas(nullptr);
+            MissionController::GetInstance().Init();
+        }
         GameRoadTest::TearDown();
     }
 
@@ -49,6 +57,14 @@ TEST_F(DatingTestPopupRoadTest, TheMapsDebugButtonOpensThePopupWhichEntersTheDes
     const auto popups = Engine::FindObjectsOfType<MissionDifficultTestPopup>();
     ASSERT_EQ(popups.size(), 1u);
     MissionDifficultTestPopup* popup = popups[0];
+    // The template names every control the popup works.
+    for (bool set : {bool(popup->m_LevelField), bool(popup->m_cupidLevelField), bool(popup->m_LevelToggle),
+                     bool(popup->m_SceneToggle), bool(popup->m_KisserToggle), bool(popup->m_ObserverToggle),
+                     bool(popup->m_KissDropdown), bool(popup->m_ObserverDropdown), bool(popup->m_SceneEnterDropdown),
+                     bool(popup->m_SkipFlow), bool(popup->m_SpeedButton), bool(popup->m_ShowDateGameInfo),
+                     bool(popup->m_allDressButton), bool(popup->m_QuickFinish), bool(popup->m_CreateMissionButton)})
+        EXPECT_TRUE(set);
+    EXPECT_EQ(popup->m_taskName.size(), popup->m_childTaskName.size());
     ASSERT_EQ(popup->SceneIDs.size(), 8u) << "the eight dating scenes of the table";
     EXPECT_EQ(popup->m_SceneDropdown->Options().size(), 8u);
     EXPECT_EQ(popup->availableSceneIds.size() + 1, popup->m_SceneEnterDropdown->Options().size());

@@ -11,6 +11,7 @@
 #include "game/dating/scene/DateGameSceneManagers.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/factory/MissionFactory.h"
+#include "game/map/missions/GameMissionSignals.h"
 #include "game/map/missions/MissionController.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "tests/framework/data/EconomyFixture.h"
@@ -93,8 +94,8 @@ protected:
         popup->recordStateModel = record;
         popup->m_LevelField = Control<Engine::InputField>(root, "Level");
         popup->m_cupidLevelField = Control<Engine::InputField>(root, "CupidLevel");
-        for (auto* toggle : {&popup->m_LevelToggle, &popup->m_SceneToggle, &popup->m_KisserToggle,
-                             &popup->m_ObserverToggle})
+        for (auto* toggle :
+             {&popup->m_LevelToggle, &popup->m_SceneToggle, &popup->m_KisserToggle, &popup->m_ObserverToggle})
             *toggle = Control<Engine::Toggle>(root, "Toggle");
         for (auto* dropdown : {&popup->m_SceneDropdown, &popup->m_KissDropdown, &popup->m_ObserverDropdown,
                                &popup->m_SceneEnterDropdown})
@@ -116,7 +117,7 @@ protected:
 
     std::shared_ptr<GameRecordStateModel> record;
     Engine::Text* speedLabel = nullptr;
-    const Switches switches;
+    Switches switches;
 };
 
 TEST_F(MissionDifficultTestPopupTest, TheSpeedButtonDoublesTheGameSpeedUpToEightThenStartsAgain)
@@ -143,12 +144,12 @@ TEST_F(MissionDifficultTestPopupTest, TheDesignatedSceneIsChosenFromTheDatingSce
     DateGameMissionData::DebugOpenDesignatedScene = false;
     DateGameMissionData::DebugDesignatedScene = WeppSceneID::DateGame_Home;
     DateGameSceneManagerBase::Debug_ShowInfos = false;
-    const std::vector<Row> table = {{WeppSceneID::CoverPage, "CoverPage"},    {WeppSceneID::Map, "Map"},
-                                    {WeppSceneID::DateGame_Park, "Park"},     {WeppSceneID::Kiss, "Kiss"},
-                                    {WeppSceneID::DateGame_Home, "Home"},     {WeppSceneID::DateGame_GYM, "GYM"}};
+    const std::vector<Row> table = {{WeppSceneID::CoverPage, "CoverPage"}, {WeppSceneID::Map, "Map"},
+                                    {WeppSceneID::DateGame_Park, "Park"},  {WeppSceneID::Kiss, "Kiss"},
+                                    {WeppSceneID::DateGame_Home, "Home"},  {WeppSceneID::DateGame_GYM, "GYM"}};
     MissionDifficultTestPopup* popup = MakePopup(table);
     EXPECT_EQ(popup->SceneIDs, (std::vector<WeppSceneID>{WeppSceneID::DateGame_Park, WeppSceneID::DateGame_Home,
-                                                          WeppSceneID::DateGame_GYM}));
+                                                         WeppSceneID::DateGame_GYM}));
     Engine::Dropdown& scenes = *popup->m_SceneDropdown;
     ASSERT_EQ(scenes.Options().size(), 3u);
     EXPECT_EQ(scenes.Options()[2].text, "DateGame_GYM");
@@ -226,6 +227,17 @@ TEST_F(MissionDifficultTestPopupTest, TheSwitchesReachTheLevelAndShowTheirValues
     EXPECT_TRUE(DateGameSceneManagerBase::Debug_ShowInfos);
     EXPECT_TRUE(DateGameProcressBar::Debug_OpenAdd);
 
+    // All dress flips the record's unlock and tells the map each time.
+    int rebuilds = 0;
+    popup->GetAllDressItemSIgnal = std::make_shared<GetAllDressItemSignal>();
+    const auto connection = popup->GetAllDressItemSIgnal->AddListener([&rebuilds] { ++rebuilds; });
+    const bool unlocked = record->UnLockAllItem();
+    popup->m_allDressButton->Press();
+    EXPECT_EQ(record->UnLockAllItem(), !unlocked);
+    popup->m_allDressButton->Press();
+    EXPECT_EQ(record->UnLockAllItem(), unlocked);
+    EXPECT_EQ(rebuilds, 2);
+
     // Once the popup has taken its handlers off, its controls change nothing.
     popup->RemoveListeners();
     popup->m_KisserToggle->SetIsOn(false);
@@ -241,8 +253,8 @@ TEST_F(MissionDifficultTestPopupTest, TypedLevelsAreReadAsWholeNumbers)
         const char* text;
         int level;
         int cupidLevel;
-    } cases[] = {{"12", 12, 12}, {"abc", 1, 12}, {"", 1, 12}, {" -3 ", -3, -3}, {"5x", 1, -3}, {"+9", 9, 9},
-                 {"99999999999", 1, 9}, {"2.5", 1, 9}};
+    } cases[] = {{"12", 12, 12}, {"abc", 1, 12}, {"", 1, 12},           {" -3 ", -3, -3},
+                 {"5x", 1, -3},  {"+9", 9, 9},   {"99999999999", 1, 9}, {"2.5", 1, 9}};
     for (const auto& c : cases) {
         popup->m_LevelField->SetText(c.text);
         popup->m_cupidLevelField->SetText(c.text);
