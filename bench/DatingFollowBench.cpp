@@ -71,8 +71,8 @@ public:
         beams->uiCanvas = canvas;
         for (int i = 0; i < onlookers; ++i) {
             Engine::SceneObject* role = Engine::SceneObject::Create("Onlooker");
-            role->GetTransform().SetPosition({-3.0f + 6.0f * static_cast<float>(i % 10) / 9.0f,
-                                              -1.0f + 0.4f * static_cast<float>(i / 10), 8.0f});
+            role->GetTransform().SetPosition(
+                {-3.0f + 6.0f * static_cast<float>(i % 10) / 9.0f, -1.0f + 0.4f * static_cast<float>(i / 10), 8.0f});
             roles.push_back(role->AddComponent<Quorvane::WeppRoleEntity>());
             heads.push_back(&role->GetTransform());
         }

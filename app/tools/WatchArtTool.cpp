@@ -114,7 +114,7 @@ Color32 Beam(float x, float y)
 Color32 EdgeGlow(float x, float y)
 {
     const float fade = 1.0f - x / 200.0f;
-    const float middle = 1.0f - std::fabs(y - 80.0f) / 80.0f;
+    const float middle = 1.0f - std::fabs(y - 80.0f) / 76.0f; // clear along the top and bottom rows
     return {230, 40, 50, Alpha(0.6f * fade * fade * std::sqrt(std::max(0.0f, middle)))};
 }
 

@@ -51,14 +51,16 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
 {
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
                 ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art",
-                            "rank_art", "map_folders", "story_art", "mission_pop", "date_win_popup"));
+                            "rank_art", "map_folders", "story_art", "mission_pop", "watch_art",
+                            "date_win_popup"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
     EXPECT_NE(ResourceManager::Load<Engine::Material>("role/share/skin"), nullptr);
     for (const auto& id : ResourceManager::GetAllAssetBundleIds())
         EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art" || id == "map_panel" || id == "rank_art" ||
-                    id == "map_folders" || id == "story_art" || id == "mission_pop" || id == "date_win_popup")
+                    id == "map_folders" || id == "story_art" || id == "mission_pop" || id == "watch_art" ||
+                    id == "date_win_popup")
             << id;
 }
 
@@ -72,6 +74,23 @@ TEST_F(ShippedContentTest, TheInterfaceArtBundleServesTheScoreBarHeart)
     EXPECT_EQ(heart->GetRect().height, 42.0f);
     EXPECT_GT(heart->GetTexture()->GetPixel(24, 18).a, 0.9f) << "filled in the middle";
     EXPECT_EQ(heart->GetTexture()->GetPixel(0, 0).a, 0.0f) << "clear in the corners";
+}
+
+TEST_F(ShippedContentTest, TheWatchArtBundleServesTheOnlookersMarksBubblesAndBeam)
+{
+    LoadEverything();
+    for (const char* name : {"watch_mark", "watch_mark_glow", "think_bubble_001", "think_bubble_002",
+                             "think_bubble_003", "watch_beam", "edge_warning_glow", "edge_warning_arrow"}) {
+        SCOPED_TRACE(name);
+        auto sprite = ResourceManager::Load<Engine::Sprite>(std::string("UI/DateGame/") + name);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->GetTexture(), nullptr);
+        EXPECT_EQ(sprite->GetTexture()->GetPixel(0, 0).a, 0.0f) << "clear in the corner";
+    }
+    auto beam = ResourceManager::Load<Engine::Sprite>("UI/DateGame/watch_beam");
+    ASSERT_NE(beam, nullptr);
+    EXPECT_GT(beam->GetTexture()->GetPixel(4, 36).a, beam->GetTexture()->GetPixel(400, 36).a)
+        << "the beam fades towards its far end";
 }
 
 TEST_F(ShippedContentTest, TheMissionCardBundleServesEveryTaskIconAndLocationSketch)
