@@ -81,7 +81,10 @@ TEST_F(DatingTestPopupRoadTest, TheMapsDebugButtonOpensThePopupWhichEntersTheDes
         Step();
     Step(60);
     EXPECT_EQ(ActiveScene(), "DateGame_Home");
-    EXPECT_TRUE(DateGameSceneManagerBase::Debug_ShowInfos);
+    auto* level = Engine::FindObjectOfType<DateGameSceneManagerBase>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->m_ShowInfos) << "the level took the popup's info switch";
+    EXPECT_FALSE(DateGameSceneManagerBase::Debug_ShowInfos) << "and cleared it for the next level";
     EXPECT_TRUE(Engine::FindObjectsOfType<MissionDifficultTestPopup>().empty()) << "the popup has closed";
 }
 
