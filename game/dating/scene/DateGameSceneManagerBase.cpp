@@ -40,6 +40,7 @@
 #include "studio/core/WeppSignals.h"
 
 #include <string>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -216,8 +217,25 @@ void DateGameSceneManagerBase::RemoveListeners()
         LosePopup->OnPopupClose = nullptr;
     if (m_PowerPopup)
         m_PowerPopup->OnPowerPopupClose = nullptr;
-    Platform::Tween::CancelEverything();
+    CancelLevelTweens();
     GameGenericSceneBase::RemoveListeners();
+}
+
+void DateGameSceneManagerBase::CancelLevelTweens()
+{
+    // Every tween and delayed call of the level: those of its objects, of its own component and
+    // of the cupid. Tweens of objects that outlive the scene (the scene switch's fade) keep going.
+    Platform::Tween::CancelAll(this);
+    std::vector<Engine::Transform*> open{&GetTransform()};
+    if (Quorvane::WeppRoleEntity* cupid = CupidRoleEntity ? CupidRoleEntity.Get() : CupidRole())
+        open.push_back(&cupid->GetTransform());
+    while (!open.empty()) {
+        Engine::Transform* at = open.back();
+        open.pop_back();
+        Platform::Tween::CancelAll(&at->GetSceneObject());
+        for (int i = 0; i < at->ChildCount(); ++i)
+            open.push_back(at->GetChild(i));
+    }
 }
 
 void DateGameSceneManagerBase::SubscribeFingers()

@@ -90,6 +90,7 @@ public:
     void BeginPlay();
     void SubscribeFingers();
     void UnsubscribeFingers();
+    void CancelLevelTweens();
     // The scene's parts by their usual names where the scene did not set them.
     void FindSceneParts();
     // The meter's full report: the win, then every onlooker finishes (and the tutorial's extra).

@@ -146,6 +146,7 @@ protected:
         level->m_ResultPopup = &popups->GetTransform();
         level->ObserverParent = &Child(root, "Observers")->GetTransform();
         level->curMissionData = &mission;
+        level->m_Debug_SkipFlow = skipFlow;
         level->AddListeners();
         Step();
     }
@@ -170,6 +171,7 @@ protected:
     std::shared_ptr<Quorvane::UpEventSignal> up = std::make_shared<Quorvane::UpEventSignal>();
     std::shared_ptr<Quorvane::WeppUIButtonClickSignal> clicks = std::make_shared<Quorvane::WeppUIButtonClickSignal>();
     MissionData mission;
+    bool skipFlow = false;
     DateGameParkSceneManager* level = nullptr;
     DateGameKissRoleCtrl* couple = nullptr;
     DateGameObserversServer* server = nullptr;
@@ -290,6 +292,21 @@ TEST_F(DateGameLevelLoopTest, BackReportsTheMissionFailedOnlyBeforeTheEnd)
         SceneObject::Destroy(level->GetSceneObject());
         Step();
     }
+}
+
+TEST_F(DateGameLevelLoopTest, LeavingDuringTheTimerIntroStartsNoPlay)
+{
+    Flags(true, true, true, true);
+    MakeLevel();
+    level->OnPowerPopupClose(false);
+    Step();
+    level->RemoveListeners();
+    StepSeconds(6);
+    Press();
+    Step();
+    EXPECT_FALSE(level->_CanFlyHeart);
+    EXPECT_FALSE(timer->m_Root->Find("DateGameStartCountDown")) << "no count-down was made";
+    EXPECT_FALSE(level->m_ResultPopup->Find("DateGameStartCountDown"));
 }
 
 TEST_F(DateGameLevelLoopTest, TheTutorialFlagsChooseHowTheLevelStarts)
@@ -417,6 +434,49 @@ TEST_F(DateGameLevelLoopTest, TheSecondTutorialLevelsTipsFollowTheFingerAndTheWa
     level->m_FlowDialogOpen = true;
     level->SecondFlowWarning();
     EXPECT_EQ(shown(), "---") << "nothing changes while the dialog is open";
+}
+
+TEST_F(DateGameLevelLoopTest, SkippingTheFlowMarksTheTutorialDoneAndOpensThePotionPopup)
+{
+    Flags(false, false, false, false);
+    skipFlow = true;
+    MakeLevel(1);
+    EXPECT_EQ(record->DateGameFinishedTimes(), 24);
+    EXPECT_EQ(record->CreateMissionCount(), 11);
+    EXPECT_TRUE(record->IsFirstTaskComplete() && record->IsSecondTaskComplete() && record->IsThirdTaskComplete() &&
+                record->IsFourthTaskComplete());
+    level->PlayStart();
+    Step();
+    EXPECT_TRUE(level->m_PowerPopup);
+    EXPECT_FALSE(level->isInFirstFlow || level->mIsSecondFlow || level->isInFourthFlow);
+    EXPECT_EQ(level->Observers.size(), 1u);
+}
+
+TEST_F(DateGameLevelLoopTest, TheSecondTutorialLevelHoldsTheFirstWatchThenLetsItGoOn)
+{
+    Flags(true, false, false, false);
+    MakeLevel(1);
+    level->PlayStart();
+    ASSERT_EQ(level->Observers.size(), 1u);
+    Engine::Ref<DateGameObserverBase> first = level->Observers.front();
+    const float observerTime = first->Level.observerTime;
+    for (int frame = 0; frame < 900 && first->State != DateGameObserverState::Observe; ++frame)
+        Step();
+    ASSERT_EQ(first->State, DateGameObserverState::Observe);
+    EXPECT_FLOAT_EQ(first->Level.observerTime, 5) << "the watch lasts while the cupid explains";
+    EXPECT_TRUE(DateGameObserversServer::isGodTime);
+    EXPECT_TRUE(DateGameWatchBeamManager::isSceondFlowGod);
+
+    StepSeconds(1.2f);
+    EXPECT_FALSE(DateGameObserversServer::isGodTime);
+    EXPECT_FALSE(DateGameWatchBeamManager::isSceondFlowGod);
+    EXPECT_TRUE(DateGameWatchBeamItem::FlowSceondBeamCanNext);
+    EXPECT_FLOAT_EQ(first->Level.observerTime, observerTime) << "restored";
+    EXPECT_TRUE(level->_DontTouchTip->ActiveSelf());
+    EXPECT_TRUE(first->Pause) << "held until the rest is over";
+    StepSeconds(3.2f);
+    EXPECT_FALSE(first->Pause);
+    DateGameWatchBeamItem::FlowSceondBeamCanNext = false;
 }
 
 } // namespace
