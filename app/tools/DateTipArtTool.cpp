@@ -2,7 +2,8 @@
 //   date_tip_art_tool <output folder>
 // Under the folder, UI/DateGame/: "tip_hand" (a pointing hand, white with a dark outline),
 // "tip_hold" (a pink ring pulsing out from a held finger), "tip_dont_touch" (a red no-entry ring
-// with a bar) and "tip_lift" (a green arrow pointing up), 160 by 160 PNG with alpha.
+// with a bar), "tip_lift" (a green arrow pointing up) and "heart" (the flirt's flying heart, pink
+// with a highlight), 160 by 160 PNG with alpha.
 
 #include "app/tools/ArtCanvas.h"
 
@@ -22,8 +23,10 @@ constexpr Color32 Skin{255, 246, 240, 255};
 // The hand's shape: a palm and a raised index finger, y up.
 bool InHand(float x, float y, float grow)
 {
-    const bool palm = InBox(x, y, 46 - grow, 20 - grow, 114 + grow, 78 + grow) || InEllipse(x, y, 80, 24, 34 + grow, 14 + grow);
-    const bool finger = InBox(x, y, 64 - grow, 70, 88 + grow, 138 + grow) || InEllipse(x, y, 76, 138, 12 + grow, 10 + grow);
+    const bool palm =
+        InBox(x, y, 46 - grow, 20 - grow, 114 + grow, 78 + grow) || InEllipse(x, y, 80, 24, 34 + grow, 14 + grow);
+    const bool finger =
+        InBox(x, y, 64 - grow, 70, 88 + grow, 138 + grow) || InEllipse(x, y, 76, 138, 12 + grow, 10 + grow);
     return palm || finger;
 }
 
@@ -72,6 +75,17 @@ Color32 Lift(float x, float y)
     return Clear;
 }
 
+Color32 Heart(float x, float y)
+{
+    const bool lobes = InEllipse(x, y, 54, 100, 32, 32) || InEllipse(x, y, 106, 100, 32, 32);
+    const bool point = y <= 100 && y >= 18 && std::fabs(x - 80) < (y - 18) * 0.82f;
+    if (!lobes && !point)
+        return Clear;
+    if (InEllipse(x, y, 50, 108, 10, 8))
+        return {255, 255, 255, 230};
+    return {255, 70, 120, 255};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,5 +100,6 @@ int main(int argc, char** argv)
     art.Png(folder / "tip_hold.png", Size, Size, Hold);
     art.Png(folder / "tip_dont_touch.png", Size, Size, DontTouch);
     art.Png(folder / "tip_lift.png", Size, Size, Lift);
+    art.Png(folder / "heart.png", Size, Size, Heart);
     return art.Ok() ? 0 : 1;
 }

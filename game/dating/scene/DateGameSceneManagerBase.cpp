@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/TouchUtils.h"
 #include "game/dating/scene/DateGameFlyHeartStream.h"
+#include "game/dating/scene/DateGameHeartFlyControl.h"
 #include "game/dating/scene/DateGameKissRoleCtrl.h"
 #include "game/dating/scene/DateGameLosePopup.h"
 #include "game/dating/scene/DateGameObserversServer.h"
@@ -293,17 +294,53 @@ void DateGameSceneManagerBase::initCharacter()
     SetLevel();
     CreateObservers();
 
+    auto head = [](Quorvane::WeppRoleEntity* role) -> Engine::Transform* {
+        return role ? role->GetTransform().FindDeep(DateGameObserverBase::HeadBoneName) : nullptr;
+    };
+    m_MainHead = head(MainRoleEntity.Get());
+    m_LessHead = head(LessRoleEntity.Get());
     if (WatchBeamManager) {
-        auto head = [](Quorvane::WeppRoleEntity* role) -> Engine::Transform* {
-            return role ? role->GetTransform().FindDeep(DateGameObserverBase::HeadBoneName) : nullptr;
-        };
-        WatchBeamManager->kissRoleMainHead = head(MainRoleEntity.Get());
-        WatchBeamManager->kissRoleLessHead = head(LessRoleEntity.Get());
+        WatchBeamManager->kissRoleMainHead = m_MainHead;
+        WatchBeamManager->kissRoleLessHead = m_LessHead;
     }
+    SetUpHearts();
     if (DebugChangeCupidWeapon && GodMode() && !DebugCupidWeapon.empty())
         if (Quorvane::WeppRoleEntity* cupid = CupidRoleEntity ? CupidRoleEntity.Get() : CupidRole())
             if (Quorvane::WeppRoleDress* dress = cupid->Dress())
                 dress->AddDressItem(DebugCupidWeapon, nullptr);
+}
+
+void DateGameSceneManagerBase::SetUpHearts()
+{
+    if (!m_HeartStream)
+        m_HeartStream = Quorvane::WeppLoad::GetOrAddComponent<DateGameFlyHeartStream>(GetSceneObject());
+    m_HeartStream->_FlyHeartRoot = m_ResultPopup ? &m_ResultPopup->GetSceneObject() : nullptr;
+    Engine::Ref<DateGameSceneManagerBase> self(this);
+    m_HeartStream->SetHeartFactory([self]() -> DateGameHeartFlyControl* {
+        Engine::Transform* parent = self && self->m_ResultPopup ? self->m_ResultPopup.Get() : nullptr;
+        return Quorvane::WeppLoad::InstantiateOrCreate<DateGameHeartFlyControl>(
+            DateGameFlyHeartStream::HeartName, parent, Quorvane::WeppLoad::TransStayOption::Non);
+    });
+    m_HeartStream->SetPoints([self] { return self ? self->HeartStart() : Engine::Vector3(0, 0, 0); },
+                             [self] { return self ? self->HeartEnd() : Engine::Vector3(0, 0, 0); });
+}
+
+Engine::Vector3 DateGameSceneManagerBase::HeartEnd() const
+{
+    Engine::Transform* head = ProcressBar ? ProcressBar->Head() : nullptr;
+    return head ? head->Position() : Engine::Vector3(0, 0, 0);
+}
+
+Engine::Vector3 DateGameSceneManagerBase::HeartStart() const
+{
+    // Between the couple's heads as the scene camera sees them, brought onto the meter's plane.
+    Engine::Vector3 screen(Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f, 0);
+    if (m_MainHead && m_LessHead && m_MainCamera)
+        screen = m_MainCamera->WorldToScreenPoint((m_MainHead->Position() + m_LessHead->Position()) * 0.5f);
+    if (!m_UICamera)
+        return Engine::Vector3(screen.x, screen.y, HeartEnd().z);
+    screen.z = m_UICamera->WorldToScreenPoint(HeartEnd()).z;
+    return m_UICamera->ScreenToWorldPoint(screen);
 }
 
 void DateGameSceneManagerBase::SetLevel()

@@ -91,6 +91,10 @@ public:
     void SubscribeFingers();
     void UnsubscribeFingers();
     void CancelLevelTweens();
+    // The hearts of a held flirt fly from between the couple's heads to the meter's head.
+    void SetUpHearts();
+    Engine::Vector3 HeartStart() const;
+    Engine::Vector3 HeartEnd() const;
     // The scene's parts by their usual names where the scene did not set them.
     void FindSceneParts();
     // The meter's full report: the win, then every onlooker finishes (and the tutorial's extra).
@@ -249,6 +253,8 @@ public:
 
     // Hearts, hover, zoom and the cupid's idle poses.
     Engine::Ref<DateGameFlyHeartStream> m_HeartStream;
+    Engine::Ref<Engine::Transform> m_MainHead;
+    Engine::Ref<Engine::Transform> m_LessHead;
     DateGameCupidHover m_CupidHover;
     DateGameCameraZoom m_CameraZoom;
     DateGameCupidIdlePoseCounter m_IdlePoses;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/dating/scene/DateGameFlyHeartStream.h"
 #include "game/dating/scene/DateGameKissRoleCtrl.h"
 #include "game/dating/scene/DateGameObserverBase.h"
 #include "game/dating/scene/DateGameObserversServer.h"
@@ -215,6 +216,8 @@ TEST_F(DateGameLevelLoopTest, PlayStartsAfterTheCountDownAndAHoldFillsTheMeter)
     Press();
     StepSeconds(10);
     EXPECT_NEAR(meter->_procress, 0.5f, 0.02f);
+    ASSERT_TRUE(level->m_HeartStream);
+    EXPECT_GT(level->m_HeartStream->CachedHeartCount(), 0u) << "hearts fly while the couple flirts";
     Release();
     StepSeconds(5);
     EXPECT_NEAR(meter->_procress, 0.25f, 0.02f);
