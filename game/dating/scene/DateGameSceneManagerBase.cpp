@@ -146,17 +146,28 @@ void DateGameSceneManagerBase::AddListeners()
             WatchBeamManager->GetTransform().SetAsFirstSibling();
     }
 
+    // The parts may outlive the level by a frame when the scene goes; a gone level hears nothing.
+    Engine::Ref<DateGameSceneManagerBase> level(this);
     if (ProcressBar)
-        ProcressBar->OnFinish = [this] { OnProcressBarFull(); };
+        ProcressBar->OnFinish = [level] {
+            if (level)
+                level->OnProcressBarFull();
+        };
     if (RoleCtrl)
-        RoleCtrl->OnStateChange = [this](DateGameRolerState state) {
-            if (ObserversServer)
-                ObserversServer->UpdateRoleState(state);
+        RoleCtrl->OnStateChange = [level](DateGameRolerState state) {
+            if (level && level->ObserversServer)
+                level->ObserversServer->UpdateRoleState(state);
         };
     if (ObserversServer)
-        ObserversServer->onCatch = [this] { OnLose(); };
+        ObserversServer->onCatch = [level] {
+            if (level)
+                level->OnLose();
+        };
     if (TimeBar)
-        TimeBar->OnTimeEnd = [this] { OnTimeEnd(); };
+        TimeBar->OnTimeEnd = [level] {
+            if (level)
+                level->OnTimeEnd();
+        };
     GameGenericSceneBase::AddListeners();
 }
 
@@ -445,7 +456,11 @@ void DateGameSceneManagerBase::ShowPowerPopup()
         OnPowerPopupClose(false);
         return;
     }
-    m_PowerPopup->OnPowerPopupClose = [this](bool used) { OnPowerPopupClose(used); };
+    Engine::Ref<DateGameSceneManagerBase> level(this);
+    m_PowerPopup->OnPowerPopupClose = [level](bool used) {
+        if (level)
+            level->OnPowerPopupClose(used);
+    };
 }
 
 void DateGameSceneManagerBase::OnPowerPopupClose(bool used)

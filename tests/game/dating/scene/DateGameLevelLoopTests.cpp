@@ -463,6 +463,11 @@ TEST_F(DateGameLevelLoopTest, TheSecondTutorialLevelHoldsTheFirstWatchThenLetsIt
     ASSERT_EQ(level->Observers.size(), 1u);
     Engine::Ref<DateGameObserverBase> first = level->Observers.front();
     const float observerTime = first->Level.observerTime;
+    for (int frame = 0; frame < 900 && first->State != DateGameObserverState::Warning; ++frame)
+        Step();
+    ASSERT_EQ(first->State, DateGameObserverState::Warning);
+    EXPECT_TRUE(level->_DontTouchTip->ActiveSelf()) << "the onlooker's warning drives the tips";
+    EXPECT_FALSE(level->_HoldTip->ActiveSelf());
     for (int frame = 0; frame < 900 && first->State != DateGameObserverState::Observe; ++frame)
         Step();
     ASSERT_EQ(first->State, DateGameObserverState::Observe);
