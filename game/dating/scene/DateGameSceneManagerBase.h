@@ -139,8 +139,8 @@ public:
     void CupidBack(float seconds);
     // A story dialog of the presenter with that text key, anchored next to the cupid; `closed`
     // runs when it has closed (at once when no dialog can show).
-    Engine::Routine ShowCupidDialog(const std::string& key, Engine::Vector3 anchorOffset, Engine::Vector3 offset,
-                                    bool useMask, bool buttonEnable, float autoCloseTime);
+    Engine::Routine ShowCupidDialog(std::string key, Engine::Vector3 anchorOffset, Engine::Vector3 offset, bool useMask,
+                                    bool buttonEnable, float autoCloseTime);
     Engine::SceneObject* MakeTip(const char* templatePath);
     void HideFlowTips();
     // The second level's tips follow the finger and the first onlooker's warnings.

@@ -98,7 +98,7 @@ void DateGameSceneManagerBase::OnCupidIdleExit(float normalizedTime)
     CupidAnimCtrl->PlayAnim(DateGameToolKit::GetCupidRandomIdleAnim());
 }
 
-Engine::Routine DateGameSceneManagerBase::ShowCupidDialog(const std::string& key, Engine::Vector3 anchorOffset,
+Engine::Routine DateGameSceneManagerBase::ShowCupidDialog(std::string key, Engine::Vector3 anchorOffset,
                                                           Engine::Vector3 offset, bool useMask, bool buttonEnable,
                                                           float autoCloseTime)
 {

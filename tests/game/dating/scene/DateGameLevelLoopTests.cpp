@@ -129,6 +129,7 @@ protected:
         meter = Child(canvas, "Meter")->AddComponent<DateGameProcressBar>();
         meter->RecordState = record;
         timer->m_Root = &Child(canvas, "TimeRoot")->GetTransform();
+        timer->m_Center = &Child(Child(canvas, "TimeLayer"), "Center")->GetTransform();
         timer->m_CountDown = Child(&timer->m_Root->GetSceneObject(), "Count")->AddComponent<Engine::Text>();
         SceneObject* pause = Child(canvas, "Pause");
         auto* rect = pause->AddComponent<Engine::RectTransform>();
@@ -485,6 +486,43 @@ TEST_F(DateGameLevelLoopTest, TheSecondTutorialLevelHoldsTheFirstWatchThenLetsIt
     StepSeconds(3.2f);
     EXPECT_FALSE(first->Pause);
     DateGameWatchBeamItem::FlowSceondBeamCanNext = false;
+}
+
+TEST_F(DateGameLevelLoopTest, TheThirdTutorialLevelShowsTheTimerThenPlays)
+{
+    Flags(true, true, false, true);
+    MakeLevel();
+    level->PlayStart();
+    Step();
+    EXPECT_FALSE(timer->m_Root->GetSceneObject().ActiveSelf());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(timer->m_Root->GetSceneObject().ActiveSelf()) << "the timer is introduced in the centre";
+    StepSeconds(1);
+    Press();
+    Step();
+    EXPECT_TRUE(level->_CanFlyHeart) << "play started without a count-down";
+    EXPECT_LT(timer->surplusTime, 90);
+    EXPECT_GT(timer->surplusTime, 0);
+}
+
+TEST_F(DateGameLevelLoopTest, TheFourthTutorialLevelMasksTheSceneWhileThePotionFlies)
+{
+    Flags(true, true, true, false);
+    MakeLevel();
+    level->PlayStart();
+    Step();
+    ASSERT_TRUE(level->isInFourthFlow);
+    level->OnPowerPopupClose(true);
+    Step();
+    ASSERT_TRUE(level->m_FouthFlowMask);
+    Engine::Transform* layer = timer->m_Center->Parent()->Parent();
+    EXPECT_EQ(level->m_FouthFlowMask->GetTransform().Parent(), layer);
+    EXPECT_EQ(level->m_FouthFlowMask->GetTransform().GetSiblingIndex(), 0);
+    // The popup's potion flies for 1 s, the meter glows for 1 s, then the mask fades in 0.5 s.
+    StepSeconds(2.3f);
+    EXPECT_TRUE(level->m_FouthFlowMask);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(level->m_FouthFlowMask) << "faded and gone";
 }
 
 } // namespace
