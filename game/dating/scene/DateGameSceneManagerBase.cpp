@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/TouchUtils.h"
 #include "game/dating/scene/DateGameFlyHeartStream.h"
+#include "game/dating/scene/DateGameHeartFlyControl.h"
 #include "game/dating/scene/DateGameKissRoleCtrl.h"
 #include "game/dating/scene/DateGameLosePopup.h"
 #include "game/dating/scene/DateGameObserversServer.h"
@@ -40,6 +41,7 @@
 #include "studio/core/WeppSignals.h"
 
 #include <string>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -144,17 +146,28 @@ void DateGameSceneManagerBase::AddListeners()
             WatchBeamManager->GetTransform().SetAsFirstSibling();
     }
 
+    // The parts may outlive the level by a frame when the scene goes; a gone level hears nothing.
+    Engine::Ref<DateGameSceneManagerBase> level(this);
     if (ProcressBar)
-        ProcressBar->OnFinish = [this] { OnProcressBarFull(); };
+        ProcressBar->OnFinish = [level] {
+            if (level)
+                level->OnProcressBarFull();
+        };
     if (RoleCtrl)
-        RoleCtrl->OnStateChange = [this](DateGameRolerState state) {
-            if (ObserversServer)
-                ObserversServer->UpdateRoleState(state);
+        RoleCtrl->OnStateChange = [level](DateGameRolerState state) {
+            if (level && level->ObserversServer)
+                level->ObserversServer->UpdateRoleState(state);
         };
     if (ObserversServer)
-        ObserversServer->onCatch = [this] { OnLose(); };
+        ObserversServer->onCatch = [level] {
+            if (level)
+                level->OnLose();
+        };
     if (TimeBar)
-        TimeBar->OnTimeEnd = [this] { OnTimeEnd(); };
+        TimeBar->OnTimeEnd = [level] {
+            if (level)
+                level->OnTimeEnd();
+        };
     GameGenericSceneBase::AddListeners();
 }
 
@@ -216,8 +229,25 @@ void DateGameSceneManagerBase::RemoveListeners()
         LosePopup->OnPopupClose = nullptr;
     if (m_PowerPopup)
         m_PowerPopup->OnPowerPopupClose = nullptr;
-    Platform::Tween::CancelEverything();
+    CancelLevelTweens();
     GameGenericSceneBase::RemoveListeners();
+}
+
+void DateGameSceneManagerBase::CancelLevelTweens()
+{
+    // Every tween and delayed call of the level: those of its objects, of its own component and
+    // of the cupid. Tweens of objects that outlive the scene (the scene switch's fade) keep going.
+    Platform::Tween::CancelAll(this);
+    std::vector<Engine::Transform*> open{&GetTransform()};
+    if (Quorvane::WeppRoleEntity* cupid = CupidRoleEntity ? CupidRoleEntity.Get() : CupidRole())
+        open.push_back(&cupid->GetTransform());
+    while (!open.empty()) {
+        Engine::Transform* at = open.back();
+        open.pop_back();
+        Platform::Tween::CancelAll(&at->GetSceneObject());
+        for (int i = 0; i < at->ChildCount(); ++i)
+            open.push_back(at->GetChild(i));
+    }
 }
 
 void DateGameSceneManagerBase::SubscribeFingers()
@@ -275,17 +305,53 @@ void DateGameSceneManagerBase::initCharacter()
     SetLevel();
     CreateObservers();
 
+    auto head = [](Quorvane::WeppRoleEntity* role) -> Engine::Transform* {
+        return role ? role->GetTransform().FindDeep(DateGameObserverBase::HeadBoneName) : nullptr;
+    };
+    m_MainHead = head(MainRoleEntity.Get());
+    m_LessHead = head(LessRoleEntity.Get());
     if (WatchBeamManager) {
-        auto head = [](Quorvane::WeppRoleEntity* role) -> Engine::Transform* {
-            return role ? role->GetTransform().FindDeep(DateGameObserverBase::HeadBoneName) : nullptr;
-        };
-        WatchBeamManager->kissRoleMainHead = head(MainRoleEntity.Get());
-        WatchBeamManager->kissRoleLessHead = head(LessRoleEntity.Get());
+        WatchBeamManager->kissRoleMainHead = m_MainHead;
+        WatchBeamManager->kissRoleLessHead = m_LessHead;
     }
+    SetUpHearts();
     if (DebugChangeCupidWeapon && GodMode() && !DebugCupidWeapon.empty())
         if (Quorvane::WeppRoleEntity* cupid = CupidRoleEntity ? CupidRoleEntity.Get() : CupidRole())
             if (Quorvane::WeppRoleDress* dress = cupid->Dress())
                 dress->AddDressItem(DebugCupidWeapon, nullptr);
+}
+
+void DateGameSceneManagerBase::SetUpHearts()
+{
+    if (!m_HeartStream)
+        m_HeartStream = Quorvane::WeppLoad::GetOrAddComponent<DateGameFlyHeartStream>(GetSceneObject());
+    m_HeartStream->_FlyHeartRoot = m_ResultPopup ? &m_ResultPopup->GetSceneObject() : nullptr;
+    Engine::Ref<DateGameSceneManagerBase> self(this);
+    m_HeartStream->SetHeartFactory([self]() -> DateGameHeartFlyControl* {
+        Engine::Transform* parent = self && self->m_ResultPopup ? self->m_ResultPopup.Get() : nullptr;
+        return Quorvane::WeppLoad::InstantiateOrCreate<DateGameHeartFlyControl>(
+            DateGameFlyHeartStream::HeartName, parent, Quorvane::WeppLoad::TransStayOption::Non);
+    });
+    m_HeartStream->SetPoints([self] { return self ? self->HeartStart() : Engine::Vector3(0, 0, 0); },
+                             [self] { return self ? self->HeartEnd() : Engine::Vector3(0, 0, 0); });
+}
+
+Engine::Vector3 DateGameSceneManagerBase::HeartEnd() const
+{
+    Engine::Transform* head = ProcressBar ? ProcressBar->Head() : nullptr;
+    return head ? head->Position() : Engine::Vector3(0, 0, 0);
+}
+
+Engine::Vector3 DateGameSceneManagerBase::HeartStart() const
+{
+    // Between the couple's heads as the scene camera sees them, brought onto the meter's plane.
+    Engine::Vector3 screen(Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f, 0);
+    if (m_MainHead && m_LessHead && m_MainCamera)
+        screen = m_MainCamera->WorldToScreenPoint((m_MainHead->Position() + m_LessHead->Position()) * 0.5f);
+    if (!m_UICamera)
+        return Engine::Vector3(screen.x, screen.y, HeartEnd().z);
+    screen.z = m_UICamera->WorldToScreenPoint(HeartEnd()).z;
+    return m_UICamera->ScreenToWorldPoint(screen);
 }
 
 void DateGameSceneManagerBase::SetLevel()
@@ -390,7 +456,11 @@ void DateGameSceneManagerBase::ShowPowerPopup()
         OnPowerPopupClose(false);
         return;
     }
-    m_PowerPopup->OnPowerPopupClose = [this](bool used) { OnPowerPopupClose(used); };
+    Engine::Ref<DateGameSceneManagerBase> level(this);
+    m_PowerPopup->OnPowerPopupClose = [level](bool used) {
+        if (level)
+            level->OnPowerPopupClose(used);
+    };
 }
 
 void DateGameSceneManagerBase::OnPowerPopupClose(bool used)

@@ -90,6 +90,11 @@ public:
     void BeginPlay();
     void SubscribeFingers();
     void UnsubscribeFingers();
+    void CancelLevelTweens();
+    // The hearts of a held flirt fly from between the couple's heads to the meter's head.
+    void SetUpHearts();
+    Engine::Vector3 HeartStart() const;
+    Engine::Vector3 HeartEnd() const;
     // The scene's parts by their usual names where the scene did not set them.
     void FindSceneParts();
     // The meter's full report: the win, then every onlooker finishes (and the tutorial's extra).
@@ -169,8 +174,8 @@ public:
     void CupidBack(float seconds);
     // A story dialog of the presenter with that text key, anchored next to the cupid; `closed`
     // runs when it has closed (at once when no dialog can show).
-    Engine::Routine ShowCupidDialog(const std::string& key, Engine::Vector3 anchorOffset, Engine::Vector3 offset,
-                                    bool useMask, bool buttonEnable, float autoCloseTime);
+    Engine::Routine ShowCupidDialog(std::string key, Engine::Vector3 anchorOffset, Engine::Vector3 offset, bool useMask,
+                                    bool buttonEnable, float autoCloseTime);
     Engine::SceneObject* MakeTip(const char* templatePath);
     void HideFlowTips();
     // The second level's tips follow the finger and the first onlooker's warnings.
@@ -285,6 +290,8 @@ public:
 
     // Hearts, hover, zoom and the cupid's idle poses.
     Engine::Ref<DateGameFlyHeartStream> m_HeartStream;
+    Engine::Ref<Engine::Transform> m_MainHead;
+    Engine::Ref<Engine::Transform> m_LessHead;
     DateGameCupidHover m_CupidHover;
     DateGameCameraZoom m_CameraZoom;
     DateGameCupidIdlePoseCounter m_IdlePoses;

@@ -98,7 +98,7 @@ void DateGameSceneManagerBase::OnCupidIdleExit(float normalizedTime)
     CupidAnimCtrl->PlayAnim(DateGameToolKit::GetCupidRandomIdleAnim());
 }
 
-Engine::Routine DateGameSceneManagerBase::ShowCupidDialog(const std::string& key, Engine::Vector3 anchorOffset,
+Engine::Routine DateGameSceneManagerBase::ShowCupidDialog(std::string key, Engine::Vector3 anchorOffset,
                                                           Engine::Vector3 offset, bool useMask, bool buttonEnable,
                                                           float autoCloseTime)
 {
@@ -213,15 +213,18 @@ Engine::Routine DateGameSceneManagerBase::SecondFlow()
         CupidBack(0.5f);
         co_return;
     }
-    first->OnWarning = [this, previous = first->OnWarning] {
+    Engine::Ref<DateGameSceneManagerBase> level(this);
+    first->OnWarning = [level, previous = first->OnWarning] {
         if (previous)
             previous();
-        SecondFlowWarning();
+        if (level)
+            level->SecondFlowWarning();
     };
-    first->OnIdle = [this, previous = first->OnIdle] {
+    first->OnIdle = [level, previous = first->OnIdle] {
         if (previous)
             previous();
-        SecondFlowIdle();
+        if (level)
+            level->SecondFlowIdle();
     };
     Engine::WaitUntil wait2{[first] { return !first || first->State == DateGameObserverState::Warning; }};
     co_yield wait2;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/dating/scene/DateGameFlyHeartStream.h"
 #include "game/dating/scene/DateGameKissRoleCtrl.h"
 #include "game/dating/scene/DateGameObserverBase.h"
 #include "game/dating/scene/DateGameObserversServer.h"
@@ -128,6 +129,7 @@ protected:
         meter = Child(canvas, "Meter")->AddComponent<DateGameProcressBar>();
         meter->RecordState = record;
         timer->m_Root = &Child(canvas, "TimeRoot")->GetTransform();
+        timer->m_Center = &Child(Child(canvas, "TimeLayer"), "Center")->GetTransform();
         timer->m_CountDown = Child(&timer->m_Root->GetSceneObject(), "Count")->AddComponent<Engine::Text>();
         SceneObject* pause = Child(canvas, "Pause");
         auto* rect = pause->AddComponent<Engine::RectTransform>();
@@ -146,6 +148,7 @@ protected:
         level->m_ResultPopup = &popups->GetTransform();
         level->ObserverParent = &Child(root, "Observers")->GetTransform();
         level->curMissionData = &mission;
+        level->m_Debug_SkipFlow = skipFlow;
         level->AddListeners();
         Step();
     }
@@ -170,6 +173,7 @@ protected:
     std::shared_ptr<Quorvane::UpEventSignal> up = std::make_shared<Quorvane::UpEventSignal>();
     std::shared_ptr<Quorvane::WeppUIButtonClickSignal> clicks = std::make_shared<Quorvane::WeppUIButtonClickSignal>();
     MissionData mission;
+    bool skipFlow = false;
     DateGameParkSceneManager* level = nullptr;
     DateGameKissRoleCtrl* couple = nullptr;
     DateGameObserversServer* server = nullptr;
@@ -213,6 +217,8 @@ TEST_F(DateGameLevelLoopTest, PlayStartsAfterTheCountDownAndAHoldFillsTheMeter)
     Press();
     StepSeconds(10);
     EXPECT_NEAR(meter->_procress, 0.5f, 0.02f);
+    ASSERT_TRUE(level->m_HeartStream);
+    EXPECT_GT(level->m_HeartStream->CachedHeartCount(), 0u) << "hearts fly while the couple flirts";
     Release();
     StepSeconds(5);
     EXPECT_NEAR(meter->_procress, 0.25f, 0.02f);
@@ -290,6 +296,21 @@ TEST_F(DateGameLevelLoopTest, BackReportsTheMissionFailedOnlyBeforeTheEnd)
         SceneObject::Destroy(level->GetSceneObject());
         Step();
     }
+}
+
+TEST_F(DateGameLevelLoopTest, LeavingDuringTheTimerIntroStartsNoPlay)
+{
+    Flags(true, true, true, true);
+    MakeLevel();
+    level->OnPowerPopupClose(false);
+    Step();
+    level->RemoveListeners();
+    StepSeconds(6);
+    Press();
+    Step();
+    EXPECT_FALSE(level->_CanFlyHeart);
+    EXPECT_FALSE(timer->m_Root->Find("DateGameStartCountDown")) << "no count-down was made";
+    EXPECT_FALSE(level->m_ResultPopup->Find("DateGameStartCountDown"));
 }
 
 TEST_F(DateGameLevelLoopTest, TheTutorialFlagsChooseHowTheLevelStarts)
@@ -417,6 +438,91 @@ TEST_F(DateGameLevelLoopTest, TheSecondTutorialLevelsTipsFollowTheFingerAndTheWa
     level->m_FlowDialogOpen = true;
     level->SecondFlowWarning();
     EXPECT_EQ(shown(), "---") << "nothing changes while the dialog is open";
+}
+
+TEST_F(DateGameLevelLoopTest, SkippingTheFlowMarksTheTutorialDoneAndOpensThePotionPopup)
+{
+    Flags(false, false, false, false);
+    skipFlow = true;
+    MakeLevel(1);
+    EXPECT_EQ(record->DateGameFinishedTimes(), 24);
+    EXPECT_EQ(record->CreateMissionCount(), 11);
+    EXPECT_TRUE(record->IsFirstTaskComplete() && record->IsSecondTaskComplete() && record->IsThirdTaskComplete() &&
+                record->IsFourthTaskComplete());
+    level->PlayStart();
+    Step();
+    EXPECT_TRUE(level->m_PowerPopup);
+    EXPECT_FALSE(level->isInFirstFlow || level->mIsSecondFlow || level->isInFourthFlow);
+    EXPECT_EQ(level->Observers.size(), 1u);
+}
+
+TEST_F(DateGameLevelLoopTest, TheSecondTutorialLevelHoldsTheFirstWatchThenLetsItGoOn)
+{
+    Flags(true, false, false, false);
+    MakeLevel(1);
+    level->PlayStart();
+    ASSERT_EQ(level->Observers.size(), 1u);
+    Engine::Ref<DateGameObserverBase> first = level->Observers.front();
+    const float observerTime = first->Level.observerTime;
+    for (int frame = 0; frame < 900 && first->State != DateGameObserverState::Warning; ++frame)
+        Step();
+    ASSERT_EQ(first->State, DateGameObserverState::Warning);
+    EXPECT_TRUE(level->_DontTouchTip->ActiveSelf()) << "the onlooker's warning drives the tips";
+    EXPECT_FALSE(level->_HoldTip->ActiveSelf());
+    for (int frame = 0; frame < 900 && first->State != DateGameObserverState::Observe; ++frame)
+        Step();
+    ASSERT_EQ(first->State, DateGameObserverState::Observe);
+    EXPECT_FLOAT_EQ(first->Level.observerTime, 5) << "the watch lasts while the cupid explains";
+    EXPECT_TRUE(DateGameObserversServer::isGodTime);
+    EXPECT_TRUE(DateGameWatchBeamManager::isSceondFlowGod);
+
+    StepSeconds(1.2f);
+    EXPECT_FALSE(DateGameObserversServer::isGodTime);
+    EXPECT_FALSE(DateGameWatchBeamManager::isSceondFlowGod);
+    EXPECT_TRUE(DateGameWatchBeamItem::FlowSceondBeamCanNext);
+    EXPECT_FLOAT_EQ(first->Level.observerTime, observerTime) << "restored";
+    EXPECT_TRUE(level->_DontTouchTip->ActiveSelf());
+    EXPECT_TRUE(first->Pause) << "held until the rest is over";
+    StepSeconds(3.2f);
+    EXPECT_FALSE(first->Pause);
+    DateGameWatchBeamItem::FlowSceondBeamCanNext = false;
+}
+
+TEST_F(DateGameLevelLoopTest, TheThirdTutorialLevelShowsTheTimerThenPlays)
+{
+    Flags(true, true, false, true);
+    MakeLevel();
+    level->PlayStart();
+    Step();
+    EXPECT_FALSE(timer->m_Root->GetSceneObject().ActiveSelf());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(timer->m_Root->GetSceneObject().ActiveSelf()) << "the timer is introduced in the centre";
+    StepSeconds(1);
+    Press();
+    Step();
+    EXPECT_TRUE(level->_CanFlyHeart) << "play started without a count-down";
+    EXPECT_LT(timer->surplusTime, 90);
+    EXPECT_GT(timer->surplusTime, 0);
+}
+
+TEST_F(DateGameLevelLoopTest, TheFourthTutorialLevelMasksTheSceneWhileThePotionFlies)
+{
+    Flags(true, true, true, false);
+    MakeLevel();
+    level->PlayStart();
+    Step();
+    ASSERT_TRUE(level->isInFourthFlow);
+    level->OnPowerPopupClose(true);
+    Step();
+    ASSERT_TRUE(level->m_FouthFlowMask);
+    Engine::Transform* layer = timer->m_Center->Parent()->Parent();
+    EXPECT_EQ(level->m_FouthFlowMask->GetTransform().Parent(), layer);
+    EXPECT_EQ(level->m_FouthFlowMask->GetTransform().GetSiblingIndex(), 0);
+    // The popup's potion flies for 1 s, the meter glows for 1 s, then the mask fades in 0.5 s.
+    StepSeconds(2.3f);
+    EXPECT_TRUE(level->m_FouthFlowMask);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(level->m_FouthFlowMask) << "faded and gone";
 }
 
 } // namespace
