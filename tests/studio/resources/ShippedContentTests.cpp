@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace Quorvane;
@@ -51,14 +52,14 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
 {
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
                 ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art",
-                            "rank_art", "map_folders", "story_art", "mission_pop"));
+                            "rank_art", "map_folders", "story_art", "mission_pop", "date_tips"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
     EXPECT_NE(ResourceManager::Load<Engine::Material>("role/share/skin"), nullptr);
     for (const auto& id : ResourceManager::GetAllAssetBundleIds())
         EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art" || id == "map_panel" || id == "rank_art" ||
-                    id == "map_folders" || id == "story_art" || id == "mission_pop")
+                    id == "map_folders" || id == "story_art" || id == "mission_pop" || id == "date_tips")
             << id;
 }
 
@@ -190,6 +191,18 @@ TEST_F(ShippedContentTest, TheStoryArtBundleServesADistinctHeadForEverySpeaker)
     }
     std::sort(hair.begin(), hair.end());
     EXPECT_EQ(std::adjacent_find(hair.begin(), hair.end()), hair.end()) << "no two speakers share a hair colour";
+}
+
+TEST_F(ShippedContentTest, TheDatingTipBundleServesTheTutorialTipsAndTheFlyingHeart)
+{
+    LoadEverything();
+    for (const char* name : {"tip_hand", "tip_hold", "tip_dont_touch", "tip_lift", "heart"}) {
+        auto sprite = ResourceManager::Load<Engine::Sprite>(std::string("UI/DateGame/") + name);
+        ASSERT_NE(sprite, nullptr) << name;
+        ASSERT_NE(sprite->GetTexture(), nullptr) << name;
+        EXPECT_GT(sprite->GetTexture()->GetPixel(80, 80).a, 0.5f) << name << " is drawn in the middle";
+        EXPECT_EQ(sprite->GetTexture()->GetPixel(0, 0).a, 0.0f) << name << " is clear in the corner";
+    }
 }
 
 TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)
