@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace Quorvane;
@@ -223,6 +224,18 @@ TEST_F(ShippedContentTest, TheStoryArtBundleServesADistinctHeadForEverySpeaker)
     }
     std::sort(hair.begin(), hair.end());
     EXPECT_EQ(std::adjacent_find(hair.begin(), hair.end()), hair.end()) << "no two speakers share a hair colour";
+}
+
+TEST_F(ShippedContentTest, TheDatingTipBundleServesTheTutorialTipsAndTheFlyingHeart)
+{
+    LoadEverything();
+    for (const char* name : {"tip_hand", "tip_hold", "tip_dont_touch", "tip_lift", "heart"}) {
+        auto sprite = ResourceManager::Load<Engine::Sprite>(std::string("UI/DateGame/") + name);
+        ASSERT_NE(sprite, nullptr) << name;
+        ASSERT_NE(sprite->GetTexture(), nullptr) << name;
+        EXPECT_GT(sprite->GetTexture()->GetPixel(80, 80).a, 0.5f) << name << " is drawn in the middle";
+        EXPECT_EQ(sprite->GetTexture()->GetPixel(0, 0).a, 0.0f) << name << " is clear in the corner";
+    }
 }
 
 TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)

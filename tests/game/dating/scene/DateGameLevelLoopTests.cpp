@@ -25,9 +25,11 @@
 #include "game/dating/scene/DateGameWatchBeamManager.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/missions/MissionController.h"
+#include "game/shell/WeppStoryDialogItemControl.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/json/JsonMapping.h"
 #include "studio/core/WeppGestureSignals.h"
+#include "studio/core/WeppLoad.h"
 #include "studio/core/WeppSignals.h"
 #include "tests/framework/data/EconomyFixture.h"
 #include "tests/studio/core/FakeButton.h"
@@ -523,6 +525,38 @@ TEST_F(DateGameLevelLoopTest, TheFourthTutorialLevelMasksTheSceneWhileThePotionF
     EXPECT_TRUE(level->m_FouthFlowMask);
     StepSeconds(0.4f);
     EXPECT_FALSE(level->m_FouthFlowMask) << "faded and gone";
+}
+
+TEST_F(DateGameLevelLoopTest, DebugSwitchesFillTheMeterByKeyAndLabelTheScene)
+{
+    for (bool canShow : {true, false}) {
+        SCOPED_TRACE(canShow);
+        Flags(true, true, true, true);
+        MakeLevel();
+        level->tCanshow = canShow;
+        Engine::InputDriver::KeyPress(Engine::KeyCode::S);
+        Step(2);
+        EXPECT_FLOAT_EQ(meter->_procress, canShow ? 1.0f : 0.0f);
+        SceneObject::Destroy(level->GetSceneObject());
+        Step();
+    }
+
+    DateGameSceneManagerBase::Debug_ShowInfos = true;
+    MakeLevel();
+    level->PlayStart();
+    EXPECT_FALSE(DateGameSceneManagerBase::Debug_ShowInfos) << "taken once";
+    EXPECT_TRUE(level->m_ShowInfos);
+    EXPECT_TRUE(level->m_Canvas->GetTransform().Find("DebugSceneInfo"));
+}
+
+TEST_F(DateGameLevelLoopTest, TheTutorialDialogsAreCupidBubbles)
+{
+    for (const char* key :
+         {"txt_tutorial_date1_03_cupid", "txt_tutorial_date2_1_cupid", "txt_tutorial_date3_1_cupid"}) {
+        SceneObject* bubble = Quorvane::WeppLoad::Instantiate(key, nullptr, Quorvane::WeppLoad::TransStayOption::Non);
+        ASSERT_TRUE(bubble) << key;
+        EXPECT_TRUE(bubble->GetComponent<WeppStoryDialogItemControl>()) << key;
+    }
 }
 
 } // namespace
