@@ -2,10 +2,13 @@
 // a mission made on the spot plays the level's own scene, the two roles come from the mission
 // (Mark stands in for a missing partner), and both stand on one spot of the place.
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/dating/scene/DateGameKissRoleCtrl.h"
 #include "game/dating/scene/DateGameSceneManagerPlaces.h"
 #include "game/map/missions/MissionController.h"
+#include "game/shell/data/GameGlobalData.h"
+#include "game/shell/data/GameRecordStateModel.h"
 #include "tests/studio/characters/RoleTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -130,6 +133,35 @@ TEST_F(DateGameCoupleBuildTest, WithoutAnyMissionTheCoupleIsStillMadeAndTheError
     EXPECT_NE(level->MainRoleEntity.Get(), nullptr);
     EXPECT_NE(level->LessRoleEntity.Get(), nullptr);
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "no mission"));
+}
+
+TEST_F(DateGameCoupleBuildTest, TheCupidHoversInFrontOfItsCameraOnceTheFirstTutorialIsBehind)
+{
+    m_binder->Bind<GameRecordStateModel>().ToSingleton();
+    auto record = Get<GameRecordStateModel>();
+    auto global = std::make_shared<GameGlobalData>();
+    global->Init();
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("CupidCamera");
+    cameraObject->GetTransform().SetPosition({0, 1, -3});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    level->gameGlobalData = global;
+    level->recordStateModel = record;
+    level->m_CupidCamera = camera;
+
+    for (bool firstDone : {false, true}) {
+        SCOPED_TRACE(firstDone);
+        record->SetIsFirstTaskComplete(firstDone);
+        level->BuildCouple();
+        Quorvane::WeppRoleEntity* cupid = level->CupidRoleEntity.Get();
+        ASSERT_NE(cupid, nullptr);
+        EXPECT_EQ(cupid->GetSceneObject()->ActiveSelf(), firstDone);
+        Engine::Transform& at = cupid->GetTransform();
+        EXPECT_EQ(at.LocalScale(), level->_CupidStartScale);
+        const Engine::Vector3 hover = camera->ViewportToWorldPoint({0.9f, 0.7f, 0.8f});
+        EXPECT_NEAR(at.Position().x, hover.x, 1e-4f);
+        EXPECT_NEAR(at.Position().y, hover.y, 1e-4f);
+        EXPECT_NEAR(at.Position().z, -3.8f, 1e-4f) << "0.8 in front of the camera's position";
+    }
 }
 
 } // namespace

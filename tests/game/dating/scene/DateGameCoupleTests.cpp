@@ -409,6 +409,23 @@ TEST_F(DateGameCoupleLevelTest, TheControllersFollowTheCoupleAndOnlyAStandingBoy
     }
 }
 
+TEST_F(DateGameCoupleLevelTest, CleaningTakesTheControllersAndShowsTheHiddenBulletAgain)
+{
+    auto* level = MakeLevel<DateGameParkSceneManager>();
+    Couple(*level, GameRoleID::Wepp, GameRoleID::Mark);
+    level->SetRolesAnim();
+    Engine::SceneObject* bullet = Engine::SceneObject::Create("bullet");
+    bullet->SetActive(false);
+    level->_CupidBullet = bullet;
+
+    level->cleanCharacter();
+
+    EXPECT_FALSE(AnimatorOf(level->MainRoleEntity.Get())->HasController());
+    EXPECT_FALSE(AnimatorOf(level->LessRoleEntity.Get())->HasController());
+    EXPECT_TRUE(bullet->ActiveSelf());
+    EXPECT_EQ(level->_CupidBullet.Get(), nullptr);
+}
+
 TEST_F(DateGameCoupleLevelTest, TheBoysPosePlaysAPhoneBesideTheCoupleAndPutsItAway)
 {
     auto* level = MakeLevel<DateGameParkSceneManager>();
