@@ -48,22 +48,7 @@ namespace {
 
 const Engine::TypeRegistrar<DateGameSceneManagerBase, Engine::Component, GameGenericSceneBase,
                             Quorvane::WeppGenericSceneBase>
-    s_base("DateGameSceneManagerBase", [](Engine::TypeBuilder<DateGameSceneManagerBase>& t) {
-        t.template FieldsOf<GameGenericSceneBase>();
-        t.Field("ObserverParent", &DateGameSceneManagerBase::ObserverParent);
-        t.Field("m_ResultPopup", &DateGameSceneManagerBase::m_ResultPopup);
-        t.Field("m_CupidCamera", &DateGameSceneManagerBase::m_CupidCamera);
-        t.Field("m_LocalSceneID", &DateGameSceneManagerBase::m_LocalSceneID);
-        t.Field("m_Debug_SkipFlow", &DateGameSceneManagerBase::m_Debug_SkipFlow);
-        t.Field("Debug_OpenMissionGender", &DateGameSceneManagerBase::Debug_OpenMissionGender);
-        t.Field("Debug_MissionGender", &DateGameSceneManagerBase::Debug_MissionGender);
-        t.Field("Debug_Glod", &DateGameSceneManagerBase::Debug_Glod);
-        t.Field("Debug_TestObserver", &DateGameSceneManagerBase::Debug_TestObserver);
-        t.Field("m_ObserverType", &DateGameSceneManagerBase::m_ObserverType);
-        t.Field("DebugChangeCupidWeapon", &DateGameSceneManagerBase::DebugChangeCupidWeapon);
-        t.Field("DebugCupidWeapon", &DateGameSceneManagerBase::DebugCupidWeapon);
-        t.Field("tCanshow", &DateGameSceneManagerBase::tCanshow);
-    });
+    s_base("DateGameSceneManagerBase", DateGameSceneManagerBase::DescribeLevelFields<DateGameSceneManagerBase>);
 
 // Developer values of the god-mode level: nothing runs out and nobody watches.
 constexpr float GodSceneTime = 999999;

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/dating/levels/DateGameSceneData.h"
 #include "game/dating/scene/DateGameCameraZoom.h"
 #include "game/dating/scene/DateGameCupidHover.h"
@@ -55,6 +56,28 @@ class MissionData;
 class DateGameSceneManagerBase : public GameGenericSceneBase {
 public:
     static constexpr const char* PauseKey = "DateGame_Pause";
+
+    // The fields a scene file sets on a level, for the registration of this type and of each
+    // place: registrations run in no fixed order across source files, so a place cannot copy
+    // this type's fields from the registry.
+    template <class T> static void DescribeLevelFields(Engine::TypeBuilder<T>& t)
+    {
+        using B = DateGameSceneManagerBase;
+        t.template FieldsOf<GameGenericSceneBase>();
+        t.Field("ObserverParent", static_cast<Engine::Ref<Engine::Transform> T::*>(&B::ObserverParent))
+            .Field("m_ResultPopup", static_cast<Engine::Ref<Engine::Transform> T::*>(&B::m_ResultPopup))
+            .Field("m_CupidCamera", static_cast<Engine::Ref<Engine::Camera> T::*>(&B::m_CupidCamera))
+            .Field("m_LocalSceneID", static_cast<WeppSceneID T::*>(&B::m_LocalSceneID))
+            .Field("m_Debug_SkipFlow", static_cast<bool T::*>(&B::m_Debug_SkipFlow))
+            .Field("Debug_OpenMissionGender", static_cast<bool T::*>(&B::Debug_OpenMissionGender))
+            .Field("Debug_MissionGender", static_cast<int T::*>(&B::Debug_MissionGender))
+            .Field("Debug_Glod", static_cast<bool T::*>(&B::Debug_Glod))
+            .Field("Debug_TestObserver", static_cast<bool T::*>(&B::Debug_TestObserver))
+            .Field("m_ObserverType", static_cast<ObserverType T::*>(&B::m_ObserverType))
+            .Field("DebugChangeCupidWeapon", static_cast<bool T::*>(&B::DebugChangeCupidWeapon))
+            .Field("DebugCupidWeapon", static_cast<std::string T::*>(&B::DebugCupidWeapon))
+            .Field("tCanshow", static_cast<bool T::*>(&B::tCanshow));
+    }
 
     void DeclareInjections(Platform::Ioc::Injections& in) override;
 

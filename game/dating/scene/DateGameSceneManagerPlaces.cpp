@@ -11,28 +11,31 @@ namespace {
 
 const Engine::TypeRegistrar<DateGameParkSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
                             Quorvane::WeppGenericSceneBase>
-    s_park("DateGameParkSceneManager");
+    s_park("DateGameParkSceneManager", DateGameSceneManagerBase::DescribeLevelFields<DateGameParkSceneManager>);
 const Engine::TypeRegistrar<DateGameNightclubSceneManager, Engine::Component, DateGameSceneManagerBase,
                             GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
-    s_nightclub("DateGameNightclubSceneManager");
+    s_nightclub("DateGameNightclubSceneManager",
+                DateGameSceneManagerBase::DescribeLevelFields<DateGameNightclubSceneManager>);
 const Engine::TypeRegistrar<DateGameHomeSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
                             Quorvane::WeppGenericSceneBase>
-    s_home("DateGameHomeSceneManager");
+    s_home("DateGameHomeSceneManager", DateGameSceneManagerBase::DescribeLevelFields<DateGameHomeSceneManager>);
 const Engine::TypeRegistrar<DateGameCinemaSceneManager, Engine::Component, DateGameSceneManagerBase,
                             GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
-    s_cinema("DateGameCinemaSceneManager");
+    s_cinema("DateGameCinemaSceneManager", DateGameSceneManagerBase::DescribeLevelFields<DateGameCinemaSceneManager>);
 const Engine::TypeRegistrar<DateGameRestaurantSceneManager, Engine::Component, DateGameSceneManagerBase,
                             GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
-    s_restaurant("DateGameRestaurantSceneManager");
+    s_restaurant("DateGameRestaurantSceneManager",
+                 DateGameSceneManagerBase::DescribeLevelFields<DateGameRestaurantSceneManager>);
 const Engine::TypeRegistrar<DateGameStorySceneManager, Engine::Component, DateGameSceneManagerBase,
                             GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
-    s_story("DateGameStorySceneManager");
+    s_story("DateGameStorySceneManager", DateGameSceneManagerBase::DescribeLevelFields<DateGameStorySceneManager>);
 const Engine::TypeRegistrar<DateGameGYMSceneManager, Engine::Component, DateGameSceneManagerBase, GameGenericSceneBase,
                             Quorvane::WeppGenericSceneBase>
-    s_gym("DateGameGYMSceneManager");
+    s_gym("DateGameGYMSceneManager", DateGameSceneManagerBase::DescribeLevelFields<DateGameGYMSceneManager>);
 const Engine::TypeRegistrar<DateGameShoppingSceneManager, Engine::Component, DateGameSceneManagerBase,
                             GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
-    s_shopping("DateGameShoppingSceneManager");
+    s_shopping("DateGameShoppingSceneManager",
+               DateGameSceneManagerBase::DescribeLevelFields<DateGameShoppingSceneManager>);
 
 // Hands the couple to the couple control and stands both roles on the place's spot.
 void PlaceCouple(DateGameSceneManagerBase& scene, Engine::Vector3 spot)

@@ -8,6 +8,8 @@
 #include "game/dating/scene/DateGameObserversServer.h"
 #include "game/dating/scene/DateGameProcressBar.h"
 #include "game/dating/scene/DateGameSceneManagerBase.h"
+
+#include "engine/animation/Animator.h"
 #include "game/dating/scene/DateGameTimeBar.h"
 #include "game/dating/scene/DateGameToolKit.h"
 #include "game/dating/scene/DateGameWatchBeamManager.h"
@@ -63,8 +65,9 @@ void DateGameSceneManagerBase::CupidToCorner(const std::string& pose)
     transform.SetLocalScale(Engine::Vector3::One() * CornerScale);
     transform.SetLocalEulerAngles(Engine::Vector3(0, 0, 0));
     cupid->GetSceneObject()->SetActive(true);
-    if (CupidAnimCtrl)
-        CupidAnimCtrl->PlayAnim(pose);
+    // A pose is a state of the cupid's controller, played straight away (not a trigger).
+    if (Engine::Animator* animator = CupidAnimCtrl ? CupidAnimCtrl->Animator() : nullptr)
+        animator->Play(pose);
 }
 
 void DateGameSceneManagerBase::CupidBack(float seconds)

@@ -52,8 +52,8 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
 {
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
                 ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art",
-                            "rank_art", "map_folders", "story_art", "mission_pop", "watch_art",
-                            "date_win_popup", "date_tips"));
+                            "rank_art", "map_folders", "story_art", "mission_pop", "watch_art", "date_win_popup",
+                            "date_tips"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);

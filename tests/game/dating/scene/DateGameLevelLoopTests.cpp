@@ -17,6 +17,7 @@
 #include "game/dating/scene/DateGameFlyHeartStream.h"
 #include "game/dating/scene/DateGameKissRoleCtrl.h"
 #include "game/dating/scene/DateGameObserverBase.h"
+#include "game/dating/scene/DateGameObserverKinds.h"
 #include "game/dating/scene/DateGameObserversServer.h"
 #include "game/dating/scene/DateGamePowerPotionPopup.h"
 #include "game/dating/scene/DateGameProcressBar.h"
@@ -24,6 +25,7 @@
 #include "game/dating/scene/DateGameTimeBar.h"
 #include "game/dating/scene/DateGameWatchBeamManager.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
+#include "game/map/factory/MissionFactory.h"
 #include "game/map/missions/MissionController.h"
 #include "game/shell/WeppStoryDialogItemControl.h"
 #include "game/shell/data/GameRecordStateModel.h"
@@ -92,7 +94,10 @@ protected:
     }
     void TearDown() override
     {
+        // The quiet stand-in gives the kind back to the shipped onlooker.
         DateGameObserverFactory::Unregister(Kind);
+        DateGameObserverKinds::RegisterAll();
+        MissionController::SetMissionFactory(nullptr);
         MissionController::GetInstance().SetRecordProvider(nullptr);
         Engine::Time::SetTimeScale(1);
         EconomyTest::TearDown();
@@ -119,7 +124,18 @@ protected:
             row.observerLevel = {1, 3, 3, 1, 2};
             data.observerDatas.push_back(row);
         }
-        mission.dateGameMissionData = Platform::Json::ToValue(data);
+        // The level builds its couple from the controller's current mission, at the player's
+        // mission level (another level would deal the level anew).
+        data.difficult = MissionFactory::GetMissionDifficult();
+        MissionController::SetMissionFactory([stored = Platform::Json::ToValue(data)](int slot, bool) {
+            auto mission = std::make_shared<MissionData>();
+            mission->m_id = slot + 40;
+            mission->dateGameMissionData = stored;
+            return mission;
+        });
+        MissionController& missions = MissionController::GetInstance();
+        missions.Init();
+        missions.HandleCreateMission();
 
         SceneObject* root = SceneObject::Create("DateGame_Park");
         couple = root->AddComponent<DateGameKissRoleCtrl>();
@@ -149,7 +165,6 @@ protected:
         level->uiButtonClickSignal = clicks;
         level->m_ResultPopup = &popups->GetTransform();
         level->ObserverParent = &Child(root, "Observers")->GetTransform();
-        level->curMissionData = &mission;
         level->m_Debug_SkipFlow = skipFlow;
         level->AddListeners();
         Step();
@@ -174,7 +189,6 @@ protected:
     std::shared_ptr<Quorvane::DownEventSignal> down = std::make_shared<Quorvane::DownEventSignal>();
     std::shared_ptr<Quorvane::UpEventSignal> up = std::make_shared<Quorvane::UpEventSignal>();
     std::shared_ptr<Quorvane::WeppUIButtonClickSignal> clicks = std::make_shared<Quorvane::WeppUIButtonClickSignal>();
-    MissionData mission;
     bool skipFlow = false;
     DateGameParkSceneManager* level = nullptr;
     DateGameKissRoleCtrl* couple = nullptr;
