@@ -237,7 +237,11 @@ Engine::Routine GameMapUI::StartPlayExpProgress(CupidLevelUpData data, CheckCupi
         Engine::Routine open = OpenGiftBox(m_levelBox.Get(), m_levelParticle.Get(), &origin);
         co_yield std::move(open);
     }
-    Engine::Image* closed = m_levelBox ? m_levelBox->GetComponentInChildren<Engine::Image>(true) : nullptr;
+    // The closed box picture; held by reference, since the opening's light (an image under the box
+    // too) is destroyed while this sequence waits.
+    Engine::Ref<Engine::Image> closed = m_gift;
+    if (!closed && m_levelBox)
+        closed = m_levelBox->GetComponentInChildren<Engine::Image>(true);
     if (closed)
         closed->GetSceneObject()->SetActive(false);
     ShowReached();
