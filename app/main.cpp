@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
@@ -53,6 +54,8 @@ struct Options {
     std::optional<std::filesystem::path> script;
 };
 
+constexpr int ScriptRandomSeed = 20261231;
+
 void PrintUsage()
 {
     std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--script FILE] [--verbose]\n"
@@ -61,7 +64,8 @@ void PrintUsage()
                 "  --frames N    frames to run, 1 to 1000000 (default 300)\n"
                 "  --realtime    pace frames to the wall clock instead of simulating them\n"
                 "  --screenshot FILE  save what the screen shows after the last frame, as PNG\n"
-                "  --script FILE play a player script of input steps, one a frame from the start\n"
+                "  --script FILE play a player script of input steps, one a frame from the start (the\n"
+                "                game's random helper then starts from a fixed seed)\n"
                 "  --verbose     show the whole start-up log, not only warnings, errors and milestones\n"
                 "  --assets DIR  the shipped files: scenes, templates, tables (default: the source tree's)\n"
                 "  --built-assets DIR  what the build makes beside them: the shipped database and the\n"
@@ -242,6 +246,10 @@ int main(int argc, char** argv)
     if (auto* code = std::get_if<int>(&parsed))
         return *code;
     const Options& options = std::get<Options>(parsed);
+    // A scripted run starts the game's random helper from a fixed seed, so a script meets the same
+    // missions, couples and onlookers on every run and can be written against them.
+    if (options.script)
+        Engine::Random::InitState(ScriptRandomSeed);
 
     std::error_code ec;
     std::filesystem::create_directories(options.data, ec);
