@@ -192,8 +192,7 @@ private:
             Runtime().Step(FrameTime);
         m_level = SceneIsActive("DateGame_Park") ? Engine::FindObjectOfType<Game::DateGameSceneManagerBase>() : nullptr;
         if (!m_level) {
-            m_game.Fail(SceneIsActive("DateGame_Park") ? "the park opened without its level"
-                                                       : "the park did not open");
+            m_game.Fail(SceneIsActive("DateGame_Park") ? "the park opened without its level" : "the park did not open");
             return false;
         }
         if (!m_level->OnSceneDown) {
@@ -208,20 +207,25 @@ private:
     {
         const size_t listenersBefore = m_level->OnSceneDown->ListenerCount();
         int frames = 0;
-        while (!m_level->m_PowerPopup && frames < StepFrames && FingersFree(listenersBefore)) {
+        while (m_level && !m_level->m_PowerPopup && frames < StepFrames && FingersFree(listenersBefore)) {
             Runtime().Step(FrameTime);
             ++frames;
         }
+        if (LevelWent())
+            return false;
         if (Game::DateGamePowerPotionPopup* popup = m_level->m_PowerPopup.Get()) {
             // A frame for it to open, as a player sees it before pressing close.
             Runtime().Step(FrameTime);
             popup->CloseBtnClick();
         } else if (FingersFree(listenersBefore)) {
-            m_game.Fail("no potion popup opened within " + std::to_string(StepFrames) + " frames and play did not start");
+            m_game.Fail("no potion popup opened within " + std::to_string(StepFrames) +
+                        " frames and play did not start");
             return false;
         }
-        for (frames = 0; frames < StepFrames && FingersFree(listenersBefore); ++frames)
+        for (frames = 0; m_level && frames < StepFrames && FingersFree(listenersBefore); ++frames)
             Runtime().Step(FrameTime);
+        if (LevelWent())
+            return false;
         if (FingersFree(listenersBefore)) {
             m_game.Fail("play did not start: the level took no finger within " + std::to_string(StepFrames) +
                         " frames of the potion popup's close");
@@ -236,6 +240,14 @@ private:
         return true;
     }
 
+    // The level's object has gone (the scene left): the game is marked.
+    bool LevelWent()
+    {
+        if (!m_level)
+            m_game.Fail("the level went before play started");
+        return !m_level;
+    }
+
     bool FingersFree(size_t listenersBefore) const
     {
         return m_level && m_level->OnSceneDown && m_level->OnSceneDown->ListenerCount() <= listenersBefore;
@@ -244,10 +256,10 @@ private:
     // Lets the held flirt and the onlookers' first watch come in; the level must still be in play.
     void Settle()
     {
-        Game::DateGameProcressBar* meter = m_level->ProcressBar.Get();
+        const Engine::Ref<Game::DateGameProcressBar> meter = m_level->ProcressBar;
         const float meterBefore = meter ? meter->progressAmount() : 0;
         Runtime().StepFrames(SettleFrames, FrameTime);
-        for (int i = 0; m_withOnlookers && i < StepFrames && CountBeams() == 0; ++i)
+        for (int i = 0; m_withOnlookers && m_level && i < StepFrames && CountBeams() == 0; ++i)
             Runtime().Step(FrameTime);
         if (!SceneIsActive("DateGame_Park") || !m_level || m_level->_DateGameSceneEnd)
             m_game.Fail("the level ended while it settled");
@@ -264,7 +276,7 @@ private:
 
     StartedGame m_game;
     bool m_withOnlookers;
-    Game::DateGameSceneManagerBase* m_level = nullptr;
+    Engine::Ref<Game::DateGameSceneManagerBase> m_level;
     Engine::LogHandler m_previousHandler;
     std::vector<std::string> m_errors;
 };
