@@ -63,31 +63,35 @@ float OffScreenX(const WeppStoryDialogDataModel& data)
     return x >= 0 ? x + SlideOffset : x - SlideOffset;
 }
 
-// The x a bubble asked to rest at x comes to: moved in just enough that the bubble and what it shows
-// beside it (its direct children: the presenter, the name plate) stay inside the dialog layer, so a
-// point near an edge never leaves half of it off the screen. A bubble wider than the layer is
-// centred on it; without a rect on the bubble or its layer the point is kept.
-float RestX(const Engine::Transform& bubble, float x)
+// Where a bubble asked to rest at `at` along one axis (0: x, 1: y) comes to: moved in just enough
+// that the bubble and what it shows beside it (its direct children: the presenter, the name plate)
+// stay inside the dialog layer, so a point near an edge never leaves half of it off the screen. A
+// bubble larger than the layer is centred on it; without a rect on the bubble or its layer the
+// point is kept.
+float RestAlong(const Engine::Transform& bubble, float at, int axis)
 {
     const Engine::Transform* layerTransform = bubble.Parent();
     auto* layer = layerTransform ? layerTransform->GetSceneObject().GetComponent<Engine::RectTransform>() : nullptr;
     auto* own = bubble.GetSceneObject().GetComponent<Engine::RectTransform>();
     if (!layer || !own)
-        return x;
-    float low = own->GetRect().XMin(), high = own->GetRect().XMax();
+        return at;
+    auto lowOf = [axis](const Engine::Rect& r) { return axis == 0 ? r.XMin() : r.YMin(); };
+    auto highOf = [axis](const Engine::Rect& r) { return axis == 0 ? r.XMax() : r.YMax(); };
+    float low = lowOf(own->GetRect()), high = highOf(own->GetRect());
     for (int i = 0; i < bubble.ChildCount(); ++i) {
         const Engine::Transform* child = bubble.GetChild(i);
         auto* rect = child->GetSceneObject().GetComponent<Engine::RectTransform>();
         if (!rect || !child->GetSceneObject().ActiveSelf())
             continue;
-        low = std::min(low, child->LocalPosition().x + rect->GetRect().XMin());
-        high = std::max(high, child->LocalPosition().x + rect->GetRect().XMax());
+        const float offset = axis == 0 ? child->LocalPosition().x : child->LocalPosition().y;
+        low = std::min(low, offset + lowOf(rect->GetRect()));
+        high = std::max(high, offset + highOf(rect->GetRect()));
     }
     const Engine::Rect area = layer->GetRect();
-    const float least = area.XMin() - low, most = area.XMax() - high;
+    const float least = lowOf(area) - low, most = highOf(area) - high;
     if (least > most)
         return (least + most) / 2;
-    return std::clamp(x, least, most);
+    return std::clamp(at, least, most);
 }
 
 std::string PageText(const WeppStoryDialogDataModel& data, int index)
@@ -321,8 +325,8 @@ Engine::Routine WeppStoryDialogItemControl::ShowTip(StoryDialogData data)
 Engine::Routine WeppStoryDialogItemControl::InAnimation(StoryDialogData data)
 {
     const Vector3 root = data->itemRootPosition;
-    GetTransform().SetLocalPosition({OffScreenX(*data), root.y, root.z});
-    Tween::MoveLocalX(GetSceneObject(), RestX(GetTransform(), root.x), SlideTime);
+    GetTransform().SetLocalPosition({OffScreenX(*data), RestAlong(GetTransform(), root.y, 1), root.z});
+    Tween::MoveLocalX(GetSceneObject(), RestAlong(GetTransform(), root.x, 0), SlideTime);
     if (!data->isUIRole)
         if (Engine::SceneObject* camera = BubbleCamera())
             Tween::MoveLocalX(camera, 0, SlideTime);

@@ -347,21 +347,23 @@ TEST_F(WeppStoryDialogManagerTest, ADateDialogRestsAtTheScreenPointPlusTheOffset
 TEST_F(WeppStoryDialogManagerTest, ABubbleRestsInsideTheDialogLayer)
 {
     Step(); // the dialog layer fits the screen
-    for (const float askedX : {-420.0f, 28.5f, 700.0f}) {
-        SCOPED_TRACE(askedX);
+    const Engine::Vector2 inside{28.5f, 252.4f};
+    for (const Engine::Vector2 asked : {Engine::Vector2{-420, 252.4f}, inside, Engine::Vector2{700, 252.4f},
+                                        Engine::Vector2{28.5f, -940}, Engine::Vector2{700, 930}}) {
+        SCOPED_TRACE(testing::Message() << asked.x << ", " << asked.y);
         StoryDialogData data = Dialog(1);
-        data->itemRootPosition = {askedX, 252.4f, 0};
+        data->itemRootPosition = {asked.x, asked.y, 0};
         Show(data);
         ASSERT_TRUE(StepUntilShowing());
         Engine::Transform& bubble = Bubble()->GetTransform();
-        EXPECT_NEAR(bubble.LocalPosition().y, 252.4f, 0.01f);
-        if (askedX == 28.5f) {
-            EXPECT_NEAR(bubble.LocalPosition().x, askedX, 0.01f);
-        }
+        if (asked.y == inside.y)
+            EXPECT_NEAR(bubble.LocalPosition().y, inside.y, 0.01f);
+        if (asked.x == inside.x && asked.y == inside.y)
+            EXPECT_NEAR(bubble.LocalPosition().x, inside.x, 0.01f);
 
         Engine::Vector3 corners[4];
         bubble.Parent()->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-        const float left = corners[0].x, right = corners[2].x;
+        const float left = corners[0].x, right = corners[2].x, bottom = corners[0].y, top = corners[2].y;
         std::vector<Engine::RectTransform*> parts{bubble.GetSceneObject().GetComponent<Engine::RectTransform>()};
         for (int i = 0; i < bubble.ChildCount(); ++i)
             if (bubble.GetChild(i)->GetSceneObject().ActiveSelf())
@@ -372,6 +374,8 @@ TEST_F(WeppStoryDialogManagerTest, ABubbleRestsInsideTheDialogLayer)
             part->GetWorldCorners(corners);
             EXPECT_GE(std::min(corners[0].x, corners[2].x), left - 0.01f);
             EXPECT_LE(std::max(corners[0].x, corners[2].x), right + 0.01f);
+            EXPECT_GE(std::min(corners[0].y, corners[2].y), bottom - 0.01f);
+            EXPECT_LE(std::max(corners[0].y, corners[2].y), top + 0.01f);
         }
         Bubble()->GetComponent<Engine::Button>()->Press();
         Step(60);
