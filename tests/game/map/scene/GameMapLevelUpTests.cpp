@@ -109,6 +109,20 @@ TEST_F(GameMapLevelUpTest, ThreeGiftsShowTheMiddleGridAndOkHandsThemOut)
     EXPECT_EQ(m_rateUs, 0);
 }
 
+// As on the map: the box shows its picture through a child, and the opening's light is made under
+// the box and destroyed while the sequence waits; the picture comes back once the gifts are out.
+TEST_F(GameMapLevelUpTest, TheClosedBoxPictureComesBackAfterTheOpeningsLightIsGone)
+{
+    m_ui->m_levelBox = Node("LevelBoxOnMap", {0, 0, 0});
+    Engine::SceneObject* closed = Node("Closed", {});
+    closed->GetTransform().SetParent(&m_ui->m_levelBox->GetTransform(), false);
+    m_ui->m_gift = closed->AddComponent<Engine::Image>();
+    m_record->SetCupidLevelUpDatas({LevelUp(1, 2, {"potion_a", "nail_b"})});
+    PlayFirstLevelUp();
+    EXPECT_TRUE(closed->ActiveSelf());
+    EXPECT_TRUE(m_ui->m_levelReached->ActiveSelf());
+}
+
 TEST_F(GameMapLevelUpTest, WithEveryItemOwnedNothingFliesAndTheGiftsAreStillHandedOut)
 {
     for (bool allOwned : {false, true}) {
