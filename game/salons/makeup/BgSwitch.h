@@ -2,13 +2,12 @@
 
 // Gives the scene's UI background the girl's or the boy's picture, for the current role.
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
 #include <memory>
-
 
 namespace Game {
 

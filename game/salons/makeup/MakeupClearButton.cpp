@@ -29,8 +29,10 @@ bool IsPaintedCategory(Quorvane::WeppMakeupCategory category)
     case C::girl_bracelet:
     case C::girl_headdress:
     case C::boy_earring:
-    case C::boy_necklace: return false;
-    default: return category < C::GirlHairColor || category > C::GirlEarring;
+    case C::boy_necklace:
+        return false;
+    default:
+        return category < C::GirlHairColor || category > C::GirlEarring;
     }
 }
 

@@ -13,8 +13,9 @@ const Engine::TypeRegistrar<MakeupClearColliderTag, Engine::Component>
     s_colliderTag("MakeupClearColliderTag",
                   [](Engine::TypeBuilder<MakeupClearColliderTag>& t) { t.Field("tag", &MakeupClearColliderTag::tag); });
 const Engine::TypeRegistrar<MakeUpParticleClearTag, Engine::Component>
-    s_particleTag("MakeUpParticleClearTag",
-                  [](Engine::TypeBuilder<MakeUpParticleClearTag>& t) { t.Field("m_tag", &MakeUpParticleClearTag::m_tag); });
+    s_particleTag("MakeUpParticleClearTag", [](Engine::TypeBuilder<MakeUpParticleClearTag>& t) {
+        t.Field("m_tag", &MakeUpParticleClearTag::m_tag);
+    });
 const Engine::TypeRegistrar<MakeupClearTool, Engine::Component> s_tool("MakeupClearTool");
 
 // The tags on the colliders hit through the screen position, in hit order.
@@ -31,10 +32,14 @@ std::vector<MakeupClearColliderTag*> TagsUnder(Engine::Vector3 screenPosition)
 std::string ToString(MakeupClearTag tag)
 {
     switch (tag) {
-    case MakeupClearTag::Mouth: return "Mouth";
-    case MakeupClearTag::Cheek: return "Cheek";
-    case MakeupClearTag::Eye: return "Eye";
-    case MakeupClearTag::face: return "face";
+    case MakeupClearTag::Mouth:
+        return "Mouth";
+    case MakeupClearTag::Cheek:
+        return "Cheek";
+    case MakeupClearTag::Eye:
+        return "Eye";
+    case MakeupClearTag::face:
+        return "face";
     }
     return std::to_string(static_cast<int32_t>(tag));
 }
@@ -47,11 +52,15 @@ MakeupClearTag GetClearTag(Quorvane::WeppMakeupCategory category)
     case C::Eyecolor:
     case C::Eyelash:
     case C::Eyeline:
-    case C::Eyeshadow: return MakeupClearTag::Eye;
+    case C::Eyeshadow:
+        return MakeupClearTag::Eye;
     case C::Lipgloss:
-    case C::Lipstick: return MakeupClearTag::Mouth;
-    case C::Cheek: return MakeupClearTag::Cheek;
-    default: return MakeupClearTag::face;
+    case C::Lipstick:
+        return MakeupClearTag::Mouth;
+    case C::Cheek:
+        return MakeupClearTag::Cheek;
+    default:
+        return MakeupClearTag::face;
     }
 }
 

@@ -14,16 +14,21 @@ std::optional<MakeupEffectState> MakeupEffectControl::EffectStateOf(Quorvane::We
 {
     using C = Quorvane::WeppMakeupCategory;
     switch (category) {
-    case C::Eyebrow: return MakeupEffectState::Girleyebrow;
+    case C::Eyebrow:
+        return MakeupEffectState::Girleyebrow;
     case C::Eyecolor:
     case C::Eyelash:
     case C::Eyeline:
-    case C::Eyeshadow: return MakeupEffectState::GirlEye;
-    case C::Cheek: return MakeupEffectState::GirlFace;
+    case C::Eyeshadow:
+        return MakeupEffectState::GirlEye;
+    case C::Cheek:
+        return MakeupEffectState::GirlFace;
     case C::Eyecolor_Boy:
     case C::boy_earring:
-    case C::boy_eyebrow: return MakeupEffectState::BoyEye;
-    default: return std::nullopt;
+    case C::boy_eyebrow:
+        return MakeupEffectState::BoyEye;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -148,9 +148,9 @@ TEST_F(MakeupClearToolTest, TheNearestTagOfTheAreaUnderTheFingerIsFound)
 TEST(MakeupClearTag, EachCategoryCleansItsFaceArea)
 {
     const std::pair<WeppMakeupCategory, MakeupClearTag> cases[] = {
-        {WeppMakeupCategory::Eyebrow, MakeupClearTag::Eye},     {WeppMakeupCategory::Eyeshadow, MakeupClearTag::Eye},
-        {WeppMakeupCategory::Eyelash, MakeupClearTag::Eye},     {WeppMakeupCategory::Lipgloss, MakeupClearTag::Mouth},
-        {WeppMakeupCategory::Cheek, MakeupClearTag::Cheek},     {WeppMakeupCategory::Cheek_Boy, MakeupClearTag::face},
+        {WeppMakeupCategory::Eyebrow, MakeupClearTag::Eye},       {WeppMakeupCategory::Eyeshadow, MakeupClearTag::Eye},
+        {WeppMakeupCategory::Eyelash, MakeupClearTag::Eye},       {WeppMakeupCategory::Lipgloss, MakeupClearTag::Mouth},
+        {WeppMakeupCategory::Cheek, MakeupClearTag::Cheek},       {WeppMakeupCategory::Cheek_Boy, MakeupClearTag::face},
         {WeppMakeupCategory::Eyecolor_Boy, MakeupClearTag::face}, {WeppMakeupCategory::None, MakeupClearTag::face},
     };
     for (const auto& [category, area] : cases)

@@ -70,11 +70,16 @@ TEST_F(MakeupEffectControlTest, ACategoryPlaysTheFirstItemOfItsState)
     ASSERT_EQ(control->m_MakeupEffectItem.size(), 5u);
 
     const std::pair<WeppMakeupCategory, std::vector<std::string>> cases[] = {
-        {WeppMakeupCategory::Eyeline, {"eye 1"}},      {WeppMakeupCategory::Eyecolor, {"eye 1"}},
-        {WeppMakeupCategory::Eyelash, {"eye 1"}},      {WeppMakeupCategory::Eyeshadow, {"eye 1"}},
-        {WeppMakeupCategory::Eyebrow, {"brow"}},       {WeppMakeupCategory::Cheek, {"face"}},
-        {WeppMakeupCategory::Eyecolor_Boy, {"boy eye"}}, {WeppMakeupCategory::boy_earring, {"boy eye"}},
-        {WeppMakeupCategory::boy_eyebrow, {"boy eye"}},  {WeppMakeupCategory::Lipstick, {}},
+        {WeppMakeupCategory::Eyeline, {"eye 1"}},
+        {WeppMakeupCategory::Eyecolor, {"eye 1"}},
+        {WeppMakeupCategory::Eyelash, {"eye 1"}},
+        {WeppMakeupCategory::Eyeshadow, {"eye 1"}},
+        {WeppMakeupCategory::Eyebrow, {"brow"}},
+        {WeppMakeupCategory::Cheek, {"face"}},
+        {WeppMakeupCategory::Eyecolor_Boy, {"boy eye"}},
+        {WeppMakeupCategory::boy_earring, {"boy eye"}},
+        {WeppMakeupCategory::boy_eyebrow, {"boy eye"}},
+        {WeppMakeupCategory::Lipstick, {}},
         {WeppMakeupCategory::Beards, {}},
     };
     for (const auto& [category, played] : cases) {
