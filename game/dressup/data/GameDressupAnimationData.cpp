@@ -29,14 +29,20 @@ GameDressupAnimationData::GameDressupAnimationData(bool isGirl)
     }
 }
 
+int RandomPoseIndex(int count, int& last)
+{
+    if (count <= 0)
+        return -1;
+    int index = Engine::Random::Range(0, count);
+    while (count > 1 && index == last)
+        index = Engine::Random::Range(0, count);
+    last = index;
+    return index;
+}
+
 int GameDressupAnimationData::getRandomIndex()
 {
-    const int count = static_cast<int>(m_PoseData.size());
-    int index = Engine::Random::Range(0, count);
-    while (count > 1 && index == m_LastIndex)
-        index = Engine::Random::Range(0, count);
-    m_LastIndex = index;
-    return index;
+    return RandomPoseIndex(static_cast<int>(m_PoseData.size()), m_LastIndex);
 }
 
 } // namespace Game

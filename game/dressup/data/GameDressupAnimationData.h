@@ -10,6 +10,10 @@
 
 namespace Game {
 
+// A random index below `count` other than `last` (when there is more than one), kept in `last`;
+// -1 when there is nothing to draw. Pose tables use it so that no pose comes twice running.
+int RandomPoseIndex(int count, int& last);
+
 class GameDressupAnimationData : public Quorvane::ISceneAnimationData {
 public:
     explicit GameDressupAnimationData(bool isGirl);

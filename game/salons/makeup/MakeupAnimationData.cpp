@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/dressup/data/AnimationConfig.h"
+#include "game/dressup/data/GameDressupAnimationData.h"
 
 namespace Game {
 namespace {
@@ -56,17 +57,6 @@ std::shared_ptr<Quorvane::QzAnimationData> MakeupAnimationData::GetNextAnimData(
     return index >= 0 ? m_PoseData[static_cast<size_t>(index)] : m_StandbyData;
 }
 
-int MakeupAnimationData::getRandomIndex()
-{
-    const int count = static_cast<int>(m_PoseData.size());
-    if (count == 0)
-        return -1;
-    int index = Engine::Random::Range(0, count);
-    // One pose could never differ from itself.
-    while (count > 1 && index == oldIndex)
-        index = Engine::Random::Range(0, count);
-    oldIndex = index;
-    return index;
-}
+int MakeupAnimationData::getRandomIndex() { return RandomPoseIndex(static_cast<int>(m_PoseData.size()), oldIndex); }
 
 } // namespace Game
