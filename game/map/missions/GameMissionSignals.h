@@ -13,6 +13,7 @@ namespace Game {
 
 class HideMissionPopupSignal : public Platform::Ioc::Signal<> {};
 class TaskCompleteAnimSignal : public Platform::Ioc::Signal<Engine::Vector3> {};
+// The debug level popup unlocked every item; the map rebuilds its dress items.
 class GetAllDressItemSignal : public Platform::Ioc::Signal<> {};
 class ShowTaskTextSignal : public Platform::Ioc::Signal<std::string> {};
 // The item-click signal of the dress-up and salon lists: the item id.

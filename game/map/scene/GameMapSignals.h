@@ -4,6 +4,7 @@
 // GameMapSceneModule, and the map's delegate types.
 
 #include "engine/core/Math.h"
+#include "game/map/missions/GameMissionSignals.h"
 #include "platform/ioc/Signal.h"
 
 #include <functional>
@@ -29,8 +30,5 @@ class OnRvReleasedSignal : public Platform::Ioc::Signal<> {};
 using DGetMissionButtonPosition = std::function<Engine::Vector3()>;
 using CheckCupidDuAction = std::function<bool()>;
 using DCheckItemDressed = std::function<bool(const std::string& id)>;
-
-// The debug difficulty popup unlocked every item; the map rebuilds its dress items.
-class GetAllDressItemSignal : public Platform::Ioc::Signal<> {};
 
 } // namespace Game
