@@ -4,6 +4,9 @@
 #include "game/salons/data/GameMakeupData.h"
 #include "game/salons/data/HairColorData.h"
 
+#include "engine/render/Texture2D.h"
+#include "studio/core/WeppLoad.h"
+#include "tests/studio/characters/ShippedRoleSupport.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +15,7 @@ using namespace Game;
 using Quorvane::WeppMakeupCategory;
 using Quorvane::WeppMakeupPaintLayer;
 using ::testing::ElementsAre;
+using Testing::ShippedRoleTest;
 
 namespace {
 
@@ -211,6 +215,27 @@ TEST_F(MakeupCategoryNameTest, ANameThatIsNoCategoryIsLoggedAndReadsAsLipsticks)
     EXPECT_EQ(Log().Count(Engine::LogType::Error), 0u);
     EXPECT_EQ(GameMakeupData::GetMakeUpCategoryName("Glitter"), "lipsticks");
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "Glitter"));
+}
+
+TEST_F(ShippedRoleTest, EveryItemPatternAndPaintMaskOfTheCatalogueIsShipped)
+{
+    GameMakeupData data;
+    std::vector<std::string> paths;
+    for (const auto& entry : data.GetCategoryList())
+        if (auto paint =
+                std::dynamic_pointer_cast<Quorvane::WeppMakeupCategoryPaintData_PaintTexture>(entry->PaintData)) {
+            paths.push_back(paint->paintBrushPath);
+            if (!paint->paintMaskPath.empty())
+                paths.push_back(paint->paintMaskPath);
+        }
+    for (int value = 0; value <= static_cast<int>(C::GirlEarring); ++value)
+        if (const auto* items = data.GetItemList(static_cast<C>(value)))
+            for (const auto& item : *items)
+                if (!item->m_TexturePath.empty())
+                    paths.push_back(item->m_TexturePath);
+    EXPECT_GT(paths.size(), 100u);
+    for (const std::string& path : paths)
+        EXPECT_NE(Quorvane::WeppLoad::LoadAsset<Engine::Texture2D>(path), nullptr) << path;
 }
 
 } // namespace
