@@ -105,9 +105,10 @@ GameMakeupData::GameMakeupData()
         data->m_IconNormalPath = row.icon;
         data->m_ItemPrefabsPath = "prefabs/Makeup_Item";
         data->PaintLayer = row.layer;
+        // The boy's tattoos take the brush of the girl's face painting.
+        const Category brush = row.category == Category::Painting_Boy ? Category::Painting : row.category;
         if (row.maskTag)
-            data->PaintData =
-                CreatePaintData_PaintTexture(row.maskTag, GetPaintSize(row.category), row.layerId, false, true);
+            data->PaintData = CreatePaintData_PaintTexture(row.maskTag, GetPaintSize(brush), row.layerId, false, true);
         m_CategoryList.push_back(std::move(data));
     }
 }

@@ -57,7 +57,7 @@ TEST(GameMakeupData, PaintedCategoriesCarryTheirMaskBrushAndCanvasLayer)
         {C::Lipstick, "Role/girl_basic/common/textures/lipstick_mask", 40, 0, WeppMakeupPaintLayer::Head_Layer1},
         {C::Cheek, "Role/girl_basic/common/textures/cheek_mask", 32, 0, WeppMakeupPaintLayer::Head},
         {C::Painting, "", 40, 1, WeppMakeupPaintLayer::Head},
-        {C::Painting_Boy, "", 32, 1, WeppMakeupPaintLayer::Head_Layer1},
+        {C::Painting_Boy, "", 40, 1, WeppMakeupPaintLayer::Head_Layer1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Quorvane::ToString(c.category));
