@@ -24,6 +24,7 @@ pairs=(
     "MapBench|BM_SaveThreeMissions|BM_RecordSaveOfTheSameMissions"
     "FrameBench|BM_FrameWithEverySystem|BM_EmptyFrame"
     "TextBench|BM_Draw50LabelsFromTheGlyphCache|BM_Blit50LabelsGlyphPixels"
+    "MakeupBench|BM_SetHairMaterialTexture512|BM_PlainHueReplace512"
 )
 
 programs=()

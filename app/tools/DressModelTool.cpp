@@ -246,10 +246,36 @@ struct EyeSet {
 
 const EyeSet EyeSets[] = {
     {"Role/girl_eye/common/textures/girl_eye_", 10, false},
-    {"Role/girl_eyebrow/common/textures/girl_eyebrow_", 10, true},
+    {"Role/girl_eyebrow/common/textures/girl_eyebrow_", 16, true},
     {"Role/boy_eye/common/textures/boy_eye_", 8, false},
     {"Role/boy_brow/common/textures/boy_brow_", 8, true},
 };
+
+// The make-up items' patterns, one colour per number. The kinds painted through a mask fill their
+// square; the face paintings and tattoos, painted without one, are a small blot each.
+struct MakeupSet {
+    const char* prefix; // resource path without the number
+    int count;
+    bool blot;
+};
+
+const MakeupSet MakeupSets[] = {
+    {"Role/girl_cheek/common/textures/girl_cheek_", 10, false},
+    {"Role/girl_lipstick/common/textures/girl_lipstick_", 20, false},
+    {"Role/girl_eyeshadow/common/textures/girl_eyeshadow_", 10, false},
+    {"Role/girl_eyeline/common/textures/girl_eyeline_", 10, false},
+    {"Role/girl_eyelash/common/textures/girl_eyelash_", 12, false},
+    {"Role/girl_painting/common/textures/girl_painting_", 10, true},
+    {"Role/boy_tattoo/common/textures/boy_tattoo_", 8, true},
+};
+
+// The resource file of a numbered texture: the prefix, the number in three digits, ".png".
+fs::path Numbered(const fs::path& root, const char* prefix, int n)
+{
+    char number[12]; // room for any int
+    std::snprintf(number, sizeof(number), "%03d", n);
+    return root / (prefix + std::string(number) + ".png");
+}
 
 bool WriteTextures(const fs::path& root)
 {
@@ -263,16 +289,26 @@ bool WriteTextures(const fs::path& root)
                                 [&](float x, float y) { return Ellipse(x, y, mask.cx, mask.cy, mask.rx, mask.ry); });
     for (const EyeSet& set : EyeSets)
         for (int n = 1; n <= set.count; ++n) {
-            char number[12]; // room for any int
-            std::snprintf(number, sizeof(number), "%03d", n);
             // Each number its own hue, so that two choices read apart on screen.
             const float hue = static_cast<float>(n) / static_cast<float>(set.count);
             const Engine::Color32 colour(Byte(0.2f + 0.6f * hue), Byte(0.5f - 0.3f * hue), Byte(0.8f - 0.5f * hue));
-            ok = ok && WriteTexture(root / (set.prefix + std::string(number) + ".png"), 32, [&](float x, float y) {
+            ok = ok && WriteTexture(Numbered(root, set.prefix, n), 32, [&](float x, float y) {
                      if (set.brow)
                          return y > 0.4f && y < 0.6f ? colour : Engine::Color32(0, 0, 0, 0);
                      Engine::Color32 iris = Ellipse(x, y, 0.5f, 0.5f, 0.3f, 0.3f);
                      return iris.a > 128 ? colour : Engine::Color32(255, 255, 255, 255);
+                 });
+        }
+    for (const MakeupSet& set : MakeupSets)
+        for (int n = 1; n <= set.count; ++n) {
+            const float hue = static_cast<float>(n) / static_cast<float>(set.count);
+            const Engine::Color32 colour(Byte(0.9f - 0.4f * hue), Byte(0.2f + 0.3f * hue), Byte(0.3f + 0.5f * hue),
+                                         200);
+            const float cx = 0.3f + 0.4f * hue;
+            ok = ok && WriteTexture(Numbered(root, set.prefix, n), 32, [&](float x, float y) {
+                     if (!set.blot)
+                         return colour;
+                     return Ellipse(x, y, cx, 0.7f, 0.12f, 0.12f).a > 128 ? colour : Engine::Color32(0, 0, 0, 0);
                  });
         }
     // The head's skin, and its two paint layers, empty until make-up is painted on them.

@@ -5,6 +5,7 @@
 #include "framework/core/CollectionExtensions.h"
 #include "framework/data/InventoryStateModel.h"
 #include "game/map/missions/GameMissionSignals.h"
+#include "game/salons/data/GameMakeupData.h"
 #include "game/shell/ChallengCharacterImageGraber.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameCenterRecordModel.h"
@@ -109,6 +110,8 @@ void GameStartModule::InitDatas()
     BindValue<GameGlobalData>(data);
     Bind<GameCenterRecordModel>();
     BindType<Quorvane::IWeppAudioData, GameAudioData>();
+    if (auto* makeup = BindType<Quorvane::IWeppMakeupData, GameMakeupData>())
+        makeup->CrossContext();
     Bind<CategoryRVStateModel>();
     // One inventory model per run: the framework's, when its data layer already bound it.
     Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();

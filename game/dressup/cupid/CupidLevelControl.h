@@ -9,6 +9,7 @@
 #include "framework/core/Singleton.h"
 #include "game/dressup/cupid/CupidLevelConfigs.h"
 #include "game/map/missions/CupidExperience.h"
+#include "game/salons/data/GameMakeupData.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/ioc/Signal.h"
 #include "studio/core/WeppIds.h"

@@ -107,20 +107,3 @@ public:
 using CupidGiftPtr = std::shared_ptr<CupidLevelGiftDataBase>;
 
 } // namespace Game
-
-namespace Game {
-
-// The make-up catalogue's items by category, as far as the cupid levels read it: each category's
-// items in display order with their ids. Hair colours are not listed here.
-class GameMakeupData {
-public:
-    GameMakeupData();
-    // Null for a category without items.
-    const Quorvane::WeppMakeupItemList* GetItemList(Quorvane::WeppMakeupCategory category) const;
-    static bool CheckAvaliableMakeupItemByRoleId(Quorvane::WeppMakeupCategory category, GameRoleID role);
-
-private:
-    std::map<Quorvane::WeppMakeupCategory, Quorvane::WeppMakeupItemList> m_ItemDatas;
-};
-
-} // namespace Game

@@ -1,7 +1,7 @@
 // What the game context resolves and the game start module binds and keeps on the start-up road:
-// the game's gallery save, the achievement record, the one inventory model and the story dialog
-// service; a watched rewarded video counted by the cover page; the data step's upper part; and the
-// first run's first-mission fix-up.
+// the game's gallery save, the achievement record, the one inventory model, the story dialog
+// service and the make-up catalogue; a watched rewarded video counted by the cover page; the data
+// step's upper part; and the first run's first-mission fix-up.
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -9,6 +9,7 @@
 #include "framework/data/InventoryStateModel.h"
 #include "framework/kernel/LifeCycleSignals.h"
 #include "game/map/missions/GameMissionControl.h"
+#include "game/salons/data/GameMakeupData.h"
 #include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/GameCoverSceneManage.h"
 #include "game/shell/GameStartModule.h"
@@ -58,6 +59,10 @@ TEST_F(GameStartBindingsRoadTest, TheModuleBindsTheGameSaveTheRecordsTheInventor
     EXPECT_NE(dialogs->mButtonClickSignal, nullptr);
 
     EXPECT_NE(WeppRoot::GetInstance<GameCenterRecordModel>(), nullptr);
+    // One make-up catalogue serves the studio's make-up control and the salons.
+    auto makeup = WeppRoot::GetInstance<Quorvane::IWeppMakeupData>();
+    EXPECT_NE(dynamic_cast<GameMakeupData*>(makeup.get()), nullptr);
+    EXPECT_EQ(makeup, WeppRoot::GetInstance<Quorvane::IWeppMakeupData>());
     // The game's name for the inventory reaches the framework's one model.
     auto inventory = WeppRoot::GetInstance<LocalInventoryStateModel>();
     ASSERT_NE(inventory, nullptr);
