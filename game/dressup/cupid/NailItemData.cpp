@@ -11,9 +11,15 @@ NailItemData::NailItemData(NailCategory category, int textureIndex, int sortInde
 {
 }
 
-std::string NailItemData::GetIconPath() const { return NailCategoryExtensions::GetItemSpritePath(category, texture_index); }
+std::string NailItemData::GetIconPath() const
+{
+    return NailCategoryExtensions::GetItemSpritePath(category, texture_index);
+}
 
-std::string NailItemData::GetToolPath() const { return NailCategoryExtensions::GetItemToolPath(category, texture_index); }
+std::string NailItemData::GetToolPath() const
+{
+    return NailCategoryExtensions::GetItemToolPath(category, texture_index);
+}
 
 std::string NailItemData::GetKey(int index) const { return "Nail Salon_" + ToString(category) + "_" + FormatD3(index); }
 
