@@ -10,7 +10,8 @@ namespace Game {
 
 namespace {
 
-const Engine::TypeRegistrar<NailColliderControl, Engine::Component, Vostrel::GameView> s_registrar("NailColliderControl");
+const Engine::TypeRegistrar<NailColliderControl, Engine::Component, Vostrel::GameView>
+    s_registrar("NailColliderControl");
 
 std::string NailPath(const char* finger, char digit)
 {

@@ -39,7 +39,8 @@ NailItemTag* NailItemTag::CreateItemTag(NailCategory category, int fingerIndex, 
 
 NailItemTag* NailItemTag::CreatePattern(int fingerIndex, int textureIndex, Engine::Transform* parent)
 {
-    Engine::SceneObject* go = Engine::SceneObject::Create(NailCategoryExtensions::GetRVKey(NailCategory::Pattern, fingerIndex));
+    Engine::SceneObject* go =
+        Engine::SceneObject::Create(NailCategoryExtensions::GetRVKey(NailCategory::Pattern, fingerIndex));
     go->GetTransform().SetParent(parent, false);
     auto* tag = go->AddComponent<NailItemTag>();
     tag->category = NailCategory::Pattern;

@@ -173,7 +173,8 @@ std::shared_ptr<Engine::Material> QzNailControl::CopyWithTexture(Engine::Skinned
 
 void QzNailControl::SetShape(int finger, int textureIndex, bool copyMaterials)
 {
-    NailItemTag* tag = NailItemTag::CreateItemTag(NailCategory::Shape, finger, textureIndex, &GetSceneObject()->GetTransform());
+    NailItemTag* tag =
+        NailItemTag::CreateItemTag(NailCategory::Shape, finger, textureIndex, &GetSceneObject()->GetTransform());
     NailItemTag* old = GetItem(NailCategory::Shape, finger);
     if (copyMaterials && old) {
         tag->IsPatterned = old->IsPatterned;
@@ -192,7 +193,8 @@ void QzNailControl::Setpolish(int finger, int textureIndex)
 {
     AddItem(NailItemTag::CreateItemTag(NailCategory::Polish, finger, textureIndex, &GetSceneObject()->GetTransform()));
     Engine::SkinnedMeshRenderer* renderer = ShapeRenderer(finger);
-    if (auto material = CopyWithTexture(renderer, NailCategoryExtensions::GetTexturePath(NailCategory::Polish, textureIndex))) {
+    if (auto material =
+            CopyWithTexture(renderer, NailCategoryExtensions::GetTexturePath(NailCategory::Polish, textureIndex))) {
         auto materials = renderer->SharedMaterials();
         materials[0] = material;
         renderer->SetSharedMaterials(std::move(materials));
@@ -219,7 +221,8 @@ void QzNailControl::SetPattern(int finger, int textureIndex)
     RemoveItem(NailCategory::Rhinestone, finger);
     AddItem(NailItemTag::CreatePattern(finger, textureIndex, &GetSceneObject()->GetTransform()));
     Engine::SkinnedMeshRenderer* renderer = ShapeRenderer(finger);
-    if (auto material = CopyWithTexture(renderer, NailCategoryExtensions::GetTexturePath(NailCategory::Pattern, textureIndex))) {
+    if (auto material =
+            CopyWithTexture(renderer, NailCategoryExtensions::GetTexturePath(NailCategory::Pattern, textureIndex))) {
         const auto& old = renderer->SharedMaterials();
         std::shared_ptr<Engine::Material> stones = old.size() == 3 ? old[2] : nullptr;
         if (!defaultMat)
@@ -235,7 +238,8 @@ void QzNailControl::SetRhinestone(int finger, int textureIndex)
         colliders->ClearNailTextureIndex(NailCategory::Pattern, finger);
     RemovePattern(finger);
     RemoveItem(NailCategory::Pattern, finger);
-    AddItem(NailItemTag::CreateItemTag(NailCategory::Rhinestone, finger, textureIndex, &GetSceneObject()->GetTransform()));
+    AddItem(
+        NailItemTag::CreateItemTag(NailCategory::Rhinestone, finger, textureIndex, &GetSceneObject()->GetTransform()));
     Engine::SkinnedMeshRenderer* renderer = ShapeRenderer(finger);
     if (auto material =
             CopyWithTexture(renderer, NailCategoryExtensions::GetTexturePath(NailCategory::Rhinestone, textureIndex))) {
@@ -305,8 +309,8 @@ void QzNailControl::SetPaintPattern(NailCategory category, int textureIndex)
 {
     const std::string path = NailCategoryExtensions::GetTexturePath(category, textureIndex);
     std::shared_ptr<Engine::Texture2D> texture = LoadTexture(path);
-    m_Parttern = std::make_shared<Quorvane::WeppMakeupPattern>(texture.get(),
-                                                                Quorvane::WeppMakeupPattern::FillMode::CanvasArea);
+    m_Parttern =
+        std::make_shared<Quorvane::WeppMakeupPattern>(texture.get(), Quorvane::WeppMakeupPattern::FillMode::CanvasArea);
     texture.reset();
     Engine::Resources::Unload(path);
 }

@@ -98,7 +98,8 @@ private:
     TagList ShapeTags() const;
     Engine::SkinnedMeshRenderer* ShapeRenderer(int finger) const;
     // A copy of the finger's slot-0 material showing the texture, or null without a shape.
-    std::shared_ptr<Engine::Material> CopyWithTexture(Engine::SkinnedMeshRenderer* renderer, const std::string& path) const;
+    std::shared_ptr<Engine::Material> CopyWithTexture(Engine::SkinnedMeshRenderer* renderer,
+                                                      const std::string& path) const;
     void SetBrush(Engine::Vector2 size, Engine::Vector2 spacing);
 
     std::map<NailCategory, TagList> m_NailTagDict;

@@ -37,17 +37,18 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        Quorvane::WeppLoad::SetAssetLoader([this](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
-            const std::string name(path);
-            if (kind == typeid(Engine::Texture2D))
-                return Texture(name);
-            if (kind != typeid(Engine::TemplateAsset) || m_missingModels.contains(name))
-                return nullptr;
-            nlohmann::json data = {{"name", name.substr(name.rfind('/') + 1)}};
-            if (name.starts_with("nail/shape/"))
-                data["children"] = {{{"name", "mesh"}, {"components", {{{"type", "SkinnedMeshRenderer"}}}}}};
-            return std::make_shared<Engine::TemplateAsset>(name, data);
-        });
+        Quorvane::WeppLoad::SetAssetLoader(
+            [this](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
+                const std::string name(path);
+                if (kind == typeid(Engine::Texture2D))
+                    return Texture(name);
+                if (kind != typeid(Engine::TemplateAsset) || m_missingModels.contains(name))
+                    return nullptr;
+                nlohmann::json data = {{"name", name.substr(name.rfind('/') + 1)}};
+                if (name.starts_with("nail/shape/"))
+                    data["children"] = {{{"name", "mesh"}, {"components", {{{"type", "SkinnedMeshRenderer"}}}}}};
+                return std::make_shared<Engine::TemplateAsset>(name, data);
+            });
         m_hand = Engine::SceneObject::Create("hand_001");
         Engine::SceneObject* skeleton = Engine::SceneObject::Create("skeleton");
         skeleton->GetTransform().SetParent(&m_hand->GetTransform(), false);
@@ -342,6 +343,50 @@ TEST_F(QzNailControlTest, EachShapeGetsAPaintKitWhoseBrushFollowsTheHand)
     }
     m_control->ClearPaintData();
     EXPECT_EQ(m_control->GetPaintKit(1), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class ShippedHandTest : public Testing::EngineTest {};
+
+// The shipped hand and nail models: the hand carries every bone the colliders look for, and a
+// set-up on it wears five plain shapes with three material slots each.
+TEST_F(ShippedHandTest, HandAndShapesLoadWithEveryBone)
+{
+    Engine::SceneObject* hand =
+        Quorvane::WeppLoad::Instantiate("hand_001", nullptr, Quorvane::WeppLoad::TransStayOption::Non);
+    ASSERT_NE(hand, nullptr);
+    Engine::SceneObject* root = Engine::SceneObject::Create("nail_root");
+    auto* control = root->AddComponent<QzNailControl>();
+    RecordingRole role;
+    control->InitCharacter(&role);
+    control->InitCollider(&hand->GetTransform());
+    control->ColliderControl()->InitColliderDict(nullptr);
+    Step();
+    EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
+    NailColliderControl* colliders = control->ColliderControl();
+    EXPECT_EQ(colliders->GetColliderList(NailCategory::Shape).size(), 5u);
+    EXPECT_EQ(colliders->GetColliderList(NailCategory::Ring).size(), 5u);
+    EXPECT_EQ(colliders->GetColliderList(NailCategory::Bracelets).size(), 1u);
+    for (int bone = 1; bone <= 10; ++bone)
+        EXPECT_NE(colliders->GetRingRoot(bone), nullptr) << bone;
+    for (int finger = 1; finger <= 5; ++finger) {
+        Engine::SkinnedMeshRenderer* renderer = control->GetItem(NailCategory::Shape, finger)->Renderer();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->SharedMaterials().size(), 3u);
+    }
+    // Every other shape letter, ring and bracelet loads too.
+    for (int texture = 2; texture <= 6; ++texture)
+        control->SetShape(3, texture, true);
+    for (int texture = 1; texture <= 12; ++texture) {
+        control->SetRing(2, texture);
+        control->SetAccessory(0, texture);
+    }
+    Step();
+    EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
+    EXPECT_EQ(control->GetItem(NailCategory::Ring, 7)->GetSceneObject()->Name(), "ring_012(Clone)");
 }
 
 } // namespace
