@@ -193,7 +193,7 @@ std::string NailCategoryExtensions::GetNailCategoryName(const std::string& categ
     RegisterTables();
     const std::optional<NailCategory> category = Engine::EnumNames<NailCategory>::Parse(categoryName);
     if (!category) {
-        Engine::Debug::LogError("Requested value '" + categoryName + "' was not found.");
+        Engine::Debug::LogError("No nail category is named '" + categoryName + "'.");
         return {};
     }
     switch (*category) {

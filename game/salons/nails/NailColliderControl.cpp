@@ -94,7 +94,7 @@ NailItemTag* NailColliderControl::GetTouchCollider(NailCategory category, Engine
     auto it = m_ColliderDict.find(category);
     if (it == m_ColliderDict.end())
         return nullptr;
-    for (NailItemTag* tag : it->second)
+    for (NailItemTag* tag : LiveTags(it->second))
         if (tag->GetTouchEnable(screenPosition))
             return tag;
     return nullptr;
@@ -105,7 +105,7 @@ NailItemTag* NailColliderControl::GetColliderTag(NailCategory category, int inde
     auto it = m_ColliderDict.find(category);
     if (it == m_ColliderDict.end())
         return nullptr;
-    for (NailItemTag* tag : it->second)
+    for (NailItemTag* tag : LiveTags(it->second))
         if (tag->index == index)
             return tag;
     return nullptr;
@@ -114,7 +114,7 @@ NailItemTag* NailColliderControl::GetColliderTag(NailCategory category, int inde
 std::vector<NailItemTag*> NailColliderControl::GetColliderList(NailCategory category) const
 {
     auto it = m_ColliderDict.find(category);
-    return it == m_ColliderDict.end() ? std::vector<NailItemTag*>{} : it->second;
+    return it == m_ColliderDict.end() ? std::vector<NailItemTag*>{} : LiveTags(it->second);
 }
 
 Engine::Transform* NailColliderControl::GetRingRoot(int index) const
@@ -137,7 +137,7 @@ void NailColliderControl::ClearNailTextureIndex(NailCategory category, int index
 void NailColliderControl::Clear()
 {
     for (auto& [category, tags] : m_ColliderDict)
-        for (NailItemTag* tag : tags)
+        for (NailItemTag* tag : LiveTags(tags))
             Engine::Object::Destroy(tag->GetSceneObject());
     m_ColliderDict.clear();
 }

@@ -47,7 +47,7 @@ public:
 private:
     void AddTag(NailCategory category, int index, float radius, Engine::Transform* bone);
 
-    std::map<NailCategory, std::vector<NailItemTag*>> m_ColliderDict;
+    std::map<NailCategory, NailTagRefs> m_ColliderDict;
     std::map<int, Engine::Ref<Engine::SceneObject>> m_RingDict;
     Engine::Ref<Engine::SceneObject> m_AccessoryTransform;
     Engine::Ref<Engine::SceneObject> m_BoneRoot;

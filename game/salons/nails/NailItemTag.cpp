@@ -79,6 +79,15 @@ bool NailItemTag::GetTouchEnable(Engine::Vector3 screenPosition)
     return Quorvane::QzCollider::GetHitEnable(*m_collider, screenPosition);
 }
 
+std::vector<NailItemTag*> LiveTags(const NailTagRefs& refs)
+{
+    std::vector<NailItemTag*> live;
+    for (const Engine::Ref<NailItemTag>& ref : refs)
+        if (NailItemTag* tag = ref.Get())
+            live.push_back(tag);
+    return live;
+}
+
 std::string NailItemTag::GetIconPath() const { return NailCategoryExtensions::GetItemSpritePath(category, index); }
 
 std::string NailItemTag::GetToolPath() const { return NailCategoryExtensions::GetItemToolPath(category, index); }

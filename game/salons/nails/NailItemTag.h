@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Collider;
@@ -50,5 +51,9 @@ protected:
     void Awake() override;
     void Start() override;
 };
+
+// Tags kept by handle: a tag whose object is gone (destroyed with the hand's bones, say) drops out.
+using NailTagRefs = std::vector<Engine::Ref<NailItemTag>>;
+std::vector<NailItemTag*> LiveTags(const NailTagRefs& refs);
 
 } // namespace Game

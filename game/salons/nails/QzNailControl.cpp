@@ -121,11 +121,13 @@ void QzNailControl::RemoveItem(NailCategory category, int index)
     auto it = m_NailTagDict.find(category);
     if (it == m_NailTagDict.end())
         return;
-    TagList& list = it->second;
-    auto found = std::find_if(list.begin(), list.end(), [index](NailItemTag* tag) { return tag->index == index; });
+    NailTagRefs& list = it->second;
+    std::erase_if(list, [](const Engine::Ref<NailItemTag>& tag) { return !tag; });
+    auto found = std::find_if(list.begin(), list.end(),
+                              [index](const Engine::Ref<NailItemTag>& tag) { return tag->index == index; });
     if (found == list.end())
         return;
-    NailItemTag* tag = *found;
+    NailItemTag* tag = found->Get();
     list.erase(found);
     Engine::Object::Destroy(tag->GetSceneObject());
 }
@@ -133,7 +135,7 @@ void QzNailControl::RemoveItem(NailCategory category, int index)
 QzNailControl::TagList QzNailControl::ShapeTags() const
 {
     auto it = m_NailTagDict.find(NailCategory::Shape);
-    return it == m_NailTagDict.end() ? TagList{} : it->second;
+    return it == m_NailTagDict.end() ? TagList{} : LiveTags(it->second);
 }
 
 NailItemTag* QzNailControl::GetItem(NailCategory category, int index) const
@@ -141,7 +143,7 @@ NailItemTag* QzNailControl::GetItem(NailCategory category, int index) const
     auto it = m_NailTagDict.find(category);
     if (it == m_NailTagDict.end())
         return nullptr;
-    for (NailItemTag* tag : it->second)
+    for (NailItemTag* tag : LiveTags(it->second))
         if (tag->index == index)
             return tag;
     return nullptr;
@@ -152,7 +154,7 @@ std::optional<QzNailControl::TagList> QzNailControl::GetItems(NailCategory categ
     auto it = m_NailTagDict.find(category);
     if (it == m_NailTagDict.end())
         return std::nullopt;
-    return it->second;
+    return LiveTags(it->second);
 }
 
 Engine::SkinnedMeshRenderer* QzNailControl::ShapeRenderer(int finger) const

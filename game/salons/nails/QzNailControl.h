@@ -102,7 +102,7 @@ private:
                                                       const std::string& path) const;
     void SetBrush(Engine::Vector2 size, Engine::Vector2 spacing);
 
-    std::map<NailCategory, TagList> m_NailTagDict;
+    std::map<NailCategory, NailTagRefs> m_NailTagDict;
     Engine::Ref<NailColliderControl> m_ColliderControl;
     INailRole* m_RoleControl = nullptr;
     NailHandState m_HandState = NailHandState::Close;

@@ -112,6 +112,7 @@ TEST(NailCategoryTest, CategoryNamesAndCharacterCodesLogAndAnswerEmptyOnBadInput
     EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
 
     EXPECT_EQ(E::GetNailCategoryName("polish"), "");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "No nail category is named 'polish'."));
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 
     EXPECT_EQ(E::Asc("a"), 97);

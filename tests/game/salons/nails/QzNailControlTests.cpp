@@ -3,7 +3,10 @@
 
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -254,6 +257,17 @@ TEST_F(QzNailControlTest, RingOnAFingerUsesItsTwoRingBones)
     Step();
     EXPECT_TRUE(m_control->GetItems(NailCategory::Ring)->empty());
     EXPECT_EQ(m_control->ColliderControl()->GetRingRoot(8)->ChildCount(), 0);
+
+    // Rings and colliders hang on the skeleton: when it goes, so do they, and the control carries on.
+    m_control->SetRing(4, 1);
+    Engine::Object::Destroy(&m_boneRoot->GetSceneObject());
+    Step();
+    EXPECT_TRUE(m_control->GetItems(NailCategory::Ring)->empty());
+    EXPECT_TRUE(m_control->ColliderControl()->GetColliderList(NailCategory::Shape).empty());
+    EXPECT_EQ(m_control->ColliderControl()->GetRingRoot(4), nullptr);
+    m_control->InitCharacter(&m_role);
+    m_control->SetRing(4, 1);
+    EXPECT_EQ(m_control->GetItems(NailCategory::Ring)->size(), 2u);
 }
 
 TEST_F(QzNailControlTest, ItemsWithoutAModelAreNamedObjects)
@@ -343,6 +357,42 @@ TEST_F(QzNailControlTest, EachShapeGetsAPaintKitWhoseBrushFollowsTheHand)
     }
     m_control->ClearPaintData();
     EXPECT_EQ(m_control->GetPaintKit(1), nullptr);
+}
+
+TEST_F(QzNailControlTest, BrushPaintsAndClearsOnlyTheShapeUnderThePointer)
+{
+    auto* eye = Engine::SceneObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Engine::Camera>();
+    eye->GetTransform().SetPosition({0, 0, -1});
+    // Only finger 2's shape has a surface, a square facing the camera.
+    auto mesh = std::make_shared<Engine::Mesh>();
+    mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+    mesh->SetUv({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+    m_control->GetItem(NailCategory::Shape, 2)->Renderer()->SetSharedMesh(mesh);
+    m_control->UpdateCollider();
+    m_control->InitPaintDict();
+    m_control->SetPaintPattern(NailCategory::Pattern, 1);
+    m_role.m_Modified = false;
+
+    const Engine::Vector3 centre{Engine::Screen::Width() / 2.0f, Engine::Screen::Height() / 2.0f, 0};
+    int painted = 0;
+    m_control->Paint({1, 1, 0}, [&painted] { ++painted; });
+    EXPECT_EQ(painted, 0);
+    EXPECT_FALSE(m_role.m_Modified);
+    m_control->Paint(centre, [&painted] { ++painted; });
+    EXPECT_EQ(painted, 1);
+    EXPECT_TRUE(m_role.m_Modified);
+    for (int finger = 1; finger <= 5; ++finger)
+        EXPECT_EQ(m_control->GetItem(NailCategory::Shape, finger)->IsPatterned, finger == 2) << finger;
+
+    std::vector<int> cleared;
+    m_control->RemovePolish(centre, [&cleared](int finger) { cleared.push_back(finger); });
+    EXPECT_EQ(cleared, std::vector<int>{2});
+    EXPECT_FALSE(m_control->GetItem(NailCategory::Shape, 2)->IsPatterned);
+    m_control->RemovePolish(centre, [&cleared](int finger) { cleared.push_back(finger); });
+    EXPECT_EQ(cleared.size(), 1u);
 }
 
 } // namespace
