@@ -125,6 +125,15 @@ protected:
         const auto& materials = shape->Renderer()->SharedMaterials();
         return slot < materials.size() && materials[slot] ? materials[slot]->MainTexture() : nullptr;
     }
+    // The main camera a unit in front of the hand, looking at it; the screen centre is the hand's origin.
+    static void AddCamera()
+    {
+        auto* eye = Engine::SceneObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<Engine::Camera>();
+        eye->GetTransform().SetPosition({0, 0, -1});
+    }
+    static Engine::Vector3 Centre() { return {Engine::Screen::Width() / 2.0f, Engine::Screen::Height() / 2.0f, 0}; }
     void InitColliders()
     {
         m_control->InitCollider(m_boneRoot);
@@ -313,6 +322,13 @@ TEST_F(QzNailControlTest, CollidersSitOnTheNailRingAndBraceletBones)
     EXPECT_EQ(colliders->GetRingRoot(11), nullptr);
     EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty());
 
+    // Every bone sits at the hand's origin here, so a tap there finds the first tag of the category.
+    AddCamera();
+    EXPECT_EQ(colliders->GetTouchCollider(NailCategory::Ring, Centre()),
+              colliders->GetColliderTag(NailCategory::Ring, 1));
+    EXPECT_EQ(colliders->GetTouchCollider(NailCategory::Ring, {1, 1, 0}), nullptr);
+    EXPECT_EQ(colliders->GetTouchCollider(NailCategory::Polish, Centre()), nullptr);
+
     colliders->Clear();
     Step();
     EXPECT_TRUE(colliders->GetColliderList(NailCategory::Shape).empty());
@@ -361,10 +377,7 @@ TEST_F(QzNailControlTest, EachShapeGetsAPaintKitWhoseBrushFollowsTheHand)
 
 TEST_F(QzNailControlTest, BrushPaintsAndClearsOnlyTheShapeUnderThePointer)
 {
-    auto* eye = Engine::SceneObject::Create("Main Camera");
-    eye->SetTag("MainCamera");
-    eye->AddComponent<Engine::Camera>();
-    eye->GetTransform().SetPosition({0, 0, -1});
+    AddCamera();
     // Only finger 2's shape has a surface, a square facing the camera.
     auto mesh = std::make_shared<Engine::Mesh>();
     mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
@@ -376,7 +389,7 @@ TEST_F(QzNailControlTest, BrushPaintsAndClearsOnlyTheShapeUnderThePointer)
     m_control->SetPaintPattern(NailCategory::Pattern, 1);
     m_role.m_Modified = false;
 
-    const Engine::Vector3 centre{Engine::Screen::Width() / 2.0f, Engine::Screen::Height() / 2.0f, 0};
+    const Engine::Vector3 centre = Centre();
     int painted = 0;
     m_control->Paint({1, 1, 0}, [&painted] { ++painted; });
     EXPECT_EQ(painted, 0);
