@@ -6,6 +6,9 @@
 
 #include "studio/core/WeppSceneModule.h"
 
+#include <cstdint>
+#include <string>
+
 namespace Quorvane {
 
 class WeppMakeupSceneModule : public WeppSceneModuleBase {
@@ -14,10 +17,12 @@ public:
     void CleanSignals() override;
 };
 
-// The nail salon's signals; the salon gives them their meaning.
+// The nail salon's signals; the salon gives them their meaning. An item button sends the id of the
+// item it applied ("Polish_005"); item and clear buttons tell every item button which item of a
+// category (the category's number) is now selected.
 class NailHideStateGuideSingal : public Platform::Ioc::Signal<> {};
-class NailShapeMoveSetSignal : public Platform::Ioc::Signal<> {};
-class NailItemClickSingal : public Platform::Ioc::Signal<> {};
+class NailShapeMoveSetSignal : public Platform::Ioc::Signal<std::string> {};
+class NailItemClickSingal : public Platform::Ioc::Signal<int32_t, int> {};
 class NailCleanSignal : public Platform::Ioc::Signal<> {};
 
 class NailSceneModule : public WeppSceneModuleBase {

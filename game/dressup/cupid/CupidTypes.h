@@ -4,6 +4,7 @@
 // dress-up categories are the shell's). The gift records of the cupid levels live
 // here too: one dress, make-up, nail or potion gift each.
 
+#include "game/dressup/cupid/NailItemData.h"
 #include "game/dressup/data/GameDressupData.h"
 #include "studio/characters/WeppMakeupData.h"
 #include "studio/resources/WeppRoleHolders.h"
@@ -18,32 +19,6 @@ namespace Game {
 
 // The number with at least three digits ("007").
 std::string FormatD3(int number);
-
-enum class NailCategory : int32_t {
-    Shape = 0,
-    Polish = 1,
-    Pattern = 2,
-    Ring = 3,
-    Bracelets = 4,
-    Sticker = 5,
-    Rhinestone = 6
-};
-std::string ToString(NailCategory category);
-
-struct NailCategoryExtensions {
-    // The last texture index of the category's items.
-    static int GetCount(NailCategory category);
-    // The first texture index: the plain shape 1 is no item.
-    static int GetStartIndex(NailCategory category);
-};
-
-struct NailItemData {
-    NailItemData(NailCategory category, int textureIndex, int sortIndex);
-    std::string id;
-    NailCategory category;
-    int texture_index;
-    int sort_index;
-};
 
 enum class EGiftType : int32_t { Dressup = 0, Makeup = 1, Nail = 2, Potion = 3 };
 

@@ -53,7 +53,7 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(),
                 ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art",
                             "rank_art", "map_folders", "story_art", "mission_pop", "watch_art", "date_win_popup",
-                            "date_tips"));
+                            "date_tips", "nail_art"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
@@ -61,7 +61,7 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
     for (const auto& id : ResourceManager::GetAllAssetBundleIds())
         EXPECT_TRUE(id.starts_with("dress_") || id == "ui_art" || id == "map_panel" || id == "rank_art" ||
                     id == "map_folders" || id == "story_art" || id == "mission_pop" || id == "watch_art" ||
-                    id == "date_win_popup" || id == "date_tips")
+                    id == "date_win_popup" || id == "date_tips" || id == "nail_art")
             << id;
 }
 
@@ -236,6 +236,19 @@ TEST_F(ShippedContentTest, TheDatingTipBundleServesTheTutorialTipsAndTheFlyingHe
         EXPECT_GT(sprite->GetTexture()->GetPixel(80, 80).a, 0.5f) << name << " is drawn in the middle";
         EXPECT_EQ(sprite->GetTexture()->GetPixel(0, 0).a, 0.0f) << name << " is clear in the corner";
     }
+}
+
+TEST_F(ShippedContentTest, TheNailArtBundleServesPolishPatternStoneAndBrushTextures)
+{
+    LoadEverything();
+    for (const char* path : {"nail/nailcolor/nailcolor_000", "nail/nailcolor/nailcolor_024", "nail/pattern/pattern_016",
+                             "nail/rhinestones/rhinestones_012", "brush/nail_brush"})
+        EXPECT_NE(ResourceManager::Load<Engine::Texture2D>(path), nullptr) << path;
+    auto first = ResourceManager::Load<Engine::Texture2D>("nail/nailcolor/nailcolor_001");
+    auto second = ResourceManager::Load<Engine::Texture2D>("nail/nailcolor/nailcolor_002");
+    ASSERT_TRUE(first && second);
+    const Engine::Color a = first->GetPixel(16, 16), b = second->GetPixel(16, 16);
+    EXPECT_FALSE(a.r == b.r && a.g == b.g && a.b == b.b) << "each polish has its own colour";
 }
 
 TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)

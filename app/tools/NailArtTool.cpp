@@ -1,0 +1,114 @@
+// Writes the placeholder nail salon textures until real art replaces them:
+//   nail_art_tool <output folder>
+// Under the folder: nail/nailcolor/nailcolor_000 (the bare nail, a pale pink) and nailcolor_001 to
+// nailcolor_024 (polish colours around the colour wheel, glossier towards the tip); nail/pattern/
+// pattern_001 to pattern_016 (stripes, dots, checks and hearts in turn, in a colour each, on a clear
+// ground); nail/rhinestones/rhinestones_001 to rhinestones_012 (a few sparkling stones on a clear
+// ground); brush/nail_brush (a white disc with a soft edge, the painting brush). All PNG with alpha,
+// y up, small: they stand in for the look, not the detail.
+
+#include "app/tools/ArtCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Tools::Art;
+
+constexpr int Side = 32;
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); }
+
+// A saturated colour at `turn` (0..1) around the wheel.
+Color32 Wheel(float turn)
+{
+    auto channel = [turn](float offset) {
+        const float t = std::fmod(turn + offset, 1.0f) * 6.0f;
+        return Byte(std::clamp(std::fabs(t - 3.0f) - 1.0f, 0.0f, 1.0f) * 0.75f + 0.2f);
+    };
+    return {channel(0.0f), channel(2.0f / 3.0f), channel(1.0f / 3.0f), 255};
+}
+
+std::string D3(int n)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%03d", n);
+    return buffer;
+}
+
+Painter Polish(Color32 colour)
+{
+    return [colour](float, float y) { return Shade(colour, 0.85f + 0.3f * y / Side); };
+}
+
+Painter Pattern(int n)
+{
+    const Color32 ink = Wheel(static_cast<float>(n) * 0.37f);
+    return [n, ink](float x, float y) {
+        bool on = false;
+        switch ((n - 1) % 4) {
+        case 0: // stripes
+            on = static_cast<int>((x + y) / 4.0f) % 2 == 0;
+            break;
+        case 1: // dots
+            on = InEllipse(std::fmod(x, 8.0f), std::fmod(y, 8.0f), 4.0f, 4.0f, 2.2f, 2.2f);
+            break;
+        case 2: // checks
+            on = (static_cast<int>(x / 8.0f) + static_cast<int>(y / 8.0f)) % 2 == 0;
+            break;
+        default: { // a heart
+            const float dx = (x - 16.0f) / 10.0f, dy = (y - 14.0f) / 10.0f;
+            const float a = dx * dx + dy * dy - 1.0f;
+            on = a * a * a - dx * dx * dy * dy * dy < 0.0f;
+            break;
+        }
+        }
+        return on ? ink : Clear;
+    };
+}
+
+Painter Stones(int n)
+{
+    const Color32 glint = Shade(Wheel(static_cast<float>(n) * 0.21f), 1.3f);
+    return [n, glint](float x, float y) {
+        for (int s = 0; s < 3; ++s) {
+            const float cx = 8.0f + 8.0f * static_cast<float>(s), cy = 10.0f + 6.0f * static_cast<float>((s + n) % 3);
+            if (InEllipse(x, y, cx, cy, 3.5f, 3.5f))
+                return InEllipse(x, y, cx - 1.0f, cy + 1.0f, 1.2f, 1.2f) ? Color32{255, 255, 255, 255} : glint;
+        }
+        return Clear;
+    };
+}
+
+Color32 Brush(float x, float y)
+{
+    const float d = std::hypot(x - 32.0f, y - 32.0f) / 32.0f;
+    return {255, 255, 255, Byte((1.0f - d) * 3.0f)};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: nail_art_tool OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const fs::path root = argv[1];
+    Writer art("nail_art_tool");
+    art.Png(root / "nail/nailcolor/nailcolor_000.png", Side, Side, Polish({250, 214, 204, 255}));
+    for (int n = 1; n <= 24; ++n)
+        art.Png(root / ("nail/nailcolor/nailcolor_" + D3(n) + ".png"), Side, Side,
+                Polish(Wheel(static_cast<float>(n - 1) / 24.0f)));
+    for (int n = 1; n <= 16; ++n)
+        art.Png(root / ("nail/pattern/pattern_" + D3(n) + ".png"), Side, Side, Pattern(n));
+    for (int n = 1; n <= 12; ++n)
+        art.Png(root / ("nail/rhinestones/rhinestones_" + D3(n) + ".png"), Side, Side, Stones(n));
+    art.Png(root / "brush/nail_brush.png", 64, 64, Brush);
+    return art.Ok() ? 0 : 1;
+}
