@@ -356,10 +356,12 @@ TEST_F(WeppStoryDialogManagerTest, ABubbleRestsInsideTheDialogLayer)
         Show(data);
         ASSERT_TRUE(StepUntilShowing());
         Engine::Transform& bubble = Bubble()->GetTransform();
-        if (asked.y == inside.y)
+        if (asked.y == inside.y) {
             EXPECT_NEAR(bubble.LocalPosition().y, inside.y, 0.01f);
-        if (asked.x == inside.x && asked.y == inside.y)
+        }
+        if (asked.x == inside.x && asked.y == inside.y) {
             EXPECT_NEAR(bubble.LocalPosition().x, inside.x, 0.01f);
+        }
 
         Engine::Vector3 corners[4];
         bubble.Parent()->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
