@@ -179,8 +179,12 @@ void DateGameWinPopup::PopupOpen()
 
 void DateGameWinPopup::SetCounter(int value)
 {
-    if (m_ProcressScroleText)
-        m_ProcressScroleText->SetText("+" + std::to_string(value));
+    if (!m_ProcressScroleText)
+        return;
+    // Built by insertion: g++ 12's optimiser warns falsely on "+" + std::to_string.
+    std::string text = std::to_string(value);
+    text.insert(text.begin(), '+');
+    m_ProcressScroleText->SetText(text);
 }
 
 Engine::Routine DateGameWinPopup::BoundsToScore()
