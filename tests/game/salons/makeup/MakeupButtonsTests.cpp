@@ -239,6 +239,19 @@ TEST_F(MakeupButtonsTest, AnItemLocksUnderItsCategoryAndNumberWithTheSceneInItsA
     }
 }
 
+TEST_F(MakeupButtonsTest, EveryCategoryHasItsItemTemplateAndTheBarItsCategoryTemplate)
+{
+    std::vector<std::shared_ptr<Quorvane::WeppMakeupCategoryData>> categories = makeup->GetCategoryList();
+    categories.push_back(GameMakeupData::GetHairColorDataByGender(WeppMakeupCategory::GirlHairColor));
+    for (const auto& category : categories) {
+        ASSERT_NE(category, nullptr);
+        EXPECT_NE(MakeupItemButton::Create(category->m_ItemPrefabsPath, m_parent), nullptr) << category->m_ItemPrefabsPath;
+        EXPECT_NE(MakeupCategoryButton::Create(category, m_parent), nullptr);
+    }
+    EXPECT_EQ(MakeupItemButton::Create("prefabs/missing_item", m_parent), nullptr);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "prefabs/missing_item"));
+}
+
 TEST_F(MakeupButtonsTest, TheIconComesFromTheFirstPathItsMaterialFromTheSecondAndIsReported)
 {
     MakeupItemButton* button = Item(WeppMakeupCategory::Lipstick, 2);
