@@ -8,8 +8,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
@@ -120,20 +120,21 @@ protected:
         MakeupItemButton::s_cupidControl = cupid.get();
         // From here sprites and materials are made on request and their paths recorded;
         // templates are the shipped ones.
-        Quorvane::WeppLoad::SetAssetLoader([this](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
-            const std::string name(path);
-            if (kind == typeid(Engine::Sprite)) {
-                loaded.push_back("sprite " + name);
-                return Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(8, 8), {0, 0, 8, 8});
-            }
-            if (kind == typeid(Engine::Material)) {
-                loaded.push_back("material " + name);
-                return std::make_shared<Engine::Material>(std::shared_ptr<Engine::Shader>());
-            }
-            if (kind == typeid(Engine::TemplateAsset))
-                return Engine::Resources::Load<Engine::TemplateAsset>(path);
-            return nullptr;
-        });
+        Quorvane::WeppLoad::SetAssetLoader(
+            [this](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
+                const std::string name(path);
+                if (kind == typeid(Engine::Sprite)) {
+                    loaded.push_back("sprite " + name);
+                    return Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(8, 8), {0, 0, 8, 8});
+                }
+                if (kind == typeid(Engine::Material)) {
+                    loaded.push_back("material " + name);
+                    return std::make_shared<Engine::Material>(std::shared_ptr<Engine::Shader>());
+                }
+                if (kind == typeid(Engine::TemplateAsset))
+                    return Engine::Resources::Load<Engine::TemplateAsset>(path);
+                return nullptr;
+            });
 
         Signal<OnItemClickSignal>()->AddListener([this](const std::string& id) { sent.push_back("item " + id); });
         Signal<MakeupItemClickSignal>()->AddListener([this](MakeupItemButton* button) {
@@ -245,7 +246,8 @@ TEST_F(MakeupButtonsTest, EveryCategoryHasItsItemTemplateAndTheBarItsCategoryTem
     categories.push_back(GameMakeupData::GetHairColorDataByGender(WeppMakeupCategory::GirlHairColor));
     for (const auto& category : categories) {
         ASSERT_NE(category, nullptr);
-        EXPECT_NE(MakeupItemButton::Create(category->m_ItemPrefabsPath, m_parent), nullptr) << category->m_ItemPrefabsPath;
+        EXPECT_NE(MakeupItemButton::Create(category->m_ItemPrefabsPath, m_parent), nullptr)
+            << category->m_ItemPrefabsPath;
         EXPECT_NE(MakeupCategoryButton::Create(category, m_parent), nullptr);
     }
     EXPECT_EQ(MakeupItemButton::Create("prefabs/missing_item", m_parent), nullptr);
@@ -350,6 +352,30 @@ TEST_F(MakeupButtonsTest, ALockedItemOffersItsVideoSendsNothingAndTheWatchedVide
     label->OnRvReleased();
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(label->released, 2);
+}
+
+TEST_F(MakeupButtonsTest, ABonusLabelMovesItsMarkerAsideOnlyForLipColours)
+{
+    for (auto [category, moved] : {std::pair{WeppMakeupCategory::Lipstick, true},
+                                   {WeppMakeupCategory::Lipgloss, true},
+                                   {WeppMakeupCategory::Cheek, false}}) {
+        Engine::SceneObject* go = Engine::SceneObject::Create("Bonus");
+        go->GetTransform().SetParent(m_parent, false);
+        auto* button = go->AddComponent<MakeupItemButton>();
+        Engine::SceneObject* labelObject = Engine::SceneObject::Create("Label");
+        labelObject->GetTransform().SetParent(&go->GetTransform(), false);
+        auto* label = labelObject->AddComponent<GameBounsButtonStateControl>();
+        Engine::SceneObject* marker = Engine::SceneObject::Create("Marker");
+        marker->GetTransform().SetParent(&labelObject->GetTransform(), false);
+        label->m_BounsObj = marker;
+        Step();
+        auto data = std::make_shared<Quorvane::WeppMakeupItemData>();
+        data->Category = category;
+        data->m_id = "bonus_item";
+        button->InitInfo(data);
+        EXPECT_EQ(marker->GetTransform().LocalPosition(), moved ? Engine::Vector3(50, -35, 0) : Engine::Vector3())
+            << Quorvane::ToString(category);
+    }
 }
 
 TEST_F(MakeupButtonsTest, AnItemWithoutALockLabelIsLoggedAndUsable)
