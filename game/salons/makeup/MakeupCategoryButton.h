@@ -42,7 +42,7 @@ public:
     // A copy of the template under the parent, shown for the category; null (logged) when the
     // template is missing or holds no category button.
     static MakeupCategoryButton* Create(std::shared_ptr<Quorvane::WeppMakeupCategoryData> data,
-                                       Engine::Transform* parent);
+                                        Engine::Transform* parent);
 
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void AddListeners() override;

@@ -184,7 +184,8 @@ void MakeupItemButton::InitLockStatus()
         OnTempUnlocked();
     };
     auto* bonus = dynamic_cast<GameBounsButtonStateControl*>(label);
-    if (bonus && bonus->BounsObj() && OneOf(m_ItemData->Category, {WeppMakeupCategory::Lipgloss, WeppMakeupCategory::Lipstick}))
+    if (bonus && bonus->BounsObj() &&
+        OneOf(m_ItemData->Category, {WeppMakeupCategory::Lipgloss, WeppMakeupCategory::Lipstick}))
         bonus->BounsObj()->GetTransform().SetLocalPosition({50, -35, 0});
 }
 
