@@ -24,7 +24,10 @@ protected:
         std::string holders;
         int n = 0;
         for (const char* id : CupidItems) {
-            const std::string item = id, category = "c" + std::to_string(n++), config = "cfg/" + category;
+            const std::string item = id;
+            std::string category = std::to_string(n++);
+            category.insert(category.begin(), 'c'); // not "c" + ...: g++ 12 warns falsely on it in release
+            const std::string config = "cfg/" + category;
             files[config + ".json"] = Testing::Category(category, false, "", Testing::Item(item, item));
             files["role/" + item + ".prefab"] = Testing::Model(item, item, {"Bip01/Bip01_Spine"});
             holders += R"(, {"assetPath": ")" + config + R"(.json"})";
