@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "framework/kernel/KernelServices.h"
+#include "game/shell/GameBouns.h"
 #include "game/shell/GameStartModule.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/ioc/Signal.h"
@@ -18,9 +19,6 @@
 #include <memory>
 
 namespace Game {
-
-// Carries a world position from which the reward views fly a bonus.
-class GenerateBounsSingal : public Platform::Ioc::Signal<Engine::Vector3> {};
 
 class GameButtonStateControl : public Quorvane::WeppLockableStateControl {
 public:
