@@ -92,9 +92,9 @@ TEST_F(NailButtonTest, AnItemGoesOnTheChosenFingerOrOnAllFiveAndIsReported)
         std::vector<int> worn;
     };
     const std::vector<Case> cases = {
-        {NailCategory::Polish, 5, -1, {5, 5, 5, 5, 5}},     {NailCategory::Polish, 7, 3, {0, 0, 7, 0, 0}},
-        {NailCategory::Shape, 4, -1, {4, 4, 4, 4, 4}},      {NailCategory::Shape, 2, 2, {1, 2, 1, 1, 1}},
-        {NailCategory::Pattern, 3, 5, {0, 0, 0, 0, 3}},     {NailCategory::Rhinestone, 2, -1, {2, 2, 2, 2, 2}},
+        {NailCategory::Polish, 5, -1, {5, 5, 5, 5, 5}}, {NailCategory::Polish, 7, 3, {0, 0, 7, 0, 0}},
+        {NailCategory::Shape, 4, -1, {4, 4, 4, 4, 4}},  {NailCategory::Shape, 2, 2, {1, 2, 1, 1, 1}},
+        {NailCategory::Pattern, 3, 5, {0, 0, 0, 0, 3}}, {NailCategory::Rhinestone, 2, -1, {2, 2, 2, 2, 2}},
         {NailCategory::Sticker, 6, 1, {6, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -105,11 +105,12 @@ TEST_F(NailButtonTest, AnItemGoesOnTheChosenFingerOrOnAllFiveAndIsReported)
         m_clicked.clear();
         m_moved.clear();
         m_record->SetCurSelectFinger(c.finger);
-        NailItemButton* button = c.category == NailCategory::Shape     ? MakeButton<NailShapeButton>(c.category, c.index)
-                                 : c.category == NailCategory::Pattern ? MakeButton<NailPatternButton>(c.category, c.index)
-                                 : c.category == NailCategory::Rhinestone
-                                     ? static_cast<NailItemButton*>(MakeButton<NailRhinestoneButton>(c.category, c.index))
-                                     : MakeButton<NailPolishButton>(c.category, c.index);
+        NailItemButton* button =
+            c.category == NailCategory::Shape     ? MakeButton<NailShapeButton>(c.category, c.index)
+            : c.category == NailCategory::Pattern ? MakeButton<NailPatternButton>(c.category, c.index)
+            : c.category == NailCategory::Rhinestone
+                ? static_cast<NailItemButton*>(MakeButton<NailRhinestoneButton>(c.category, c.index))
+                : MakeButton<NailPolishButton>(c.category, c.index);
         button->OnClick();
         const NailCategory worn = c.category == NailCategory::Sticker ? NailCategory::Polish : c.category;
         EXPECT_EQ(Worn(worn), c.worn);
@@ -193,6 +194,38 @@ TEST_F(NailButtonTest, TheClearButtonUnselectsAndRemovesFromTheChosenFingerButRi
     EXPECT_EQ(cleans, 3);
 }
 
+TEST_F(NailButtonTest, EachCategoryMakesItsKindOfButtonFromItsTemplateWithALock)
+{
+    struct Case {
+        NailCategory category;
+        bool (*isKind)(NailItemButton*);
+    };
+    const std::vector<Case> cases = {
+        {NailCategory::Shape, [](NailItemButton* b) { return dynamic_cast<NailShapeButton*>(b) != nullptr; }},
+        {NailCategory::Polish, [](NailItemButton* b) { return dynamic_cast<NailPolishButton*>(b) != nullptr; }},
+        {NailCategory::Sticker, [](NailItemButton* b) { return dynamic_cast<NailPolishButton*>(b) != nullptr; }},
+        {NailCategory::Pattern, [](NailItemButton* b) { return dynamic_cast<NailPatternButton*>(b) != nullptr; }},
+        {NailCategory::Ring, [](NailItemButton* b) { return dynamic_cast<NailRingButton*>(b) != nullptr; }},
+        {NailCategory::Bracelets, [](NailItemButton* b) { return dynamic_cast<NailAccessoryButton*>(b) != nullptr; }},
+        {NailCategory::Rhinestone, [](NailItemButton* b) { return dynamic_cast<NailRhinestoneButton*>(b) != nullptr; }},
+    };
+    SceneObject* list = SceneObject::Create("list");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.category));
+        NailItemButton* button = NailItemButton::Create(NailItemData(c.category, 2, 2), &list->GetTransform());
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(c.isKind(button));
+        EXPECT_NE(button->ButtonState(), nullptr);
+        EXPECT_EQ(button->Data().id, ToString(c.category) + "_002");
+        EXPECT_EQ(button->GetTransform().Parent(), &list->GetTransform());
+    }
+    NailItemButton* clear = NailItemButton::CreateClearButton(NailItemData(NailCategory::Ring, 0, 0), nullptr);
+    ASSERT_NE(dynamic_cast<NailClearButton*>(clear), nullptr);
+    NailCategoryButton* tab = NailCategoryButton::Create(NailCategory::Polish, &list->GetTransform());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->GetSceneObject()->Name(), "nailsalon_nailcolor");
+}
+
 class NailCategoryTabTest : public Testing::EngineTest {
 protected:
     NailCategoryButton* MakeTab(NailCategory category, bool withLock, bool needLock)
@@ -243,7 +276,8 @@ TEST_F(NailCategoryTabTest, AfterTwoVideoUnlocksTheThirdLockedTabOpensFree)
     EXPECT_EQ(sticker->ButtonState(), nullptr);
     EXPECT_FALSE(sticker->IsLocked());
     sticker->OnClick();
-    EXPECT_EQ(m_opened, (std::vector<NailCategory>{NailCategory::Ring, NailCategory::Bracelets, NailCategory::Sticker}));
+    EXPECT_EQ(m_opened,
+              (std::vector<NailCategory>{NailCategory::Ring, NailCategory::Bracelets, NailCategory::Sticker}));
 }
 
 TEST_F(NailCategoryTabTest, ATabWithoutALockOrNeedingNoneOpensAtOnce)

@@ -32,14 +32,13 @@ protected:
     {
         EngineTest::SetUp();
         Engine::Random::InitState(29);
-        Quorvane::WeppLoad::SetAssetLoader(
-            [](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
-                if (kind != typeid(Engine::TemplateAsset) || path != NailGuideControl::CircleTemplatePath)
-                    return nullptr;
-                return std::make_shared<Engine::TemplateAsset>(
-                    std::string(path),
-                    nlohmann::json{{"name", "nail_guide"}, {"components", {{{"type", "QzGuideCircle"}}}}});
-            });
+        Quorvane::WeppLoad::SetAssetLoader([](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
+            if (kind != typeid(Engine::TemplateAsset) || path != NailGuideControl::CircleTemplatePath)
+                return nullptr;
+            return std::make_shared<Engine::TemplateAsset>(
+                std::string(path),
+                nlohmann::json{{"name", "nail_guide"}, {"components", {{{"type", "QzGuideCircle"}}}}});
+        });
         m_controller = SceneObject::Create("WeppMainController")->AddComponent<Quorvane::WeppMainController>();
         Step();
         Camera("Main Camera", {0, 0, -10}, 5)->GetSceneObject()->SetTag("MainCamera");
@@ -160,6 +159,18 @@ TEST_F(NailGuideControlTest, AGuidePositionIsATagOfTheCategoryOrOfTheNails)
         EXPECT_TRUE(at.x >= 52 - 1e-3f && at.x <= 60 + 1e-3f) << at.x;
     }
     ExpectNear(m_guide->GetGuidePos(NailCategory::Shape, 7), {0, 0, 0});
+}
+
+TEST_F(NailGuideControlTest, TheShippedCircleTemplateHasItsCircleAndArrow)
+{
+    Quorvane::WeppLoad::SetAssetLoader(nullptr);
+    m_guide->ShowGuide(NailCategory::Shape);
+    ASSERT_EQ(m_guide->ShapeGuide().size(), 5u);
+    const QzGuideCircle* circle = m_guide->ShapeGuide()[0].Get();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_NE(circle->targetCircle.Get(), nullptr);
+    EXPECT_NE(circle->targetArrow.Get(), nullptr);
+    ExpectNear(circle->targetCircle->GetTransform().Position(), UI(1, 1));
 }
 
 } // namespace
