@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/missions/GameMissionSignals.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameButtonStateControl.h"
@@ -226,6 +227,44 @@ TEST_F(NailButtonTest, EachCategoryMakesItsKindOfButtonFromItsTemplateWithALock)
     EXPECT_EQ(tab->GetSceneObject()->Name(), "nailsalon_nailcolor");
 }
 
+TEST_F(NailButtonTest, ClickingTheLastNewItemOfACategoryTakesTheTabsNewMarkToo)
+{
+    CupidLevelControl& cupid = CupidLevelControl::GetInstance();
+    cupid.SetRecordProvider([this] { return m_record; });
+    cupid.AddNewItemList({"Polish_005", "Polish_006"});
+    auto clicks = std::make_shared<OnItemClickSignal>();
+    auto newFlag = [](SceneObject* owner) {
+        SceneObject* flag = SceneObject::Create("NewFlag");
+        flag->GetTransform().SetParent(&owner->GetTransform(), false);
+        return flag;
+    };
+    auto* tab = SceneObject::Create("tab")->AddComponent<NailCategoryButton>();
+    tab->ItemClickSignal = clicks;
+    tab->m_newFlag = newFlag(tab->GetSceneObject());
+    tab->InitInfo(NailCategory::Polish);
+    // What registering with the scene's context does.
+    tab->AddListeners();
+    std::vector<NailPolishButton*> buttons;
+    for (int index : {5, 6}) {
+        auto* button = SceneObject::Create("button")->AddComponent<NailPolishButton>();
+        button->ItemClickSignal = clicks;
+        button->m_newFlag = newFlag(button->GetSceneObject());
+        button->InitInfo(NailItemData(NailCategory::Polish, index, index));
+        buttons.push_back(button);
+    }
+    Step();
+    ASSERT_TRUE(buttons[0]->IsNewItem());
+    ASSERT_TRUE(tab->m_newFlag->ActiveSelf());
+
+    buttons[0]->OnClick();
+    EXPECT_FALSE(buttons[0]->IsNewItem());
+    EXPECT_TRUE(tab->m_newFlag->ActiveSelf()) << "Polish_006 is still new";
+    buttons[1]->OnClick();
+    EXPECT_FALSE(tab->m_newFlag->ActiveSelf());
+    EXPECT_FALSE(cupid.CheckIsNewCategoryNail(NailCategory::Polish));
+    cupid.SetRecordProvider(nullptr);
+}
+
 class NailCategoryTabTest : public Testing::EngineTest {
 protected:
     NailCategoryButton* MakeTab(NailCategory category, bool withLock, bool needLock)
@@ -243,7 +282,7 @@ protected:
         tab->onCategoryClick = [this](NailCategoryButton* clicked) { m_opened.push_back(clicked->category()); };
         tab->InitInfo(category);
         tab->InitLockState(needLock);
-        m_rvUpdate->AddListener([tab] { tab->UpdateRVState(); });
+        tab->AddListeners(); // what registering with the scene's context does
         return tab;
     }
 
