@@ -1,5 +1,6 @@
 #include "game/salons/nails/NailCategoryButton.h"
 #include "game/salons/nails/NailClearButton.h"
+#include "game/salons/nails/NailGuideControl.h"
 #include "game/salons/nails/NailItemButton.h"
 #include "game/salons/nails/NailStateButton.h"
 #include "game/salons/nails/QzNailControl.h"
@@ -14,6 +15,7 @@
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/characters/WeppMakeupSceneModule.h"
 #include "studio/core/WeppSignals.h"
+#include "studio/ui/QzGuide.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +265,24 @@ TEST_F(NailButtonTest, ClickingTheLastNewItemOfACategoryTakesTheTabsNewMarkToo)
     EXPECT_FALSE(tab->m_newFlag->ActiveSelf());
     EXPECT_FALSE(cupid.CheckIsNewCategoryNail(NailCategory::Polish));
     cupid.SetRecordProvider(nullptr);
+}
+
+TEST_F(NailButtonTest, PullingABraceletOutShowsTheWristCircleAndAnyOtherItemStartsItsWork)
+{
+    auto* guide = SceneObject::Create("guide")->AddComponent<NailGuideControl>();
+    auto* wrist = SceneObject::Create("wrist")->AddComponent<Quorvane::QzGuideCircle>();
+    guide->m_AccessoryGuide = wrist;
+    std::vector<std::pair<NailCategory, bool>> work;
+    for (NailCategory category : {NailCategory::Bracelets, NailCategory::Polish}) {
+        auto* button = MakeButton<NailAccessoryButton>(category, 1);
+        button->SetControl(guide, nullptr, m_control);
+        button->onItemWork = [&](NailCategory c, bool on) { work.emplace_back(c, on); };
+        button->m_IsUsed = true;
+        button->OnItemDragStart();
+        EXPECT_FALSE(button->m_IsUsed);
+    }
+    EXPECT_EQ(wrist->GetTransform().LocalPosition(), NailGuideControl::AccessoryShift);
+    EXPECT_EQ(work, (std::vector<std::pair<NailCategory, bool>>{{NailCategory::Polish, true}}));
 }
 
 class NailCategoryTabTest : public Testing::EngineTest {
