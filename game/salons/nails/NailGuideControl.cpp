@@ -46,8 +46,8 @@ void NailGuideControl::InitGuide(NailColliderControl* colliderControl)
 
 QzGuideCircle* NailGuideControl::CreateCircle(Engine::Vector3 scenePosition)
 {
-    Engine::SceneObject* object = Quorvane::WeppLoad::Instantiate(CircleTemplatePath, &GetTransform(),
-                                                                 Quorvane::WeppLoad::TransStayOption::Non);
+    Engine::SceneObject* object =
+        Quorvane::WeppLoad::Instantiate(CircleTemplatePath, &GetTransform(), Quorvane::WeppLoad::TransStayOption::Non);
     QzGuideCircle* circle = object ? object->GetComponentInChildren<QzGuideCircle>(true) : nullptr;
     if (!circle) {
         Engine::Debug::LogError(std::string("NailGuideControl: no guide circle in [") + CircleTemplatePath + "]");

@@ -88,11 +88,8 @@ NailItemButton* NailItemButton::CreateClearButton(const NailItemData& data, Engi
 void NailItemButton::DeclareInjections(Platform::Ioc::Injections& in)
 {
     WeppScrollDragButton::DeclareInjections(in);
-    in(recordStateModel)(StateModel)(ItemClickSignal)(nailItemClickSingal)(hidMissionPopupSignal)(
-        nailShapeMoveSetSignal)(globalData);
+    in(recordStateModel)(StateModel)(ItemClickSignal)(nailItemClickSingal)(hidMissionPopupSignal)(nailShapeMoveSetSignal)(globalData);
 }
-
-void NailItemButton::Start() { WeppScrollDragButton::Start(); }
 
 void NailItemButton::AddListeners()
 {

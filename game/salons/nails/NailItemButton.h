@@ -48,7 +48,6 @@ public:
     static NailItemButton* CreateClearButton(const NailItemData& data, Engine::Transform* parent);
 
     void DeclareInjections(Platform::Ioc::Injections& in) override;
-    void Start() override;
     void AddListeners() override;
     void RemoveListeners() override;
     void OnClick() override;
