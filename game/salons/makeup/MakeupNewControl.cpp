@@ -1,0 +1,19 @@
+#include "game/salons/makeup/MakeupNewControl.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/shell/data/GameRoleDB.h"
+
+namespace Game {
+namespace {
+const Engine::TypeRegistrar<MakeupNewControl, Engine::Component> s_type("MakeupNewControl");
+} // namespace
+
+void MakeupNewControl::OnMakeupItemClick(MakeupItemButton* /*button*/, bool /*showEffect*/) {}
+
+void MakeupNewControl::Paint(const std::shared_ptr<Quorvane::WeppMakeupItemData>& /*item*/) {}
+
+void MakeupNewControl::Paint(const GameCharacterMakeupData& /*entry*/) {}
+
+void MakeupNewControl::SetSelectButton(MakeupItemButton* /*button*/) {}
+
+} // namespace Game
