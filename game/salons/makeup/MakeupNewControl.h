@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Transform;
+}
+
 namespace Game {
 
 class GameMakeupSceneManage;
@@ -35,6 +39,8 @@ public:
     Engine::Ref<GameMakeupUIControl> m_UIControl;
     Engine::Ref<GameMakeupSceneManage> SceneManage;
     Engine::Ref<MakeupGuideControl> m_GuideControl;
+    // The parent of the clear effects' particle systems.
+    Engine::Ref<Engine::Transform> clearEffects;
     MakeupClearTag clearTag{};
 };
 
