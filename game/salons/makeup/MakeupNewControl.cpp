@@ -2,6 +2,8 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/salons/makeup/GameMakeupUIControl.h"
+#include "game/salons/makeup/MakeupGuideControl.h"
 #include "game/shell/data/GameRoleDB.h"
 
 namespace Game {
