@@ -18,7 +18,7 @@ class MakeupNewControl;
 class GameMakeupSceneManage : public GameGenericSceneBase {
 public:
     // Turns the character to the camera and moves it to the near (zoomIn) or far position.
-    void CameraCharacter(bool zoomIn, Quorvane::WeppMakeupCategory category);
+    virtual void CameraCharacter(bool zoomIn, Quorvane::WeppMakeupCategory category);
     // The categories whose items are seen from the far position; built on first use.
     virtual const std::vector<Quorvane::WeppMakeupCategory>& FarCameraCategory();
     void PlayVButtonPop();

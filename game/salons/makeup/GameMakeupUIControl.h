@@ -23,9 +23,9 @@ class GameMakeupUIControl : public Vostrel::GameView {
 public:
     virtual void Init();
     // The item button of that index when the category is the current one's; null otherwise.
-    MakeupItemButton* GetItemButton(Quorvane::WeppMakeupCategory category, int index) const;
+    virtual MakeupItemButton* GetItemButton(Quorvane::WeppMakeupCategory category, int index) const;
     // The same over the colour buttons, for the girl's and the boy's hair colours.
-    MakeupItemButton* GetHairColorButton(Quorvane::WeppMakeupCategory category, int index) const;
+    virtual MakeupItemButton* GetHairColorButton(Quorvane::WeppMakeupCategory category, int index) const;
     // Marks exactly the worn accessories of the category.
     virtual void SetAccessaryEnable(Quorvane::WeppMakeupCategory category);
 
