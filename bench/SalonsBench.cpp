@@ -1,0 +1,79 @@
+// The three salons as a player opens them from a mission: the make-up salon, the nail salon and the
+// hair salon, each entered with the current mission's couple and left to settle, then its steady
+// headless frame, beside an empty frame. The game is started as the cover page's start button
+// does (bench/GameBenchSupport.h).
+
+#include "bench/GameBenchSupport.h"
+#include "engine/scene/SceneObject.h"
+#include "game/map/missions/MissionController.h"
+#include "game/shell/GameGenericSceneBase.h"
+#include "studio/core/WeppIds.h"
+#include "studio/core/WeppMainController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace BenchSupport;
+
+// The started game inside one salon with a current mission, settled.
+class OpenSalon {
+public:
+    OpenSalon(Game::WeppSceneID scene, std::string sceneName)
+        : m_game("data-salon-" + sceneName), m_sceneName(std::move(sceneName))
+    {
+        if (!SceneIsActive("CoverPage"))
+            return;
+        // The controller outlives the runtime of an earlier run: it reads this game's record afresh.
+        Game::MissionController& missions = Game::MissionController::GetInstance();
+        missions.Init();
+        if (!missions.GetCurMissionDataWithoutNull()) {
+            m_game.Fail("no current mission could be made");
+            return;
+        }
+        Quorvane::WeppMainController::EnterScene(scene);
+        Runtime().Step(FrameTime);
+        for (int i = 0;
+             i < FrameCap && (Quorvane::WeppMainController::SceneSwitchControl() || !SceneIsActive(m_sceneName)); ++i)
+            Runtime().Step(FrameTime);
+        if (!SceneIsActive(m_sceneName) || !Engine::FindObjectOfType<Game::GameGenericSceneBase>()) {
+            m_game.Fail(m_sceneName + " did not open with its scene controller");
+            return;
+        }
+        Runtime().StepFrames(SettleFrames, FrameTime);
+    }
+
+    bool ReadyFor(benchmark::State& state) const { return m_game.ReadyFor(state); }
+    Engine::Runtime& Runtime() { return m_game.Runtime(); }
+
+private:
+    StartedGame m_game;
+    std::string m_sceneName;
+};
+
+void SteadyFrames(benchmark::State& state, Game::WeppSceneID scene, const char* name)
+{
+    OpenSalon salon(scene, name);
+    if (!salon.ReadyFor(state))
+        return;
+    for (auto _ : state)
+        salon.Runtime().Step(FrameTime);
+}
+
+void BM_MakeupSteadyFrame(benchmark::State& state) { SteadyFrames(state, Game::WeppSceneID::Makeup, "Makeup"); }
+BENCHMARK(BM_MakeupSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_NailSteadyFrame(benchmark::State& state) { SteadyFrames(state, Game::WeppSceneID::NailSalon, "Nail"); }
+BENCHMARK(BM_NailSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HairSalonSteadyFrame(benchmark::State& state) { SteadyFrames(state, Game::WeppSceneID::Hair, "HairSalon"); }
+BENCHMARK(BM_HairSalonSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyFrame(benchmark::State& state) { StepEmptyFrames(state); }
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }
