@@ -1,6 +1,7 @@
 #include "game/salons/nails/NailUIControl.h"
 
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -198,8 +199,9 @@ protected:
 TEST_F(NailUIControlTest, TheTabsComeInOrderWithTheirVideoLocksAndShapeOpensFirst)
 {
     Open();
-    EXPECT_EQ(TabNames(), (std::vector<std::string>{"nailsalon_shape", "nailsalon_nailcolor", "nailsalon_pattern",
-                                                    "nailsalon_rhinestones", "nailsalon_ring", "nailsalon_accessories"}));
+    EXPECT_EQ(TabNames(),
+              (std::vector<std::string>{"nailsalon_shape", "nailsalon_nailcolor", "nailsalon_pattern",
+                                        "nailsalon_rhinestones", "nailsalon_ring", "nailsalon_accessories"}));
     for (NailCategory category : NailUIControl::CategoryOrder)
         EXPECT_EQ(m_ui->CategoryButton(category)->IsLocked(), NailUIControl::IsVideoLocked(category))
             << ToString(category);
@@ -269,7 +271,8 @@ TEST_F(NailUIControlTest, AnItemKeyPaysOncePerVisit)
     m_ui->OnItemFinished(items[1]);
     const int level = m_record->CupidLevel();
     const std::tuple<int, int, Vector3> star{CupidLevelConfig::GetItemTaskCount(level),
-                                             static_cast<int>(CupidLevelConfig::GetItemTaskRate(level)), Vector3::Zero()};
+                                             static_cast<int>(CupidLevelConfig::GetItemTaskRate(level)),
+                                             Vector3::Zero()};
     EXPECT_EQ(m_starred, (std::vector<std::tuple<int, int, Vector3>>{star, star}));
 
     // The next visit: the scene sets the screen up again.
@@ -477,6 +480,61 @@ TEST_F(NailUIControlTest, TheHintHandTapsTheItemNearestTheMarkAfterATabChangeAnd
     EXPECT_FALSE(m_tapHand->ActiveSelf());
     Step();
     EXPECT_TRUE(m_tapHand->ActiveSelf());
+}
+
+class NailUIControlFieldsTest : public Testing::EngineTest {};
+
+TEST_F(NailUIControlFieldsTest, TheSceneSetsEveryEditorFieldByItsName)
+{
+    nlohmann::json children = nlohmann::json::array();
+    for (const char* name : {"far", "near", "work", "f1", "f2", "f3", "f4", "f5", "abs", "collider"})
+        children.push_back({{"name", name}});
+    children.push_back({{"name", "tabs"}, {"components", {{{"type", "WeppScrollControl"}}}}});
+    children.push_back({{"name", "items"}, {"components", {{{"type", "WeppScrollControl"}}}}});
+    children.push_back({{"name", "guide"}, {"components", {{{"type", "QzGuideManager"}}}}});
+    children.push_back({{"name", "state"}, {"components", {{{"type", "NailStateButton"}}}}});
+    auto ref = [](const char* path) { return nlohmann::json{{"ref", path}}; };
+    auto component = [&](const char* path, const char* type) {
+        return nlohmann::json{{"ref", path}, {"component", type}};
+    };
+    const nlohmann::json screen = {
+        {"name", "NailScene"},
+        {"children", children},
+        {"components",
+         {{{"type", "NailUIControl"},
+           {"fields",
+            {{"m_UICollider", ref("collider")},
+             {"m_CategoryScroll", component("tabs", "WeppScrollControl")},
+             {"m_ItemScroll", component("items", "WeppScrollControl")},
+             {"m_CameraFar", component("far", "Transform")},
+             {"m_CameraNear", component("near", "Transform")},
+             {"m_CameraWork", component("work", "Transform")},
+             {"m_FingerNearTrans",
+              {component("f1", "Transform"), component("f2", "Transform"), component("f3", "Transform"),
+               component("f4", "Transform"), component("f5", "Transform")}},
+             {"AbsPos", component("abs", "Transform")},
+             {"m_GuideManager", component("guide", "QzGuideManager")},
+             {"m_StateButton", component("state", "NailStateButton")}}}}}}};
+    SceneObject* object = Engine::Instantiate(std::make_shared<Engine::TemplateAsset>("NailScene", screen));
+    ASSERT_NE(object, nullptr);
+    auto* ui = object->GetComponent<NailUIControl>();
+    ASSERT_NE(ui, nullptr);
+    auto named = [](const auto& field) { return field ? field->GetSceneObject()->Name() : std::string("unset"); };
+    auto place = [](const Engine::Ref<Engine::Transform>& field) {
+        return field ? field->GetSceneObject().Name() : std::string("unset");
+    };
+    ASSERT_NE(ui->m_UICollider, nullptr);
+    EXPECT_EQ(ui->m_UICollider->Name(), "collider");
+    EXPECT_EQ(named(ui->m_CategoryScroll), "tabs");
+    EXPECT_EQ(named(ui->m_ItemScroll), "items");
+    EXPECT_EQ(place(ui->m_CameraFar), "far");
+    EXPECT_EQ(place(ui->m_CameraNear), "near");
+    EXPECT_EQ(place(ui->m_CameraWork), "work");
+    ASSERT_EQ(ui->m_FingerNearTrans.size(), 5u);
+    EXPECT_EQ(place(ui->m_FingerNearTrans[4]), "f5");
+    EXPECT_EQ(place(ui->AbsPos), "abs");
+    EXPECT_EQ(named(ui->m_GuideManager), "guide");
+    EXPECT_EQ(named(ui->m_StateButton), "state");
 }
 
 } // namespace
