@@ -247,6 +247,9 @@ Engine::Routine NailUIControl::LoadItemList(Engine::Ref<NailUIControl> self, Nai
         if (Quorvane::WeppScrollControl* items = self->m_ItemScroll.Get())
             items->Clear();
         co_yield Engine::WaitForEndOfFrame{};
+        // The cleared items go after this frame's end-of-frame routines: the list is filled (and
+        // sized) on the next frame, when only the new items are under the grid.
+        co_yield nullptr;
         if (!self)
             co_return;
     }

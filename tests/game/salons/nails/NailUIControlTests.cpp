@@ -245,6 +245,13 @@ TEST_F(NailUIControlTest, ItemsNotYetWonAreLeftOutAndTheClearButtonIsTheLastCell
             EXPECT_EQ(items[i]->m_GuideContorl, m_ui->GuideControl());
         }
         ASSERT_NE(dynamic_cast<NailClearButton*>(items.back()), nullptr);
+        Engine::GridLayoutGroup& grid = *m_ui->m_ItemScroll->GridGroup();
+        const float width = grid.GetSceneObject()->GetComponent<Engine::RectTransform>()->GetRect().width;
+        float height = 0;
+        ASSERT_TRUE(
+            Quorvane::WeppScrollControl::ContentSize(false, true, grid, width, static_cast<int>(items.size()), height));
+        EXPECT_FLOAT_EQ(grid.GetSceneObject()->GetComponent<Engine::RectTransform>()->GetRect().height, height)
+            << "the list is sized for its own items only";
         EXPECT_EQ(items.back()->Data().category, c.category);
         EXPECT_EQ(items.back()->Data().texture_index, c.clearIndex);
         EXPECT_EQ(items.back()->m_NailControl, m_nails);
