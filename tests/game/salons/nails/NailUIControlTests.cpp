@@ -1,5 +1,6 @@
 #include "game/salons/nails/NailUIControl.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -16,7 +17,9 @@
 #include "game/salons/nails/QzNailControl.h"
 #include "game/shell/ProgressModule.h"
 #include "game/shell/data/GameRecordStateModel.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppGestureSignals.h"
+#include "studio/ui/QzCharacterAnimation.h"
 #include "studio/ui/QzGuide.h"
 #include "studio/ui/WeppScrollControl.h"
 #include "tests/support/EngineTest.h"
@@ -100,6 +103,12 @@ protected:
         m_ui->AddListeners(); // what registering with the scene's context does
         m_stars->AddListener([this](int count, int value, Vector3 at) { m_starred.emplace_back(count, value, at); });
 
+        SceneObject* girl = SceneObject::Create("girl");
+        girl->AddComponent<Engine::Animator>();
+        m_role = girl->AddComponent<Quorvane::WeppRoleEntity>();
+        m_role->Animation()->m_OnFinishAnimation = [this](std::shared_ptr<Quorvane::QzAnimationData>) {
+            ++m_earlierFinishes;
+        };
         m_nails = SceneObject::Create("hand_001")->AddComponent<QzNailControl>();
         m_nailTag = SceneObject::Create("nail_3")->AddComponent<NailItemTag>();
         m_nailTag->index = 3;
@@ -142,7 +151,7 @@ protected:
     // 1.2 s camera move has ended).
     void Open()
     {
-        m_ui->Init(nullptr, m_nails);
+        m_ui->Init(m_role, m_nails);
         Settle();
     }
     void Settle() { Step(75); }
@@ -178,11 +187,19 @@ protected:
         m_taps->Dispatch(Platform::Gestures::TapGesture{});
         Step(61);
     }
+    // The clip the character was last asked to play.
+    std::string LastClip() const
+    {
+        const auto& data = m_role->Animation()->CurrAnimData();
+        return data ? data->AnimName : std::string();
+    }
     static bool Near(Vector3 a, Vector3 b) { return (a - b).Magnitude() < 1e-3f; }
     Vector3 CameraAt() const { return m_camera->GetTransform().Position(); }
 
     SceneObject* m_camera = nullptr;
     ScreenUnderTest* m_ui = nullptr;
+    Quorvane::WeppRoleEntity* m_role = nullptr;
+    int m_earlierFinishes = 0;
     NailStateButton* m_state = nullptr;
     Quorvane::QzGuideManager* m_hint = nullptr;
     SceneObject* m_tapHand = nullptr;
@@ -291,6 +308,7 @@ TEST_F(NailUIControlTest, AnItemKeyPaysOncePerVisit)
 TEST_F(NailUIControlTest, TheHandGoesGuideFingerHandWithTheCameraMovesAndInputBlockedMeanwhile)
 {
     Open();
+    EXPECT_EQ(LastClip(), "hand01");
     m_ui->OnStateClick();
     EXPECT_EQ(m_ui->State(), NailButtonState::Guide);
     EXPECT_TRUE(m_ui->TapEnable());
@@ -305,6 +323,7 @@ TEST_F(NailUIControlTest, TheHandGoesGuideFingerHandWithTheCameraMovesAndInputBl
     EXPECT_EQ(m_ui->CurSelectFingerIndex(), 2);
     EXPECT_EQ(m_ui->HandState(), NailHandState::Open);
     EXPECT_EQ(m_nails->HandState(), NailHandState::Open);
+    EXPECT_EQ(LastClip(), "hand_open");
     EXPECT_EQ(m_state->State(), NailButtonState::Hand);
     EXPECT_EQ(m_record->CurSelectFinger(), 3) << "the state button leading back keeps the finger";
 
@@ -325,6 +344,7 @@ TEST_F(NailUIControlTest, TheHandGoesGuideFingerHandWithTheCameraMovesAndInputBl
     EXPECT_EQ(m_ui->State(), NailButtonState::Hand);
     EXPECT_EQ(m_ui->HandState(), NailHandState::Close);
     EXPECT_EQ(m_nails->HandState(), NailHandState::Close);
+    EXPECT_EQ(LastClip(), "hand_close");
     EXPECT_EQ(m_record->CurSelectFinger(), -1);
     EXPECT_EQ(m_state->State(), NailButtonState::Finger);
     Step(59);
@@ -359,6 +379,7 @@ TEST_F(NailUIControlTest, ANailTabKeepsTheCameraOnTheFingerButRingClosesTheHandA
     Click(NailCategory::Ring);
     EXPECT_EQ(m_ui->State(), NailButtonState::Hand);
     EXPECT_EQ(m_ui->HandState(), NailHandState::Close);
+    EXPECT_EQ(LastClip(), "hand_close");
     EXPECT_EQ(m_nails->HandState(), NailHandState::Close);
     EXPECT_EQ(m_record->CurSelectFinger(), -1);
     EXPECT_FALSE(m_state->GetSceneObject()->ActiveSelf());
@@ -372,6 +393,18 @@ TEST_F(NailUIControlTest, ANailTabKeepsTheCameraOnTheFingerButRingClosesTheHandA
     EXPECT_FALSE(m_ui->CameraInMove());
     EXPECT_TRUE(m_ui->touch);
     EXPECT_TRUE(Near(CameraAt(), NearAt));
+}
+
+TEST_F(NailUIControlTest, TheCharactersEarlierFinishCallbackStillRunsAndTheHookGoesWithTheListeners)
+{
+    Open();
+    Quorvane::QzCharacterAnimation* animation = m_role->Animation();
+    animation->m_OnFinishAnimation(nullptr);
+    EXPECT_EQ(m_earlierFinishes, 1);
+    Open(); // a second set-up hooks once more, on top
+    m_ui->RemoveListeners();
+    animation->m_OnFinishAnimation(nullptr);
+    EXPECT_EQ(m_earlierFinishes, 2);
 }
 
 TEST_F(NailUIControlTest, ATabChangeOutOfTheGuideRefusesNailTaps)
