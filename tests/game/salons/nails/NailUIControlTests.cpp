@@ -290,9 +290,10 @@ TEST_F(NailUIControlTest, AnItemKeyPaysOncePerVisit)
     Open();
     std::vector<NailItemButton*> items = Items();
     ASSERT_GE(items.size(), 3u);
-    m_ui->OnItemFinished(items[0]);
-    m_ui->OnItemFinished(items[0]);
-    m_ui->OnItemFinished(items[1]);
+    // A click finishes an item at once; a drag finishes it through the same callback.
+    items[0]->OnClick();
+    items[0]->OnClick();
+    items[1]->onItemFinished(items[1]);
     const int level = m_record->CupidLevel();
     const std::tuple<int, int, Vector3> star{CupidLevelConfig::GetItemTaskCount(level),
                                              static_cast<int>(CupidLevelConfig::GetItemTaskRate(level)),
