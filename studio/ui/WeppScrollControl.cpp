@@ -273,7 +273,13 @@ void WeppScrollControl::Clear()
 {
     if (!m_GridGroup)
         return;
-    WeppTransformExtensions::RemoveAllChildren(m_GridGroup->GetTransform());
+    // Destroyed objects go at the end of the frame; hidden now, the old items neither count nor
+    // take a cell when the list is filled again in the same frame.
+    Engine::Transform& grid = m_GridGroup->GetTransform();
+    for (int i = 0; i < grid.ChildCount(); ++i)
+        if (Engine::Transform* child = grid.GetChild(i))
+            child->GetSceneObject().SetActive(false);
+    WeppTransformExtensions::RemoveAllChildren(grid);
 }
 
 Engine::RoutineHandle WeppScrollControl::LoadItemList(std::function<void()> fill)

@@ -336,9 +336,11 @@ TEST_F(ScrollListTest, ReloadingSlidesTheContentOutRefillsItAndSlidesItBack)
     Step();
     SceneObject* content = list->GridGroup()->GetSceneObject();
     int filled = 0;
+    size_t itemsAfterFill = 0;
     Engine::RoutineHandle reload = list->LoadItemList([&] {
         ++filled;
         AddItem(list, "New");
+        itemsAfterFill = list->ActiveItems().size();
     });
     EXPECT_FALSE(m_controller->TouchEnable());
     EXPECT_FALSE(list->ScrollRect()->Enabled());
@@ -348,6 +350,7 @@ TEST_F(ScrollListTest, ReloadingSlidesTheContentOutRefillsItAndSlidesItBack)
         Step();
     EXPECT_TRUE(reload.IsDone());
     EXPECT_EQ(filled, 1);
+    EXPECT_EQ(itemsAfterFill, 1u) << "the cleared item still counted while the list was filled";
     EXPECT_NEAR(content->GetTransform().LocalPosition().y, 0, 1e-3f);
     EXPECT_TRUE(m_controller->TouchEnable());
     EXPECT_TRUE(list->ScrollRect()->Enabled());
