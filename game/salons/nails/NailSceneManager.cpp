@@ -266,8 +266,7 @@ Engine::Routine NailSceneManager::TakePhoto()
     SetTouch(true);
 }
 
-void NailSceneManager::PlayParticle(Engine::Vector3 scenePosition, const std::string& templatePath,
-                                    WeppAudioID soundId)
+void NailSceneManager::PlayParticle(Engine::Vector3 scenePosition, const std::string& templatePath, WeppAudioID soundId)
 {
     Engine::SceneObject* canvas = Quorvane::WeppMainController::Canvas_UI();
     Engine::SceneObject* particle = Quorvane::WeppLoad::Instantiate(

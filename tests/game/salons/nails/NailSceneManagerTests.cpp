@@ -222,10 +222,14 @@ TEST_F(NailSceneTest, TheHandTakesTheSkinColourOfTheCharactersGender)
         int index;
     };
     const Case cases[] = {
-        {GameRoleID::Wepp, {{HomeCategory::Boy_SkinColor, 1}, {HomeCategory::Girl_SkinColor, 2}},
-         HomeCategory::Girl_SkinColor, 2},
-        {GameRoleID::Mark, {{HomeCategory::Girl_SkinColor, 1}, {HomeCategory::Boy_SkinColor, 3}},
-         HomeCategory::Boy_SkinColor, 3},
+        {GameRoleID::Wepp,
+         {{HomeCategory::Boy_SkinColor, 1}, {HomeCategory::Girl_SkinColor, 2}},
+         HomeCategory::Girl_SkinColor,
+         2},
+        {GameRoleID::Mark,
+         {{HomeCategory::Girl_SkinColor, 1}, {HomeCategory::Boy_SkinColor, 3}},
+         HomeCategory::Boy_SkinColor,
+         3},
         {GameRoleID::Mark, {{HomeCategory::Girl_SkinColor, 1}}, std::nullopt, 0},
     };
     for (const Case& c : cases) {
