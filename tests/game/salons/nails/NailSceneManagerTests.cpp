@@ -287,6 +287,7 @@ TEST_F(NailSceneTest, TheMissionCheckSeesTheWornNailsThroughTheirTaskIds)
     scene->MissionComplete(); // the gold bar was filled: later picks re-check the task
     for (int finger = 1; finger <= 5; ++finger)
         nails->Setpolish(finger, 4);
+    EXPECT_TRUE(scene->RoleEntity()->Modified()) << "a changed nail marks the character";
 
     // An item the task does not name starts no check; clearing sends the empty id, which does.
     m_set->Dispatch("Shape_002");
