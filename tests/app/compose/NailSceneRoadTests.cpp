@@ -1,6 +1,7 @@
 // The shipped nail salon entered from the game: its controller finds every object the scene file
 // names, and the controller, the photo popup and the nail buttons made in the scene get every
-// service they ask for; the salon's signals are bound while it is open and gone once it is left.
+// service they ask for; the photo button opens the popup; the salon's signals are bound while it
+// is open and gone once it is left.
 
 #include "engine/scene/SceneObject.h"
 #include "game/salons/nails/NailCategoryButton.h"
@@ -12,6 +13,7 @@
 #include "game/salons/nails/TakePhotoPopup.h"
 #include "studio/characters/WeppMakeupSceneModule.h"
 #include "studio/core/WeppLoad.h"
+#include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
 #include "tests/app/compose/GameRoadTest.h"
 
@@ -95,6 +97,17 @@ TEST_F(NailSceneRoadTest, TheShippedSalonIsWholeAndItsPartsGetTheirServices)
     ASSERT_NE(state, nullptr);
     ASSERT_NE(state->GetComponent<NailStateButton>(), nullptr);
     EXPECT_NE(state->GetComponent<NailStateButton>()->recordStateModel, nullptr);
+
+    // The photo: the camera goes to the far view, the flash plays and the popup opens with the photo.
+    scene->OnButtonClickWithButtonName(nullptr, NailSceneManager::TakePhotoButton);
+    for (int frame = 0; frame < 300 && popup->GetTransform().LocalScale() != Engine::Vector3::One(); ++frame)
+        Step();
+    EXPECT_EQ(popup->GetTransform().LocalScale(), Engine::Vector3::One());
+    EXPECT_NE(popup->PhotoTexture(), nullptr);
+    ASSERT_NE(Quorvane::WeppMainController::Instance(), nullptr);
+    EXPECT_TRUE(Quorvane::WeppMainController::Instance()->TouchEnable());
+    popup->HidePopup();
+    Step(60);
 
     Enter(WeppSceneID::Map);
     EXPECT_THAT(NailSignalsBound(), ::testing::Each(false));
