@@ -1,0 +1,116 @@
+// The shipped nail salon entered from the game: its controller finds every object the scene file
+// names, and the controller, the photo popup and the nail buttons made in the scene get every
+// service they ask for; the photo button opens the popup; the salon's signals are bound while it
+// is open and gone once it is left.
+
+#include "engine/scene/SceneObject.h"
+#include "game/salons/nails/NailCategoryButton.h"
+#include "game/salons/nails/NailClearButton.h"
+#include "game/salons/nails/NailGuideControl.h"
+#include "game/salons/nails/NailSceneManager.h"
+#include "game/salons/nails/NailStateButton.h"
+#include "game/salons/nails/NailUIControl.h"
+#include "game/salons/nails/TakePhotoPopup.h"
+#include "studio/characters/WeppMakeupSceneModule.h"
+#include "studio/core/WeppLoad.h"
+#include "studio/core/WeppMainController.h"
+#include "studio/core/WeppRoot.h"
+#include "tests/app/compose/GameRoadTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Game;
+
+namespace {
+
+std::vector<bool> NailSignalsBound()
+{
+    auto& binder = Quorvane::WeppRoot::Context()->GetInjectionBinder();
+    return {binder.HasBinding<Quorvane::NailHideStateGuideSingal>(),
+            binder.HasBinding<Quorvane::NailShapeMoveSetSignal>(), binder.HasBinding<Quorvane::NailItemClickSingal>(),
+            binder.HasBinding<Quorvane::NailCleanSignal>()};
+}
+
+template <class T> T* Made(const char* path, Engine::Transform* parent)
+{
+    return Quorvane::WeppLoad::Instantiate<T>(path, parent, Quorvane::WeppLoad::TransStayOption::Non);
+}
+
+class NailSceneRoadTest : public Testing::GameRoadTest {};
+
+TEST_F(NailSceneRoadTest, TheShippedSalonIsWholeAndItsPartsGetTheirServices)
+{
+    StartGame();
+    EXPECT_THAT(NailSignalsBound(), ::testing::Each(false));
+    Enter(WeppSceneID::NailSalon);
+    ASSERT_EQ(ActiveScene(), "Nail");
+    EXPECT_THAT(NailSignalsBound(), ::testing::Each(true));
+    auto* scene = Engine::FindObjectOfType<NailSceneManager>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->SceneID(), WeppSceneID::NailSalon);
+    EXPECT_NE(scene->GetSceneObject()->GetComponent<NailUIControl>(), nullptr);
+    EXPECT_NE(scene->GetSceneObject()->GetComponentInChildren<NailGuideControl>(true), nullptr);
+    EXPECT_NE(scene->braceletsColliderRoot.Get(), nullptr);
+    EXPECT_NE(scene->takeEffect.Get(), nullptr);
+    ASSERT_NE(scene->nextButton.Get(), nullptr);
+    EXPECT_EQ(scene->nextButton->Name(), "ButtonNext");
+    EXPECT_NE(Engine::SceneObject::Find("TakePhoto"), nullptr);
+    auto& binder = Quorvane::WeppRoot::Context()->GetInjectionBinder();
+    EXPECT_EQ(scene->SetSignal, binder.GetInstance<Quorvane::NailShapeMoveSetSignal>());
+    EXPECT_EQ(scene->cleanSignal, binder.GetInstance<Quorvane::NailCleanSignal>());
+    EXPECT_NE(scene->gameGlobalData, nullptr);
+    EXPECT_NE(scene->goldScoreBarCompleteSignal, nullptr);
+    EXPECT_NE(scene->finishedStarCompleteSignal, nullptr);
+
+    TakePhotoPopup* popup = scene->takePhotoPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->m_SavePhotoSingalModified, nullptr);
+    EXPECT_NE(popup->uiButtonClickSignal, nullptr);
+    EXPECT_NE(popup->backButtonService, nullptr);
+    EXPECT_NE(popup->PhotoImage.Get(), nullptr);
+    EXPECT_NE(popup->m_ScaleParent.Get(), nullptr);
+
+    // The buttons the salon screen makes, made here from their templates.
+    Engine::Transform* grid = &scene->GetTransform();
+    auto* tab = Made<NailCategoryButton>("UI/button/NailCategoryButton", grid);
+    auto* polish = Made<NailPolishButton>("UI/button/NailPolishButton", grid);
+    auto* clear = Made<NailClearButton>("UI/button/NailClearButton", grid);
+    auto* state = Engine::SceneObject::Find("StateButton");
+    Step();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_NE(tab->hidMissionPopupSignal, nullptr);
+    EXPECT_NE(tab->ItemClickSignal, nullptr);
+    EXPECT_NE(tab->updateRvStatusSignal, nullptr);
+    EXPECT_NE(tab->rvStateModel, nullptr);
+    EXPECT_NE(tab->globalData, nullptr);
+    for (NailItemButton* button : {static_cast<NailItemButton*>(polish), static_cast<NailItemButton*>(clear)}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(button->recordStateModel, nullptr);
+        EXPECT_NE(button->StateModel, nullptr);
+        EXPECT_NE(button->ItemClickSignal, nullptr);
+        EXPECT_EQ(button->nailItemClickSingal, binder.GetInstance<Quorvane::NailItemClickSingal>());
+        EXPECT_NE(button->hidMissionPopupSignal, nullptr);
+        EXPECT_EQ(button->nailShapeMoveSetSignal, scene->SetSignal);
+        EXPECT_NE(button->globalData, nullptr);
+    }
+    EXPECT_EQ(clear->cleanSignal, scene->cleanSignal);
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->GetComponent<NailStateButton>(), nullptr);
+    EXPECT_NE(state->GetComponent<NailStateButton>()->recordStateModel, nullptr);
+
+    // The photo: the camera goes to the far view, the flash plays and the popup opens with the photo.
+    scene->OnButtonClickWithButtonName(nullptr, NailSceneManager::TakePhotoButton);
+    for (int frame = 0; frame < 300 && popup->GetTransform().LocalScale() != Engine::Vector3::One(); ++frame)
+        Step();
+    EXPECT_EQ(popup->GetTransform().LocalScale(), Engine::Vector3::One());
+    EXPECT_NE(popup->PhotoTexture(), nullptr);
+    ASSERT_NE(Quorvane::WeppMainController::Instance(), nullptr);
+    EXPECT_TRUE(Quorvane::WeppMainController::Instance()->TouchEnable());
+    popup->HidePopup();
+    Step(60);
+
+    Enter(WeppSceneID::Map);
+    EXPECT_THAT(NailSignalsBound(), ::testing::Each(false));
+}
+
+} // namespace
