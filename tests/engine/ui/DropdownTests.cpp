@@ -132,6 +132,11 @@ TEST_F(DropdownTest, TheListClosesOnATapOnTheDropDownElsewhereOrWhenDisabled)
     EXPECT_FALSE(m_dropdown->ListObject()->ActiveSelf());
     EXPECT_TRUE(m_events.empty());
     EXPECT_EQ(m_underClicks, 0);
+
+    m_dropdown->Show();
+    Object::Destroy(m_dropdown->GetSceneObject()); // open while it goes
+    Step();
+    EXPECT_EQ(SceneObject::Find("Alpha"), nullptr);
 }
 
 TEST_F(DropdownTest, NewOptionsRebuildTheListOpenOrClosed)
