@@ -4,9 +4,10 @@
 // to one pixel times its scale factor, and is drawn over every camera; a screen-space camera
 // canvas stands in front of its camera at the plane distance, filling its view; a world-space
 // canvas is placed by its transform and drawn by the cameras that see its layer. Canvas scalers
-// set the scale factor; canvas groups fade and block the parts below them. The interface layout
-// (rects, layout groups, size fitters) runs every frame before input and rendering, and on
-// ForceUpdateCanvases.
+// set the scale factor; canvas groups fade and block the parts below them. A nested canvas with
+// override sorting is drawn and hit after the rest of its root canvas, by its sorting order, and
+// leaves the clipping of the masks above it. The interface layout (rects, layout groups, size
+// fitters) runs every frame before input and rendering, and on ForceUpdateCanvases.
 
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"

@@ -87,7 +87,11 @@ private:
 };
 
 // A drop-down choice: a list of options, the chosen index and its caption, and a value-changed
-// event. Headless, the list is not drawn; Show/Hide keep the expanded flag and Select picks.
+// event. A tap opens its list, a child object "Dropdown List" drawn over the rest of its canvas
+// with one child per option, named by the option's text; a tap on an option chooses it and
+// closes the list, and so does a tap on the drop-down again or a press elsewhere. A list that
+// would run past the bottom of the canvas lays its options out in columns. The list is made on
+// the first expand and rebuilt when the options change; Show/Hide also work without a canvas.
 class Dropdown final : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
@@ -110,26 +114,56 @@ public:
     void SetCaptionText(Text* text) { m_captionText = text; }
     void RefreshShownValue();
     bool IsExpanded() const { return m_expanded; }
-    void Show() { m_expanded = true; }
-    void Hide() { m_expanded = false; }
+    // Opens the list (not while the drop-down is disabled or inactive).
+    void Show();
+    void Hide();
     // Chooses an option as a tap on it would, and closes the list.
     void Select(int index);
+    // The list object once it has been opened; null before.
+    SceneObject* ListObject() const { return m_list.Get(); }
 
     void OnPointerClick(PointerEventData& e) override;
+    void OnDeselect(BaseEventData& e) override;
 
     static void RegisterFields(TypeBuilder<Dropdown>& t);
 
 protected:
     void OnEnable() override { RefreshShownValue(); }
+    void OnDisable() override;
 
 private:
     void Set(int value, bool notify);
+    void OptionsChanged();
+    SceneObject* MakeList();
+    void BuildItems(SceneObject& list);
+    void PlaceList(SceneObject& list);
+    void MarkChosen();
 
     std::vector<OptionData> m_options;
     int m_value = 0;
     UIEvent<int> m_onValueChanged;
     Ref<Text> m_captionText;
     bool m_expanded = false;
+    Ref<SceneObject> m_list;
+    bool m_itemsStale = true;
+};
+
+// One option in an open drop-down's list: a tap on it chooses the option. The list's own
+// background carries one with no option, so a tap between options stays on the list.
+class DropdownItem final : public Component, public IPointerDownHandler, public IPointerClickHandler {
+public:
+    static constexpr int NoOption = -1;
+
+    int Index() const { return m_index; }
+
+    // Taking the press keeps it from reaching the drop-down, which would close the list.
+    void OnPointerDown(PointerEventData&) override {}
+    void OnPointerClick(PointerEventData& e) override;
+
+private:
+    friend class Dropdown;
+    Ref<Dropdown> m_dropdown;
+    int m_index = NoOption;
 };
 
 } // namespace Engine

@@ -73,11 +73,30 @@ void PlaceRoot(Canvas& canvas)
     rect->SetAsScreenRoot(size, ct.Position() + ct.Forward() * distance, ct.Rotation(), unit);
 }
 
+// A nested canvas that sorts itself: drawn, and hit, after the rest of its root canvas.
+struct SortedSubtree {
+    SceneObject* object;
+    int order;
+    float alpha;
+};
+
+bool SortsItself(const SceneObject& object)
+{
+    for (Canvas* c : object.GetComponents<Canvas>())
+        if (c->Enabled() && c->OverrideSorting())
+            return true;
+    return false;
+}
+
 void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Camera* camera,
-             std::vector<CanvasItem>& out)
+             std::vector<CanvasItem>& out, std::vector<SortedSubtree>& later, bool isStart = false)
 {
     if (!object.ActiveInHierarchy() || object.IsDestroying())
         return;
+    if (!isStart && SortsItself(object)) {
+        later.push_back({&object, object.GetComponent<Canvas>()->SortingOrder(), alpha});
+        return;
+    }
     for (CanvasGroup* g : object.GetComponents<CanvasGroup>())
         if (g->Enabled())
             alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
@@ -110,7 +129,7 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
     }
     Transform& t = object.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i)
-        Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, out);
+        Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, out, later);
 }
 
 void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distance)
@@ -212,7 +231,18 @@ void UISystem::LayoutTree(SceneObject& object)
 std::vector<CanvasItem> UISystem::CollectGraphics(Canvas& canvas)
 {
     std::vector<CanvasItem> out;
-    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, canvas.EventCamera(), out);
+    std::vector<SortedSubtree> later;
+    const Camera* camera = canvas.EventCamera();
+    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, camera, out, later, true);
+    // Self-sorting canvases come after, lowest order first; they leave the clips above them.
+    while (!later.empty()) {
+        std::vector<SortedSubtree> round = std::move(later);
+        later.clear();
+        std::stable_sort(round.begin(), round.end(),
+                         [](const SortedSubtree& a, const SortedSubtree& b) { return a.order < b.order; });
+        for (const SortedSubtree& s : round)
+            Collect(*s.object, s.alpha, false, {}, camera, out, later, true);
+    }
     return out;
 }
 
