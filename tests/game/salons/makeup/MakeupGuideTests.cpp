@@ -261,9 +261,9 @@ TEST_F(MakeupGestureTest, TheManagerAimsAtTheCategorysAnchorAndStartsFromTheNear
     manager->m_CheekPos = anchor("cheek", 40);
     manager->m_PaintPos = anchor("paint", 50);
     const std::pair<WeppMakeupCategory, float> aims[] = {
-        {WeppMakeupCategory::Eyebrow, 10},  {WeppMakeupCategory::Eyecolor, 20}, {WeppMakeupCategory::Eyelash, 20},
+        {WeppMakeupCategory::Eyebrow, 10},  {WeppMakeupCategory::Eyecolor, 20},  {WeppMakeupCategory::Eyelash, 20},
         {WeppMakeupCategory::Eyeline, 20},  {WeppMakeupCategory::Eyeshadow, 20}, {WeppMakeupCategory::Lipgloss, 30},
-        {WeppMakeupCategory::Lipstick, 30}, {WeppMakeupCategory::Cheek, 40},    {WeppMakeupCategory::Painting, 50},
+        {WeppMakeupCategory::Lipstick, 30}, {WeppMakeupCategory::Cheek, 40},     {WeppMakeupCategory::Painting, 50},
         {WeppMakeupCategory::Beards, 50},   {WeppMakeupCategory::Hair, 50},
     };
     for (const auto& [category, x] : aims) {
