@@ -170,23 +170,24 @@ int main(int argc, char** argv)
         const Quorvane::WeppMakeupItemList* items = data.GetItemList(category);
         if (!items)
             continue;
-        const bool hairColour =
-            category == C::GirlHairColor || category == C::BoyHairColor || category == C::BoyBeardColor ||
-            category == C::BoyMoustacheColor;
+        const bool hairColour = category == C::GirlHairColor || category == C::BoyHairColor ||
+                                category == C::BoyBeardColor || category == C::BoyMoustacheColor;
         for (const auto& item : *items) {
             const std::vector<std::string>& icons = item->m_IconPaths;
             if (icons.empty())
                 continue;
-            Color32 colour = Shade(CategoryColour(item->Category), 0.7f + 0.05f * static_cast<float>(item->m_Index % 8));
+            Color32 colour =
+                Shade(CategoryColour(item->Category), 0.7f + 0.05f * static_cast<float>(item->m_Index % 8));
             if (hairColour)
                 if (const auto* entry = colours.FindEntry(category == C::GirlHairColor ? colours.GirlPaintingDatas()
-                                                                                          : colours.BoyPaintingDatas(),
+                                                                                       : colours.BoyPaintingDatas(),
                                                           item->m_Index))
                     colour = HairColour(*entry);
             art.Png(FileOf(root, icons.front(), ".png"), Side, Side, Swatch(colour, LastNumber(icons.front())));
             // A second icon path names the icon's material: a colour of its own per number.
             if (icons.size() > 1)
-                ok = WriteMaterial(FileOf(root, icons[1], ".mat"), Hue(static_cast<float>(LastNumber(icons[1])) * 90.0f)) &&
+                ok = WriteMaterial(FileOf(root, icons[1], ".mat"),
+                                   Hue(static_cast<float>(LastNumber(icons[1])) * 90.0f)) &&
                      ok;
         }
     }
@@ -203,8 +204,7 @@ int main(int argc, char** argv)
     for (const auto& style : *data.GetItemList(C::Hair_Boy))
         for (const auto& entry : colours.BoyPaintingDatas())
             art.Png(FileOf(root,
-                           "sprite/boy_haircolor/hair_color_" + D3(LastNumber(style->m_id)) + "_" +
-                               D3(entry.index + 1),
+                           "sprite/boy_haircolor/hair_color_" + D3(LastNumber(style->m_id)) + "_" + D3(entry.index + 1),
                            ".png"),
                     Side, Side, Swatch(HairColour(entry), LastNumber(style->m_id)));
     return art.Ok() && ok ? 0 : 1;

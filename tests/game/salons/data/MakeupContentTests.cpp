@@ -89,8 +89,7 @@ TEST_F(ShippedRoleTest, TheColourPanelsIconsLoadForEveryHairStyle)
                                 D3(colour.index + 1));
     for (const auto& style : *data.GetItemList(C::Hair_Boy))
         for (const auto& colour : HairColorData::Instance().BoyPaintingDatas())
-            sprites.push_back("sprite/boy_haircolor/hair_color_" + D3(style->m_Index + 1) + "_" +
-                              D3(colour.index + 1));
+            sprites.push_back("sprite/boy_haircolor/hair_color_" + D3(style->m_Index + 1) + "_" + D3(colour.index + 1));
     ASSERT_EQ(materials.size(), 23u * 9u);
     ASSERT_EQ(sprites.size(), 10u * 9u);
     for (const std::string& path : materials)
