@@ -8,13 +8,19 @@
 #include "game/salons/makeup/MakeupGestureMove.h"
 #include "game/salons/makeup/MakeupGuideControl.h"
 #include "game/salons/makeup/MakeupItemButton.h"
+#include "game/salons/makeup/MakeupPaintingTip.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "studio/characters/WeppRoleBody.h"
+#include "studio/characters/WeppRoleControl.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppGestureSignals.h"
+#include "tests/studio/characters/RoleTestSupport.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -290,6 +296,40 @@ TEST_F(MakeupGestureTest, TheManagerAimsAtTheCategorysAnchorAndStartsFromTheNear
     EXPECT_EQ(hand->GetTransform().Position(), (Vector3{7, 1, 0}));
     manager->OnSceneDown();
     EXPECT_FALSE(hand->IsPlaying());
+}
+
+class MakeupPaintingTipTest : public Testing::RoleTest {};
+
+TEST_F(MakeupPaintingTipTest, TheTipFollowsTheCurrentRolesHeadAndShowsItsMarkerOnlyWhileEnabled)
+{
+    SceneObject* go = SceneObject::Create("Tip");
+    go->SetActive(false);
+    auto* tip = go->AddComponent<MakeupPaintingTip>();
+    tip->roleControl = control;
+    SceneObject* mark = SceneObject::Create("Mark");
+    mark->GetTransform().SetParent(&go->GetTransform(), false);
+    auto* marker = mark->AddComponent<Engine::MeshRenderer>();
+    marker->SetEnabled(false);
+
+    go->SetActive(true);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "no head bone")) << "no current role yet";
+    EXPECT_FALSE(marker->Enabled());
+    go->SetActive(false);
+
+    Quorvane::WeppRoleEntity* anna = Make("Wepp", "Anna");
+    ASSERT_NE(anna, nullptr);
+    control->CurRole = anna;
+    Engine::Transform* head = anna->Body()->GetBone(WeppRoleBoneID::Head);
+    ASSERT_NE(head, nullptr);
+    head->SetPosition({1, 2, 3});
+    go->SetActive(true);
+    EXPECT_EQ(tip->GetTransform().Position(), (Vector3{1, 2, 3}));
+    EXPECT_TRUE(marker->Enabled());
+    head->SetPosition({4, 5, 6});
+    Step();
+    EXPECT_EQ(tip->GetTransform().Position(), (Vector3{4, 5, 6})) << "followed once a frame";
+    go->SetActive(false);
+    EXPECT_FALSE(marker->Enabled());
 }
 
 } // namespace
