@@ -1,0 +1,211 @@
+// Writes the placeholder make-up and hair salon icons until real art replaces them:
+//   makeup_art_tool <output folder>
+// into two folders below it, one a bundle: "makeup_hair_art" holds the boy's hair colour icons
+// ("Sprite/hair/color_001"), whose file names repeat the girl's ("Sprite/girl_color/color_001")
+// and so cannot share a bundle with them, "makeup_art" everything else.
+// Walks the make-up catalogue itself, so every path it names is written: the category icons (a
+// rounded tile of the category's colour with a white dot), every item icon (a swatch of its
+// category's colour, lighter or darker by item, with the item's number in white), the hat icons'
+// colour materials, and the colour panel's icons for every hair style: the girl's as a material
+// of the hair colour ("sprite/girl_haircolor/girl_hair_<style>_mat_001_color_<colour + 1>"), the
+// boy's as a sprite ("sprite/boy_haircolor/hair_color_<style>_<colour + 1>"). Pictures are PNG,
+// 32 x 32, y up; materials are UI materials carrying only a colour.
+
+#include "app/tools/ArtCanvas.h"
+#include "game/salons/data/GameMakeupData.h"
+#include "game/salons/data/HairColorData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Tools::Art;
+using C = Quorvane::WeppMakeupCategory;
+
+constexpr int Side = 32;
+
+std::string D3(int n)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%03d", n);
+    return buffer;
+}
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); }
+
+// The colour of hue `degrees` at the given saturation and full value.
+Color32 Hue(float degrees, float saturation = 0.6f)
+{
+    auto channel = [degrees, saturation](float n) {
+        const float k = std::fmod(n + degrees / 60.0f, 6.0f);
+        return Byte(1.0f - saturation * std::clamp(std::min(k, 4.0f - k), 0.0f, 1.0f));
+    };
+    return {channel(5), channel(3), channel(1), 255};
+}
+
+// Each category its own hue, spread around the wheel.
+Color32 CategoryColour(C category) { return Hue(static_cast<float>(static_cast<int>(category)) * 47.0f); }
+
+// Digits 3 wide and 5 high, rows top to bottom, bit 2 the left column.
+constexpr std::array<std::array<uint8_t, 5>, 10> Digits{{
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 3, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 2, 2},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
+}};
+
+// Whether the pixel centre (x, y) falls on the number written centred in the picture, each digit
+// cell drawn as a `scale` x `scale` block with a gap of one cell between digits.
+bool OnNumber(float x, float y, const std::string& text, float scale)
+{
+    const float width = (static_cast<float>(text.size()) * 4.0f - 1.0f) * scale;
+    const float left = (Side - width) / 2.0f, bottom = (Side - 5.0f * scale) / 2.0f;
+    const int column = static_cast<int>(std::floor((x - left) / scale));
+    const int row = 4 - static_cast<int>(std::floor((y - bottom) / scale));
+    if (x < left || y < bottom || column < 0 || row < 0 || row > 4)
+        return false;
+    const size_t digit = static_cast<size_t>(column / 4);
+    const int bit = column % 4;
+    if (digit >= text.size() || bit == 3 || text[digit] < '0' || text[digit] > '9')
+        return false;
+    return (Digits[static_cast<size_t>(text[digit] - '0')][static_cast<size_t>(row)] >> (2 - bit)) & 1;
+}
+
+Painter Swatch(Color32 colour, int number)
+{
+    const std::string text = std::to_string(number);
+    const float scale = text.size() > 2 ? 2.0f : 3.0f;
+    return [colour, text, scale](float x, float y) {
+        if (!InBox(x, y, 2, 2, Side - 2, Side - 2))
+            return Clear;
+        return OnNumber(x, y, text, scale) ? Color32{255, 255, 255, 255} : colour;
+    };
+}
+
+Painter Tile(Color32 colour)
+{
+    return [colour](float x, float y) {
+        if (!InEllipse(x, y, Side / 2.0f, Side / 2.0f, Side / 2.0f - 1.0f, Side / 2.0f - 1.0f))
+            return Clear;
+        return InEllipse(x, y, Side / 2.0f, Side / 2.0f, 5, 5) ? Color32{255, 255, 255, 255} : colour;
+    };
+}
+
+// The last number in an id or path ("girls_hairs_012" gives 12, "color_007_boy" 7); -1 without one.
+int LastNumber(const std::string& text)
+{
+    const size_t end = text.find_last_of("0123456789");
+    if (end == std::string::npos)
+        return -1;
+    const size_t start = text.find_last_not_of("0123456789", end);
+    return std::stoi(text.substr(start == std::string::npos ? 0 : start + 1, end - start));
+}
+
+bool WriteMaterial(const fs::path& file, Color32 colour)
+{
+    const nlohmann::json material = {
+        {"shader", "UI/Default"},
+        {"colors", {{"_Color", {colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f}}}}};
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    std::ofstream out(file);
+    out << material.dump(2) << '\n';
+    if (!out) {
+        std::fprintf(stderr, "makeup_art_tool: cannot write %s\n", file.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+// The colour a hair colour entry stands for: its hue, or a natural brown for the entry that
+// keeps the hair's own colour.
+Color32 HairColour(const Game::HairPaintingData& entry)
+{
+    return entry.replaceHue ? Hue(entry.hue, 0.7f) : Color32{120, 80, 50, 255};
+}
+
+} // namespace
+
+// The file of a resource path: its bundle's folder, the path, the extension.
+fs::path FileOf(const fs::path& root, const std::string& path, const char* extension)
+{
+    const char* bundle = path.starts_with("Sprite/hair/") ? "makeup_hair_art" : "makeup_art";
+    return root / bundle / (path + extension);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makeup_art_tool OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const fs::path root = argv[1];
+    Writer art("makeup_art_tool");
+    bool ok = true;
+    Game::GameMakeupData data;
+    const Game::HairColorData& colours = Game::HairColorData::Instance();
+
+    for (const auto& category : data.GetCategoryList())
+        art.Png(FileOf(root, category->m_IconNormalPath, ".png"), Side, Side, Tile(CategoryColour(category->Category)));
+    for (int value = 0; value <= static_cast<int>(C::GirlEarring); ++value) {
+        const auto category = static_cast<C>(value);
+        if (const auto panel = Game::GameMakeupData::GetHairColorDataByGender(category))
+            art.Png(FileOf(root, panel->m_IconNormalPath, ".png"), Side, Side, Tile(CategoryColour(C::Hair)));
+        const Quorvane::WeppMakeupItemList* items = data.GetItemList(category);
+        if (!items)
+            continue;
+        const bool hairColour = category == C::GirlHairColor || category == C::BoyHairColor ||
+                                category == C::BoyBeardColor || category == C::BoyMoustacheColor;
+        for (const auto& item : *items) {
+            const std::vector<std::string>& icons = item->m_IconPaths;
+            if (icons.empty())
+                continue;
+            Color32 colour =
+                Shade(CategoryColour(item->Category), 0.7f + 0.05f * static_cast<float>(item->m_Index % 8));
+            if (hairColour)
+                if (const auto* entry = colours.FindEntry(category == C::GirlHairColor ? colours.GirlPaintingDatas()
+                                                                                       : colours.BoyPaintingDatas(),
+                                                          item->m_Index))
+                    colour = HairColour(*entry);
+            art.Png(FileOf(root, icons.front(), ".png"), Side, Side, Swatch(colour, LastNumber(icons.front())));
+            // A second icon path names the icon's material: a colour of its own per number.
+            if (icons.size() > 1)
+                ok = WriteMaterial(FileOf(root, icons[1], ".mat"),
+                                   Hue(static_cast<float>(LastNumber(icons[1])) * 90.0f)) &&
+                     ok;
+        }
+    }
+
+    // The colour panel's icons for every hair style of the catalogue, numbered as the style's id.
+    for (const auto& style : *data.GetItemList(C::Hair))
+        for (const auto& entry : colours.GirlPaintingDatas())
+            ok = WriteMaterial(FileOf(root,
+                                      "sprite/girl_haircolor/girl_hair_" + D3(LastNumber(style->m_id)) +
+                                          "_mat_001_color_" + D3(entry.index + 1),
+                                      ".mat"),
+                               HairColour(entry)) &&
+                 ok;
+    for (const auto& style : *data.GetItemList(C::Hair_Boy))
+        for (const auto& entry : colours.BoyPaintingDatas())
+            art.Png(FileOf(root,
+                           "sprite/boy_haircolor/hair_color_" + D3(LastNumber(style->m_id)) + "_" + D3(entry.index + 1),
+                           ".png"),
+                    Side, Side, Swatch(HairColour(entry), LastNumber(style->m_id)));
+    return art.Ok() && ok ? 0 : 1;
+}
