@@ -1,7 +1,7 @@
 #include "game/salons/makeup/HairSalonNewControl.h"
 
-#include "engine/scene/TypeRegistry.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/salons/makeup/GameMakeupUIControl.h"
 #include "game/salons/makeup/MakeupEffectControl.h"
 #include "game/salons/makeup/MakeupGuideControl.h"

@@ -123,12 +123,13 @@ protected:
         record->SetCupidLevel(2);
         MissionController::GetInstance().SetRecordProvider([this] { return record; });
         GameGlobalData::CurMainRoleSource = [this] { return main; };
-        Quorvane::WeppLoad::SetAssetLoader([this](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
-            if (kind != typeid(Engine::Texture2D))
-                return nullptr;
-            loaded.emplace_back(path);
-            return Solid(8, {255, 40, 40, 255});
-        });
+        Quorvane::WeppLoad::SetAssetLoader(
+            [this](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
+                if (kind != typeid(Engine::Texture2D))
+                    return nullptr;
+                loaded.emplace_back(path);
+                return Solid(8, {255, 40, 40, 255});
+            });
         role = Make("Wepp", "Anna");
         ASSERT_NE(role, nullptr);
         StartMission();
@@ -377,9 +378,9 @@ TEST_F(MakeupNewControlTest, TheClearEffectsOfTheAreaPlayWithOneClickPerWalkThat
 
     // Per walk: clicks heard, systems playing after it.
     const std::vector<std::tuple<int, bool, bool, bool>> walks = {
-        {1, true, false, true},  // all through
-        {1, true, false, true},  // stops at the playing first: the click is spent
-        {0, true, false, true},  // no click until a walk goes through
+        {1, true, false, true}, // all through
+        {1, true, false, true}, // stops at the playing first: the click is spent
+        {0, true, false, true}, // no click until a walk goes through
     };
     for (size_t w = 0; w < walks.size(); ++w) {
         sounds.clear();
