@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Bench {
@@ -64,7 +65,8 @@ inline Color32 Compose(const std::array<const Color32*, Layers>& layers, const C
 
 // The kit's layers, origin and picture copied into plain arrays, and a texture to upload to.
 struct PlainCopy {
-    explicit PlainCopy(const Quorvane::WeppMakeupPaintKit& kit) : origin(kit.TargetOriginPixels()), target(kit.TargetPixels())
+    explicit PlainCopy(const Quorvane::WeppMakeupPaintKit& kit)
+        : origin(kit.TargetOriginPixels()), target(kit.TargetPixels())
     {
         for (int k = 0; k < Layers; ++k)
             layers[static_cast<size_t>(k)] = kit.CanvasLayer(k)->LayerPixels;
