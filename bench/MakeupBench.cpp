@@ -1,13 +1,19 @@
 // The hair colour's texture form on a 512 x 512 hair texture: every pixel's hue replaced with a
 // colour entry's corrections, alpha kept, written into a new texture that becomes the main
 // texture; beside a plain loop doing the same per-pixel arithmetic from bytes to bytes.
+// The paint executor's PaintDirectly (one stamp of a 2048-pixel brush centred on the corner, so
+// every pixel of a 512 x 512 layer is painted) into a kit of three layers, the middle one
+// current, then uploaded; beside a plain loop doing the same per-pixel arithmetic (brush, mask and
+// pattern samples, the painted pixel, the composition over the origin, the copy into a texture).
 
+#include "bench/PaintKitBaseline.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/salons/data/HairColorData.h"
+#include "studio/characters/WeppMakeupControlExecutor.h"
 #include "studio/core/WeppColor.h"
 
 #include <benchmark/benchmark.h>
@@ -21,8 +27,8 @@ using Engine::Color32;
 
 namespace {
 
-constexpr int Side = 512;
-constexpr size_t Pixels = static_cast<size_t>(Side) * Side;
+using Bench::Pixels;
+using Bench::Side;
 
 // A brown, partly transparent hair texture with some variation, so no branch is always taken.
 std::vector<Color32> HairPixels()
@@ -89,8 +95,83 @@ void BM_PlainHueReplace512(benchmark::State& state)
     }
 }
 
+constexpr int Brush = 64;
+
+// A head whose "_LayerTex1" the studio's paint executor paints, its kit holding three layers:
+// the outer two with some paint, so the composition has work, and the middle one current.
+struct PaintFixture {
+    PaintFixture()
+        : dir(std::filesystem::temp_directory_path() / "makeup-paint-directly-bench"),
+          runtime(Engine::RuntimeOptions{dir / "data", dir / "assets"})
+    {
+        auto material = std::make_shared<Engine::Material>("Standard");
+        auto layer = std::make_shared<Engine::Texture2D>(Side, Side);
+        layer->Fill(Engine::Color(0.9f, 0.75f, 0.65f, 1));
+        material->SetTexture("_LayerTex1", layer);
+        auto* head = Engine::SceneObject::Create("head")->AddComponent<Engine::SkinnedMeshRenderer>();
+        head->SetSharedMaterial(material);
+        executor = std::make_unique<Quorvane::WeppMakeupControlPaint>(head->GetSceneObject(), "_LayerTex1", false,
+                                                                      nullptr, false);
+        kit = executor->PaintKit();
+        kit->SetMixMode(Quorvane::QzPaintMode::MixOrigin);
+        for (int id = 0; id < Bench::Layers; ++id)
+            kit->SetCurrentCanvasLayer(id);
+        for (size_t i = 0; i < Pixels; ++i) {
+            kit->CanvasLayer(0)->LayerPixels[i] = Color32(200, 40, 60, 90);
+            kit->CanvasLayer(2)->LayerPixels[i] = Color32(20, 40, 200, 60);
+        }
+        kit->SetCurrentCanvasLayer(1);
+        kit->CurrentBrush = std::make_shared<Quorvane::WeppMakeupBrush>(std::vector<uint8_t>(Brush * Brush, 40), Brush);
+        kit->CurrentPaintMask = std::make_shared<Quorvane::WeppMakeupMask>(nullptr);
+        kit->CurrentPattern =
+            std::make_shared<Quorvane::WeppMakeupPattern>(nullptr, Quorvane::WeppMakeupPattern::FillMode::CanvasArea);
+    }
+    std::filesystem::path dir;
+    Engine::Runtime runtime;
+    std::unique_ptr<Quorvane::WeppMakeupControlPaint> executor;
+    Quorvane::WeppMakeupPaintKit* kit = nullptr;
+};
+
+void BM_ExecutorPaintDirectly512(benchmark::State& state)
+{
+    PaintFixture f;
+    for (auto _ : state)
+        f.executor->PaintDirectly();
+    benchmark::DoNotOptimize(f.kit->TargetPixels().data());
+}
+
+void BM_PlainPaintDirectly512(benchmark::State& state)
+{
+    PaintFixture f;
+    Bench::PlainCopy plain(*f.kit);
+    const std::vector<uint8_t> brush(Brush * Brush, 40);
+    const std::vector<uint8_t> mask(1, 255);
+    const std::vector<Color32> pattern(1, Color32(255, 255, 255, 255));
+    const Color32 mix = Quorvane::WeppMakeupBrush::DefaultMixColor;
+    // The stamp's corner lies half the 2048-pixel brush before the texture's corner.
+    constexpr int Stamp = 2048, Offset = Stamp / 2;
+    for (auto _ : state) {
+        for (int y = 0; y < Side; ++y) {
+            const size_t brushRow = static_cast<size_t>((Offset + y) * Brush / Stamp) * Brush;
+            const size_t maskRow = static_cast<size_t>(y * 1 / Side);
+            for (int x = 0; x < Side; ++x) {
+                const size_t i = static_cast<size_t>(y) * Side + static_cast<size_t>(x);
+                const size_t bi = brushRow + static_cast<size_t>((Offset + x) * Brush / Stamp);
+                const size_t mi = maskRow + static_cast<size_t>(x * 1 / Side);
+                Color32& px = plain.layers[1][i];
+                px = Bench::PaintPixel(px, mask[mi], brush[bi], mix, pattern[mi]);
+                plain.target[i] = Bench::Compose(plain.view, plain.origin.data(), i);
+            }
+        }
+        plain.Upload();
+    }
+    benchmark::DoNotOptimize(plain.target.data());
+}
+
 } // namespace
 
 BENCHMARK(BM_SetHairMaterialTexture512);
 BENCHMARK(BM_PlainHueReplace512);
+BENCHMARK(BM_ExecutorPaintDirectly512);
+BENCHMARK(BM_PlainPaintDirectly512);
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // beside a plain loop doing the same per-pixel arithmetic (overlay, alpha build-up, composition
 // of the three layers over the origin, the copy into the texture) over the same pixels.
 
+#include "bench/PaintKitBaseline.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Runtime.h"
@@ -21,10 +22,12 @@ using Engine::Color32;
 
 namespace {
 
-constexpr int Side = 512;
+using Bench::Compose;
+using Bench::Layers;
+using Bench::Pixels;
+using Bench::PlainCopy;
+using Bench::Side;
 constexpr int Brush = 64;
-constexpr int Layers = 3;
-constexpr size_t Pixels = static_cast<size_t>(Side) * Side;
 
 struct Fixture {
     Fixture()
@@ -51,68 +54,6 @@ struct Fixture {
     std::filesystem::path dir;
     Engine::Runtime runtime;
     std::unique_ptr<WeppMakeupPaintKit> kit;
-};
-
-// The same composition as the kit's, written out over plain arrays.
-inline Color32 Compose(const std::array<const Color32*, Layers>& layers, const Color32* origin, size_t i)
-{
-    std::array<Color32, Layers + 1> slots{};
-    int alpha = 0;
-    int lowest = Layers;
-    for (int k = Layers - 1; k >= 0; --k) {
-        const Color32 c = layers[static_cast<size_t>(k)][i];
-        lowest = k;
-        if (alpha + c.a < 255) {
-            slots[static_cast<size_t>(k) + 1] = c;
-            alpha += c.a;
-        } else {
-            slots[static_cast<size_t>(k) + 1] = Color32(c.r, c.g, c.b, static_cast<uint8_t>(255 - alpha));
-            alpha = 255;
-            break;
-        }
-    }
-    bool originShare = false;
-    if (alpha <= 254) {
-        const Color32 o = origin[i];
-        slots[0] = alpha + o.a < 255 ? o : Color32(o.r, o.g, o.b, static_cast<uint8_t>(255 - alpha));
-        alpha = std::min(255, alpha + o.a);
-        originShare = true;
-    }
-    if (alpha == 0)
-        return slots[0];
-    int r = 0, g = 0, b = 0;
-    auto add = [&](Color32 c) {
-        r += c.r * c.a * 255 / alpha;
-        g += c.g * c.a * 255 / alpha;
-        b += c.b * c.a * 255 / alpha;
-    };
-    for (int s = lowest + 1; s <= Layers; ++s)
-        add(slots[static_cast<size_t>(s)]);
-    if (originShare)
-        add(slots[0]);
-    auto ch = [](int sum) { return static_cast<uint8_t>(sum > 65025 ? 255 : sum / 255); };
-    return Color32(ch(r), ch(g), ch(b), static_cast<uint8_t>(alpha));
-}
-
-// The kit's layers, origin and picture copied into plain arrays, and a texture to upload to.
-struct PlainCopy {
-    explicit PlainCopy(const WeppMakeupPaintKit& kit) : origin(kit.TargetOriginPixels()), target(kit.TargetPixels())
-    {
-        for (int k = 0; k < Layers; ++k)
-            layers[static_cast<size_t>(k)] = kit.CanvasLayer(k)->LayerPixels;
-        view = {layers[0].data(), layers[1].data(), layers[2].data()};
-    }
-    std::array<std::vector<Color32>, Layers> layers;
-    void Upload()
-    {
-        std::copy(target.begin(), target.end(), texture.MutablePixels().Bytes());
-        texture.Apply(false);
-    }
-
-    std::array<const Color32*, Layers> view{};
-    std::vector<Color32> origin;
-    std::vector<Color32> target;
-    Engine::Texture2D texture{Side, Side, Engine::TextureFormat::ARGB32, false};
 };
 
 void BM_KitStrokeStep64(benchmark::State& state)
