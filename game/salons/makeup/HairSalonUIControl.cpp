@@ -5,8 +5,8 @@
 
 namespace Game {
 namespace {
-const Engine::TypeRegistrar<HairSalonUIControl, Engine::Component, GameMakeupUIControl> s_type(
-    "HairSalonUIControl", [](Engine::TypeBuilder<HairSalonUIControl>& t) { t.FieldsOf<GameMakeupUIControl>(); });
+const Engine::TypeRegistrar<HairSalonUIControl, Engine::Component, GameMakeupUIControl>
+    s_type("HairSalonUIControl", [](Engine::TypeBuilder<HairSalonUIControl>& t) { t.FieldsOf<GameMakeupUIControl>(); });
 } // namespace
 
 bool HairSalonUIControl::LowersCategoryBar() const { return GameGlobalData::IsIphoneX(); }

@@ -206,8 +206,8 @@ TEST_F(MakeupSceneTest, TheBarShowsTheSalonsCategoriesByGenderAndChoosesItsFirst
         SCOPED_TRACE(std::string(c.hairSalon ? "hair salon, " : "make-up, ") + ToString(c.role));
         PlayAs(c.role);
         chosen.clear();
-        GameMakeupUIControl* screen = c.hairSalon ? static_cast<GameMakeupUIControl*>(MakeScreen<HairScreen>())
-                                                  : MakeScreen<MakeupScreen>();
+        GameMakeupUIControl* screen =
+            c.hairSalon ? static_cast<GameMakeupUIControl*>(MakeScreen<HairScreen>()) : MakeScreen<MakeupScreen>();
         screen->Init();
         EXPECT_THAT(BarNames(*screen), ElementsAreArray(c.bar));
         EXPECT_THAT(chosen, ElementsAre(c.bar.front()));
@@ -242,7 +242,8 @@ TEST_F(MakeupSceneTest, TheBeardsColourPanelSlidesInOnlyWhileABeardIsWorn)
         std::vector<std::string> worn;
         float panelX;
     };
-    const Case cases[] = {{{}, GameMakeupUIControl::PanelHiddenX}, {{"boy_beards_002"}, GameMakeupUIControl::PanelShownX}};
+    const Case cases[] = {{{}, GameMakeupUIControl::PanelHiddenX},
+                          {{"boy_beards_002"}, GameMakeupUIControl::PanelShownX}};
     PlayAs(GameRoleID::Mark);
     ASSERT_EQ(MakeupRoleData::Instance().GetTextureIndex(WeppMakeupCategory::Beards), -1);
     for (const Case& c : cases) {
@@ -335,7 +336,8 @@ TEST_F(MakeupSceneTest, HairColourIconsTakeTheWornHairStylesMaterialOrSprite)
         const char* loaded;
     };
     const Case cases[] = {
-        {WeppMakeupCategory::GirlHairColor, "girl_hair_004_002", "material sprite/girl_haircolor/girl_hair_004_mat_001_color_003"},
+        {WeppMakeupCategory::GirlHairColor, "girl_hair_004_002",
+         "material sprite/girl_haircolor/girl_hair_004_mat_001_color_003"},
         {WeppMakeupCategory::BoyHairColor, "boy_hair_007_001", "sprite sprite/boy_haircolor/hair_color_007_003"},
         {WeppMakeupCategory::GirlHairColor, "girl_hair_x_002", nullptr},
         {WeppMakeupCategory::GirlHairColor, "girl_hair", nullptr},
