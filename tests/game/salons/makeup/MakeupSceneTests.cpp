@@ -264,6 +264,28 @@ TEST_F(MakeupSceneTest, TheBeardsColourPanelSlidesInOnlyWhileABeardIsWorn)
     }
 }
 
+TEST_F(MakeupSceneTest, TheHairSalonsAccessoriesAreMarkedByTheWornItemsOfTheirOwnKind)
+{
+    PlayAs(GameRoleID::Wepp);
+    for (WeppMakeupCategory kind : {WeppMakeupCategory::GirlHat, WeppMakeupCategory::Accessories,
+                                    WeppMakeupCategory::GirlNecklace, WeppMakeupCategory::GirlEarring})
+        ASSERT_EQ(MakeupRoleData::Instance().GetTextureIndex(kind), -1) << Quorvane::ToString(kind);
+    HairScreen* screen = MakeScreen<HairScreen>();
+    // Necklace 2 and earring 4 share no number with the hat (3, read as any item) or each other.
+    screen->dressIds = {"girl_hat_003_001", "girl_necklace_002", "girl_earring_004", "girl_top_001"};
+    screen->Init();
+    WaitForGrid();
+    Signal<MakeupCategoryClickSignal>()->Dispatch(BarButton(*screen, WeppMakeupCategory::Accessories));
+    WaitForGrid();
+    std::vector<std::string> marked;
+    for (const auto& button : screen->m_ButtonList)
+        if (button && button->GetSelectState())
+            marked.push_back(button->GetSceneObject()->Name());
+    EXPECT_THAT(marked, ElementsAre("GirlHat_002", "GirlNecklace_001", "GirlEarring_003"));
+    ASSERT_NE(screen->GetItemButton(WeppMakeupCategory::Accessories, 0), nullptr);
+    EXPECT_EQ(screen->GetItemButton(WeppMakeupCategory::Hair, 0), nullptr);
+}
+
 TEST_F(MakeupSceneTest, OnScreensTwiceAsWideAsHighTheBarSitsThirtyLower)
 {
     const std::pair<std::pair<int, int>, float> cases[] = {
