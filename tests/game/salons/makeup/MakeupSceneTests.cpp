@@ -33,6 +33,7 @@
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/View.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppSignals.h"
 #include "studio/resources/WeppDressState.h"
@@ -77,6 +78,7 @@ template <class Manager> class RecordingManager : public Manager {
 public:
     std::vector<std::string> played;
     using Manager::EquippedTaskItemIds;
+    void SetRole(Quorvane::WeppRoleEntity* role) { this->m_CurRole = role; }
 
 protected:
     void PlayFace(const std::shared_ptr<Quorvane::QzAnimationData>& data) override
@@ -410,6 +412,58 @@ TEST_F(MakeupSceneTest, EyeLinerTwiceWithinASecondClosesTheEyesOnceAndOpensThemA
     Step(8);
     EXPECT_THAT(scene->played, ElementsAre(closeEyes, openEyes));
     EXPECT_FALSE(scene->CurAniData->GetEyeCloseState());
+}
+
+TEST_F(MakeupSceneTest, TheCharacterMovesToTheCategorysViewAndTurnsWithTheFingerUnlessMoving)
+{
+    struct Case {
+        bool hairSalon;
+        bool girl;
+        bool zoomIn;
+        Engine::Vector3 GameMakeupSceneManage::*place;
+    };
+    // The hair salon takes the girl's places for a boy too.
+    const Case cases[] = {
+        {false, true, true, &GameMakeupSceneManage::m_CameraNearPos},
+        {false, true, false, &GameMakeupSceneManage::m_CameraFarPos},
+        {false, false, true, &GameMakeupSceneManage::m_BoyCameraNearPos},
+        {false, false, false, &GameMakeupSceneManage::m_BoyCameraFarPos},
+        {true, false, true, &GameMakeupSceneManage::m_CameraNearPos},
+        {true, false, false, &GameMakeupSceneManage::m_CameraFarPos},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hairSalon ? "hair salon" : "make-up") + (c.girl ? ", girl" : ", boy") +
+                     (c.zoomIn ? ", near" : ", far"));
+        Engine::SceneObject* object = Engine::SceneObject::Create("Salon");
+        auto* role = Engine::SceneObject::Create("Role")->AddComponent<Quorvane::WeppRoleEntity>();
+        auto withRole = [role](auto* made) -> GameMakeupSceneManage* {
+            made->SetRole(role);
+            return made;
+        };
+        GameMakeupSceneManage* scene = c.hairSalon
+                                           ? withRole(object->AddComponent<RecordingManager<HairSalonSceneManager>>())
+                                           : withRole(object->AddComponent<RecordingManager<GameMakeupSceneManage>>());
+        scene->tempIsGirl = c.girl;
+        scene->m_CameraFarPos = {0.1f, -0.8f, -1.4f};
+        scene->m_BoyCameraFarPos = {0.2f, -0.9f, -1.6f};
+        role->GetTransform().SetLocalEulerAngles({0, 40, 0});
+        scene->CameraCharacter(c.zoomIn, WeppMakeupCategory::Lipstick);
+        const Platform::Gestures::DragGesture drag = [] {
+            Platform::Gestures::DragGesture gesture;
+            gesture.phase = Platform::Gestures::GesturePhase::Updated;
+            gesture.deltaMove = {10, 0};
+            return gesture;
+        }();
+        scene->OnDrag(drag);
+        Step(4 * 60);
+        EXPECT_LT(Engine::Vector3::Distance(role->GetTransform().LocalPosition(), scene->*c.place), 0.001f);
+        EXPECT_NEAR(role->GetTransform().LocalEulerAngles().y, 0, 0.01f) << "the finger does not turn it while moving";
+        scene->OnDrag(drag);
+        EXPECT_NEAR(role->GetTransform().LocalEulerAngles().y, 355, 0.01f);
+        Engine::Object::Destroy(role->GetSceneObject());
+        Engine::Object::Destroy(object);
+        Step();
+    }
 }
 
 TEST_F(MakeupSceneTest, LeavingEitherSalonRestoresTheMultiTouchSwitch)
