@@ -23,6 +23,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,14 @@ protected:
         EXPECT_EQ(screen.m_MakeupControl.Get(), control);
         EXPECT_TRUE(control->makeupPaintSignal && control->makeupPaintEndSignal && control->makeupClearSignal);
         EXPECT_TRUE(control->MakeupData);
-        EXPECT_TRUE(scene.m_EffectControl || scene.GetSceneObject()->GetComponent<MakeupEffectControl>());
+        EXPECT_TRUE(scene.m_EffectControl);
+        // The next button waits for the finished stars; the bar, grid and colour panel block turning.
+        ASSERT_NE(scene.nextButton.Get(), nullptr);
+        EXPECT_EQ(scene.nextButton->Name(), "ButtonNext");
+        EXPECT_FALSE(scene.nextButton->ActiveSelf());
+        EXPECT_EQ(scene.m_UIColliders.size(), 3u);
+        EXPECT_TRUE(std::all_of(scene.m_UIColliders.begin(), scene.m_UIColliders.end(),
+                                [](const auto& collider) { return collider != nullptr; }));
         ASSERT_FALSE(screen.CategoryButtonList.empty());
         for (const auto& category : screen.CategoryButtonList) {
             SCOPED_TRACE(category->GetSceneObject()->Name());
