@@ -238,6 +238,20 @@ TEST_F(MakeupSceneTest, AClickOnTheCurrentCategoryKeepsItsGridAndItemNamesCanBeT
     EXPECT_EQ(screen->ItemGridGroup->GetTransform().LocalPosition(), gridAt);
 }
 
+TEST_F(MakeupSceneTest, AVideoStatusChangeIsLoggedAsAnErrorAndChangesNothing)
+{
+    PlayAs(GameRoleID::Wepp);
+    MakeupScreen* screen = MakeScreen<MakeupScreen>();
+    screen->Init();
+    WaitForGrid();
+    const std::vector<Engine::Ref<MakeupItemButton>> before = screen->m_ButtonList;
+    Log().Clear();
+    Signal<Quorvane::UpdateRvStatusSignal>()->Dispatch();
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "ReFreshRv"));
+    WaitForGrid();
+    EXPECT_EQ(screen->m_ButtonList, before);
+}
+
 TEST_F(MakeupSceneTest, TheBeardsColourPanelSlidesInOnlyWhileABeardIsWorn)
 {
     struct Case {
