@@ -15,6 +15,7 @@
 #include "game/shell/GameContext.h"
 #include "game/shell/GameCoverSceneManage.h"
 #include "game/shell/GameStartModule.h"
+#include "game/shell/data/GameGlobalData.h"
 #include "publishing/sdk/OptionalServices.h"
 #include "studio/core/WeppPublishing.h"
 #include "studio/resources/ResourceManagerHooks.h"
@@ -52,6 +53,11 @@ void Register()
     Game::HairColorData::InstallHairColorSource();
     // The scenes' finished tasks reach the map's missions, whose records earn the cupid level.
     Game::IGameMissionControl::Install(std::make_shared<Game::MissionControllerControl>());
+    // The role queries of the global data read the current mission's main character.
+    Game::GameGlobalData::CurMainRoleSource = []() -> Game::GameRoleDB* {
+        const Game::MissionData* mission = Game::MissionController::GetInstance().GetCurMissionData();
+        return mission ? mission->GetMainEntity() : nullptr;
+    };
     Game::ICupidExperience::Install(std::make_shared<Game::CupidLevelExperience>());
     // New missions come from the mission factory; the records' portraits from the shell's grabber,
     // and their finished tasks count towards the dating achievement.
