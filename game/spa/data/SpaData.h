@@ -28,8 +28,8 @@ class SpaParticleControl;
 class SpaItemData {
 public:
     SpaItemData() = default;
-    template <size_t N> explicit SpaItemData(const std::array<Engine::Vector2, N>& points)
-        : m_PosData(points.begin(), points.end())
+    template <size_t N>
+    explicit SpaItemData(const std::array<Engine::Vector2, N>& points) : m_PosData(points.begin(), points.end())
     {
     }
 
