@@ -96,17 +96,17 @@ void SpaCharacterControl::DeclareInjections(Platform::Ioc::Injections& in)
     in(roleControl)(gameGlobalData);
 }
 
-void SpaCharacterControl::Init(const std::string& characterName, const std::string& roleId)
+void SpaCharacterControl::Init(const std::string& characterName, GameRoleID roleId)
 {
     m_SpaData = &SpaData::Instance();
     finishList.clear();
     Quorvane::WeppRoleControl* roles = roleControl.Get();
     if (!roles)
         roles = GameCreateRoleTool::RootRoleControl();
-    role = roles ? roles->CreateTempRole(roleId, characterName, nullptr, false) : nullptr;
+    role = roles ? roles->CreateTempRole(characterName, ToString(roleId), nullptr, false) : nullptr;
     Quorvane::WeppRoleEntity* character = role.Get();
     if (!character) {
-        Engine::Debug::LogError("SpaCharacterControl->Init: no character for role " + roleId + " " + characterName);
+        Engine::Debug::LogError("SpaCharacterControl->Init: no character of role configuration " + characterName);
         return;
     }
     if (Quorvane::WeppRoleDress* dress = character->Dress()) {
@@ -212,8 +212,8 @@ void SpaCharacterControl::InitSpaPaintTextures(Engine::SkinnedMeshRenderer* head
         Engine::Debug::LogError("SpaCharacterControl->InitSpaPaintTextures: no head to paint");
         return;
     }
-    m_DetailPaintKit =
-        std::make_unique<WeppMakeupPaintKit>(material, "_DetailTex1", DetailSide, DetailSide, Engine::Color(1, 1, 1, 0));
+    m_DetailPaintKit = std::make_unique<WeppMakeupPaintKit>(material, "_DetailTex1", DetailSide, DetailSide,
+                                                            Engine::Color(1, 1, 1, 0));
     m_MainPaintKit = std::make_unique<WeppMakeupPaintKit>(head->GetSceneObject(), "");
     m_MainPaintKit->IsEraseMode = false;
     m_MainPaintKit->CurrentPaintMask = std::make_shared<WeppMakeupMask>(nullptr);

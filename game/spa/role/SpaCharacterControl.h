@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "framework/kernel/GameView.h"
+#include "game/shell/roles/RoleUtils.h"
 #include "game/spa/data/SpaCategory.h"
 
 #include <array>
@@ -56,9 +57,9 @@ public:
 
     void DeclareInjections(Platform::Ioc::Injections& in) override;
 
-    // Builds the character of that role configuration and name, dressed and made up as the
-    // mission's heroine, and paints her face.
-    void Init(const std::string& characterName, const std::string& roleId);
+    // Builds the character of the role configuration `characterName` (the temporary role is named
+    // after the role id), dressed and made up as the mission's heroine, and paints her face.
+    void Init(const std::string& characterName, GameRoleID roleId);
     Quorvane::WeppRoleEntity* Character() const { return role.Get(); }
     Quorvane::WeppMakeupPaintKit* MainPaintKit() const { return m_MainPaintKit.get(); }
     Quorvane::WeppMakeupPaintKit* DetailPaintKit() const { return m_DetailPaintKit.get(); }
