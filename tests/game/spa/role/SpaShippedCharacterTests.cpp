@@ -12,6 +12,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
+#include "game/map/missions/MissionController.h"
+#include "game/map/missions/MissionData.h"
 #include "game/spa/data/SpaData.h"
 #include "studio/characters/WeppMakeupPaintKit.h"
 #include "studio/characters/WeppRoleBody.h"
@@ -99,6 +101,38 @@ TEST_F(SpaShippedTest, OpeningOpenEyesPlaysNothingAndClosingThemPlaysTheClosedEy
     EXPECT_EQ(face->CurrAnimData(), SpaData::Instance().CA_Spa_CloseEyes);
     spa->SetEyeOpenEnable(true);
     EXPECT_EQ(face->CurrAnimData(), SpaData::Instance().CA_Spa_OpenEyes);
+}
+
+TEST_F(SpaShippedTest, TheHeroinesFaceSizePlacesThePimpleHintsAndWithoutOneTheyStay)
+{
+    const Vector3 marker{7, 7, 0};
+    const struct {
+        std::vector<GameCharacterHomeData> look;
+        Vector3 tip1;
+    } cases[] = {{{{HomeCategory::EyeSize, 2}, {HomeCategory::FaceSize, 5}}, {0, -14, 0}},
+                 {{{HomeCategory::EyeSize, 2}}, marker},
+                 {{{HomeCategory::FaceSize, 9}}, marker}};
+    for (const auto& c : cases) {
+        auto mission = std::make_shared<MissionData>();
+        for (GameRoleID id : {GameRoleID::Wepp, GameRoleID::Mark}) {
+            MissionPlayerData player;
+            player.m_playerDB = std::make_shared<GameRoleDB>(id, "Anna");
+            mission->m_players.push_back(player);
+        }
+        mission->m_players.front().m_playerDB->homeData = c.look;
+        MissionController::GetInstance().PutMissionData(0, mission);
+        MissionController::GetInstance().OnSelectMissionIndex(0);
+        auto* room = Engine::SceneObject::Create("Spa")->AddComponent<SpaCharacterControl>();
+        room->roleControl = control;
+        for (int i = 0; i < 5; ++i) {
+            Engine::SceneObject* tip = Engine::SceneObject::Create("Tip");
+            tip->GetTransform().SetLocalPosition(marker);
+            room->tipTrans.emplace_back(&tip->GetTransform());
+        }
+        room->Init("Wepp", GameRoleID::Wepp);
+        EXPECT_EQ(room->tipTrans[1]->LocalPosition(), c.tip1) << c.look.size() << " entries";
+    }
+    MissionController::GetInstance().PutMissionData(0, nullptr);
 }
 
 TEST_F(SpaShippedTest, TheFaceEffectSparklesBesideTheFaceAndRemovesItselfWhenDone)
