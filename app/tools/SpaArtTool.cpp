@@ -106,8 +106,10 @@ int main(int argc, char** argv)
     const struct {
         const char* name;
         Color32 (*paint)(float, float);
-    } problems[] = {{"girl_cleanser_002", Grime}, {"girl_mask_004", Dull},    {"girl_noseStrip_001", Blackheads},
-                    {"steam_001", Pores},         {"girl_pouch_001", EyeBags}, {"girl_concealer", DarkSpots}};
+    } problems[] = {
+        {"girl_cleanser_002", Grime}, {"girl_mask_004", Dull},     {"girl_noseStrip_001", Blackheads},
+        {"steam_001", Pores},         {"girl_pouch_001", EyeBags}, {"girl_concealer", DarkSpots},
+    };
     for (const auto& problem : problems)
         art.Png(root / (std::string(problem.name) + ".png"), FaceSide, FaceSide, Face(problem.paint));
     return art.Ok() ? 0 : 1;
