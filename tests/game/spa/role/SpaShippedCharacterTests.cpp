@@ -135,6 +135,18 @@ TEST_F(SpaShippedTest, TheHeroinesFaceSizePlacesThePimpleHintsAndWithoutOneTheyS
     MissionController::GetInstance().PutMissionData(0, nullptr);
 }
 
+TEST_F(SpaShippedTest, FacingTheCameraTurnsTheHeroineBackEvenlyInAThirdOfASecond)
+{
+    spa->Init("Wepp", GameRoleID::Wepp);
+    Engine::Transform& heroine = spa->Character()->GetTransform();
+    heroine.SetLocalEulerAngles({0, 40, 0});
+    spa->FaceToCamera();
+    Step(6);
+    EXPECT_NEAR(heroine.LocalEulerAngles().y, 40.0f * 2 / 3, 1.0f) << "linear: a third of the way at a third";
+    Step(13);
+    EXPECT_NEAR(heroine.LocalEulerAngles().y, 0.0f, 0.01f);
+}
+
 TEST_F(SpaShippedTest, TheFaceEffectSparklesBesideTheFaceAndRemovesItselfWhenDone)
 {
     Engine::SceneObject* room = Engine::SceneObject::Create("Room");
