@@ -66,6 +66,7 @@ const Piece Wear[] = {
     {"girl_hair_001", "Bip01_Head", 0.30f, 0.30f, 1, {"hair_fit"}},
     {"girl_shoes_001", "Bip01_L_Foot", 0.12f, 0.08f, 1, {}},
     {"girl_necklace_001", "Bip01_Spine", 0.20f, 0.06f, 1, {"necklace_fit"}},
+    {"girl_towel_001", "Bip01_Spine", 0.42f, 0.50f, 1, {}}, // the spa's towel, wrapped round the body
     {"boy_top_001", "Bip01_Spine", 0.44f, 0.38f, 1, {}},
     {"boy_top_009_001", "Bip01_Spine", 0.46f, 0.42f, 1, {}}, // an open coat: the body keeps both parts
     {"boy_bottom_001", "Bip01", 0.40f, 0.50f, 1, {}},

@@ -38,6 +38,10 @@ std::map<std::string, std::shared_ptr<Shader>, std::less<>>& Defined()
         add("Skybox/6 Sided", 1000, {"_Tint"});
         add("Hidden/BlitCopy", 2000, {"_MainTex"});
         add("Hidden/Internal-Colored", 3000, {"_Color"});
+        // The spa head: a main texture with two detail layers over it, the first one's strength set
+        // by its factor.
+        add("CUSTOM/Surface/Rim Wrapped Light Detail (3 Layer) SPA", 2000,
+            {"_MainTex", "_Color", "_DetailTex1", "_DetailTex2", "_DetailTex1Factor"});
         return s;
     }();
     return shaders;
