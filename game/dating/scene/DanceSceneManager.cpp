@@ -19,7 +19,11 @@ using Manager = DanceSceneManager;
 
 const Engine::TypeRegistrar<Manager, Engine::Component, GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
     s_dance("DanceSceneManager", [](Engine::TypeBuilder<Manager>& t) {
-        t.Field("girlUIButton", &Manager::girlUIButton)
+        // The scene base's fields, then the dance scene's own.
+        t.Field("BackSceneID", static_cast<WeppSceneID Manager::*>(&Manager::BackSceneID))
+            .Field("nextSceneId", static_cast<WeppSceneID Manager::*>(&Manager::nextSceneId))
+            .Field("nextButton", static_cast<Engine::Ref<Engine::SceneObject> Manager::*>(&Manager::nextButton))
+            .Field("girlUIButton", &Manager::girlUIButton)
             .Field("boyUIButton", &Manager::boyUIButton)
             .Field("girlCameraFollow", &Manager::girlCameraFollow)
             .Field("boyCameraFollow", &Manager::boyCameraFollow)

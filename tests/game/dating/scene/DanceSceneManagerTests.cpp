@@ -8,10 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/dating/scene/DanceSceneManager.h"
 #include "game/map/missions/GameMissionControl.h"
 #include "game/practice/PracticeUIButtonControl.h"
+#include "game/practice/SmallBubbleButton.h"
 #include "game/shell/data/GameGlobalData.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/characters/WeppRoleEntity.h"
@@ -23,13 +26,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 using namespace Game;
 using Engine::SceneObject;
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -68,9 +72,9 @@ std::shared_ptr<Engine::AnimatorController> Controller(const std::vector<std::pa
     return controller;
 }
 
-const std::vector<std::pair<std::string, float>> DanceClips{
-    {"dance_standby", 2.0f}, {"dance_01", 5.13f}, {"dance_02", 4.1f},
-    {"dance_03", 6.033f},    {"dance_04", 4.567f}, {"dance_05", 5.5f}};
+const std::vector<std::pair<std::string, float>> DanceClips{{"dance_standby", 2.0f}, {"dance_01", 5.13f},
+                                                            {"dance_02", 4.1f},      {"dance_03", 6.033f},
+                                                            {"dance_04", 4.567f},    {"dance_05", 5.5f}};
 
 class DanceSceneTest : public Testing::MissionControlTest<DanceMissions> {
 protected:
@@ -79,18 +83,19 @@ protected:
         MissionControlTest::SetUp();
         Engine::Random::InitState(11);
         m_dancer = Controller(DanceClips);
-        Quorvane::WeppLoad::SetAssetLoader([this](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
-            if (kind == typeid(Engine::RuntimeAnimatorController) && path == DanceSceneManager::GirlAnimatorPath)
-                return std::shared_ptr<Engine::RuntimeAnimatorController>(m_dancer);
-            if (kind == typeid(Engine::TemplateAsset) && path == PracticeUIButtonControl::BubbleTemplate)
-                return std::make_shared<Engine::TemplateAsset>(
-                    std::string(path),
-                    nlohmann::json{{"name", "SmallBubble"},
-                                   {"components", {{{"type", "Image"}}, {{"type", "SmallBubbleButton"}}}}});
-            if (kind == typeid(Engine::TemplateAsset))
-                return Engine::Resources::Load<Engine::TemplateAsset>(path);
-            return nullptr;
-        });
+        Quorvane::WeppLoad::SetAssetLoader(
+            [this](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
+                if (kind == typeid(Engine::RuntimeAnimatorController) && path == DanceSceneManager::GirlAnimatorPath)
+                    return std::shared_ptr<Engine::RuntimeAnimatorController>(m_dancer);
+                if (kind == typeid(Engine::TemplateAsset) && path == PracticeUIButtonControl::BubbleTemplate)
+                    return std::make_shared<Engine::TemplateAsset>(
+                        std::string(path),
+                        nlohmann::json{{"name", "SmallBubble"},
+                                       {"components", {{{"type", "Image"}}, {{"type", "SmallBubbleButton"}}}}});
+                if (kind == typeid(Engine::TemplateAsset))
+                    return Engine::Resources::Load<Engine::TemplateAsset>(path);
+                return nullptr;
+            });
         SceneObject* eye = SceneObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         eye->AddComponent<Engine::Camera>();
@@ -313,6 +318,66 @@ TEST_F(DanceSceneTest, WithoutAHandHintTheNextButtonStillShows)
     m_scene->SceneComplete();
     Seconds(1.5f);
     EXPECT_TRUE(m_scene->nextButton->ActiveSelf());
+}
+
+class ShippedDanceSceneTest : public Testing::EngineTest {};
+
+// The shipped scene, built without being started: every part the manager and the panels need is
+// there and wired.
+TEST_F(ShippedDanceSceneTest, BothRigsAndPanelsTheNextButtonItsHintAndTheBubbleTemplate)
+{
+    std::ifstream file(Testing::AssetsDir() / "Scenes" / "Dance.json");
+    Engine::SceneFile::BuildScene(nlohmann::json::parse(file), *Engine::SceneManager::GetActiveScene(), "Dance");
+    auto* scene = Engine::FindObjectOfType<DanceSceneManager>(true);
+    ASSERT_NE(scene, nullptr);
+    const std::vector<std::string> clips{"dance_standby", "dance_01", "dance_02", "dance_03", "dance_04", "dance_05"};
+    for (Quorvane::CameraFollow* rig : {scene->girlCameraFollow.Get(), scene->boyCameraFollow.Get()}) {
+        ASSERT_NE(rig, nullptr);
+        ASSERT_NE(rig->camAnim.Get(), nullptr);
+        rig->GetSceneObject()->SetActive(true); // the animator takes its controller when it wakes
+        for (const std::string& clip : clips)
+            EXPECT_TRUE(rig->camAnim->HasState(0, clip)) << rig->GetSceneObject()->Name() << " " << clip;
+        EXPECT_NE(rig->GetTransform().Find("camera"), nullptr);
+        EXPECT_NE(rig->GetTransform().Find("cameratarget"), nullptr);
+    }
+    for (SceneObject* panel : {scene->girlUIButton.Get(), scene->boyUIButton.Get()}) {
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->ActiveSelf());
+        auto* control = panel->GetComponent<PracticeUIButtonControl>();
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(control->ParentMiniBubble.Get(), nullptr);
+        EXPECT_GE(control->ParentMiniBubble->GetTransform().ChildCount(), 6);
+        EXPECT_NE(control->handTip.Get(), nullptr);
+        std::vector<int> moves;
+        for (auto* button : panel->GetComponentsInChildren<ActionPlayAnimationButton>(true)) {
+            moves.push_back(static_cast<int>(button->GymType()));
+            EXPECT_EQ(button->m_StoredButtonKey, ToString(button->GymType()));
+            EXPECT_NE(button->m_ImageFull.Get(), nullptr);
+            EXPECT_NE(button->m_ImageIcon.Get(), nullptr);
+        }
+        EXPECT_THAT(moves, ElementsAre(9, 10, 11, 12, 13));
+    }
+    ASSERT_NE(scene->nextButton.Get(), nullptr);
+    EXPECT_FALSE(scene->nextButton->ActiveSelf());
+    ASSERT_NE(scene->handTipNextButton.Get(), nullptr);
+    EXPECT_FALSE(scene->handTipNextButton->ActiveSelf());
+    EXPECT_NE(SceneObject::Find("statesIcon"), nullptr);
+
+    SceneObject* bubble = Quorvane::WeppLoad::Instantiate(PracticeUIButtonControl::BubbleTemplate, nullptr,
+                                                          Quorvane::WeppLoad::TransStayOption::Non);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->GetComponent<SmallBubbleButton>(), nullptr);
+    EXPECT_NE(bubble->GetComponent<SmallBubbleButton>()->icon.Get(), nullptr);
+    for (const char* path : {DanceSceneManager::GirlAnimatorPath, DanceSceneManager::BoyAnimatorPath}) {
+        auto controller = std::dynamic_pointer_cast<Engine::AnimatorController>(
+            Quorvane::WeppLoad::LoadAsset<Engine::RuntimeAnimatorController>(path));
+        ASSERT_NE(controller, nullptr) << path;
+        std::vector<std::string> states;
+        for (const auto& state : controller->Layers().at(0).states)
+            states.push_back(state.name);
+        for (const std::string& clip : clips)
+            EXPECT_THAT(states, ::testing::Contains(clip)) << path;
+    }
 }
 
 } // namespace
