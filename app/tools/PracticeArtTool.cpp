@@ -37,7 +37,8 @@ Painter Dancer(int size, Color32 colour, float leftArm, float rightArm)
     return [size, colour, leftArm, rightArm](float x, float y) -> Color32 {
         const float s = static_cast<float>(size);
         const float cx = s * 0.5f;
-        if (InEllipse(x, y, cx, s * 0.78f, s * 0.1f, s * 0.1f) || InBox(x, y, cx - s * 0.08f, s * 0.38f, cx + s * 0.08f, s * 0.66f))
+        if (InEllipse(x, y, cx, s * 0.78f, s * 0.1f, s * 0.1f) ||
+            InBox(x, y, cx - s * 0.08f, s * 0.38f, cx + s * 0.08f, s * 0.66f))
             return colour;
         // Legs: two slanted bars from the hips down.
         const float below = s * 0.38f - y;

@@ -290,6 +290,35 @@ TEST_F(PracticePanelTest, TheNextLineUpReplacesTheTappedMoveAndGivesItsSlotBack)
     EXPECT_EQ(LiveBubbles(), 0);
 }
 
+TEST_F(PracticePanelTest, ASecondBurstEndsTheFirstAndTheNextLineUpClearsBoth)
+{
+    AddDanceButtons();
+    m_control->Init();
+    ActionPlayAnimationButton* tapped = m_control->LineUp().front().Get();
+    m_control->HideActionBtn(tapped);
+    Seconds(0.5f);
+    const int first = LiveBubbles();
+    m_control->HideActionBtn(tapped); // the playing move's button, tapped again
+    Seconds(10);
+    EXPECT_EQ(LiveBubbles(), first + CupidLevelConfig::GetClickerTaskCount(1)) << "one burst at a time";
+    m_control->SetActionBtnEnable();
+    Step();
+    EXPECT_EQ(LiveBubbles(), 0);
+    EXPECT_EQ(static_cast<int>(Engine::FindObjectsOfType<SmallBubbleButton>().size()), 0) << "none left behind";
+}
+
+TEST_F(PracticePanelTest, WithoutTheBubbleTemplateABurstEndsWithAnError)
+{
+    Quorvane::WeppLoad::SetAssetLoader([](std::type_index, std::string_view) { return std::shared_ptr<void>(); });
+    AddDanceButtons();
+    m_control->Init();
+    m_control->HideActionBtn(m_control->LineUp().front().Get());
+    Step();
+    EXPECT_FALSE(m_control->IsGenerateBubble());
+    EXPECT_TRUE(Log().ContainsAny("\"SmallBubble\" is missing"));
+    EXPECT_EQ(LiveBubbles(), 0);
+}
+
 class SmallBubbleTest : public Testing::EngineTest {
 protected:
     SmallBubbleButton* MakeBubble()
