@@ -72,7 +72,8 @@ public:
     // The dancer on the current character: shown, its rig playing the standby from the start, its
     // dance controller and idle rotation, its button panel, and the practice panel's first line-up.
     void SetUpDancer();
-    bool IsGirl() const;
+    // The current character is a girl (the global data's answer; a girl without global data).
+    virtual bool IsGirl() const;
 
     bool IsFinish() const { return isFinish; }
     bool IsShowingAction() const { return m_ShowAction; }

@@ -50,6 +50,8 @@ public:
 
 class DanceScene : public DanceSceneManager {
 public:
+    bool IsGirl() const override { return girl; }
+    bool girl = true;
     void Prepare(Quorvane::WeppRoleEntity* role)
     {
         m_SceneID = WeppSceneID::Dance;
@@ -85,7 +87,8 @@ protected:
         m_dancer = Controller(DanceClips);
         Quorvane::WeppLoad::SetAssetLoader(
             [this](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
-                if (kind == typeid(Engine::RuntimeAnimatorController) && path == DanceSceneManager::GirlAnimatorPath)
+                if (kind == typeid(Engine::RuntimeAnimatorController) &&
+                    path == (Girl() ? DanceSceneManager::GirlAnimatorPath : DanceSceneManager::BoyAnimatorPath))
                     return std::shared_ptr<Engine::RuntimeAnimatorController>(m_dancer);
                 if (kind == typeid(Engine::TemplateAsset) && path == PracticeUIButtonControl::BubbleTemplate)
                     return std::make_shared<Engine::TemplateAsset>(
@@ -120,6 +123,7 @@ protected:
         m_scene->handTipNextButton = Hidden("handTipNextButton");
         m_scene->nextButton = Hidden("ButtonNext");
         m_scene->Prepare(m_role);
+        m_scene->girl = Girl();
 
         SceneObject* panel = SceneObject::Create("PracticePanel");
         m_panel = panel->AddComponent<PracticeUIButtonControl>();
@@ -137,6 +141,7 @@ protected:
         Quorvane::WeppLoad::SetAssetLoader(nullptr);
         MissionControlTest::TearDown();
     }
+    virtual bool Girl() const { return true; }
 
     Quorvane::CameraFollow* Rig(const char* name)
     {
@@ -179,6 +184,16 @@ protected:
             if (name == clip)
                 times.push_back(time);
         return times;
+    }
+
+    // The line-up is random; re-deal it until the move is shown.
+    ActionPlayAnimationButton* Deal(ActionType type)
+    {
+        for (int seed = 0; !Shown(type); ++seed) {
+            m_panel->m_random.Seed(seed);
+            m_panel->Init();
+        }
+        return Shown(type);
     }
 
     std::shared_ptr<Engine::AnimatorController> m_dancer;
@@ -224,14 +239,10 @@ TEST_F(DanceSceneTest, SetUpShowsTheGirlsRigAndPanelAndALineUpOfThreeMoves)
 
 TEST_F(DanceSceneTest, Dance01RepeatsUntilTheBarIsFullThenStandbyTheNextButtonAndItsHint)
 {
-    // The line-up is random; make sure Dance01 is in it.
-    for (int seed = 0; !Shown(ActionType::Dance01); ++seed) {
-        m_panel->m_random.Seed(seed);
-        m_panel->Init();
-    }
+    ActionPlayAnimationButton* dance01 = Deal(ActionType::Dance01);
     m_plays.clear();
     const float start = Engine::Time::GameTime();
-    Tap(Shown(ActionType::Dance01));
+    Tap(dance01);
     EXPECT_EQ(m_scene->CurActionType(), ActionType::Dance01);
     EXPECT_TRUE(m_panel->IsGenerateBubble());
     Step(2);
@@ -318,6 +329,31 @@ TEST_F(DanceSceneTest, WithoutAHandHintTheNextButtonStillShows)
     m_scene->SceneComplete();
     Seconds(1.5f);
     EXPECT_TRUE(m_scene->nextButton->ActiveSelf());
+}
+
+class BoyDanceSceneTest : public DanceSceneTest {
+protected:
+    bool Girl() const override { return false; }
+};
+
+TEST_F(BoyDanceSceneTest, TheBoyDancesOnHisOwnRigAndPanelAtHisOwnPace)
+{
+    EXPECT_TRUE(m_scene->boyCameraFollow->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(m_scene->girlCameraFollow->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(m_scene->boyUIButton->ActiveSelf());
+    EXPECT_FALSE(m_scene->girlUIButton->ActiveSelf());
+    EXPECT_FALSE(Log().ContainsAny("RuntimeAnimatorController is null")) << "the boy's dance controller was given";
+    ActionPlayAnimationButton* dance03 = Deal(ActionType::Dance03);
+    m_plays.clear();
+    const float start = Engine::Time::GameTime();
+    Tap(dance03);
+    Seconds(2 * 4.8f + 1);
+    EXPECT_EQ(RigState(m_scene->boyCameraFollow.Get()), "dance_03");
+    const std::vector<float> passes = TimesOf("dance_03");
+    ASSERT_EQ(passes.size(), 3u);
+    for (size_t i = 0; i < passes.size(); ++i)
+        EXPECT_NEAR(passes[i] - start, 4.8f * static_cast<float>(i), 0.05f) << i;
+    EXPECT_EQ(m_animation->CurrAnimData()->AssetsPath, "player01@dance_03");
 }
 
 class ShippedDanceSceneTest : public Testing::EngineTest {};
