@@ -1,11 +1,13 @@
 // The three salons as a player opens them from a mission: the make-up salon, the nail salon and the
 // hair salon, each entered with the current mission's couple and left to settle, then its steady
-// headless frame, beside an empty frame. The game is started as the cover page's start button
-// does (bench/GameBenchSupport.h).
+// headless frame, beside an empty frame; the dance scene likewise, standing by and dancing a move. The game is started
+// as the cover page's start button does (bench/GameBenchSupport.h).
 
 #include "bench/GameBenchSupport.h"
 #include "engine/scene/SceneObject.h"
+#include "game/dating/scene/DanceSceneManager.h"
 #include "game/map/missions/MissionController.h"
+#include "game/practice/PracticeUIButtonControl.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "studio/core/WeppIds.h"
 #include "studio/core/WeppMainController.h"
@@ -70,6 +72,28 @@ BENCHMARK(BM_NailSteadyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_HairSalonSteadyFrame(benchmark::State& state) { SteadyFrames(state, Game::WeppSceneID::Hair, "HairSalon"); }
 BENCHMARK(BM_HairSalonSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DanceSteadyFrame(benchmark::State& state) { SteadyFrames(state, Game::WeppSceneID::Dance, "Dance"); }
+BENCHMARK(BM_DanceSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// The dance scene with its first shown move tapped: the dancer, its rig and the burst of bubbles.
+void BM_DanceDancingFrame(benchmark::State& state)
+{
+    OpenSalon dance(Game::WeppSceneID::Dance, "Dance");
+    if (!dance.ReadyFor(state))
+        return;
+    auto* scene = Engine::FindObjectOfType<Game::DanceSceneManager>();
+    auto* panel = scene ? scene->UIButtonControl() : nullptr;
+    if (!panel || panel->LineUp().empty()) {
+        state.SkipWithError("the dance scene shows no move");
+        return;
+    }
+    scene->OnButtonClickWithButtonName(panel->LineUp().front().Get(), "Dance");
+    dance.Runtime().StepFrames(SettleFrames, FrameTime);
+    for (auto _ : state)
+        dance.Runtime().Step(FrameTime);
+}
+BENCHMARK(BM_DanceDancingFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame(benchmark::State& state) { StepEmptyFrames(state); }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);

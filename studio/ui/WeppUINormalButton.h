@@ -92,11 +92,12 @@ public:
 protected:
     Engine::Ref<Engine::Image> m_MainImage;
     std::shared_ptr<Engine::Sprite> m_OriginalSprite;
+    // The rest scale the press feedback scales from (the scale the button woke with).
+    Engine::Vector3 m_OriginalScale{1, 1, 1};
 
 private:
     void OnTriggerClick(WeppUIButtonIDProperty property);
 
-    Engine::Vector3 m_OriginalScale{1, 1, 1};
     int64_t m_UniqueId = 2147483647;
     Platform::Ioc::Connection m_triggerConnection;
 };

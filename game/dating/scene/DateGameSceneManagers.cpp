@@ -29,8 +29,6 @@ namespace {
 
 using Popup = MissionDifficultTestPopup;
 
-const Engine::TypeRegistrar<DanceSceneManager, Engine::Component, GameGenericSceneBase, Quorvane::WeppGenericSceneBase>
-    s_dance("DanceSceneManager");
 const Engine::TypeRegistrar<Popup, Engine::Component, Quorvane::WeppGenericPopupBase>
     s_popup("MissionDifficultTestPopup", [](Engine::TypeBuilder<Popup>& t) {
         t.Field("m_ScaleParent", static_cast<Engine::Ref<Engine::SceneObject> Popup::*>(&Popup::m_ScaleParent))

@@ -1,6 +1,6 @@
 #pragma once
 
-// The dance scene's manager, and the developer's level popup of the dating half.
+// The developer's level popup of the dating half.
 
 #include "engine/scene/Component.h"
 #include "game/dating/levels/DateGameSceneData.h"
@@ -30,9 +30,6 @@ namespace Game {
 class GameRecordStateModel;
 class GetAllDressItemSignal;
 enum class MissionFactoryRolesGender : int32_t;
-
-// The dance scene's manager.
-class DanceSceneManager : public GameGenericSceneBase {};
 
 // A developer's panel for trying dating levels: it writes the debug switches of the mission
 // factory, the dating mission data, the dating level and the flirt meter, sets the record's cupid
