@@ -264,6 +264,10 @@ bool UISystem::HitRect(const RectTransform& rect, Vector2 screenPoint, const Cam
 {
     Ray ray = RectTransformUtility::ScreenPointToRay(camera, screenPoint);
     const Transform& t = rect.GetTransform();
+    // A rect scaled to nothing (a popup waiting at scale zero) covers no point of the screen.
+    const Vector3 scale = t.LossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f)
+        return false;
     std::optional<float> hit = DistanceToPlaneOf(t, ray);
     if (!hit || (camera && *hit < 0))
         return false;

@@ -36,6 +36,21 @@ TEST_F(EventSystemTest, AClickReachesTheTopButtonOnlyAndNoneThroughABlockingGrou
     EXPECT_EQ(under, 2);
 }
 
+TEST_F(EventSystemTest, AButtonScaledToNothingTakesNoHitAndScaledBackItDoes)
+{
+    int under = 0, hidden = 0;
+    AddButton(m_canvas, "Under", {100, 200}, {120, 120}, &under);
+    Button* top = AddButton(m_canvas, "ScaledAway", {100, 200}, {120, 120}, &hidden); // on top
+    top->GetTransform().SetLocalScale({0, 0, 1});
+    Tap({100, 200});
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(under, 1) << "the one under a popup waiting at scale zero";
+    top->GetTransform().SetLocalScale({1, 1, 1});
+    Tap({100, 200});
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(under, 1);
+}
+
 TEST_F(EventSystemTest, CanvasesAreOrderedBySortingOrderThenSiblingOrder)
 {
     int low = 0, high = 0, later = 0;
