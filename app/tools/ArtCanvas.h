@@ -27,6 +27,13 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry);
 bool InBox(float x, float y, float left, float bottom, float right, float top);
 // The colour with its red, green and blue scaled by the factor (capped at 255), alpha kept.
 Color32 Shade(Color32 c, float factor);
+// Whether the pixel centre (x, y) falls on the decimal number `text` written centred in a
+// width x height picture: digits 3 cells wide and 5 high, each cell a `scale` x `scale` block, one
+// cell between digits. Characters other than digits leave their place blank.
+bool OnNumber(float x, float y, const std::string& text, float scale, int width, int height);
+// A side x side square of the colour, a margin of 2 pixels clear, with the number written in white
+// across it (smaller from three digits on).
+Painter Swatch(Color32 colour, int number, int side);
 
 // Writes files under a tool's name: every write creates the folders it needs, and a failed one is
 // reported on stderr as "<tool>: cannot write <file>" and remembered in Ok().

@@ -18,7 +18,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -55,48 +54,6 @@ Color32 Hue(float degrees, float saturation = 0.6f)
 
 // Each category its own hue, spread around the wheel.
 Color32 CategoryColour(C category) { return Hue(static_cast<float>(static_cast<int>(category)) * 47.0f); }
-
-// Digits 3 wide and 5 high, rows top to bottom, bit 2 the left column.
-constexpr std::array<std::array<uint8_t, 5>, 10> Digits{{
-    {7, 5, 5, 5, 7},
-    {2, 6, 2, 2, 7},
-    {7, 1, 7, 4, 7},
-    {7, 1, 3, 1, 7},
-    {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7},
-    {7, 4, 7, 5, 7},
-    {7, 1, 1, 2, 2},
-    {7, 5, 7, 5, 7},
-    {7, 5, 7, 1, 7},
-}};
-
-// Whether the pixel centre (x, y) falls on the number written centred in the picture, each digit
-// cell drawn as a `scale` x `scale` block with a gap of one cell between digits.
-bool OnNumber(float x, float y, const std::string& text, float scale)
-{
-    const float width = (static_cast<float>(text.size()) * 4.0f - 1.0f) * scale;
-    const float left = (Side - width) / 2.0f, bottom = (Side - 5.0f * scale) / 2.0f;
-    const int column = static_cast<int>(std::floor((x - left) / scale));
-    const int row = 4 - static_cast<int>(std::floor((y - bottom) / scale));
-    if (x < left || y < bottom || column < 0 || row < 0 || row > 4)
-        return false;
-    const size_t digit = static_cast<size_t>(column / 4);
-    const int bit = column % 4;
-    if (digit >= text.size() || bit == 3 || text[digit] < '0' || text[digit] > '9')
-        return false;
-    return (Digits[static_cast<size_t>(text[digit] - '0')][static_cast<size_t>(row)] >> (2 - bit)) & 1;
-}
-
-Painter Swatch(Color32 colour, int number)
-{
-    const std::string text = std::to_string(number);
-    const float scale = text.size() > 2 ? 2.0f : 3.0f;
-    return [colour, text, scale](float x, float y) {
-        if (!InBox(x, y, 2, 2, Side - 2, Side - 2))
-            return Clear;
-        return OnNumber(x, y, text, scale) ? Color32{255, 255, 255, 255} : colour;
-    };
-}
 
 Painter Tile(Color32 colour)
 {
@@ -183,7 +140,7 @@ int main(int argc, char** argv)
                                                                                        : colours.BoyPaintingDatas(),
                                                           item->m_Index))
                     colour = HairColour(*entry);
-            art.Png(FileOf(root, icons.front(), ".png"), Side, Side, Swatch(colour, LastNumber(icons.front())));
+            art.Png(FileOf(root, icons.front(), ".png"), Side, Side, Swatch(colour, LastNumber(icons.front()), Side));
             // A second icon path names the icon's material: a colour of its own per number.
             if (icons.size() > 1)
                 ok = WriteMaterial(FileOf(root, icons[1], ".mat"),
@@ -206,6 +163,6 @@ int main(int argc, char** argv)
             art.Png(FileOf(root,
                            "sprite/boy_haircolor/hair_color_" + D3(LastNumber(style->m_id)) + "_" + D3(entry.index + 1),
                            ".png"),
-                    Side, Side, Swatch(HairColour(entry), LastNumber(style->m_id)));
+                    Side, Side, Swatch(HairColour(entry), LastNumber(style->m_id), Side));
     return art.Ok() && ok ? 0 : 1;
 }

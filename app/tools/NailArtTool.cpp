@@ -8,6 +8,8 @@
 // y up, small: they stand in for the look, not the detail.
 
 #include "app/tools/ArtCanvas.h"
+#include "game/dressup/cupid/NailCategory.h"
+#include "game/dressup/cupid/NailItemData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Tools::Art;
+using Game::NailCategory;
+using Game::NailCategoryExtensions;
 
 constexpr int Side = 32;
+constexpr int IconSide = 64;
+constexpr Color32 White{255, 255, 255, 255};
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); }
 
@@ -40,6 +46,9 @@ std::string D3(int n)
     std::snprintf(buffer, sizeof buffer, "%03d", n);
     return buffer;
 }
+
+// The polish colour of a texture index from 1: around the wheel in 24 steps.
+Color32 PolishColour(int n) { return Wheel(static_cast<float>(n - 1) / 24.0f); }
 
 Painter Polish(Color32 colour)
 {
@@ -85,6 +94,73 @@ Painter Stones(int n)
     };
 }
 
+// Each category its own tint, spread around the wheel and darkened so white reads on it.
+Color32 Tint(NailCategory category) { return Shade(Wheel(static_cast<float>(category) * 0.29f + 0.9f), 0.8f); }
+
+// Whether (x, y), in a picture of IconSide centred on the middle (u, v from -1 to 1), is on the
+// category's pictogram.
+bool OnPictogram(NailCategory category, float x, float y)
+{
+    const float u = (x - IconSide / 2.0f) / (IconSide / 2.0f), v = (y - IconSide / 2.0f) / (IconSide / 2.0f);
+    switch (category) {
+    case NailCategory::Shape: // a nail: a tall box with a round tip
+        return InBox(u, v, -0.3f, -0.55f, 0.3f, 0.25f) || InEllipse(u, v, 0.0f, 0.25f, 0.3f, 0.35f);
+    case NailCategory::Polish: // a bottle: body, neck and cap
+        return InBox(u, v, -0.35f, -0.6f, 0.35f, 0.05f) || InBox(u, v, -0.12f, 0.05f, 0.12f, 0.6f);
+    case NailCategory::Pattern: // stripes in a disc
+        return InEllipse(u, v, 0, 0, 0.6f, 0.6f) && static_cast<int>(std::floor((u + v) * 3.0f)) % 2 == 0;
+    case NailCategory::Ring: // a band
+        return InEllipse(u, v, 0, 0, 0.55f, 0.55f) && !InEllipse(u, v, 0, 0, 0.35f, 0.35f);
+    case NailCategory::Bracelets: // a row of beads
+        return InEllipse(u, v, -0.4f, 0, 0.18f, 0.18f) || InEllipse(u, v, 0, 0, 0.18f, 0.18f) ||
+               InEllipse(u, v, 0.4f, 0, 0.18f, 0.18f);
+    case NailCategory::Sticker: // a four-pointed star
+        return std::sqrt(std::fabs(u)) + std::sqrt(std::fabs(v)) < 0.85f;
+    case NailCategory::Rhinestone: // a diamond
+        return std::fabs(u) / 0.45f + std::fabs(v) / 0.6f < 1.0f;
+    }
+    return false;
+}
+
+Painter Tab(NailCategory category, bool selected)
+{
+    const Color32 tint = Tint(category);
+    return [category, selected, tint](float x, float y) {
+        const float middle = IconSide / 2.0f;
+        if (!InEllipse(x, y, middle, middle, middle - 1.0f, middle - 1.0f))
+            return Clear;
+        const bool on = OnPictogram(category, x, y);
+        if (selected)
+            return on ? tint : White;
+        return on ? White : tint;
+    };
+}
+
+// A nail of the polish's colour, glossier towards the tip.
+Painter PolishIcon(Color32 colour)
+{
+    return [colour](float x, float y) {
+        const bool nail = InBox(x, y, 16, 6, 48, 40) || InEllipse(x, y, 32, 40, 16, 18);
+        if (!nail)
+            return Clear;
+        return InEllipse(x, y, 26, 44, 4, 7) ? White : Shade(colour, 0.8f + 0.4f * y / IconSide);
+    };
+}
+
+// A brush: a dark handle, a tip of the polish's colour.
+Painter BrushTool(Color32 colour)
+{
+    return [colour](float x, float y) {
+        if (InBox(x, y, 28, 30, 36, 60))
+            return Color32{70, 60, 70, 255};
+        if (InBox(x, y, 26, 22, 38, 30))
+            return Color32{190, 190, 200, 255};
+        if (InEllipse(x, y, 32, 14, 6, 10))
+            return colour;
+        return Clear;
+    };
+}
+
 Color32 Brush(float x, float y)
 {
     const float d = std::hypot(x - 32.0f, y - 32.0f) / 32.0f;
@@ -103,12 +179,30 @@ int main(int argc, char** argv)
     Writer art("nail_art_tool");
     art.Png(root / "nail/nailcolor/nailcolor_000.png", Side, Side, Polish({250, 214, 204, 255}));
     for (int n = 1; n <= 24; ++n)
-        art.Png(root / ("nail/nailcolor/nailcolor_" + D3(n) + ".png"), Side, Side,
-                Polish(Wheel(static_cast<float>(n - 1) / 24.0f)));
+        art.Png(root / ("nail/nailcolor/nailcolor_" + D3(n) + ".png"), Side, Side, Polish(PolishColour(n)));
     for (int n = 1; n <= 16; ++n)
         art.Png(root / ("nail/pattern/pattern_" + D3(n) + ".png"), Side, Side, Pattern(n));
     for (int n = 1; n <= 12; ++n)
         art.Png(root / ("nail/rhinestones/rhinestones_" + D3(n) + ".png"), Side, Side, Stones(n));
     art.Png(root / "brush/nail_brush.png", 64, 64, Brush);
+
+    for (int value = static_cast<int>(NailCategory::Shape); value <= static_cast<int>(NailCategory::Rhinestone);
+         ++value) {
+        const auto category = static_cast<NailCategory>(value);
+        for (bool selected : {false, true})
+            art.Png(root / (NailCategoryExtensions::GetCategorySpritePath(category, selected) + ".png"), IconSide,
+                    IconSide, Tab(category, selected));
+        const bool brushButton = NailCategoryExtensions::GetItemButtonTemplateName(category) ==
+                                 NailCategoryExtensions::GetItemButtonTemplateName(NailCategory::Polish);
+        for (int index = NailCategoryExtensions::GetStartIndex(category);
+             index <= NailCategoryExtensions::GetCount(category); ++index) {
+            const Game::NailItemData item(category, index, index);
+            const Color32 colour = category == NailCategory::Polish ? PolishColour(index) : Tint(category);
+            art.Png(root / (item.GetIconPath() + ".png"), IconSide, IconSide,
+                    category == NailCategory::Polish ? PolishIcon(colour) : Swatch(colour, index, IconSide));
+            if (brushButton)
+                art.Png(root / (item.GetToolPath() + ".png"), IconSide, IconSide, BrushTool(colour));
+        }
+    }
     return art.Ok() ? 0 : 1;
 }
