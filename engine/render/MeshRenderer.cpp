@@ -7,6 +7,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 
+#include <string_view>
+
 namespace Engine {
 
 namespace {
@@ -51,6 +53,38 @@ void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list)
     AddMeshDraws(*filter->SharedMesh(), m_materials, GetTransform().LocalToWorldMatrix(), camera, *this, list);
 }
 
+namespace {
+
+// The painted layers a face material carries over its main texture (the make-up and the spa's
+// problems): each is drawn over the same triangles, blended by its alpha, in this order. The spa's
+// first detail layer takes its strength from its factor when the material has one.
+void AddLayerDraws(const Material& material, DrawBatch base, DrawList& list)
+{
+    static constexpr const char* Layers[] = {"_LayerTex1", "_LayerTex2", "_DetailTex1", "_DetailTex2"};
+    for (const char* layer : Layers) {
+        std::shared_ptr<Texture> texture = material.GetTexture(layer);
+        if (!texture)
+            continue;
+        DrawBatch& overlay = list.Add();
+        overlay.vertices = base.vertices;
+        overlay.indices = base.indices;
+        overlay.texture = texture.get();
+        overlay.blend = BlendMode::Alpha;
+        overlay.depthTest = true;
+        overlay.depthWrite = false;
+        overlay.queue = base.queue;
+        overlay.sortingLayer = base.sortingLayer;
+        overlay.sortingOrder = base.sortingOrder;
+        overlay.distance = base.distance;
+        const bool factored = std::string_view(layer) == "_DetailTex1" && material.HasProperty("_DetailTex1Factor");
+        const Color strength(1, 1, 1, factored ? material.GetFloat("_DetailTex1Factor") : 1.0f);
+        for (DrawVertex& v : overlay.vertices)
+            v.color = Color(1, 1, 1, v.color.a) * strength;
+    }
+}
+
+} // namespace
+
 void AddMeshDraws(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials,
                   const Matrix4x4& localToWorld, const Camera& camera, const Renderer& renderer, DrawList& list)
 {
@@ -94,6 +128,8 @@ void AddMeshDraws(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>
         batch.indices.reserve(tris.size());
         for (int index : tris)
             batch.indices.push_back(static_cast<uint32_t>(index));
+        // A copy: adding to the list may move the batch.
+        AddLayerDraws(*material, batch, list);
     }
 }
 

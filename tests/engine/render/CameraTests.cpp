@@ -18,6 +18,7 @@ namespace {
 
 const Color32 Red(255, 0, 0, 255);
 const Color32 Green(0, 255, 0, 255);
+const Color32 White(255, 255, 255, 255);
 const Color32 Blue(0, 0, 255, 255);
 
 class CameraTest : public Testing::RenderTest {};
@@ -204,6 +205,46 @@ TEST_F(CameraTest, MeshesUseTheDepthTestWhateverTheirOrder)
     EXPECT_EQ(PixelAt(*target, 10, 10), Green);
     EXPECT_EQ(PixelAt(*target, 3, 10), Red); // only the far quad reaches here
     EXPECT_EQ(PixelAt(*target, 1, 1), Color32(0, 0, 0, 255));
+}
+
+// A face's painted layers show over its skin where they are painted and leave it elsewhere; the
+// spa's first detail layer is weakened by its factor, and a layer the material lacks draws nothing.
+TEST_F(CameraTest, AFacesPaintedLayersAreDrawnOverItsMainTexture)
+{
+    auto target = std::make_shared<RenderTexture>(20, 20, 24);
+    AddCamera(target, Color::Black());
+    auto solid = [](Color color) {
+        auto texture = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+        texture->Fill(color);
+        texture->SetFilterMode(FilterMode::Point);
+        return texture;
+    };
+    // The first layer is painted on its right half only.
+    auto painted = solid(Color(0, 0, 0, 0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 2; x < 4; ++x)
+            painted->SetPixel(x, y, Color::Red());
+    painted->Apply();
+    auto material = std::make_shared<Material>("Unlit/Texture");
+    material->SetTexture("_MainTex", solid(Color::White()));
+    material->SetTexture("_LayerTex1", painted);
+    SceneObject* face = SceneObject::Create("Face");
+    face->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreateQuad(2, 2));
+    face->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    Step();
+    EXPECT_EQ(PixelAt(*target, 5, 10), White) << "unpainted: the skin";
+    EXPECT_EQ(PixelAt(*target, 15, 10), Red) << "painted: the layer over it";
+
+    auto spa = std::make_shared<Material>("CUSTOM/Surface/Rim Wrapped Light Detail (3 Layer) SPA");
+    spa->SetTexture("_MainTex", solid(Color::White()));
+    spa->SetTexture("_DetailTex1", painted);
+    spa->SetFloat("_DetailTex1Factor", 0.5f);
+    face->GetComponent<MeshRenderer>()->SetSharedMaterial(spa);
+    Step();
+    const Color32 half = PixelAt(*target, 15, 10);
+    EXPECT_EQ(half.r, 255);
+    EXPECT_NEAR(half.g, 128, 2) << "half strength: half the skin shows through";
+    EXPECT_EQ(PixelAt(*target, 5, 10), White);
 }
 
 TEST_F(CameraTest, ScreenCaptureIsTheScreensSizeWithEveryScreenCamera)
