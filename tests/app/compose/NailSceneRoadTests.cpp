@@ -6,7 +6,6 @@
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "game/map/missions/MissionController.h"
 #include "game/salons/nails/NailCategoryButton.h"
 #include "game/salons/nails/NailClearButton.h"
 #include "game/salons/nails/NailColliderControl.h"
@@ -17,7 +16,6 @@
 #include "game/salons/nails/NailUIControl.h"
 #include "game/salons/nails/QzNailControl.h"
 #include "game/salons/nails/TakePhotoPopup.h"
-#include "game/shell/data/GameRecordStateModel.h"
 #include "studio/characters/WeppMakeupSceneModule.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppMainController.h"
@@ -126,12 +124,7 @@ TEST_F(NailSceneRoadTest, TheHandShowsItsFiveNailsSideBySideEachTappableOnItsNai
 {
     // The salon's character comes from the current mission: a new slot's first one.
     StartGame();
-    auto record = Quorvane::WeppRoot::GetInstance<GameRecordStateModel>();
-    ASSERT_NE(record, nullptr);
-    record->SetMissionDatas(nullptr);
-    MissionController& missions = MissionController::GetInstance();
-    missions.Init();
-    ASSERT_EQ(missions.HandleCreateMission(), 0);
+    ASSERT_NE(CreateFirstMission(), nullptr);
     Enter(WeppSceneID::NailSalon);
     ASSERT_EQ(ActiveScene(), "Nail");
     Step(120);
