@@ -4,7 +4,8 @@
 // "player", "head", the girl's "body" and "boy_body"), role/wear (one piece for each sample item
 // of the asset configuration), and the textures named by path in code: Role/... (eye and brow
 // textures, make-up masks) and brush/brush. Every model carries its own copy of the named bones
-// it is skinned to, so that a character can bind it to its skeleton by bone name; meshes are
+// it is skinned to, so that a character can bind it to its skeleton by bone name (the skeleton
+// also carries the nail salon's left arm and hand, which the salon's own models bind to); meshes are
 // small boxes, one sub-mesh per material slot, with the blend shapes the appearance rules set.
 // The head carries the eye parts the appearance and make-up code look up by renderer; a cupid
 // weapon that loses its shot when fired has the shot as its first renderer, at the bone a bullet
@@ -29,26 +30,61 @@ using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
 struct Bone {
-    const char* name;
-    const char* parent; // "" for the root
-    float y;
+    std::string name;
+    std::string parent; // "" for the root
+    float x, y, z;      // relative to the parent
 };
 
 // The skeleton every model shares.
-const Bone Bones[] = {
-    {"Bip01", "", 0.9f},
-    {"Bip01_Spine", "Bip01", 0.2f},
-    {"Bip01_Head", "Bip01_Spine", 0.45f},
-    {"Bip01_L_Foot", "Bip01", -0.85f},
-    {"Bip01_R_Foot", "Bip01", -0.85f},
+const std::vector<Bone> Bones = {
+    {"Bip01", "", 0, 0.9f, 0},
+    {"Bip01_Spine", "Bip01", 0, 0.2f, 0},
+    {"Bip01_Head", "Bip01_Spine", 0, 0.45f, 0},
+    {"Bip01_L_Foot", "Bip01", 0, -0.85f, 0},
+    {"Bip01_R_Foot", "Bip01", 0, -0.85f, 0},
     // The right hand and the points where a cupid weapon's shot sits: a bow's arrow, a rocket,
     // a slingshot's stone, a dart or a stick's tip.
-    {"Bip01_R_Hand", "Bip01_Spine", 0.05f},
-    {"Bone056", "Bip01_R_Hand", 0.12f},
-    {"Dummy005", "Bip01_R_Hand", 0.18f},
-    {"Bone069", "Bip01_R_Hand", 0.08f},
-    {"Bone055", "Bip01_R_Hand", 0.22f},
+    {"Bip01_R_Hand", "Bip01_Spine", 0, 0.05f, 0},
+    {"Bone056", "Bip01_R_Hand", 0, 0.12f, 0},
+    {"Dummy005", "Bip01_R_Hand", 0, 0.18f, 0},
+    {"Bone069", "Bip01_R_Hand", 0, 0.08f, 0},
+    {"Bone055", "Bip01_R_Hand", 0, 0.22f, 0},
 };
+
+// The second skeleton of the character alone, which the nail salon's hand, nails, rings and
+// bracelet bind to: the left arm raised in front of the chest, the hand upright facing the
+// camera (-z) at (0.745, 1.274, -0.05), the fingers side by side from the thumb (towards the body)
+// to the little finger, each with its nail bone near its tip, a ring bone at its root and at its
+// middle joint, and the bracelet's bone at the wrist. Models carry only the first skeleton.
+std::vector<Bone> LeftArmBones()
+{
+    std::vector<Bone> bones = {
+        {"Bip001", "", 0, 0.9f, 0},
+        {"Bip001 Pelvis", "Bip001", 0, 0.05f, 0},
+        {"Bip001 Spine", "Bip001 Pelvis", 0, 0.1f, 0},
+        {"Bip001 Spine1", "Bip001 Spine", 0, 0.1f, 0},
+        {"Bip001 Spine2", "Bip001 Spine1", 0, 0.1f, 0},
+        {"Bip001 Neck", "Bip001 Spine2", 0, 0.12f, 0},
+        {"Bip001 L Clavicle", "Bip001 Neck", 0.05f, -0.02f, 0},
+        {"Bip001 L UpperArm", "Bip001 L Clavicle", 0.12f, 0, 0},
+        {"Bip001 L Forearm", "Bip001 L UpperArm", 0.28f, -0.08f, -0.03f},
+        {"Bip001 L Hand", "Bip001 L Forearm", 0.295f, 0.004f, -0.02f},
+        {"bracelets_01", "Bip001 L Hand", 0, 0.005f, -0.004f},
+    };
+    for (int finger = 0; finger < 5; ++finger) {
+        const std::string base = "Bip001 L Finger" + std::to_string(finger);
+        const std::string digit = std::to_string(finger + 1);
+        // 16 mm apart; the thumb sits lower on the hand.
+        const float x = -0.032f + 0.016f * static_cast<float>(finger);
+        bones.push_back({base, "Bip001 L Hand", x, finger == 0 ? 0.03f : 0.05f, -0.003f});
+        bones.push_back({base + "1", base, 0, 0.012f, 0});
+        bones.push_back({base + "2", base + "1", 0, 0.01f, 0});
+        bones.push_back({"nail_00" + digit, base + "2", 0, 0.014f, -0.001f});
+        bones.push_back({"ring_00" + digit, base, 0, 0, -0.001f});
+        bones.push_back({(finger == 4 ? "ring_0" : "ring_00") + std::to_string(finger + 6), base + "1", 0, 0, -0.001f});
+    }
+    return bones;
+}
 
 struct Piece {
     const char* id;
@@ -109,13 +145,13 @@ bool Write(const fs::path& file, const Json& data)
     return static_cast<bool>(out);
 }
 
-Json BoneTree(const char* parent)
+Json BoneTree(const std::string& parent, const std::vector<Bone>& bones = Bones)
 {
     Json children = Json::array();
-    for (const Bone& bone : Bones)
-        if (std::string(bone.parent) == parent) {
-            Json node = {{"name", bone.name}, {"position", {0.0f, bone.y, 0.0f}}};
-            Json below = BoneTree(bone.name);
+    for (const Bone& bone : bones)
+        if (bone.parent == parent) {
+            Json node = {{"name", bone.name}, {"position", {bone.x, bone.y, bone.z}}};
+            Json below = BoneTree(bone.name, bones);
             if (!below.empty())
                 node["children"] = below;
             children.push_back(node);
@@ -127,7 +163,7 @@ std::string BonePath(const std::string& name)
 {
     for (const Bone& bone : Bones)
         if (name == bone.name)
-            return *bone.parent ? BonePath(bone.parent) + "/" + name : name;
+            return !bone.parent.empty() ? BonePath(bone.parent) + "/" + name : name;
     return name;
 }
 
@@ -172,7 +208,7 @@ float BoneHeight(const std::string& name)
 {
     for (const Bone& bone : Bones)
         if (name == bone.name)
-            return bone.y + (*bone.parent ? BoneHeight(bone.parent) : 0.0f);
+            return bone.y + (!bone.parent.empty() ? BoneHeight(bone.parent) : 0.0f);
     return 0.0f;
 }
 
@@ -360,10 +396,13 @@ int main(int argc, char** argv)
              Write(root / ("role/share/body_part_" + std::to_string(slot) + ".mat"), Material(0.96f, 0.80f, 0.69f));
 
     // The skeleton carries the character's animator, on the dress-up scene's controller.
+    Json skeleton = BoneTree("");
+    for (Json& arm : BoneTree("", LeftArmBones()))
+        skeleton.push_back(std::move(arm));
     ok = ok && Write(root / "role/basic/player.prefab",
                      Json{{"name", "player"},
                           {"components", {{{"type", "Animator"}, {"fields", {{"controller", "dressup_animator"}}}}}},
-                          {"children", BoneTree("")}});
+                          {"children", skeleton}});
     ok = ok && Write(root / "role/basic/head_mesh.mesh",
                      BoxMesh(0.24f, 0.26f, BoneHeight("Bip01_Head"), 1, SizeShapes({"mouth", "face", "nose", "eye"})));
     // The eye parts, renderers the body configuration names.

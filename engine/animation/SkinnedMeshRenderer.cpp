@@ -5,6 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 const TypeRegistrar<SkinnedMeshRenderer, Renderer, Component> s_type("SkinnedMeshRenderer",
@@ -52,7 +54,15 @@ std::vector<std::string> SkinnedMeshRenderer::BoneNames() const
 }
 
 Transform* SkinnedMeshRenderer::RootBone() const { return m_rootBone ? &m_rootBone->GetTransform() : nullptr; }
-void SkinnedMeshRenderer::SetRootBone(Transform* bone) { m_rootBone = bone ? &bone->GetSceneObject() : nullptr; }
+void SkinnedMeshRenderer::SetRootBone(Transform* bone)
+{
+    if (bone && !m_followsRootBone) {
+        Transform* reference = RootBone() ? RootBone() : bone;
+        m_rootBonePlacement = reference->WorldToLocalMatrix() * GetTransform().LocalToWorldMatrix();
+    }
+    m_followsRootBone = bone != nullptr;
+    m_rootBone = bone ? &bone->GetSceneObject() : nullptr;
+}
 
 bool SkinnedMeshRenderer::ValidShape(int index, const char* op) const
 {
@@ -85,8 +95,10 @@ void SkinnedMeshRenderer::Skin(std::vector<Vector3>& vertices, std::vector<Vecto
     // current placement relative to its bind pose, weighted.
     const auto& weights = m_mesh->BoneWeights();
     const auto& bindPoses = m_mesh->BindPoses();
-    if (weights.size() != vertices.size() || bindPoses.empty() || m_bones.empty())
+    if (weights.size() != vertices.size() || bindPoses.empty() || m_bones.empty()) {
+        FollowRootBone(vertices, normals);
         return;
+    }
     Matrix4x4 toLocal = GetTransform().WorldToLocalMatrix();
     std::vector<Matrix4x4> skin(bindPoses.size(), Matrix4x4::Identity());
     std::vector<bool> valid(bindPoses.size(), false);
@@ -114,6 +126,28 @@ void SkinnedMeshRenderer::Skin(std::vector<Vector3>& vertices, std::vector<Vecto
         if (i < normals.size())
             normals[i] = normal.Normalized();
     }
+}
+
+void SkinnedMeshRenderer::FollowRootBone(std::vector<Vector3>& vertices, std::vector<Vector3>& normals) const
+{
+    // The whole mesh rides on the root bone, at the placement it was bound with, expressed in
+    // this renderer's local space. A pose that leaves the mesh where the renderer is (a rebound
+    // model whose root bone sits as it did) is skipped, so such a mesh keeps its exact vertices.
+    SceneObject* root = m_rootBone.Get();
+    if (!m_followsRootBone || !root)
+        return;
+    const Matrix4x4 pose =
+        GetTransform().WorldToLocalMatrix() * root->GetTransform().LocalToWorldMatrix() * m_rootBonePlacement;
+    bool identity = true;
+    for (int row = 0; row < 4 && identity; ++row)
+        for (int col = 0; col < 4 && identity; ++col)
+            identity = std::fabs(pose(row, col) - (row == col ? 1.0f : 0.0f)) <= 1e-6f;
+    if (identity)
+        return;
+    for (Vector3& vertex : vertices)
+        vertex = pose.MultiplyPoint3x4(vertex);
+    for (Vector3& normal : normals)
+        normal = pose.MultiplyVector(normal).Normalized();
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const

@@ -52,13 +52,8 @@ TEST_F(MissionRoadTest, ASceneCompletingItsTaskAddsTheTaskExperienceToTheCupid)
 TEST_F(MissionRoadTest, ANewSlotGetsTheFirstScriptedMission)
 {
     ASSERT_TRUE(RunStartUp());
-    auto record = Quorvane::WeppRoot::GetInstance<GameRecordStateModel>();
-    ASSERT_NE(record, nullptr);
-    record->SetMissionDatas(nullptr);
-    MissionController& missions = MissionController::GetInstance();
-    missions.Init();
-    ASSERT_EQ(missions.HandleCreateMission(), 0);
-    const MissionData* mission = missions.GetCurMissionData();
+    ASSERT_NE(Quorvane::WeppRoot::GetInstance<GameRecordStateModel>(), nullptr);
+    const MissionData* mission = CreateFirstMission();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->m_realID, 1);
     ASSERT_NE(mission->GetMainEntity(), nullptr);

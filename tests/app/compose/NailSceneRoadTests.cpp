@@ -3,13 +3,18 @@
 // service they ask for; the photo button opens the popup; the salon's signals are bound while it
 // is open and gone once it is left.
 
+#include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/salons/nails/NailCategoryButton.h"
 #include "game/salons/nails/NailClearButton.h"
+#include "game/salons/nails/NailColliderControl.h"
 #include "game/salons/nails/NailGuideControl.h"
+#include "game/salons/nails/NailRoleEntity.h"
 #include "game/salons/nails/NailSceneManager.h"
 #include "game/salons/nails/NailStateButton.h"
 #include "game/salons/nails/NailUIControl.h"
+#include "game/salons/nails/QzNailControl.h"
 #include "game/salons/nails/TakePhotoPopup.h"
 #include "studio/characters/WeppMakeupSceneModule.h"
 #include "studio/core/WeppLoad.h"
@@ -18,6 +23,8 @@
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace Game;
 
@@ -111,6 +118,52 @@ TEST_F(NailSceneRoadTest, TheShippedSalonIsWholeAndItsPartsGetTheirServices)
 
     Enter(WeppSceneID::Map);
     EXPECT_THAT(NailSignalsBound(), ::testing::Each(false));
+}
+
+TEST_F(NailSceneRoadTest, TheHandShowsItsFiveNailsSideBySideEachTappableOnItsNail)
+{
+    // The salon's character comes from the current mission: a new slot's first one.
+    StartGame();
+    ASSERT_NE(CreateFirstMission(), nullptr);
+    Enter(WeppSceneID::NailSalon);
+    ASSERT_EQ(ActiveScene(), "Nail");
+    Step(120);
+    auto* scene = Engine::FindObjectOfType<NailSceneManager>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->RoleEntity(), nullptr);
+    QzNailControl* nails = scene->RoleEntity()->NailControl();
+    ASSERT_NE(nails, nullptr);
+    ASSERT_NE(nails->ColliderControl(), nullptr);
+    Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto onScreen = [](Engine::Vector3 point) {
+        return point.z > 0 && point.x > 0 && point.x < 1080 && point.y > 0 && point.y < 1920;
+    };
+
+    // The hand is drawn on the character's left hand bone, in view, not at the character's feet.
+    ASSERT_NE(scene->NailHand(), nullptr);
+    auto* hand = scene->NailHand()->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(onScreen(camera->WorldToScreenPoint(hand->GetBounds().center)));
+
+    // Each nail is drawn apart from the others, and a tap on its middle finds its own collider.
+    float lastRight = -1;
+    for (int finger = 1; finger <= 5; ++finger) {
+        SCOPED_TRACE(finger);
+        NailItemTag* item = nails->GetItem(NailCategory::Shape, finger);
+        Engine::SkinnedMeshRenderer* shape = item ? item->Renderer() : nullptr;
+        ASSERT_NE(shape, nullptr);
+        const Engine::Bounds bounds = shape->GetBounds();
+        const Engine::Vector3 middle = camera->WorldToScreenPoint(bounds.center);
+        EXPECT_TRUE(onScreen(middle));
+        const float left = camera->WorldToScreenPoint(bounds.center - Engine::Vector3(bounds.extents.x, 0, 0)).x;
+        const float right = camera->WorldToScreenPoint(bounds.center + Engine::Vector3(bounds.extents.x, 0, 0)).x;
+        EXPECT_GT(std::min(left, right), lastRight) << "overlaps the nail before it";
+        lastRight = std::max(left, right);
+        NailItemTag* tapped = nails->ColliderControl()->GetTouchCollider(NailCategory::Shape, middle);
+        ASSERT_NE(tapped, nullptr);
+        EXPECT_EQ(tapped->index, finger);
+    }
 }
 
 } // namespace

@@ -14,7 +14,10 @@
 #include "framework/kernel/IocRoot.h"
 #include "framework/kernel/MirlSettingsData.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
+#include "game/map/missions/MissionController.h"
 #include "game/shell/GameAssetPreInit.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "studio/core/WeppRoot.h"
 #include "studio/resources/ResourceConfig.h"
 #include "studio/resources/ResourceManager.h"
 #include "tests/support/EngineTest.h"
@@ -103,6 +106,19 @@ protected:
             Step();
         Vostrel::GameApplication::InitDone().Unsubscribe(id);
         return done;
+    }
+
+    // Clears the record's mission slots and lets the mission controller make a new slot's first
+    // mission; the current mission afterwards (null when none was made).
+    const Game::MissionData* CreateFirstMission()
+    {
+        auto record = Quorvane::WeppRoot::GetInstance<Game::GameRecordStateModel>();
+        if (!record)
+            return nullptr;
+        record->SetMissionDatas(nullptr);
+        Game::MissionController& missions = Game::MissionController::GetInstance();
+        missions.Init();
+        return missions.HandleCreateMission() == 0 ? missions.GetCurMissionData() : nullptr;
     }
 
     Vostrel::IocRoot* Root() const

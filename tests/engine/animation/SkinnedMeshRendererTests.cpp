@@ -104,4 +104,42 @@ TEST_F(SkinnedMeshRendererTest, BonesPoseTheBakedMeshByTheirWeights)
     EXPECT_EQ(m_renderer->BakeMesh()->Vertices()[1], mesh->Vertices()[1]);
 }
 
+TEST_F(SkinnedMeshRendererTest, AMeshWithoutWeightsRidesOnTheRootBoneItWasBoundTo)
+{
+    // A model's own bone, with the renderer 0.5 to its right; the model is then rebound to a
+    // character's bone far away and its renderer object parked at the origin, as a dress rebind
+    // does. The quad is drawn 0.5 right of the character's bone, and follows that bone.
+    SceneObject* modelBone = SceneObject::Create("Hand");
+    modelBone->GetTransform().SetPosition({1, 1, 0});
+    m_renderer->GetTransform().SetPosition({1.5f, 1, 0});
+    const Vector3 unbound = m_renderer->GetBounds().center;
+    EXPECT_EQ(unbound, Vector3(1.5f, 1, 0)) << "an unbound renderer draws where it sits";
+    m_renderer->SetRootBone(&modelBone->GetTransform());
+    EXPECT_EQ(m_renderer->GetBounds().center, unbound) << "binding alone moves nothing";
+
+    SceneObject* characterBone = SceneObject::Create("Hand");
+    characterBone->GetTransform().SetPosition({10, 5, 0});
+    m_renderer->SetRootBone(&characterBone->GetTransform());
+    m_renderer->GetTransform().SetPosition({0, 0, 0});
+    EXPECT_EQ(m_renderer->GetBounds().center, Vector3(10.5f, 5, 0));
+    characterBone->GetTransform().SetPosition({10, 7, -1});
+    EXPECT_EQ(m_renderer->GetBounds().center, Vector3(10.5f, 7, -1));
+    // The baked mesh is in the renderer's space: moving the renderer leaves the draw on the bone.
+    m_renderer->GetTransform().SetPosition({3, 0, 0});
+    EXPECT_EQ(m_renderer->GetBounds().center, Vector3(10.5f, 7, -1));
+    EXPECT_EQ(m_renderer->BakeMesh()->GetBounds().center, Vector3(7.5f, 7, -1));
+    // A turned bone turns the mesh with it.
+    characterBone->GetTransform().SetEulerAngles({0, 0, 90});
+    const Vector3 turned = m_renderer->GetBounds().center;
+    EXPECT_NEAR(turned.x, 10, 1e-4f);
+    EXPECT_NEAR(turned.y, 7.5f, 1e-4f);
+
+    // Once the bone is gone, or the renderer unbound, it draws where it sits again.
+    m_renderer->SetRootBone(nullptr);
+    EXPECT_EQ(m_renderer->GetBounds().center, Vector3(3, 0, 0));
+    m_renderer->SetRootBone(&characterBone->GetTransform());
+    Object::DestroyImmediate(characterBone);
+    EXPECT_EQ(m_renderer->GetBounds().center, Vector3(3, 0, 0));
+}
+
 } // namespace
