@@ -15,12 +15,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,7 @@ struct Piece {
     int subMeshes;
     std::vector<const char*> blendShapes;
     const char* shotBone = nullptr; // a weapon's shot, a small box at this bone, as first renderer
+    float lift = 0.0f;              // the box's centre above (below) the bone: a hat, glasses, a beard
 };
 
 const Piece Wear[] = {
@@ -123,6 +127,47 @@ const Piece Wear[] = {
     {"cupid_weapon_telescope", "Bip01_R_Hand", 0.06f, 0.30f, 1, {}},
     {"cupid_weapon_quiver", "Bip01_Spine", 0.12f, 0.40f, 1, {}},
 };
+
+// The make-up and hair salons' numbered items: each number the run's shape, a little wider for
+// every other number so that two choices read apart, in the run's category colour (see the
+// category files). The first items of the hairs and the girl's necklaces are in the table above.
+struct Run {
+    const char* prefix; // the id without its three-digit number
+    int first, last;
+    std::vector<int> skipped;
+    Piece shape; // its id unused
+};
+
+const Run SalonRuns[] = {
+    {"girl_hair_", 0, 22, {1}, {nullptr, "Bip01_Head", 0.30f, 0.30f, 1, {"hair_fit"}}},
+    {"boy_hair_", 2, 11, {8}, {nullptr, "Bip01_Head", 0.28f, 0.20f, 1, {"hair_fit"}}},
+    {"girl_hat_", 1, 6, {}, {nullptr, "Bip01_Head", 0.30f, 0.10f, 1, {}, nullptr, 0.15f}},
+    {"boy_hat_", 1, 7, {}, {nullptr, "Bip01_Head", 0.30f, 0.10f, 1, {}, nullptr, 0.15f}},
+    {"girl_glasses_", 1, 8, {}, {nullptr, "Bip01_Head", 0.26f, 0.05f, 1, {}, nullptr, 0.04f}},
+    {"girl_earring_", 1, 5, {}, {nullptr, "Bip01_Head", 0.28f, 0.04f, 1, {}, nullptr, -0.03f}}, // out at both ears
+    {"girl_necklace_", 2, 5, {}, {nullptr, "Bip01_Spine", 0.20f, 0.06f, 1, {"necklace_fit"}}},
+    {"boy_necklace_", 1, 8, {}, {nullptr, "Bip01_Spine", 0.22f, 0.06f, 1, {"necklace_fit"}}},
+    {"boy_beards_", 1, 8, {}, {nullptr, "Bip01_Head", 0.22f, 0.08f, 1, {}, nullptr, -0.11f}},
+    {"boy_moustache_", 1, 8, {}, {nullptr, "Bip01_Head", 0.12f, 0.03f, 1, {}, nullptr, -0.06f}},
+};
+
+// The pieces of the table and of the runs; the runs' ids are kept in `ids`.
+std::vector<Piece> AllPieces(std::deque<std::string>& ids)
+{
+    std::vector<Piece> pieces(std::begin(Wear), std::end(Wear));
+    for (const Run& run : SalonRuns)
+        for (int n = run.first; n <= run.last; ++n) {
+            if (std::find(run.skipped.begin(), run.skipped.end(), n) != run.skipped.end())
+                continue;
+            char number[12]; // room for any int
+            std::snprintf(number, sizeof(number), "%03d", n);
+            Piece piece = run.shape;
+            piece.id = ids.emplace_back(run.prefix + std::string(number)).c_str();
+            piece.width *= 1.0f + 0.05f * static_cast<float>(n % 2);
+            pieces.push_back(piece);
+        }
+    return pieces;
+}
 
 // Size shapes, six for each part, in the order of the parts. The head has the eye, face, nose and
 // mouth sizes in the order the appearance options index them (face 6 to 11, nose 12 to 17, eye 18
@@ -390,6 +435,13 @@ int main(int argc, char** argv)
          Write(root / "role/share/head.mat", HeadMaterial()) &&
          Write(root / "role/share/hair_color_002.mat", HairMaterial(0.35f, 0.20f, 0.10f)) &&
          Write(root / "role/share/hair_color_004.mat", HairMaterial(0.90f, 0.80f, 0.45f));
+    // The salons' accessories in four colours: gold, silver, red and black.
+    const float accessoryColours[4][3] = {
+        {0.85f, 0.70f, 0.20f}, {0.80f, 0.82f, 0.86f}, {0.75f, 0.10f, 0.15f}, {0.10f, 0.10f, 0.12f}};
+    for (int n = 1; n <= 4; ++n) {
+        const float* c = accessoryColours[n - 1];
+        ok = ok && Write(root / ("role/share/accessory_00" + std::to_string(n) + ".mat"), Material(c[0], c[1], c[2]));
+    }
     // The body's five slots: skin, then the parts clothes may blank (arms, chest, belly, legs).
     for (int slot = 1; slot <= 4; ++slot)
         ok = ok &&
@@ -423,11 +475,12 @@ int main(int argc, char** argv)
     ok = ok && Write(root / "role/basic/boy_body_mesh.mesh", BoxMesh(0.40f, 0.95f, BoneHeight("Bip01_Spine"), 2));
     ok = ok && Write(root / "role/basic/boy_body.prefab",
                      Model("boy_body", {{"body", "role/basic/boy_body_mesh"}}, "Bip01_Spine"));
-    for (const Piece& piece : Wear) {
+    std::deque<std::string> runIds;
+    for (const Piece& piece : AllPieces(runIds)) {
         const std::string id = piece.id;
         const std::string mesh = "role/wear/" + id + "_mesh";
         ok = ok && Write(root / (mesh + ".mesh"),
-                         BoxMesh(piece.width, piece.height, BoneHeight(piece.bone), piece.subMeshes,
+                         BoxMesh(piece.width, piece.height, BoneHeight(piece.bone) + piece.lift, piece.subMeshes,
                                  std::vector<std::string>(piece.blendShapes.begin(), piece.blendShapes.end())));
         std::vector<Part> parts;
         if (piece.shotBone) {

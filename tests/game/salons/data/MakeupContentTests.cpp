@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "tests/studio/characters/ShippedRoleSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -96,6 +97,58 @@ TEST_F(ShippedRoleTest, TheColourPanelsIconsLoadForEveryHairStyle)
         EXPECT_NE(Quorvane::WeppLoad::LoadAsset<Engine::Material>(path), nullptr) << path;
     for (const std::string& path : sprites)
         EXPECT_NE(Quorvane::WeppLoad::LoadAsset<Engine::Sprite>(path), nullptr) << path;
+}
+
+// Every dress the two salons put on: each catalogue item of a worn category, by the number the
+// salons give its dress id (the item's index for the girl's hair, index + 1 otherwise), is an item
+// of the category its id names and dresses the character; a worn hair takes the make-up colour
+// change, which gives the hair back its configured material before recolouring it.
+TEST_F(ShippedRoleTest, EveryDressTheSalonsWearIsConfiguredAndDressesTheCharacter)
+{
+    const std::set<C> worn = {C::Hair,         C::Hair_Boy,        C::Beards,  C::Moustache,
+                              C::Accessories,  C::Accessories_Boy, C::GirlHat, C::BoyHat,
+                              C::GirlNecklace, C::GirlEarring};
+    GameMakeupData data;
+    Quorvane::WeppAssetConfigHolder* config = assets->ConfigHolder().get();
+    Quorvane::WeppRoleEntity* girl = Build("Wepp", "Girl");
+    Quorvane::WeppRoleEntity* boy = Build("Mark", "Boy");
+    ASSERT_TRUE(girl && boy);
+    std::set<std::string> ids;
+    for (int value = 0; value <= static_cast<int>(C::GirlEarring); ++value) {
+        const Quorvane::WeppMakeupItemList* items = data.GetItemList(static_cast<C>(value));
+        if (!items)
+            continue;
+        for (const auto& item : *items) {
+            const C category = item->Category;
+            const std::string prefix = GameMakeupData::MakeupCategory2DressUpCategory(category);
+            if (!worn.count(category)) {
+                EXPECT_TRUE(prefix.empty() || category == C::GirlHairColor || category == C::BoyHairColor)
+                    << Quorvane::ToString(category) << " has dress items but is not walked here";
+                continue;
+            }
+            const std::string id =
+                GameMakeupData::GetDressId(category, category == C::Hair ? item->m_Index : item->m_Index + 1);
+            if (!ids.insert(id).second)
+                continue; // the boy's hat colours share their hat
+            Quorvane::WeppDressItemHolder* holder = config->GetItemHolder(prefix, id);
+            ASSERT_NE(holder, nullptr) << id << " in " << prefix;
+            Quorvane::WeppRoleEntity* role = GameMakeupData::IsGirlMakeupItem(category) ? girl : boy;
+            Engine::SkinnedMeshRenderer* renderer = Wear(role, id);
+            ASSERT_NE(renderer, nullptr) << id;
+            EXPECT_TRUE(role->Dress()->ItemIsDressed(id)) << id;
+            if (category != C::Hair && category != C::Hair_Boy)
+                continue;
+            ASSERT_FALSE(holder->modelHolders.empty() || holder->modelHolders.front()->materialHolders.empty()) << id;
+            const std::string& material = holder->modelHolders.front()->materialHolders.front()->assetPath;
+            EXPECT_NE(Quorvane::WeppLoad::LoadAsset<Engine::Material>(material.substr(0, material.size() - 4)), nullptr)
+                << id << " " << material;
+            // Colour 8 replaces the hue: the hair's material carries it, opaque.
+            HairColorData::Instance().SetHairMaterialInMakeUp(role, 8);
+            EXPECT_FLOAT_EQ(renderer->GetMaterial()->GetColor("_Hue").a, 1.0f) << id;
+        }
+    }
+    EXPECT_EQ(ids.size(), 23u + 10u + 8u + 8u + 8u + 8u + 6u + 7u + 5u + 5u);
+    EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
 }
 
 // The sound player loads its clips from the built-in resources, under "Sounds/".
