@@ -120,6 +120,9 @@ int main(int argc, char** argv)
 
     for (const auto& category : data.GetCategoryList())
         art.Png(FileOf(root, category->m_IconNormalPath, ".png"), Side, Side, Tile(CategoryColour(category->Category)));
+    // The category buttons' backgrounds, found by name: the chosen one in a strong pink.
+    art.Png(root / "makeup_art/btn_item_focus.png", Side, Side, Tile(Color32(255, 140, 190, 255)));
+    art.Png(root / "makeup_art/btn_item_normal.png", Side, Side, Tile(Color32(252, 228, 240, 255)));
     for (int value = 0; value <= static_cast<int>(C::GirlEarring); ++value) {
         const auto category = static_cast<C>(value);
         if (const auto panel = Game::GameMakeupData::GetHairColorDataByGender(category))
