@@ -82,8 +82,14 @@ void SpaMaskControl::CheckFaceFinished()
     SpaTrayView* tray = SpaStepPieces::CreateTray(
         m_TrayTemplate, SpaStepPieces::FaceLayer(m_PlantControl.Get(), GetTransform().Parent()));
     m_Tray = tray;
-    if (!tray)
+    if (!tray) {
+        // Without a tray (its template missing) the slices are still taken off, onto the face layer.
+        Engine::Transform* layer = SpaStepPieces::FaceLayer(m_PlantControl.Get(), GetTransform().Parent());
+        for (const auto& slice : m_Cucumbers)
+            if (SpaPasteButton* s = slice.Get())
+                s->PrepareRemove(layer);
         return;
+    }
     const Engine::Ref<SpaMaskControl> self(this);
     tray->Show([self] {
         SpaTrayView* shown = self ? self->m_Tray.Get() : nullptr;

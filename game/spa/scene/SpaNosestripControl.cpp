@@ -107,15 +107,18 @@ void SpaNosestripControl::OnMoveEnd(SpaNosestripButton* strip, bool pasted)
             strip->PrepareRemove(strip->GetTransform().Parent());
         }
     } else if (!pasted) {
-        if (SpaTrayView* tray = m_Tray.Get()) {
-            std::shared_ptr<SpaNextSignal> signal = strip ? strip->m_NextSingal : nullptr;
-            tray->Hide([signal] {
-                if (signal)
-                    signal->Dispatch(SpaCategory::Nosestrip);
-                else
-                    Engine::Debug::LogError("SpaNosestripControl: no step signal to report the nose strip");
-            });
-        }
+        std::shared_ptr<SpaNextSignal> signal = strip ? strip->m_NextSingal : nullptr;
+        auto report = [signal] {
+            if (signal)
+                signal->Dispatch(SpaCategory::Nosestrip);
+            else
+                Engine::Debug::LogError("SpaNosestripControl: no step signal to report the nose strip");
+        };
+        // Without a tray (its template missing) the step is reported at once rather than never.
+        if (SpaTrayView* tray = m_Tray.Get())
+            tray->Hide(report);
+        else
+            report();
     }
     if (SpaCharacterControl* character = SpaData::CharacterControl())
         character->EraseTextures(SpaCategory::Nosestrip);

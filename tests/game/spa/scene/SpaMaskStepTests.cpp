@@ -166,6 +166,19 @@ TEST_F(SpaMaskStepTest, TheLastSliceTakenOffSendsTheTrayAwayAndFreesTheFace)
     EXPECT_FALSE(first) << "with what lies in its slots";
 }
 
+TEST_F(SpaMaskStepTest, WithoutATrayTemplateTheSlicesStillComeOff)
+{
+    control->m_TrayTemplate = "spa_plant/missing_tray";
+    Lay(slices[0], {-185, 330, 0});
+    Lay(slices[1], {-363, 330, 0});
+    EXPECT_FALSE(control->m_Tray);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "spa_plant/missing_tray"));
+    TakeOff(slices[0]);
+    TakeOff(slices[1]);
+    EXPECT_EQ(control->m_Cucumbercount, 0);
+    EXPECT_FALSE(SpaData::Instance().isPasteMask);
+}
+
 TEST_F(SpaMaskStepTest, LeavingTheStepTakesLaidSlicesAndTheTrayAlong)
 {
     Lay(slices[0], {-185, 330, 0});

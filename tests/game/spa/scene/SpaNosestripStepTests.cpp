@@ -161,6 +161,18 @@ TEST_F(SpaNosestripStepTest, TheStepIsReportedOnlyOnceTheStripIsInTheTrayAndTheT
     EXPECT_NEAR(strip->GetTransform().LocalScale().x, 0.9f, 0.01f);
 }
 
+TEST_F(SpaNosestripStepTest, WithoutATrayTemplateTheStepIsStillReported)
+{
+    Build(1);
+    control->m_TrayTemplate = "spa_plant/missing_tray";
+    PasteAndWork(strips[0]);
+    EXPECT_FALSE(control->m_Tray);
+    ASSERT_TRUE(strips[0]->canDrag) << "the strip still works off";
+    Drag(strips[0], {0, 600});
+    Step(120);
+    EXPECT_THAT(reported, testing::ElementsAre(SpaCategory::Nosestrip));
+}
+
 TEST_F(SpaNosestripStepTest, SeveralStripsMakeSeveralTraysAndTheLastIsRemembered)
 {
     Build(2);
