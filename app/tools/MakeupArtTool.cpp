@@ -35,7 +35,7 @@ constexpr int Side = 32;
 
 std::string D3(int n)
 {
-    char buffer[8];
+    char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%03d", n);
     return buffer;
 }

@@ -42,7 +42,7 @@ Color32 Wheel(float turn)
 
 std::string D3(int n)
 {
-    char buffer[8];
+    char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%03d", n);
     return buffer;
 }

@@ -29,7 +29,7 @@ using Testing::ShippedRoleTest;
 
 std::string D3(int n)
 {
-    char buffer[8];
+    char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%03d", n);
     return buffer;
 }
