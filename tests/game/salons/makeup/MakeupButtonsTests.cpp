@@ -27,6 +27,7 @@
 #include "studio/core/WeppSignals.h"
 #include "studio/resources/WeppDressState.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/game/salons/makeup/SalonTestContext.h"
 
 #include <gmock/gmock.h>
 
@@ -92,32 +93,16 @@ protected:
         global = std::make_shared<GameGlobalData>();
         global->SetCurSceneID(WeppSceneID::Makeup);
 
-        Engine::SceneObject* root = Engine::SceneObject::Create("MakeupContext");
-        context = &root->AddComponent<Platform::Ioc::ContextView>()->CreateContext<Platform::Ioc::Context>();
-        context->Start();
-        Platform::Ioc::InjectionBinder& binder = context->GetInjectionBinder();
-        binder.Bind<Quorvane::WeppDressStateModel>().ToValue(Get<Quorvane::WeppDressStateModel>());
-        binder.Bind<CategoryRVStateModel>().ToValue(Get<CategoryRVStateModel>());
-        binder.Bind<GameRecordStateModel>().ToValue(record);
-        binder.Bind<GameGlobalData>().ToValue(global);
-        binder.Bind<Quorvane::IWeppMakeupData>().ToValue(std::shared_ptr<Quorvane::IWeppMakeupData>(makeup));
-        binder.Bind<Quorvane::UpdateRvStatusSignal>().ToSingleton();
-        binder.Bind<Quorvane::WeppUIButtonClickSignal>().ToSingleton();
-        binder.Bind<MakeupItemClickSignal>().ToSingleton();
-        binder.Bind<MakeupCategoryClickSignal>().ToSingleton();
-        binder.Bind<OnItemClickSignal>().ToSingleton();
-        m_parent = &root->GetTransform();
+        context = &Testing::StartSalonContext("MakeupContext", {Get<Quorvane::WeppDressStateModel>(),
+                                                                Get<CategoryRVStateModel>(), record, global, makeup});
+        m_parent = &context->GetContextView()->GetTransform();
 
         Engine::SceneObject* main = Engine::SceneObject::Create("WeppMainController");
         ads = main->AddComponent<VideoAds>();
         main->AddComponent<Quorvane::WeppMainController>()->adsControl = ads;
         Step();
 
-        cupid = std::make_unique<CupidLevelControl>();
-        cupid->SetRecordProvider([this] { return record; });
-        cupid->Init();
-        cupid->InitGameItemData(Quorvane::WeppCategoryItemMap{});
-        MakeupItemButton::s_cupidControl = cupid.get();
+        cupid = Testing::MakeButtonsCupid(record);
         // From here sprites and materials are made on request and their paths recorded;
         // templates are the shipped ones.
         Quorvane::WeppLoad::SetAssetLoader(

@@ -9,6 +9,7 @@
 #include "game/salons/makeup/GameMakeupUIControl.h"
 #include "game/salons/makeup/HairSalonSceneManager.h"
 #include "game/salons/makeup/HairSalonUIControl.h"
+#include "tests/game/salons/makeup/SalonTestContext.h"
 
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
@@ -102,27 +103,12 @@ protected:
         auto global = std::make_shared<GameGlobalData>();
         global->SetCurSceneID(WeppSceneID::Makeup);
 
-        root = Engine::SceneObject::Create("SalonContext");
-        context = &root->AddComponent<Platform::Ioc::ContextView>()->CreateContext<Platform::Ioc::Context>();
-        context->Start();
-        Platform::Ioc::InjectionBinder& binder = context->GetInjectionBinder();
-        binder.Bind<Quorvane::WeppDressStateModel>().ToValue(Get<Quorvane::WeppDressStateModel>());
-        binder.Bind<CategoryRVStateModel>().ToValue(Get<CategoryRVStateModel>());
-        binder.Bind<GameRecordStateModel>().ToValue(record);
-        binder.Bind<GameGlobalData>().ToValue(global);
-        binder.Bind<Quorvane::IWeppMakeupData>().ToValue(std::shared_ptr<Quorvane::IWeppMakeupData>(makeup));
-        binder.Bind<Quorvane::UpdateRvStatusSignal>().ToSingleton();
-        binder.Bind<Quorvane::WeppUIButtonClickSignal>().ToSingleton();
-        binder.Bind<MakeupItemClickSignal>().ToSingleton();
-        binder.Bind<MakeupCategoryClickSignal>().ToSingleton();
-        binder.Bind<OnItemClickSignal>().ToSingleton();
+        context = &Testing::StartSalonContext("SalonContext", {Get<Quorvane::WeppDressStateModel>(),
+                                                               Get<CategoryRVStateModel>(), record, global, makeup});
+        root = context->GetContextView()->GetSceneObject();
         Step();
 
-        cupid = std::make_unique<CupidLevelControl>();
-        cupid->SetRecordProvider([this] { return record; });
-        cupid->Init();
-        cupid->InitGameItemData(Quorvane::WeppCategoryItemMap{});
-        MakeupItemButton::s_cupidControl = cupid.get();
+        cupid = Testing::MakeButtonsCupid(record);
         Signal<MakeupCategoryClickSignal>()->AddListener([this](MakeupCategoryButton* button) {
             chosen.push_back(Quorvane::ToString(button->CategoryData()->Category));
         });
