@@ -12,6 +12,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/spa/data/SpaData.h"
 #include "game/spa/role/SpaCharacterControl.h"
+#include "game/spa/scene/SpaFill.h"
 #include "game/spa/scene/SpaSignals.h"
 #include "game/spa/scene/WeppMakeupShowerhead.h"
 #include "platform/tween/Tweens.h"
@@ -242,7 +243,7 @@ void GameSpaNozzleItemView::AddWaterColorAlpha(bool add)
     if (!waterMat)
         return;
     Engine::Color color = waterMat->GetColor();
-    color.a = add ? std::clamp(color.a + Engine::Time::DeltaTime() * WetPerSecond, 0.0f, 1.0f) : 0.0f;
+    color.a = add ? SpaFillAmount(color.a, Engine::Time::DeltaTime(), WetPerSecond) : 0.0f;
     waterMat->SetColor(color);
 }
 

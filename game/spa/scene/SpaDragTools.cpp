@@ -142,7 +142,8 @@ Engine::Vector3 ScreenOf(const Engine::Transform* point)
 }
 
 // The index of the first point within `sqrDistance` of `uv` that `skip` does not rule out; -1.
-template <class Points, class Skip> int FirstNear(const Points& points, Engine::Vector2 uv, float sqrDistance, Skip skip)
+template <class Points, class Skip>
+int FirstNear(const Points& points, Engine::Vector2 uv, float sqrDistance, Skip skip)
 {
     for (size_t i = 0; i < points.size(); ++i)
         if (!skip(static_cast<int>(i)) && SpaDragButton::SqrDistance(points[i], uv) < sqrDistance)
@@ -151,12 +152,6 @@ template <class Points, class Skip> int FirstNear(const Points& points, Engine::
 }
 
 } // namespace
-
-float SpaFillAmount(float amount, float deltaTime, float rate)
-{
-    const float next = std::clamp(amount + deltaTime * rate, 0.0f, 1.0f);
-    return next > 1 - 1e-4f ? 1.0f : next;
-}
 
 // --- cleanser and mask cream ---
 

@@ -6,6 +6,7 @@
 // it is done; every tool but the cleanser then stops taking drags.
 
 #include "game/spa/scene/SpaDragButton.h"
+#include "game/spa/scene/SpaFill.h"
 
 #include <functional>
 #include <memory>
@@ -24,10 +25,6 @@ class WeppMakeupPattern;
 namespace Game {
 
 class GameSpaNozzleItemView;
-
-// The amount of a frame-filled tool after one more frame at `rate` a second, clamped to 0..1; a
-// remainder below float noise counts as full, so 2.5 s at 0.4 fill the bar.
-float SpaFillAmount(float amount, float deltaTime, float rate);
 
 // Foam (Cleanser) or cream (Mask) painted with the detail kit on layer step + 300; touching the
 // cleanser points removes them, and with two or fewer left the step's problem layer is cleared.
