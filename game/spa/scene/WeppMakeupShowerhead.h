@@ -19,6 +19,10 @@ public:
     // Centre and half sizes of the box over one report's hit points.
     using CollisionAction = std::function<void(Engine::Vector3 center, Engine::Vector3 extents)>;
 
+    // The box over the intersection points of the first `count` events: centre and half sizes.
+    static void SpanBox(const std::vector<Engine::ParticleCollisionEvent>& events, int count, Engine::Vector3& center,
+                        Engine::Vector3& extents);
+
     // The particle effect on the same object, looked up on first use.
     Engine::ParticleSystem* WaterParticle();
     // The water is still alive (emitting or with drops left).

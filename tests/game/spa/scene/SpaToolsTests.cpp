@@ -42,11 +42,11 @@ constexpr int HeadSide = 128;
 // Near enough for the nozzle's rays, at most 5 units long.
 constexpr float FaceDepth = 4;
 
-std::shared_ptr<Engine::Texture2D> Solid(int side, Color32 color)
+// A square texture of one colour.
+std::shared_ptr<Engine::Texture2D> Solid(int side, Engine::Color color)
 {
     auto texture = std::make_shared<Engine::Texture2D>(side, side);
-    texture->SetPixels32(std::vector<Color32>(static_cast<size_t>(side * side), color));
-    texture->Apply();
+    texture->Fill(color);
     return texture;
 }
 
@@ -64,7 +64,7 @@ protected:
             if (kind != typeid(Engine::Texture2D))
                 return nullptr;
             const bool pimple = path.find("pimple") != std::string_view::npos;
-            return Solid(8, pimple ? Color32(200, 40, 40, 255) : Color32(90, 160, 90, 128));
+            return Solid(8, pimple ? Engine::Color(0.8f, 0.16f, 0.16f, 1) : Engine::Color(0.35f, 0.63f, 0.35f, 0.5f));
         });
         Engine::SceneObject* eye = Engine::SceneObject::Create("Camera");
         eye->SetTag("MainCamera");
@@ -75,7 +75,7 @@ protected:
         head = face->AddComponent<Engine::SkinnedMeshRenderer>();
         head->SetSharedMesh(Engine::Mesh::CreateQuad(2, 2));
         auto material = std::make_shared<Engine::Material>(SpaCharacterControl::HeadShader);
-        material->SetTexture("_MainTex", Solid(HeadSide, Color32(230, 200, 180, 255)));
+        material->SetTexture("_MainTex", Solid(HeadSide, Engine::Color(0.9f, 0.78f, 0.7f, 1)));
         head->SetSharedMaterial(material);
 
         character = Engine::SceneObject::Create("Spa")->AddComponent<SpaCharacterControl>();
