@@ -119,11 +119,11 @@ void SpaDragButton::FaceDragStart(Engine::SceneObject* shadow)
     SpaData::Instance().canDrag = false;
 }
 
-void SpaDragButton::FaceDragEnd(Engine::SceneObject* shadow, bool allowSceneDrag)
+void SpaDragButton::FaceDragEnd(Engine::SceneObject* shadow, bool allowSceneDrag, bool openEyes)
 {
     if (shadow)
         shadow->SetActive(true);
-    if (SpaCharacterControl* character = SpaData::CharacterControl())
+    if (SpaCharacterControl* character = SpaData::CharacterControl(); character && openEyes)
         character->SetEyeOpenEnable(true);
     if (allowSceneDrag)
         SpaData::Instance().canDrag = true;

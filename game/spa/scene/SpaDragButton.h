@@ -70,7 +70,7 @@ public:
 protected:
     // The shared frame of a tool working on the face.
     static void FaceDragStart(Engine::SceneObject* shadow);
-    static void FaceDragEnd(Engine::SceneObject* shadow, bool allowSceneDrag = true);
+    static void FaceDragEnd(Engine::SceneObject* shadow, bool allowSceneDrag = true, bool openEyes = true);
 };
 
 } // namespace Game

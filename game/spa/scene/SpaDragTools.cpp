@@ -227,10 +227,8 @@ void SpaCleanserButton::OnQzDragEnd(Engine::PointerEventData& e)
         image->SetLocalEulerAngles({0, 0, 110});
     const SpaData& data = SpaData::Instance();
     if (m_category == SpaCategory::Mask) {
-        FaceDragEnd(m_Shadow.Get(), !data.InCucumberState());
-        if (data.InCucumberState())
-            if (SpaCharacterControl* character = Character())
-                character->SetEyeOpenEnable(false);
+        // The eyes stay closed once a slice lies on them.
+        FaceDragEnd(m_Shadow.Get(), !data.InCucumberState(), !data.InCucumberState());
         if (m_MaskControl)
             m_MaskControl();
         return;
