@@ -35,8 +35,8 @@ TEST_F(SpaToolSetShippedTest, EveryToolSetBuildsWithItsToolsAndTheirArt)
         SpaCategory step;
         int tools;
     };
-    const std::vector<Expected> sets = {{SpaCategory::Cleanser, 1}, {SpaCategory::Pimple, 2},
-                                        {SpaCategory::Steam, 1},    {SpaCategory::Pouch, 1},
+    const std::vector<Expected> sets = {{SpaCategory::Cleanser, 1},  {SpaCategory::Pimple, 2},
+                                        {SpaCategory::Steam, 1},     {SpaCategory::Pouch, 1},
                                         {SpaCategory::Concealer, 1}, {SpaCategory::Perfume, 1}};
     for (const Expected& expected : sets) {
         const std::string name = SpaCategoryExtensions::GetPlantName(expected.step);

@@ -153,9 +153,12 @@ protected:
         Step();
     }
 
-    GameSpaNozzleItemView* MakeNozzle()
+    // The nozzle out of view, with its sprayer's object when given.
+    GameSpaNozzleItemView* MakeNozzle(Engine::SceneObject* sprayer = nullptr)
     {
         Engine::SceneObject* object = Engine::SceneObject::Create("Nozzle");
+        if (sprayer)
+            sprayer->GetTransform().SetParent(&object->GetTransform());
         auto* nozzle = object->AddComponent<GameSpaNozzleItemView>();
         nozzle->m_NextSingal = next;
         nozzle->m_ShowDistance = Engine::Vector3::Distance(nozzle->showPos, nozzle->hidePos);
@@ -247,6 +250,35 @@ TEST_F(SpaToolTest, ANozzleBeforeTheFoamIsDoneOnlyRefillsAndALiftBringsItBack)
     EXPECT_TRUE(reported.empty());
     Step(40);
     EXPECT_EQ(nozzle->GetTransform().LocalPosition(), nozzle->showPos);
+}
+
+TEST_F(SpaToolTest, DraggingTheNozzleStartsItsSprayFollowsTheFingerAndPreparesTheErase)
+{
+    Engine::SceneObject* water = Engine::SceneObject::Create("Water");
+    water->AddComponent<Engine::ParticleSystem>()->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    auto* shower = water->AddComponent<WeppMakeupShowerhead>();
+    GameSpaNozzleItemView* nozzle = MakeNozzle(water);
+    ASSERT_EQ(nozzle->waterShowerhead.Get(), shower) << "found among the children";
+    EXPECT_TRUE(static_cast<bool>(shower->OnShowerCollision));
+    nozzle->OnChangeCategory(SpaCategory::Cleanser);
+
+    nozzle->DragStart();
+    const Vector2 finger{400, 900};
+    nozzle->OnDrag(finger);
+    EXPECT_TRUE(shower->ShowerIsRunning());
+    EXPECT_FALSE(character->IsEyeOpen) << "the eyes close under the water";
+    EXPECT_NE(nozzle->waterMat, nullptr);
+    Quorvane::WeppMakeupPaintKit* kit = character->DetailPaintKit();
+    EXPECT_TRUE(kit->IsEraseMode);
+    EXPECT_EQ(kit->CurrentBrush, nozzle->m_WeppMakeupBrush);
+    EXPECT_EQ(kit->CurrentCanvasLayer(), kit->CanvasLayer(301));
+    const Vector3 at = camera->ScreenToWorldPoint({finger.x, finger.y, nozzle->offset});
+    EXPECT_LT(Vector3::Distance(nozzle->GetTransform().Position(), at), 1e-4f);
+
+    nozzle->DragEnd();
+    EXPECT_TRUE(character->IsEyeOpen);
+    EXPECT_FALSE(shower->WaterParticle()->IsEmitting()) << "back beside the face, the spray stopped";
+    EXPECT_TRUE(reported.empty());
 }
 
 TEST_F(SpaToolTest, WaterHitsWithinTwoPixelsCountOnceAndTheWetLookFillsInTwoSeconds)
