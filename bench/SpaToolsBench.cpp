@@ -93,7 +93,7 @@ struct Fixture {
             if (kind != typeid(Engine::Texture2D))
                 return nullptr;
             return Solid(8, path.find("pimple") != std::string_view::npos ? Engine::Color(0.8f, 0.16f, 0.16f, 1)
-                                                                           : Engine::Color(0.35f, 0.63f, 0.35f, 0.5f));
+                                                                          : Engine::Color(0.35f, 0.63f, 0.35f, 0.5f));
         });
         Engine::SceneObject* eye = Engine::SceneObject::Create("Camera");
         eye->SetTag("MainCamera");

@@ -71,10 +71,7 @@ Painter Bar(Color32 colour)
     return [colour](float x, float y) { return InBox(x, y, 2, 2, 198, 22) ? colour : Clear; };
 }
 
-Color32 Round(float x, float y)
-{
-    return std::hypot(x - 31.5f, y - 31.5f) < 30 ? White : Clear;
-}
+Color32 Round(float x, float y) { return std::hypot(x - 31.5f, y - 31.5f) < 30 ? White : Clear; }
 
 Color32 Foam(float x, float y)
 {
@@ -89,10 +86,7 @@ Color32 Foam(float x, float y)
     return best < 1 ? Color32{255, 255, 255, Alpha(0.9f - 0.3f * best)} : Color32{250, 250, 255, 150};
 }
 
-Color32 Spot(float x, float y)
-{
-    return std::hypot(x - 15.5f, y - 15.5f) < 14 ? White : Clear;
-}
+Color32 Spot(float x, float y) { return std::hypot(x - 15.5f, y - 15.5f) < 14 ? White : Clear; }
 
 Color32 Erase(float x, float y)
 {
