@@ -2,9 +2,12 @@
 // generated placeholder art, and each tool has what it reads (picture, marked point, drag layer,
 // shadow, masks, bar and outlet).
 
+#include "game/spa/scene/GameSpaNozzleItemView.h"
 #include "game/spa/scene/SpaDragTools.h"
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/spa/data/SpaCategory.h"
@@ -88,6 +91,9 @@ TEST_F(SpaToolSetShippedTest, EveryToolSetBuildsWithItsToolsAndTheirArt)
         Step();
     }
     EXPECT_FALSE(Log().ContainsAny("no resource")) << "every path the sets name ships";
+    EXPECT_NE(Quorvane::WeppLoad::LoadAsset<Engine::Texture2D>("spa_tools/water_erase"), nullptr);
+    EXPECT_NE(Quorvane::WeppLoad::LoadAsset<Engine::Material>(GameSpaNozzleItemView::WaterMaterial), nullptr)
+        << "the nozzle's wet look ships";
 }
 
 } // namespace
