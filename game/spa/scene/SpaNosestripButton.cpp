@@ -20,13 +20,11 @@
 namespace Game {
 namespace {
 
-const Engine::TypeRegistrar<SpaNosestripButton, Engine::Component, Quorvane::WeppUIDragButton,
+const Engine::TypeRegistrar<SpaNosestripButton, Engine::Component, SpaDragButton, Quorvane::WeppUIDragButton,
                             Quorvane::WeppUINormalButton>
     s_type("SpaNosestripButton", [](Engine::TypeBuilder<SpaNosestripButton>& t) {
-        Quorvane::WeppUIDragButton::DescribeDragFields(t);
-        t.Field("m_Icon", &SpaNosestripButton::m_Icon)
-            .Field("m_DragRoot", &SpaNosestripButton::m_DragRoot)
-            .Field("EndPos", &SpaNosestripButton::EndPos)
+        SpaDragButton::DescribeSpaDragFields(t);
+        t.Field("EndPos", &SpaNosestripButton::EndPos)
             .Field("m_Shadow", &SpaNosestripButton::m_Shadow)
             .Field("speed", &SpaNosestripButton::speed)
             .Field("m_ProcessImage", &SpaNosestripButton::m_ProcessImage)
@@ -43,16 +41,9 @@ constexpr float DefaultProcessSpeed = 0.6f;
 
 } // namespace
 
-void SpaNosestripButton::DeclareInjections(Platform::Ioc::Injections& in)
-{
-    WeppUIDragButton::DeclareInjections(in);
-    in(m_NextSingal);
-}
-
 void SpaNosestripButton::Start()
 {
-    WeppUIDragButton::Start();
-    m_PlantControl = GetComponentInParent<SpaPlantControl>();
+    SpaDragButton::Start();
     if (processSpeed <= 0) {
         Engine::Debug::LogError("SpaNosestripButton: processSpeed " + std::to_string(processSpeed) + " taken as " +
                                 std::to_string(DefaultProcessSpeed));
@@ -64,7 +55,7 @@ void SpaNosestripButton::OnQzDragStart(Engine::PointerEventData& e)
 {
     if (!canDrag)
         return;
-    WeppUIDragButton::OnQzDragStart(e);
+    SpaDragButton::OnQzDragStart(e);
     if (Engine::SceneObject* shadow = m_Shadow.Get())
         shadow->SetActive(false);
     if (SpaCharacterControl* character = SpaData::CharacterControl()) {
@@ -85,7 +76,7 @@ void SpaNosestripButton::OnQzDragMove(Engine::PointerEventData& e)
 {
     if (!canDrag)
         return;
-    WeppUIDragButton::OnQzDragMove(e);
+    SpaDragButton::OnQzDragMove(e);
     // The drag's end leaves the strip where it was let go.
     m_StartLocalPos = DragObject()->GetTransform().LocalPosition();
     m_StartPos = DragObject()->GetTransform().Position();
@@ -95,7 +86,7 @@ void SpaNosestripButton::OnQzDragEnd(Engine::PointerEventData& e)
 {
     if (!canDrag)
         return;
-    WeppUIDragButton::OnQzDragEnd(e);
+    SpaDragButton::OnQzDragEnd(e);
     if (InUsing) {
         StartRoutine(Remove(), "Remove");
         return;

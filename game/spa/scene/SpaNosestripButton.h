@@ -3,15 +3,12 @@
 // The nose strip: dragged from the tool holder and let go, it flies onto the nose; a bar fills
 // while it works (no drags meanwhile), then it blinks until it is dragged off, and let go again it
 // flies into the tray's slot. The strip's control hears both landings.
-//
-// It carries the drag base's few fields the strip uses (the step signal, the picture, the layer it
-// leaves to, the tool holder) on the studio's drag button.
 
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/spa/data/SpaCategory.h"
-#include "studio/ui/WeppUIDragButton.h"
+#include "game/spa/scene/SpaDragButton.h"
 
 #include <functional>
 #include <memory>
@@ -26,12 +23,11 @@ namespace Game {
 class SpaNextSignal;
 class SpaPlantControl;
 
-class SpaNosestripButton : public Quorvane::WeppUIDragButton {
+class SpaNosestripButton : public SpaDragButton {
 public:
     static constexpr float BlinkInterval = 0.5f;
     static constexpr Engine::Vector3 WideEndPos{0, 375, 0};
 
-    void DeclareInjections(Platform::Ioc::Injections& in) override;
     void Start() override;
 
     void OnQzDragStart(Engine::PointerEventData& e) override;
@@ -48,11 +44,6 @@ public:
     Engine::Routine MoveTo(Engine::Vector3 localPosition, float scale);
     // The slot the strip leaves to; the bar starts filling.
     void PrepareRemove(Engine::Transform* slot);
-
-    std::shared_ptr<SpaNextSignal> m_NextSingal;
-    Engine::Ref<Engine::Transform> m_Icon;
-    Engine::Ref<Engine::Transform> m_DragRoot;
-    Engine::Ref<SpaPlantControl> m_PlantControl;
 
     std::function<void()> OnDragEnd;
     std::function<void(SpaNosestripButton*, bool)> OnMoveEnd;
