@@ -25,6 +25,7 @@ const Engine::TypeRegistrar<SpaSceneManager, Engine::Component, GameGenericScene
 void SpaSceneManager::Start()
 {
     GameGenericSceneBase::Start();
+    m_multiTouch = Engine::Input::MultiTouchEnabled();
     Engine::Input::SetMultiTouchEnabled(false);
     InitSpa();
 }
@@ -47,7 +48,8 @@ void SpaSceneManager::initCharacter()
         Engine::Debug::LogError("SpaSceneManager: no characterController set with the scene");
         return;
     }
-    const std::optional<std::string> id = gameGlobalData ? gameGlobalData->GetRoleConfigID(GameRoleID::Wepp) : std::nullopt;
+    const std::optional<std::string> id =
+        gameGlobalData ? gameGlobalData->GetRoleConfigID(GameRoleID::Wepp) : std::nullopt;
     character->Init(id.value_or(""), GameRoleID::Wepp);
     SpaData::Instance().m_CharacterControl = character;
     // The spa's own heroine stands in for the mission's character while the scene is open.
@@ -58,7 +60,7 @@ void SpaSceneManager::initCharacter()
 
 void SpaSceneManager::PlayEnd()
 {
-    Engine::Input::SetMultiTouchEnabled(true);
+    Engine::Input::SetMultiTouchEnabled(m_multiTouch);
     characterController = nullptr;
     if (Quorvane::WeppRoleEntity* role = CurRole())
         role->GetSceneObject()->SetActive(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The spa scene's controller. Multi-touch is off while the spa is open. It builds the spa's own
+// The spa scene's controller. Multi-touch is off while the spa is open (and as it was after). It builds the spa's own
 // heroine (the mission's heroine in a towel, lying face up; the mission's character itself is put
 // away until the scene ends) and starts the step shelf. A full gold bar completes the spa's task
 // through the shell's reward flow; the completion counts one more spa visit in the game record
@@ -36,6 +36,8 @@ public:
 
 private:
     Engine::Ref<SpaCategoryControl> m_UIControl;
+    // Multi-touch as the spa found it, given back when the spa ends.
+    bool m_multiTouch = false;
 };
 
 } // namespace Game

@@ -3,8 +3,8 @@
 // while it is open; three distinct finished steps fill the gold bar, which completes the spa's
 // task and counts the visit and the calm-cupid step; leaving unbinds the signals.
 
-#include "engine/settings/StoredSettings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/settings/StoredSettings.h"
 #include "game/map/missions/GameMissionControl.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "game/spa/data/SpaData.h"

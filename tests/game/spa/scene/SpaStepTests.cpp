@@ -272,7 +272,8 @@ TEST_F(SpaSlideTest, AHolderSlideTakesItsShareOfThreeTenthsAndATraySlideHalfASec
         SpaPlantControl* holder = MakeHolder(ShowOffset);
         Step();
         holder->StartRoutine(holder->MoveTo(ShowOffset * share));
-        const int frames = SlideFrames(*this, [&] { return holder->IsMoving(); }, [&] { Step(); });
+        const int frames = SlideFrames(
+            *this, [&] { return holder->IsMoving(); }, [&] { Step(); });
         EXPECT_NEAR(frames, seconds * 60, 1.5) << share;
         EXPECT_EQ(holder->GetTransform().LocalPosition(), ShowOffset * share);
     }
@@ -283,7 +284,8 @@ TEST_F(SpaSlideTest, AHolderSlideTakesItsShareOfThreeTenthsAndATraySlideHalfASec
     bool arrived = false;
     tray->Show([&] { arrived = true; });
     EXPECT_EQ(tray->GetTransform().LocalPosition(), tray->m_StartPos);
-    const int frames = SlideFrames(*this, [&] { return !arrived; }, [&] { Step(); });
+    const int frames = SlideFrames(
+        *this, [&] { return !arrived; }, [&] { Step(); });
     EXPECT_NEAR(frames, 30, 1.5);
     EXPECT_NEAR(tray->GetTransform().LocalPosition().x, 0, 0.01f);
     EXPECT_EQ(tray->GetIconPosTrans(0), nullptr);
