@@ -8,6 +8,10 @@
 #include "game/spa/scene/SpaSignals.h"
 #include "game/spa/scene/SpaTrayView.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout.h"
@@ -15,6 +19,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/shell/ProgressModule.h"
 #include "game/spa/data/SpaData.h"
+#include "game/spa/role/SpaCharacterControl.h"
+#include "platform/gestures/Gesture.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/ui/WeppScrollControl.h"
 #include "tests/support/EngineTest.h"
@@ -249,6 +256,47 @@ TEST_F(SpaStepTest, TheShelfScrollsASelectedButtonBelowTheEdgeUpAndOneAboveTheTo
         if (expected != 0 && expected != g)
             EXPECT_NEAR(grid.LocalPosition().y + perfume->GetTransform().LocalPosition().y, -631, 0.01f);
     }
+}
+
+TEST_F(SpaStepTest, ADragOnTheInterfaceNeverTurnsTheHeroineAndOneElsewhereOnlyWhileTurningIsAllowed)
+{
+    // An orthographic interface camera over a collider in the screen's middle; the heroine's body.
+    Engine::Screen::SetResolution(1080, 1920);
+    SceneObject* cameraObject = SceneObject::Create("UICamera");
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    m_control->UICamera = camera;
+    SceneObject* ui = SceneObject::Create("UICollider");
+    m_control->m_UICollider = ui->AddComponent<Engine::BoxCollider>();
+    SceneObject* girl = SceneObject::Create("girl");
+    girl->AddComponent<Engine::Animator>();
+    auto* spa = SceneObject::Create("SpaCharacter")->AddComponent<SpaCharacterControl>();
+    spa->role = girl->AddComponent<Quorvane::WeppRoleEntity>();
+    SpaData::Instance().m_CharacterControl = spa;
+    Step();
+
+    auto drag = [this](Engine::Vector2 at, float dx) {
+        using Platform::Gestures::GesturePhase;
+        Platform::Gestures::DragGesture gesture;
+        gesture.position = at;
+        for (GesturePhase phase : {GesturePhase::Started, GesturePhase::Updated, GesturePhase::Ended}) {
+            gesture.phase = phase;
+            gesture.deltaMove = {phase == GesturePhase::Updated ? dx : 0, 0};
+            m_control->OnSceneDrag(gesture);
+        }
+    };
+    const auto yaw = [girl] { return std::fmod(girl->GetTransform().EulerAngles().y + 360.0f, 360.0f); };
+    drag({540, 960}, 100);
+    EXPECT_NEAR(yaw(), 0, 0.01f) << "on the interface";
+    SpaData::Instance().canDrag = false;
+    drag({40, 40}, 100);
+    EXPECT_NEAR(yaw(), 0, 0.01f) << "a tool is held";
+    SpaData::Instance().canDrag = true;
+    drag({40, 40}, 100);
+    EXPECT_NEAR(yaw(), 330, 0.01f) << "100 pixels at -0.3 degrees each";
+    SpaData::Instance().m_CharacterControl = nullptr;
 }
 
 // Frames from the start of a slide until it has ended, at 60 frames a second.
