@@ -48,6 +48,10 @@ SpaCategoryButton* SpaCategoryButton::Create(SpaCategory category, Engine::Trans
 void SpaCategoryButton::InitInfo(SpaCategory category)
 {
     m_Category = category;
+    // Named after its icon ("spa_steam"), so that a player script can tap a step by name.
+    const std::string sprite = SpaCategoryExtensions::GetSpriteName_Normal(category);
+    if (const size_t slash = sprite.rfind('/'); slash != std::string::npos)
+        GetSceneObject()->SetName(sprite.substr(slash + 1));
     Engine::Image* icon = m_Icon.Get();
     if (!icon)
         return;

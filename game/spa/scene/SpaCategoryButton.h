@@ -32,6 +32,7 @@ public:
     // Shelf buttons scroll the shelf; they are never pulled out of it.
     SpaCategoryButton() { m_EnableDrag = false; }
 
+    // The step, its icon, and the object's name after the icon ("spa_steam").
     void InitInfo(SpaCategory category);
     SpaCategory Category() const { return m_Category; }
     bool IsTouchEnabled() const override;

@@ -90,6 +90,17 @@ TEST_F(SpaSceneRoadTest, TheShippedSpaIsWholeItsPartsGetTheirServicesAndThreeSte
     EXPECT_EQ(steps->SelectedButton(), steps->Button(SpaCategory::Cleanser));
     EXPECT_NE(SpaData::Particle(), nullptr);
 
+    // The shelf rests at height 0 and scrolls a step low on it up into view.
+    Engine::Transform& grid = steps->m_CategoryScroll->GridGroup()->GetTransform();
+    EXPECT_NEAR(grid.LocalPosition().y, 0, 0.5f);
+    steps->Button(SpaCategory::Steam)->OnClick();
+    Step(60);
+    EXPECT_EQ(steps->SelectedButton(), steps->Button(SpaCategory::Steam));
+    EXPECT_NEAR(grid.LocalPosition().y + steps->SelectedButton()->GetTransform().LocalPosition().y,
+                SpaCategoryControl::ScrollSettled, 0.5f);
+    steps->Button(SpaCategory::Cleanser)->OnClick();
+    Step(60);
+
     // Three distinct steps fill the bar: 3 x 35 of 100.
     for (SpaCategory done : {SpaCategory::Cleanser, SpaCategory::Mask, SpaCategory::Pimple}) {
         steps->m_NextSingal->Dispatch(done);

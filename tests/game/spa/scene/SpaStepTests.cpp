@@ -174,6 +174,7 @@ TEST_F(SpaStepTest, TheShelfShowsTheEightStepsWithCleanserSelectedAndItsToolsOnc
                                                SpaCategory::Concealer, SpaCategory::Perfume}));
     EXPECT_EQ(Selected(), std::vector<SpaCategory>{SpaCategory::Cleanser});
     EXPECT_EQ(m_control->SelectedButton(), Button(SpaCategory::Cleanser));
+    EXPECT_EQ(Button(SpaCategory::Steam)->GetSceneObject()->Name(), "spa_steam") << "a script taps it by name";
     EXPECT_FALSE(Button(SpaCategory::Cleanser)->IsTouchEnabled());
     EXPECT_TRUE(m_holder->m_mask->ActiveSelf()) << "covered while the holder moves";
     Settle();
