@@ -37,7 +37,6 @@ namespace {
 // the list is empty once every scene is built.
 const std::vector<WeppSceneID> SceneRowsNotBuiltYet = {
     WeppSceneID::DressUp,    // WeppDressupSceneModule
-    WeppSceneID::Spa,        // SpaSceneModule
     WeppSceneID::CoverShoot, // WeppCoverShootModule
     WeppSceneID::Kiss,       // KissSceneModule
     WeppSceneID::Gym,        // GymSceneModule
