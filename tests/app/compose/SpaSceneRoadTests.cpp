@@ -93,6 +93,8 @@ TEST_F(SpaSceneRoadTest, TheShippedSpaIsWholeItsPartsGetTheirServicesAndThreeSte
     // The shelf rests at height 0 and scrolls a step low on it up into view.
     Engine::Transform& grid = steps->m_CategoryScroll->GridGroup()->GetTransform();
     EXPECT_NEAR(grid.LocalPosition().y, 0, 0.5f);
+    // The first step is entered once the nozzle has moved away; a tap meanwhile would end on it.
+    Step(120);
     steps->Button(SpaCategory::Steam)->OnClick();
     Step(60);
     EXPECT_EQ(steps->SelectedButton(), steps->Button(SpaCategory::Steam));

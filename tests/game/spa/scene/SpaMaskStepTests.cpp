@@ -133,6 +133,8 @@ TEST_F(SpaMaskStepTest, TheTrayComesOnceCreamAndTwoSlicesAreDoneInEitherOrder)
     control->CheckFaceFinished();
     EXPECT_EQ(control->m_Tray.Get(), tray) << "one tray per mask";
 
+    // Once the tray has slid in (768 units in 0.5 s) the slices wait to be taken off.
+    Step(31);
     for (SpaPasteButton* slice : {slices[0], slices[1], slices[2]})
         EXPECT_EQ(slice->m_Status, SpaPasteButton::Status::Remove);
     const bool shown = slices[0]->m_IconImage->Enabled();

@@ -254,8 +254,9 @@ TEST_F(SpaStepTest, TheShelfScrollsASelectedButtonBelowTheEdgeUpAndOneAboveTheTo
         m_control->CheckScorll();
         Step(static_cast<int>(std::ceil(std::abs(g - expected) / 100 * 0.3f * 60)) + 2);
         EXPECT_NEAR(grid.LocalPosition().y, expected, 0.01f) << g << ", " << s;
-        if (expected != 0 && expected != g)
+        if (expected != 0 && expected != g) {
             EXPECT_NEAR(grid.LocalPosition().y + perfume->GetTransform().LocalPosition().y, -631, 0.01f);
+        }
     }
 }
 
