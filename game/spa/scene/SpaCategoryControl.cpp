@@ -11,6 +11,7 @@
 #include "game/spa/role/SpaCharacterControl.h"
 #include "game/spa/scene/GameSpaNozzleItemView.h"
 #include "game/spa/scene/SpaCategoryButton.h"
+#include "game/spa/scene/SpaNosestripControl.h"
 #include "game/spa/scene/SpaPlantControl.h"
 #include "game/spa/scene/SpaSignals.h"
 #include "platform/gestures/Gesture.h"
@@ -121,9 +122,12 @@ void SpaCategoryControl::OnCategoryClick(SpaCategoryButton* button)
     if (previous)
         previous->SetUnSelected();
     button->SetSelected();
-    if (previous)
+    if (previous) {
         if (SpaCharacterControl* character = SpaData::CharacterControl())
             character->FaceToCamera();
+        if (previous->Category() == SpaCategory::Nosestrip)
+            StopNosestripHint();
+    }
     m_SelectedButton = button;
     SpaData& data = SpaData::Instance();
     data.canDrag = true;
@@ -283,6 +287,8 @@ void SpaCategoryControl::OnSceneDrag(const Platform::Gestures::DragGesture& gest
         } else {
             m_IsDragRotating = true;
         }
+        if (m_Category == SpaCategory::Nosestrip)
+            StopNosestripHint();
         if (m_Category == SpaCategory::Pouch && character)
             character->HidePouchGuide();
         break;
@@ -310,5 +316,13 @@ void SpaCategoryControl::OnSceneDrag(const Platform::Gestures::DragGesture& gest
 }
 
 void SpaCategoryControl::SetFinished(SpaCategory category) { m_FinishList.push_back(category); }
+
+void SpaCategoryControl::StopNosestripHint()
+{
+    // The nose strip's tool set is in the scene only during its step; without it there is nothing
+    // to stop.
+    if (SpaNosestripControl* strip = Engine::FindObjectOfType<SpaNosestripControl>())
+        strip->StopsGuide();
+}
 
 } // namespace Game

@@ -103,6 +103,8 @@ public:
     std::vector<SpaCategory> listSpaOverCategory;
 
 private:
+    // The nose strip's hint stops when its step is left or the scene is dragged during it.
+    static void StopNosestripHint();
     // Moves the nozzle out, then enters the step.
     void EnterAfterNozzle(SpaCategory category);
     bool TouchesNozzle(Engine::Vector2 screenPosition) const;

@@ -4,6 +4,7 @@
 
 #include "game/spa/scene/SpaCategoryButton.h"
 #include "game/spa/scene/SpaCategoryControl.h"
+#include "game/spa/scene/SpaNosestripControl.h"
 #include "game/spa/scene/SpaPlantControl.h"
 #include "game/spa/scene/SpaSignals.h"
 #include "game/spa/scene/SpaTrayView.h"
@@ -202,6 +203,23 @@ TEST_F(SpaStepTest, TwoQuickTapsEndWithTheSecondStepsToolsAndOneToolSet)
     EXPECT_EQ(ToolSets(*m_holder), std::vector<std::string>{"spa_plant/steam"});
     EXPECT_EQ(m_holder->GetTransform().LocalPosition(), m_holder->ShowPos());
     EXPECT_FALSE(m_holder->IsMoving());
+}
+
+TEST_F(SpaStepTest, LeavingTheNoseStripStepStopsItsHint)
+{
+    m_control->InitCategory();
+    Settle();
+    Button(SpaCategory::Nosestrip)->OnClick();
+    Settle();
+    // The strip's control as its tool set carries it, with its hint.
+    auto* strip = SceneObject::Create("nosestrip")->AddComponent<SpaNosestripControl>();
+    strip->m_Guide = SceneObject::Create("Guide");
+    strip->m_GuideBlink = strip->StartRoutine(strip->ShowGuide(), "ShowGuide");
+    Step(40);
+    ASSERT_TRUE(strip->m_GuideBlink.IsValid());
+    Button(SpaCategory::Steam)->OnClick();
+    EXPECT_FALSE(strip->m_GuideBlink.IsValid());
+    EXPECT_FALSE(strip->m_Guide->ActiveSelf());
 }
 
 TEST_F(SpaStepTest, EachStepPaysOnceAndAfterPerfumeNoStepIsSelectedNorAnyToolShown)
