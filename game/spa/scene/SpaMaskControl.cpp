@@ -6,6 +6,7 @@
 #include "game/spa/data/SpaData.h"
 #include "game/spa/role/SpaCharacterControl.h"
 #include "game/spa/scene/GameSpaNozzleItemView.h"
+#include "game/spa/scene/SpaDragTools.h"
 #include "game/spa/scene/SpaPasteButton.h"
 #include "game/spa/scene/SpaPlantControl.h"
 #include "game/spa/scene/SpaStepPieces.h"
@@ -38,6 +39,12 @@ void SpaMaskControl::Start()
                 self->OnRemoveFinished();
         };
     }
+    // The cream's applicator asks, at each release, whether the face is done.
+    for (SpaCleanserButton* cream : GetSceneObject()->GetComponentsInChildren<SpaCleanserButton>(true))
+        cream->m_MaskControl = [self] {
+            if (self)
+                self->CheckFaceFinished();
+        };
 }
 
 void SpaMaskControl::OnDestroy()

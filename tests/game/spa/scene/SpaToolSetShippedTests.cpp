@@ -38,9 +38,10 @@ TEST_F(SpaToolSetShippedTest, EveryToolSetBuildsWithItsToolsAndTheirArt)
         SpaCategory step;
         int tools;
     };
-    const std::vector<Expected> sets = {{SpaCategory::Cleanser, 1},  {SpaCategory::Pimple, 2},
-                                        {SpaCategory::Steam, 1},     {SpaCategory::Pouch, 1},
-                                        {SpaCategory::Concealer, 1}, {SpaCategory::Perfume, 1}};
+    // The nose strip's set is checked with its step.
+    const std::vector<Expected> sets = {
+        {SpaCategory::Cleanser, 1}, {SpaCategory::Mask, 1},      {SpaCategory::Pimple, 2}, {SpaCategory::Steam, 1},
+        {SpaCategory::Pouch, 1},    {SpaCategory::Concealer, 1}, {SpaCategory::Perfume, 1}};
     for (const Expected& expected : sets) {
         const std::string name = SpaCategoryExtensions::GetPlantName(expected.step);
         Engine::SceneObject* set = Quorvane::WeppLoad::Instantiate(Quorvane::WeppLoad::LoadTemplate(name), nullptr,
@@ -58,7 +59,10 @@ TEST_F(SpaToolSetShippedTest, EveryToolSetBuildsWithItsToolsAndTheirArt)
             EXPECT_NE(picture->GetSprite(), nullptr) << name << ": the picture's sprite ships";
             if (auto* cleanser = dynamic_cast<SpaCleanserButton*>(tool)) {
                 ExpectFaceTool(*cleanser, name);
-                EXPECT_EQ(cleanser->m_category, SpaCategory::Cleanser);
+                EXPECT_EQ(cleanser->m_category, expected.step) << "the cleanser's tool also spreads the mask";
+                if (expected.step == SpaCategory::Mask) {
+                    EXPECT_TRUE(static_cast<bool>(cleanser->m_MaskControl)) << "the mask control hears its releases";
+                }
             } else if (auto* pimple = dynamic_cast<SpaPimpleButton*>(tool)) {
                 ExpectFaceTool(*pimple, name);
                 EXPECT_NE(pimple->singleEffectParticle.Get(), nullptr) << "the burst under the set";
