@@ -1,7 +1,7 @@
-// The three salons as a player opens them from a mission: the make-up salon, the nail salon and the
-// hair salon, each entered with the current mission's couple and left to settle, then its steady
-// headless frame, beside an empty frame; the dance scene likewise, standing by and dancing a move. The game is started
-// as the cover page's start button does (bench/GameBenchSupport.h).
+// The salons, the spa and the dance scene as a player opens them from a mission: each entered with
+// the current mission's couple and left to settle, then its steady headless frame, beside an empty
+// frame; the dance scene also dancing a move. The game is started as the cover page's start button
+// does (bench/GameBenchSupport.h).
 
 #include "bench/GameBenchSupport.h"
 #include "engine/scene/SceneObject.h"
@@ -72,6 +72,9 @@ BENCHMARK(BM_NailSteadyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_HairSalonSteadyFrame(benchmark::State& state) { SteadyFrames(state, Game::WeppSceneID::Hair, "HairSalon"); }
 BENCHMARK(BM_HairSalonSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_SpaSteadyFrame(benchmark::State& state) { SteadyFrames(state, Game::WeppSceneID::Spa, "Spa"); }
+BENCHMARK(BM_SpaSteadyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DanceSteadyFrame(benchmark::State& state) { SteadyFrames(state, Game::WeppSceneID::Dance, "Dance"); }
 BENCHMARK(BM_DanceSteadyFrame)->Unit(benchmark::kMicrosecond);
