@@ -74,8 +74,9 @@ public:
     Engine::Ref<Engine::SceneObject> ParentMiniBubble;
     Engine::Ref<Engine::SceneObject> handTip;
 
-    // Picks buttons, slots and bubble places; seed it for a repeatable line-up.
-    Engine::SystemRandom m_random;
+    // Picks buttons, slots and bubble places. Its seed comes from the shared generator, so a replay
+    // that seeds the shared one sees the same line-ups and bursts; a test may seed it itself.
+    Engine::SystemRandom m_random{static_cast<int64_t>(Engine::Random::Shared().NextUInt64() >> 1)};
 
 private:
     void InitPositon();
