@@ -43,6 +43,7 @@ public:
     int SuperCupid() { return Advance("SuperCupid", 0); }
     int DatingDynamo() { return Advance("DatingDynamo", 0); }
     int CalmCupid() { return Advance("CalmCupid", 0); }
+    int PillowKisser() { return Advance("PillowKisser", 0); }
     // Starts from 1, so its first report is 2.
     int StylishCupid() { return Advance("StylishCupid", 1); }
 

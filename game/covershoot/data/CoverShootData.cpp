@@ -1,0 +1,1 @@
+#include "game/covershoot/data/CoverShootData.h"

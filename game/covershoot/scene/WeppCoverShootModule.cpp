@@ -1,0 +1,1 @@
+#include "game/covershoot/scene/WeppCoverShootModule.h"

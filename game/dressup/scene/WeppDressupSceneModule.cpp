@@ -1,0 +1,1 @@
+#include "game/dressup/scene/WeppDressupSceneModule.h"

@@ -1,0 +1,1 @@
+#include "game/gym/GymSceneModule.h"

@@ -1,0 +1,1 @@
+#include "game/kiss/KissSceneModule.h"
