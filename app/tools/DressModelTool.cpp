@@ -257,6 +257,16 @@ float BoneHeight(const std::string& name)
     return 0.0f;
 }
 
+constexpr float HeadHeight = 0.26f;
+
+// A body's box from the hips (`bottom`) up to the neck, where the head's box begins: a body that
+// rose into the head would stand in front of the lower face.
+Json TorsoMesh(float width, float bottom, int subMeshes)
+{
+    const float neck = BoneHeight("Bip01_Head") - HeadHeight / 2;
+    return BoxMesh(width, neck - bottom, (neck + bottom) / 2, subMeshes);
+}
+
 struct Part {
     std::string renderer, mesh, bone;
 };
@@ -455,8 +465,8 @@ int main(int argc, char** argv)
                      Json{{"name", "player"},
                           {"components", {{{"type", "Animator"}, {"fields", {{"controller", "dressup_animator"}}}}}},
                           {"children", skeleton}});
-    ok = ok && Write(root / "role/basic/head_mesh.mesh",
-                     BoxMesh(0.24f, 0.26f, BoneHeight("Bip01_Head"), 1, SizeShapes({"mouth", "face", "nose", "eye"})));
+    ok = ok && Write(root / "role/basic/head_mesh.mesh", BoxMesh(0.24f, HeadHeight, BoneHeight("Bip01_Head"), 1,
+                                                                 SizeShapes({"mouth", "face", "nose", "eye"})));
     // The eye parts, renderers the body configuration names.
     std::vector<std::pair<std::string, std::string>> headRenderers = {{"head", "role/basic/head_mesh"}};
     for (const char* part : {"eyeball", "eyebrow", "eyelash"}) {
@@ -467,12 +477,12 @@ int main(int argc, char** argv)
     }
     ok = ok && Write(root / "role/basic/head.prefab", Model("head", headRenderers, "Bip01_Head"));
     // The girl's body has five material slots, and a spare renderer the configuration prunes.
-    ok = ok && Write(root / "role/basic/body_mesh.mesh", BoxMesh(0.36f, 0.9f, BoneHeight("Bip01_Spine"), 5));
+    ok = ok && Write(root / "role/basic/body_mesh.mesh", TorsoMesh(0.36f, 0.65f, 5));
     ok = ok &&
          Write(root / "role/basic/body.prefab",
                Model("body", {{"body", "role/basic/body_mesh"}, {"body_lod", "role/basic/body_mesh"}}, "Bip01_Spine"));
     // The boy's body: a skin and an underwear sub-mesh, on the renderer the body unit names "body".
-    ok = ok && Write(root / "role/basic/boy_body_mesh.mesh", BoxMesh(0.40f, 0.95f, BoneHeight("Bip01_Spine"), 2));
+    ok = ok && Write(root / "role/basic/boy_body_mesh.mesh", TorsoMesh(0.40f, 0.625f, 2));
     ok = ok && Write(root / "role/basic/boy_body.prefab",
                      Model("boy_body", {{"body", "role/basic/boy_body_mesh"}}, "Bip01_Spine"));
     std::deque<std::string> runIds;

@@ -222,10 +222,11 @@ void SpaCharacterControl::InitSpaPaintTextures(Engine::SkinnedMeshRenderer* head
         PaintSpaTextures(problem);
 
     Engine::MeshCollider* collider = head->GetComponent<Engine::MeshCollider>();
-    if (!collider) {
+    if (!collider)
         collider = head->GetSceneObject()->AddComponent<Engine::MeshCollider>();
-        collider->SetSharedMesh(head->SharedMesh());
-    }
+    // The face as it is drawn, its shapes included, so that a hit reports the texture point under
+    // the tool.
+    collider->SetSharedMesh(head->BakeMesh());
     m_HeadCollider = collider;
 }
 

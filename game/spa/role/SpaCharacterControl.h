@@ -97,7 +97,8 @@ public:
     static int FaceSizeOf(const GameRoleDB* heroine);
     // Takes the head's skinned renderer from the character.
     void InitSpaPaintTextures();
-    // Both painters on the head, the problems painted, the head's mesh collider found or added.
+    // Both painters on the head, the problems painted, the head's mesh collider found or added and
+    // given the head's posed mesh.
     void InitSpaPaintTextures(Engine::SkinnedMeshRenderer* head);
     void PaintPimples();
     void PaintSpaTextures(SpaCategory category);

@@ -53,6 +53,8 @@ void SpaDragButton::OnQzDragStart(Engine::PointerEventData& e)
 void SpaDragButton::OnQzDragMove(Engine::PointerEventData& e)
 {
     WeppUIDragButton::OnQzDragMove(e);
+    if (InDrag())
+        DragObject()->GetTransform().SetPosition(FingerOnPlane(e.position, m_StartPos));
     if (Engine::Transform* icon = m_Icon.Get(); icon && m_IconPos) {
         icon->SetPosition(m_IconPos->GetTransform().Position());
         icon->SetLocalEulerAngles(m_IconEulerAngles);
@@ -82,6 +84,14 @@ Engine::Vector3 SpaDragButton::UIScreenPoint(Engine::Vector3 world)
     if (Engine::Camera* camera = Quorvane::WeppMainController::UICamera())
         return camera->WorldToScreenPoint(world);
     return world;
+}
+
+Engine::Vector3 SpaDragButton::FingerOnPlane(Engine::Vector2 finger, Engine::Vector3 onPlane)
+{
+    const Engine::Camera* camera = Quorvane::WeppMainController::UICamera();
+    if (!camera)
+        return {finger.x, finger.y, onPlane.z};
+    return camera->ScreenToWorldPoint({finger.x, finger.y, camera->WorldToScreenPoint(onPlane).z});
 }
 
 Engine::Vector3 SpaDragButton::IconScreenPoint() const

@@ -39,6 +39,11 @@ public:
     // The screen point of a world point of the interface: through the interface camera, or the
     // point itself on an overlay canvas.
     static Engine::Vector3 UIScreenPoint(Engine::Vector3 world);
+    // The interface world point under the finger at the depth of `onPlane` from the interface
+    // camera (the point itself, at the plane's depth, on an overlay canvas). The base drag puts a
+    // dragged button at the camera's own depth, in front of a camera canvas's plane, where it is
+    // not drawn; the spa's tools stay on the plane they are dragged from.
+    static Engine::Vector3 FingerOnPlane(Engine::Vector2 finger, Engine::Vector3 onPlane);
     // The screen point of the picture.
     Engine::Vector3 IconScreenPoint() const;
     // The hit of the ray from the picture's screen point on the head collider; false without

@@ -7,11 +7,11 @@
 #include "engine/ui/Image.h"
 #include "game/spa/data/SpaData.h"
 #include "game/spa/role/SpaCharacterControl.h"
+#include "game/spa/scene/SpaDragButton.h"
 #include "game/spa/scene/SpaPlantControl.h"
 #include "game/spa/scene/SpaStepPieces.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppIds.h"
-#include "studio/ui/WeppUIDragButton.h"
 
 namespace Game {
 namespace {
@@ -54,7 +54,7 @@ void SpaPasteButton::OnPointerDown(Engine::PointerEventData& /*eventData*/)
 void SpaPasteButton::OnDrag(Engine::PointerEventData& eventData)
 {
     if (CanTouch())
-        GetTransform().SetPosition(Quorvane::WeppUIDragButton::ScreenToUIWorldPos(eventData.position));
+        GetTransform().SetPosition(SpaDragButton::FingerOnPlane(eventData.position, GetTransform().Position()));
 }
 
 void SpaPasteButton::OnPointerUp(Engine::PointerEventData& /*eventData*/)

@@ -3,8 +3,13 @@
 // while it is open; three distinct finished steps fill the gold bar, which completes the spa's
 // task and counts the visit and the calm-cupid step; leaving unbinds the signals.
 
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/map/missions/GameMissionControl.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "game/spa/data/SpaData.h"
@@ -16,11 +21,14 @@
 #include "game/spa/scene/SpaSceneManager.h"
 #include "game/spa/scene/SpaSignals.h"
 #include "studio/core/WeppGestureSignals.h"
+#include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/ui/WeppScrollControl.h"
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace Game;
 using Quorvane::WeppRoot;
@@ -118,6 +126,54 @@ TEST_F(SpaSceneRoadTest, TheShippedSpaIsWholeItsPartsGetTheirServicesAndThreeSte
 
     Enter(WeppSceneID::Map);
     EXPECT_THAT(SpaSignalsBound(), ::testing::Each(false));
+}
+
+// The shipped spa's view: its interface drawn by the interface camera, the whole head on screen
+// clear of the step shelf, and the nozzle shown beside the face, between it and the camera.
+TEST_F(SpaSceneRoadTest, TheShippedSpaShowsTheWholeFaceClearOfTheShelfAndTheNozzleBesideIt)
+{
+    IGameMissionControl::Install(std::make_shared<OpenSpaTask>());
+    StartGame();
+    Enter(WeppSceneID::Spa);
+    ASSERT_EQ(ActiveScene(), "Spa");
+    Step(60);
+    Engine::SceneObject* canvasObject = Engine::SceneObject::FindWithTag("Canvas_UI");
+    ASSERT_NE(canvasObject, nullptr);
+    EXPECT_EQ(canvasObject->GetComponent<Engine::Canvas>()->EffectiveMode(), Engine::RenderMode::ScreenSpaceCamera);
+
+    SpaCategoryControl* steps = Engine::FindObjectOfType<SpaSceneManager>()->UIControl();
+    const Engine::Camera* ui = Quorvane::WeppMainController::UICamera();
+    ASSERT_NE(ui, nullptr);
+    Engine::Vector3 shelf[4];
+    steps->m_UICollider->GetSceneObject()->GetComponent<Engine::RectTransform>()->GetWorldCorners(shelf);
+    const float shelfRight = ui->WorldToScreenPoint(shelf[2]).x;
+
+    const Engine::Camera* eye = Engine::Camera::Main();
+    const Engine::MeshCollider* head = SpaData::CharacterControl()->HeadCollider();
+    ASSERT_NE(head, nullptr);
+    const Engine::Bounds box = head->SharedMesh()->GetBounds();
+    float faceRight = 0, faceDepth = 0;
+    for (float x : {box.Min().x, box.Max().x})
+        for (float y : {box.Min().y, box.Max().y})
+            for (float z : {box.Min().z, box.Max().z}) {
+                const Engine::Vector3 seen = eye->WorldToScreenPoint(head->GetTransform().TransformPoint({x, y, z}));
+                SCOPED_TRACE(testing::Message() << seen);
+                EXPECT_GT(seen.x, shelfRight);
+                EXPECT_LT(seen.x, 1080);
+                EXPECT_GT(seen.y, 0);
+                EXPECT_LT(seen.y, 1920);
+                faceRight = std::max(faceRight, seen.x);
+                faceDepth = std::max(faceDepth, seen.z);
+            }
+
+    GameSpaNozzleItemView* nozzle = steps->m_NozzleView.Get();
+    nozzle->Show();
+    Step(30);
+    const Engine::Vector3 seen = eye->WorldToScreenPoint(nozzle->GetTransform().Position());
+    EXPECT_GT(seen.x, faceRight) << "beside the face";
+    EXPECT_LT(seen.x, 1080);
+    EXPECT_GT(seen.y, 0);
+    EXPECT_LT(seen.z, faceDepth) << "in front of it";
 }
 
 } // namespace

@@ -250,6 +250,22 @@ TEST_F(ShippedRoleTest, TheBoysBodyIsItsOwnTwoPartItemOnTheBodyRenderer)
     ASSERT_NE(mark->Dress()->GetDressItem("boy_body"), nullptr);
 }
 
+// A body that rose into the head would stand in front of the lower face.
+TEST_F(ShippedRoleTest, EveryBodyEndsBelowItsHeadSoTheWholeFaceShows)
+{
+    const std::pair<const char*, const char*> roles[] = {{"Wepp", "Anna"}, {"Mark", "Mark"}};
+    for (const auto& [config, name] : roles) {
+        SCOPED_TRACE(name);
+        WeppRoleEntity* role = Build(config, name);
+        ASSERT_NE(role, nullptr);
+        Engine::SkinnedMeshRenderer* head = Renderer(role, Game::WeppRoleRendererID::Head);
+        Engine::SkinnedMeshRenderer* body = Renderer(role, Game::WeppRoleRendererID::Body);
+        ASSERT_NE(head, nullptr);
+        ASSERT_NE(body, nullptr);
+        EXPECT_LE(body->SharedMesh()->GetBounds().Max().y, head->SharedMesh()->GetBounds().Min().y + 1e-4f);
+    }
+}
+
 TEST_F(ShippedRoleTest, ThePoseSkeletonMatchesTheCharactersRootBoneHierarchy)
 {
     WeppRoleEntity* anna = Build("Wepp", "Anna");

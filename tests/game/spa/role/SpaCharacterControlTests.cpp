@@ -120,7 +120,9 @@ TEST_F(SpaFaceTest, TheHeadShowsBothPimpleLayersAndTheSixProblemsWhileTheDetailT
     for (Color32 pixel : detail->TargetPixels())
         ASSERT_EQ(pixel.a, 0);
     ASSERT_NE(control->HeadCollider(), nullptr);
-    EXPECT_EQ(control->HeadCollider()->SharedMesh(), head->SharedMesh());
+    ASSERT_NE(control->HeadCollider()->SharedMesh(), nullptr);
+    EXPECT_EQ(control->HeadCollider()->SharedMesh()->GetBounds().Size(), head->SharedMesh()->GetBounds().Size())
+        << "the head as posed";
     const auto shader = Engine::Shader::Find(SpaCharacterControl::HeadShader);
     ASSERT_NE(shader, nullptr);
     EXPECT_TRUE(shader->DeclaresProperty(Engine::Shader::PropertyToID("_DetailTex2")));

@@ -160,6 +160,26 @@ TEST_F(SpaShippedTest, TheFaceEffectSparklesBesideTheFaceAndRemovesItselfWhenDon
     EXPECT_EQ(room->GetTransform().ChildCount(), 1) << "the burst is over";
 }
 
+// The head's shapes widen the generated head; the collider takes the head as it is drawn, so a
+// tool over the drawn face hits the texture point under it.
+TEST_F(SpaShippedTest, TheHeadColliderIsTheHeadAsDrawnWithItsShapes)
+{
+    spa->Init("Wepp", GameRoleID::Wepp);
+    Engine::SkinnedMeshRenderer* head = spa->Character()->Body()->GetRenderer(WeppRoleRendererID::Head);
+    ASSERT_NE(head, nullptr);
+    const float plain = head->BakeMesh()->GetBounds().Size().x;
+    const int face = head->SharedMesh()->GetBlendShapeIndex("face_size_6");
+    ASSERT_GE(face, 0);
+    head->SetBlendShapeWeight(face, 100);
+    spa->InitSpaPaintTextures(head);
+    ASSERT_NE(spa->HeadCollider(), nullptr);
+    const Engine::Bounds drawn = head->BakeMesh()->GetBounds();
+    ASSERT_GT(drawn.Size().x, plain + 0.01f) << "the shape widens the head";
+    const Engine::Bounds hit = spa->HeadCollider()->SharedMesh()->GetBounds();
+    EXPECT_NEAR(hit.Size().x, drawn.Size().x, 1e-4f);
+    EXPECT_NEAR(hit.center.x, drawn.center.x, 1e-4f);
+}
+
 // The generated head's front face carries the whole head texture, so each point of the spa data
 // is where a ray at its place on the face lands; the spa art draws each problem on its points.
 TEST_F(SpaShippedTest, TheHeadsTextureCoordinatesAndTheArtPutTheProblemsOnThePoints)

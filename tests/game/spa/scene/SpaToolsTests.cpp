@@ -24,6 +24,7 @@
 #include "studio/characters/WeppMakeupBrush.h"
 #include "studio/characters/WeppMakeupPaintKit.h"
 #include "studio/core/WeppLoad.h"
+#include "studio/core/WeppMainController.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -485,6 +486,34 @@ TEST_F(SpaToolTest, TheSteamerFillsOnlyOverTheFaceThePerfumeAnywhereAndAnEarlyRe
     Hold(*perfume, away, 150);
     EXPECT_EQ(reported, std::vector<SpaCategory>{SpaCategory::None}) << "2.5 s anywhere";
     EXPECT_FALSE(perfume->isCanDrag);
+}
+
+// On a canvas drawn by the interface camera a dragged tool stays on the plane it is dragged from,
+// under the finger; at the camera's own depth it would not be drawn.
+TEST_F(SpaToolTest, ADraggedToolStaysOnItsCanvasPlaneUnderTheFinger)
+{
+    Engine::SceneObject::Create("Controller")->AddComponent<Quorvane::WeppMainController>();
+    Engine::SceneObject* eye = Engine::SceneObject::Create("UICamera");
+    eye->GetTransform().SetPosition({0, -100, 0});
+    Engine::Camera* ui = eye->AddComponent<Engine::Camera>();
+    Step();
+    Quorvane::WeppMainController::SetUICamera(ui);
+    auto* steamer = MakeTool<SpaSteamButton>(SpaCategory::Steam);
+    steamer->GetTransform().SetPosition({1, -101, 10});
+    steamer->OnButtonPress(true);
+    Engine::PointerEventData e = At({700, 1200, 0});
+    steamer->OnQzDragStart(e);
+    for (Vector3 finger : {Vector3{700, 1200, 0}, Vector3{300, 500, 0}}) {
+        SCOPED_TRACE(testing::Message() << finger);
+        e = At(finger);
+        steamer->OnQzDragMove(e);
+        const Vector3 seen = ui->WorldToScreenPoint(steamer->GetTransform().Position());
+        EXPECT_NEAR(seen.x, finger.x, 0.5f);
+        EXPECT_NEAR(seen.y, finger.y, 0.5f);
+        EXPECT_NEAR(seen.z, 10, 1e-3f) << "on the plane";
+        EXPECT_EQ(steamer->m_Icon->Position(), steamer->GetTransform().Position()) << "the picture follows";
+    }
+    steamer->OnQzDragEnd(e);
 }
 
 } // namespace
