@@ -55,10 +55,10 @@ void HideProp(Engine::Animator* prop)
 
 } // namespace
 
-const std::array<const char*, 12> Manager::girlTopList{
-    "girl_top_002_001", "girl_top_002_002", "girl_top_002_004", "girl_top_003_001",
-    "girl_top_003_003", "girl_top_003_004", "girl_top_008_001", "girl_top_008_003",
-    "girl_top_008_004", "girl_top_010_001", "girl_top_010_002", "girl_top_010_003"};
+const std::array<const char*, 12> Manager::girlTopList{"girl_top_002_001", "girl_top_002_002", "girl_top_002_004",
+                                                       "girl_top_003_001", "girl_top_003_003", "girl_top_003_004",
+                                                       "girl_top_008_001", "girl_top_008_003", "girl_top_008_004",
+                                                       "girl_top_010_001", "girl_top_010_002", "girl_top_010_003"};
 const std::array<const char*, 12> Manager::girlBottomList{
     "girl_bottom_001_001", "girl_bottom_001_003", "girl_bottom_001_004", "girl_bottom_002_001",
     "girl_bottom_002_003", "girl_bottom_002_004", "girl_bottom_003_001", "girl_bottom_003_002",

@@ -58,7 +58,8 @@ KissAnimationData::KissAnimationData(bool isGirl)
 {
     if (isGirl) {
         m_basicData = {Use(AnimationConfig::PRACTICE_KISS_STANDBY_PLAYER)};
-        m_PoseData = {Use(AnimationConfig::PRACTICE_KISS_POSE01_PLAYER), Use(AnimationConfig::PRACTICE_KISS_POSE02_PLAYER)};
+        m_PoseData = {Use(AnimationConfig::PRACTICE_KISS_POSE01_PLAYER),
+                      Use(AnimationConfig::PRACTICE_KISS_POSE02_PLAYER)};
     } else {
         m_basicData = {Use(AnimationConfig::PRACTICE_KISS_STANDBY_PLAYER01)};
         m_PoseData = {Use(AnimationConfig::PRACTICE_KISS_POSE01_PLAYER01),

@@ -140,10 +140,7 @@ void PracticeSceneBase::MissionComplete()
     isFinish = true;
 }
 
-Quorvane::CameraFollow* PracticeSceneBase::Rig() const
-{
-    return (IsGirl() ? girlCameraFollow : boyCameraFollow).Get();
-}
+Quorvane::CameraFollow* PracticeSceneBase::Rig() const { return (IsGirl() ? girlCameraFollow : boyCameraFollow).Get(); }
 
 void PracticeSceneBase::PlayRig(const std::string& shot) const { PlayRig(Rig(), shot); }
 
