@@ -11,6 +11,8 @@
 #include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppSignals.h"
 
+#include <optional>
+
 namespace Game {
 namespace {
 
@@ -95,44 +97,70 @@ void Manager::OnActionTap()
         tip->SetActive(false);
 }
 
-Engine::Routine Manager::PlayAction(ActionType type)
+std::optional<Manager::Kiss> Manager::KissOf(ActionType type) const
 {
     const bool girl = IsGirl();
     switch (type) {
     case ActionType::KissAir:
         if (girl)
-            co_yield PlayKiss({kissAirParticle_Gril.Get(), "practice", Use(AnimationConfig::PRACTICE_KISS_AIR_PLAYER),
-                               nullptr, 3.2f, 1.0f});
-        else
-            co_yield PlayKiss({kissAirParticle.Get(), "practice_air", Use(AnimationConfig::PRACTICE_KISS_AIR_PLAYER01),
-                               nullptr, 3.667f, 1.0f});
-        break;
+            return Kiss{kissAirParticle_Gril.Get(),
+                        "practice",
+                        Use(AnimationConfig::PRACTICE_KISS_AIR_PLAYER),
+                        nullptr,
+                        3.2f,
+                        1.0f};
+        return Kiss{kissAirParticle.Get(),
+                    "practice_air",
+                    Use(AnimationConfig::PRACTICE_KISS_AIR_PLAYER01),
+                    nullptr,
+                    3.667f,
+                    1.0f};
     case ActionType::KissHand:
         if (girl)
-            co_yield PlayKiss({kissHandParticle_Gril.Get(), "practice_hand",
-                               Use(AnimationConfig::PRACTICE_KISS_HAND_PLAYER), nullptr, 5.267f, 0.0f});
-        else
-            co_yield PlayKiss({kissHandParticle.Get(), "practice_hand",
-                               Use(AnimationConfig::PRACTICE_KISS_HAND_PLAYER01), nullptr, 3.967f, 1.0f});
-        break;
+            return Kiss{kissHandParticle_Gril.Get(),
+                        "practice_hand",
+                        Use(AnimationConfig::PRACTICE_KISS_HAND_PLAYER),
+                        nullptr,
+                        5.267f,
+                        0.0f};
+        return Kiss{kissHandParticle.Get(),
+                    "practice_hand",
+                    Use(AnimationConfig::PRACTICE_KISS_HAND_PLAYER01),
+                    nullptr,
+                    3.967f,
+                    1.0f};
     case ActionType::KissPillow:
-        // The achievement counts the first pillow kiss of a visit only.
-        if (!isKissPillow) {
-            isKissPillow = true;
-            GameCenterData::Instance().PillowKisser();
-        }
         if (girl)
-            co_yield PlayKiss({kissPillowParticle_Gril.Get(), "practice_pillow",
-                               Use(AnimationConfig::PRACTICE_KISS_PILLOW_PLAYER), m_GirlPillowAnimation.Get(), 2.33f,
-                               2.0f});
-        else
-            co_yield PlayKiss({kissPillowParticle.Get(), "practice_pillow",
-                               Use(AnimationConfig::PRACTICE_KISS_PILLOW_PLAYER01), m_BoyPillowAnimation.Get(), 2.8f,
-                               2.0f});
-        break;
+            return Kiss{kissPillowParticle_Gril.Get(),
+                        "practice_pillow",
+                        Use(AnimationConfig::PRACTICE_KISS_PILLOW_PLAYER),
+                        m_GirlPillowAnimation.Get(),
+                        2.33f,
+                        2.0f};
+        return Kiss{kissPillowParticle.Get(),
+                    "practice_pillow",
+                    Use(AnimationConfig::PRACTICE_KISS_PILLOW_PLAYER01),
+                    m_BoyPillowAnimation.Get(),
+                    2.8f,
+                    2.0f};
     default:
-        break;
+        return std::nullopt;
     }
+}
+
+Engine::Routine Manager::PlayAction(ActionType type)
+{
+    // The kiss is built outside the yield: a braced temporary with a shared entry inside a yield
+    // expression is not safe with every compiler's coroutines.
+    std::optional<Kiss> kiss = KissOf(type);
+    if (!kiss)
+        co_return;
+    // The achievement counts the first pillow kiss of a visit only.
+    if (type == ActionType::KissPillow && !isKissPillow) {
+        isKissPillow = true;
+        GameCenterData::Instance().PillowKisser();
+    }
+    co_yield PlayKiss(*kiss);
 }
 
 Engine::Routine Manager::PlayKiss(Kiss kiss)

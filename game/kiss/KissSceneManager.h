@@ -16,6 +16,7 @@
 #include "studio/ui/QzAnimationData.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Game {
@@ -88,6 +89,7 @@ private:
         float wait;
         float pause;
     };
+    std::optional<Kiss> KissOf(ActionType type) const;
     Engine::Routine PlayKiss(Kiss kiss);
     Engine::Routine ShowHandTip();
     void ResetCupidPosition();

@@ -81,15 +81,19 @@ const Exercise BoyExercises[] = {
      "gym_down", "gym_bicycle_down", 1.467f},
 };
 
-
 class GymTest : public Testing::PracticeSceneTest<GymSceneManager, WeppSceneID::Gym> {
 protected:
     std::vector<std::pair<std::string, float>> Clips() const override { return GymClips; }
     std::vector<ActionType> Actions() const override
     {
-        return {ActionType::Dumbbell,       ActionType::Hoop,           ActionType::Bicycle,
-                ActionType::BodyBuilding01, ActionType::BodyBuilding02, ActionType::BodyBuilding03,
-                ActionType::BodyBuilding01Girl, ActionType::BodyBuilding02Girl};
+        return {ActionType::Dumbbell,
+                ActionType::Hoop,
+                ActionType::Bicycle,
+                ActionType::BodyBuilding01,
+                ActionType::BodyBuilding02,
+                ActionType::BodyBuilding03,
+                ActionType::BodyBuilding01Girl,
+                ActionType::BodyBuilding02Girl};
     }
     void Furnish(Scene& scene) override
     {

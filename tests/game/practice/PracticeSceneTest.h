@@ -187,10 +187,7 @@ protected:
         object->SetActive(false);
         return object;
     }
-    static std::string StateOf(Engine::Animator* animator)
-    {
-        return animator->GetCurrentAnimatorStateInfo(0).name;
-    }
+    static std::string StateOf(Engine::Animator* animator) { return animator->GetCurrentAnimatorStateInfo(0).name; }
     static std::string RigState(Quorvane::CameraFollow* rig)
     {
         return StateOf(rig->GetSceneObject()->GetComponent<Engine::Animator>());
