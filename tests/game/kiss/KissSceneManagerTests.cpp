@@ -21,7 +21,7 @@ using ::testing::ElementsAre;
 namespace {
 
 const std::vector<std::pair<std::string, float>> KissClips{
-    {"practice_kiss_standby", 2.0f}, {"practice_kiss_pose01", 2.0f}, {"practice_kiss_air", 3.2f},
+    {"practice_kiss_standby", 2.0f}, {"practice_kiss_pose01", 2.0f},  {"practice_kiss_air", 3.2f},
     {"practice_kiss_hand", 5.267f},  {"practice_kiss_pillow", 2.33f}, {"practice", 3.2f},
     {"practice_air", 3.667f},        {"practice_hand", 5.267f},       {"practice_pillow", 2.33f},
     {"practice_standby", 4.0f},
