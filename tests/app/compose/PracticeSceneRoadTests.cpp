@@ -12,11 +12,19 @@
 #include "game/map/missions/GameMissionControl.h"
 #include "game/practice/PracticeUIButtonControl.h"
 #include "game/practice/SmallBubbleButton.h"
+#include "game/shell/data/GameGlobalData.h"
 #include "game/shell/data/GameRecordStateModel.h"
+#include "game/shell/data/GameRoleDB.h"
+#include "studio/characters/WeppRoleDress.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppRoot.h"
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace Game;
 using Quorvane::WeppRoot;
@@ -33,7 +41,9 @@ public:
         handled.push_back(sceneId);
         BasicMissionControl::HandleTaskComplete(sceneId);
     }
+    std::optional<GameRoleDB> GetMainEntity() const override { return look; }
     std::vector<WeppSceneID> handled;
+    std::optional<GameRoleDB> look;
 };
 
 class PracticeSceneRoadTest : public Testing::GameRoadTest {
@@ -90,9 +100,7 @@ TEST_F(PracticeSceneRoadTest, TheShippedGymAtLevelOneCompletesItsTaskOnTheSixthG
     EXPECT_EQ(scene->nextButton->Name(), "ButtonNext");
     EXPECT_NE(Engine::SceneObject::Find("GameStarHUD"), nullptr);
     EXPECT_NE(Engine::SceneObject::Find(SmallBubbleButton::TargetName), nullptr);
-    EXPECT_EQ(scene->Sportswear().size(), 3u);
     WaitForLineUp();
-
     ActionPlayAnimationButton* first = Panel()->LineUp()[0].Get();
     ActionPlayAnimationButton* second = Panel()->LineUp()[1].Get();
     Press(first);
@@ -128,6 +136,39 @@ TEST_F(PracticeSceneRoadTest, TheShippedGymAtLevelOneCompletesItsTaskOnTheSixthG
     EXPECT_EQ(ActiveScene(), "Map");
 }
 
+TEST_F(PracticeSceneRoadTest, TheBoyWorksOutInSportswearOfVariants001To004ThatHisSavedDressDoesNotKeep)
+{
+    auto missions = std::make_shared<OpenTask<WeppSceneID::Gym>>();
+    missions->look = GameRoleDB(GameRoleID::Mark, "Mark");
+    IGameMissionControl::Install(missions);
+    StartGame();
+    // The global data reads the same boy; the start-up's own source comes back after the test.
+    struct RoleSource {
+        decltype(GameGlobalData::CurMainRoleSource) previous = GameGlobalData::CurMainRoleSource;
+        ~RoleSource() { GameGlobalData::CurMainRoleSource = previous; }
+    } restore;
+    GameGlobalData::CurMainRoleSource = [missions] { return &*missions->look; };
+    Enter(WeppSceneID::Gym);
+    auto* scene = Engine::FindObjectOfType<GymSceneManager>();
+    ASSERT_NE(scene, nullptr);
+    Quorvane::WeppRoleEntity* boy = scene->CurRole();
+    ASSERT_NE(boy, nullptr);
+    EXPECT_TRUE(scene->boyUIButton->ActiveSelf());
+    EXPECT_FALSE(scene->girlUIButton->ActiveSelf());
+    Step(30);
+    const std::optional<std::vector<std::string>> saved = boy->Dress()->GetRecordDressItems();
+    ASSERT_EQ(scene->Sportswear().size(), 3u);
+    for (const std::string& id : scene->Sportswear()) {
+        SCOPED_TRACE(id);
+        EXPECT_THAT(id, ::testing::MatchesRegex(".*_00[1-4]"));
+        EXPECT_TRUE(boy->Dress()->ItemIsDressed(id));
+        if (saved) {
+            EXPECT_THAT(*saved, ::testing::Not(::testing::Contains(id)));
+        }
+    }
+    EXPECT_TRUE(boy->IsDressRecordActive()) << "recording is back on";
+}
+
 TEST_F(PracticeSceneRoadTest, TheShippedKissCountsTwoPillowKissesOnceAndCompletesItsTask)
 {
     auto missions = std::make_shared<OpenTask<WeppSceneID::Kiss>>();
@@ -141,9 +182,9 @@ TEST_F(PracticeSceneRoadTest, TheShippedKissCountsTwoPillowKissesOnceAndComplete
     ASSERT_EQ(ActiveScene(), "Kiss");
     auto* scene = Engine::FindObjectOfType<KissSceneManager>();
     ASSERT_NE(scene, nullptr);
-    for (auto* particle : {scene->kissAirParticle.Get(), scene->kissHandParticle.Get(), scene->kissPillowParticle.Get(),
-                           scene->kissAirParticle_Gril.Get(), scene->kissHandParticle_Gril.Get(),
-                           scene->kissPillowParticle_Gril.Get()})
+    for (auto* particle :
+         {scene->kissAirParticle.Get(), scene->kissHandParticle.Get(), scene->kissPillowParticle.Get(),
+          scene->kissAirParticle_Gril.Get(), scene->kissHandParticle_Gril.Get(), scene->kissPillowParticle_Gril.Get()})
         EXPECT_NE(particle, nullptr);
     EXPECT_NE(scene->m_GirlPillowAnimation.Get(), nullptr);
     EXPECT_NE(scene->m_BoyPillowAnimation.Get(), nullptr);
@@ -170,14 +211,17 @@ TEST_F(PracticeSceneRoadTest, TheShippedKissCountsTwoPillowKissesOnceAndComplete
     EXPECT_THAT(missions->handled, ::testing::ElementsAre(WeppSceneID::Kiss));
     EXPECT_FALSE(scene->IsShowingAction());
 
-    // The line-up came back with a kiss in place of the pillow; when the pillow is dealt again, a
-    // second pillow kiss in this visit counts nothing.
-    for (int frame = 0; frame < 60 && !pillowButton(); ++frame)
-        Step();
-    if (ActionPlayAnimationButton* again = pillowButton()) {
-        Press(again);
-        Step(60);
-    }
+    // With three kinds of kiss the line-up comes back without the pillow; after another kiss's
+    // burst the pillow is dealt again, and a second pillow kiss in this visit counts nothing.
+    EXPECT_EQ(pillowButton(), nullptr);
+    ASSERT_FALSE(Panel()->LineUp().empty());
+    Press(Panel()->LineUp().front().Get());
+    Step(120);
+    TapBubbles([](size_t) {});
+    Step(30);
+    ASSERT_NE(pillowButton(), nullptr);
+    Press(pillowButton());
+    Step(60);
     EXPECT_EQ(Engine::StoredSettings::GetInt("PillowKisser", 0), pillow + 1);
 
     Enter(WeppSceneID::Map);
