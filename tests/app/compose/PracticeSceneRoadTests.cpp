@@ -12,12 +12,14 @@
 #include "game/map/missions/GameMissionControl.h"
 #include "game/practice/PracticeUIButtonControl.h"
 #include "game/practice/SmallBubbleButton.h"
+#include "game/shell/WeppStoryDialogManager.h"
 #include "game/shell/data/GameGlobalData.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "game/shell/data/GameRoleDB.h"
 #include "studio/characters/WeppRoleDress.h"
 #include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/core/WeppSignals.h"
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
@@ -240,8 +242,15 @@ TEST_F(PracticeSceneRoadTest, TheFirstKissVisitRunsTheCupidsTipAndTapsComeBackWi
         Step();
     EXPECT_TRUE(scene->IsCanClickBtn());
     EXPECT_TRUE(scene->handTip->ActiveSelf());
-    // Leaving while the cupid's bubble is up takes the bubble away.
+    WeppStoryDialogManager* dialogs = WeppStoryDialogManager::Instance();
+    ASSERT_NE(dialogs, nullptr);
+    EXPECT_NE(dialogs->CurrentDialog(), nullptr) << "the cupid's bubble stays until it is tapped";
+    // Leaving while the cupid's bubble is up asks every story bubble to close.
+    int closed = 0;
+    Platform::Ioc::ScopedConnection closing =
+        Quorvane::WeppSignals::WeppCloseAllStoryDialog.AddListener([&] { ++closed; });
     Enter(WeppSceneID::Map);
+    EXPECT_EQ(closed, 1);
     EXPECT_EQ(ActiveScene(), "Map");
 }
 
