@@ -90,20 +90,22 @@ int main(int argc, char** argv)
         // A figure with its arms at three heights.
         const float arms = 0.42f + 0.12f * static_cast<float>(i);
         art.Png(folder / ("gym_bodybuilding0" + std::to_string(i) + ".png"), Size, Size,
-                Draw(Shade(blue, 0.7f + 0.15f * static_cast<float>(i)),
-                     {{Shape::Ellipse, 0.5f, 0.8f, 0.1f, 0.1f},
-                      {Shape::Box, 0.42f, 0.3f, 0.58f, 0.68f},
-                      {Shape::Box, 0.16f, arms, 0.84f, arms + 0.07f},
-                      {Shape::Box, 0.42f, 0.08f, 0.48f, 0.3f},
-                      {Shape::Box, 0.52f, 0.08f, 0.58f, 0.3f}}));
+                Draw(Shade(blue, 0.7f + 0.15f * static_cast<float>(i)), {{Shape::Ellipse, 0.5f, 0.8f, 0.1f, 0.1f},
+                                                                         {Shape::Box, 0.42f, 0.3f, 0.58f, 0.68f},
+                                                                         {Shape::Box, 0.16f, arms, 0.84f, arms + 0.07f},
+                                                                         {Shape::Box, 0.42f, 0.08f, 0.48f, 0.3f},
+                                                                         {Shape::Box, 0.52f, 0.08f, 0.58f, 0.3f}}));
     }
     art.Png(folder / "kiss_air.png", Size, Size, Heart(pink, 0.5f, 0.5f, 0.36f));
     art.Png(folder / "kiss_hand.png", Size, Size,
-            Draw(Shade(pink, 0.85f), {{Shape::Ellipse, 0.5f, 0.42f, 0.26f, 0.3f}, {Shape::Box, 0.3f, 0.5f, 0.38f, 0.86f},
-                                      {Shape::Box, 0.42f, 0.5f, 0.5f, 0.9f}, {Shape::Box, 0.54f, 0.5f, 0.62f, 0.88f},
+            Draw(Shade(pink, 0.85f), {{Shape::Ellipse, 0.5f, 0.42f, 0.26f, 0.3f},
+                                      {Shape::Box, 0.3f, 0.5f, 0.38f, 0.86f},
+                                      {Shape::Box, 0.42f, 0.5f, 0.5f, 0.9f},
+                                      {Shape::Box, 0.54f, 0.5f, 0.62f, 0.88f},
                                       {Shape::Box, 0.66f, 0.45f, 0.73f, 0.78f}}));
     art.Png(folder / "kiss_pillow.png", Size, Size,
-            Draw(Shade(pink, 1.1f), {{Shape::Box, 0.18f, 0.3f, 0.82f, 0.7f}, {Shape::Ellipse, 0.18f, 0.5f, 0.08f, 0.2f},
+            Draw(Shade(pink, 1.1f), {{Shape::Box, 0.18f, 0.3f, 0.82f, 0.7f},
+                                     {Shape::Ellipse, 0.18f, 0.5f, 0.08f, 0.2f},
                                      {Shape::Ellipse, 0.82f, 0.5f, 0.08f, 0.2f}}));
     return art.Ok() ? 0 : 1;
 }
