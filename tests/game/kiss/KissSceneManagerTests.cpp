@@ -246,6 +246,30 @@ TEST_F(KissFirstTimeTest, TheCupidsTipHoldsTapsBackUntilItsHandHintShows)
     EXPECT_EQ(m_scene->CurClickButton(), first);
 }
 
+TEST_F(KissFirstTimeTest, TheCupidFliesToItsSpotTurnedAndLargeAndLeavingPutsItBack)
+{
+    Engine::SceneObject* body = Engine::SceneObject::Create("Cupid");
+    body->GetTransform().SetLocalEulerAngles({0, 30, 0});
+    body->GetTransform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    body->GetTransform().SetPosition({4, 5, 6});
+    m_scene->SetCupid(body->AddComponent<Quorvane::WeppRoleEntity>());
+    body->SetActive(false);
+    Seconds(3.1f);
+    const Engine::Transform& place = body->GetTransform();
+    EXPECT_TRUE(body->ActiveSelf());
+    EXPECT_NEAR(place.Position().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(place.Position().y, 2.5f, 1e-4f);
+    EXPECT_NEAR(place.Position().z, KissSceneManager::CupidDepth, 1e-4f);
+    EXPECT_NEAR(place.LocalEulerAngles().y, 210, 0.01f);
+    EXPECT_NEAR(place.LocalScale().x, KissSceneManager::CupidScale, 1e-4f);
+
+    m_scene->RemoveListeners();
+    EXPECT_NEAR(place.Position().x, 0, 1e-4f);
+    EXPECT_NEAR(place.Position().z, 0, 1e-4f);
+    EXPECT_NEAR(place.LocalEulerAngles().y, 30, 0.01f);
+    EXPECT_NEAR(place.LocalScale().x, 1.5f, 1e-4f);
+}
+
 TEST_F(KissTest, LeavingTheSceneClosesEveryStoryBubble)
 {
     int closed = 0;

@@ -54,6 +54,7 @@ public:
         this->m_SceneID = id;
         this->m_CurRole = role;
     }
+    void SetCupid(Quorvane::WeppRoleEntity* cupid) { this->m_CupidRole = cupid; }
     bool girl = true;
 };
 
