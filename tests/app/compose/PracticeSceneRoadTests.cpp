@@ -4,9 +4,12 @@
 // running action closes; a tap while the burst spawns is ignored. Two pillow kisses in a visit
 // count the pillow achievement once.
 
+#include "engine/audio/AudioClip.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/EventSystem.h"
+#include "game/dressup/data/AnimationConfig.h"
 #include "game/gym/GymSceneManager.h"
 #include "game/kiss/KissSceneManager.h"
 #include "game/map/missions/GameMissionControl.h"
@@ -194,6 +197,12 @@ TEST_F(PracticeSceneRoadTest, TheShippedKissCountsTwoPillowKissesOnceAndComplete
     EXPECT_NE(scene->handTip1.Get(), nullptr);
     EXPECT_NE(scene->cupidPos.Get(), nullptr);
     EXPECT_TRUE(scene->IsCanClickBtn());
+    // Every kiss plays its voice.
+    for (const auto& entry :
+         {AnimationConfig::PRACTICE_KISS_AIR_PLAYER, AnimationConfig::PRACTICE_KISS_HAND_PLAYER,
+          AnimationConfig::PRACTICE_KISS_PILLOW_PLAYER, AnimationConfig::PRACTICE_KISS_AIR_PLAYER01,
+          AnimationConfig::PRACTICE_KISS_HAND_PLAYER01, AnimationConfig::PRACTICE_KISS_PILLOW_PLAYER01})
+        EXPECT_NE(Engine::Resources::Load<Engine::AudioClip>("Sounds/" + entry->Audio), nullptr) << entry->Audio;
     WaitForLineUp();
 
     auto pillowButton = [] {
