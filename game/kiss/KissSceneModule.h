@@ -1,9 +1,11 @@
 #pragma once
 
-// The kiss scene's module.
+// The kiss scene's module, named in the scene table; its signal and data hooks are the base's.
+
+#include "studio/core/WeppSceneModule.h"
 
 namespace Game {
 
-class KissSceneModule;
+class KissSceneModule : public Quorvane::WeppSceneModuleBase {};
 
 } // namespace Game

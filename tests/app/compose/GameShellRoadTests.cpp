@@ -38,8 +38,6 @@ namespace {
 const std::vector<WeppSceneID> SceneRowsNotBuiltYet = {
     WeppSceneID::DressUp,    // WeppDressupSceneModule
     WeppSceneID::CoverShoot, // WeppCoverShootModule
-    WeppSceneID::Kiss,       // KissSceneModule
-    WeppSceneID::Gym,        // GymSceneModule
 };
 
 class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsService {
