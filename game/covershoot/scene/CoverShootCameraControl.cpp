@@ -98,8 +98,8 @@ void CoverShootCameraControl::Update()
     const Engine::Vector3 toBone = bone->GetTransform().Position() - camera.Position();
     if (toBone.SqrMagnitude() <= 0)
         return;
-    camera.SetRotation(Engine::Quaternion::Slerp(Engine::Quaternion::LookRotation(toBone), camera.Rotation(),
-                                                 LookAtKeep));
+    camera.SetRotation(
+        Engine::Quaternion::Slerp(Engine::Quaternion::LookRotation(toBone), camera.Rotation(), LookAtKeep));
 }
 
 void CoverShootCameraControl::InitCamarePos()
@@ -129,8 +129,7 @@ void CoverShootCameraControl::InitCamarePos()
 
 void CoverShootCameraControl::setPos(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_CameraPos.size()) ||
-        index >= static_cast<int>(m_CameraAngel.size())) {
+    if (index < 0 || index >= static_cast<int>(m_CameraPos.size()) || index >= static_cast<int>(m_CameraAngel.size())) {
         Engine::Debug::LogError("CoverShootCameraControl->setPos: no framing " + std::to_string(index));
         return;
     }
