@@ -144,8 +144,8 @@ InstaColorMap InstaColorMap::FromMaterial(const Engine::Material& material)
             }
     }
     for (const std::string& property : recipe->tones) {
-        std::shared_ptr<Engine::Texture2D> tone = std::dynamic_pointer_cast<Engine::Texture2D>(
-            material.GetTexture(property));
+        std::shared_ptr<Engine::Texture2D> tone =
+            std::dynamic_pointer_cast<Engine::Texture2D>(material.GetTexture(property));
         if (!tone || tone->Pixels().Empty())
             continue;
         map.m_identity = false;
@@ -160,8 +160,8 @@ Engine::Color InstaColorMap::Map(Engine::Color colour, Engine::Vector2 uv) const
     Engine::Color c(curves[0][Level(first.r)] / 255.0f, curves[1][Level(first.g)] / 255.0f,
                     curves[2][Level(first.b)] / 255.0f, colour.a);
     for (const auto& tone : tones) {
-        const Engine::Color t = tone->Pixels().Sample(uv.x, uv.y, Engine::FilterMode::Bilinear,
-                                                      Engine::TextureWrapMode::Clamp);
+        const Engine::Color t =
+            tone->Pixels().Sample(uv.x, uv.y, Engine::FilterMode::Bilinear, Engine::TextureWrapMode::Clamp);
         c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a};
     }
     return c;
@@ -218,8 +218,8 @@ void InstaFilterShaders::DefineAll()
         for (const auto* list : {&recipe.curves, &recipe.tones})
             description.properties.insert(description.properties.end(), list->begin(), list->end());
         description.program = [](const Engine::BlitContext& context) {
-            const Engine::Color source = context.source ? context.source->Sample(context.uv.x, context.uv.y)
-                                                        : Engine::Color::White();
+            const Engine::Color source =
+                context.source ? context.source->Sample(context.uv.x, context.uv.y) : Engine::Color::White();
             return CachedMap(context.material).Map(source, context.uv);
         };
         Engine::Shader::Define(name, std::move(description));

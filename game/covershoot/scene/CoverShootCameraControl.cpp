@@ -190,13 +190,10 @@ Engine::Routine CoverShootCameraControl::showCameraAni(Engine::Ref<CoverShootCam
             co_return;
         Engine::SceneObject* camera = self->GetSceneObject();
         const Engine::Vector3 from = camera->GetTransform().LocalPosition();
+        // One tween over the three axes: the engine's single-axis tweens each write the whole
+        // position, so three of them at once would undo each other.
         const Engine::Vector3 offset = DriftLegs[leg] * self->movescale;
-        if (offset.x != 0)
-            Platform::Tween::MoveLocalX(camera, from.x + offset.x, DriftLegSeconds);
-        if (offset.y != 0)
-            Platform::Tween::MoveLocalY(camera, from.y + offset.y, DriftLegSeconds);
-        if (offset.z != 0)
-            Platform::Tween::MoveLocalZ(camera, from.z + offset.z, DriftLegSeconds);
+        Platform::Tween::MoveLocal(camera, from + offset, DriftLegSeconds);
         co_yield Engine::WaitForSeconds{DriftLegSeconds};
     }
 }

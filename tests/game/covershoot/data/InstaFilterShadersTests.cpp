@@ -80,15 +80,17 @@ TEST_F(InstaFilterShadersTest, InkwellGreysAndSepiaTonesWithoutTextures)
     const auto photo = Photo();
     const Engine::Color source = photo->Pixels().Get(40, 10);
     const Engine::Color32 grey =
-        InstaFilterShaders::Apply(*photo, Engine::Material("Wepp/UI/Default/Filter - Inkwell Map"))->Pixels().Get32(40,
-                                                                                                                  10);
+        InstaFilterShaders::Apply(*photo, Engine::Material("Wepp/UI/Default/Filter - Inkwell Map"))
+            ->Pixels()
+            .Get32(40, 10);
     EXPECT_EQ(grey.r, grey.g);
     EXPECT_EQ(grey.g, grey.b);
     EXPECT_NEAR(grey.r, (0.299f * source.r + 0.587f * source.g + 0.114f * source.b) * 255, 1);
 
     const Engine::Color32 sepia =
-        InstaFilterShaders::Apply(*photo, Engine::Material("Wepp/UI/Default/Filter - Sepia Map"))->Pixels().Get32(40,
-                                                                                                                10);
+        InstaFilterShaders::Apply(*photo, Engine::Material("Wepp/UI/Default/Filter - Sepia Map"))
+            ->Pixels()
+            .Get32(40, 10);
     EXPECT_GE(sepia.r, sepia.g);
     EXPECT_GE(sepia.g, sepia.b);
 
