@@ -134,9 +134,9 @@ TEST_F(CoverShootCameraControlTest, GlidingInTakesTheFramingsTimeThenDriftsAtHal
         EXPECT_FALSE(control->IsDrifting());
         EXPECT_EQ(control->movescale, c.scale);
         Step(c.frames - 6);
-        EXPECT_GT((control->GetTransform().LocalPosition() - control->m_CameraPos[static_cast<size_t>(c.index)])
-                      .Magnitude(),
-                  Near);
+        EXPECT_GT(
+            (control->GetTransform().LocalPosition() - control->m_CameraPos[static_cast<size_t>(c.index)]).Magnitude(),
+            Near);
         Step(7);
         ExpectNear(control->GetTransform().LocalPosition(), control->m_CameraPos[static_cast<size_t>(c.index)],
                    FrameNear);
@@ -157,11 +157,10 @@ TEST_F(CoverShootCameraControlTest, TheCameraTurnsAFifthOfAFrameTowardTheBone)
     control->SetTempCenterRole(&role->GetTransform());
     ASSERT_TRUE(control->neck);
     EXPECT_EQ(control->neck->Name(), "Bip001 Spine");
-    const auto toBone = [&] {
-        return control->neck->GetTransform().Position() - control->GetTransform().Position();
-    };
+    const auto toBone = [&] { return control->neck->GetTransform().Position() - control->GetTransform().Position(); };
     const auto offTarget = [&] {
-        return Engine::Quaternion::Angle(control->GetTransform().Rotation(), Engine::Quaternion::LookRotation(toBone()));
+        return Engine::Quaternion::Angle(control->GetTransform().Rotation(),
+                                         Engine::Quaternion::LookRotation(toBone()));
     };
     // Not allowed to move: the look-at is idle.
     const float before = offTarget();

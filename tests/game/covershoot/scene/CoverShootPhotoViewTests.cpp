@@ -100,8 +100,7 @@ TEST_F(CoverShootPhotoViewTest, EachShotAddsItsTextureAndAShotFileBetweenTheShow
         m_data->PlayerPhotoDict.clear();
         std::vector<std::string> shows;
         auto connection = m_show->AddListener([&](bool show) {
-            shows.push_back(std::string(show ? "show" : "hide") + ":" +
-                            std::to_string(m_data->PlayerPhotoDict.size()));
+            shows.push_back(std::string(show ? "show" : "hide") + ":" + std::to_string(m_data->PlayerPhotoDict.size()));
         });
         CoverShootPhotoView* slot = MakeSlot(CoverPhotoID::CS_Cover_02);
         slot->CaptureScreenshot();
