@@ -119,6 +119,39 @@ const InstaColorMap& CachedMap(const Engine::Material& material)
     return cache.map;
 }
 
+// One bilinear tap along an axis: the two texels and the second one's weight out of 256.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    uint32_t weight = 0;
+};
+using ToneAxis = std::vector<Tap>;
+
+Tap TapAt(int index, int size, int sourceSize)
+{
+    const float at =
+        (static_cast<float>(index) + 0.5f) / static_cast<float>(size) * static_cast<float>(sourceSize) - 0.5f;
+    const float floor = std::floor(at);
+    const int low = static_cast<int>(floor);
+    Tap tap;
+    tap.first = std::clamp(low, 0, sourceSize - 1);
+    tap.second = std::clamp(low + 1, 0, sourceSize - 1);
+    tap.weight = static_cast<uint32_t>(std::lround((at - floor) * 256.0f));
+    return tap;
+}
+
+std::vector<ToneAxis> ToneAxes(int width, const std::vector<std::shared_ptr<Engine::Texture2D>>& tones)
+{
+    std::vector<ToneAxis> axes;
+    for (const auto& tone : tones) {
+        ToneAxis axis(static_cast<size_t>(width));
+        for (int x = 0; x < width; ++x)
+            axis[static_cast<size_t>(x)] = TapAt(x, width, tone->Width());
+        axes.push_back(std::move(axis));
+    }
+    return axes;
+}
+
 } // namespace
 
 InstaColorMap InstaColorMap::FromMaterial(const Engine::Material& material)
@@ -181,29 +214,48 @@ void InstaColorMap::ApplyTo(Engine::PixelBuffer& pixels) const
                                                   (static_cast<float>(y) + 0.5f) / static_cast<float>(height)}));
         return;
     }
-    // The tone maps stretched to the photo once, so the pixel loop only multiplies.
-    std::vector<Engine::PixelBuffer> stretched;
-    stretched.reserve(tones.size());
-    for (const auto& tone : tones) {
-        stretched.emplace_back(width, height, Engine::PixelBuffer::Storage::Bytes);
-        stretched.back().Resample(tone->Pixels(), Engine::FilterMode::Bilinear);
-    }
+    // The tone maps are stretched a row at a time, bilinearly as a sampler would (texel centres
+    // at half steps, edges clamped), and folded into one factor per pixel of the row.
+    const std::vector<ToneAxis> columns = ToneAxes(width, tones);
+    std::vector<std::array<uint32_t, 3>> rowTone(static_cast<size_t>(width));
+    std::vector<std::array<uint32_t, 3>> mixed;
     Engine::Color32* out = pixels.Bytes();
-    const size_t count = pixels.PixelCount();
-    for (size_t i = 0; i < count; ++i) {
-        Engine::Color32 c = out[i];
-        if (first != FirstStep::None)
-            c = Engine::Color32(FirstStepOf(first, c));
-        c.r = curves[0][c.r];
-        c.g = curves[1][c.g];
-        c.b = curves[2][c.b];
-        for (const Engine::PixelBuffer& tone : stretched) {
-            const Engine::Color32 t = tone.Bytes()[i];
-            c.r = static_cast<uint8_t>((c.r * t.r + 127) / 255);
-            c.g = static_cast<uint8_t>((c.g * t.g + 127) / 255);
-            c.b = static_cast<uint8_t>((c.b * t.b + 127) / 255);
+    for (int y = 0; y < height; ++y) {
+        std::fill(rowTone.begin(), rowTone.end(), std::array<uint32_t, 3>{255, 255, 255});
+        for (size_t t = 0; t < tones.size(); ++t) {
+            const Engine::PixelBuffer& tone = tones[t]->Pixels();
+            const Tap row = TapAt(y, height, tone.Height());
+            mixed.resize(static_cast<size_t>(tone.Width()));
+            for (int sx = 0; sx < tone.Width(); ++sx) {
+                const Engine::Color32 a = tone.Get32(sx, row.first), b = tone.Get32(sx, row.second);
+                mixed[static_cast<size_t>(sx)] = {a.r * (256 - row.weight) + b.r * row.weight,
+                                                  a.g * (256 - row.weight) + b.g * row.weight,
+                                                  a.b * (256 - row.weight) + b.b * row.weight};
+            }
+            const ToneAxis& axis = columns[t];
+            for (int x = 0; x < width; ++x) {
+                const Tap& tap = axis[static_cast<size_t>(x)];
+                const auto& a = mixed[static_cast<size_t>(tap.first)];
+                const auto& b = mixed[static_cast<size_t>(tap.second)];
+                auto& factor = rowTone[static_cast<size_t>(x)];
+                for (size_t c = 0; c < 3; ++c) {
+                    // Two 8-bit weights: the sum is the level times 65536.
+                    const uint32_t level = (a[c] * (256 - tap.weight) + b[c] * tap.weight + 32768) >> 16;
+                    factor[c] = t == 0 ? level : (factor[c] * level + 127) / 255;
+                }
+            }
         }
-        out[i] = Engine::Color32(c.r, c.g, c.b, out[i].a);
+        Engine::Color32* line = out + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            Engine::Color32 c = line[x];
+            const uint8_t alpha = c.a;
+            if (first != FirstStep::None)
+                c = Engine::Color32(FirstStepOf(first, c));
+            const auto& factor = rowTone[static_cast<size_t>(x)];
+            line[x] = Engine::Color32(static_cast<uint8_t>((curves[0][c.r] * factor[0] + 127) / 255),
+                                      static_cast<uint8_t>((curves[1][c.g] * factor[1] + 127) / 255),
+                                      static_cast<uint8_t>((curves[2][c.b] * factor[2] + 127) / 255), alpha);
+        }
     }
 }
 
@@ -240,7 +292,8 @@ const std::vector<std::string>& InstaFilterShaders::ShaderNames()
 std::shared_ptr<Engine::Texture2D> InstaFilterShaders::Apply(const Engine::Texture2D& photo,
                                                              const Engine::Material& material)
 {
-    auto filtered = std::make_shared<Engine::Texture2D>(photo.Width(), photo.Height(), photo.Format(), false);
+    // Made empty, then given the photo's pixels: the copy is the only pass over them before the map.
+    auto filtered = std::make_shared<Engine::Texture2D>(0, 0, photo.Format(), false);
     filtered->MutablePixels() = photo.Pixels();
     InstaColorMap::FromMaterial(material).ApplyTo(filtered->MutablePixels());
     filtered->Apply(false);
