@@ -23,8 +23,11 @@ const Engine::TypeRegistrar<CoverShootPhotoView, Engine::Component>
             .Field("m_Photo", &CoverShootPhotoView::m_Photo);
     });
 
+// The slot's controller, or the running one for a slot asked to shoot before its start.
 void SetTouch(Quorvane::WeppMainController* controller, bool enable)
 {
+    if (!controller)
+        controller = Quorvane::WeppMainController::Instance();
     if (controller)
         controller->SetTouchEnable(enable);
 }
