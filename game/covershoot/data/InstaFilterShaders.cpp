@@ -3,6 +3,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "studio/ui/QzTool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -298,6 +300,17 @@ std::shared_ptr<Engine::Texture2D> InstaFilterShaders::Apply(const Engine::Textu
     InstaColorMap::FromMaterial(material).ApplyTo(filtered->MutablePixels());
     filtered->Apply(false);
     return filtered;
+}
+
+void InstaFilterShaders::ShowOnImage(Engine::Image& image, const std::shared_ptr<Engine::Texture2D>& photo,
+                                     const std::shared_ptr<Engine::Material>& material)
+{
+    image.SetMaterial(material);
+    if (!photo) {
+        image.SetSprite(nullptr);
+        return;
+    }
+    image.SetSprite(Quorvane::QzTool::TextureToSprite(material ? Apply(*photo, *material) : photo));
 }
 
 InstaFilterTextureKind InstaFilterShaders::KindOf(const std::string& shaderName, const std::string& property)

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace Engine {
+class Image;
 class Material;
 class Texture2D;
 } // namespace Engine
@@ -59,6 +60,11 @@ public:
     static const std::vector<std::string>& ShaderNames();
     // A filtered copy of the photo, of its size and format.
     static std::shared_ptr<Engine::Texture2D> Apply(const Engine::Texture2D& photo, const Engine::Material& material);
+    // Shows the photo on the image through the filter: the image takes the material and, since the
+    // interface draws sprites and not materials, a sprite of the filtered copy. A null material
+    // shows the photo as it is; a null photo leaves the image empty.
+    static void ShowOnImage(Engine::Image& image, const std::shared_ptr<Engine::Texture2D>& photo,
+                            const std::shared_ptr<Engine::Material>& material);
 
     // How a shader reads the texture under a property; nothing known gives Curve.
     static InstaFilterTextureKind KindOf(const std::string& shaderName, const std::string& property);

@@ -8,6 +8,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "game/covershoot/data/CoverShootData.h"
 #include "tests/support/EngineTest.h"
 
@@ -151,6 +153,25 @@ TEST_F(InstaFilterShadersTest, PlaceholderTexturesAreStableAndDifferByName)
     EXPECT_EQ(InstaFilterShaders::KindOf("Wepp/UI/Default/Filter - Lomo Map", "_MainMapTex"),
               InstaFilterTextureKind::Curve);
     EXPECT_EQ(InstaFilterShaders::ShaderNames().size(), 13u);
+}
+
+TEST_F(InstaFilterShadersTest, AnImageShowsThePhotoThroughItsFilterAndPlainWithout)
+{
+    auto* image = Engine::SceneObject::Create("Photo")->AddComponent<Engine::Image>();
+    const auto photo = Photo();
+    auto material = std::make_shared<Engine::Material>("Wepp/UI/Default/Filter - Inkwell Map");
+    InstaFilterShaders::ShowOnImage(*image, photo, material);
+    EXPECT_EQ(image->GetMaterial(), material);
+    ASSERT_TRUE(image->GetSprite());
+    const Engine::Color32 shown = image->GetSprite()->GetTexture()->Pixels().Get32(40, 10);
+    EXPECT_EQ(shown.r, shown.b);
+    EXPECT_NE(photo->Pixels().Get32(40, 10).r, photo->Pixels().Get32(40, 10).b);
+
+    InstaFilterShaders::ShowOnImage(*image, photo, nullptr);
+    EXPECT_FALSE(image->GetMaterial());
+    EXPECT_EQ(image->GetSprite()->GetTexture(), photo);
+    InstaFilterShaders::ShowOnImage(*image, nullptr, material);
+    EXPECT_FALSE(image->GetSprite());
 }
 
 } // namespace
