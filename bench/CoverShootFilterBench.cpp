@@ -27,7 +27,8 @@ std::shared_ptr<Texture2D> Photo()
     auto photo = std::make_shared<Texture2D>(Width, Height, TextureFormat::RGB24, false);
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x)
-            photo->SetPixel(x, y, Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y)));
+            photo->SetPixel(x, y,
+                            Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y)));
     photo->Apply(false);
     return photo;
 }

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
             art.Bytes(root / (path + ".png"), texture->EncodeToPNG());
         }
     for (size_t i = 0; i < data.StickerFileNames.size(); ++i)
-        art.Png(root / Game::CoverShootData::StickerResourceFolder / (data.StickerFileNames[i] + ".png"),
-                StickerSide, StickerSide, Sticker(static_cast<int>(i)));
+        art.Png(root / Game::CoverShootData::StickerResourceFolder / (data.StickerFileNames[i] + ".png"), StickerSide,
+                StickerSide, Sticker(static_cast<int>(i)));
     return art.Ok() ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include "game/covershoot/scene/CoverShootPhotoView.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Files.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -24,6 +26,19 @@ const Engine::TypeRegistrar<CoverShootPhotoView, Engine::Component>
     });
 
 // The slot's controller, or the running one for a slot asked to shoot before its start.
+// "shot_<time stamp>.png": shots taken within one second (three in a row, under a stepped
+// clock) would share a name and the later would replace the earlier's file, so a name already
+// in the cache folder moves on to the next stamp.
+std::string FreeShotName()
+{
+    const std::string folder = Engine::Application::TemporaryCachePath();
+    for (int64_t stamp = Quorvane::QzTool::GetTime();; ++stamp) {
+        std::string name = "shot_" + std::to_string(stamp) + ".png";
+        if (!Engine::Files::Exists(folder + "/" + name))
+            return name;
+    }
+}
+
 void SetTouch(Quorvane::WeppMainController* controller, bool enable)
 {
     if (!controller)
@@ -76,7 +91,7 @@ void CoverShootPhotoView::CaptureScreenshot()
         data->PlayerPhotoDict.emplace(m_PhotoID, shot);
         if (Engine::Image* photo = m_Photo.Get())
             photo->SetSprite(Quorvane::QzTool::TextureToSprite(shot));
-        const std::string name = "shot_" + std::to_string(Quorvane::QzTool::GetTime()) + ".png";
+        const std::string name = FreeShotName();
         m_SavePath = Quorvane::QzShot::SaveTexture(name, shot.get());
         if (m_SavePath.empty())
             Engine::Debug::LogError("CoverShootPhotoView->CaptureScreenshot: [" + name + "] could not be written");

@@ -3,8 +3,9 @@
 // One of the cover shoot's three photo slots. A shot reads the main camera's view at the cover's
 // aspect (0.877551 wide to 1 high, the largest such rectangle from the screen's lower-left
 // corner), keeps it as the slot's texture and in CoverShootData's photos, writes it as
-// "shot_<time stamp>.png" into the temporary cache folder, and flies the photo from the screen's
-// centre into the slot. The slot drops its texture when disabled.
+// "shot_<time stamp>.png" into the temporary cache folder (the next free stamp when another shot
+// has the name), and flies the photo from the screen's centre into the slot. The slot drops its
+// texture when disabled.
 
 #include "engine/render/Texture2D.h"
 #include "engine/routine/Routine.h"

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 using namespace Game;
 
@@ -173,6 +174,25 @@ TEST_F(CoverShootPhotoViewTest, TheShotFliesIntoTheSlotWithTouchOffAndMarksIt)
     EXPECT_TRUE(slot->m_Selected->ActiveSelf());
     // Touch stays off until the scene's shot is over.
     EXPECT_FALSE(m_controller->TouchEnable());
+}
+
+TEST_F(CoverShootPhotoViewTest, ThreeShotsInOneSecondKeepThreeFiles)
+{
+    Engine::Screen::SetResolution(1920, 1080);
+    std::set<std::string> paths;
+    for (const CoverPhotoID id : {CoverPhotoID::CS_Cover_01, CoverPhotoID::CS_Cover_02, CoverPhotoID::CS_Cover_03}) {
+        CoverShootPhotoView* slot = MakeSlot(id);
+        slot->CaptureScreenshot();
+        paths.insert(slot->SavePath());
+    }
+    ASSERT_EQ(paths.size(), 3u);
+    for (const std::string& path : paths) {
+        EXPECT_TRUE(Engine::Files::Exists(path)) << path;
+        const std::string name = std::filesystem::path(path).filename().string();
+        EXPECT_EQ(name.substr(0, 5), "shot_");
+        EXPECT_NEAR(std::stoll(name.substr(5, name.size() - 9)), Quorvane::QzTool::GetTime(), 5);
+    }
+    EXPECT_EQ(m_data->PlayerPhotoDict.size(), 3u);
 }
 
 TEST_F(CoverShootPhotoViewTest, ADisabledSlotDropsItsPhotoAndClearImageHidesIt)
