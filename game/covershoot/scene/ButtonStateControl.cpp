@@ -55,7 +55,7 @@ bool ButtonStateControl::ShowSkipRVPopup()
 {
     if (IsSkipPopupOpen())
         return true;
-    if (!Quorvane::WeppDebugSettingsData::Instance().IsSkipRVPopupEnabled() || !IsLocked())
+    if (!IsSkipRVPopupEnabled() || !IsLocked())
         return false;
     Engine::SceneObject* getFree = GetFreeLabel();
     if (!getFree || !getFree->ActiveSelf())
@@ -64,16 +64,18 @@ bool ButtonStateControl::ShowSkipRVPopup()
         Engine::Debug::LogError("ButtonStateControl->ShowSkipRVPopup: no modal stack; the video is asked for");
         return false;
     }
-    auto handle = std::make_shared<Vostrel::AppModalHandle>(GameDebugSkipRVPopup::PopupName,
-                                                            Vostrel::IModalMaskType::NonMasked);
+    auto handle =
+        std::make_shared<Vostrel::AppModalHandle>(GameDebugSkipRVPopup::PopupName, Vostrel::IModalMaskType::NonMasked);
     std::shared_ptr<Vostrel::IModalHandle> opened = modalityManager->Add(handle, true, false);
     if (!opened)
         return false;
+    // The popup's own view when the stack opened it at once, else the first under the modals' parent.
     GameDebugSkipRVPopup* popup = nullptr;
-    if (Engine::SceneObject* parent = opened->Parent())
-        popup = parent->GetComponentInChildren<GameDebugSkipRVPopup>(true);
-    if (!popup && handle->GetAppModalView())
-        popup = handle->GetAppModalView()->GetSceneObject()->GetComponentInChildren<GameDebugSkipRVPopup>(true);
+    if (Vostrel::AppModalView* view = handle->GetAppModalView())
+        popup = view->GetSceneObject()->GetComponentInChildren<GameDebugSkipRVPopup>(true);
+    if (!popup)
+        if (Engine::SceneObject* parent = opened->Parent())
+            popup = parent->GetComponentInChildren<GameDebugSkipRVPopup>(true);
     if (!popup) {
         Engine::Debug::LogError("ButtonStateControl->ShowSkipRVPopup: the popup [" +
                                 std::string(GameDebugSkipRVPopup::PopupName) + "] has no GameDebugSkipRVPopup");
@@ -86,6 +88,11 @@ bool ButtonStateControl::ShowSkipRVPopup()
             self->OnSkipAnswered(skip);
     };
     return true;
+}
+
+bool ButtonStateControl::IsSkipRVPopupEnabled() const
+{
+    return Quorvane::WeppDebugSettingsData::Instance().IsSkipRVPopupEnabled();
 }
 
 void ButtonStateControl::OnSkipAnswered(bool skip)

@@ -56,6 +56,10 @@ public:
     std::function<void()> OnRvReleasedAction = [] {};
     Engine::Ref<GameDebugSkipRVPopup> m_WatchRVConfirmPopup;
 
+protected:
+    // The debug setting that turns the skip popup on.
+    virtual bool IsSkipRVPopupEnabled() const;
+
 private:
     void OnSkipAnswered(bool skip);
 };

@@ -6,7 +6,10 @@ namespace Game {
 
 std::string ContestFilterItemView::LockId(int index) { return "Contest_PostProcessing_" + std::to_string(index); }
 
-void ContestFilterItemView::DeclareInjections(Platform::Ioc::Injections& in) { WeppUISelectableButton::DeclareInjections(in); }
+void ContestFilterItemView::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    WeppUISelectableButton::DeclareInjections(in);
+}
 void ContestFilterItemView::Start() { WeppUISelectableButton::Start(); }
 void ContestFilterItemView::AddListeners() { WeppUISelectableButton::AddListeners(); }
 void ContestFilterItemView::RemoveListeners() { WeppUISelectableButton::RemoveListeners(); }

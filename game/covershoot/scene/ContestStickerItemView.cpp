@@ -6,7 +6,10 @@ namespace Game {
 
 std::string ContestStickerItemView::LockId(int index) { return "Contest_Stickers_" + std::to_string(index); }
 
-void ContestStickerItemView::DeclareInjections(Platform::Ioc::Injections& in) { WeppScrollDragButton::DeclareInjections(in); }
+void ContestStickerItemView::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    WeppScrollDragButton::DeclareInjections(in);
+}
 void ContestStickerItemView::Start() { WeppScrollDragButton::Start(); }
 void ContestStickerItemView::OnClick() {}
 void ContestStickerItemView::OnButtonPress(bool press) { WeppScrollDragButton::OnButtonPress(press); }

@@ -7,9 +7,9 @@
 // asks for the sticker at that world position; a locked sticker dropped so is offered like a tap
 // and not asked for. A tap that ends a drag does nothing.
 
+#include "game/covershoot/scene/ContestFilterItemView.h"
 #include "studio/ui/WeppLockableItemData.h"
 #include "studio/ui/WeppScrollDragButton.h"
-#include "game/covershoot/scene/ContestFilterItemView.h"
 
 #include <memory>
 #include <set>

@@ -12,7 +12,10 @@ Engine::Vector3 ContestStickerOperateDragButton::ClampedHandlePosition(Engine::V
 }
 
 float ContestStickerOperateItemView::VectorAngle(Engine::Vector2 /*from*/, Engine::Vector2 /*to*/) { return 0; }
-void ContestStickerOperateItemView::DeclareInjections(Platform::Ioc::Injections& in) { GameView::DeclareInjections(in); }
+void ContestStickerOperateItemView::DeclareInjections(Platform::Ioc::Injections& in)
+{
+    GameView::DeclareInjections(in);
+}
 void ContestStickerOperateItemView::Start() { GameView::Start(); }
 void ContestStickerOperateItemView::Update() {}
 void ContestStickerOperateItemView::AddListeners() { GameView::AddListeners(); }

@@ -1,7 +1,7 @@
 #include "game/covershoot/scene/GroupItemStateModel.h"
 
-#include "studio/core/WeppSignals.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/core/WeppSignals.h"
 
 namespace Game {
 
@@ -49,7 +49,9 @@ void GroupItemStateModel::TempUnlockCurrGroupItem(const std::string& itemId)
 {
     if (!CurrGroupTempUnlockInfo().UnlockItem(itemId))
         return;
-    if (auto signal = Quorvane::WeppRoot::GetInstance<Quorvane::UpdateRvStatusSignal>())
+    std::shared_ptr<Quorvane::UpdateRvStatusSignal> signal =
+        updateRvStatusSignal ? updateRvStatusSignal : Quorvane::WeppRoot::GetInstance<Quorvane::UpdateRvStatusSignal>();
+    if (signal)
         signal->Dispatch();
 }
 

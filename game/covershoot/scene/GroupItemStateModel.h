@@ -10,8 +10,13 @@
 #include "framework/data/WeppLockableStateModel.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+
+namespace Quorvane {
+class UpdateRvStatusSignal;
+}
 
 namespace Game {
 
@@ -52,6 +57,10 @@ public:
 
     const std::string& CurrGroupId() const { return _currGroupId; }
     TempUnlockInfo& CurrGroupTempUnlockInfo();
+
+    // The signal a whole group's opening dispatches; when unset, the one bound in the game-level
+    // context, if any.
+    std::shared_ptr<Quorvane::UpdateRvStatusSignal> updateRvStatusSignal;
 
 private:
     void TempUnlockCurrGroupItem(const std::string& itemId);

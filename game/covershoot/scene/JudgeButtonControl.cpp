@@ -8,7 +8,8 @@
 namespace Game {
 namespace {
 
-const Engine::TypeRegistrar<JudgeButtonControl, Engine::Component, Quorvane::WeppUINormalButton, Quorvane::IWeppUIButton>
+const Engine::TypeRegistrar<JudgeButtonControl, Engine::Component, Quorvane::WeppUINormalButton,
+                            Quorvane::IWeppUIButton>
     s_type("JudgeButtonControl", [](Engine::TypeBuilder<JudgeButtonControl>& t) {
         Quorvane::WeppUINormalButton::DescribeButtonFields(t);
         t.Field("_stateControl", &JudgeButtonControl::_stateControl);
