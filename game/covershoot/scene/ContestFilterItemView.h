@@ -36,6 +36,15 @@ class GameInstaFilterData;
 // What a list item reports when it is used: its lock type and its object's name.
 using ContestItemClickAction = std::function<void(Quorvane::WeppLockType, const std::string&)>;
 
+// Locks a list item of the cover shoot: an odd index behind a rewarded video, an even one free,
+// under `itemId` in the dress state model (the studio's bound one when `model` is null). The
+// control is the item's own, else the first among its children; a watched video runs
+// `onReleased`. Answers the lock type, also for an item without a control.
+Quorvane::WeppLockType InitContestItemLock(Engine::SceneObject& item, Engine::Ref<ButtonStateControl>& control,
+                                           const std::string& itemId, int index,
+                                           std::shared_ptr<Quorvane::WeppDressStateModel> model,
+                                           std::function<void()> onReleased);
+
 class ContestFilterItemView : public Quorvane::WeppUISelectableButton {
 public:
     static constexpr const char* TemplatePath = "FilterSticker/ContestFilterItem";
@@ -67,7 +76,7 @@ public:
     Engine::Ref<Engine::SceneObject> _selectBg;
     float MAX_W = 160;
     float MAX_H = 180;
-    const GameInstaFilterData* data = nullptr;
+    GameInstaFilterData* data = nullptr;
     ContestItemClickAction ItemClickAction;
     Engine::Ref<ButtonStateControl> m_StateControl;
 

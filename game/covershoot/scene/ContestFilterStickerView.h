@@ -6,7 +6,8 @@
 // onto the photo (placed only inside the photo's area: -146 <= x < 146, -158 <= y < 158 in the
 // photo parent's local space). "btnDownload" captures the decorated photo into
 // "contest_preview.png" in the temporary cache folder and hands it to the gallery save; a second
-// tap while a save runs is ignored.
+// tap while a save runs is ignored. The items it makes share its cover shoot data from the
+// start (their own injection comes only when they start).
 
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
@@ -21,7 +22,8 @@
 
 namespace Engine {
 class Image;
-class Texture2D;
+class Sprite;
+class Transform;
 } // namespace Engine
 
 namespace Quorvane {
@@ -88,6 +90,11 @@ public:
     Engine::Ref<Engine::SceneObject> middleTrans;
 
 private:
+    std::shared_ptr<Engine::Sprite> PhotoSprite() const;
+    Engine::Transform* PhotoParent() const;
+    bool IsDropOnPhoto(Engine::Vector3 worldPosition) const;
+    // Captures the area between m_StartPos and m_EndPos and hands the file to the gallery save.
+    void SavePreview();
     static Engine::Routine OnStartStep(Engine::Ref<ContestFilterStickerView> self);
     static Engine::Routine OnSavePhoto(Engine::Ref<ContestFilterStickerView> self);
     void OnItemUsed(Quorvane::WeppLockType lockType, const std::string& itemName);

@@ -4,15 +4,16 @@
 // behind a rewarded video). A tap on a usable sticker asks for it at a random place
 // (signalAddSticker with the zero position); a tap on a locked one offers its video, and a watched
 // video counts as the tap. Dragged out of the list, its drag image follows the finger and the drop
-// asks for the sticker at that world position; a locked sticker dropped so is offered like a tap
-// and not asked for. A tap that ends a drag does nothing.
+// asks for the sticker at that world position. A locked sticker dropped onto the photo is offered
+// like a tap and not asked for; dropped elsewhere it does nothing. A tap that ends a drag does
+// nothing.
 
 #include "game/covershoot/scene/ContestFilterItemView.h"
 #include "studio/ui/WeppLockableItemData.h"
 #include "studio/ui/WeppScrollDragButton.h"
 
+#include <functional>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace Engine {
@@ -62,15 +63,22 @@ public:
     int m_Index = -1;
     ContestItemClickAction ItemClickAction;
     Engine::Ref<ButtonStateControl> m_StateControl;
+    // Whether a drop at a world position lands on the photo; set by the panel. Unset, every drop
+    // counts as on the photo.
+    std::function<bool(Engine::Vector3)> IsOnPhoto;
 
 private:
     CoverShootData& Data() const;
+    // A usable sticker asked for at a random place.
+    void UseItem();
     // The skip popup or the video of a locked item.
     void OfferUnlock();
     Engine::SceneObject* DraggedObject() const;
 
     bool isLoad = false;
     bool isMoved = false;
+    Engine::Vector3 m_dragHome;
+    Engine::Ref<Engine::SceneObject> m_dragHomeParent;
     Quorvane::WeppLockType _itemLockType = Quorvane::WeppLockType::Non;
 };
 

@@ -13,10 +13,13 @@
 #include "studio/ui/WeppUIDragButton.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Engine {
 class Image;
-}
+class Sprite;
+} // namespace Engine
 
 namespace Quorvane {
 class IWeppUIButton;
@@ -28,6 +31,11 @@ namespace Game {
 class CoverShootData;
 class ContestStickerSaveInfo;
 class ContestStickerOperateItemView;
+
+// The sprite "Stickers/<name>" of the catalogue's sticker at the index (null when the art is
+// missing); nothing, logged with the caller's name, for an index outside the catalogue.
+std::optional<std::shared_ptr<Engine::Sprite>> LoadStickerSprite(const CoverShootData& data, int index,
+                                                                 const std::string& caller);
 
 // The body (moves the sticker) or the corner handle (isLimitRect: scales and turns it).
 class ContestStickerOperateDragButton : public Quorvane::WeppUIDragButton {

@@ -228,7 +228,9 @@ TEST_F(ButtonStateTest, AWatchedVideoRunsTheActionsAroundTheEffectAndLeavesTheIt
 {
     ButtonStateControl* control = Control();
     std::vector<std::string> order;
-    control->OnRvReleasedAction = [&] { order.push_back("action " + std::to_string(Particles(*control->GetSceneObject()))); };
+    control->OnRvReleasedAction = [&] {
+        order.push_back("action " + std::to_string(Particles(*control->GetSceneObject())));
+    };
     control->OnReleased = [&] {
         order.push_back("released " + std::string(State::None == control->CurLabelState() ? "None" : "locked") + " " +
                         std::to_string(Particles(*control->GetSceneObject())));
