@@ -2,12 +2,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/covershoot/data/CoverShootData.h"
+#include "studio/core/WeppLoad.h"
 #include "studio/core/WeppSignals.h"
 #include "studio/ui/QzTool.h"
 
@@ -65,8 +65,8 @@ std::optional<std::shared_ptr<Engine::Sprite>> LoadStickerSprite(const CoverShoo
         Engine::Debug::LogError(caller + ": no sticker " + std::to_string(index) + " in the catalogue; it stays empty");
         return std::nullopt;
     }
-    return Engine::Resources::Load<Engine::Sprite>(CoverShootData::StickerResourceFolder +
-                                                   data.StickerFileNames[index]);
+    return Quorvane::WeppLoad::LoadAsset<Engine::Sprite>(CoverShootData::StickerResourceFolder +
+                                                         data.StickerFileNames[index]);
 }
 
 void ContestStickerOperateDragButton::OnButtonPress(bool press)

@@ -148,10 +148,7 @@ protected:
         context->GetInjectionBinder().GetInstance<Quorvane::WeppUIButtonClickSignal>()->Dispatch(
             const_cast<Testing::FakeButton*>(&button));
     }
-    static Engine::Vector3 WorldOfPhotoPoint(Engine::Vector3 local)
-    {
-        return PhotoParentAt + local * PhotoParentScale;
-    }
+    static Engine::Vector3 WorldOfPhotoPoint(Engine::Vector3 local) { return PhotoParentAt + local * PhotoParentScale; }
     static Engine::Vector2 ScreenOf(Engine::Vector3 world)
     {
         return {world.x + ScreenWidth / 2.0f, world.y + ScreenHeight / 2.0f};
@@ -212,7 +209,8 @@ TEST_F(StickerTest, TheFilterListPreviewsThePhotoStaggeredAndSlidesInWithTheNext
     // A tall photo fits the height of 180, a wide one the width of 160.
     EXPECT_NEAR(Filter(*panel, 0)->ContentImage()->GetRectTransform()->SizeDelta().x, 947 * 180 / 1080.0f, 0.01f);
     EXPECT_EQ(Filter(*panel, 0)->ContentImage()->GetRectTransform()->SizeDelta().y, 180);
-    Filter(*panel, 0)->SetSprite(Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(1080, 947), {0, 0, 1080, 947}));
+    Filter(*panel, 0)->SetSprite(
+        Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(1080, 947), {0, 0, 1080, 947}));
     EXPECT_EQ(Filter(*panel, 0)->ContentImage()->GetRectTransform()->SizeDelta().x, 160);
     EXPECT_NEAR(Filter(*panel, 0)->ContentImage()->GetRectTransform()->SizeDelta().y, 947 * 160 / 1080.0f, 0.01f);
 }
@@ -265,7 +263,7 @@ TEST_F(StickerTest, ADropIsPlacedOnlyInsideThePhotosArea)
         Engine::Vector3 local;
         bool placed;
     };
-    const Case cases[] = {{{145.9f, 157.9f, 0}, true}, {{146, 0, 0}, false},   {{0, 158, 0}, false},
+    const Case cases[] = {{{145.9f, 157.9f, 0}, true}, {{146, 0, 0}, false},     {{0, 158, 0}, false},
                           {{-146, -158, 0}, true},     {{-146.1f, 0, 0}, false}, {{0, -158.1f, 0}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.local.x) + ", " + std::to_string(c.local.y));
@@ -349,8 +347,10 @@ TEST_F(StickerTest, TheHandleStopsOnTheCircleOfRadius100AndSetsTheStickersSideAn
         float turn;
     };
     const Case cases[] = {
-        {{30, -40, 0}, {30, -40, 0}, -8.13f},   {{300, -400, 0}, {60, -80, 0}, -8.13f},
-        {{50, 50, 0}, {50, 50, 0}, 90},          {{-700, 0, 0}, {-100, 0, 0}, 225},
+        {{30, -40, 0}, {30, -40, 0}, -8.13f},
+        {{300, -400, 0}, {60, -80, 0}, -8.13f},
+        {{50, 50, 0}, {50, 50, 0}, 90},
+        {{-700, 0, 0}, {-100, 0, 0}, 225},
     };
     const Engine::Vector2 rest = ScreenOf(WorldOfPhotoPoint({50, -50, 0}));
     for (const Case& c : cases) {
@@ -398,7 +398,7 @@ TEST_F(StickerTest, VectorAngleIsSignedByTheTurnAndZeroForANullVector)
         Engine::Vector2 from, to;
         float degrees;
     };
-    const Case cases[] = {{{50, -50}, {50, -50}, 0},  {{50, -50}, {50, 50}, -90}, {{50, -50}, {-50, -50}, 90},
+    const Case cases[] = {{{50, -50}, {50, -50}, 0},   {{50, -50}, {50, 50}, -90}, {{50, -50}, {-50, -50}, 90},
                           {{50, -50}, {-50, 50}, 180}, {{50, -50}, {0, 0}, 0},     {{0, 0}, {1, 0}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.to.x) + ", " + std::to_string(c.to.y));
