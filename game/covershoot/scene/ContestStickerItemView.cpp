@@ -154,16 +154,18 @@ void ContestStickerItemView::OnQzDragMove(Engine::PointerEventData& e)
 void ContestStickerItemView::OnQzDragEnd(Engine::PointerEventData& e)
 {
     Engine::SceneObject* dragged = DraggedObject();
+    const bool pulledOut =
+        m_InDrag && m_EnableMove && (CurMoveType == Quorvane::DragMoveType::Both || CurMoveType == m_DefaultDragType);
     const Engine::Vector3 drop = dragged ? dragged->GetTransform().Position() : GetTransform().Position();
     if (dragged)
         dragged->SetActive(false);
-    const bool onPhoto = !IsOnPhoto || IsOnPhoto(drop);
-    if (IsUsable())
-        Data().signalAddSticker->Dispatch(m_Index, drop);
-    else if (onPhoto)
-        OfferUnlock(); // a locked sticker dropped on the photo is offered like a tap, and not placed
-    const bool pulledOut =
-        m_InDrag && m_EnableMove && (CurMoveType == Quorvane::DragMoveType::Both || CurMoveType == m_DefaultDragType);
+    // A drag that scrolled the list asks for nothing.
+    if (pulledOut) {
+        if (IsUsable())
+            Data().signalAddSticker->Dispatch(m_Index, drop);
+        else if (!IsOnPhoto || IsOnPhoto(drop))
+            OfferUnlock(); // a locked sticker dropped on the photo is offered like a tap, and not placed
+    }
     if (!pulledOut || !dragged || dragged == GetSceneObject()) {
         WeppScrollDragButton::OnQzDragEnd(e);
         return;

@@ -17,10 +17,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/covershoot/data/CoverShootData.h"
 #include "studio/core/SaveImageCommand.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/resources/WeppDressState.h"
+#include "studio/ui/WeppScrollControl.h"
 #include "tests/framework/data/EconomyFixture.h"
 #include "tests/game/covershoot/scene/CoverShootSceneFixture.h"
 #include "tests/studio/core/FakeButton.h"
@@ -449,6 +451,18 @@ TEST_F(StickerTest, StickersListInTheirPhaseAndATapOrADropOfAFreeOneAsksForIt)
     // Its drag image is back home and hidden.
     EXPECT_FALSE(free->m_DragImage->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(free->m_DragImage->GetTransform().Parent(), &free->GetTransform());
+
+    // A drag along the list scrolls it (the list's way is up and down) and asks for nothing.
+    panel->m_ScorllSticker->AddComponent<Engine::ScrollRect>()->SetHorizontal(false);
+    free->m_ScrollView = panel->m_ScorllSticker->AddComponent<Quorvane::WeppScrollControl>();
+    free->OnButtonPress(true);
+    e.position = ScreenOf(free->GetTransform().Position());
+    free->OnQzDragStart(e);
+    e.position.y -= 200;
+    free->OnQzDragMove(e);
+    free->OnQzDragEnd(e);
+    EXPECT_THAT(requests, ElementsAre(4, 4));
+    EXPECT_EQ(Stickers().size(), 2u);
 }
 
 TEST_F(StickerTest, ALockedStickerDroppedOnThePhotoIsOfferedLikeATapAndNotPlaced)
