@@ -74,6 +74,14 @@ Engine::Routine SaveImageCommand::PhotoAlbumSaveImage(std::shared_ptr<SaveImageC
         co_return;
     }
 
+    // The plug-in would hand the gallery nothing: a file that is gone is a failed save.
+    if (!Engine::Files::Exists(self->ImagePath)) {
+        Engine::Debug::LogError("SaveImageCommand: no image file [" + self->ImagePath + "] to save");
+        self->mProcessResult = ProcessResult::ProcessFailed;
+        self->mProcessResultInfo = "no image file";
+        self->Finish();
+        co_return;
+    }
     const std::string title = std::filesystem::path(self->ImagePath).stem().string();
     const bool saved = AndroidBridge::SaveImageToGallery(self->ImagePath, title);
     self->mProcessResult = saved ? ProcessResult::ProcessSucceed : ProcessResult::ProcessFailed;
@@ -105,9 +113,10 @@ void SaveImageCommand::PhotoAlbumSaveImageFailed(const std::string& pError)
     mProcessResultInfo = pError;
 }
 
+// The notice is a short toast whatever the duration asked.
 void SaveImageCommand::ShowPromptMessage(const std::string& pMsg, float /*pDuration*/)
 {
-    AndroidBridge::ShowToast(pMsg, true);
+    AndroidBridge::ShowToast(pMsg, false);
 }
 
 } // namespace Quorvane

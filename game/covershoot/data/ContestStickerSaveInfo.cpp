@@ -48,10 +48,7 @@ void Set(Engine::Vector3& target, const std::string& text)
 
 } // namespace
 
-std::string ContestStickerSaveInfo::postionStr() const
-{
-    return Write<3>({postion.x, postion.y, postion.z});
-}
+std::string ContestStickerSaveInfo::postionStr() const { return Write<3>({postion.x, postion.y, postion.z}); }
 
 void ContestStickerSaveInfo::SetpostionStr(const std::string& text) { Set(postion, text); }
 
@@ -63,10 +60,7 @@ void ContestStickerSaveInfo::SetsizeStr(const std::string& text)
         size = {(*v)[0], (*v)[1]};
 }
 
-std::string ContestStickerSaveInfo::rotationStr() const
-{
-    return Write<3>({rotation.x, rotation.y, rotation.z});
-}
+std::string ContestStickerSaveInfo::rotationStr() const { return Write<3>({rotation.x, rotation.y, rotation.z}); }
 
 void ContestStickerSaveInfo::SetrotationStr(const std::string& text) { Set(rotation, text); }
 

@@ -16,12 +16,13 @@ struct CategoryLayout {
 
 const CategoryLayout& Layout(CoverEditCategory category)
 {
-    static const CategoryLayout bg{6, {40, 0, 50, 50}, {122, 86}, {0, 60}, "normale_clickbutton", false, "icon/", "Pic/"};
-    static const CategoryLayout sticker{15,   {34, 0, 30, 30}, {134, 120},      {0, 50}, "sticker_button",
+    static const CategoryLayout bg{6,     {40, 0, 50, 50}, {122, 86}, {0, 60}, "normale_clickbutton",
+                                   false, "icon/",         "Pic/"};
+    static const CategoryLayout sticker{15,   {34, 0, 30, 30}, {134, 120}, {0, 50}, "sticker_button",
                                         true, "icon/Sticker",  "Pic/"};
-    static const CategoryLayout dec{6,     {-4, 0, 40, 40}, {200, 220},   {0, 10}, "normale_clickbutton",
+    static const CategoryLayout dec{6,     {-4, 0, 40, 40}, {200, 220}, {0, 10}, "normale_clickbutton",
                                     false, "icon/style",    "Pic/style"};
-    static const CategoryLayout cover{6,     {-4, 0, 40, 40}, {200, 220},   {0, 10}, "normale_clickbutton",
+    static const CategoryLayout cover{6,     {-4, 0, 40, 40}, {200, 220}, {0, 10}, "normale_clickbutton",
                                       false, "icon/cover",    "Pic/cover"};
     static const CategoryLayout other{0, {0, 0, 25, 25}, {200, 60}, {0, 40}, "", false, "icon/", "Pic/"};
     switch (category) {

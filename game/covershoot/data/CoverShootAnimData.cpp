@@ -29,8 +29,7 @@ std::shared_ptr<GameGlobalData> CoverShootAnimData::GetGlobalData()
 {
     if (!_globalData) {
         Engine::Debug::LogError("------wepproot.getInstance<globaldata>");
-        _globalData =
-            s_globalDataSource ? s_globalDataSource() : Quorvane::WeppRoot::GetInstance<GameGlobalData>();
+        _globalData = s_globalDataSource ? s_globalDataSource() : Quorvane::WeppRoot::GetInstance<GameGlobalData>();
     }
     return _globalData;
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/covershoot/data/InstaFilterShaders.h"
 #include "studio/core/WeppLoad.h"
 
 #include <cstdio>
@@ -35,7 +36,11 @@ void CoverShootData::Init()
     InitStickerData();
 }
 
-void CoverShootData::InitFilterDatas() { FilterDataDic = BuildInstaFilterTable(); }
+void CoverShootData::InitFilterDatas()
+{
+    InstaFilterShaders::DefineAll();
+    FilterDataDic = BuildInstaFilterTable();
+}
 
 void CoverShootData::InitStickerData()
 {

@@ -98,8 +98,8 @@ void CoverShootCameraControl::Update()
     const Engine::Vector3 toBone = bone->GetTransform().Position() - camera.Position();
     if (toBone.SqrMagnitude() <= 0)
         return;
-    camera.SetRotation(Engine::Quaternion::Slerp(Engine::Quaternion::LookRotation(toBone), camera.Rotation(),
-                                                 LookAtKeep));
+    camera.SetRotation(
+        Engine::Quaternion::Slerp(Engine::Quaternion::LookRotation(toBone), camera.Rotation(), LookAtKeep));
 }
 
 void CoverShootCameraControl::InitCamarePos()
@@ -129,8 +129,7 @@ void CoverShootCameraControl::InitCamarePos()
 
 void CoverShootCameraControl::setPos(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_CameraPos.size()) ||
-        index >= static_cast<int>(m_CameraAngel.size())) {
+    if (index < 0 || index >= static_cast<int>(m_CameraPos.size()) || index >= static_cast<int>(m_CameraAngel.size())) {
         Engine::Debug::LogError("CoverShootCameraControl->setPos: no framing " + std::to_string(index));
         return;
     }
@@ -191,13 +190,10 @@ Engine::Routine CoverShootCameraControl::showCameraAni(Engine::Ref<CoverShootCam
             co_return;
         Engine::SceneObject* camera = self->GetSceneObject();
         const Engine::Vector3 from = camera->GetTransform().LocalPosition();
+        // One tween over the three axes: the engine's single-axis tweens each write the whole
+        // position, so three of them at once would undo each other.
         const Engine::Vector3 offset = DriftLegs[leg] * self->movescale;
-        if (offset.x != 0)
-            Platform::Tween::MoveLocalX(camera, from.x + offset.x, DriftLegSeconds);
-        if (offset.y != 0)
-            Platform::Tween::MoveLocalY(camera, from.y + offset.y, DriftLegSeconds);
-        if (offset.z != 0)
-            Platform::Tween::MoveLocalZ(camera, from.z + offset.z, DriftLegSeconds);
+        Platform::Tween::MoveLocal(camera, from + offset, DriftLegSeconds);
         co_yield Engine::WaitForSeconds{DriftLegSeconds};
     }
 }

@@ -23,8 +23,11 @@ const Engine::TypeRegistrar<CoverShootPhotoView, Engine::Component>
             .Field("m_Photo", &CoverShootPhotoView::m_Photo);
     });
 
+// The slot's controller, or the running one for a slot asked to shoot before its start.
 void SetTouch(Quorvane::WeppMainController* controller, bool enable)
 {
+    if (!controller)
+        controller = Quorvane::WeppMainController::Instance();
     if (controller)
         controller->SetTouchEnable(enable);
 }
@@ -78,7 +81,7 @@ void CoverShootPhotoView::CaptureScreenshot()
         if (m_SavePath.empty())
             Engine::Debug::LogError("CoverShootPhotoView->CaptureScreenshot: [" + name + "] could not be written");
     } else {
-        Engine::Debug::LogError("CoverShootPhotoView->CaptureScreenshot: no camera to take the photo with");
+        Engine::Debug::LogError("CoverShootPhotoView->CaptureScreenshot: no photo taken");
     }
     if (m_CoverShowSingal)
         m_CoverShowSingal->Dispatch(false);
@@ -97,6 +100,11 @@ std::shared_ptr<Engine::Texture2D> CoverShootPhotoView::GetScreenShotWithRatio(f
         width = static_cast<int>(static_cast<float>(screenHeight) * ratio);
     else
         height = static_cast<int>(static_cast<float>(screenWidth) / ratio);
+    if (width < 1 || height < 1) {
+        Engine::Debug::LogError("CoverShootPhotoView->GetScreenShotWithRatio: a " + std::to_string(screenWidth) +
+                                " x " + std::to_string(screenHeight) + " screen holds no photo");
+        return nullptr;
+    }
     return Quorvane::QzShot::GetScreenShotWithRect(
         Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), camera,
         Engine::TextureFormat::RGB24);

@@ -140,3 +140,38 @@ TEST_F(SaveImageCommandTest, TheMacEditorReportsSuccessAfterASecondWithoutTheGal
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SaveImageCommandTest, SavesRunSideBySideAndTakeTheirTitlesFromTheFileNames)
+{
+    AndroidBridge::SetPermissionAnswer(SaveImageCommand::StoragePermission, PermissionAnswer::Granted);
+    const std::string bare = (DataDir() / "contest_preview").string();
+    ASSERT_TRUE(Engine::Files::WriteAllText(bare, "png"));
+    Save();
+    // A null callback is allowed.
+    m_injection.GetInstance<SaveImageSignal>()->Dispatch(bare, nullptr);
+    StepSeconds(0.6f);
+    EXPECT_EQ(m_result, true);
+    ASSERT_EQ(AndroidBridge::GallerySaves().size(), 2u);
+    EXPECT_EQ(AndroidBridge::GallerySaves()[0].title, "photo_01");
+    EXPECT_EQ(AndroidBridge::GallerySaves()[1].title, "contest_preview");
+    EXPECT_EQ(AndroidBridge::Toasts().size(), 2u);
+    EXPECT_FALSE(Engine::Files::Exists(bare));
+    EXPECT_EQ(m_commands.WaitingCount(), 0u);
+}
+
+TEST_F(SaveImageCommandTest, AFileGoneBeforeTheSaveIsAFailedSave)
+{
+    SaveImageCommand::SetTextLookup([](const std::string& key) { return "<" + key + ">"; });
+    AndroidBridge::SetPermissionAnswer(SaveImageCommand::StoragePermission, PermissionAnswer::Granted);
+    Save();
+    ASSERT_TRUE(Engine::Files::Delete(m_image));
+    StepSeconds(0.6f);
+    EXPECT_EQ(m_result, false);
+    EXPECT_TRUE(AndroidBridge::GallerySaves().empty());
+    EXPECT_THAT(AndroidBridge::Toasts(), ElementsAre("<txt_prompt_info_share_photo_album_failed>\nno image file"));
+    EXPECT_EQ(m_commands.WaitingCount(), 0u);
+}
+
+} // namespace
