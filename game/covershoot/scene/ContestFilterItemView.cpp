@@ -8,8 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/covershoot/data/CoverShootData.h"
+#include "game/covershoot/data/InstaFilterShaders.h"
 #include "game/covershoot/scene/ButtonStateControl.h"
 #include "studio/resources/WeppDressState.h"
+#include "studio/ui/QzShot.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Game {
 namespace {
@@ -92,10 +97,10 @@ void ContestFilterItemView::SetSprite(std::shared_ptr<Engine::Sprite> sprite)
     Engine::Image* image = m_ContentImage.Get();
     if (!image)
         return;
-    image->SetSprite(m_CurSprite);
+    Engine::Vector2 size{MAX_W, MAX_H};
+    std::shared_ptr<Engine::Texture2D> preview;
     if (m_CurSprite) {
         const Engine::Rect rect = m_CurSprite->GetRect();
-        Engine::Vector2 size{MAX_W, MAX_H};
         if (rect.height > 0 && rect.width > 0) {
             size.x = rect.width * MAX_H / rect.height;
             if (size.x > MAX_W) {
@@ -103,10 +108,14 @@ void ContestFilterItemView::SetSprite(std::shared_ptr<Engine::Sprite> sprite)
                 size.x = MAX_W;
             }
         }
-        if (Engine::RectTransform* box = image->GetRectTransform())
-            box->SetSizeDelta(size);
+        // The filter runs over a copy of the preview's own size, not over the whole photo.
+        if (const std::shared_ptr<Engine::Texture2D>& photo = m_CurSprite->GetTexture())
+            preview = Quorvane::QzShot::ScaleTexture(*photo, std::max(1, static_cast<int>(std::lround(size.x))),
+                                                     std::max(1, static_cast<int>(std::lround(size.y))));
     }
-    image->SetMaterial(data ? data->GenerateFilterMaterial() : nullptr);
+    if (Engine::RectTransform* box = image->GetRectTransform())
+        box->SetSizeDelta(size);
+    InstaFilterShaders::ShowOnImage(*image, preview, data ? data->GenerateFilterMaterial() : nullptr);
     image->SetMaterialDirty();
 }
 

@@ -59,7 +59,7 @@ public:
 
     // The filter type value and the photo it previews.
     void SetData(int index, std::shared_ptr<Engine::Sprite> sprite);
-    // Shows the sprite fitted into MAX_W x MAX_H with the filter's material.
+    // Shows the sprite's picture fitted into MAX_W x MAX_H, through the filter.
     void SetSprite(std::shared_ptr<Engine::Sprite> sprite);
     void InitButtonState();
     void ChangeFilterHandler(int index);

@@ -8,6 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/covershoot/data/CoverShootData.h"
+#include "game/covershoot/data/InstaFilterShaders.h"
 #include "game/covershoot/scene/ContestFilterItemView.h"
 #include "game/covershoot/scene/ContestStickerItemView.h"
 #include "game/covershoot/scene/ContestStickerOperateItemView.h"
@@ -179,10 +180,12 @@ void ContestFilterStickerView::RemoveListeners()
     GameView::RemoveListeners();
 }
 
-std::shared_ptr<Engine::Sprite> ContestFilterStickerView::PhotoSprite() const
+std::shared_ptr<Engine::Sprite> ContestFilterStickerView::PhotoSprite()
 {
-    std::shared_ptr<Engine::Texture2D> photo = Data().PlayerTargetPhoto();
-    return photo ? Quorvane::QzTool::TextureToSprite(photo) : nullptr;
+    if (!m_PhotoSprite)
+        if (std::shared_ptr<Engine::Texture2D> photo = Data().PlayerTargetPhoto())
+            m_PhotoSprite = Quorvane::QzTool::TextureToSprite(photo);
+    return m_PhotoSprite;
 }
 
 void ContestFilterStickerView::LoadFilterItem()
@@ -223,14 +226,15 @@ Engine::Routine ContestFilterStickerView::OnStartStep(Engine::Ref<ContestFilterS
     if (!self)
         co_return;
     Engine::SceneObject* grid = self->m_GridFilter.Get();
-    Engine::Image* photo = self->m_ContentImage.Get();
+    // The photo as taken: the large one may show a filter already.
+    const std::shared_ptr<Engine::Sprite> photo = self->PhotoSprite();
     for (const Engine::Ref<Engine::SceneObject>& object : self->filterList) {
         if (!object)
             continue;
         if (grid)
             object->GetTransform().SetParent(&grid->GetTransform(), false);
         if (auto* item = object->GetComponent<ContestFilterItemView>())
-            item->SetSprite(photo ? photo->GetSprite() : nullptr);
+            item->SetSprite(photo);
     }
     SetLocalY(grid, FilterGridStartY);
     SetActive(self->m_btnFilterNext.Get(), true);
@@ -305,7 +309,7 @@ void ContestFilterStickerView::OnChangeFilterHandler(int index)
         }
     }
     if (photo) {
-        photo->SetMaterial(material);
+        InstaFilterShaders::ShowOnImage(*photo, Data().PlayerTargetPhoto(), material);
         photo->SetMaterialDirty();
     }
     Data().PlayerFilterType = index;

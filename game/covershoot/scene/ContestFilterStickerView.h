@@ -90,7 +90,8 @@ public:
     Engine::Ref<Engine::SceneObject> middleTrans;
 
 private:
-    std::shared_ptr<Engine::Sprite> PhotoSprite() const;
+    // The chosen photo as taken, made into a sprite once.
+    std::shared_ptr<Engine::Sprite> PhotoSprite();
     Engine::Transform* PhotoParent() const;
     bool IsDropOnPhoto(Engine::Vector3 worldPosition) const;
     // Captures the area between m_StartPos and m_EndPos and hands the file to the gallery save.
@@ -104,6 +105,7 @@ private:
     bool isSaving = false;
     bool m_StickerStep = false;
     std::string m_PreviewPath;
+    std::shared_ptr<Engine::Sprite> m_PhotoSprite;
     std::set<std::string> _reachedRVCategoryIds;
     Platform::Ioc::Connection m_stepConnection;
     Platform::Ioc::Connection m_stickerConnection;

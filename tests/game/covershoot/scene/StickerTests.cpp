@@ -203,12 +203,18 @@ TEST_F(StickerTest, TheFilterListPreviewsThePhotoStaggeredAndSlidesInWithTheNext
         ContestFilterItemView* item = Filter(*panel, index);
         ASSERT_TRUE(item);
         EXPECT_EQ(item->GetTransform().Parent(), &panel->m_GridFilter->GetTransform());
-        EXPECT_EQ(item->ContentImage()->GetSprite(), panel->m_ContentImage->GetSprite());
-        EXPECT_EQ(item->ContentImage()->GetMaterial(),
-                  data->FilterDataDic.at(static_cast<GameInstaFilterType>(index))->GenerateFilterMaterial());
+        // The photo through the item's own filter, at the preview's size (a tall photo fits the
+        // height of 180).
+        const auto material = data->FilterDataDic.at(static_cast<GameInstaFilterType>(index))->GenerateFilterMaterial();
+        ASSERT_TRUE(material);
+        EXPECT_EQ(item->ContentImage()->GetMaterial(), material);
+        const std::shared_ptr<Engine::Sprite>& preview = item->ContentImage()->GetSprite();
+        ASSERT_TRUE(preview && preview->GetTexture());
+        EXPECT_EQ(preview->GetTexture()->Width(), 158);
+        EXPECT_EQ(preview->GetTexture()->Height(), 180);
         EXPECT_EQ(item->ItemLockType(), index % 2 ? Quorvane::WeppLockType::RV : Quorvane::WeppLockType::Non);
     }
-    // A tall photo fits the height of 180, a wide one the width of 160.
+    // A wide photo fits the width of 160.
     EXPECT_NEAR(Filter(*panel, 0)->ContentImage()->GetRectTransform()->SizeDelta().x, 947 * 180 / 1080.0f, 0.01f);
     EXPECT_EQ(Filter(*panel, 0)->ContentImage()->GetRectTransform()->SizeDelta().y, 180);
     Filter(*panel, 0)->SetSprite(
@@ -232,6 +238,9 @@ TEST_F(StickerTest, TappingTheSelectedFilterRemovesItAndAtMostOneFilterIsMarked)
     EXPECT_EQ(data->PlayerFilterType, 2);
     EXPECT_THAT(marked(), ElementsAre(2));
     EXPECT_EQ(panel->m_ContentImage->GetMaterial(), data->FilterDataDic.at(GameInstaFilterType::IF_Sutro)->m_Material);
+    const std::shared_ptr<Engine::Texture2D> photo = data->PlayerTargetPhoto();
+    ASSERT_TRUE(panel->m_ContentImage->GetSprite());
+    EXPECT_NE(panel->m_ContentImage->GetSprite()->GetTexture(), photo); // a filtered copy
 
     Filter(*panel, 4)->OnClick();
     EXPECT_EQ(data->PlayerFilterType, 4);
@@ -241,6 +250,7 @@ TEST_F(StickerTest, TappingTheSelectedFilterRemovesItAndAtMostOneFilterIsMarked)
     EXPECT_EQ(data->PlayerFilterType, -1);
     EXPECT_THAT(marked(), IsEmpty());
     EXPECT_FALSE(panel->m_ContentImage->GetMaterial());
+    EXPECT_EQ(panel->m_ContentImage->GetSprite()->GetTexture(), photo);
 }
 
 TEST_F(StickerTest, ALockedFilterOffersItsVideoAndTheWatchedVideoAppliesIt)
