@@ -23,6 +23,7 @@
 #include "studio/core/WeppMainController.h"
 #include "studio/resources/WeppDressState.h"
 #include "studio/ui/WeppScrollControl.h"
+#include "studio/ui/WeppUINormalButton.h"
 #include "tests/framework/data/EconomyFixture.h"
 #include "tests/game/covershoot/scene/CoverShootSceneFixture.h"
 #include "tests/studio/core/FakeButton.h"
@@ -328,7 +329,11 @@ TEST_F(StickerTest, PressingASelectsItCloseRemovesOnlyTheSelectedOneAndTheBlankD
     EXPECT_TRUE(three[0]->isSelected());
     EXPECT_FALSE(three[2]->isSelected());
 
-    Click("btnOperateClose");
+    // The template's close button, tapped once it has come up.
+    Step();
+    auto* close = three[0]->btnClose->GetComponent<Quorvane::WeppUINormalButton>();
+    ASSERT_TRUE(close);
+    close->OnClick();
     Step();
     EXPECT_THAT(Stickers(), ElementsAre(three[1], three[2]));
     EXPECT_FALSE(three[1]->isSelected());
