@@ -73,7 +73,7 @@ TEST_F(NullSocialProvidersTest, TheNetworkProviderLogsEachOperationByNameAndKeep
     };
     for (const auto& call : calls)
         call();
-    const char* names[] = {"Init",       "Login",          "Logout",        "GetFriendList",     "Publish",
+    const char* names[] = {"Init",         "Login",          "Logout",        "GetFriendList",     "Publish",
                            "RequestPhoto", "GetPermissions", "InviteFriends", "RecommendToFriends"};
     std::vector<std::string> expected;
     for (const char* name : names)

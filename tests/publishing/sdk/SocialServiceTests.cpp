@@ -12,9 +12,9 @@
 
 using Platform::Native::AndroidBridge;
 using Platform::Native::VoveSdk;
-using Vostrel::SocialService;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Vostrel::SocialService;
 
 namespace {
 
@@ -50,8 +50,10 @@ TEST_F(SocialServiceTest, InitAndAuthenticateSignInUnforcedAndTheAnswerReachesSu
 {
     SocialService social;
     std::vector<std::string> heard;
-    social.onAuthenticateEvent().Subscribe([&](bool ok) { heard.push_back(std::string("first ") + (ok ? "in" : "out")); });
-    social.onAuthenticateEvent().Subscribe([&](bool ok) { heard.push_back(std::string("second ") + (ok ? "in" : "out")); });
+    social.onAuthenticateEvent().Subscribe(
+        [&](bool ok) { heard.push_back(std::string("first ") + (ok ? "in" : "out")); });
+    social.onAuthenticateEvent().Subscribe(
+        [&](bool ok) { heard.push_back(std::string("second ") + (ok ? "in" : "out")); });
 
     social.Init();
     EXPECT_THAT(SocialCalls(), ElementsAre("signIn false"));
