@@ -287,8 +287,8 @@ bool GameAgeGateManagerView::ScrollStep(float speed)
         return false;
     Engine::Transform& transform = roller->GetTransform();
     const float before = transform.LocalPosition().y;
-    Engine::Vector3 local =
-        Engine::Vector3::Lerp(transform.LocalPosition(), Engine::Vector3::Zero(), Engine::Mathf::Clamp01(Engine::Time::DeltaTime() * speed));
+    Engine::Vector3 local = Engine::Vector3::Lerp(transform.LocalPosition(), Engine::Vector3::Zero(),
+                                                  Engine::Mathf::Clamp01(Engine::Time::DeltaTime() * speed));
     bool going = true;
     if (std::fabs(local.y) < 0.05f) {
         local = Engine::Vector3::Zero();

@@ -8,13 +8,12 @@
 namespace Vostrel::Publishing {
 namespace {
 
-const Engine::TypeRegistrar<GameCenter, Engine::Component>
-    s_view("GameCenter", [](Engine::TypeBuilder<GameCenter>& t) {
-        t.Field("m_ShowGPLeaderBoard", &GameCenter::m_ShowGPLeaderBoard)
-            .Field("GameCenterIOS", &GameCenter::GameCenterIOS)
-            .Field("GameCenterGP", &GameCenter::GameCenterGP)
-            .Field("LeaderBoardGP", &GameCenter::LeaderBoardGP);
-    });
+const Engine::TypeRegistrar<GameCenter, Engine::Component> s_view("GameCenter", [](Engine::TypeBuilder<GameCenter>& t) {
+    t.Field("m_ShowGPLeaderBoard", &GameCenter::m_ShowGPLeaderBoard)
+        .Field("GameCenterIOS", &GameCenter::GameCenterIOS)
+        .Field("GameCenterGP", &GameCenter::GameCenterGP)
+        .Field("LeaderBoardGP", &GameCenter::LeaderBoardGP);
+});
 
 void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown)
 {

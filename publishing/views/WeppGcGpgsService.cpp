@@ -17,8 +17,8 @@ const Engine::TypeRegistrar<WeppGcGpgsService, Engine::Component> s_service("Wep
 // The game context's binding of T, else the root context's; null without either.
 template <class T> std::shared_ptr<T> Bound()
 {
-    for (Platform::Ioc::Context* context : {static_cast<Platform::Ioc::Context*>(Quorvane::WeppRoot::Context()),
-                                            Platform::Ioc::Context::FirstContext()})
+    for (Platform::Ioc::Context* context :
+         {static_cast<Platform::Ioc::Context*>(Quorvane::WeppRoot::Context()), Platform::Ioc::Context::FirstContext()})
         if (context && context->GetInjectionBinder().HasBinding<T>())
             return context->GetInjectionBinder().GetInstance<T>();
     return nullptr;

@@ -91,21 +91,39 @@ public:
     const std::vector<TrophyData>& TrophyDatasList() const { return _data.trophyDatasList; }
     void SetTrophyDatasList(std::vector<TrophyData> value) { Store(_data.trophyDatasList, std::move(value)); }
     const std::vector<std::string>& MakeUpAchievementsList() const { return _data.makeUpAchievementsList; }
-    void SetMakeUpAchievementsList(std::vector<std::string> value) { Store(_data.makeUpAchievementsList, std::move(value)); }
+    void SetMakeUpAchievementsList(std::vector<std::string> value)
+    {
+        Store(_data.makeUpAchievementsList, std::move(value));
+    }
     const std::vector<std::string>& CrewAchievementsList() const { return _data.crewAchievementsList; }
-    void SetCrewAchievementsList(std::vector<std::string> value) { Store(_data.crewAchievementsList, std::move(value)); }
+    void SetCrewAchievementsList(std::vector<std::string> value)
+    {
+        Store(_data.crewAchievementsList, std::move(value));
+    }
     const std::vector<std::string>& DanceMoveAchievementList() const { return _data.danceMoveAchievementList; }
-    void SetDanceMoveAchievementList(std::vector<std::string> value) { Store(_data.danceMoveAchievementList, std::move(value)); }
+    void SetDanceMoveAchievementList(std::vector<std::string> value)
+    {
+        Store(_data.danceMoveAchievementList, std::move(value));
+    }
     int CompleteGymTime() const { return _data.completeGymTime; }
     void SetCompleteGymTime(int value) { Store(_data.completeGymTime, value); }
     int CompleteHairSalonTime() const { return _data.completeHairSalonTime; }
     void SetCompleteHairSalonTime(int value) { Store(_data.completeHairSalonTime, value); }
     int WinTournamentTime() const { return _data.winTournamentTime; }
     void SetWinTournamentTime(int value) { Store(_data.winTournamentTime, value); }
-    const std::vector<std::string>& FashionDesignerAchievementsList() const { return _data.fashionDesignerAchievementsList; }
-    void SetFashionDesignerAchievementsList(std::vector<std::string> value) { Store(_data.fashionDesignerAchievementsList, std::move(value)); }
+    const std::vector<std::string>& FashionDesignerAchievementsList() const
+    {
+        return _data.fashionDesignerAchievementsList;
+    }
+    void SetFashionDesignerAchievementsList(std::vector<std::string> value)
+    {
+        Store(_data.fashionDesignerAchievementsList, std::move(value));
+    }
     const std::vector<std::string>& LeagueAchievementList() const { return _data.leagueAchievementList; }
-    void SetLeagueAchievementList(std::vector<std::string> value) { Store(_data.leagueAchievementList, std::move(value)); }
+    void SetLeagueAchievementList(std::vector<std::string> value)
+    {
+        Store(_data.leagueAchievementList, std::move(value));
+    }
     const std::vector<std::string>& ReceivedClothesList() const { return _data.receivedClothesList; }
     void SetReceivedClothesList(std::vector<std::string> value) { Store(_data.receivedClothesList, std::move(value)); }
     int UnreadAchievements() const { return _data.unreadAchievements; }

@@ -5,8 +5,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/kernel/GameApplication.h"
 #include "engine/settings/StoredSettings.h"
+#include "framework/kernel/GameApplication.h"
 #include "game/shell/GameAgeGateRecord.h"
 #include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/data/GameRecordStateModel.h"

@@ -86,7 +86,10 @@ protected:
         Vostrel::Publishing::IAgeGateRecord::Install(nullptr);
         SdkTest::TearDown();
     }
-    static Vostrel::Publishing::WeppGcGpgsService& Service() { return Vostrel::Publishing::WeppGcGpgsService::Instance(); }
+    static Vostrel::Publishing::WeppGcGpgsService& Service()
+    {
+        return Vostrel::Publishing::WeppGcGpgsService::Instance();
+    }
 
     std::shared_ptr<MemoryAgeGateRecord> record = std::make_shared<MemoryAgeGateRecord>();
     std::shared_ptr<RecordingSocial> social = std::make_shared<RecordingSocial>();

@@ -179,7 +179,6 @@ TEST_F(AgeGatePopupTest, AFlingEndsWithARowCentredAndDraggingPastTheEndWraps)
     EXPECT_GT(flung, 2);
     EXPECT_NEAR(Centred()->GetTransform().LocalPosition().y, 0, 0.06);
     EXPECT_EQ(AgeOf(Centred()), flung);
-
 }
 
 TEST_F(AgeGatePopupTest, DraggingDownPastTheBlankRowContinuesWithTheLastAges)

@@ -7,9 +7,9 @@
 
 #include <gmock/gmock.h>
 
-using Vostrel::Publishing::GameCenter;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Vostrel::Publishing::GameCenter;
 
 namespace {
 
