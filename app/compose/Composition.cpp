@@ -11,6 +11,7 @@
 #include "game/map/scene/MissionPopup.h"
 #include "game/salons/data/HairColorData.h"
 #include "game/shell/ChallengCharacterImageGraber.h"
+#include "game/shell/GameAgeGateRecord.h"
 #include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameCoverSceneManage.h"
@@ -79,6 +80,8 @@ void Register()
                 return data.sketchPath;
         return std::string();
     };
+    // The age gate keeps the chosen age in the game record.
+    Vostrel::Publishing::IAgeGateRecord::Install(std::make_shared<Game::GameAgeGateRecord>());
     Game::GameCoverSceneManage::SetDebugLevelPopup([] { Game::MissionDifficultTestPopup::Show(); });
     // The card shows the dating level's difficulty while the developer's override is on.
     Game::MissionPopup::DifficultyOverrideOn = [] { return Game::MissionFactory::Debug_OpenMissionDufficult; };

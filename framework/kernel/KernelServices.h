@@ -13,6 +13,7 @@
 #include "framework/kernel/ServiceResolver.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -137,7 +138,17 @@ public:
     virtual void CloseAllModals() = 0;
 };
 class ILocalNotificationServices : public virtual IService {};
-class IRealtimeMultiplayerService : public virtual IService {};
+// Realtime multiplayer matches.
+class IRealtimeMultiplayerService : public virtual IService {
+public:
+    virtual void Init() = 0;
+    virtual void ShowMatchmakerWithMinMaxPlayers(int minPlayers, int maxPlayers) = 0;
+    virtual void StartQuickMatch(int minPlayers, int maxPlayers) = 0;
+    // Answers the message's id.
+    virtual std::string SendRawMessageToAllPeers(const std::vector<uint8_t>& message, bool reliably) = 0;
+    virtual void DisconnectFromMatch() = 0;
+    virtual bool IsMaster() const = 0;
+};
 
 // The framework configurations by id (see GameApplication::GetConfiguration).
 class IConfigurationService : public virtual IService {

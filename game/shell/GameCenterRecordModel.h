@@ -1,54 +1,70 @@
 #pragma once
 
-// The game's achievement counters, one state row "GameCenterRecordState" saved on every change.
-// Only the cupid-watcher count (a rewarded video watched in a game scene) is kept so far; the
-// achievements service reports from these counts.
+// The game's achievement counters, and the saved achievement record they hold a reference to
+// (game/shell/data/GameCenterRecordData.h).
+//
+// Each counter is a stored-settings integer under its group key, read with the group's starting
+// value when absent, raised by one per event and stored; a count that the table names reports that
+// achievement as complete (progress 100) through the game-services service. So each achievement is
+// reported once, when its count is reached, whatever the age gate says.
 
-#include "framework/data/StateModel.h"
+#include "game/shell/data/GameCenterRecordData.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace Game {
 
-class GameCenterRecordData : public Vostrel::Data::IStateData {
-public:
-    int cupidWatcherCount = 0;
-
-    std::string GetStateName() const override { return "GameCenterRecordState"; }
-    std::string ToLogString() const override { return "GameCenterRecordData"; }
-    GameCenterRecordData Clone() const { return GameCenterRecordData(); }
-
-    template <class V> void Fields(V& v) { v("cupidWatcherCount", cupidWatcherCount); }
-};
-
-class GameCenterRecordModel : public Vostrel::Data::StateModel<GameCenterRecordData> {
-public:
-    int CupidWatcherCount() const { return _data.cupidWatcherCount; }
-    void AddCupidWatcher()
-    {
-        ++_data.cupidWatcherCount;
-        Save();
-    }
-};
-
-// The achievement counters. The cupid-watcher count lives in the model bound in the studio root
-// (nothing without one); the others are stored-settings integers named after their achievement,
-// each raised by one and reported as that achievement's progress.
 class GameCenterData {
 public:
+    static constexpr const char* ACHIEVEMENT_EXCELLENT_CUPID = "achievement_excellent_cupid";
+    static constexpr const char* ACHIEVEMENT_OUTSTANDING_CUPID = "achievement_outstanding_cupid";
+    static constexpr const char* ACHIEVEMENT_SUPER_CUPID = "achievement_super_cupid";
+    static constexpr const char* ACHIEVEMENT_NEW_LOOK_CUPID = "achievement_new_look_cupid";
+    static constexpr const char* ACHIEVEMENT_COLORFUL_CUPID = "achievement_colorful_cupid";
+    static constexpr const char* ACHIEVEMENT_DYNAMIC_CUPID = "achievement_dynamic_cupid";
+    static constexpr const char* ACHIEVEMENT_PILLOW_STUDENT = "achievement_pillow_student";
+    static constexpr const char* ACHIEVEMENT_PILLOW_EXPERT = "achievement_pillow_expert";
+    static constexpr const char* ACHIEVEMENT_PILLOW_MASTER = "achievement_pillow_master";
+    static constexpr const char* ACHIEVEMENT_SPEED_DATER = "achievement_speed_dater";
+    static constexpr const char* ACHIEVEMENT_BOSS_DATER = "achievement_boss_dater";
+    static constexpr const char* ACHIEVEMENT_PRO_DATER = "achievement_pro_dater";
+    static constexpr const char* ACHIEVEMENT_CUPID_WATCHER_1 = "achievement_cupid_watcher_1";
+    static constexpr const char* ACHIEVEMENT_CUPID_WATCHER_2 = "achievement_cupid_watcher_2";
+    static constexpr const char* ACHIEVEMENT_CUPID_WATCHER_3 = "achievement_cupid_watcher_3";
+    static constexpr const char* ACHIEVEMENT_CALM_CUPID_1 = "achievement_calm_cupid_1";
+    static constexpr const char* ACHIEVEMENT_CALM_CUPID_2 = "achievement_calm_cupid_2";
+    static constexpr const char* ACHIEVEMENT_CALM_CUPID_3 = "achievement_calm_cupid_3";
+
+    // Group key to count to achievement name.
+    using AchievementTable = std::map<std::string, std::map<int, std::string>>;
+
     static GameCenterData& Instance();
 
-    static void CupidWatcher();
-    // Each returns the new count.
-    int SuperCupid() { return Advance("SuperCupid", 0); }
-    int DatingDynamo() { return Advance("DatingDynamo", 0); }
-    int CalmCupid() { return Advance("CalmCupid", 0); }
-    int PillowKisser() { return Advance("PillowKisser", 0); }
-    // Starts from 1, so its first report is 2.
-    int StylishCupid() { return Advance("StylishCupid", 1); }
+    // Each raises its group's counter and answers the new count.
+    int SuperCupid() { return Advance("SuperCupid"); }
+    int StylishCupid() { return Advance("StylishCupid"); }
+    int PillowKisser() { return Advance("PillowKisser"); }
+    int DatingDynamo() { return Advance("DatingDynamo"); }
+    int CalmCupid() { return Advance("CalmCupid"); }
+    // A rewarded video granted its reward in a game scene.
+    static void CupidWatcher() { Instance().Advance("CupidWatcher"); }
+
+    // Reports the achievement the table names for exactly this count of the group; else nothing.
+    void SentAchievement(int pValue, const std::string& pKey);
+    // The count an absent counter reads as: 1 for "StylishCupid", else 0.
+    static int StartCount(const std::string& pKey);
+    const AchievementTable& Achievements() const { return _Achievements; }
+
+    // The saved achievement record, from the studio root when it binds one.
+    std::shared_ptr<GameCenterRecordModel> RecordModel() const;
 
 private:
-    static int Advance(const char* achievement, int startCount);
+    GameCenterData();
+    int Advance(const std::string& pKey);
+
+    AchievementTable _Achievements;
 };
 
 } // namespace Game

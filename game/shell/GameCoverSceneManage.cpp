@@ -5,7 +5,7 @@
 #include "game/map/missions/GameMissionControl.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "publishing/sdk/AnalyticsService.h"
-#include "publishing/sdk/WeppGcGpgsService.h"
+#include "publishing/views/WeppGcGpgsService.h"
 
 #include <chrono>
 #include <ctime>

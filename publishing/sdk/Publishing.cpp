@@ -2,6 +2,7 @@
 #include "publishing/sdk/OnSceneUnloadCrashTools.h"
 #include "publishing/sdk/OptionalServices.h"
 #include "publishing/sdk/ShowSessionStartCommand.h"
+#include "publishing/sdk/SocialService.h"
 #include "publishing/sdk/VoveLocationManagerProvider.h"
 
 #include "engine/core/Application.h"
@@ -32,6 +33,7 @@ void RegisterOptionalServices()
     types.Register<IRewardedAds, VoveRewardedAdsProvider>();
     types.Register<IBannerAds, VoveBannerAdsProvider>();
     types.Register<ICrashTools, VoveCrashTools>();
+    types.Register<ISocialService, SocialService>();
 }
 
 std::shared_ptr<ITask> NullNotifications::GetInitializer(IServiceResolver& resolver)

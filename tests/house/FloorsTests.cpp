@@ -101,13 +101,17 @@ TEST(Floors, TheReadmeListsTheLeavesInTheOrderTheBuildDeclaresThem)
     EXPECT_EQ(FirstDifference(rows, build), "") << "scripts/floors.sh prints the build's order";
 }
 
-// The top-level folders are floors: a leaf links no leaf of a higher floor.
+// The top-level folders are floors: a leaf links no leaf of a higher floor. The screens of the
+// publishing and online layers ("publishing/views", "online/views") use the studio's popups and
+// buttons, so they stand on the studio's floor (the house plan's layers by calls).
 TEST(Floors, NoLeafLinksALeafOfAHigherTopFolder)
 {
     const std::vector<std::string> floors = {"engine",     "platform", "framework", "online",
                                              "publishing", "studio",   "game",      "app"};
     const auto floorOf = [&floors](const std::string& folder) {
-        return std::ranges::find(floors, folder.substr(0, folder.find('/'))) - floors.begin();
+        const bool views = folder == "publishing/views" || folder == "online/views";
+        return std::ranges::find(floors, views ? std::string("studio") : folder.substr(0, folder.find('/'))) -
+               floors.begin();
     };
     const Testing::BuildTable leaves = Testing::ReadBuildTable(HOUSE_LEAF_TABLE);
     ASSERT_FALSE(leaves.names.empty()) << "no leaf table at " HOUSE_LEAF_TABLE;

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/settings/StoredSettings.h"
 #include "framework/data/InventoryStateModel.h"
 #include "framework/kernel/LifeCycleSignals.h"
 #include "game/map/missions/GameMissionControl.h"
@@ -124,14 +125,12 @@ TEST_F(GameStartBindingsRoadTest, TheDataStepEndsWithTheInstalledUpperStepOnce)
 TEST_F(GameStartBindingsRoadTest, AWatchedRewardedVideoCountsTheCupidWatcherOnlyOnSuccess)
 {
     StartGame();
-    auto record = WeppRoot::GetInstance<GameCenterRecordModel>();
     auto rewarded = MainBinder().GetInstance<Vostrel::Publishing::RewardedAdResultSignal>();
-    ASSERT_NE(record, nullptr);
     ASSERT_NE(rewarded, nullptr);
     rewarded->Dispatch(false, Vostrel::GameElementData{});
-    EXPECT_EQ(record->CupidWatcherCount(), 0);
+    EXPECT_EQ(Engine::StoredSettings::GetInt("CupidWatcher"), 0);
     rewarded->Dispatch(true, Vostrel::GameElementData{});
-    EXPECT_EQ(record->CupidWatcherCount(), 1);
+    EXPECT_EQ(Engine::StoredSettings::GetInt("CupidWatcher"), 1);
 }
 
 TEST_F(GameStartBindingsRoadTest, TheFirstRunDisposesOfTheFirstMissionWhileItsDressUpTaskIsOpen)

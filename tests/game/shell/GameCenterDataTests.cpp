@@ -1,45 +1,122 @@
-// The achievement counters kept in the stored settings: each call raises its count by one, stores
-// it over a restart and reports it to the platform's game services.
+// The achievement counters: each event raises its group's stored count from the group's start,
+// and exactly the counts of the table report their achievement, complete, by its game-services id.
 
 #include "engine/settings/StoredSettings.h"
+#include "framework/data/GameServiceConfigModels.h"
 #include "game/shell/GameCenterRecordModel.h"
-#include "tests/publishing/sdk/SdkTest.h"
+#include "publishing/views/WeppGcGpgsService.h"
+#include "tests/publishing/views/AgeGateFixture.h"
 
 #include <gmock/gmock.h>
 
-using Platform::Native::VoveSdk;
+using Game::GameCenterData;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 
 namespace {
 
-class GameCenterDataTest : public Testing::SdkTest {};
-
-TEST_F(GameCenterDataTest, EachCounterCountsFromItsStartAndReportsTheNewCount)
-{
-    Game::GameCenterData& data = Game::GameCenterData::Instance();
-    struct Case {
-        const char* name;
-        int (Game::GameCenterData::*count)();
-        int first;
-    };
-    const Case cases[] = {{"SuperCupid", &Game::GameCenterData::SuperCupid, 1},
-                          {"DatingDynamo", &Game::GameCenterData::DatingDynamo, 1},
-                          {"CalmCupid", &Game::GameCenterData::CalmCupid, 1},
-                          {"StylishCupid", &Game::GameCenterData::StylishCupid, 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ((data.*c.count)(), c.first);
-        Restart();
-        EXPECT_EQ((data.*c.count)(), c.first + 1) << "kept in the stored settings";
-        EXPECT_EQ(Engine::StoredSettings::GetInt(c.name), c.first + 1);
+// Every achievement with an id of its own on every store.
+class AllStoreAchievements : public Vostrel::AchievementsConfigModel {
+public:
+    AllStoreAchievements()
+    {
+        for (const auto& [group, counts] : GameCenterData::Instance().Achievements())
+            for (const auto& [count, name] : counts) {
+                Vostrel::AchievementsConfigData row;
+                row.id = row.name = name;
+                row.achievementId = "id_" + name;
+                row.progress = 100;
+                row.store = "all";
+                _configs.push_back(row);
+            }
     }
-    std::vector<std::string> reports;
-    for (const auto& call : VoveSdk::Calls())
-        if (call.method == "reportProgress")
-            reports.push_back(call.args.at(0) + " " + call.args.at(1));
-    EXPECT_THAT(reports, ElementsAre("SuperCupid 1.000000", "SuperCupid 2.000000", "DatingDynamo 1.000000",
-                                     "DatingDynamo 2.000000", "CalmCupid 1.000000", "CalmCupid 2.000000",
-                                     "StylishCupid 2.000000", "StylishCupid 3.000000"));
+};
+
+class GameCenterDataTest : public Testing::AgeGateTest {
+protected:
+    void SetUp() override
+    {
+        AgeGateTest::SetUp();
+        Service().achieveConfigModel = std::make_shared<AllStoreAchievements>();
+    }
+};
+
+TEST_F(GameCenterDataTest, EachGroupReportsExactlyAtTheCountsOfItsTable)
+{
+    struct Case {
+        const char* group;
+        void (*raise)();
+        int events;
+        std::vector<std::string> reports; // "event number: report"
+    };
+    const Case cases[] = {
+        {"SuperCupid",
+         [] { GameCenterData::Instance().SuperCupid(); },
+         40,
+         {"5: id_achievement_excellent_cupid", "15: id_achievement_outstanding_cupid",
+          "40: id_achievement_super_cupid"}},
+        {"StylishCupid",
+         [] { GameCenterData::Instance().StylishCupid(); },
+         6,
+         {"1: id_achievement_new_look_cupid", "3: id_achievement_colorful_cupid", "6: id_achievement_dynamic_cupid"}},
+        {"PillowKisser",
+         [] { GameCenterData::Instance().PillowKisser(); },
+         10,
+         {"3: id_achievement_pillow_student", "10: id_achievement_pillow_expert"}},
+        {"DatingDynamo", [] { GameCenterData::Instance().DatingDynamo(); }, 20, {"20: id_achievement_speed_dater"}},
+        {"CupidWatcher", [] { GameCenterData::CupidWatcher(); }, 3, {"3: id_achievement_cupid_watcher_1"}},
+        {"CalmCupid",
+         [] { GameCenterData::Instance().CalmCupid(); },
+         5,
+         {"2: id_achievement_calm_cupid_1", "5: id_achievement_calm_cupid_2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        std::vector<std::string> reports;
+        for (int event = 1; event <= c.events; ++event) {
+            social->calls.clear();
+            c.raise();
+            for (const std::string& call : social->calls) {
+                // "ReportProgress <id> <progress>"
+                const size_t first = call.find(' ');
+                const size_t last = call.rfind(' ');
+                reports.push_back(std::to_string(event) + ": " + call.substr(first + 1, last - first - 1));
+                EXPECT_EQ(call.substr(last + 1), "100");
+            }
+        }
+        EXPECT_THAT(reports, ElementsAreArray(c.reports));
+    }
+}
+
+TEST_F(GameCenterDataTest, TheFirstStylishCupidStoresTwoAndCountersSurviveARestart)
+{
+    EXPECT_EQ(GameCenterData::Instance().StylishCupid(), 2);
+    EXPECT_EQ(Engine::StoredSettings::GetInt("StylishCupid"), 2);
+    EXPECT_THAT(social->calls, ElementsAre("ReportProgress id_achievement_new_look_cupid 100"));
+    for (int i = 0; i < 4; ++i)
+        GameCenterData::Instance().SuperCupid();
+    Restart();
+    Vostrel::Publishing::IAgeGateRecord::Install(record);
+    Service().socialService = social;
+    Service().achieveConfigModel = std::make_shared<AllStoreAchievements>();
+    social->calls.clear();
+    EXPECT_EQ(GameCenterData::Instance().SuperCupid(), 5);
+    EXPECT_THAT(social->calls, ElementsAre("ReportProgress id_achievement_excellent_cupid 100"));
+}
+
+TEST_F(GameCenterDataTest, ReportsGoOutWhateverTheAgeAndANameWithoutARowReportsNothing)
+{
+    Service().SetAgeGateAge(Vostrel::Publishing::WeppGcGpgsService::SkippedAge);
+    Engine::StoredSettings::SetInt("PillowKisser", 2);
+    GameCenterData::Instance().PillowKisser();
+    EXPECT_THAT(social->calls, ElementsAre("ReportProgress id_achievement_pillow_student 100"));
+
+    social->calls.clear();
+    Service().achieveConfigModel = std::make_shared<Vostrel::AchievementsConfigModel>();
+    GameCenterData::Instance().SentAchievement(5, "SuperCupid");
+    GameCenterData::Instance().SentAchievement(5, "NoSuchGroup");
+    EXPECT_THAT(social->calls, IsEmpty());
 }
 
 } // namespace
