@@ -38,7 +38,8 @@ std::shared_ptr<Quorvane::QzAnimationData> GameDressCategory::GetAnimData(bool i
 {
     if (OneOf(m_category, {Category::Coat, Category::Tops, Category::Dress}))
         return Use(isGirl ? AnimationConfig::DU_TOP_PLAYER : AnimationConfig::DU_TOP_PLAYER01);
-    if (OneOf(m_category, {Category::Hat, Category::Necklace, Category::Bracelet, Category::Glasses, Category::Earring}))
+    if (OneOf(m_category,
+              {Category::Hat, Category::Necklace, Category::Bracelet, Category::Glasses, Category::Earring}))
         return Use(isGirl ? AnimationConfig::DU_POSE03_PLAYER : AnimationConfig::DU_TOP_PLAYER01);
     if (OneOf(m_category, {Category::Bottom, Category::Shoes}))
         return Use(isGirl ? AnimationConfig::DU_BOTTOM_PLAYER : AnimationConfig::DU_SHOES_PLAYER01);

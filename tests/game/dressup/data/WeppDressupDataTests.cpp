@@ -23,14 +23,15 @@ std::vector<std::string> Icons(const std::vector<GameDressCategory>& rows)
 TEST(WeppDressupData, ListsTheGirlsAndTheBoysCategoriesInButtonOrder)
 {
     const WeppDressupData data;
-    EXPECT_EQ(Icons(data.m_GirlCategories),
-              (std::vector<std::string>{"Tops icon_tops Sprite/UI/icon_tops", "Bottom icon_bottom Sprite/UI/icon_bottoms",
-                                        "Shoes icon_shoes Sprite/UI/icon_shoes", "Dress icon_skirts Sprite/UI/icon_skirts",
-                                        "Socks icon_socks Sprite/UI/icon_socks"}));
+    EXPECT_EQ(
+        Icons(data.m_GirlCategories),
+        (std::vector<std::string>{"Tops icon_tops Sprite/UI/icon_tops", "Bottom icon_bottom Sprite/UI/icon_bottoms",
+                                  "Shoes icon_shoes Sprite/UI/icon_shoes", "Dress icon_skirts Sprite/UI/icon_skirts",
+                                  "Socks icon_socks Sprite/UI/icon_socks"}));
     EXPECT_EQ(Icons(data.m_BoyCategories),
-              (std::vector<std::string>{"Tops icon_coat Sprite/UI/icon_coat", "Bottom icon_bottoms Sprite/UI/icon_bottoms",
-                                        "Shoes icon_shoes Sprite/UI/icon_shoes",
-                                        "Glasses icon_Accessories Sprite/UI/icon_Accessories"}));
+              (std::vector<std::string>{
+                  "Tops icon_coat Sprite/UI/icon_coat", "Bottom icon_bottoms Sprite/UI/icon_bottoms",
+                  "Shoes icon_shoes Sprite/UI/icon_shoes", "Glasses icon_Accessories Sprite/UI/icon_Accessories"}));
     EXPECT_EQ(&data.Categories(true), &data.m_GirlCategories);
     EXPECT_EQ(&data.Categories(false), &data.m_BoyCategories);
 }
