@@ -31,11 +31,17 @@ Painter Icon(Color32 colour, std::function<bool(float x, float y)> shape)
 }
 
 bool Top(float x, float y) { return InBox(x, y, 32, 20, 68, 70) || InBox(x, y, 18, 50, 82, 70); }
-bool Bottoms(float x, float y) { return InBox(x, y, 30, 62, 70, 78) || InBox(x, y, 30, 18, 47, 64) || InBox(x, y, 53, 18, 70, 64); }
+bool Bottoms(float x, float y)
+{
+    return InBox(x, y, 30, 62, 70, 78) || InBox(x, y, 30, 18, 47, 64) || InBox(x, y, 53, 18, 70, 64);
+}
 bool Shoe(float x, float y) { return InBox(x, y, 22, 28, 44, 60) || InEllipse(x, y, 52, 34, 28, 10); }
 bool Skirt(float x, float y) { return y >= 22 && y <= 72 && std::abs(x - 50) <= 14 + (72 - y) * 0.4f; }
 bool Sock(float x, float y) { return InBox(x, y, 40, 34, 56, 80) || InEllipse(x, y, 46, 30, 16, 9); }
-bool Coat(float x, float y) { return (InBox(x, y, 26, 16, 74, 72) && std::abs(x - 50) > 3) || InBox(x, y, 14, 44, 86, 72); }
+bool Coat(float x, float y)
+{
+    return (InBox(x, y, 26, 16, 74, 72) && std::abs(x - 50) > 3) || InBox(x, y, 14, 44, 86, 72);
+}
 bool Accessory(float x, float y)
 {
     const float r = (x - 50) * (x - 50) + (y - 50) * (y - 50);

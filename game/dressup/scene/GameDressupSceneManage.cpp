@@ -71,15 +71,14 @@ GameDressupSceneManage::GameDressupSceneManage() { m_CameraMoveDir = m_CameraFar
 void GameDressupSceneManage::DeclareInjections(Platform::Ioc::Injections& in)
 {
     GameGenericSceneBase::DeclareInjections(in);
-    in(dressupData)(dragGestureSignal)(pinchGestureSignal)(categoryClickSignal)(itemClickSignal)(generateStarSingal)(
-        modalStack);
+    in(dressupData)(dragGestureSignal)(pinchGestureSignal)(categoryClickSignal)(itemClickSignal)(generateStarSingal)(modalStack);
 }
 
 void GameDressupSceneManage::Start()
 {
     GameGenericSceneBase::Start();
-    dressGuide = Quorvane::WeppLoad::Instantiate(RotateArrowPath, &GetTransform(),
-                                                 Quorvane::WeppLoad::TransStayOption::Local);
+    dressGuide =
+        Quorvane::WeppLoad::Instantiate(RotateArrowPath, &GetTransform(), Quorvane::WeppLoad::TransStayOption::Local);
     if (!dressGuide)
         Engine::Debug::LogError(std::string("GameDressupSceneManage: no rotate hint [") + RotateArrowPath + "]");
     Engine::Input::SetMultiTouchEnabled(true);
@@ -141,9 +140,12 @@ void GameDressupSceneManage::initCharacter()
     }
     m_CameraOriginPos = m_CameraFarPos;
     m_CameraMoveDir = m_CameraFarPos - m_CameraNearPos;
+    // The boy's picture is shown untinted; the girl keeps the scene's plain background.
     if (!m_IsGirl)
-        if (Engine::Image* background = m_DressupBG1.Get())
+        if (Engine::Image* background = m_DressupBG1.Get()) {
             Quorvane::WeppSprite::SetSprite(*background, BoyBackgroundPath, false);
+            background->SetColor(Engine::Color::White());
+        }
     if (!dressupData) {
         Engine::Debug::LogError("GameDressupSceneManage->initCharacter: no dress-up data is bound");
     } else if (WeppDressupUIControl* ui = UIControl()) {
@@ -337,9 +339,9 @@ bool GameDressupSceneManage::StarScore(const std::string& itemId)
 std::string GameDressupSceneManage::DressEffectPath(const std::string& categoryHolderId)
 {
     static const std::map<std::string, std::string> paths{
-        {"girl_dress", "Particle_suit"},      {"girl_top", "Particle_top"},       {"boy_top", "Particle_top"},
-        {"girl_bottom", "particle_bottom"},   {"boy_bottom", "particle_bottom"},  {"girl_socks", "particle_bottom"},
-        {"girl_shoes", "Particle_shoes"},     {"boy_shoes", "Particle_shoes"},
+        {"girl_dress", "Particle_suit"},    {"girl_top", "Particle_top"},      {"boy_top", "Particle_top"},
+        {"girl_bottom", "particle_bottom"}, {"boy_bottom", "particle_bottom"}, {"girl_socks", "particle_bottom"},
+        {"girl_shoes", "Particle_shoes"},   {"boy_shoes", "Particle_shoes"},
     };
     auto it = paths.find(categoryHolderId);
     return it == paths.end() ? std::string() : it->second;

@@ -44,8 +44,8 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active)
 WeppDressupCategoryButton* WeppDressupCategoryButton::Create(GameRoleID roleId, const GameDressCategory& category,
                                                              Engine::Transform* parent)
 {
-    auto* button = Quorvane::WeppLoad::Instantiate<WeppDressupCategoryButton>(
-        TemplatePath, parent, Quorvane::WeppLoad::TransStayOption::Non);
+    auto* button = Quorvane::WeppLoad::Instantiate<WeppDressupCategoryButton>(TemplatePath, parent,
+                                                                              Quorvane::WeppLoad::TransStayOption::Non);
     if (!button) {
         Engine::Debug::LogError(std::string("WeppDressupCategoryButton->Create: no category button in [") +
                                 TemplatePath + "]");
@@ -58,8 +58,7 @@ WeppDressupCategoryButton* WeppDressupCategoryButton::Create(GameRoleID roleId, 
 void WeppDressupCategoryButton::DeclareInjections(Platform::Ioc::Injections& in)
 {
     WeppUINormalButton::DeclareInjections(in);
-    in(categoryClickSignal)(gameCenterRecordModel)(hideMissionPopupSignal)(gameGlobalData)(itemClickSignal)(
-        dressupData)(rvStateModel);
+    in(categoryClickSignal)(gameCenterRecordModel)(hideMissionPopupSignal)(gameGlobalData)(itemClickSignal)(dressupData)(rvStateModel);
 }
 
 void WeppDressupCategoryButton::AddListeners()

@@ -71,8 +71,8 @@ std::string ParentId(const Quorvane::WeppHolderBase* holder)
 
 } // namespace
 
-WeppDressupItemButton* WeppDressupItemButton::Made(Engine::SceneObject* object,
-                                                   Quorvane::WeppRoleDressItemHolder* item, const std::string& from)
+WeppDressupItemButton* WeppDressupItemButton::Made(Engine::SceneObject* object, Quorvane::WeppRoleDressItemHolder* item,
+                                                   const std::string& from)
 {
     if (!object) {
         Engine::Debug::LogError("WeppDressupItemButton->Create: nothing to copy from [" + from + "]");
@@ -98,7 +98,8 @@ WeppDressupItemButton* WeppDressupItemButton::Create(const std::string& template
 WeppDressupItemButton* WeppDressupItemButton::Create(const WeppDressupItemButton& original,
                                                      Quorvane::WeppRoleDressItemHolder* item, Engine::Transform* parent)
 {
-    return Made(Engine::Instantiate(*original.GetSceneObject(), parent, false), item, original.GetSceneObject()->Name());
+    return Made(Engine::Instantiate(*original.GetSceneObject(), parent, false), item,
+                original.GetSceneObject()->Name());
 }
 
 std::string WeppDressupItemButton::AnalyticsKey(const Quorvane::WeppRoleDressItemHolder& item)
@@ -109,8 +110,7 @@ std::string WeppDressupItemButton::AnalyticsKey(const Quorvane::WeppRoleDressIte
 void WeppDressupItemButton::DeclareInjections(Platform::Ioc::Injections& in)
 {
     WeppScrollDragButton::DeclareInjections(in);
-    in(gameCenterRecordModel)(gameGlobalData)(hideMissionPopupSignal)(itemClickSignal)(roleControl)(
-        dressItemClickSignal)(dressStateModel);
+    in(gameCenterRecordModel)(gameGlobalData)(hideMissionPopupSignal)(itemClickSignal)(roleControl)(dressItemClickSignal)(dressStateModel);
 }
 
 void WeppDressupItemButton::AddListeners()

@@ -53,8 +53,7 @@ bool IsVideoLocked(bool girl, Kind category)
 void WeppDressupUIControl::DeclareInjections(Platform::Ioc::Injections& in)
 {
     GameView::DeclareInjections(in);
-    in(categoryClickSignal)(itemClickSignal)(roleControl)(gameGlobalData)(dressupData)(gameCenterRecordModel)(
-        recordStateModel);
+    in(categoryClickSignal)(itemClickSignal)(roleControl)(gameGlobalData)(dressupData)(gameCenterRecordModel)(recordStateModel);
 }
 
 void WeppDressupUIControl::AddListeners()
@@ -69,6 +68,11 @@ void WeppDressupUIControl::AddListeners()
 
 void WeppDressupUIControl::RemoveListeners()
 {
+    // A list still sliding when the scene goes would leave the whole game without touch.
+    StopRoutine(m_listRoutine);
+    if (m_touchHeld)
+        SetTouch(true);
+    m_touchHeld = false;
     m_categoryConnection.Disconnect();
     m_itemConnection.Disconnect();
     GameView::RemoveListeners();
@@ -127,8 +131,8 @@ void WeppDressupUIControl::OnCategoryClick(WeppDressupCategoryButton* button)
         return;
     m_Category = button->Category();
     StopRoutine(m_listRoutine);
-    m_listRoutine = StartRoutine(UpdateItemList(Engine::Ref<WeppDressupUIControl>(this), button->CategoryData()),
-                                 "UpdateItemList");
+    m_listRoutine =
+        StartRoutine(UpdateItemList(Engine::Ref<WeppDressupUIControl>(this), button->CategoryData()), "UpdateItemList");
 }
 
 void WeppDressupUIControl::SetScrolling(bool enable)
@@ -141,6 +145,7 @@ void WeppDressupUIControl::SetScrolling(bool enable)
 Engine::Routine WeppDressupUIControl::UpdateItemList(Engine::Ref<WeppDressupUIControl> self, GameDressCategory category)
 {
     self->SetTouch(false);
+    self->m_touchHeld = true;
     self->SetScrolling(false);
     Engine::SceneObject* group = self->m_itemGroup ? self->m_itemGroup->GetSceneObject() : nullptr;
     // The grid comes back to where it stood once it is filled again.
@@ -170,6 +175,7 @@ Engine::Routine WeppDressupUIControl::UpdateItemList(Engine::Ref<WeppDressupUICo
         scroll->InitSize();
     self->SetScrolling(true);
     self->SetTouch(true);
+    self->m_touchHeld = false;
 }
 
 void WeppDressupUIControl::SizeGrid(int count)
@@ -191,16 +197,18 @@ int WeppDressupUIControl::InitCategoryItems(const GameDressCategory& category)
     Quorvane::WeppRoleDress* dress = role ? role->Dress() : nullptr;
     const std::optional<std::string> sceneId =
         dressupData ? dressupData->GetSceneID(WeppSceneID::DressUp) : std::optional<std::string>("common");
-    const Quorvane::WeppRoleDressSceneHolder* holder = dress && sceneId ? dress->GetDressSceneHolder(*sceneId) : nullptr;
+    const Quorvane::WeppRoleDressSceneHolder* holder =
+        dress && sceneId ? dress->GetDressSceneHolder(*sceneId) : nullptr;
     m_CategoryItemDic = holder ? holder->CategoryItemHolderDic() : Quorvane::WeppCategoryItemMap();
     m_ButtonList.clear();
     const std::string key = GameDressupData::GetHolderKeyByRoleIdAndCategory(CurRoleId(), category.m_category);
+    // The accessories show the other kinds even when the character has no item of the category's own.
     const Quorvane::WeppRoleDressItemList* own = m_CategoryItemDic.Find(key);
-    if (!own)
-        return 0;
-    Quorvane::WeppRoleDressItemList items = *own;
+    Quorvane::WeppRoleDressItemList items = own ? *own : Quorvane::WeppRoleDressItemList();
     for (Quorvane::WeppRoleDressItemHolder* extra : AdditionDressCategory(category))
         items.push_back(extra);
+    if (items.empty())
+        return 0;
     const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
     CupidLevelControl& cupid = CupidLevelControl::GetInstance();
     Engine::Transform* parent = m_itemGroup ? &m_itemGroup->GetTransform() : &GetTransform();
@@ -216,9 +224,9 @@ int WeppDressupUIControl::InitCategoryItems(const GameDressCategory& category)
             continue;
         item->order = static_cast<int32_t>(i);
         WeppDressupItemButton* previous = m_ButtonList.empty() ? nullptr : m_ButtonList.back().Get();
-        WeppDressupItemButton* button = previous
-                                            ? WeppDressupItemButton::Create(*previous, item, parent)
-                                            : WeppDressupItemButton::Create(WeppDressupItemButton::TemplatePath, item, parent);
+        WeppDressupItemButton* button =
+            previous ? WeppDressupItemButton::Create(*previous, item, parent)
+                     : WeppDressupItemButton::Create(WeppDressupItemButton::TemplatePath, item, parent);
         if (!button)
             continue;
         m_ButtonList.emplace_back(button);

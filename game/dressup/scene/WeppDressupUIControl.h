@@ -58,6 +58,8 @@ public:
     // The other accessory kinds shown with the boy's glasses and the girl's hats.
     Quorvane::WeppRoleDressItemList AdditionDressCategory(const GameDressCategory& category) const;
     void OnItemClick();
+    // Two items a row: the grid's height fits the rows of `count` items.
+    void SizeGrid(int count);
     void HideDrag();
     bool ShowHand() const { return true; }
 
@@ -92,7 +94,6 @@ private:
     static Engine::Routine UpdateItemList(Engine::Ref<WeppDressupUIControl> self, GameDressCategory category);
     GameRoleID CurRoleId() const;
     void SetScrolling(bool enable);
-    void SizeGrid(int count);
 
     std::vector<Engine::Ref<WeppDressupCategoryButton>> m_buttonList;
     std::vector<Engine::Ref<WeppDressupItemButton>> m_ButtonList;
@@ -100,6 +101,8 @@ private:
     EDressupCategory m_Category = EDressupCategory::None;
     Engine::Ref<Engine::SceneObject> tip;
     Engine::RoutineHandle m_listRoutine;
+    // Touch is off while the list slides.
+    bool m_touchHeld = false;
     Platform::Ioc::Connection m_categoryConnection;
     Platform::Ioc::Connection m_itemConnection;
 };

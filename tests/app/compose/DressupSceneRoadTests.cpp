@@ -20,10 +20,13 @@
 #include "platform/tween/Tweens.h"
 #include "studio/characters/WeppRoleDress.h"
 #include "studio/characters/WeppRoleEntity.h"
+#include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 #include <string>
 #include <tuple>
@@ -37,8 +40,8 @@ namespace {
 bool DressupBound()
 {
     auto& binder = Quorvane::WeppRoot::Context()->GetInjectionBinder();
-    return binder.HasBinding<WeppDressupCategoryBtnClickSignal>() && binder.HasBinding<WeppDressupItemBtnClickSignal>() &&
-           binder.HasBinding<WeppDressupData>();
+    return binder.HasBinding<WeppDressupCategoryBtnClickSignal>() &&
+           binder.HasBinding<WeppDressupItemBtnClickSignal>() && binder.HasBinding<WeppDressupData>();
 }
 
 class DressupSceneRoadTest : public Testing::GameRoadTest {
@@ -128,13 +131,22 @@ TEST_F(DressupSceneRoadTest, ThreeNewItemsAtLevelOneFillTheBarAndCompleteTheTask
     ASSERT_NE(scene->nextButton.Get(), nullptr);
     EXPECT_FALSE(scene->nextButton->ActiveSelf());
     ASSERT_NE(ui->HandTip(), nullptr) << "the first task is not done: the hand points at the first item";
+    // The chosen category takes no taps; a locked one offers its video and keeps the choice.
+    ui->CategoryButton(EDressupCategory::Tops)->OnButtonClick();
+    ui->CategoryButton(EDressupCategory::Bottom)->OnClick();
+    Step();
+    EXPECT_FALSE(ui->ListLoading());
+    EXPECT_EQ(ui->Category(), EDressupCategory::Tops);
+    EXPECT_TRUE(ui->CategoryButton(EDressupCategory::Tops)->IsSelect());
+    EXPECT_FALSE(ui->CategoryButton(EDressupCategory::Bottom)->IsSelect());
 
     Use("girl_top_001");
     EXPECT_EQ(ui->HandTip(), nullptr);
     ChooseCategory(EDressupCategory::Shoes);
     Use("girl_shoes_001");
     EXPECT_FALSE(scene->IsComplete());
-    Use("girl_shoes_002");
+    ChooseCategory(EDressupCategory::Dress);
+    Use("girl_dress_001");
     EXPECT_THAT(flown, ElementsAre(std::tuple{3, 34, true}, std::tuple{3, 34, true}, std::tuple{3, 34, true}));
     for (int i = 0; i < 300 && !scene->nextButton->ActiveSelf(); ++i)
         Step();
@@ -144,7 +156,7 @@ TEST_F(DressupSceneRoadTest, ThreeNewItemsAtLevelOneFillTheBarAndCompleteTheTask
     EXPECT_EQ(record->CupidExp(), experience + 10);
     EXPECT_EQ(record->GetInt("DressUp"), visits + 1);
     // The mission's character keeps what she wears.
-    EXPECT_THAT(mission->GetMainEntity()->dressupData, ::testing::IsSupersetOf({"girl_shoes_002"}));
+    EXPECT_THAT(mission->GetMainEntity()->dressupData, ::testing::IsSupersetOf({"girl_dress_001"}));
 
     Enter(WeppSceneID::Map);
     EXPECT_FALSE(DressupBound());
@@ -153,22 +165,17 @@ TEST_F(DressupSceneRoadTest, ThreeNewItemsAtLevelOneFillTheBarAndCompleteTheTask
 TEST_F(DressupSceneRoadTest, AnItemTakenOffAndPutOnAgainScoresNothing)
 {
     StartWithDressUpTask(GameRoleID::Wepp);
-    ChooseCategory(EDressupCategory::Shoes);
-    WeppDressupItemButton* boots = ui->ItemButton("girl_shoes_002");
-    WeppDressupItemButton* shoes = ui->ItemButton("girl_shoes_001");
-    ASSERT_NE(boots, nullptr);
-    ASSERT_NE(shoes, nullptr);
-    Use("girl_shoes_002");
-    EXPECT_TRUE(boots->Selected());
-    // The other pair takes the boots off; every button's mark follows.
-    Use("girl_shoes_001");
-    EXPECT_FALSE(boots->Selected());
-    EXPECT_TRUE(shoes->Selected());
-    Use("girl_shoes_002");
-    EXPECT_TRUE(boots->Selected());
-    EXPECT_FALSE(shoes->Selected());
-    EXPECT_EQ(flown.size(), 2u);
-    EXPECT_THAT(scene->UserItemList(), ElementsAre("girl_shoes_002", "girl_shoes_001"));
+    ChooseCategory(EDressupCategory::Dress);
+    WeppDressupItemButton* dress = ui->ItemButton("girl_dress_001");
+    ASSERT_NE(dress, nullptr);
+    Use("girl_dress_001");
+    EXPECT_TRUE(dress->Selected());
+    Use("girl_dress_001");
+    EXPECT_FALSE(dress->Selected());
+    Use("girl_dress_001");
+    EXPECT_TRUE(dress->Selected());
+    EXPECT_EQ(flown.size(), 1u);
+    EXPECT_THAT(scene->UserItemList(), ElementsAre("girl_dress_001"));
     EXPECT_FALSE(scene->IsComplete());
 }
 
@@ -180,6 +187,8 @@ TEST_F(DressupSceneRoadTest, TheBoysShoesBringTheCameraToHisShoes)
     for (const auto& button : ui->CategoryButtons())
         column.push_back(button->GetSceneObject()->Name());
     EXPECT_THAT(column, ElementsAre("boy_top", "boy_bottom", "boy_shoes", "boy_glasses"));
+    ASSERT_NE(scene->m_DressupBG1.Get(), nullptr);
+    EXPECT_NE(scene->m_DressupBG1->GetSprite(), nullptr) << "the boy's background";
     Engine::Camera* camera = Engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->GetTransform().LocalPosition(), scene->m_CameraFarPos);
@@ -193,6 +202,54 @@ TEST_F(DressupSceneRoadTest, TheBoysShoesBringTheCameraToHisShoes)
     ChooseCategory(EDressupCategory::Tops);
     Step(60);
     EXPECT_EQ(camera->GetTransform().LocalPosition(), scene->m_CameraFarPos);
+    // His accessories list holds his hats.
+    ChooseCategory(EDressupCategory::Glasses);
+    EXPECT_NE(ui->ItemButton("boy_hat_001"), nullptr);
+}
+
+TEST_F(DressupSceneRoadTest, AHorizontalDragTurnsTheCharacterAVerticalOneFullyOutLeavesTheCamera)
+{
+    using Platform::Gestures::GesturePhase;
+    StartWithDressUpTask(GameRoleID::Wepp);
+    Step(60);
+    Quorvane::WeppRoleEntity* role = scene->CurRole();
+    ASSERT_NE(role, nullptr);
+    ASSERT_NE(scene->DressGuide(), nullptr);
+    auto drag = [this](GesturePhase phase, Engine::Vector2 delta) {
+        Platform::Gestures::DragGesture gesture;
+        gesture.phase = phase;
+        gesture.position = gesture.startPosition = {200, 900}; // left of the lists
+        gesture.deltaMove = delta;
+        scene->OnSceneDrag(gesture);
+    };
+    const float before = role->GetTransform().EulerAngles().y;
+    drag(GesturePhase::Started, {10, 0});
+    drag(GesturePhase::Updated, {10, 0});
+    drag(GesturePhase::Ended, {});
+    Step();
+    EXPECT_NEAR(std::remainder(role->GetTransform().EulerAngles().y - before + 5.0f, 360.0f), 0.0f, 1e-3f);
+    EXPECT_EQ(scene->DressGuide(), nullptr) << "the first turn removes the hint";
+
+    Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    drag(GesturePhase::Started, {0, 10});
+    drag(GesturePhase::Updated, {0, 40});
+    drag(GesturePhase::Ended, {});
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), scene->m_CameraFarPos);
+}
+
+TEST_F(DressupSceneRoadTest, ASceneGoneWhileItsListSlidesGivesTouchBack)
+{
+    StartWithDressUpTask(GameRoleID::Wepp);
+    Quorvane::WeppMainController* controller = Quorvane::WeppMainController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ui->CategoryButton(EDressupCategory::Shoes)->OnClick();
+    Step(2);
+    ASSERT_TRUE(ui->ListLoading());
+    EXPECT_FALSE(controller->TouchEnable());
+    Engine::Object::Destroy(ui->GetSceneObject());
+    Step();
+    EXPECT_TRUE(controller->TouchEnable());
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "game/dressup/scene/GameDressupSceneManage.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "game/dressup/scene/WeppDressupItemButton.h"
+#include "game/dressup/scene/WeppDressupUIControl.h"
 #include "game/shell/ProgressModule.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/resources/WeppDressHolders.h"
@@ -57,9 +60,15 @@ TEST_F(DressupSceneTest, ScoresEachItemOnceAVisitAtTheLevelOfTheTap)
 TEST_F(DressupSceneTest, ChoosesTheDressEffectByCategoryHolder)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"girl_dress", "Particle_suit"},     {"girl_top", "Particle_top"},       {"boy_top", "Particle_top"},
-        {"girl_bottom", "particle_bottom"},  {"boy_bottom", "particle_bottom"},  {"girl_socks", "particle_bottom"},
-        {"girl_shoes", "Particle_shoes"},    {"boy_shoes", "Particle_shoes"},    {"boy_hat", ""},
+        {"girl_dress", "Particle_suit"},
+        {"girl_top", "Particle_top"},
+        {"boy_top", "Particle_top"},
+        {"girl_bottom", "particle_bottom"},
+        {"boy_bottom", "particle_bottom"},
+        {"girl_socks", "particle_bottom"},
+        {"girl_shoes", "Particle_shoes"},
+        {"boy_shoes", "Particle_shoes"},
+        {"boy_hat", ""},
         {"", ""},
     };
     for (const auto& [holder, effect] : cases)
@@ -76,8 +85,8 @@ TEST_F(DressupSceneTest, TheCameraHeightBandWidensAsItZoomsIn)
     };
     const float midZ = (far.z + near.z) / 2;
     const Case cases[] = {
-        {far.z, 0.5f, far.y},  {far.z, 3.0f, far.y},  {near.z, 0.5f, 1.2f}, {near.z, 3.0f, 1.95f},
-        {near.z, 1.5f, 1.5f},  {midZ, 3.0f, 1.82f},   {midZ, 0.5f, 1.445f},
+        {far.z, 0.5f, far.y}, {far.z, 3.0f, far.y}, {near.z, 0.5f, 1.2f}, {near.z, 3.0f, 1.95f},
+        {near.z, 1.5f, 1.5f}, {midZ, 3.0f, 1.82f},  {midZ, 0.5f, 1.445f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.z) + " " + std::to_string(c.y));
@@ -90,6 +99,22 @@ TEST_F(DressupSceneTest, ACompletedSceneCountsTheVisit)
     record->SetData("DressUp", 2);
     scene->SceneComplete();
     EXPECT_EQ(record->GetInt("DressUp"), 3);
+}
+
+TEST_F(DressupSceneTest, TheItemGridFitsTwoItemsARow)
+{
+    auto* screen = scene->GetSceneObject()->AddComponent<WeppDressupUIControl>();
+    Engine::SceneObject* gridObject = Engine::SceneObject::Create("Grid");
+    gridObject->AddComponent<Engine::RectTransform>();
+    auto* grid = gridObject->AddComponent<Engine::GridLayoutGroup>();
+    grid->SetCellSize({160, 200});
+    screen->m_itemGroup = grid;
+    // Rows overlap by the spacing of 32: 32 + 168 a row.
+    for (const auto& [items, height] : {std::pair{0, 32.0f}, {1, 200.0f}, {4, 368.0f}, {5, 536.0f}}) {
+        screen->SizeGrid(items);
+        EXPECT_EQ(gridObject->GetComponent<Engine::RectTransform>()->SizeDelta().y, height) << items;
+    }
+    EXPECT_EQ(grid->Spacing(), (Engine::Vector2{0, -32}));
 }
 
 TEST(WeppDressupItemButton, KeysTheItemForAnalyticsByItsHoldersAndPlace)
