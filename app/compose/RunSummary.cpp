@@ -33,7 +33,8 @@ std::string GameRecordSummary(const Game::GameRecordStateModel* record, const st
            std::to_string(record->CupidExp()) + ", missions [" + missions + "], DateGameFinishedTimes " +
            std::to_string(record->DateGameFinishedTimes()) + ", PowerNumber " + std::to_string(record->PowerNumber()) +
            ", CurTimeCount " + std::to_string(record->CurTimeCount()) + "/" + std::to_string(record->MaxTimeCount()) +
-           ", Makeup " + std::to_string(record->GetInt("Makeup")) + ", Spa " + std::to_string(record->GetInt("Spa"));
+           ", Makeup " + std::to_string(record->GetInt("Makeup")) + ", Spa " + std::to_string(record->GetInt("Spa")) +
+           ", DressUp " + std::to_string(record->GetInt("DressUp"));
 }
 
 std::string LiveGameRecordSummary()

@@ -105,6 +105,7 @@ const Piece Wear[] = {
     {"girl_bottom_004_001", "Bip01", 0.40f, 0.30f, 1, {}}, // a skirt: the body's legs and belly blanked
     {"girl_hair_001", "Bip01_Head", 0.30f, 0.30f, 1, {"hair_fit"}},
     {"girl_shoes_001", "Bip01_L_Foot", 0.12f, 0.08f, 1, {}},
+    {"girl_dress_001", "Bip01_Spine", 0.42f, 0.75f, 1, {}}, // a dress down to the knees
     {"girl_necklace_001", "Bip01_Spine", 0.20f, 0.06f, 1, {"necklace_fit"}},
     {"girl_towel_001", "Bip01_Spine", 0.42f, 0.50f, 1, {}}, // the spa's towel, wrapped round the body
     {"boy_top_001", "Bip01_Spine", 0.44f, 0.38f, 1, {}},

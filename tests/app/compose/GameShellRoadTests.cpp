@@ -36,7 +36,6 @@ namespace {
 // the game in the "Empty" scene. Each scene takes its rows off this list when its module lands;
 // the list is empty once every scene is built.
 const std::vector<WeppSceneID> SceneRowsNotBuiltYet = {
-    WeppSceneID::DressUp,    // WeppDressupSceneModule
     WeppSceneID::CoverShoot, // WeppCoverShootModule
 };
 

@@ -46,6 +46,11 @@ protected:
     {
         EngineTest::TearDown();
         ResetStatics();
+        // The mission slots live in a singleton: the next test starts with them empty, whatever
+        // the scenes of this one filled.
+        Game::MissionController& missions = Game::MissionController::GetInstance();
+        for (size_t slot = 0; slot < Game::MissionController::MISSION_MAX_COUNT; ++slot)
+            missions.PutMissionData(slot, nullptr);
         Vostrel::Data::GameDB::SetShippedFolder("");
         Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath("");
     }

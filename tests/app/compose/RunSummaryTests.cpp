@@ -26,7 +26,7 @@ TEST_F(RunSummaryTest, AFreshRecordWithTheFirstMission)
         Vostrel::Composition::GameRecordSummary(
             &record, Slots(R"([{"m_id":0,"m_realID":1,"m_taskDatas":[{"m_sceneID":3},{"m_sceneID":5}]},null,null])")),
         "Game record: CupidLevel 1, CupidExp 0, missions [1:0/2, -, -], DateGameFinishedTimes 0, PowerNumber 1, "
-        "CurTimeCount 0/60, Makeup 0, Spa 0");
+        "CurTimeCount 0/60, Makeup 0, Spa 0, DressUp 0");
 }
 
 TEST_F(RunSummaryTest, ProgressShowsInEveryFieldAndEmptySlotsKeepTheirPlace)
@@ -40,13 +40,14 @@ TEST_F(RunSummaryTest, ProgressShowsInEveryFieldAndEmptySlotsKeepTheirPlace)
     record.SetData("Makeup", 5);
     record.SetData("Spa", 1);
     record.SetData("NailSalon", 9);
+    record.SetData("DressUp", 2);
     record.SetData("Spa", true); // another store: not the count
     EXPECT_EQ(
         Vostrel::Composition::GameRecordSummary(
             &record, Slots(R"([null,{"m_realID":4,"m_taskDatas":[{"m_completeState":1},{},{"m_completeState":1}]},
                                {"m_realID":12}])")),
         "Game record: CupidLevel 3, CupidExp 45, missions [-, 4:2/3, 12:0/0], DateGameFinishedTimes 2, PowerNumber 4, "
-        "CurTimeCount 12/60, Makeup 5, Spa 1");
+        "CurTimeCount 12/60, Makeup 5, Spa 1, DressUp 2");
 }
 
 TEST_F(RunSummaryTest, NoRecordSaysSo)

@@ -54,7 +54,8 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
                 ElementsAre("map_panel", "dress__s_h_a_r_e_", "dress_basic", "dress_wear", "dress_textures", "ui_art",
                             "rank_art", "map_folders", "story_art", "mission_pop", "watch_art", "date_win_popup",
                             "date_tips", "nail_art", "makeup_art", "makeup_hair_art", "spa_art", "practice_art",
-                            "nail_icons", "spa_tool_art", "spa_shelf_art", "gym_kiss_art", "cover_shoot_art"));
+                            "nail_icons", "spa_tool_art", "spa_shelf_art", "gym_kiss_art", "cover_shoot_art",
+                            "dressup_art"));
     LoadEverything();
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress__s_h_a_r_e_")->ReferenceCount(), 3);
     EXPECT_EQ(ResourceManager::GetLoadedAssetBundleHolder("dress_basic")->ReferenceCount(), 1);
@@ -65,7 +66,7 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
                     id == "date_win_popup" || id == "date_tips" || id == "nail_art" || id == "makeup_art" ||
                     id == "makeup_hair_art" || id == "spa_art" || id == "practice_art" || id == "nail_icons" ||
                     id == "spa_tool_art" || id == "spa_shelf_art" || id == "gym_kiss_art" ||
-                    id == "cover_shoot_art")
+                    id == "cover_shoot_art" || id == "dressup_art")
             << id;
     // The cover shoot's filter textures and stickers.
     EXPECT_NE(ResourceManager::Load<Engine::Texture2D>("filter/amaroMap"), nullptr);
@@ -74,6 +75,9 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
     // The spa shelf's icons, both looks.
     EXPECT_NE(ResourceManager::Load<Engine::Sprite>("spa_category/spa_cleanser"), nullptr);
     EXPECT_NE(ResourceManager::Load<Engine::Sprite>("spa_category/spa_perfume_xz"), nullptr);
+    // The dress-up scene's category icons and the boy's background.
+    EXPECT_NE(ResourceManager::Load<Engine::Sprite>("Sprite/UI/icon_Accessories"), nullptr);
+    EXPECT_NE(ResourceManager::Load<Engine::Sprite>("dressup-boy"), nullptr);
 }
 
 TEST_F(ShippedContentTest, TheInterfaceArtBundleServesTheScoreBarHeart)

@@ -1,0 +1,255 @@
+// The dress-up scene entered through the scene table on the started game, with a mission whose
+// dress-up task is open: its pieces get their services, the character's category column and item
+// grid are built, and three new items at cupid level 1 each fly a share of stars that fill the bar
+// and complete the task; an item taken off and put on again scores nothing; the boy's shoes bring
+// the camera to his shoes. Leaving unbinds the scene's signals and data.
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/dressup/data/GameDressupSignals.h"
+#include "game/dressup/data/WeppDressupData.h"
+#include "game/dressup/scene/GameDressupSceneManage.h"
+#include "game/dressup/scene/WeppDressupCategoryButton.h"
+#include "game/dressup/scene/WeppDressupItemButton.h"
+#include "game/dressup/scene/WeppDressupUIControl.h"
+#include "game/map/missions/MissionController.h"
+#include "game/map/missions/MissionData.h"
+#include "game/shell/ProgressModule.h"
+#include "game/shell/data/GameRecordStateModel.h"
+#include "platform/tween/Tweens.h"
+#include "studio/characters/WeppRoleDress.h"
+#include "studio/characters/WeppRoleEntity.h"
+#include "studio/core/WeppMainController.h"
+#include "studio/core/WeppRoot.h"
+#include "tests/app/compose/GameRoadTest.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace Game;
+using ::testing::ElementsAre;
+
+namespace {
+
+bool DressupBound()
+{
+    auto& binder = Quorvane::WeppRoot::Context()->GetInjectionBinder();
+    return binder.HasBinding<WeppDressupCategoryBtnClickSignal>() &&
+           binder.HasBinding<WeppDressupItemBtnClickSignal>() && binder.HasBinding<WeppDressupData>();
+}
+
+class DressupSceneRoadTest : public Testing::GameRoadTest {
+protected:
+    // The started game with the first scripted mission current, its main character as asked and
+    // its first task turned into an open dress-up task.
+    void StartWithDressUpTask(GameRoleID role)
+    {
+        StartGame();
+        record = Quorvane::WeppRoot::GetInstance<GameRecordStateModel>();
+        ASSERT_NE(record, nullptr);
+        record->SetMissionDatas(nullptr);
+        MissionController& missions = MissionController::GetInstance();
+        missions.Init();
+        ASSERT_EQ(missions.HandleCreateMission(), 0);
+        mission = missions.GetCurMissionData();
+        ASSERT_NE(mission, nullptr);
+        ASSERT_NE(mission->GetMainEntity(), nullptr);
+        mission->GetMainEntity()->roleID = role;
+        ASSERT_FALSE(mission->GetTaskData().empty());
+        mission->GetTaskData()[0].ResetData("task_dress_3", WeppSceneID::DressUp, RoleUtils::IsGirl(role), {}, "", "");
+        ASSERT_FALSE(DressupBound());
+        Enter(WeppSceneID::DressUp);
+        ASSERT_EQ(ActiveScene(), "Dressup");
+        ASSERT_TRUE(DressupBound());
+        scene = Engine::FindObjectOfType<GameDressupSceneManage>();
+        ASSERT_NE(scene, nullptr);
+        ui = scene->UIControl();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_TRUE(WaitForList());
+        stars = Quorvane::WeppRoot::GetInstance<GenerateStarSingal>();
+        ASSERT_NE(stars, nullptr);
+        stars->AddListener(*scene, [this](int count, int share, Engine::Vector3 position) {
+            flown.emplace_back(count, share, position == Engine::Vector3());
+        });
+    }
+    bool WaitForList()
+    {
+        Step();
+        for (int i = 0; i < 120 && ui->ListLoading(); ++i)
+            Step();
+        return !ui->ListLoading() && !ui->ItemButtons().empty();
+    }
+    void ChooseCategory(EDressupCategory category)
+    {
+        WeppDressupCategoryButton* button = ui->CategoryButton(category);
+        ASSERT_NE(button, nullptr);
+        button->OnClick();
+        ASSERT_TRUE(WaitForList());
+    }
+    // Taps the item and steps until its dress change is done and the stars have flown.
+    void Use(const std::string& itemId)
+    {
+        WeppDressupItemButton* button = ui->ItemButton(itemId);
+        ASSERT_NE(button, nullptr) << itemId;
+        const bool worn = button->Selected();
+        button->OnClick();
+        for (int i = 0; i < 60 && button->Selected() == worn; ++i)
+            Step();
+        ASSERT_NE(button->Selected(), worn) << itemId << " did not change";
+        Step(90);
+    }
+
+    std::shared_ptr<GameRecordStateModel> record;
+    MissionData* mission = nullptr;
+    GameDressupSceneManage* scene = nullptr;
+    WeppDressupUIControl* ui = nullptr;
+    std::shared_ptr<GenerateStarSingal> stars;
+    std::vector<std::tuple<int, int, bool>> flown;
+};
+
+TEST_F(DressupSceneRoadTest, ThreeNewItemsAtLevelOneFillTheBarAndCompleteTheTask)
+{
+    StartWithDressUpTask(GameRoleID::Wepp);
+    EXPECT_EQ(record->CupidLevel(), 1);
+    const int experience = record->CupidExp();
+    const int visits = record->GetInt("DressUp");
+    // The girl's column, her tops first; her bottoms and socks wait for a video.
+    std::vector<std::string> column;
+    for (const auto& button : ui->CategoryButtons())
+        column.push_back(button->GetSceneObject()->Name());
+    EXPECT_THAT(column, ElementsAre("girl_top", "girl_bottom", "girl_shoes", "girl_dress", "girl_socks"));
+    EXPECT_TRUE(ui->CategoryButton(EDressupCategory::Tops)->IsSelect());
+    EXPECT_TRUE(ui->CategoryButton(EDressupCategory::Bottom)->IsLocked());
+    EXPECT_TRUE(ui->CategoryButton(EDressupCategory::Socks)->IsLocked());
+    EXPECT_FALSE(ui->CategoryButton(EDressupCategory::Shoes)->IsLocked());
+    ASSERT_NE(scene->nextButton.Get(), nullptr);
+    EXPECT_FALSE(scene->nextButton->ActiveSelf());
+    ASSERT_NE(ui->HandTip(), nullptr) << "the first task is not done: the hand points at the first item";
+    // The chosen category takes no taps; a locked one offers its video and keeps the choice.
+    ui->CategoryButton(EDressupCategory::Tops)->OnButtonClick();
+    ui->CategoryButton(EDressupCategory::Bottom)->OnClick();
+    Step();
+    EXPECT_FALSE(ui->ListLoading());
+    EXPECT_EQ(ui->Category(), EDressupCategory::Tops);
+    EXPECT_TRUE(ui->CategoryButton(EDressupCategory::Tops)->IsSelect());
+    EXPECT_FALSE(ui->CategoryButton(EDressupCategory::Bottom)->IsSelect());
+
+    Use("girl_top_001");
+    EXPECT_EQ(ui->HandTip(), nullptr);
+    ChooseCategory(EDressupCategory::Shoes);
+    Use("girl_shoes_001");
+    EXPECT_FALSE(scene->IsComplete());
+    ChooseCategory(EDressupCategory::Dress);
+    Use("girl_dress_001");
+    EXPECT_THAT(flown, ElementsAre(std::tuple{3, 34, true}, std::tuple{3, 34, true}, std::tuple{3, 34, true}));
+    for (int i = 0; i < 300 && !scene->nextButton->ActiveSelf(); ++i)
+        Step();
+    EXPECT_TRUE(scene->IsComplete());
+    EXPECT_TRUE(scene->nextButton->ActiveSelf());
+    EXPECT_TRUE(mission->CheckTaskComplete(WeppSceneID::DressUp));
+    EXPECT_EQ(record->CupidExp(), experience + 10);
+    EXPECT_EQ(record->GetInt("DressUp"), visits + 1);
+    // The mission's character keeps what she wears.
+    EXPECT_THAT(mission->GetMainEntity()->dressupData, ::testing::IsSupersetOf({"girl_dress_001"}));
+
+    Enter(WeppSceneID::Map);
+    EXPECT_FALSE(DressupBound());
+}
+
+TEST_F(DressupSceneRoadTest, AnItemTakenOffAndPutOnAgainScoresNothing)
+{
+    StartWithDressUpTask(GameRoleID::Wepp);
+    ChooseCategory(EDressupCategory::Dress);
+    WeppDressupItemButton* dress = ui->ItemButton("girl_dress_001");
+    ASSERT_NE(dress, nullptr);
+    Use("girl_dress_001");
+    EXPECT_TRUE(dress->Selected());
+    Use("girl_dress_001");
+    EXPECT_FALSE(dress->Selected());
+    Use("girl_dress_001");
+    EXPECT_TRUE(dress->Selected());
+    EXPECT_EQ(flown.size(), 1u);
+    EXPECT_THAT(scene->UserItemList(), ElementsAre("girl_dress_001"));
+    EXPECT_FALSE(scene->IsComplete());
+}
+
+TEST_F(DressupSceneRoadTest, TheBoysShoesBringTheCameraToHisShoes)
+{
+    StartWithDressUpTask(GameRoleID::Mark);
+    EXPECT_FALSE(scene->IsGirl());
+    std::vector<std::string> column;
+    for (const auto& button : ui->CategoryButtons())
+        column.push_back(button->GetSceneObject()->Name());
+    EXPECT_THAT(column, ElementsAre("boy_top", "boy_bottom", "boy_shoes", "boy_glasses"));
+    ASSERT_NE(scene->m_DressupBG1.Get(), nullptr);
+    EXPECT_NE(scene->m_DressupBG1->GetSprite(), nullptr) << "the boy's background";
+    Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), scene->m_CameraFarPos);
+    ChooseCategory(EDressupCategory::Shoes);
+    Step(60);
+    const Engine::Vector3 at = camera->GetTransform().LocalPosition();
+    EXPECT_NEAR(at.x, -0.44f, 1e-4f);
+    EXPECT_NEAR(at.y, 1.13f, 1e-4f);
+    EXPECT_NEAR(at.z, 2.86f, 1e-4f);
+    // Back on the tops, the camera returns to its place.
+    ChooseCategory(EDressupCategory::Tops);
+    Step(60);
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), scene->m_CameraFarPos);
+    // His accessories list holds his hats.
+    ChooseCategory(EDressupCategory::Glasses);
+    EXPECT_NE(ui->ItemButton("boy_hat_001"), nullptr);
+}
+
+TEST_F(DressupSceneRoadTest, AHorizontalDragTurnsTheCharacterAVerticalOneFullyOutLeavesTheCamera)
+{
+    using Platform::Gestures::GesturePhase;
+    StartWithDressUpTask(GameRoleID::Wepp);
+    Step(60);
+    Quorvane::WeppRoleEntity* role = scene->CurRole();
+    ASSERT_NE(role, nullptr);
+    ASSERT_NE(scene->DressGuide(), nullptr);
+    auto drag = [this](GesturePhase phase, Engine::Vector2 delta) {
+        Platform::Gestures::DragGesture gesture;
+        gesture.phase = phase;
+        gesture.position = gesture.startPosition = {200, 900}; // left of the lists
+        gesture.deltaMove = delta;
+        scene->OnSceneDrag(gesture);
+    };
+    const float before = role->GetTransform().EulerAngles().y;
+    drag(GesturePhase::Started, {10, 0});
+    drag(GesturePhase::Updated, {10, 0});
+    drag(GesturePhase::Ended, {});
+    Step();
+    EXPECT_NEAR(std::remainder(role->GetTransform().EulerAngles().y - before + 5.0f, 360.0f), 0.0f, 1e-3f);
+    EXPECT_EQ(scene->DressGuide(), nullptr) << "the first turn removes the hint";
+
+    Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    drag(GesturePhase::Started, {0, 10});
+    drag(GesturePhase::Updated, {0, 40});
+    drag(GesturePhase::Ended, {});
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), scene->m_CameraFarPos);
+}
+
+TEST_F(DressupSceneRoadTest, ASceneGoneWhileItsListSlidesGivesTouchBack)
+{
+    StartWithDressUpTask(GameRoleID::Wepp);
+    Quorvane::WeppMainController* controller = Quorvane::WeppMainController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ui->CategoryButton(EDressupCategory::Shoes)->OnClick();
+    Step(2);
+    ASSERT_TRUE(ui->ListLoading());
+    EXPECT_FALSE(controller->TouchEnable());
+    Engine::Object::Destroy(ui->GetSceneObject());
+    Step();
+    EXPECT_TRUE(controller->TouchEnable());
+}
+
+} // namespace
