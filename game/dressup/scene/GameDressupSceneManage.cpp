@@ -117,6 +117,13 @@ void GameDressupSceneManage::RemoveListeners()
 
 Engine::Camera* GameDressupSceneManage::MainCamera() const { return Engine::Camera::Main(); }
 
+void GameDressupSceneManage::OnLoadingFinished()
+{
+    GameGenericSceneBase::OnLoadingFinished();
+    if (WeppDressupUIControl* ui = UIControl())
+        ui->OnSceneLoadingFinished();
+}
+
 WeppDressupUIControl* GameDressupSceneManage::UIControl() const
 {
     if (auto* ui = GetSceneObject()->GetComponent<WeppDressupUIControl>())

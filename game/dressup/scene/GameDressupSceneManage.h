@@ -72,6 +72,7 @@ public:
     void initUI() override;
     void cleanUI() override;
     void cleanScene() override;
+    void OnLoadingFinished() override;
     void PlayEnd() override;
     // The next button comes on and the visit counts under "DressUp".
     void SceneComplete() override;

@@ -1,5 +1,7 @@
 #include "game/dressup/scene/WeppDressupUIControl.h"
 
+#include "game/dressup/scene/WeppDressupRewards.h"
+
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -77,6 +79,8 @@ void WeppDressupUIControl::RemoveListeners()
     m_itemConnection.Disconnect();
     GameView::RemoveListeners();
 }
+
+void WeppDressupUIControl::OnSceneLoadingFinished() { WeppDressupRewards::SceneLoaded(gameCenterRecordModel.get()); }
 
 void WeppDressupUIControl::SetTouch(bool enable)
 {

@@ -58,6 +58,8 @@ public:
     // The other accessory kinds shown with the boy's glasses and the girl's hats.
     Quorvane::WeppRoleDressItemList AdditionDressCategory(const GameDressCategory& category) const;
     void OnItemClick();
+    // The scene has loaded: unread rewards stop asking for the suit category to open by itself.
+    void OnSceneLoadingFinished();
     // Two items a row: the grid's height fits the rows of `count` items.
     void SizeGrid(int count);
     void HideDrag();

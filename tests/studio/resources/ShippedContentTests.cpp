@@ -65,8 +65,8 @@ TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByThe
                     id == "map_folders" || id == "story_art" || id == "mission_pop" || id == "watch_art" ||
                     id == "date_win_popup" || id == "date_tips" || id == "nail_art" || id == "makeup_art" ||
                     id == "makeup_hair_art" || id == "spa_art" || id == "practice_art" || id == "nail_icons" ||
-                    id == "spa_tool_art" || id == "spa_shelf_art" || id == "gym_kiss_art" ||
-                    id == "cover_shoot_art" || id == "dressup_art")
+                    id == "spa_tool_art" || id == "spa_shelf_art" || id == "gym_kiss_art" || id == "cover_shoot_art" ||
+                    id == "dressup_art")
             << id;
     // The cover shoot's filter textures and stickers.
     EXPECT_NE(ResourceManager::Load<Engine::Texture2D>("filter/amaroMap"), nullptr);

@@ -8,7 +8,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/dressup/scene/WeppDressupItemButton.h"
+#include "game/dressup/scene/WeppDressupRewards.h"
 #include "game/dressup/scene/WeppDressupUIControl.h"
+#include "game/shell/GameCenterRecordModel.h"
 #include "game/shell/ProgressModule.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/resources/WeppDressHolders.h"
@@ -137,3 +139,31 @@ TEST(WeppDressupItemButton, KeysTheItemForAnalyticsByItsHoldersAndPlace)
 }
 
 } // namespace
+
+// The clothes rewards of the achievement record as the buttons read them: received clothes open
+// their locks, unread ones count and are taken off the list once tapped, and a loaded scene stops
+// the suit category opening by itself only while rewards are unread.
+TEST(WeppDressupRewards, ReadTheRecordsReceivedAndUnreadClothes)
+{
+    EXPECT_EQ(WeppDressupRewards::UnreadRewardCount(nullptr), 0);
+    EXPECT_FALSE(WeppDressupRewards::IsReceived(nullptr, "girl_suit_001"));
+    WeppDressupRewards::MarkRead(nullptr, "girl_suit_001");
+
+    GameCenterRecordModel record;
+    record.SetNeedAutoShowSuitCategory(true);
+    WeppDressupRewards::SceneLoaded(&record);
+    EXPECT_TRUE(record.NeedAutoShowSuitCategory()) << "nothing unread";
+
+    record.SetReceivedClothesList({"girl_suit_001", "girl_suit_002"});
+    record.SetUnreadRewards({"girl_suit_002"});
+    EXPECT_TRUE(WeppDressupRewards::IsReceived(&record, "girl_suit_001"));
+    EXPECT_FALSE(WeppDressupRewards::IsReceived(&record, "girl_suit_003"));
+    EXPECT_FALSE(WeppDressupRewards::IsUnread(&record, "girl_suit_001"));
+    EXPECT_EQ(WeppDressupRewards::UnreadRewardCount(&record), 1);
+
+    WeppDressupRewards::SceneLoaded(&record);
+    EXPECT_FALSE(record.NeedAutoShowSuitCategory());
+    WeppDressupRewards::MarkRead(&record, "girl_suit_002");
+    EXPECT_EQ(WeppDressupRewards::UnreadRewardCount(&record), 0);
+    EXPECT_THAT(record.ReceivedClothesList(), ElementsAre("girl_suit_001", "girl_suit_002"));
+}
