@@ -255,8 +255,11 @@ Engine::Routine WeppStoryDialogItemControl::Init(StoryDialogData data)
     if (!data->canClickDialogClose)
         SetDialogCloseState(false);
     Engine::Image* buttonImage = m_Button.Get();
+    // Shown before its place is read: a hidden element sits at its rect's place only once shown.
+    if (buttonImage)
+        buttonImage->GetSceneObject()->SetActive(data->buttonEnable);
     if (data->buttonEnable && buttonImage && m_Tip)
-        m_Tip->GetTransform().SetLocalPosition(buttonImage->GetTransform().LocalPosition() + Vector3{50, -25, 0});
+        m_tipPlace = buttonImage->GetTransform().LocalPosition() + Vector3{50, -25, 0};
     if (Engine::Text* name = m_NameText.Get()) {
         Engine::Transform* plate = name->GetTransform().Parent();
         Engine::SceneObject* plateObject = plate ? &plate->GetSceneObject() : name->GetSceneObject();
@@ -268,8 +271,6 @@ Engine::Routine WeppStoryDialogItemControl::Init(StoryDialogData data)
         }
     }
     SetActive(m_Tip.Get(), false);
-    if (buttonImage)
-        buttonImage->GetSceneObject()->SetActive(data->buttonEnable);
     if (Engine::Image* head = m_HeadIcon.Get()) {
         std::shared_ptr<Engine::Sprite> sprite;
         if (!data->headIconPath.empty()) {
@@ -319,7 +320,12 @@ Engine::Routine WeppStoryDialogItemControl::AutoClose(StoryDialogData data)
 Engine::Routine WeppStoryDialogItemControl::ShowTip(StoryDialogData data)
 {
     co_yield Engine::WaitForSeconds{data->tipDelayTime};
-    SetActive(m_Tip.Get(), true);
+    if (Engine::SceneObject* tip = m_Tip.Get()) {
+        tip->SetActive(true);
+        // Placed once shown: an element that first shows takes its rect's own place.
+        if (m_tipPlace)
+            tip->GetTransform().SetLocalPosition(*m_tipPlace);
+    }
 }
 
 Engine::Routine WeppStoryDialogItemControl::InAnimation(StoryDialogData data)
