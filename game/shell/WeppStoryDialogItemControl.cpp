@@ -293,6 +293,9 @@ Engine::Routine WeppStoryDialogItemControl::Init(StoryDialogData data)
         block->GetTransform().SetLocalPosition(data->TextRootPosition);
         block->GetTransform().SetLocalScale(Vector3::Zero());
     }
+    // A speaker without a head sprite stands beside the bubble's camera before the bubble slides in.
+    if (!data->isUIRole)
+        CreateRole(data);
     co_yield InAnimation(data);
 }
 
