@@ -156,13 +156,14 @@ void WeppStoryDialogManager::HideDialog()
 
 Engine::Routine WeppStoryDialogManager::HideDialogEnumerator()
 {
-    WeppStoryDialogItemControl* bubble = m_control.Get();
+    const Engine::Ref<WeppStoryDialogItemControl> bubble = m_control;
     if (!bubble)
         co_return;
     if (Engine::SceneObject* block = bubble->m_TextTransform.Get())
         Platform::Tween::Scale(block, Engine::Vector3::Zero(), HideTime).SetEase(Platform::Tween::Ease::Linear);
     co_yield Engine::WaitForSeconds{HideTime};
-    if (WeppStoryDialogItemControl* still = m_control.Get()) {
+    // A dialog shown meanwhile replaced (destroyed) this bubble and owns the mask and its listeners.
+    if (WeppStoryDialogItemControl* still = bubble.Get(); still && still == m_control.Get()) {
         still->OnButtonClick();
         mMaskClose.RemoveAllListeners();
         DestroyBubble(still);

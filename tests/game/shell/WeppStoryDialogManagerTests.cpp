@@ -357,6 +357,30 @@ TEST_F(WeppStoryDialogManagerTest, HideDialogOnAShowingPageRunsThePageActionOnly
     EXPECT_FALSE(manager->isUseMask());
 }
 
+// A dialog shown while an earlier one is being hidden is the new current dialog: the hiding
+// ends with the bubble it began on and leaves the new one, its mask and its callbacks alone.
+TEST_F(WeppStoryDialogManagerTest, ADialogShownWhileAnotherHidesStaysUp)
+{
+    Show(Dialog(1));
+    ASSERT_TRUE(StepUntilShowing());
+    const Engine::Ref<WeppStoryDialogItemControl> hidden(Bubble());
+    manager->HideDialog();
+    Step(5);
+    Show(Dialog(1));
+    Step();
+    EXPECT_FALSE(hidden);
+    const Engine::Ref<WeppStoryDialogItemControl> shown(Bubble());
+    ASSERT_TRUE(StepUntilShowing());
+    StepSeconds(1);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(Bubble() && Bubble()->IsDialogShowing());
+    EXPECT_TRUE(manager->isUseMask());
+    CloseBy(Close::Mask);
+    StepSeconds(1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(manager->isUseMask());
+}
+
 // A page too tall for the text background grows it to the text plus 40; the font size follows
 // the player's language.
 TEST_F(WeppStoryDialogManagerTest, ALongPageGrowsItsBackgroundAndTheFontFollowsTheLanguage)
