@@ -201,7 +201,8 @@ Engine::Routine WeppStoryDialogItemControl::Show(StoryDialogData data, Action pB
     if (data->backEvent)
         SubscribeToBackButtonEvent();
     co_yield Init(data);
-    const int pages = static_cast<int>(data->contentTexts.size());
+    // A record given no pages at all still shows one empty page, as a fresh record does.
+    const int pages = std::max(1, static_cast<int>(data->contentTexts.size()));
     for (int i = 0; i < pages; ++i) {
         co_yield ShowPage(data, i, true);
         if (pages - i > 1)

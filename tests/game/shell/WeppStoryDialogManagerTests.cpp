@@ -472,6 +472,31 @@ TEST_F(WeppStoryDialogManagerTest, ARecordWithoutALoadableTemplateShowsNothing)
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "nothing shows"));
 }
 
+// A record with a template but without texts, whether it keeps its one empty page or was given
+// none at all, shows one empty page that waits for a close like any other.
+TEST_F(WeppStoryDialogManagerTest, ARecordWithoutTextsShowsOneEmptyPageThatWaits)
+{
+    StoryDialogData fresh = std::make_shared<WeppStoryDialogDataModel>();
+    fresh->ItemPerfabPath = "StoryDialogLeft";
+    fresh->buttonEnable = true;
+    StoryDialogData none = Dialog(1);
+    none->contentTexts.clear();
+    for (const StoryDialogData& data : {fresh, none}) {
+        SCOPED_TRACE(data->contentTexts.size());
+        buttonCloses = closes = 0;
+        Show(data);
+        ASSERT_TRUE(StepUntilShowing());
+        EXPECT_EQ(PageText(), "");
+        StepSeconds(10);
+        EXPECT_TRUE(Bubble()->IsDialogShowing());
+        EXPECT_EQ(closes, 0);
+        CloseBy(Close::Tap);
+        StepSeconds(1);
+        EXPECT_EQ(buttonCloses, 1);
+        EXPECT_EQ(closes, 1);
+    }
+}
+
 TEST_F(WeppStoryDialogManagerTest, AChatDialogAlternatesTheSpeakersAndSkipsAPageASpeakerLacks)
 {
     for (const bool withAction : {false, true}) {
