@@ -109,9 +109,12 @@ Engine::Routine WeppStoryDialogManager::ShowSingle(StoryDialogData data, bool at
         Engine::Debug::LogError("WeppStoryDialogManager: no dialog record; nothing shows");
         co_return;
     }
+    // A new single dialog replaces the old one at once: no slide-out, no callbacks; the mask
+    // follows the new record, so a replaced dialog's mask does not dim (or close) one without.
     if (data->hasMask)
         SetMask(true);
-    // A new single dialog replaces the old one at once: no slide-out, no callbacks.
+    else if (m_control)
+        SetMask(false);
     DestroyBubble(m_control.Get());
     m_control.Reset();
     WeppStoryDialogItemControl* bubble = CreateBubble(data);

@@ -436,6 +436,20 @@ TEST_F(WeppStoryDialogManagerTest, ANewDialogReplacesTheShownOneAtOnceAndKeepsIt
     EXPECT_FALSE(manager->isUseMask());
 }
 
+// A dialog without a mask that replaces one with a mask takes the mask away with the old bubble.
+TEST_F(WeppStoryDialogManagerTest, ADialogWithoutAMaskReplacingOneWithAMaskHidesIt)
+{
+    Show(Dialog(1));
+    ASSERT_TRUE(StepUntilShowing());
+    ASSERT_TRUE(manager->isUseMask());
+    StoryDialogData bare = Dialog(1);
+    bare->hasMask = false;
+    Show(bare);
+    EXPECT_FALSE(manager->isUseMask());
+    ASSERT_TRUE(StepUntilShowing());
+    EXPECT_FALSE(manager->isUseMask());
+}
+
 TEST_F(WeppStoryDialogManagerTest, CloseAllRemovesEveryBubbleIncludingFinishedOnes)
 {
     StoryDialogData done = Dialog(1);
