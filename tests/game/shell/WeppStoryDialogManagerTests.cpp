@@ -15,6 +15,7 @@
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppLocalization.h"
 #include "studio/core/WeppSignals.h"
+#include "tests/framework/scenes/CountingBackListener.h"
 #include "tests/studio/core/FakeButton.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestPaths.h"
@@ -32,17 +33,6 @@ using namespace Game;
 namespace {
 
 class Host : public Engine::Component {};
-
-// Takes every back press it is offered.
-class CountingBackListener : public Vostrel::IBackButtonListener {
-public:
-    bool HandleBackButtonPress() override
-    {
-        ++presses;
-        return true;
-    }
-    int presses = 0;
-};
 
 enum class Close { Tap, Mask, Back, Timer };
 
@@ -130,7 +120,7 @@ protected:
     }
 
     std::shared_ptr<Quorvane::WeppUIButtonClickSignal> clicks = std::make_shared<Quorvane::WeppUIButtonClickSignal>();
-    CountingBackListener below;
+    Testing::CountingBackListener below;
     Vostrel::BackButtonService* back = nullptr;
     WeppStoryDialogManager* manager = nullptr;
     Host* host = nullptr;
