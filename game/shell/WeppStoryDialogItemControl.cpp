@@ -259,6 +259,7 @@ Engine::Routine WeppStoryDialogItemControl::Init(StoryDialogData data)
     // Shown before its place is read: a hidden element sits at its rect's place only once shown.
     if (buttonImage)
         buttonImage->GetSceneObject()->SetActive(data->buttonEnable);
+    m_tipPlace.reset();
     if (data->buttonEnable && buttonImage && m_Tip)
         m_tipPlace = buttonImage->GetTransform().LocalPosition() + Vector3{50, -25, 0};
     if (Engine::Text* name = m_NameText.Get()) {
