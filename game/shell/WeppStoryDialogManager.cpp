@@ -141,7 +141,11 @@ void WeppStoryDialogManager::PlaceAtScreenPoint(WeppStoryDialogItemControl& bubb
 {
     Engine::Transform& placed = bubble.GetTransform();
     Engine::Vector3 world = data.itemRootPosition;
-    if (auto* camera = GetComponentInChildren<Engine::Camera>(true))
+    // A layer drawn over the screen lies in screen pixels; one drawn by a camera is reached through it.
+    const Engine::Canvas* layer = GetCanvas();
+    if (layer && layer->EffectiveMode() == Engine::RenderMode::ScreenSpaceOverlay)
+        world = data.itemRootPosition;
+    else if (auto* camera = GetComponentInChildren<Engine::Camera>(true))
         world = camera->ScreenToWorldPoint(data.itemRootPosition);
     else
         Engine::Debug::LogError(

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -536,25 +537,36 @@ TEST_F(WeppStoryDialogManagerTest, AChatDialogAlternatesTheSpeakersAndSkipsAPage
     }
 }
 
+// The shipped layer is drawn by its camera and reached through it; a layer drawn over the screen
+// lies in its pixels. Either way the bubble rests at the screen point plus the offset.
 TEST_F(WeppStoryDialogManagerTest, ADateDialogRestsAtTheScreenPointPlusTheOffset)
 {
     auto* camera = manager->GetComponentInChildren<Engine::Camera>(true);
     ASSERT_NE(camera, nullptr);
-    const Engine::Vector3 screen{500, 300, 0};
-    StoryDialogData data = Dialog(1);
-    data->itemRootPosition = screen;
-    Step(); // the dialog layer fits the screen
-    host->StartRoutine(manager->ShowDateDialog(data, {10, 20, 0}));
-    ASSERT_TRUE(StepUntilShowing());
-    const Engine::Vector3 rest = Bubble()->GetTransform().LocalPosition();
-    EXPECT_NEAR(rest.x, data->itemRootPosition.x, 0.01f);
-    EXPECT_NEAR(rest.y, data->itemRootPosition.y, 0.01f);
+    Engine::Canvas* canvas = manager->GetCanvas();
+    EXPECT_EQ(canvas->EffectiveMode(), Engine::RenderMode::ScreenSpaceCamera);
+    for (const bool byCamera : {true, false}) {
+        SCOPED_TRACE(byCamera ? "drawn by its camera" : "drawn over the screen");
+        if (!byCamera)
+            canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
+        const Engine::Vector3 screen{500, 300, 0};
+        StoryDialogData data = Dialog(1);
+        data->itemRootPosition = screen;
+        Step(); // the dialog layer fits the screen
+        host->StartRoutine(manager->ShowDateDialog(data, {10, 20, 0}));
+        ASSERT_TRUE(StepUntilShowing());
+        const Engine::Vector3 rest = Bubble()->GetTransform().LocalPosition();
+        EXPECT_NEAR(rest.x, data->itemRootPosition.x, 0.01f);
+        EXPECT_NEAR(rest.y, data->itemRootPosition.y, 0.01f);
 
-    Engine::Transform* layer = Bubble()->GetTransform().Parent();
-    const Engine::Vector3 world = layer->TransformPoint(rest - Engine::Vector3{10, 20, 0});
-    const Engine::Vector3 back = camera->WorldToScreenPoint(world);
-    EXPECT_NEAR(back.x, screen.x, 0.5f);
-    EXPECT_NEAR(back.y, screen.y, 0.5f);
+        Engine::Transform* layer = Bubble()->GetTransform().Parent();
+        const Engine::Vector3 world = layer->TransformPoint(rest - Engine::Vector3{10, 20, 0});
+        const Engine::Vector3 back = byCamera ? camera->WorldToScreenPoint(world) : world;
+        EXPECT_NEAR(back.x, screen.x, 0.5f);
+        EXPECT_NEAR(back.y, screen.y, 0.5f);
+        CloseBy(Close::Tap);
+        StepSeconds(1);
+    }
 }
 
 // A bubble asked to rest near an edge of the dialog layer is moved in until it and the presenter
