@@ -201,7 +201,8 @@ Engine::Routine WeppStoryDialogItemControl::Show(StoryDialogData data, Action pB
     if (data->backEvent)
         SubscribeToBackButtonEvent();
     co_yield Init(data);
-    const int pages = static_cast<int>(data->contentTexts.size());
+    // A record given no pages at all still shows one empty page, as a fresh record does.
+    const int pages = std::max(1, static_cast<int>(data->contentTexts.size()));
     for (int i = 0; i < pages; ++i) {
         co_yield ShowPage(data, i, true);
         if (pages - i > 1)
@@ -255,8 +256,12 @@ Engine::Routine WeppStoryDialogItemControl::Init(StoryDialogData data)
     if (!data->canClickDialogClose)
         SetDialogCloseState(false);
     Engine::Image* buttonImage = m_Button.Get();
+    // Shown before its place is read: a hidden element sits at its rect's place only once shown.
+    if (buttonImage)
+        buttonImage->GetSceneObject()->SetActive(data->buttonEnable);
+    m_tipPlace.reset();
     if (data->buttonEnable && buttonImage && m_Tip)
-        m_Tip->GetTransform().SetLocalPosition(buttonImage->GetTransform().LocalPosition() + Vector3{50, -25, 0});
+        m_tipPlace = buttonImage->GetTransform().LocalPosition() + Vector3{50, -25, 0};
     if (Engine::Text* name = m_NameText.Get()) {
         Engine::Transform* plate = name->GetTransform().Parent();
         Engine::SceneObject* plateObject = plate ? &plate->GetSceneObject() : name->GetSceneObject();
@@ -268,8 +273,6 @@ Engine::Routine WeppStoryDialogItemControl::Init(StoryDialogData data)
         }
     }
     SetActive(m_Tip.Get(), false);
-    if (buttonImage)
-        buttonImage->GetSceneObject()->SetActive(data->buttonEnable);
     if (Engine::Image* head = m_HeadIcon.Get()) {
         std::shared_ptr<Engine::Sprite> sprite;
         if (!data->headIconPath.empty()) {
@@ -292,6 +295,9 @@ Engine::Routine WeppStoryDialogItemControl::Init(StoryDialogData data)
         block->GetTransform().SetLocalPosition(data->TextRootPosition);
         block->GetTransform().SetLocalScale(Vector3::Zero());
     }
+    // A speaker without a head sprite stands beside the bubble's camera before the bubble slides in.
+    if (!data->isUIRole)
+        CreateRole(data);
     co_yield InAnimation(data);
 }
 
@@ -319,7 +325,12 @@ Engine::Routine WeppStoryDialogItemControl::AutoClose(StoryDialogData data)
 Engine::Routine WeppStoryDialogItemControl::ShowTip(StoryDialogData data)
 {
     co_yield Engine::WaitForSeconds{data->tipDelayTime};
-    SetActive(m_Tip.Get(), true);
+    if (Engine::SceneObject* tip = m_Tip.Get()) {
+        tip->SetActive(true);
+        // Placed once shown: an element that first shows takes its rect's own place.
+        if (m_tipPlace)
+            tip->GetTransform().SetLocalPosition(*m_tipPlace);
+    }
 }
 
 Engine::Routine WeppStoryDialogItemControl::InAnimation(StoryDialogData data)

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -101,6 +102,8 @@ private:
     Engine::Routine ShowPage(StoryDialogData data, int index, bool adjustBackground);
     Engine::SceneObject* BubbleCamera() const;
 
+    // Where the tip shows beside the button, when the bubble has one.
+    std::optional<Engine::Vector3> m_tipPlace;
     Engine::RoutineHandle m_autoCloseRoutine;
     Engine::RoutineHandle m_tipRoutine;
     std::vector<Engine::RoutineHandle> m_routines;

@@ -109,9 +109,12 @@ Engine::Routine WeppStoryDialogManager::ShowSingle(StoryDialogData data, bool at
         Engine::Debug::LogError("WeppStoryDialogManager: no dialog record; nothing shows");
         co_return;
     }
+    // A new single dialog replaces the old one at once: no slide-out, no callbacks; the mask
+    // follows the new record, so a replaced dialog's mask does not dim (or close) one without.
     if (data->hasMask)
         SetMask(true);
-    // A new single dialog replaces the old one at once: no slide-out, no callbacks.
+    else if (m_control)
+        SetMask(false);
     DestroyBubble(m_control.Get());
     m_control.Reset();
     WeppStoryDialogItemControl* bubble = CreateBubble(data);
@@ -138,7 +141,11 @@ void WeppStoryDialogManager::PlaceAtScreenPoint(WeppStoryDialogItemControl& bubb
 {
     Engine::Transform& placed = bubble.GetTransform();
     Engine::Vector3 world = data.itemRootPosition;
-    if (auto* camera = GetComponentInChildren<Engine::Camera>(true))
+    // A layer drawn over the screen lies in screen pixels; one drawn by a camera is reached through it.
+    const Engine::Canvas* layer = GetCanvas();
+    if (layer && layer->EffectiveMode() == Engine::RenderMode::ScreenSpaceOverlay)
+        world = data.itemRootPosition;
+    else if (auto* camera = GetComponentInChildren<Engine::Camera>(true))
         world = camera->ScreenToWorldPoint(data.itemRootPosition);
     else
         Engine::Debug::LogError(
@@ -156,13 +163,14 @@ void WeppStoryDialogManager::HideDialog()
 
 Engine::Routine WeppStoryDialogManager::HideDialogEnumerator()
 {
-    WeppStoryDialogItemControl* bubble = m_control.Get();
+    const Engine::Ref<WeppStoryDialogItemControl> bubble = m_control;
     if (!bubble)
         co_return;
     if (Engine::SceneObject* block = bubble->m_TextTransform.Get())
         Platform::Tween::Scale(block, Engine::Vector3::Zero(), HideTime).SetEase(Platform::Tween::Ease::Linear);
     co_yield Engine::WaitForSeconds{HideTime};
-    if (WeppStoryDialogItemControl* still = m_control.Get()) {
+    // A dialog shown meanwhile replaced (destroyed) this bubble and owns the mask and its listeners.
+    if (WeppStoryDialogItemControl* still = bubble.Get(); still && still == m_control.Get()) {
         still->OnButtonClick();
         mMaskClose.RemoveAllListeners();
         DestroyBubble(still);

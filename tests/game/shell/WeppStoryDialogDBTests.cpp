@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 using namespace Game;
 using Engine::Vector3;
 using ::testing::ElementsAre;
@@ -162,6 +164,20 @@ TEST_F(StoryBubbleTemplateTest, EveryTemplateThePresetsNameIsABubbleWithItsParts
         EXPECT_NE(bubble->m_NameText.Get(), nullptr);
         EXPECT_NE(bubble->m_Close.Get(), nullptr);
         EXPECT_NE(bubble->m_ImageTxtBg.Get(), nullptr);
+
+        // Once shown, the head, the name plate, the button and the close mark sit where the
+        // template puts them, around the text rather than on it.
+        StoryDialogData data = WeppStoryDialogDB::CaptainData(StoryPerfabType::Right, {"a"});
+        data->buttonEnable = true;
+        bubble->StartRoutine(bubble->Init(data));
+        Step();
+        for (Engine::SceneObject* part :
+             {bubble->m_HeadIcon->GetSceneObject(), &bubble->m_NameText->GetTransform().Parent()->GetSceneObject(),
+              bubble->button()->GetSceneObject(), bubble->m_Close.Get()}) {
+            SCOPED_TRACE(part->Name());
+            const Vector3 at = part->GetTransform().LocalPosition();
+            EXPECT_GT(std::abs(at.x) + std::abs(at.y), 50.0f);
+        }
         Engine::Object::Destroy(bubble->GetSceneObject());
     }
     Step();

@@ -4,20 +4,28 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/BackButtonService.h"
 #include "game/shell/WeppStoryDialogItemControl.h"
 #include "game/shell/WeppStoryDialogManager.h"
+#include "studio/core/WeppLanguageSetting.h"
 #include "studio/core/WeppLoad.h"
+#include "studio/core/WeppLocalization.h"
 #include "studio/core/WeppSignals.h"
+#include "tests/framework/scenes/CountingBackListener.h"
 #include "tests/studio/core/FakeButton.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPaths.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,17 +34,6 @@ using namespace Game;
 namespace {
 
 class Host : public Engine::Component {};
-
-// Takes every back press it is offered.
-class CountingBackListener : public Vostrel::IBackButtonListener {
-public:
-    bool HandleBackButtonPress() override
-    {
-        ++presses;
-        return true;
-    }
-    int presses = 0;
-};
 
 enum class Close { Tap, Mask, Back, Timer };
 
@@ -96,6 +93,8 @@ protected:
 
     std::string PageText() const { return Bubble() && Bubble()->m_text ? Bubble()->m_text->GetText() : ""; }
 
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+
     void CloseBy(Close how)
     {
         switch (how) {
@@ -122,7 +121,7 @@ protected:
     }
 
     std::shared_ptr<Quorvane::WeppUIButtonClickSignal> clicks = std::make_shared<Quorvane::WeppUIButtonClickSignal>();
-    CountingBackListener below;
+    Testing::CountingBackListener below;
     Vostrel::BackButtonService* back = nullptr;
     WeppStoryDialogManager* manager = nullptr;
     Host* host = nullptr;
@@ -229,6 +228,184 @@ TEST_F(WeppStoryDialogManagerTest, HideDialogClosesASlidingBubbleWithoutEitherCa
     (void)shown;
 }
 
+// The right-hand preset closes each page by itself 5 s after it shows, with the tip after 2 s. A
+// last page closed by its timer reports only the close, even with a button; each page runs a
+// timer of its own, so a page closed early leaves no timer to cut the next one short.
+TEST_F(WeppStoryDialogManagerTest, AGeneralRightPageClosesByItsFiveSecondTimerAndReportsOnlyTheClose)
+{
+    for (const int pages : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << pages << " pages");
+        buttonCloses = closes = 0;
+        std::vector<std::string> texts(static_cast<size_t>(pages), "words");
+        StoryDialogData data = WeppStoryDialogDB::GeneralRight("StoryCaptain", texts);
+        data->buttonEnable = true;
+        const Engine::RoutineHandle shown = Show(data);
+        ASSERT_TRUE(StepUntilShowing());
+        if (pages == 2) {
+            StepSeconds(1);
+            CloseBy(Close::Tap);
+            ASSERT_TRUE(StepUntilShowing());
+        }
+        WeppStoryDialogItemControl* bubble = Bubble();
+        Engine::SceneObject* tip = bubble->m_Tip.Get();
+        StepSeconds(1.9f);
+        EXPECT_FALSE(tip->ActiveSelf());
+        StepSeconds(0.2f);
+        EXPECT_TRUE(tip->ActiveSelf());
+        const Engine::Vector3 beside = bubble->button()->GetTransform().LocalPosition() + Engine::Vector3{50, -25, 0};
+        EXPECT_NEAR(tip->GetTransform().LocalPosition().x, beside.x, 1e-4f);
+        EXPECT_NEAR(tip->GetTransform().LocalPosition().y, beside.y, 1e-4f);
+        StepSeconds(2.8f);
+        EXPECT_TRUE(bubble->IsDialogShowing()) << "4.9 s after the page showed";
+        StepSeconds(0.2f);
+        EXPECT_FALSE(bubble->IsDialogShowing());
+        EXPECT_FALSE(tip->ActiveSelf());
+        StepSeconds(1);
+        EXPECT_TRUE(shown.IsDone());
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(buttonCloses, 0);
+    }
+}
+
+// The back key reaches the screens below only while no bubble listens; a bubble that listens but
+// does not answer it keeps its page and still takes the key.
+TEST_F(WeppStoryDialogManagerTest, TheBackKeyClosesTheListeningPageOrIsSwallowedOrPassesBelow)
+{
+    struct Case {
+        const char* label;
+        bool backEvent;
+        bool response;
+        bool closes;
+        int below;
+    };
+    const Case cases[] = {
+        {"listens and answers", true, true, true, 0},
+        {"listens without answering", true, false, false, 0},
+        {"does not listen", false, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        below.presses = 0;
+        StoryDialogData data = Dialog(1);
+        data->backEvent = c.backEvent;
+        data->BackEventResponse = c.response;
+        Show(data);
+        ASSERT_TRUE(StepUntilShowing());
+        CloseBy(Close::Back);
+        EXPECT_EQ(Bubble()->IsDialogShowing(), !c.closes);
+        EXPECT_EQ(below.presses, c.below);
+        if (!c.closes)
+            CloseBy(Close::Tap);
+        StepSeconds(1);
+        EXPECT_EQ(manager->CurrentDialog(), nullptr);
+    }
+}
+
+// The kiss scene's first-time line: the presenter on the right, no mask and no timer; it waits
+// for a tap on the bubble, and the mask, hidden, stays so. Its key is in the shipped table.
+TEST_F(WeppStoryDialogManagerTest, APresenterLineWithoutMaskOrTimerWaitsForATap)
+{
+    using Quorvane::Localization::WeppLocalization;
+    WeppLocalization::Reset();
+    WeppLocalization::SetLoadFunction([](const std::string&) {
+        std::ifstream in(Testing::AssetsDir() / "Resources" / "GameLocalization.csv", std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    });
+    StoryDialogData data = WeppStoryDialogDB::IntroDJData(StoryPerfabType::Right, {"txt_story_1_13_cupid"});
+    data->itemRootPosition = {352, 556, 0};
+    data->autoClose = false;
+    data->hasMask = false;
+    data->tipEnable = false;
+    data->canClickDialogClose = true;
+    Show(data);
+    EXPECT_FALSE(manager->isUseMask());
+    ASSERT_TRUE(StepUntilShowing());
+    EXPECT_THAT(PageText(), ::testing::StartsWith("Practice makes perfect"));
+    EXPECT_EQ(Bubble()->m_Close->GetTransform().LocalScale().x, 1.0f);
+    StepSeconds(20);
+    EXPECT_TRUE(Bubble()->IsDialogShowing());
+    EXPECT_FALSE(Bubble()->m_Tip->ActiveSelf());
+    CloseBy(Close::Tap);
+    StepSeconds(1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(buttonCloses, 0);
+    WeppLocalization::Reset();
+}
+
+// Hiding a page that shows closes it once: the page action runs, neither callback does.
+TEST_F(WeppStoryDialogManagerTest, HideDialogOnAShowingPageRunsThePageActionOnly)
+{
+    int pageCloses = 0;
+    StoryDialogData data = Dialog(2);
+    data->m_buttonClickAction = [&pageCloses]() { ++pageCloses; };
+    Show(data);
+    ASSERT_TRUE(StepUntilShowing());
+    manager->HideDialog();
+    StepSeconds(2);
+    EXPECT_EQ(pageCloses, 1);
+    EXPECT_EQ(buttonCloses + closes, 0);
+    EXPECT_EQ(BubbleCount(), 0u);
+    EXPECT_FALSE(manager->isUseMask());
+}
+
+// A dialog shown while an earlier one is being hidden is the new current dialog: the hiding
+// ends with the bubble it began on and leaves the new one, its mask and its callbacks alone.
+TEST_F(WeppStoryDialogManagerTest, ADialogShownWhileAnotherHidesStaysUp)
+{
+    Show(Dialog(1));
+    ASSERT_TRUE(StepUntilShowing());
+    const Engine::Ref<WeppStoryDialogItemControl> hidden(Bubble());
+    manager->HideDialog();
+    Step(5);
+    Show(Dialog(1));
+    Step();
+    EXPECT_FALSE(hidden);
+    const Engine::Ref<WeppStoryDialogItemControl> shown(Bubble());
+    ASSERT_TRUE(StepUntilShowing());
+    StepSeconds(1);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(Bubble() && Bubble()->IsDialogShowing());
+    EXPECT_TRUE(manager->isUseMask());
+    CloseBy(Close::Mask);
+    StepSeconds(1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(manager->isUseMask());
+}
+
+// A page too tall for the text background grows it to the text plus 40; the font size follows
+// the player's language.
+TEST_F(WeppStoryDialogManagerTest, ALongPageGrowsItsBackgroundAndTheFontFollowsTheLanguage)
+{
+    std::string longText;
+    for (int i = 0; i < 80; ++i)
+        longText += "words ";
+    struct Case {
+        Game::WeppLanguage language;
+        std::string text;
+        int fontSize;
+        bool grows;
+    };
+    const Case cases[] = {
+        {Game::WeppLanguage::English, "short", 33, false},
+        {Game::WeppLanguage::English, longText, 33, true},
+        {Game::WeppLanguage::French, longText, 28, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text.size() << " characters, font " << c.fontSize);
+        Quorvane::WeppLanguageSetting::SetLanguage(c.language);
+        Show(WeppStoryDialogDB::IntroDJData(StoryPerfabType::Right, {c.text}));
+        ASSERT_TRUE(StepUntilShowing());
+        Engine::Text* text = Bubble()->m_text.Get();
+        EXPECT_EQ(text->FontSize(), c.fontSize);
+        const float height = Bubble()->m_ImageTxtBg->SizeDelta().y;
+        EXPECT_EQ(text->PreferredHeight() > 180 - 40, c.grows);
+        EXPECT_FLOAT_EQ(height, c.grows ? text->PreferredHeight() + 40 : 180);
+        CloseBy(Close::Tap);
+        StepSeconds(1);
+    }
+    Quorvane::WeppLanguageSetting::Reset();
+}
+
 TEST_F(WeppStoryDialogManagerTest, ANewDialogReplacesTheShownOneAtOnceAndKeepsItsOwnMaskAndCallbacks)
 {
     Show(Dialog(1));
@@ -247,6 +424,20 @@ TEST_F(WeppStoryDialogManagerTest, ANewDialogReplacesTheShownOneAtOnceAndKeepsIt
     Step(60);
     EXPECT_EQ(buttonCloses + closes, 0);
     EXPECT_EQ(secondCloses, 1);
+    EXPECT_FALSE(manager->isUseMask());
+}
+
+// A dialog without a mask that replaces one with a mask takes the mask away with the old bubble.
+TEST_F(WeppStoryDialogManagerTest, ADialogWithoutAMaskReplacingOneWithAMaskHidesIt)
+{
+    Show(Dialog(1));
+    ASSERT_TRUE(StepUntilShowing());
+    ASSERT_TRUE(manager->isUseMask());
+    StoryDialogData bare = Dialog(1);
+    bare->hasMask = false;
+    Show(bare);
+    EXPECT_FALSE(manager->isUseMask());
+    ASSERT_TRUE(StepUntilShowing());
     EXPECT_FALSE(manager->isUseMask());
 }
 
@@ -286,6 +477,31 @@ TEST_F(WeppStoryDialogManagerTest, ARecordWithoutALoadableTemplateShowsNothing)
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "nothing shows"));
 }
 
+// A record with a template but without texts, whether it keeps its one empty page or was given
+// none at all, shows one empty page that waits for a close like any other.
+TEST_F(WeppStoryDialogManagerTest, ARecordWithoutTextsShowsOneEmptyPageThatWaits)
+{
+    StoryDialogData fresh = std::make_shared<WeppStoryDialogDataModel>();
+    fresh->ItemPerfabPath = "StoryDialogLeft";
+    fresh->buttonEnable = true;
+    StoryDialogData none = Dialog(1);
+    none->contentTexts.clear();
+    for (const StoryDialogData& data : {fresh, none}) {
+        SCOPED_TRACE(data->contentTexts.size());
+        buttonCloses = closes = 0;
+        Show(data);
+        ASSERT_TRUE(StepUntilShowing());
+        EXPECT_EQ(PageText(), "");
+        StepSeconds(10);
+        EXPECT_TRUE(Bubble()->IsDialogShowing());
+        EXPECT_EQ(closes, 0);
+        CloseBy(Close::Tap);
+        StepSeconds(1);
+        EXPECT_EQ(buttonCloses, 1);
+        EXPECT_EQ(closes, 1);
+    }
+}
+
 TEST_F(WeppStoryDialogManagerTest, AChatDialogAlternatesTheSpeakersAndSkipsAPageASpeakerLacks)
 {
     for (const bool withAction : {false, true}) {
@@ -321,25 +537,36 @@ TEST_F(WeppStoryDialogManagerTest, AChatDialogAlternatesTheSpeakersAndSkipsAPage
     }
 }
 
+// The shipped layer is drawn by its camera and reached through it; a layer drawn over the screen
+// lies in its pixels. Either way the bubble rests at the screen point plus the offset.
 TEST_F(WeppStoryDialogManagerTest, ADateDialogRestsAtTheScreenPointPlusTheOffset)
 {
     auto* camera = manager->GetComponentInChildren<Engine::Camera>(true);
     ASSERT_NE(camera, nullptr);
-    const Engine::Vector3 screen{500, 300, 0};
-    StoryDialogData data = Dialog(1);
-    data->itemRootPosition = screen;
-    Step(); // the dialog layer fits the screen
-    host->StartRoutine(manager->ShowDateDialog(data, {10, 20, 0}));
-    ASSERT_TRUE(StepUntilShowing());
-    const Engine::Vector3 rest = Bubble()->GetTransform().LocalPosition();
-    EXPECT_NEAR(rest.x, data->itemRootPosition.x, 0.01f);
-    EXPECT_NEAR(rest.y, data->itemRootPosition.y, 0.01f);
+    Engine::Canvas* canvas = manager->GetCanvas();
+    EXPECT_EQ(canvas->EffectiveMode(), Engine::RenderMode::ScreenSpaceCamera);
+    for (const bool byCamera : {true, false}) {
+        SCOPED_TRACE(byCamera ? "drawn by its camera" : "drawn over the screen");
+        if (!byCamera)
+            canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
+        const Engine::Vector3 screen{500, 300, 0};
+        StoryDialogData data = Dialog(1);
+        data->itemRootPosition = screen;
+        Step(); // the dialog layer fits the screen
+        host->StartRoutine(manager->ShowDateDialog(data, {10, 20, 0}));
+        ASSERT_TRUE(StepUntilShowing());
+        const Engine::Vector3 rest = Bubble()->GetTransform().LocalPosition();
+        EXPECT_NEAR(rest.x, data->itemRootPosition.x, 0.01f);
+        EXPECT_NEAR(rest.y, data->itemRootPosition.y, 0.01f);
 
-    Engine::Transform* layer = Bubble()->GetTransform().Parent();
-    const Engine::Vector3 world = layer->TransformPoint(rest - Engine::Vector3{10, 20, 0});
-    const Engine::Vector3 back = camera->WorldToScreenPoint(world);
-    EXPECT_NEAR(back.x, screen.x, 0.5f);
-    EXPECT_NEAR(back.y, screen.y, 0.5f);
+        Engine::Transform* layer = Bubble()->GetTransform().Parent();
+        const Engine::Vector3 world = layer->TransformPoint(rest - Engine::Vector3{10, 20, 0});
+        const Engine::Vector3 back = byCamera ? camera->WorldToScreenPoint(world) : world;
+        EXPECT_NEAR(back.x, screen.x, 0.5f);
+        EXPECT_NEAR(back.y, screen.y, 0.5f);
+        CloseBy(Close::Tap);
+        StepSeconds(1);
+    }
 }
 
 // A bubble asked to rest near an edge of the dialog layer is moved in until it and the presenter

@@ -1,5 +1,5 @@
 // The speakers of story bubbles over the content the game ships: a head sprite at its own size
-// with the name plate, and a 3D speaker placed once beside the bubble's camera.
+// with the name plate, and a 3D speaker placed once beside the bubble's camera as the bubble comes.
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -61,7 +61,9 @@ TEST_F(ShippedRoleTest, ASpeakerWithoutAHeadStandsOnceBesideTheBubbleCameraAndTa
         ASSERT_NE(bubble, nullptr);
         bubble->roleControl = control;
         bubble->gameGlobalData = global;
-        bubble->CreateRole(c.data);
+        bubble->StartRoutine(bubble->Init(c.data));
+        EXPECT_EQ(bubble->GetSceneObject()->GetComponentsInChildren<Quorvane::WeppRoleEntity>(true).size(), 1u)
+            << "the record's speaker comes with the bubble";
         bubble->CreateRole(c.data);
         auto roles = bubble->GetSceneObject()->GetComponentsInChildren<Quorvane::WeppRoleEntity>(true);
         ASSERT_EQ(roles.size(), 1u);
@@ -79,6 +81,7 @@ TEST_F(ShippedRoleTest, ASpeakerWithoutAHeadStandsOnceBesideTheBubbleCameraAndTa
     WeppStoryDialogItemControl* flat = MakeBubble("StoryDialogLeft");
     flat->roleControl = control;
     flat->gameGlobalData = global;
+    flat->StartRoutine(flat->Init(WeppStoryDialogDB::GeneralLeft("StoryCaptain", {"a"})));
     flat->CreateRole(WeppStoryDialogDB::GeneralLeft("StoryCaptain", {"a"}));
     EXPECT_TRUE(flat->GetSceneObject()->GetComponentsInChildren<Quorvane::WeppRoleEntity>(true).empty());
 }
