@@ -1,7 +1,6 @@
 // The game shell on the whole start-up road: what the game start module binds and starts, the
 // cover page's first-run record and level report, the introduction skip from the debug level popup, a full gold bar
-// completing the scene's task, the bonus counter, and the scene table: every row's scene opens, but for the rows
-// listed in SceneRowsNotBuiltYet (below), whose modules are not built yet.
+// completing the scene's task, the bonus counter, and the scene table: every row's scene opens.
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -31,13 +30,6 @@ using namespace Game;
 using Quorvane::WeppRoot;
 
 namespace {
-
-// The rows of the scene table whose scene modules are not built yet. Entering one of them leaves
-// the game in the "Empty" scene. Each scene takes its rows off this list when its module lands;
-// the list is empty once every scene is built.
-const std::vector<WeppSceneID> SceneRowsNotBuiltYet = {
-    WeppSceneID::CoverShoot, // WeppCoverShootModule
-};
 
 class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsService {
 public:
@@ -221,26 +213,18 @@ TEST_F(GameShellRoadTest, TableScenesOpenTheirEngineScenesTheSchoolLevelInTheSto
     }
 }
 
-TEST_F(GameShellRoadTest, EveryRowOfTheSceneTableOpensItsSceneAndTheRowsNotBuiltYetLeaveTheGameInEmpty)
+TEST_F(GameShellRoadTest, EveryRowOfTheSceneTableOpensItsScene)
 {
     StartGame();
     auto* start = Engine::FindObjectOfType<GameStartModule>();
     ASSERT_NE(start, nullptr);
-    for (WeppSceneID id : SceneRowsNotBuiltYet)
-        EXPECT_NE(start->GetSceneModuleData(id), nullptr) << ToString(id) << " is not a row of the table";
     const std::vector<Quorvane::WeppSceneModuleData> rows = start->SceneConfigDataDic();
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows) {
         SCOPED_TRACE(ToString(row.sceneId));
-        const bool built = std::find(SceneRowsNotBuiltYet.begin(), SceneRowsNotBuiltYet.end(), row.sceneId) ==
-                           SceneRowsNotBuiltYet.end();
         Enter(row.sceneId);
-        if (built) {
-            EXPECT_EQ(ActiveScene(), row.sceneName);
-            EXPECT_EQ(WeppRoot::GetInstance<GameGlobalData>()->CurSceneID(), row.sceneId);
-        } else {
-            EXPECT_EQ(ActiveScene(), "Empty");
-        }
+        EXPECT_EQ(ActiveScene(), row.sceneName);
+        EXPECT_EQ(WeppRoot::GetInstance<GameGlobalData>()->CurSceneID(), row.sceneId);
     }
 }
 
