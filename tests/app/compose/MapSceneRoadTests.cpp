@@ -92,6 +92,7 @@ TEST_F(MapSceneRoadTest, TheShippedMapIsWholeAndBindsItsSignalsWhileOpen)
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->m_mapUI.Get(), nullptr);
     EXPECT_THAT(NullFields(*scene), ::testing::ElementsAre("nextButton")); // the map has none
+    EXPECT_FALSE(scene->m_skyBackdrop->ActiveSelf()) << "the 3D view shows its own sky";
     EXPECT_THAT(NullFields(*scene->m_mapUI), ::testing::IsEmpty());
     EXPECT_EQ(scene->m_mapUI->m_balloonParents.size(), 5u);
     EXPECT_EQ(scene->m_mapUI->m_missionButtons.size(), 3u);
