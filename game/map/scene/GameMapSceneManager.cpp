@@ -50,6 +50,7 @@ const Engine::TypeRegistrar<GameMapSceneManager, Engine::Component, GameGenericS
         t.Field("m_mapUI", &GameMapSceneManager::m_mapUI);
         t.Field("m_GameMapIntroManager", &GameMapSceneManager::m_GameMapIntroManager);
         t.Field("m_3DCamera", &GameMapSceneManager::m_3DCamera);
+        t.Field("m_skyBackdrop", &GameMapSceneManager::m_skyBackdrop);
         t.Field("m_UIColliders", &GameMapSceneManager::m_UIColliders);
         t.Field("equitpmentButton", &GameMapSceneManager::equitpmentButton);
     });
@@ -351,6 +352,8 @@ void GameMapSceneManager::MissionPopupShowHide(bool active, Engine::Transform* n
         SetCupidPosition(node, localScale, false, false);
     if (Engine::Camera* camera = m_3DCamera.Get())
         camera->GetSceneObject()->SetActive(!active);
+    if (Engine::SceneObject* sky = m_skyBackdrop.Get())
+        sky->SetActive(active);
 }
 
 bool GameMapSceneManager::PlayLevelUpAnim()

@@ -93,6 +93,9 @@ public:
     Engine::Ref<GameMapUI> m_mapUI;
     Engine::Ref<GameMapIntroManager> m_GameMapIntroManager;
     Engine::Ref<Engine::Camera> m_3DCamera;
+    // The sky drawn behind the interface while a popup hides the 3D view, whose clear colour is
+    // the sky otherwise, so the popup never stands on an empty screen.
+    Engine::Ref<Engine::SceneObject> m_skyBackdrop;
     std::vector<Engine::Ref<Engine::Collider>> m_UIColliders;
     Engine::Ref<Quorvane::WeppUINormalButton> equitpmentButton;
 

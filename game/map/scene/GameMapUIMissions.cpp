@@ -262,7 +262,12 @@ Engine::Vector3 GameMapUI::GetMissionButtonPos() const
 void GameMapUI::OnMissionButtonClickAction(bool addExp)
 {
     Quorvane::WeppAudio::PlaySound("sound_effect/button_click_04");
-    const int id = MissionController::GetInstance().HandleCreateMission();
+    // Until the first mission has been won the factory deals that scripted mission again and
+    // again, and the map holds it alone: a letter that arrives while it is there (the intro
+    // replays on every visit) opens it instead of bringing a copy.
+    MissionController& missions = MissionController::GetInstance();
+    const bool firstMissionHeld = !IsFirstTaskComplete() && missions.GetMissionCount() > 0;
+    const int id = firstMissionHeld ? -1 : missions.HandleCreateMission();
     if (id >= 0)
         FreshMission(id);
     if (!IsFirstTaskComplete() && !m_missionButtons.empty())

@@ -12,6 +12,7 @@
 #include "game/map/scene/GameMapSceneManager.h"
 #include "game/map/scene/GameMapSignals.h"
 #include "game/map/scene/GameMapUI.h"
+#include "game/map/scene/MissionPopup.h"
 #include "game/shell/WeppStoryDialogItemControl.h"
 #include "game/shell/WeppStoryDialogManager.h"
 #include "game/shell/data/GameRecordStateModel.h"
@@ -56,7 +57,31 @@ std::vector<bool> MapSignalsBound()
                  CupidMapDuTweenEnd, MissionPopupOpenWithSubTask, OnRvReleasedSignal>();
 }
 
-class MapSceneRoadTest : public Testing::GameRoadTest {};
+class MapSceneRoadTest : public Testing::GameRoadTest {
+protected:
+    // Steps the map's intro, closing each dialog that waits for its button, until a letter balloon
+    // is on screen, and returns the balloons then (none when none came in 20 s).
+    std::vector<GameMapMissionLetterButton*> StepToTheBalloon()
+    {
+        std::vector<GameMapMissionLetterButton*> letters;
+        for (int frame = 0; frame < 600 && letters.empty(); ++frame) {
+            if (WeppStoryDialogManager* dialogs = WeppStoryDialogManager::Instance())
+                if (WeppStoryDialogItemControl* bubble = dialogs->CurrentDialog(); bubble && bubble->IsDialogShowing())
+                    bubble->OnButtonClick();
+            Step();
+            letters = Engine::FindObjectsOfType<GameMapMissionLetterButton>();
+        }
+        return letters;
+    }
+    // The scripted mission id of every slot, -1 for an empty one.
+    static std::vector<int> SlotMissions()
+    {
+        std::vector<int> ids;
+        for (const MissionDataPtr& mission : MissionController::GetInstance().GetMissionDatas())
+            ids.push_back(mission ? mission->m_realID : -1);
+        return ids;
+    }
+};
 
 TEST_F(MapSceneRoadTest, TheShippedMapIsWholeAndBindsItsSignalsWhileOpen)
 {
@@ -67,6 +92,7 @@ TEST_F(MapSceneRoadTest, TheShippedMapIsWholeAndBindsItsSignalsWhileOpen)
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->m_mapUI.Get(), nullptr);
     EXPECT_THAT(NullFields(*scene), ::testing::ElementsAre("nextButton")); // the map has none
+    EXPECT_FALSE(scene->m_skyBackdrop->ActiveSelf()) << "the 3D view shows its own sky";
     EXPECT_THAT(NullFields(*scene->m_mapUI), ::testing::IsEmpty());
     EXPECT_EQ(scene->m_mapUI->m_balloonParents.size(), 5u);
     EXPECT_EQ(scene->m_mapUI->m_missionButtons.size(), 3u);
@@ -99,14 +125,7 @@ TEST_F(MapSceneRoadTest, OnAFreshRecordTheIntroMakesOneBalloonWhoseTapFillsSlotZ
     Enter(WeppSceneID::Map);
     ASSERT_EQ(ActiveScene(), "Map");
     // The welcome closes by its button; then the balloon comes.
-    std::vector<GameMapMissionLetterButton*> letters;
-    for (int frame = 0; frame < 600 && letters.empty(); ++frame) {
-        if (WeppStoryDialogManager* dialogs = WeppStoryDialogManager::Instance())
-            if (WeppStoryDialogItemControl* bubble = dialogs->CurrentDialog(); bubble && bubble->IsDialogShowing())
-                bubble->OnButtonClick();
-        Step();
-        letters = Engine::FindObjectsOfType<GameMapMissionLetterButton>();
-    }
+    std::vector<GameMapMissionLetterButton*> letters = StepToTheBalloon();
     ASSERT_EQ(letters.size(), 1u);
     // Set-up moved each go hand under its card's go button.
     const GameMapIntroManager& intro = *Engine::FindObjectOfType<GameMapIntroManager>();
@@ -125,6 +144,37 @@ TEST_F(MapSceneRoadTest, OnAFreshRecordTheIntroMakesOneBalloonWhoseTapFillsSlotZ
     EXPECT_EQ(slots[0]->m_heart, 100);
     EXPECT_EQ(slots[1], nullptr);
     EXPECT_EQ(slots[2], nullptr);
+}
+
+TEST_F(MapSceneRoadTest, TheIntroReplayedBeforeTheFirstWinOpensTheHeldMissionInsteadOfDealingACopy)
+{
+    StartGame();
+    Enter(WeppSceneID::Map);
+    std::vector<GameMapMissionLetterButton*> letters = StepToTheBalloon();
+    ASSERT_EQ(letters.size(), 1u);
+    letters.front()->OnClick();
+    Step(5 * 30);
+    ASSERT_EQ(SlotMissions(), (std::vector<int>{1, -1, -1}));
+    const MissionData* held = MissionController::GetInstance().GetMissionDatas()[0].get();
+
+    // Off to a scene that is no task of the mission (as the debug scene list goes) and back: the
+    // first mission is still open, so the intro plays again with its balloon.
+    Enter(WeppSceneID::Spa);
+    ASSERT_EQ(ActiveScene(), "Spa");
+    Enter(WeppSceneID::Map);
+    ASSERT_EQ(ActiveScene(), "Map");
+    EXPECT_EQ(SlotMissions(), (std::vector<int>{1, -1, -1}));
+    letters = StepToTheBalloon();
+    ASSERT_EQ(letters.size(), 1u) << "the intro replays";
+    letters.front()->OnClick();
+    Step(5 * 30);
+    EXPECT_EQ(SlotMissions(), (std::vector<int>{1, -1, -1})) << "no second copy of the first mission";
+    EXPECT_EQ(MissionController::GetInstance().GetMissionDatas()[0].get(), held) << "the held mission is kept";
+    const GameMapUI* ui = Engine::FindObjectOfType<GameMapUI>();
+    ASSERT_NE(ui, nullptr);
+    const MissionPopup* popup = ui->ActiveMissionPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShown()) << "the letter opens the held mission's card";
 }
 
 TEST_F(MapSceneRoadTest, ABowDroppedOverTheCupidsBodyHitsItsColliderAndBesideItMisses)

@@ -1,6 +1,7 @@
 // The map's letter balloons and mission folders: where balloons may appear and how long the next
-// one waits, a tapped letter creating its mission and opening it, balloon experience with full
-// slots, the folder taps that open and close the mission popup, and the shipped map pieces.
+// one waits, a tapped letter creating its mission and opening it (or, before the first task,
+// opening the mission already held), balloon experience with full slots, the folder taps that
+// open and close the mission popup, and the shipped map pieces.
 
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
@@ -117,6 +118,23 @@ TEST_F(GameMapFoldersTest, ATappedLetterFillsTheFirstSlotAndOpensItBeforeTheFirs
 
     StepSeconds(GameMapMissionLetterButton::DestroyDelay);
     EXPECT_FALSE(balloon);
+}
+
+TEST_F(GameMapFoldersTest, BeforeTheFirstTaskALetterOpensTheHeldMissionAndAfterItFillsTheNextSlot)
+{
+    FillSlots(1);
+    const MissionData* held = MissionController::GetInstance().GetMissionDatas()[0].get();
+    m_ui->OnMissionButtonClickAction(false);
+    EXPECT_EQ(Missions(), 1) << "no copy of the first mission";
+    EXPECT_EQ(MissionController::GetInstance().GetMissionDatas()[0].get(), held);
+    ASSERT_EQ(m_shownAt.size(), 1u) << "the held mission opens";
+    EXPECT_EQ(m_shownAt[0], m_ui->m_centerNode->GetTransform().Position());
+
+    m_record->SetIsFirstTaskComplete(true);
+    m_ui->OnMissionButtonClickAction(false);
+    EXPECT_EQ(Missions(), 2);
+    EXPECT_TRUE(MissionController::GetInstance().GetMissionDatas()[1]);
+    EXPECT_EQ(m_shownAt.size(), 1u) << "after the first task a letter opens no card";
 }
 
 TEST_F(GameMapFoldersTest, OneBalloonShowsTheHandAndNoneWhileALevelUpPlays)

@@ -1,6 +1,7 @@
 // The map scene's back key, its buttons and what it plays when loading has finished, over a fresh
 // record and a stepped engine; the map UI's other sources stand as recording duties.
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/map/scene/GameMapSceneManager.h"
 #include "game/map/scene/GameMapUI.h"
@@ -111,6 +112,24 @@ TEST_F(GameMapSceneManagerTest, TheGiftCounterStartsTheTimeBonusOnlyWhenFull)
         m_scene->OnButtonClickWithButtonName(nullptr, "GiftProgress");
         EXPECT_EQ(GameMapUI::isTimeBouns, count == 60);
     }
+}
+
+TEST_F(GameMapSceneManagerTest, WhileAPopupHidesThe3DViewTheSkyStandsBehindTheInterface)
+{
+    Engine::SceneObject* view = Engine::SceneObject::Create("3DCamera");
+    m_scene->m_3DCamera = view->AddComponent<Engine::Camera>();
+    Engine::SceneObject* sky = Engine::SceneObject::Create("SkyBackdrop");
+    sky->SetActive(false);
+    m_scene->m_skyBackdrop = sky;
+    for (bool shown : {true, false, true}) {
+        SCOPED_TRACE(shown);
+        m_scene->MissionPopupShowHide(shown, nullptr, Engine::Vector3::One());
+        EXPECT_EQ(view->ActiveSelf(), !shown);
+        EXPECT_EQ(sky->ActiveSelf(), shown);
+    }
+    m_scene->m_skyBackdrop = nullptr;
+    m_scene->MissionPopupShowHide(false, nullptr, Engine::Vector3::One());
+    EXPECT_TRUE(view->ActiveSelf()) << "a scene without the sky still shows its view again";
 }
 
 } // namespace
