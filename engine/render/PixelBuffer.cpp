@@ -3,12 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace Engine {
+
+static_assert(std::is_trivially_copyable_v<Color32> && std::is_trivially_destructible_v<Color32>);
+static_assert(std::is_trivially_copyable_v<Color> && std::is_trivially_destructible_v<Color>);
 
 PixelBuffer::PixelBuffer(int width, int height, Storage storage, Color fill) { Reset(width, height, storage, fill); }
 
 void PixelBuffer::Reset(int width, int height, Storage storage, Color fill)
+{
+    ResetUnset(width, height, storage);
+    Fill(fill);
+}
+
+void PixelBuffer::ResetUnset(int width, int height, Storage storage)
 {
     m_width = std::max(0, width);
     m_height = std::max(0, height);
@@ -16,9 +26,9 @@ void PixelBuffer::Reset(int width, int height, Storage storage, Color fill)
     m_bytes.clear();
     m_floats.clear();
     if (IsFloat())
-        m_floats.assign(PixelCount(), fill);
+        m_floats.resize(PixelCount());
     else
-        m_bytes.assign(PixelCount(), Color32(fill));
+        m_bytes.resize(PixelCount());
 }
 
 void PixelBuffer::Fill(Color c)
