@@ -157,6 +157,42 @@ TEST(Texture2D, CloneIsIndependent)
     EXPECT_EQ(copy->GetPixel(0, 0), Color::Blue());
 }
 
+// A filled rect reaches exactly its pixels, clipped to the buffer, in either storage.
+TEST(PixelBuffer, FillRectReachesExactlyItsPixelsClipped)
+{
+    struct Case {
+        const char* name;
+        RectInt rect;
+        // Row by row from the bottom, split by '|': 'x' filled, '.' as before.
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"inside", {1, 1, 3, 2}, ".....|.xxx.|.xxx.|....."},
+        {"clipped at the lower left", {-2, -1, 4, 3}, "xx...|xx...|.....|....."},
+        {"past the top right", {3, 2, 5, 5}, ".....|.....|...xx|...xx"},
+        {"one row", {0, 3, 5, 1}, ".....|.....|.....|xxxxx"},
+        {"outside", {5, 0, 2, 2}, ".....|.....|.....|....."},
+        {"empty", {1, 1, 0, 2}, ".....|.....|.....|....."},
+    };
+    const Color fill(0.2f, 0.4f, 0.6f, 0.8f);
+    for (const PixelBuffer::Storage storage : {PixelBuffer::Storage::Bytes, PixelBuffer::Storage::Floats})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            PixelBuffer px(5, 4, storage, Color::Black());
+            px.FillRect(c.rect, fill);
+            std::string filled;
+            for (int y = 0; y < 4; ++y) {
+                if (y > 0)
+                    filled += '|';
+                for (int x = 0; x < 5; ++x)
+                    filled += px.Get32(x, y) == Color32(fill)             ? 'x'
+                              : px.Get32(x, y) == Color32(Color::Black()) ? '.'
+                                                                          : '?';
+            }
+            EXPECT_EQ(filled, c.filled);
+        }
+}
+
 class RenderTextureTest : public Testing::EngineTest {};
 
 TEST_F(RenderTextureTest, TemporariesAreReusedByDescriptionAndDroppedWhenUnused)
