@@ -3,12 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace Engine {
+
+static_assert(std::is_trivially_copyable_v<Color32> && std::is_trivially_destructible_v<Color32>);
+static_assert(std::is_trivially_copyable_v<Color> && std::is_trivially_destructible_v<Color>);
 
 PixelBuffer::PixelBuffer(int width, int height, Storage storage, Color fill) { Reset(width, height, storage, fill); }
 
 void PixelBuffer::Reset(int width, int height, Storage storage, Color fill)
+{
+    ResetUnset(width, height, storage);
+    Fill(fill);
+}
+
+void PixelBuffer::ResetUnset(int width, int height, Storage storage)
 {
     m_width = std::max(0, width);
     m_height = std::max(0, height);
@@ -16,9 +26,9 @@ void PixelBuffer::Reset(int width, int height, Storage storage, Color fill)
     m_bytes.clear();
     m_floats.clear();
     if (IsFloat())
-        m_floats.assign(PixelCount(), fill);
+        m_floats.resize(PixelCount());
     else
-        m_bytes.assign(PixelCount(), Color32(fill));
+        m_bytes.resize(PixelCount());
 }
 
 void PixelBuffer::Fill(Color c)
@@ -35,13 +45,19 @@ void PixelBuffer::FillRect(RectInt rect, Color c)
     int x1 = std::min(m_width, rect.x + rect.width), y1 = std::min(m_height, rect.y + rect.height);
     if (x0 >= x1 || y0 >= y1)
         return;
-    Color32 c32(c);
-    for (int y = y0; y < y1; ++y) {
-        size_t row = Index(x0, y);
-        if (IsFloat())
-            std::fill(m_floats.begin() + row, m_floats.begin() + row + (x1 - x0), c);
-        else
-            std::fill(m_bytes.begin() + row, m_bytes.begin() + row + (x1 - x0), c32);
+    // The first row is filled and the others copied from it: a block copy of a row writes memory
+    // faster than a fill loop does.
+    const size_t span = static_cast<size_t>(x1 - x0);
+    if (IsFloat()) {
+        Color* first = m_floats.data() + Index(x0, y0);
+        std::fill_n(first, span, c);
+        for (int y = y0 + 1; y < y1; ++y)
+            std::memcpy(m_floats.data() + Index(x0, y), first, span * sizeof(Color));
+    } else {
+        Color32* first = m_bytes.data() + Index(x0, y0);
+        std::fill_n(first, span, Color32(c));
+        for (int y = y0 + 1; y < y1; ++y)
+            std::memcpy(m_bytes.data() + Index(x0, y), first, span * sizeof(Color32));
     }
 }
 

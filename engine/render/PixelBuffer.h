@@ -8,12 +8,33 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
 enum class FilterMode : int { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode : int { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
+
+namespace Detail {
+// Leaves elements made without a value unset (the colour types are trivially copyable and
+// destructible), so a buffer about to be written whole is not first filled; copies and fills
+// construct as usual.
+template <typename T> struct UnsetAllocator : std::allocator<T> {
+    template <typename U> struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <typename U> UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+    template <typename U> void construct(U*) noexcept {}
+    template <typename U, typename... Args> void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+} // namespace Detail
 
 class PixelBuffer {
 public:
@@ -24,6 +45,8 @@ public:
 
     // Sizes below zero read as zero. Every pixel becomes `fill`.
     void Reset(int width, int height, Storage storage, Color fill = Color::Clear());
+    // The same with the pixels left unset, for a caller that writes every one of them next.
+    void ResetUnset(int width, int height, Storage storage);
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Storage GetStorage() const { return m_storage; }
@@ -89,8 +112,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     Storage m_storage = Storage::Bytes;
-    std::vector<Color32> m_bytes;
-    std::vector<Color> m_floats;
+    std::vector<Color32, Detail::UnsetAllocator<Color32>> m_bytes;
+    std::vector<Color, Detail::UnsetAllocator<Color>> m_floats;
 };
 
 } // namespace Engine

@@ -142,13 +142,8 @@ void Clear(RenderTexture& target, RectInt viewport, const Camera& camera)
     CameraClearFlags flags = camera.ClearFlags();
     if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox)
         target.MutablePixels().FillRect(viewport, camera.BackgroundColor());
-    if (flags != CameraClearFlags::Nothing && target.HasDepthBuffer()) {
-        auto& depth = target.DepthBuffer();
-        int w = target.Width();
-        for (int y = std::max(0, viewport.y); y < std::min(target.Height(), viewport.y + viewport.height); ++y)
-            for (int x = std::max(0, viewport.x); x < std::min(w, viewport.x + viewport.width); ++x)
-                depth[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = 1.0f;
-    }
+    if (flags != CameraClearFlags::Nothing)
+        target.ClearDepth(viewport);
 }
 
 void CollectRenderers(const Camera& camera, DrawList& list)
@@ -188,7 +183,8 @@ void DrawInto(RenderTexture& target, RectInt viewport, const Matrix4x4& viewProj
     float* depth = nullptr;
     const bool readsDepth = std::any_of(list.Batches().begin(), list.Batches().end(),
                                         [](const DrawBatch& b) { return b.depthTest || b.depthWrite; });
-    if (target.HasDepthBuffer()) {
+    // A list that neither tests nor writes depth leaves the buffer untouched (a pending clear too).
+    if (readsDepth && target.HasDepthBuffer()) {
         depth = target.DepthBuffer().data();
     } else if (readsDepth) {
         auto& scratch = S().scratchDepth;
@@ -422,17 +418,13 @@ void RunStep(RenderTexture& target, const ScreenFrame& frame, const ScreenStep& 
     case ScreenStep::Kind::ClearColor:
         target.MutablePixels().FillRect(rect, step.color);
         return;
-    case ScreenStep::Kind::ClearDepth: {
-        auto& depth = target.DepthBuffer();
-        const size_t width = static_cast<size_t>(target.Width());
-        for (int y = rect.y; y < rect.y + rect.height; ++y)
-            std::fill_n(depth.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * width + rect.x),
-                        rect.width, 1.0f);
+    case ScreenStep::Kind::ClearDepth:
+        target.ClearDepth(rect);
         return;
-    }
     case ScreenStep::Kind::Draw: {
         const ScreenPass& pass = frame.passes[static_cast<size_t>(step.pass)];
-        RasterTarget rt{&target.MutablePixels(), pass.depth ? target.DepthBuffer().data() : nullptr, pass.viewport,
+        const bool usesDepth = pass.depth && (step.batch->depthTest || step.batch->depthWrite);
+        RasterTarget rt{&target.MutablePixels(), usesDepth ? target.DepthBuffer().data() : nullptr, pass.viewport,
                         pass.viewProjection};
         if (limit) {
             rt.hasLimit = true;

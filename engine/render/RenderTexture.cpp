@@ -90,6 +90,7 @@ bool RenderTexture::Create()
                           Color::Clear());
     if (m_depth > 0)
         m_depthBuffer.assign(m_pixels.PixelCount(), 1.0f);
+    m_depthClearPending = false;
     m_created = true;
     return true;
 }
@@ -101,6 +102,7 @@ void RenderTexture::Release()
     MutablePixels().Reset(0, 0, m_pixels.GetStorage());
     m_depthBuffer.clear();
     m_depthBuffer.shrink_to_fit();
+    m_depthClearPending = false;
     m_created = false;
 }
 
@@ -112,8 +114,34 @@ void RenderTexture::EnsureCreated()
 
 void RenderTexture::ClearDepth()
 {
-    if (m_depth > 0)
-        std::fill(m_depthBuffer.begin(), m_depthBuffer.end(), 1.0f);
+    if (m_depth > 0 && !m_depthBuffer.empty())
+        m_depthClearPending = true;
+}
+
+void RenderTexture::ClearDepth(RectInt rect)
+{
+    if (m_depth <= 0 || m_depthBuffer.empty())
+        return;
+    const int width = Width(), height = Height();
+    const int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
+    const int x1 = std::min(width, rect.x + rect.width), y1 = std::min(height, rect.y + rect.height);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    if (x0 == 0 && y0 == 0 && x1 == width && y1 == height) {
+        m_depthClearPending = true;
+        return;
+    }
+    if (m_depthClearPending)
+        return;
+    for (int y = y0; y < y1; ++y)
+        std::fill_n(m_depthBuffer.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * width + x0), x1 - x0,
+                    1.0f);
+}
+
+void RenderTexture::ResolveDepthClear()
+{
+    m_depthClearPending = false;
+    std::fill(m_depthBuffer.begin(), m_depthBuffer.end(), 1.0f);
 }
 
 Color RenderTexture::GetPixel(int x, int y) const

@@ -66,9 +66,18 @@ public:
     void DiscardContents() {}
 
     // The depth buffer (1 is far), one value per pixel; empty when the texture has no depth.
-    std::vector<float>& DepthBuffer() { return m_depthBuffer; }
+    std::vector<float>& DepthBuffer()
+    {
+        if (m_depthClearPending)
+            ResolveDepthClear();
+        return m_depthBuffer;
+    }
     bool HasDepthBuffer() const { return m_depth > 0; }
+    // Every depth value (or those in `rect`, clipped to the texture) back to far. A clear of the
+    // whole buffer is only noted, and written when the buffer is next asked for, so a render that
+    // never tests depth does not pay for it.
     void ClearDepth();
+    void ClearDepth(RectInt rect);
 
     // Reads one pixel, for tests and tools (game code reads through Texture2D.ReadPixels).
     Color GetPixel(int x, int y) const;
@@ -99,6 +108,9 @@ private:
     int m_antiAliasing = 1;
     bool m_useMipMap = false;
     std::vector<float> m_depthBuffer;
+    bool m_depthClearPending = false;
+
+    void ResolveDepthClear();
 };
 
 bool IsFloatFormat(RenderTextureFormat format);

@@ -299,8 +299,7 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
         Debug::LogError("Texture2D.ReadPixels: nothing to read from");
         return;
     }
-    RectInt block{static_cast<int>(std::floor(source.x)), static_cast<int>(std::floor(source.y)),
-                  static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    const RectInt block = SourceBlock(source);
     PixelBuffer& px = MutablePixels();
     const PixelBuffer& src = from->Pixels();
     bool direct = m_format == TextureFormat::RGBA32 || m_format == TextureFormat::ARGB32 ||
@@ -324,6 +323,33 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
             px.Set(dx, dy, Conform(src.Get(sx, sy)));
         }
     }
+}
+
+RectInt Texture2D::SourceBlock(Rect source)
+{
+    return {static_cast<int>(std::floor(source.x)), static_cast<int>(std::floor(source.y)),
+            static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromActiveTarget(int width, int height, TextureFormat format, bool mipChain,
+                                                       Rect source)
+{
+    const Texture* from = RenderTexture::ActiveOrScreen();
+    const RectInt block = SourceBlock(source);
+    const bool coversAll = from && !IsCompressedFormat(format) && width >= 0 && height >= 0 && block.x >= 0 &&
+                           block.y >= 0 && block.width >= width && block.height >= height &&
+                           block.x + width <= from->Width() && block.y + height <= from->Height();
+    std::shared_ptr<Texture2D> texture;
+    if (coversAll) {
+        texture = std::make_shared<Texture2D>(0, 0, format, mipChain);
+        texture->m_pixels.ResetUnset(
+            width, height, IsFloatFormat(format) ? PixelBuffer::Storage::Floats : PixelBuffer::Storage::Bytes);
+        texture->m_mipCount = MipCountFor(width, height, mipChain);
+    } else {
+        texture = std::make_shared<Texture2D>(width, height, format, mipChain);
+    }
+    texture->ReadPixels(source, 0, 0);
+    return texture;
 }
 
 void Texture2D::ReadOpaqueBytes(const PixelBuffer& src, RectInt block, int destX, int destY)

@@ -82,6 +82,12 @@ public:
     // (destX, destY) of this texture. Parts outside either are skipped.
     void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
 
+    // A new width x height texture (as the constructor makes it) that has then read `source` of
+    // the active target to its lower-left corner. When the read covers the whole texture no pixel
+    // is written twice: the texture is not first cleared.
+    static std::shared_ptr<Texture2D> FromActiveTarget(int width, int height, TextureFormat format, bool mipChain,
+                                                       Rect source);
+
     // Replaces size and pixels with a decoded PNG or JPEG; false, and unchanged, on bad data.
     bool LoadImage(std::span<const uint8_t> bytes, bool markNonReadable = false);
     std::vector<uint8_t> EncodeToPNG() const;
@@ -104,6 +110,7 @@ private:
     bool CheckReadable(const char* operation) const;
     bool CheckWritable(const char* operation) const;
     void ReadOpaqueBytes(const PixelBuffer& source, RectInt block, int destX, int destY);
+    static RectInt SourceBlock(Rect source);
     Color Conform(Color c) const;
     static int MipCountFor(int width, int height, bool mipChain);
 

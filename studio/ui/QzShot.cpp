@@ -40,9 +40,8 @@ std::shared_ptr<Engine::Texture2D> QzShot::Capture(const std::vector<Camera*>& c
         camera->Render();
     }
     Engine::RenderTexture::SetActive(target.get());
-    auto texture =
-        std::make_shared<Engine::Texture2D>(static_cast<int>(read.width), static_cast<int>(read.height), format, false);
-    texture->ReadPixels(read, 0, 0);
+    auto texture = Engine::Texture2D::FromActiveTarget(static_cast<int>(read.width), static_cast<int>(read.height),
+                                                       format, false, read);
     for (Camera* camera : cameras)
         if (camera)
             camera->SetTargetTexture(nullptr);

@@ -95,26 +95,30 @@ float Part(uint32_t hash, int shift, float low, float high)
     return low + (high - low) * static_cast<float>((hash >> shift) & 0xff) / 255.0f;
 }
 
-// A filter material's tables, rebuilt when the material or one of its textures changes: the
-// per-pixel shader path asks for them at every pixel.
+// A filter material's tables, rebuilt when its filter or one of its textures changes: the
+// per-pixel shader path asks for them at every pixel. The tables depend on nothing else, and they
+// are told apart by the textures' ids, never reused, as addresses of freed ones may be.
 const InstaColorMap& CachedMap(const Engine::Material& material)
 {
     struct Cache {
-        const Engine::Material* material = nullptr;
-        std::vector<std::pair<const Engine::Texture*, uint64_t>> textures;
+        bool built = false;
+        const Recipe* recipe = nullptr;
+        std::vector<std::pair<int64_t, uint64_t>> textures;
         InstaColorMap map;
     };
     static Cache cache;
-    std::vector<std::pair<const Engine::Texture*, uint64_t>> textures;
-    if (const Recipe* recipe = RecipeOf(material)) {
+    const Recipe* recipe = RecipeOf(material);
+    std::vector<std::pair<int64_t, uint64_t>> textures;
+    if (recipe) {
         for (const auto* list : {&recipe->curves, &recipe->tones})
             for (const std::string& property : *list) {
                 const std::shared_ptr<Engine::Texture> texture = material.GetTexture(property);
-                textures.emplace_back(texture.get(), texture ? texture->Version() : 0);
+                textures.emplace_back(texture ? texture->InstanceId() : 0, texture ? texture->Version() : 0);
             }
     }
-    if (cache.material != &material || cache.textures != textures) {
-        cache.material = &material;
+    if (!cache.built || cache.recipe != recipe || cache.textures != textures) {
+        cache.built = true;
+        cache.recipe = recipe;
         cache.textures = std::move(textures);
         cache.map = InstaColorMap::FromMaterial(material);
     }

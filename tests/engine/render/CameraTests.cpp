@@ -198,13 +198,18 @@ TEST_F(CameraTest, MeshesUseTheDepthTestWhateverTheirOrder)
         o->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
         return o;
     };
-    addQuad(Color::Green(), 0); // near, added first
+    SceneObject* near = addQuad(Color::Green(), 0); // near, added first
     SceneObject* far = addQuad(Color::Red(), 2);
     far->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
     Step();
     EXPECT_EQ(PixelAt(*target, 10, 10), Green);
     EXPECT_EQ(PixelAt(*target, 3, 10), Red); // only the far quad reaches here
     EXPECT_EQ(PixelAt(*target, 1, 1), Color32(0, 0, 0, 255));
+
+    // The next render starts from far depth: without the near quad the far one shows in the middle.
+    near->SetActive(false);
+    Step();
+    EXPECT_EQ(PixelAt(*target, 10, 10), Red);
 }
 
 // A face's painted layers show over its skin where they are painted and leave it elsewhere; the

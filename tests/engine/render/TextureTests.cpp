@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace Engine;
 
 namespace {
@@ -154,6 +157,42 @@ TEST(Texture2D, CloneIsIndependent)
     EXPECT_EQ(copy->GetPixel(0, 0), Color::Blue());
 }
 
+// A filled rect reaches exactly its pixels, clipped to the buffer, in either storage.
+TEST(PixelBuffer, FillRectReachesExactlyItsPixelsClipped)
+{
+    struct Case {
+        const char* name;
+        RectInt rect;
+        // Row by row from the bottom, split by '|': 'x' filled, '.' as before.
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"inside", {1, 1, 3, 2}, ".....|.xxx.|.xxx.|....."},
+        {"clipped at the lower left", {-2, -1, 4, 3}, "xx...|xx...|.....|....."},
+        {"past the top right", {3, 2, 5, 5}, ".....|.....|...xx|...xx"},
+        {"one row", {0, 3, 5, 1}, ".....|.....|.....|xxxxx"},
+        {"outside", {5, 0, 2, 2}, ".....|.....|.....|....."},
+        {"empty", {1, 1, 0, 2}, ".....|.....|.....|....."},
+    };
+    const Color fill(0.2f, 0.4f, 0.6f, 0.8f);
+    for (const PixelBuffer::Storage storage : {PixelBuffer::Storage::Bytes, PixelBuffer::Storage::Floats})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            PixelBuffer px(5, 4, storage, Color::Black());
+            px.FillRect(c.rect, fill);
+            std::string filled;
+            for (int y = 0; y < 4; ++y) {
+                if (y > 0)
+                    filled += '|';
+                for (int x = 0; x < 5; ++x)
+                    filled += px.Get32(x, y) == Color32(fill)             ? 'x'
+                              : px.Get32(x, y) == Color32(Color::Black()) ? '.'
+                                                                          : '?';
+            }
+            EXPECT_EQ(filled, c.filled);
+        }
+}
+
 class RenderTextureTest : public Testing::EngineTest {};
 
 TEST_F(RenderTextureTest, TemporariesAreReusedByDescriptionAndDroppedWhenUnused)
@@ -211,6 +250,109 @@ TEST_F(RenderTextureTest, ReadPixelsIntoAnRgbTextureDropsAlphaAndClipsAtBothEdge
     EXPECT_EQ(t.GetPixel(2, 1), Color::Green()) << "columns read from outside the source stay";
     EXPECT_EQ(t.GetPixel(3, 5), Color::Green());
     RenderTexture::SetActive(nullptr);
+}
+
+// A texture made from the active target holds what a new texture holds after reading the same
+// rect: read pixels where the rect meets the source, the new texture's own colour elsewhere,
+// whatever the freed memory it may reuse held.
+TEST_F(RenderTextureTest, TextureFromTheActiveTargetMatchesANewTextureThatReadTheRect)
+{
+    RenderTexture rt(8, 6, 0);
+    rt.Create();
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            rt.MutablePixels().Set32(x, y, Color32(static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 40), 7, 128));
+    RenderTexture::SetActive(&rt);
+    struct Case {
+        const char* name;
+        TextureFormat format;
+        int width, height;
+        Rect read;
+        bool mipChain;
+    };
+    const Case cases[] = {
+        {"rgb inside", TextureFormat::RGB24, 4, 3, Rect(2, 1, 4, 3), false},
+        {"rgba inside", TextureFormat::RGBA32, 4, 3, Rect(2, 1, 4, 3), true},
+        {"whole source", TextureFormat::RGB24, 8, 6, Rect(0, 0, 8, 6), false},
+        {"fractional corner", TextureFormat::RGB24, 3, 3, Rect(1.5f, 0.7f, 3, 3), false},
+        {"left of the source", TextureFormat::RGB24, 4, 3, Rect(-2, 0, 4, 3), false},
+        {"past the top right", TextureFormat::RGBA32, 4, 4, Rect(5, 3, 4, 4), false},
+        {"rect smaller than the texture", TextureFormat::RGB24, 5, 4, Rect(0, 0, 3, 3), false},
+        {"half floats", TextureFormat::RGBAHalf, 3, 2, Rect(1, 1, 3, 2), false},
+        {"empty", TextureFormat::RGB24, 0, 0, Rect(0, 0, 0, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture2D expected(c.width, c.height, c.format, c.mipChain);
+        expected.ReadPixels(c.read, 0, 0);
+        {
+            // Freed memory of the texture's size, so a pixel left unwritten shows.
+            Texture2D dirt(c.width, c.height, c.format, false);
+            dirt.Fill(Color(0.3f, 0.9f, 0.1f, 0.6f));
+        }
+        auto made = Texture2D::FromActiveTarget(c.width, c.height, c.format, c.mipChain, c.read);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Width(), c.width);
+        EXPECT_EQ(made->Height(), c.height);
+        EXPECT_EQ(made->Format(), c.format);
+        EXPECT_EQ(made->MipmapCount(), expected.MipmapCount());
+        EXPECT_EQ(made->GetPixels(), expected.GetPixels());
+    }
+    // The reads reached the source at all.
+    auto inside = Texture2D::FromActiveTarget(2, 2, TextureFormat::RGB24, false, Rect(3, 2, 2, 2));
+    EXPECT_EQ(Color32(inside->GetPixel(1, 1)), Color32(120, 120, 7, 255));
+    RenderTexture::SetActive(nullptr);
+}
+
+// A clear of the whole depth buffer is written when the buffer is next read; clears of parts
+// keep to their rect, clipped to the texture, and writes after a clear stay.
+TEST_F(RenderTextureTest, DepthClearsReachExactlyTheirPixels)
+{
+    // In this order: the whole clear (when asked), the rect's clear (when it has a size), a write
+    // of 0.5 (at an index from 0).
+    struct Case {
+        const char* name;
+        bool clearWhole;
+        RectInt rect;
+        int write;
+        // Row by row from the bottom, split by '|': 'f' far, '.' untouched, 'w' the write.
+        const char* far;
+    };
+    const Case cases[] = {
+        {"whole", true, {}, -1, "ffff|ffff|ffff"},
+        {"rect", false, {1, 1, 2, 1}, -1, "....|.ff.|...."},
+        {"clipped at the lower left", false, {-1, -1, 2, 2}, -1, "f...|....|...."},
+        {"larger than the texture", false, {-5, -5, 20, 20}, -1, "ffff|ffff|ffff"},
+        {"outside", false, {4, 0, 2, 3}, -1, "....|....|...."},
+        {"rect after a whole clear", true, {1, 1, 1, 1}, -1, "ffff|ffff|ffff"},
+        {"write after a whole clear", true, {}, 5, "ffff|fwff|ffff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderTexture rt(4, 3, 24);
+        rt.Create();
+        std::fill(rt.DepthBuffer().begin(), rt.DepthBuffer().end(), 0.25f);
+        if (c.clearWhole)
+            rt.ClearDepth();
+        if (c.rect.width > 0)
+            rt.ClearDepth(c.rect);
+        if (c.write >= 0)
+            rt.DepthBuffer()[static_cast<size_t>(c.write)] = 0.5f;
+        std::string far;
+        for (size_t i = 0; i < rt.DepthBuffer().size(); ++i) {
+            const float d = rt.DepthBuffer()[i];
+            if (i > 0 && i % 4 == 0)
+                far += '|';
+            far += d == 1.0f ? 'f' : d == 0.25f ? '.' : d == 0.5f ? 'w' : '?';
+        }
+        EXPECT_EQ(far, c.far);
+    }
+    RenderTexture released(2, 2, 24);
+    released.Create();
+    released.ClearDepth();
+    released.Release();
+    released.Create();
+    EXPECT_EQ(released.DepthBuffer(), std::vector<float>(4, 1.0f));
 }
 
 } // namespace
