@@ -245,7 +245,8 @@ TEST_F(ConnectionHandlerTest, AddressesCarryStoredValuesUnchangedOrEncoded)
               server.Url() + "players/42?lastStateUpdate=2015-01-01T12:00:00Z&lastConfigUpdate=2015-01-02T12:00:00Z"
                              "&lastSharedUpdate=a%26b%3Dc&maxProgress=7");
     EXPECT_EQ(handler.BuildAddress(RequestType::SyncData),
-              server.Url() + "players/42?lastStateUpdate=2015-01-01T12:00:00Z&lastSharedUpdate=a%26b%3Dc&maxProgress=7");
+              server.Url() +
+                  "players/42?lastStateUpdate=2015-01-01T12:00:00Z&lastSharedUpdate=a%26b%3Dc&maxProgress=7");
     Vostrel::Server::SocialConnectData social;
     social.network = SocialNetwork::Facebook;
     social.userId = "fb/1";

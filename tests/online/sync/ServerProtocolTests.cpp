@@ -47,8 +47,8 @@ TEST(ServerStatusEvaluation, OneTableOfCases)
         {"error object under QvSTATUS 200", Answer({{"QvSTATUS", "200"}}, errorObject),
          RequestResult::OkWithErrorInside},
         {"error object without headers", Answer({}, errorObject), RequestResult::OkWithErrorInside},
-        {"error text inside a string is no error object",
-         Answer({{"QvSTATUS", "200"}}, R"({"note":"{\"error\":{"})"), RequestResult::Ok},
+        {"error text inside a string is no error object", Answer({{"QvSTATUS", "200"}}, R"({"note":"{\"error\":{"})"),
+         RequestResult::Ok},
         {"nested error is no error object", Answer({{"QvSTATUS", "200"}}, R"({"data":{"error":{"code":1}}})"),
          RequestResult::Ok},
         {"body that is not JSON", Answer({{"QvSTATUS", "200"}}, "<html>oops</html>"),
@@ -103,8 +103,7 @@ TEST(ServerErrorObject, ReadsTopLevelErrorOnly)
         R"({"error":{"message":"https://update","type":"Version","code":17,"title":"Update","when":"now"}})");
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, 17);
-    EXPECT_EQ(error->ToString(),
-              "ServerErrorData: message=https://update type=Version code=17 title=Update when=now");
+    EXPECT_EQ(error->ToString(), "ServerErrorData: message=https://update type=Version code=17 title=Update when=now");
     EXPECT_FALSE(Vostrel::Server::ReadServerError(R"({"data":{"error":{"code":1}}})"));
     EXPECT_FALSE(Vostrel::Server::ReadServerError(R"({"error":"text"})"));
     EXPECT_FALSE(Vostrel::Server::ReadServerError("not json {\"error\":{"));
