@@ -34,7 +34,8 @@ std::optional<int64_t> PlayerIdIn(const std::string& path, size_t start)
 {
     size_t end = path.find('/', start);
     std::string text = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
         return std::nullopt;
     try {
         return std::stoll(text);
@@ -244,7 +245,8 @@ std::pair<std::string, std::string> LoopbackGameServer::Answer(const httplib::Re
     std::lock_guard lock(m_mutex);
     if (path == PingPath)
         return {"200", m_pingEmpty ? "" : "pong"};
-    const std::string local = path.substr(path.find_first_not_of('/') == std::string::npos ? path.size() : path.find_first_not_of('/'));
+    const std::string local =
+        path.substr(path.find_first_not_of('/') == std::string::npos ? path.size() : path.find_first_not_of('/'));
     for (auto it = m_scripted.begin(); it != m_scripted.end(); ++it) {
         if (StartsWith(local, it->pathPrefix)) {
             ScriptedAnswer answer = *it;

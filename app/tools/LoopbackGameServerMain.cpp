@@ -3,12 +3,12 @@
 
 #include "app/tools/LoopbackGameServer.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <thread>
-#include <chrono>
 
 namespace {
 

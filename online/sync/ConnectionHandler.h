@@ -11,6 +11,7 @@
 #include "framework/data/IGameDB.h"
 #include "online/sync/ServerProtocol.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,9 @@ class EventStateModel;
 } // namespace Vostrel
 
 namespace Vostrel::Server {
+
+// A server answer for whoever listens; bound in the root context, dispatched by nobody yet.
+class ServerResponseSignal : public Platform::Ioc::Signal<std::string> {};
 
 class ConnectionHandler {
 public:

@@ -160,9 +160,16 @@ bool IsPlaceholderAddress(std::string_view url)
     std::string host(HostOf(url));
     for (char& c : host)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    constexpr std::string_view reserved = ".invalid";
-    return host == "invalid" || (host.size() > reserved.size() &&
-                                 host.compare(host.size() - reserved.size(), reserved.size(), reserved) == 0);
+    // The top-level names reserved for examples and tests, which no resolver answers.
+    for (std::string_view reserved : {"invalid", "example", "test"}) {
+        if (host == reserved)
+            return true;
+        if (host.size() > reserved.size() &&
+            host.compare(host.size() - reserved.size(), reserved.size(), reserved) == 0 &&
+            host[host.size() - reserved.size() - 1] == '.')
+            return true;
+    }
+    return false;
 }
 
 ConnectionSettings ReadConnectionSettings()

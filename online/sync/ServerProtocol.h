@@ -93,8 +93,8 @@ struct ConnectionSettings {
 ConnectionSettings ReadConnectionSettings();
 // Whether a base address may be used: https, or http on 127.0.0.1.
 bool IsAllowedServerAddress(std::string_view url);
-// Whether the address names a host that is known to reach nothing (the placeholders), so that a
-// request to it fails at once.
+// Whether the address names a host under a top-level name reserved for examples and tests
+// ("invalid", "example", "test"), which reaches nothing, so that a request to it fails at once.
 bool IsPlaceholderAddress(std::string_view url);
 
 // A value put into a path or query as it is: reserved and non-ASCII bytes are percent-encoded,

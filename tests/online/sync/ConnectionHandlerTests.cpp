@@ -122,9 +122,10 @@ TEST_F(ConnectionHandlerTest, LoginGoesOutInItsExactForm)
                                                                        {"Content-Length", "1"},
                                                                        {"Content-Type", "application/json"}};
     const auto sent = capture.Headers();
-    for (const auto& [name, value] : expected) {
-        EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [&](const auto& h) { return h.first == name; }), 1) << name;
-        EXPECT_NE(std::find(sent.begin(), sent.end(), std::make_pair(name, value)), sent.end()) << name;
+    for (const auto& header : expected) {
+        EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [&](const auto& h) { return h.first == header.first; }), 1)
+            << header.first;
+        EXPECT_NE(std::find(sent.begin(), sent.end(), header), sent.end()) << header.first;
     }
     // Login logs no body, so it reads as a GET in the log.
     EXPECT_TRUE(Log().Contains(Engine::LogType::Log, "SERVER REQUEST: LoginRequest (GET) info: \nUrl=" + server.Url() +

@@ -102,8 +102,9 @@ TEST_F(NetworkCheckTest, ProbesFiveSecondsApartWithAFreshNumber)
     StepUntil([&] { return Pings() >= 2; });
     auto pings = server.RequestsTo(Loopback::LoopbackGameServer::PingPath);
     for (const auto& ping : pings)
-        EXPECT_EQ(ping.target.rfind(std::string(Loopback::LoopbackGameServer::PingPath) + "?bundleId=com.example.game&p=", 0),
-                  0u)
+        EXPECT_EQ(
+            ping.target.rfind(std::string(Loopback::LoopbackGameServer::PingPath) + "?bundleId=com.example.game&p=", 0),
+            0u)
             << ping.target;
     EXPECT_NE(pings[0].target, pings[1].target);
 }
@@ -141,7 +142,8 @@ TEST_F(NetworkCheckTest, OneShotCheckAsksTheAddressItself)
     EXPECT_EQ(pings[0].target, Loopback::LoopbackGameServer::PingPath);
 
     server.Stop();
-    Engine::RoutineHandle down = Runtime().Routines().Start(check.CheckInternet([&](bool ok) { answers.push_back(ok); }));
+    Engine::RoutineHandle down =
+        Runtime().Routines().Start(check.CheckInternet([&](bool ok) { answers.push_back(ok); }));
     StepUntil([&] { return down.IsDone(); });
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     EXPECT_FALSE(check.HasInternetConnection()); // the one-shot check leaves the answer alone
@@ -179,10 +181,9 @@ TEST_F(NetworkCheckTest, PopupsNameTheirService)
     check.ShowNoSocialServicePopup();
     Engine::Application::SetPlatform(previous);
     using Shown = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(dialog->shown,
-              (Shown{{"", "No internet Connection"},
-                     {"Not Connected to Google Play", "Login to Google Play through device settings"},
-                     {"Not connected to Game Center", "Login to Game Center through device settings"}}));
+    EXPECT_EQ(dialog->shown, (Shown{{"", "No internet Connection"},
+                                    {"Not Connected to Google Play", "Login to Google Play through device settings"},
+                                    {"Not connected to Game Center", "Login to Game Center through device settings"}}));
 }
 
 } // namespace

@@ -124,7 +124,11 @@ TEST(ServerAddress, HttpsOrLoopbackHttpOnly)
     using Vostrel::Server::IsPlaceholderAddress;
     EXPECT_TRUE(IsPlaceholderAddress(Vostrel::Server::ConnectionSettings::PlaceholderServer));
     EXPECT_TRUE(IsPlaceholderAddress("https://ping.invalid/Vostrel-Test?bundleId=x"));
+    EXPECT_TRUE(IsPlaceholderAddress("https://game.vostrel.example/api/"));
+    EXPECT_TRUE(IsPlaceholderAddress("https://server.test/"));
     EXPECT_FALSE(IsPlaceholderAddress("https://invalid.example.com/"));
+    EXPECT_FALSE(IsPlaceholderAddress("https://mytest/"));
+    EXPECT_FALSE(IsPlaceholderAddress("http://127.0.0.1:8080/"));
 }
 
 TEST(ServerAddress, InsertedValuesTravelUnchanged)
