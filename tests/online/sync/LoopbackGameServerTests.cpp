@@ -115,7 +115,8 @@ TEST_F(LoopbackGameServerTest, AnswersErrorObjectsForStaleTokensUnknownPlayersAn
     server.ScriptError("version", 17, "https://store.example/update", "Update");
     auto [update, updateText] = Run(RequestType::GetVersion);
     EXPECT_EQ(update, RequestResult::OkWithErrorInside);
-    EXPECT_EQ(Vostrel::Server::ReadServerError(updateText).value_or(Vostrel::Server::ServerErrorData{}).title, "Update");
+    EXPECT_EQ(Vostrel::Server::ReadServerError(updateText).value_or(Vostrel::Server::ServerErrorData{}).title,
+              "Update");
     EXPECT_EQ(Run(RequestType::GetVersion).first, RequestResult::Ok); // a script answers once
 }
 
