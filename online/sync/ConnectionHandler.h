@@ -80,7 +80,10 @@ public:
     std::shared_ptr<EventStateModel> eventStateModel;
 
 protected:
-    // Shared steps, also for handlers built on this one.
+    // Shared steps, also for handlers built on this one: the address of the request being built,
+    // the routine factory given at Init, the headers, the log line, the transfer and the probe.
+    void SetRequestUrl(std::string url) { _requestUrl = std::move(url); }
+    ICoroutineFactory* CoroutineFactory() const { return _coroutineFactory; }
     void SetHeaders(size_t bodyLength);
     void LogRequest(const std::string& requestName, const std::optional<std::string>& requestBody) const;
     // One transfer of the built address with the header map, judged; the outcome lands in
