@@ -218,6 +218,18 @@ TEST_F(ConnectionHandlerTest, OverlappingRequestsEachGetTheirOwnOutcome)
     EXPECT_NE(login->text.find("\"playerId\":1"), std::string::npos);
     EXPECT_EQ(country->text, R"({"country":"US"})");
     EXPECT_EQ(server.Requests().size(), 3u);
+
+    // The second request goes out only once the first has called back.
+    server.SetStallSeconds(0.05);
+    size_t seenByFirst = 0;
+    bool secondDone = false;
+    Runtime().Routines().Start(handler.SendRequest(
+        RequestType::GetVersion, [&](RequestResult, std::string) { seenByFirst = server.Requests().size(); }));
+    Runtime().Routines().Start(
+        handler.SendRequest(RequestType::GetCountry, [&](RequestResult, std::string) { secondDone = true; }));
+    StepUntil([&] { return secondDone; });
+    EXPECT_EQ(seenByFirst, 4u);
+    EXPECT_EQ(server.Requests().size(), 5u);
 }
 
 TEST_F(ConnectionHandlerTest, AnAbandonedRequestFreesTheHandler)
@@ -232,6 +244,7 @@ TEST_F(ConnectionHandlerTest, AnAbandonedRequestFreesTheHandler)
     auto second = Send(RequestType::GetCountry);
     StepUntilCalled(second);
     EXPECT_EQ(first->calls, 0);
+    EXPECT_EQ(second->calls, 1);
     EXPECT_EQ(second->result, RequestResult::Ok);
 }
 
