@@ -3,6 +3,7 @@
 #include "app/compose/DebugServiceBridges.h"
 #include "app/compose/LifeCycleCommands.h"
 #include "app/compose/MirlConfigModel.h"
+#include "app/compose/NoConnectionDialog.h"
 #include "app/compose/SceneManagerEvents.h"
 #include "app/compose/SdkBackKeyBridge.h"
 #include "app/compose/ShopCommands.h"
@@ -21,7 +22,9 @@
 #include "framework/scenes/Widgets.h"
 #include "game/dating/scene/DateGameToolKit.h"
 #include "online/social/SocialSync.h"
+#include "online/sync/ConnectionHandler.h"
 #include "online/sync/ModelSyncService.h"
+#include "online/sync/NetworkCheck.h"
 #include "publishing/sdk/AnalyticsService.h"
 #include "publishing/sdk/Audience.h"
 #include "publishing/sdk/DoubleUpMysteryBoxCommand.h"
@@ -46,6 +49,7 @@ void MainContext::StartIoc()
     BindServices();
     ModelBindings::BindStore(GetInjectionBinder());
     BindModels();
+    BindServerLink();
     ModelBindings::BindRestrictions(GetInjectionBinder());
     BindAnalytics();
     ModelBindings::BindEnergyModels(GetInjectionBinder());
@@ -169,6 +173,17 @@ void MainContext::BindModelSync()
     injection.Bind<Data::ISyncService, ModelSyncService>().To<ModelSyncService>().ToSingleton().CrossContext();
     injection.Bind<ISocialSync, SocialSync>().To<SocialSync>().ToSingleton().CrossContext();
     ModelBindings::BindModelSync(injection);
+}
+
+void MainContext::BindServerLink()
+{
+    auto& injection = GetInjectionBinder();
+    // Each component that talks to the game server gets a handler of its own.
+    injection.Bind<Server::ConnectionHandler>().CrossContext();
+    injection.Bind<Server::ServerResponseSignal>().ToSingleton().CrossContext();
+    injection.Bind<Server::NetworkConnectionChangedSignal>().ToSingleton().CrossContext();
+    injection.Bind<Server::INoConnectionDialog>().To<NoConnectionDialog>().ToSingleton().CrossContext();
+    injection.Bind<Server::NetworkCheck>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindConfigsModels()

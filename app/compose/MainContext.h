@@ -26,6 +26,7 @@ private:
     void BindModels();
     void BindModelEvents();
     void BindModelSync();
+    void BindServerLink();
     void BindConfigsModels();
     void BindStateModels();
     void BindAnalytics();
