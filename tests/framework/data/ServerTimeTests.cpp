@@ -81,8 +81,9 @@ TEST_F(ServerTimeTest, AFreshServerTimeReplacesTheBaseAndCountsAgainFromZero)
     StepSeconds(5);
     clock->Set("2015-01-01T12:00:00Z");
     EXPECT_EQ(clock->GetLocalTime(), At(2015, 1, 1, 12, 0, 0)) << "not 5 s ahead";
-    EXPECT_THAT(Log().Messages(Engine::LogType::Log), testing::Contains("ServerTime: ServerTime.Set: serverTime=1/1/2015 12:00:00 PM "
-                                                    "timeDiff=00:00:00"));
+    EXPECT_THAT(Log().Messages(Engine::LogType::Log),
+                testing::Contains("ServerTime: ServerTime.Set: serverTime=1/1/2015 12:00:00 PM "
+                                  "timeDiff=00:00:00"));
     StepSeconds(2);
     EXPECT_EQ(clock->GetAsServerString(), "2015-01-01T12:00:02Z");
 
@@ -151,8 +152,7 @@ TEST_F(ServerTimeTest, TheGameDayStartsAtSixOnTheSameCalendarDay)
     EXPECT_EQ(clock->GetDateStart(At(2020, 5, 4, 14, 35, 0)), At(2020, 5, 4, 6, 0, 0));
     EXPECT_EQ(clock->GetDateStart(At(2020, 5, 4, 5, 10, 0)), At(2020, 5, 4, 6, 0, 0)) << "after the given time";
     EXPECT_EQ(ServerTime::TruncateTime(At(2020, 5, 4, 5, 10, 9)), At(2020, 5, 4, 12, 0, 0));
-    EXPECT_EQ(ServerTime::TruncateMillisecs(At(2020, 5, 4, 5, 10, 9) + TimeSpan(1234567)),
-              At(2020, 5, 4, 5, 10, 9));
+    EXPECT_EQ(ServerTime::TruncateMillisecs(At(2020, 5, 4, 5, 10, 9) + TimeSpan(1234567)), At(2020, 5, 4, 5, 10, 9));
 }
 
 TEST_F(ServerTimeTest, ANewDayBeginsAfterTheHourOfTheDayStart)
