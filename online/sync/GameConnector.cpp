@@ -26,7 +26,7 @@ Engine::Routine GameConnector::ModuleInitializer()
     _dialogService = m_serviceResolver ? m_serviceResolver->Get<IGeneralDialogService>() : nullptr;
     _handshakeState = HandshakeLoopState::TryHandshake;
     _connectionHandler = std::make_unique<ConnectionHandler>();
-    _connectionHandler->Init(nullptr, this);
+    _connectionHandler->Init(nullptr, this, Settings());
     while (_handshakeState != HandshakeLoopState::CanContinue) {
         if (_handshakeState == HandshakeLoopState::TryHandshake) {
             Engine::Routine request = SendVersionRequest();
@@ -108,8 +108,7 @@ void GameConnector::ShowDialog(std::string title, std::string message)
     data->buttons.push_back(std::make_shared<DialogButtonData>("Retry", choose(HandshakeLoopState::TryHandshake)));
     data->buttons.push_back(
         std::make_shared<DialogButtonData>("Continue without handshake", choose(HandshakeLoopState::CanContinue)));
-    std::shared_ptr<IModalHandle> handle =
-        _dialogService ? _dialogService->Show(data, true, false, false) : nullptr;
+    std::shared_ptr<IModalHandle> handle = _dialogService ? _dialogService->Show(data, true, false, false) : nullptr;
     if (!handle) {
         // Without a dialog no choice can come: waiting for one would hold start-up for good.
         Engine::Debug::LogError("GameConnector - the handshake failed and no dialog can be shown; start-up goes on "

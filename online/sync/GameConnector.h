@@ -40,6 +40,8 @@ protected:
     // One version request on the handler, with the handler's attempts, calling back
     // HandleHandshakeResponse when it has ended.
     virtual Engine::Routine SendVersionRequest();
+    // The server address and version headers: the "connection" configuration.
+    virtual ConnectionSettings Settings() const { return ReadConnectionSettings(); }
 
     IGeneralDialogService* _dialogService = nullptr;
     HandshakeLoopState _handshakeState = HandshakeLoopState::TryHandshake;

@@ -1,5 +1,7 @@
 #include "online/sync/GameConnector.h"
+#include "online/sync/NetworkCheck.h"
 
+#include "app/tools/LoopbackGameServer.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/TaskFactory.h"
 #include "framework/kernel/ModuleContainer.h"
@@ -13,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -68,9 +71,8 @@ protected:
     Engine::Routine SendVersionRequest() override
     {
         ++requests;
-        std::pair<RequestResult, std::string> answer = answers.empty()
-                                                           ? std::make_pair(RequestResult::CantReachServer, std::string())
-                                                           : answers.front();
+        std::pair<RequestResult, std::string> answer =
+            answers.empty() ? std::make_pair(RequestResult::CantReachServer, std::string()) : answers.front();
         if (!answers.empty())
             answers.pop_front();
         HandleHandshakeResponse(answer.first, answer.second);
@@ -84,11 +86,16 @@ protected:
     {
         EngineTest::SetUp();
         resolver.dialogs = &dialogs;
+        connector = AddConnector<ScriptedConnector>();
+    }
+    // The application object with the module on a child, as the scene sets it.
+    template <class T> T* AddConnector()
+    {
         Engine::SceneObject* app = Engine::SceneObject::Create("App");
         factory = app->AddComponent<App>();
         Engine::SceneObject* child = Engine::SceneObject::Create("Handshake");
         child->GetTransform().SetParent(&app->GetTransform(), false);
-        connector = child->AddComponent<ScriptedConnector>();
+        return child->AddComponent<T>();
     }
     void Start()
     {
@@ -190,7 +197,97 @@ TEST_F(GameConnectorTest, WithoutADialogToShowTheFailureIsLoggedAndStartUpGoesOn
     EXPECT_EQ(passed, 1);
     EXPECT_EQ(connector->requests, 1);
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "no dialog can be shown"));
+}
 
+// The module on a real connection handler, asking the loopback game server.
+class LoopbackConnector : public GameConnector {
+public:
+    std::string url;
+
+protected:
+    ConnectionSettings Settings() const override
+    {
+        ConnectionSettings settings;
+        settings.server = url;
+        return settings;
+    }
+};
+
+class GameConnectorServerTest : public GameConnectorTest {
+protected:
+    void SetUp() override
+    {
+        GameConnectorTest::SetUp();
+        ASSERT_TRUE(server.Start());
+        previousCheckUrl = NetworkCheck::NetworkCheckUrl();
+        NetworkCheck::SetNetworkCheckUrl(server.PingUrl());
+        live = AddConnector<LoopbackConnector>();
+        live->url = server.Url();
+    }
+    void TearDown() override
+    {
+        NetworkCheck::SetNetworkCheckUrl(previousCheckUrl);
+        server.Stop();
+        GameConnectorTest::TearDown();
+    }
+    void StepUntil(const std::function<bool()>& done)
+    {
+        for (int frames = 0; !done() && frames < 2000000; ++frames) {
+            Step();
+            std::this_thread::yield();
+        }
+    }
+    size_t LogLinesStartingWith(const std::string& prefix)
+    {
+        size_t count = 0;
+        for (const std::string& line : Log().Messages(Engine::LogType::Log))
+            count += line.rfind(prefix, 0) == 0 ? 1 : 0;
+        return count;
+    }
+
+    Loopback::LoopbackGameServer server;
+    std::string previousCheckUrl;
+    LoopbackConnector* live = nullptr;
+};
+
+TEST_F(GameConnectorServerTest, TheServersAnswerDecidesWhetherStartUpGoesOnOrTheUpdateTextShows)
+{
+    server.ScriptError("version", 17, "M", "T");
+    Start();
+    StepUntil([&] { return !dialogs.shown.empty(); });
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_THAT(LastDialog(), ElementsAre("T", "You must update your game - update initiated (url=M).", "Retry",
+                                          "Continue without handshake"));
+    ASSERT_EQ(server.RequestsTo("/version").size(), 1u);
+    EXPECT_EQ(server.RequestsTo("/version").front().method, "GET");
+
+    dialogs.Press("Retry");
+    StepUntil([&] { return passed > 0; });
+    EXPECT_EQ(passed, 1) << "the second answer is a success";
+    EXPECT_EQ(server.RequestsTo("/version").size(), 2u);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+TEST_F(GameConnectorServerTest, AnUnreachableServerShowsMaintenanceAfterThreeAttemptsAndRetrySendsThreeMore)
+{
+    {
+        Loopback::LoopbackGameServer gone;
+        ASSERT_TRUE(gone.Start());
+        live->url = gone.Url();
+    } // nothing listens there now; the ping service still answers
+    Start();
+    StepUntil([&] { return !dialogs.shown.empty(); });
+    EXPECT_EQ(dialogs.shown.back().data->title, "Server under maintenance");
+    EXPECT_EQ(LogLinesStartingWith("Request [GetVersion] failed with result [CantReachServer] retrying #"), 2u);
+    EXPECT_EQ(LogLinesStartingWith("Failed to perform request 3 times."), 1u);
+
+    dialogs.Press("Retry");
+    StepUntil([&] { return dialogs.shown.size() == 2; });
+    EXPECT_EQ(LogLinesStartingWith("Request [GetVersion] failed with result [CantReachServer] retrying #"), 4u);
+    EXPECT_EQ(LogLinesStartingWith("Failed to perform request 3 times."), 2u);
+    dialogs.Press("Continue without handshake");
+    StepUntil([&] { return passed > 0; });
+    EXPECT_EQ(passed, 1);
 }
 
 } // namespace
