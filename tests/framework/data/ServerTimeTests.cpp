@@ -73,6 +73,11 @@ TEST_F(ServerTimeTest, WithoutAServerTimeNowIsTheEarliestDatePlusTheSecondsCount
     Engine::Time::SetTimeScale(2);
     StepSeconds(3);
     EXPECT_EQ(clock->TimeDiff(), TimeSpan::FromSeconds(9)) << "the count follows scaled time";
+
+    Dispatch<GamePausedSignal>();
+    clock.reset();
+    EXPECT_EQ(MakeClock()->GetLocalTime(), DateTime::MinValue() + TimeSpan::FromSeconds(9))
+        << "stored and read back, it goes on";
 }
 
 TEST_F(ServerTimeTest, AFreshServerTimeReplacesTheBaseAndCountsAgainFromZero)
