@@ -18,6 +18,9 @@ class ISyncService {
 public:
     virtual ~ISyncService() = default;
     virtual void SyncData() = 0;
+    // Asks the server for its time, which then sets the server clock. A service that reaches no
+    // server has none to give.
+    virtual void GetServerTime() {}
 };
 
 // The link to a social network.

@@ -158,7 +158,7 @@ void DebugPanel::OnSkipTime(const std::string& name)
     if (!serverTime)
         return;
     double seconds = name == "Day" ? 86400 : name == "Hour" ? 3600 : name == "Minute" ? 60 : 0;
-    serverTime->SetDebugOffset(serverTime->DebugOffset() + TimeSpan::FromSeconds(seconds));
+    serverTime->SetSkipTimeForDebug(serverTime->SkipTimeForDebug() + TimeSpan::FromSeconds(seconds));
 }
 
 void DebugPanel::ToggleFakeNoConnection()

@@ -106,7 +106,7 @@ TEST_F(DebugCanvasTemplateTest, TapsReachTheOperationsTheTemplateWires)
     // A button with a fixed argument.
     ASSERT_NE(panel->serverTime, nullptr);
     Tap("Panel/SkipHour");
-    EXPECT_EQ(panel->serverTime->DebugOffset(), Vostrel::TimeSpan::FromSeconds(3600));
+    EXPECT_EQ(panel->serverTime->SkipTimeForDebug(), Vostrel::TimeSpan::FromSeconds(3600));
 
     // A toggle: the network check fakes a missing connection and the toggle shows it.
     ASSERT_NE(panel->networkCheck, nullptr);

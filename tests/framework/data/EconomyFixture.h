@@ -10,7 +10,10 @@
 #include "framework/data/ModelServices.h"
 #include "framework/data/ServerTime.h"
 #include "framework/data/SyncSignals.h"
+#include "framework/kernel/LifeCycleSignals.h"
 #include "framework/kernel/Logger.h"
+#include "framework/kernel/RoutineRunner.h"
+#include "platform/json/DateTimeText.h"
 #include "tests/framework/data/GameDbFixture.h"
 
 #include <functional>
@@ -39,6 +42,12 @@ struct RecordingAnalytics : Vostrel::Data::IGameAnalytics {
 struct CountingSync : Vostrel::Data::ISyncService {
     void SyncData() override { ++syncs; }
     int syncs = 0;
+};
+
+// Starts nothing, so the server clock does not count: it stands at the time the test sets.
+struct StillRoutineRunner : Vostrel::IRoutineRunner {
+    Engine::RoutineHandle StartCoroutine(Engine::Routine) override { return {}; }
+    void StopCoroutine(const Engine::RoutineHandle&) override {}
 };
 
 struct ScriptedRewards : Vostrel::Data::IRewardService {
@@ -96,11 +105,13 @@ protected:
             std::shared_ptr<Vostrel::Data::IRewardService>(rewards));
         m_binder->Bind<Vostrel::Data::ISocialNetworkService>().ToValue(
             std::shared_ptr<Vostrel::Data::ISocialNetworkService>(m_socialNetwork));
+        m_binder->Bind<Vostrel::IRoutineRunner>().ToValue(std::make_shared<StillRoutineRunner>());
+        m_binder->Bind<Vostrel::GamePausedSignal>().ToSingleton();
+        m_binder->Bind<Vostrel::GameQuitSignal>().ToSingleton();
         Vostrel::ModelBindings::BindAll(*m_binder, *m_commands);
         // The server clock stands still, in a zone without offset.
-        auto clock = m_binder->GetInstance<Vostrel::ServerTime>();
-        clock->SetUtcOffset(Vostrel::TimeSpan());
-        clock->SetClock([this] { return m_now; });
+        Get<Vostrel::ServerTime>()->SetUtcOffset(Vostrel::TimeSpan());
+        SetNow(m_now);
         Log().Clear();
     }
     void TearDown() override
@@ -112,6 +123,13 @@ protected:
     }
 
     template <class T> std::shared_ptr<T> Get() { return m_binder->GetInstance<T>(); }
+
+    // The server time arrives, as the sync hands it over: the clock's "now" from then on.
+    void SetNow(Vostrel::DateTime now)
+    {
+        m_now = now;
+        Get<Vostrel::ServerTime>()->Set(Platform::Json::FormatIsoDateTime(now.Ticks(), true));
+    }
 
     // A configuration row, before its model is first asked for.
     void Config(const std::string& table, const std::string& id, const std::string& json)

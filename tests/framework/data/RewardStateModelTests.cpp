@@ -29,9 +29,9 @@ protected:
     void ClaimedAt(const std::string& rewardId, const std::string& itemId, DateTime when)
     {
         const DateTime saved = m_now;
-        m_now = when;
+        SetNow(when);
         Get<RewardStateModel>()->ClaimReward(rewardId, itemId);
-        m_now = saved;
+        SetNow(saved);
     }
 };
 
@@ -59,10 +59,11 @@ TEST_F(RewardTest, AConsecutiveRewardCyclesThroughItsItemsAndStartsOverOnARepeat
 TEST_F(RewardTest, AnAdventCalendarSkipsTheDaysThatPassedAndStartsOverAtItsEnd)
 {
     Reward("advent", 0, "[1]", 1, {"a1", "a2", "a3", "a4", "a5"});
-    m_now = DateTime(2024, 3, 10, 8, 0, 0);
+    SetNow(DateTime(2024, 3, 10, 8, 0, 0));
 
     ClaimedAt("advent", "a2", DateTime(2024, 3, 7, 9, 0, 0));
-    EXPECT_EQ(Get<RewardStateModel>()->RewardSkip("advent"), 2) << "2 days 15 hours since, counted from today's start";
+    EXPECT_EQ(Get<RewardStateModel>()->RewardSkip("advent"), 2)
+        << "2 days 21 hours since, counted from today's start at 06:00";
     EXPECT_EQ(Next("advent"), "a4");
 
     ClaimedAt("advent", "a2", DateTime(2024, 3, 9, 9, 0, 0));

@@ -125,7 +125,7 @@ TEST_F(SocialTest, RequestsGetUniqueIdsOnTheTwentyFourHourClockAndOneNotificatio
 TEST_F(SocialTest, ANewRequestNeverTakesTheIdOfAnExistingOne)
 {
     // Every suffix of this second but 517 is taken.
-    m_now = DateTime(2024, 3, 10, 15, 4, 5);
+    SetNow(DateTime(2024, 3, 10, 15, 4, 5));
     std::string sql = "BEGIN;";
     for (int suffix = 100; suffix <= 998; ++suffix) {
         if (suffix == 517)

@@ -85,7 +85,7 @@ TEST_F(DebugPanelTest, SkippingTimeMovesTheServerClockForward)
     panel->OnSkipTime("Hour");
     panel->OnSkipTime("Hour");
     panel->OnSkipTime("Minute");
-    EXPECT_EQ(panel->serverTime->DebugOffset(), TimeSpan::FromSeconds(2 * 3600 + 60));
+    EXPECT_EQ(panel->serverTime->SkipTimeForDebug(), TimeSpan::FromSeconds(2 * 3600 + 60));
 }
 
 TEST_F(DebugPanelTest, TheDebugButtonStepsThroughOverlayPanelAndNothing)
