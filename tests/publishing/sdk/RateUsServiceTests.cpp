@@ -109,8 +109,9 @@ TEST_F(RateUsServiceTest, PointsCountTowardsTheThresholdAndAreSpentByTheQuestion
     auto service = Make();
     service->SetSatisfactionPointsThreshold(2);
     EXPECT_FALSE(service->SmallSatisfactionPointReached());
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Log,
-                               "ShouldShow return false since _satisfactionPoints '1' < _satisfactionPointsThreshold '2'"));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogType::Log,
+                       "ShouldShow return false since _satisfactionPoints '1' < _satisfactionPointsThreshold '2'"));
     EXPECT_TRUE(service->SmallSatisfactionPointReached());
     EXPECT_EQ(service->SatisfactionPoints(), 2); // answering does not spend them
     EXPECT_TRUE(service->ShouldShowRateUs());
@@ -152,8 +153,13 @@ TEST_F(RateUsServiceTest, VersionNumbers)
         const char* text;
         std::optional<int> number;
     };
-    const Case cases[] = {{"1.2.3", 123}, {"1.0.9", 109}, {"10", 10}, {"", std::nullopt},
-                          {"...", std::nullopt}, {"1.2a", std::nullopt}, {"-1.2", std::nullopt},
+    const Case cases[] = {{"1.2.3", 123},
+                          {"1.0.9", 109},
+                          {"10", 10},
+                          {"", std::nullopt},
+                          {"...", std::nullopt},
+                          {"1.2a", std::nullopt},
+                          {"-1.2", std::nullopt},
                           {"99999999999", std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
