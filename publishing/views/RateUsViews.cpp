@@ -12,12 +12,13 @@
 namespace Vostrel::Publishing {
 namespace {
 
-const Engine::TypeRegistrar<RateUsView, Engine::Component> s_rateUsView("RateUsView", [](Engine::TypeBuilder<RateUsView>& t) {
-    t.Field("NeverShowToggle", &RateUsView::NeverShowToggle);
-    Engine::UIEventMethods::Register("OnCloseClick", &RateUsView::OnCloseClick);
-    Engine::UIEventMethods::Register("OnLaterClick", &RateUsView::OnLaterClick);
-    Engine::UIEventMethods::Register("OnRateClick", &RateUsView::OnRateClick);
-});
+const Engine::TypeRegistrar<RateUsView, Engine::Component>
+    s_rateUsView("RateUsView", [](Engine::TypeBuilder<RateUsView>& t) {
+        t.Field("NeverShowToggle", &RateUsView::NeverShowToggle);
+        Engine::UIEventMethods::Register("OnCloseClick", &RateUsView::OnCloseClick);
+        Engine::UIEventMethods::Register("OnLaterClick", &RateUsView::OnLaterClick);
+        Engine::UIEventMethods::Register("OnRateClick", &RateUsView::OnRateClick);
+    });
 const Engine::TypeRegistrar<ShareButtonView, Engine::Component> s_shareView("ShareButtonView", [](auto&) {
     Engine::UIEventMethods::Register("OnClick", &ShareButtonView::OnClick);
 });
