@@ -1,13 +1,13 @@
 #include "publishing/views/PublishingViews.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
-#include "engine/core/Debug.h"
 
 #include <sstream>
 
@@ -84,7 +84,7 @@ void MoreAppsButtonView::OnLocationClosed(const LocationResult& result)
     if (result.location == ApplicationLocation::MoreApps())
         return;
     Engine::Debug::Log("MoreAppsButtonView.OnLocationClosed " + result.location.Name() +
-                                          " - Refreshing more apps button visibility");
+                       " - Refreshing more apps button visibility");
     RefreshButtonVisibility();
 }
 
@@ -225,8 +225,8 @@ void AdjustToBannersHeightView::LogPosition(const char* stage) const
         return;
     const Engine::Vector3 p = GetSceneObject()->GetTransform().Position();
     std::ostringstream line;
-    line << "adjust to banner - " << GetSceneObject()->Name() << " ; position " << stage << " : (" << p.x << ","
-         << p.y << "," << p.z << ")";
+    line << "adjust to banner - " << GetSceneObject()->Name() << " ; position " << stage << " : (" << p.x << "," << p.y
+         << "," << p.z << ")";
     Engine::Debug::Log(line.str());
 }
 
