@@ -269,8 +269,8 @@ bool UtcBuildTimeToLocal(const std::string& text, std::string& local, std::strin
     utc.tm_mday = day;
     utc.tm_hour = hour;
     utc.tm_min = minute;
-    const bool ranged = year >= 1 && month >= 1 && month <= 12 && day >= 1 && hour >= 0 && hour <= 23 &&
-                        minute >= 0 && minute <= 59;
+    const bool ranged =
+        year >= 1 && month >= 1 && month <= 12 && day >= 1 && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
     std::tm check = utc;
     const std::time_t when = ranged ? timegm(&check) : -1;
     // timegm normalises an impossible day (31 April) into the next month; such a text is refused.
@@ -341,7 +341,6 @@ void DebugLoadingView::Awake()
 {
     Engine::Runtime::Current().DontDestroyOnLoad(GetSceneObject());
     InstanceSlot() = this;
-    _debugActive = Engine::Application::IsDebugBuild();
     Reset();
 }
 
@@ -355,6 +354,8 @@ void DebugLoadingView::OnDestroy()
 
 void DebugLoadingView::Reset()
 {
+    // The extra loading line is a development aid.
+    _debugActive = Engine::Application::IsDebugBuild();
     _firstLogDate = Engine::Time::RealtimeSinceStartupAsDouble();
     _debugDataList.clear();
     _isPaging = false;

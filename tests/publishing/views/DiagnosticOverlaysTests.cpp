@@ -73,7 +73,10 @@ protected:
     {
         return Engine::SceneObject::Create("VcsInfo")->AddComponent<WeppVCSInfoDisplayer>();
     }
-    void WriteInfo(const std::string& text) { ASSERT_TRUE(Engine::Files::WriteAllText(folder + "/wepp_vcsinfo.json", text)); }
+    void WriteInfo(const std::string& text)
+    {
+        ASSERT_TRUE(Engine::Files::WriteAllText(folder + "/wepp_vcsinfo.json", text));
+    }
     // Taps one second apart, from `start` seconds on.
     static void Taps(WeppVCSInfoDisplayer& view, std::initializer_list<Engine::Vector2> points, float start = 0,
                      float gap = 1)
@@ -107,11 +110,15 @@ TEST_F(OverlaysTest, ScreenZones)
         WeppVCSAnchor zone;
     };
     const Case cases[] = {
-        {{150, 1700}, WeppVCSAnchor::UpperLeft},     // on both bounds (0.15): left and upper
-        {{500, 1950}, WeppVCSAnchor::UpperCenter},   {{850, 1950}, WeppVCSAnchor::UpperRight},
-        {{50, 1000}, WeppVCSAnchor::MiddleLeft},     {{500, 1000}, WeppVCSAnchor::MiddleCenter},
-        {{950, 1000}, WeppVCSAnchor::MiddleRight},   {{50, 300}, WeppVCSAnchor::LowerLeft},
-        {{575, 50}, WeppVCSAnchor::LowerCenter},     {{990, 10}, WeppVCSAnchor::LowerRight},
+        {{150, 1700}, WeppVCSAnchor::UpperLeft}, // on both bounds (0.15): left and upper
+        {{500, 1950}, WeppVCSAnchor::UpperCenter},
+        {{850, 1950}, WeppVCSAnchor::UpperRight},
+        {{50, 1000}, WeppVCSAnchor::MiddleLeft},
+        {{500, 1000}, WeppVCSAnchor::MiddleCenter},
+        {{950, 1000}, WeppVCSAnchor::MiddleRight},
+        {{50, 300}, WeppVCSAnchor::LowerLeft},
+        {{575, 50}, WeppVCSAnchor::LowerCenter},
+        {{990, 10}, WeppVCSAnchor::LowerRight},
         {{300, 1000}, static_cast<WeppVCSAnchor>(0x20)}, // between left and centre: no horizontal part
         {{500, 1200}, static_cast<WeppVCSAnchor>(0x02)}, // between the middle band and the top
         {{300, 600}, WeppVCSAnchor::None},
@@ -132,12 +139,16 @@ TEST_F(OverlaysTest, TheTapSequenceTogglesTheLabel)
     };
     const Case cases[] = {
         {"the sequence", {TopCentre, BottomCentre, LeftMiddle, RightMiddle}, 1, true},
-        {"a repeated first tap restarts at itself", {TopCentre, TopCentre, BottomCentre, LeftMiddle, RightMiddle}, 1,
+        {"a repeated first tap restarts at itself",
+         {TopCentre, TopCentre, BottomCentre, LeftMiddle, RightMiddle},
+         1,
          true},
         {"the centre breaks it", {TopCentre, BottomCentre, Centre, LeftMiddle, RightMiddle}, 1, false},
         {"a wrong zone breaks it", {TopCentre, BottomCentre, RightMiddle, RightMiddle}, 1, false},
         {"too slow", {TopCentre, BottomCentre, LeftMiddle, RightMiddle}, 2.5f, false},
-        {"a broken start, then the sequence", {BottomCentre, TopCentre, BottomCentre, LeftMiddle, RightMiddle}, 1,
+        {"a broken start, then the sequence",
+         {BottomCentre, TopCentre, BottomCentre, LeftMiddle, RightMiddle},
+         1,
          true},
         {"a half sequence, then the sequence",
          {TopCentre, BottomCentre, TopCentre, BottomCentre, LeftMiddle, RightMiddle},
@@ -254,7 +265,8 @@ TEST_F(OverlaysTest, AnUnreadableBuildTimeShowsTheCommitAlone)
     Engine::GUI::RunPass();
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, " [0a1b2c3]");
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "WeppVCSInfoDisplayer->InitDisplayContent: load time parse failed ["));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogType::Error, "WeppVCSInfoDisplayer->InitDisplayContent: load time parse failed ["));
 }
 
 TEST_F(OverlaysTest, BuildTimes)
@@ -264,9 +276,12 @@ TEST_F(OverlaysTest, BuildTimes)
         const char* text;
         const char* local;
     };
-    const Case cases[] = {{"31-12-2020 23:30", "31-12-2020 23:30"}, {"01-02-2021 00:05", "01-02-2021 00:05"},
-                          {"31-04-2021 10:00", nullptr},          {"31-12-2020 24:00", nullptr},
-                          {"31-12-2020 23:30Z", nullptr},         {"3l-12-2020 23:30", nullptr},
+    const Case cases[] = {{"31-12-2020 23:30", "31-12-2020 23:30"},
+                          {"01-02-2021 00:05", "01-02-2021 00:05"},
+                          {"31-04-2021 10:00", nullptr},
+                          {"31-12-2020 24:00", nullptr},
+                          {"31-12-2020 23:30Z", nullptr},
+                          {"3l-12-2020 23:30", nullptr},
                           {"", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -300,7 +315,10 @@ protected:
         for (int i = 0; i < count; ++i)
             DebugLoadingView::SetText(prefix + std::to_string(i));
     }
-    static int LineCount(const std::string& page) { return static_cast<int>(std::count(page.begin(), page.end(), '\n')); }
+    static int LineCount(const std::string& page)
+    {
+        return static_cast<int>(std::count(page.begin(), page.end(), '\n'));
+    }
 
     Engine::SceneObject* panel = nullptr;
     DebugLoadingView* view = nullptr;
@@ -366,6 +384,31 @@ TEST_F(DebugLogTest, PagingWalksBackAndReturnsToTheNewestPage)
     EXPECT_EQ(view->CurrentPage(), -1);
     Step(31);
     EXPECT_THAT(view->VisibleData(), HasSubstr("third 4"));
+
+    // The oldest page is dropped while paging: the page viewed stays the one viewed.
+    view->PageLeft();
+    Lines(101 * 6, "more ");
+    ASSERT_EQ(view->Pages().size(), 8u);
+    EXPECT_EQ(view->CurrentPage(), 0);
+    Step(31);
+    EXPECT_THAT(view->VisibleData(), HasSubstr("second 100"));
+}
+
+TEST_F(DebugLogTest, TheExtraLoadingLineCountsItsSecondsInDevelopmentBuildsOnly)
+{
+    view->extraInfoText = Engine::SceneObject::Create("Extra")->AddComponent<Engine::Text>();
+    for (bool development : {false, true}) {
+        SCOPED_TRACE(development);
+        Engine::Application::SetDebugBuild(development);
+        view->SetLoading();
+        view->SetExtraLoadingInfo("Loading map");
+        Step(61);
+        EXPECT_EQ(view->extraInfo, development ? "Loading map" : "");
+        if (development)
+            EXPECT_THAT(view->extraInfoText->GetText(), ::testing::MatchesRegex("Loading map [01]\\.[0-9][0-9]"));
+        else
+            EXPECT_EQ(view->extraInfoText->GetText(), "");
+    }
 }
 
 TEST_F(DebugLogTest, AFilterKeepsOrMarksTheMatchingLinesOfTheNewestPage)
