@@ -24,6 +24,7 @@
 #include "framework/data/IGameDB.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
+#include "publishing/views/DiagnosticOverlays.h"
 #include "studio/resources/ResourceManager.h"
 
 #include <algorithm>
@@ -265,6 +266,8 @@ int main(int argc, char** argv)
     Engine::Runtime runtime({dataFolder, std::filesystem::absolute(options.assets).lexically_normal()});
     FilterLog(options.verbose);
     Vostrel::Data::GameDB::SetShippedFolder(builtAssets.string());
+    // The build writes the build-info file into the streaming folder built beside the game.
+    Vostrel::Publishing::WeppVCSInfoDisplayer::SetInfoFolder((builtAssets / "StreamingAssets").string());
     const std::optional<std::string> resourceProblem = InitResources(builtAssets);
     int64_t readyFrame = -1;
     Vostrel::GameApplication::InitDone().Subscribe([&readyFrame]() { readyFrame = Engine::Time::FrameCount(); });

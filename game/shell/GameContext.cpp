@@ -1,5 +1,6 @@
 #include "game/shell/GameContext.h"
 
+#include "publishing/sdk/RateUsService.h"
 #include "studio/core/WeppGestureSignals.h"
 #include "studio/core/WeppGlobalRecordModel.h"
 #include "studio/core/WeppNotificationSignals.h"
@@ -25,6 +26,7 @@ GameContext::GameContext(Engine::Component& contextView) : BaseContext(contextVi
         .Bind<Quorvane::RequestGeneralLocalNotificationSignal>()
         .To<Quorvane::RequestGeneralLocalNotificationCommand>();
     injection.Bind<Quorvane::WeppGlobalRecordModel>().ToSingleton();
+    injection.Bind<Vostrel::Publishing::IRateUsService>().To<Vostrel::Publishing::RateUsService>().ToSingleton();
     // The session start waits until play has started: the root context's command gives way.
     if (Platform::Ioc::Context* root = Platform::Ioc::Context::FirstContext(); root && root != this)
         root->GetCommandBinder().Unbind<Vostrel::Publishing::VoveSessionStartSignal>();

@@ -22,4 +22,12 @@ public:
     std::string BundleVersion() const override { return "0"; }
 };
 
+// The installed application as the engine reports it: both identifiers are its package name.
+class AppInfoService : public IAppInfo {
+public:
+    std::string ApplicationId() const override;
+    std::string BundleIdentifier() const override;
+    std::string BundleVersion() const override;
+};
+
 } // namespace Vostrel::Publishing

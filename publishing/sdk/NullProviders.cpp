@@ -1,5 +1,7 @@
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "framework/core/EnumerableAction.h"
+#include "publishing/sdk/AppInfo.h"
 #include "publishing/sdk/NotificationService.h"
 #include "publishing/sdk/RateUsService.h"
 #include "publishing/sdk/ShareService.h"
@@ -62,6 +64,10 @@ bool NullRateUsService::ShouldShowRateUs()
     return false;
 }
 
+void NullRateUsService::Init() {}
+
+bool NullRateUsService::NeverShow() { return true; }
+
 void NullRateUsService::SetActive(bool) { Log("NullRateUsService : SetActive"); }
 
 void NullRateUsService::Show(bool) { Log("NullRateUsService : Show"); }
@@ -75,5 +81,19 @@ void NullShareServiceProvider::ShareWithImage(const std::string&, const std::str
 {
     Log("NullShareServiceProvider - Sharing an image");
 }
+
+void ShareService::Init() { Log("ShareService : Init"); }
+
+void ShareService::ShareWithImage(const std::string&, const std::string&, const std::string&, const std::string&)
+{
+    Engine::Debug::LogError(
+        "ShareWithImage is deprecated. Please use ShareVideo, ShareImage or ShareLink according to your need.");
+}
+
+std::string AppInfoService::ApplicationId() const { return Engine::Application::Identifier(); }
+
+std::string AppInfoService::BundleIdentifier() const { return Engine::Application::Identifier(); }
+
+std::string AppInfoService::BundleVersion() const { return Engine::Application::Version(); }
 
 } // namespace Vostrel::Publishing

@@ -34,6 +34,9 @@ void RegisterOptionalServices()
     types.Register<IBannerAds, VoveBannerAdsProvider>();
     types.Register<ICrashTools, VoveCrashTools>();
     types.Register<ISocialService, SocialService>();
+    types.Register<IRateUsService, RateUsService>();
+    types.Register<IShareService, ShareService>();
+    types.Register<IAppInfo, AppInfoService>();
 }
 
 std::shared_ptr<ITask> NullNotifications::GetInitializer(IServiceResolver& resolver)

@@ -97,7 +97,10 @@ TEST_F(GameStartBindingsRoadTest, TheGameContextResolvesItsLifeCycleSignalsServi
               MainBinder().GetInstance<Vostrel::FirstSceneLoadedSignal>().get());
     EXPECT_NE(binder.GetInstance<Vostrel::ISocialService>(), nullptr);
     EXPECT_NE(binder.GetInstance<Vostrel::Publishing::IAnalyticsService>(), nullptr);
-    EXPECT_NE(binder.GetInstance<Vostrel::Publishing::IRateUsService>(), nullptr);
+    // The game's own rate-us rules, not the null provider the root context falls back on.
+    EXPECT_NE(dynamic_cast<Vostrel::Publishing::RateUsService*>(
+                  binder.GetInstance<Vostrel::Publishing::IRateUsService>().get()),
+              nullptr);
     EXPECT_NE(binder.GetInstance<Vostrel::Publishing::VoveSessionStartSignal>(), nullptr);
     EXPECT_NE(binder.GetInstance<Quorvane::UpdateRvStatusSignal>(), nullptr);
     EXPECT_NE(binder.GetInstance<Quorvane::TapGestureSignal>(), nullptr);
