@@ -67,8 +67,8 @@ public:
     const std::string& BaseUrl() const { return _url; }
 
     // The address of one request, built from the stored player id and sync values.
-    std::string BuildAddress(RequestType type, const std::string& data = {},
-                             const SocialConnectData& social = {}, const std::string& uploadTableName = {}) const;
+    std::string BuildAddress(RequestType type, const std::string& data = {}, const SocialConnectData& social = {},
+                             const std::string& uploadTableName = {}) const;
 
     // Injected.
     std::shared_ptr<Data::IGameDB> gameDB;
@@ -81,7 +81,8 @@ protected:
     void LogRequest(const std::string& requestName, const std::optional<std::string>& requestBody) const;
     // One transfer of the built address with the header map, judged; the outcome lands in
     // _requestResult and _requestData.
-    Engine::Routine PerformRequest(std::string name, std::optional<std::string> body, std::string loggedBody);
+    Engine::Routine PerformRequest(std::string name, std::optional<std::string> body,
+                                   std::optional<std::string> loggedBody);
     Engine::Routine CheckInternetConnection();
 
 private:
@@ -95,8 +96,9 @@ private:
     bool _internetAvailable = true;
     RequestResult _requestResult = RequestResult::Ok;
     std::string _requestData;
-    // Set while a request runs; a request started meanwhile waits for it.
-    bool _busy = false;
+    // Set while a request runs; a request started meanwhile waits for it. Shared with the running
+    // routine, which clears it even when it is abandoned.
+    std::shared_ptr<bool> _busy = std::make_shared<bool>(false);
 };
 
 } // namespace Vostrel::Server

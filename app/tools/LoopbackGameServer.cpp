@@ -1,0 +1,327 @@
+#include "app/tools/LoopbackGameServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <iostream>
+
+namespace Loopback {
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string PathOf(const std::string& target) { return target.substr(0, target.find('?')); }
+
+std::string ErrorBody(int code, const std::string& message, const std::string& title)
+{
+    nlohmann::ordered_json body;
+    body["error"] = {{"message", message}, {"type", "Loopback"}, {"code", code}, {"title", title}, {"when", ""}};
+    return body.dump();
+}
+
+// "players/12" -> 12; nothing for a path that names no number.
+std::optional<int64_t> PlayerIdIn(const std::string& path, size_t start)
+{
+    size_t end = path.find('/', start);
+    std::string text = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    try {
+        return std::stoll(text);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> RecordedRequest::Header(const std::string& name) const
+{
+    for (const auto& [key, value] : headers)
+        if (SameName(key, name))
+            return value;
+    return std::nullopt;
+}
+
+size_t RecordedRequest::HeaderCount(const std::string& name) const
+{
+    return static_cast<size_t>(
+        std::count_if(headers.begin(), headers.end(), [&](const auto& h) { return SameName(h.first, name); }));
+}
+
+LoopbackGameServer::LoopbackGameServer() = default;
+
+LoopbackGameServer::~LoopbackGameServer() { Stop(); }
+
+bool LoopbackGameServer::Start(int port)
+{
+    m_port = port;
+    return Listen();
+}
+
+bool LoopbackGameServer::Listen()
+{
+    m_server = std::make_unique<httplib::Server>();
+    m_server->set_keep_alive_max_count(1);
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
+    m_server->Get(".*", handler);
+    m_server->Post(".*", handler);
+    m_server->Put(".*", handler);
+    m_server->Delete(".*", handler);
+    if (m_port == 0) {
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+        if (m_port <= 0)
+            return false;
+    } else if (!m_server->bind_to_port("127.0.0.1", m_port)) {
+        return false;
+    }
+    httplib::Server* server = m_server.get();
+    m_thread = std::thread([server] { server->listen_after_bind(); });
+    while (!m_server->is_running())
+        std::this_thread::yield();
+    return true;
+}
+
+void LoopbackGameServer::Stop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_server)
+        m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+    std::lock_guard lock(m_mutex);
+    m_stopping = false;
+}
+
+void LoopbackGameServer::Wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::string LoopbackGameServer::Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
+
+void LoopbackGameServer::SetRefusing(bool refusing)
+{
+    if (refusing == m_refusing)
+        return;
+    m_refusing = refusing;
+    if (refusing)
+        Stop();
+    else
+        Listen();
+}
+
+void LoopbackGameServer::SetStallSeconds(double seconds)
+{
+    std::lock_guard lock(m_mutex);
+    m_stallSeconds = seconds;
+}
+
+void LoopbackGameServer::Script(ScriptedAnswer answer)
+{
+    std::lock_guard lock(m_mutex);
+    m_scripted.push_back(std::move(answer));
+}
+
+void LoopbackGameServer::ScriptError(const std::string& pathPrefix, int code, const std::string& message,
+                                     const std::string& title)
+{
+    Script({pathPrefix, "200", ErrorBody(code, message, title)});
+}
+
+void LoopbackGameServer::SetPingEmpty(bool empty)
+{
+    std::lock_guard lock(m_mutex);
+    m_pingEmpty = empty;
+}
+
+void LoopbackGameServer::SetNextPlayerId(int64_t id)
+{
+    std::lock_guard lock(m_mutex);
+    m_nextPlayerId = id;
+}
+
+void LoopbackGameServer::SetServerTime(std::string isoTime)
+{
+    std::lock_guard lock(m_mutex);
+    m_serverTime = std::move(isoTime);
+}
+
+void LoopbackGameServer::SetGameData(const std::string& table, std::string rowsJsonArray)
+{
+    std::lock_guard lock(m_mutex);
+    m_gameData[table] = std::move(rowsJsonArray);
+}
+
+std::string LoopbackGameServer::PlayerData(int64_t playerId) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_players.find(playerId);
+    return it == m_players.end() ? std::string() : it->second.playerData;
+}
+
+std::string LoopbackGameServer::TokenOf(int64_t playerId) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_players.find(playerId);
+    return it == m_players.end() ? std::string() : it->second.token;
+}
+
+std::vector<RecordedRequest> LoopbackGameServer::Requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+std::vector<RecordedRequest> LoopbackGameServer::RequestsTo(const std::string& path) const
+{
+    std::vector<RecordedRequest> out;
+    for (RecordedRequest& request : Requests())
+        if (PathOf(request.target) == path)
+            out.push_back(std::move(request));
+    return out;
+}
+
+std::vector<std::string> LoopbackGameServer::Uploads() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_uploads;
+}
+
+void LoopbackGameServer::ClearRequests()
+{
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
+void LoopbackGameServer::StallIfAsked()
+{
+    std::unique_lock lock(m_mutex);
+    if (m_stallSeconds <= 0)
+        return;
+    m_wake.wait_for(lock, std::chrono::duration<double>(m_stallSeconds), [this] { return m_stopping; });
+}
+
+void LoopbackGameServer::Handle(const httplib::Request& req, httplib::Response& res)
+{
+    RecordedRequest record;
+    record.method = req.method;
+    record.target = req.target.empty() ? req.path : req.target;
+    for (const auto& [name, value] : req.headers)
+        record.headers.emplace_back(name, value);
+    record.body = req.body;
+    if (m_print)
+        std::cout << record.method << " " << PathOf(record.target) << std::endl;
+    {
+        std::lock_guard lock(m_mutex);
+        m_requests.push_back(record);
+    }
+    StallIfAsked();
+    auto [status, body] = Answer(req);
+    res.status = 200;
+    res.set_header("QvSTATUS", status);
+    res.set_content(body, "application/json");
+}
+
+std::pair<std::string, std::string> LoopbackGameServer::Answer(const httplib::Request& req)
+{
+    const std::string path = req.path;
+    std::lock_guard lock(m_mutex);
+    if (path == PingPath)
+        return {"200", m_pingEmpty ? "" : "pong"};
+    const std::string local = path.substr(path.find_first_not_of('/') == std::string::npos ? path.size() : path.find_first_not_of('/'));
+    for (auto it = m_scripted.begin(); it != m_scripted.end(); ++it) {
+        if (StartsWith(local, it->pathPrefix)) {
+            ScriptedAnswer answer = *it;
+            m_scripted.erase(it);
+            return {answer.qvStatus, answer.body};
+        }
+    }
+    const std::string token = req.has_header("token") ? req.get_header_value("token") : std::string();
+
+    if (req.method == "POST" && local == "players/login") {
+        int64_t id = 0;
+        if (req.has_param("playerId"))
+            id = PlayerIdIn(req.get_param_value("playerId"), 0).value_or(0);
+        if (id == 0 || !m_players.count(id))
+            id = m_nextPlayerId++;
+        Player& player = m_players[id];
+        player.token = "token-" + std::to_string(id) + "-" + std::to_string(m_requests.size());
+        nlohmann::ordered_json body{{"playerId", id}, {"token", player.token}};
+        return {"200", body.dump()};
+    }
+    if (StartsWith(local, "analytics/")) {
+        m_uploads.push_back(req.body);
+        return {"200", "{}"};
+    }
+    if (local == "version")
+        return {"200", "{}"};
+    if (local == "serverTime")
+        return {"200", nlohmann::ordered_json{{"serverTime", m_serverTime}}.dump()};
+    if (local == "country")
+        return {"200", R"({"country":"US"})"};
+    if (StartsWith(local, "players/")) {
+        std::optional<int64_t> id = PlayerIdIn(local, 8);
+        if (!id || !m_players.count(*id))
+            return {"200", ErrorBody(500, "User not foundPlayer not found", "")};
+        Player& player = m_players[*id];
+        if (token != player.token)
+            return {"200", ErrorBody(401, "Token expired", "")};
+        if (local.find('/', 8) != std::string::npos)
+            return {"200", "{}"};
+        if (req.method == "GET") {
+            nlohmann::ordered_json body;
+            body["lastStateUpdate"] = m_serverTime;
+            body["lastConfigUpdate"] = m_serverTime;
+            body["lastSharedStateUpdate"] = m_serverTime;
+            body["createdDate"] = m_serverTime;
+            body["maxProgress"] = 0;
+            nlohmann::ordered_json gameData = nlohmann::ordered_json::object();
+            for (const auto& [table, rows] : m_gameData)
+                gameData[table] = nlohmann::ordered_json::parse(rows, nullptr, false);
+            body["gameData"] = gameData;
+            body["sharedData"] = nlohmann::ordered_json::object();
+            body["listStateData"] = nlohmann::ordered_json::object();
+            body["playerData"] = nlohmann::ordered_json::parse(player.playerData, nullptr, false);
+            body["runFullSync"] = false;
+            return {"200", body.dump()};
+        }
+        m_uploads.push_back(req.body);
+        nlohmann::ordered_json upload = nlohmann::ordered_json::parse(req.body, nullptr, false);
+        if (upload.is_discarded() || !upload.is_object())
+            return {"400", ErrorBody(400, "Body is not a JSON object", "")};
+        nlohmann::ordered_json stored = nlohmann::ordered_json::parse(player.playerData, nullptr, false);
+        if (!stored.is_object())
+            stored = nlohmann::ordered_json::object();
+        if (upload.contains("playerData") && upload["playerData"].is_object())
+            for (const auto& [state, data] : upload["playerData"].items())
+                stored[state] = data;
+        player.playerData = stored.dump();
+        nlohmann::ordered_json body;
+        body["lastStateUpdate"] = m_serverTime;
+        body["lastSharedStateUpdate"] = m_serverTime;
+        body["createdDate"] = m_serverTime;
+        body["maxProgress"] = 0;
+        body["serverTime"] = m_serverTime;
+        body["listStateData"] = nlohmann::ordered_json::object();
+        return {"200", body.dump()};
+    }
+    return {"404", "{}"};
+}
+
+} // namespace Loopback

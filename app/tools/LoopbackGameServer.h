@@ -1,0 +1,124 @@
+#pragma once
+
+// A game server on 127.0.0.1 for tests and local runs. Players and their rows live in memory: a
+// log-in gives the next player id and a token, a download answers the player's rows and the
+// configuration tables it was given, an upload keeps its body and merges its rows. Every answer
+// is HTTP 200 with the status in the "QvSTATUS" header, as the client reads it. Every request is
+// recorded with its headers and body (and printed as one line when asked). It can be scripted to
+// refuse connections, to stall before answering, and to answer a status or an error object. It
+// also answers the ping path "/Vostrel-Test", so a test can point the network check at it.
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Loopback {
+
+struct RecordedRequest {
+    std::string method;
+    // The path with its query, as sent.
+    std::string target;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    // The value of a header (first of that name, ignoring case); nothing when it was not sent.
+    std::optional<std::string> Header(const std::string& name) const;
+    // How many headers of that name were sent, ignoring case.
+    size_t HeaderCount(const std::string& name) const;
+};
+
+// One scripted answer, used by the next request whose path starts with `pathPrefix`.
+struct ScriptedAnswer {
+    std::string pathPrefix;
+    std::string qvStatus = "200";
+    std::string body = "{}";
+};
+
+class LoopbackGameServer {
+public:
+    static constexpr const char* PingPath = "/Vostrel-Test";
+
+    LoopbackGameServer();
+    ~LoopbackGameServer();
+    LoopbackGameServer(const LoopbackGameServer&) = delete;
+    LoopbackGameServer& operator=(const LoopbackGameServer&) = delete;
+
+    // Listens on 127.0.0.1 at the port (0: any free one) on a thread of its own; false when the
+    // port cannot be bound.
+    bool Start(int port = 0);
+    void Stop();
+    // Blocks until Stop is called from another thread (for the program).
+    void Wait();
+    int Port() const { return m_port; }
+    // The base address, ending in "/".
+    std::string Url() const;
+    std::string PingUrl() const { return Url().substr(0, Url().size() - 1) + PingPath; }
+    void SetPrintRequests(bool print) { m_print = print; }
+
+    // ---- scripting ----
+    // Refusing closes the listener, so connections are refused; ending it listens again.
+    void SetRefusing(bool refusing);
+    // Answers only after this many seconds of real time (0: at once).
+    void SetStallSeconds(double seconds);
+    void Script(ScriptedAnswer answer);
+    // The next request under the prefix answers an error object {"error":{...}} under QvSTATUS 200.
+    void ScriptError(const std::string& pathPrefix, int code, const std::string& message,
+                     const std::string& title = {});
+    // The ping path answers an empty body while set.
+    void SetPingEmpty(bool empty);
+
+    // ---- state ----
+    void SetNextPlayerId(int64_t id);
+    // The time stamp the server answers as its time and the update times.
+    void SetServerTime(std::string isoTime);
+    // A configuration table the downloads answer under "gameData".
+    void SetGameData(const std::string& table, std::string rowsJsonArray);
+    std::string PlayerData(int64_t playerId) const;
+    std::string TokenOf(int64_t playerId) const;
+    std::vector<RecordedRequest> Requests() const;
+    // The recorded requests whose path (without the query) is the given one.
+    std::vector<RecordedRequest> RequestsTo(const std::string& path) const;
+    std::vector<std::string> Uploads() const;
+    void ClearRequests();
+
+private:
+    struct Player {
+        std::string token;
+        std::string playerData = "{}";
+        std::map<std::string, std::string> sharedRows;
+    };
+    void Handle(const httplib::Request& req, httplib::Response& res);
+    std::pair<std::string, std::string> Answer(const httplib::Request& req);
+    bool Listen();
+    void StallIfAsked();
+
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    bool m_print = false;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    bool m_refusing = false;
+    double m_stallSeconds = 0;
+    bool m_pingEmpty = false;
+    std::deque<ScriptedAnswer> m_scripted;
+    int64_t m_nextPlayerId = 1;
+    std::string m_serverTime = "2015-01-01T12:00:00Z";
+    std::map<std::string, std::string> m_gameData;
+    std::map<int64_t, Player> m_players;
+    std::vector<RecordedRequest> m_requests;
+    std::vector<std::string> m_uploads;
+};
+
+} // namespace Loopback
