@@ -53,8 +53,8 @@ void NullAnalyticsProvider::LevelReport(const std::string& levelConfigId, bool, 
     Log("NullAnalyticsProvider - LevelReport : " + levelConfigId);
 }
 
-void NullAnalyticsProvider::CinemaReport(const std::string& seriesId, const std::string& episodeId,
-                                         const std::string&, int32_t, const std::string&)
+void NullAnalyticsProvider::CinemaReport(const std::string& seriesId, const std::string& episodeId, const std::string&,
+                                         int32_t, const std::string&)
 {
     Log("NullAnalyticsProvider - CinemaReport : " + seriesId + "," + episodeId);
 }
@@ -112,8 +112,7 @@ void AnalyticsService::LevelReport(const std::string& levelConfigId, bool won, b
 }
 
 void AnalyticsService::CinemaReport(const std::string& seriesId, const std::string& episodeId,
-                                    const std::string& actionType, int32_t duration,
-                                    const std::string& completedStatus)
+                                    const std::string& actionType, int32_t duration, const std::string& completedStatus)
 {
     if (auto* reports = Reports("cinema report"))
         reports->CinemaReport(seriesId, episodeId, actionType, duration, completedStatus);
@@ -167,9 +166,7 @@ void AnalyticsEvents::ReportGenericEvent(const std::string& eventName, const Ana
         m_eventParams[key] = value;
     Send(eventName);
     for (const auto& [key, value] : m_eventParams)
-        Log("<color=green>" + key + " :: " +
-            AnalyticsValueText(value) +
-            "</color>");
+        Log("<color=green>" + key + " :: " + AnalyticsValueText(value) + "</color>");
 }
 
 } // namespace Vostrel::Publishing

@@ -18,7 +18,8 @@ public:
     virtual ~IAndroidPermissionWrapper() = default;
     virtual bool IsPermissionGranted(const std::string& permission) = 0;
     virtual bool ShouldShowRequestPermissionRationale(const std::string& permission) = 0;
-    virtual Platform::Promise<PermissionRequestResult> RequestPermissions(const std::vector<std::string>& permissions) = 0;
+    virtual Platform::Promise<PermissionRequestResult>
+    RequestPermissions(const std::vector<std::string>& permissions) = 0;
 };
 
 class VoveAndroidPermissionsWrapper : public IAndroidPermissionWrapper {

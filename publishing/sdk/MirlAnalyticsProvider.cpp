@@ -68,10 +68,9 @@ std::optional<std::string> MirlAnalyticsProvider::LevelReportText(Data::IGameDB*
     return Text(report);
 }
 
-std::optional<std::string> MirlAnalyticsProvider::ReviveReportText(Data::IGameDB* db,
-                                                                   const std::string& levelConfigId, bool rvAvailable,
-                                                                   bool lifeAvailable, bool videoUsed, bool lifeUsed,
-                                                                   bool iapBuy, int32_t reviveCounter,
+std::optional<std::string> MirlAnalyticsProvider::ReviveReportText(Data::IGameDB* db, const std::string& levelConfigId,
+                                                                   bool rvAvailable, bool lifeAvailable, bool videoUsed,
+                                                                   bool lifeUsed, bool iapBuy, int32_t reviveCounter,
                                                                    int32_t popupType)
 {
     const std::optional<int32_t> level = ParseLevelId(levelConfigId);

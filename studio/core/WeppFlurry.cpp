@@ -19,8 +19,8 @@ std::shared_ptr<Vostrel::Publishing::IAnalyticsService>& WeppFlurry::Service()
 
 std::string WeppFlurry::DebugLine(int64_t frame, const std::string& eventName, const AnalyticsParams& eventParams)
 {
-    std::string line = "WeppFlurry->LogEventDeltaDNA: [" + std::to_string(frame) + "] event - [" + eventName +
-                       "]: params: {";
+    std::string line =
+        "WeppFlurry->LogEventDeltaDNA: [" + std::to_string(frame) + "] event - [" + eventName + "]: params: {";
     for (const auto& [key, value] : eventParams)
         line = line + " <" + key + " - " + Vostrel::Publishing::AnalyticsValueText(value) + ">";
     return line + " }]";

@@ -32,9 +32,8 @@ Engine::Button* ButtonOf(const Engine::Ref<Engine::Text>& text)
 
 } // namespace
 
-SimpleAlertView* SimpleAlertView::Show(const std::string& title, const std::string& message,
-                                       const std::string& button, const std::string& otherButton,
-                                       ButtonAction buttonAction)
+SimpleAlertView* SimpleAlertView::Show(const std::string& title, const std::string& message, const std::string& button,
+                                       const std::string& otherButton, ButtonAction buttonAction)
 {
     WeppMainController::ShowPopup(PopupName, Vostrel::IModalMaskType::NonMasked, Game::WeppAudioID::None);
     SimpleAlertView* view = nullptr;

@@ -120,12 +120,11 @@ TEST_F(AnalyticsTest, TheNullProviderWritesOneLinePerCall)
     std::vector<std::string> lines;
     for (const auto& entry : Log().Entries())
         lines.push_back(entry.message);
-    EXPECT_THAT(lines, ElementsAre("NullAnalyticsProvider - LogEvent : a", "NullAnalyticsProvider - LogEvent : b",
-                                   "NullAnalyticsProvider - EndLogEvent : c",
-                                   "NullAnalyticsProvider - ReviveReport : 5",
-                                   "NullAnalyticsProvider - LevelReport : 6",
-                                   "NullAnalyticsProvider - CinemaReport : s,e",
-                                   "NullAnalyticsProvider - CustomReport : end,{}"));
+    EXPECT_THAT(lines,
+                ElementsAre("NullAnalyticsProvider - LogEvent : a", "NullAnalyticsProvider - LogEvent : b",
+                            "NullAnalyticsProvider - EndLogEvent : c", "NullAnalyticsProvider - ReviveReport : 5",
+                            "NullAnalyticsProvider - LevelReport : 6", "NullAnalyticsProvider - CinemaReport : s,e",
+                            "NullAnalyticsProvider - CustomReport : end,{}"));
     EXPECT_TRUE(VoveSdk::Calls().empty());
 }
 

@@ -54,10 +54,11 @@ TEST_F(PermissionsTest, ARequestSendsTheNamesJoinedAndRaisesTheirResults)
     auto& wrapper = NoVoveAndroidPermissionsWrapper::Instance();
     std::vector<std::string> names;
     std::vector<bool> flags;
-    const int id = wrapper.OnRequestPermissionsResultEvent.Subscribe([&](std::vector<std::string> n, std::vector<bool> f) {
-        names = n;
-        flags = f;
-    });
+    const int id =
+        wrapper.OnRequestPermissionsResultEvent.Subscribe([&](std::vector<std::string> n, std::vector<bool> f) {
+            names = n;
+            flags = f;
+        });
     wrapper.RequestPermissions({"CAMERA"});
     wrapper.RequestPermissions({"CAMERA", "WRITE_EXTERNAL_STORAGE"});
     wrapper.OnRequestPermissionsResultEvent.Unsubscribe(id);
@@ -94,7 +95,8 @@ TEST_F(PermissionsTest, TheFrameworkServiceSendsTheRequestAndSettlesWithItsAnswe
     EXPECT_TRUE(promise.Value()->IsGranted("WRITE_EXTERNAL_STORAGE"));
     EXPECT_FALSE(promise.Value()->IsGranted("CAMERA"));
     EXPECT_THAT(AndroidBridge::PermissionRequests(), ElementsAre("WRITE_EXTERNAL_STORAGE;CAMERA"));
-    EXPECT_TRUE(Log().ContainsAny("VoveAndroidPermissionsWrapper: RequestPermissions: [WRITE_EXTERNAL_STORAGE, CAMERA]"));
+    EXPECT_TRUE(
+        Log().ContainsAny("VoveAndroidPermissionsWrapper: RequestPermissions: [WRITE_EXTERNAL_STORAGE, CAMERA]"));
     EXPECT_EQ(NoVoveAndroidPermissionsWrapper::Instance().OnRequestPermissionsResultEvent.Count(), 0u)
         << "its one-shot handler is gone";
 

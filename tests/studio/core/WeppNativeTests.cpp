@@ -54,8 +54,8 @@ TEST_F(WeppNativeTest, AnAlertAnswersWithItsButtonAndACancelCountsAsTheOtherWhen
     const Case cases[] = {
         {"OK", "Later", "button"},
         {"Later", "Later", "other"},
-        {"", "Later", "other"},  // cancelled, two buttons
-        {"", "", "button"},      // cancelled, one button
+        {"", "Later", "other"}, // cancelled, two buttons
+        {"", "", "button"},     // cancelled, one button
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunAlert(c.answer, c.otherButton), c.ran) << c.answer << "/" << c.otherButton;

@@ -17,8 +17,8 @@ class SimpleAlertViewTest : public Testing::EngineTest {
 protected:
     SimpleAlertView* Open(const std::string& otherButton)
     {
-        auto* view = WeppLoad::Instantiate<SimpleAlertView>(SimpleAlertView::PopupName, nullptr,
-                                                             WeppLoad::TransStayOption::Non);
+        auto* view =
+            WeppLoad::Instantiate<SimpleAlertView>(SimpleAlertView::PopupName, nullptr, WeppLoad::TransStayOption::Non);
         if (view)
             view->Fill("Title", "Message", "OK", otherButton,
                        [this](const std::string& pressed) { pressedTexts.push_back(pressed); });
@@ -69,7 +69,8 @@ TEST_F(SimpleAlertViewTest, TwoButtonsTakeOnePressAndTheBackKeyPressesTheOther)
 TEST_F(SimpleAlertViewTest, ShowWithoutAModalStackOpensNothing)
 {
     EXPECT_EQ(SimpleAlertView::Show("T", "M", "OK", "", {}), nullptr);
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "SimpleAlertView: the popup [native/SimpleAlertView] did not open"));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogType::Error, "SimpleAlertView: the popup [native/SimpleAlertView] did not open"));
 }
 
 } // namespace
