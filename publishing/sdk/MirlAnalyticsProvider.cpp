@@ -45,11 +45,14 @@ std::string Text(const Json& report) { return report.dump(-1, ' ', false, Json::
 
 } // namespace
 
-void MirlAnalyticsProvider::PostConstruct()
+Server::ConnectionHandler& MirlAnalyticsProvider::Handler()
 {
-    _connectionHandler = std::make_unique<Server::ConnectionHandler>();
-    GameApplication* application = GameApplication::Instance();
-    _connectionHandler->Init(gameDB, application ? application->CoroutineFactory() : nullptr);
+    if (!_connectionHandler) {
+        _connectionHandler = std::make_unique<Server::ConnectionHandler>();
+        GameApplication* application = GameApplication::Instance();
+        _connectionHandler->Init(gameDB, application ? application->CoroutineFactory() : nullptr);
+    }
+    return *_connectionHandler;
 }
 
 std::optional<std::string> MirlAnalyticsProvider::LevelReportText(Data::IGameDB* db, const std::string& levelConfigId,
@@ -136,9 +139,7 @@ void MirlAnalyticsProvider::CustomReport(const std::string& endPoint, const std:
 
 void MirlAnalyticsProvider::Send(Server::MirlAnalyticsEventType type, std::string text, std::string endPoint)
 {
-    if (!_connectionHandler)
-        PostConstruct();
-    Engine::Routine report = _connectionHandler->SendAnalyticsReport(type, std::move(text), std::move(endPoint));
+    Engine::Routine report = Handler().SendAnalyticsReport(type, std::move(text), std::move(endPoint));
     if (routineRunner)
         routineRunner->StartCoroutine(std::move(report));
     else

@@ -20,10 +20,6 @@ namespace Vostrel::Publishing {
 class MirlAnalyticsProvider : public IMirlAnalyticsProvider {
 public:
     void DeclareInjections(Platform::Ioc::Injections& in) { in(gameDB)(routineRunner); }
-    // Run after injection: makes the connection handler over the database and the application's
-    // routine factory.
-    void PostConstruct();
-
     void ReviveReport(const std::string& levelConfigId, bool rvAvailable, bool lifeAvailable, bool videoUsed,
                       bool lifeUsed, bool iapBuy, int32_t reviveCounter, int32_t popupType) override;
     void LevelReport(const std::string& levelConfigId, bool won, bool firstTime, bool firstWin, int32_t score) override;
@@ -42,7 +38,9 @@ public:
                                         const std::string& actionType, int32_t duration,
                                         const std::string& completedStatus);
 
-    Server::ConnectionHandler* Handler() { return _connectionHandler.get(); }
+    // The provider's own connection handler, made on first use over the database and the
+    // application's routine factory (not at injection: the application may not be made yet).
+    Server::ConnectionHandler& Handler();
 
     std::shared_ptr<Data::IGameDB> gameDB;
     std::shared_ptr<IRoutineRunner> routineRunner;

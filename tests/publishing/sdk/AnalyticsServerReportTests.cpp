@@ -50,10 +50,9 @@ protected:
         reports = std::make_shared<MirlAnalyticsProvider>();
         reports->gameDB = std::make_shared<SyncInfoDB>();
         reports->routineRunner = std::make_shared<EngineRoutines>(Runtime().Routines());
-        reports->PostConstruct();
         Vostrel::Server::ConnectionSettings settings;
         settings.server = server.Url();
-        reports->Handler()->Init(reports->gameDB, nullptr, settings);
+        reports->Handler().Init(reports->gameDB, nullptr, settings);
         service.mirlAnalytics = reports;
     }
     void TearDown() override
