@@ -26,8 +26,10 @@
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/NetworkCheck.h"
 #include "publishing/sdk/AnalyticsService.h"
+#include "publishing/sdk/AndroidPermissionWrapper.h"
 #include "publishing/sdk/Audience.h"
 #include "publishing/sdk/DoubleUpMysteryBoxCommand.h"
+#include "publishing/sdk/MirlAnalyticsProvider.h"
 #include "publishing/sdk/PauseGameMusicSignal.h"
 #include "publishing/sdk/PopupHandle.h"
 #include "publishing/sdk/ShowSessionStartCommand.h"
@@ -201,6 +203,11 @@ void MainContext::BindStateModels()
 void MainContext::BindAnalytics()
 {
     auto& injection = GetInjectionBinder();
+    // The server reports first: the service takes them when it is made.
+    injection.Bind<Publishing::IMirlAnalyticsProvider>()
+        .To<Publishing::MirlAnalyticsProvider>()
+        .ToSingleton()
+        .CrossContext();
     injection.Bind<Publishing::AnalyticsService, Data::IGameAnalytics>()
         .To<Publishing::AnalyticsService>()
         .ToSingleton()
@@ -246,6 +253,7 @@ void MainContext::BindPublishingInterface()
     injection.Bind<RequestInterstitialSignal>().ToSingleton().CrossContext();
     commands.Bind<RequestInterstitialSignal>().To<ShowInterstitialCommand>();
     injection.Bind<IAudience>().To<VoveAudienceProvider>().ToSingleton().CrossContext();
+    injection.Bind<IAndroidPermissionWrapper>().To<VoveAndroidPermissionsWrapper>().ToSingleton().CrossContext();
     injection.Bind<VoveRestartAppSignal>().ToSingleton().CrossContext();
     injection.Bind<RewardedAdReadySignal>().ToSingleton().CrossContext();
     injection.Bind<RewardedAdWillShowSignal>().ToSingleton().CrossContext();

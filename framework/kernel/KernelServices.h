@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/DataElement.h"
+#include "framework/core/DateTime.h"
 #include "framework/core/DictionaryMappers.h"
 #include "framework/core/Event.h"
 #include "framework/kernel/ServiceResolver.h"
@@ -15,6 +16,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -137,7 +139,23 @@ public:
     virtual std::string ModalName() const = 0;
     virtual void CloseAllModals() = 0;
 };
-class ILocalNotificationServices : public virtual IService {};
+// A local notification: what it says, its picture (a name or a path) and when it is due.
+class ILocalGameNotifiation {
+public:
+    virtual ~ILocalGameNotifiation() = default;
+    virtual const std::string& Title() const = 0;
+    virtual const std::string& Body() const = 0;
+    virtual const std::string& Image() const = 0;
+    virtual const DateTime& Time() const = 0;
+};
+// Local notifications the game schedules for later.
+class ILocalNotificationServices : public virtual IService {
+public:
+    virtual std::shared_ptr<ILocalGameNotifiation> Schedule(const std::string& title, const std::string& body,
+                                                            const std::string& image, const DateTime& time) = 0;
+    // In scheduling order.
+    virtual std::vector<std::shared_ptr<ILocalGameNotifiation>> Pending() const = 0;
+};
 // Realtime multiplayer matches.
 class IRealtimeMultiplayerService : public virtual IService {
 public:

@@ -1,6 +1,7 @@
 #include "platform/native/AndroidBridge.h"
 
 #include <map>
+#include <set>
 
 namespace Platform::Native {
 namespace {
@@ -11,6 +12,10 @@ struct State {
     std::string deviceLanguage = AndroidBridge::DefaultDeviceLanguage;
     std::map<std::string, PermissionAnswer> answers;
     std::vector<std::string> requested;
+    std::vector<std::string> permissionRequests;
+    bool currentActivity = true;
+    bool studioPlugin = true;
+    std::set<std::string> installedApps;
     std::vector<std::string> opened;
     std::map<std::string, bool> rationales;
     std::string alertAnswer;
@@ -123,6 +128,42 @@ const std::vector<std::string>& AndroidBridge::Toasts() { return Current().toast
 
 bool AndroidBridge::IsOnline() { return Current().online; }
 void AndroidBridge::SetOnline(bool online) { Current().online = online; }
+
+void AndroidBridge::RequestPermissions(const std::string& joinedPermissions,
+                                       const std::function<void(const std::string&)>& results)
+{
+    Current().permissionRequests.push_back(joinedPermissions);
+    std::string message;
+    size_t start = 0;
+    while (start <= joinedPermissions.size()) {
+        size_t end = joinedPermissions.find(';', start);
+        if (end == std::string::npos)
+            end = joinedPermissions.size();
+        const std::string name = joinedPermissions.substr(start, end - start);
+        const bool granted = RequestPermission(name) == PermissionAnswer::Granted;
+        message += (message.empty() ? "" : ";") + name + (granted ? ";True" : ";False");
+        start = end + 1;
+    }
+    if (results)
+        results(message);
+}
+
+const std::vector<std::string>& AndroidBridge::PermissionRequests() { return Current().permissionRequests; }
+bool AndroidBridge::HasCurrentActivity() { return Current().currentActivity; }
+void AndroidBridge::SetHasCurrentActivity(bool has) { Current().currentActivity = has; }
+bool AndroidBridge::HasStudioPlugin() { return Current().studioPlugin; }
+void AndroidBridge::SetHasStudioPlugin(bool has) { Current().studioPlugin = has; }
+bool AndroidBridge::IsAppInstalled(const std::string& packageName)
+{
+    return Current().installedApps.count(packageName) > 0;
+}
+void AndroidBridge::SetAppInstalled(const std::string& packageName, bool installed)
+{
+    if (installed)
+        Current().installedApps.insert(packageName);
+    else
+        Current().installedApps.erase(packageName);
+}
 
 void AndroidBridge::Reset() { Current() = State{}; }
 

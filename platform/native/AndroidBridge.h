@@ -45,6 +45,21 @@ public:
     // (Pending until a later script answers; the permission is held only once Granted).
     static PermissionAnswer RequestPermission(const std::string& permission);
     static const std::vector<std::string>& RequestedPermissions();
+    // The permissions package's request of several permissions at once, joined by ";": the text is
+    // recorded, each permission is asked as above, and the results message ("name;True;name;False",
+    // Pending counting as not granted) is handed to `results` at once.
+    static void RequestPermissions(const std::string& joinedPermissions,
+                                   const std::function<void(const std::string&)>& results);
+    static const std::vector<std::string>& PermissionRequests();
+    // Whether the engine's Android player has a current activity (true unless set).
+    static bool HasCurrentActivity();
+    static void SetHasCurrentActivity(bool has);
+    // The studio's own Android plug-in: whether its class is reachable (true unless set) and the
+    // packages it reports installed (none unless set).
+    static bool HasStudioPlugin();
+    static void SetHasStudioPlugin(bool has);
+    static bool IsAppInstalled(const std::string& packageName);
+    static void SetAppInstalled(const std::string& packageName, bool installed);
     // Whether the system asks to explain `permission` before requesting it (unscripted: no).
     static void SetShowRationale(const std::string& permission, bool show);
     static bool ShouldShowRationale(const std::string& permission);

@@ -17,6 +17,7 @@ namespace {
 
 const Engine::TypeRegistrar<NullNotifications, ILocalNotificationServices, IService>
     s_nullNotifications("NullNotifications");
+const Engine::TypeRegistrar<KestroNotifications, Engine::Component> s_kestroNotifications("KestroNotifications");
 const Engine::TypeRegistrar<OnSceneUnloadCrashTools, GameView, Engine::Component>
     s_crashTools("OnSceneUnloadCrashTools");
 
@@ -44,23 +45,21 @@ std::shared_ptr<ITask> NullNotifications::GetInitializer(IServiceResolver& resol
     return resolver.TaskFactory()->FromEnumerableAction(&EnumerableAction::NullAction);
 }
 
-void AnalyticsService::LogEvent(int64_t targets, const std::string& eventName, const AnalyticsParams& eventParams,
-                                bool timed)
+std::shared_ptr<ILocalGameNotifiation> NullNotifications::Schedule(const std::string& title, const std::string& body,
+                                                                   const std::string& image, const DateTime& time)
 {
-    if (provider)
-        provider->LogEvent(targets, eventName, eventParams, timed);
+    _pending.push_back(std::make_shared<LocalGameNotification>(title, body, image, time));
+    return _pending.back();
 }
 
-void AnalyticsService::LevelReport(const std::string& levelConfigId, bool won, bool firstTime, bool firstWin,
-                                   int32_t score)
+std::vector<std::shared_ptr<ILocalGameNotifiation>> NullNotifications::Pending() const
 {
-    LogEvent(ANALYTICS_TARGET_DELTA_DNA, "LevelReport",
-             {{"levelConfigId", levelConfigId},
-              {"won", won},
-              {"firstTime", firstTime},
-              {"firstWin", firstWin},
-              {"score", static_cast<int64_t>(score)}},
-             false);
+    return {_pending.begin(), _pending.end()};
+}
+
+std::shared_ptr<ITask> KestroNotifications::GetInitializer(IServiceResolver& resolver)
+{
+    return resolver.TaskFactory()->FromEnumerableAction(&EnumerableAction::NullAction);
 }
 
 void OnSceneUnloadCrashTools::DeclareInjections(Platform::Ioc::Injections& in)

@@ -63,7 +63,7 @@ public:
     bool IsItemPurchased(const std::string&) const override { return false; }
 };
 
-class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsService {
+class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsEventSink {
 public:
     struct Event {
         std::string name;
@@ -303,7 +303,7 @@ TEST_F(GameCommonControlsTest, AMissionStartIsReportedOncePerMissionAcrossRuns)
     auto analytics = Quorvane::WeppRoot::GetInstance<Vostrel::Publishing::AnalyticsService>();
     ASSERT_NE(analytics, nullptr);
     auto recorder = std::make_shared<RecordingAnalytics>();
-    analytics->provider = recorder;
+    analytics->sink = recorder;
     MissionData tutorial;
     MissionData second;
     second.m_id = 2;

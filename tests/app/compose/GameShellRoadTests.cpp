@@ -31,7 +31,7 @@ using Quorvane::WeppRoot;
 
 namespace {
 
-class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsService {
+class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsEventSink {
 public:
     std::vector<std::pair<std::string, Vostrel::Publishing::AnalyticsParams>> events;
     void LogEvent(int64_t, const std::string& name, const Vostrel::Publishing::AnalyticsParams& params, bool) override
@@ -67,7 +67,7 @@ protected:
         auto analytics = MainBinder().GetInstance<Vostrel::Publishing::AnalyticsService>();
         ASSERT_NE(analytics, nullptr);
         m_analytics = std::make_shared<RecordingAnalytics>();
-        analytics->provider = m_analytics;
+        analytics->sink = m_analytics;
         WaitForCover();
     }
     static std::shared_ptr<GameRecordStateModel> Record() { return WeppRoot::GetInstance<GameRecordStateModel>(); }

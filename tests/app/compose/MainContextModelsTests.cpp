@@ -8,19 +8,34 @@
 #include "framework/kernel/GameRoot.h"
 #include "online/sync/ModelSyncService.h"
 #include "publishing/sdk/AnalyticsService.h"
+#include "publishing/sdk/MirlAnalyticsProvider.h"
 #include "tests/app/compose/RoadTest.h"
+
+#include <gmock/gmock.h>
 
 using namespace Vostrel;
 
 namespace {
 
-struct RecordingProvider : Publishing::IAnalyticsService {
-    void LogEvent(int64_t targets, const std::string& name, const Publishing::AnalyticsParams& params, bool) override
+struct RecordingEvents : Publishing::IAnalyticsEventSink {
+    void LogEvent(int64_t, const std::string& name, const Publishing::AnalyticsParams&, bool) override
     {
-        events.push_back(name + " to " + std::to_string(targets) + " level " +
-                         std::get<std::string>(params.at("levelConfigId")));
+        events.push_back(name);
     }
     std::vector<std::string> events;
+};
+
+struct RecordingReports : Publishing::IMirlAnalyticsProvider {
+    void LevelReport(const std::string& level, bool won, bool, bool, int32_t score) override
+    {
+        reports.push_back("level " + level + (won ? " won " : " lost ") + std::to_string(score));
+    }
+    void ReviveReport(const std::string&, bool, bool, bool, bool, bool, int32_t, int32_t) override {}
+    void CinemaReport(const std::string&, const std::string&, const std::string&, int32_t, const std::string&) override
+    {
+    }
+    void CustomReport(const std::string&, const std::string&) override {}
+    std::vector<std::string> reports;
 };
 
 class MainContextModelsTest : public Testing::RoadTest {};
@@ -51,8 +66,13 @@ TEST_F(MainContextModelsTest, ModelsAreSharedAndWorkOnTheGameDatabase)
 TEST_F(MainContextModelsTest, AMatchEndReachesTheAnalyticsServiceAndTheSync)
 {
     ASSERT_TRUE(RunStartUp());
-    auto provider = std::make_shared<RecordingProvider>();
-    MainBinder().GetInstance<Publishing::AnalyticsService>()->provider = provider;
+    auto service = MainBinder().GetInstance<Publishing::AnalyticsService>();
+    EXPECT_NE(dynamic_cast<Publishing::MirlAnalyticsProvider*>(service->mirlAnalytics.get()), nullptr)
+        << "the server reports are the root context's";
+    auto events = std::make_shared<RecordingEvents>();
+    auto reports = std::make_shared<RecordingReports>();
+    service->sink = events;
+    service->mirlAnalytics = reports;
     auto match = MainBinder().GetInstance<MatchStateModel>();
     ASSERT_TRUE(match && match->analyticsService && match->syncService);
     EXPECT_EQ(match->analyticsService.get(),
@@ -64,8 +84,8 @@ TEST_F(MainContextModelsTest, AMatchEndReachesTheAnalyticsServiceAndTheSync)
     match->SetScore(120);
     match->EndMatch(MatchStatus::Won);
 
-    ASSERT_EQ(provider->events.size(), 1u);
-    EXPECT_EQ(provider->events[0], "LevelReport to 4 level 7");
+    EXPECT_THAT(reports->reports, testing::ElementsAre("level 7 won 120"));
+    EXPECT_TRUE(events->events.empty()) << "a level goes to the server, not to the SDK";
     EXPECT_EQ(MainBinder().GetInstance<ProgressStateModel>()->GetMaxLevel(), 7);
 }
 

@@ -29,7 +29,7 @@ public:
     void AddBreadCrumb(const std::string& text) override { crumbs.push_back(text); }
 };
 
-class RecordingAnalytics : public Publishing::IAnalyticsService {
+class RecordingAnalytics : public Publishing::IAnalyticsEventSink {
 public:
     struct Event {
         int64_t targets;
@@ -140,7 +140,7 @@ TEST_F(StartChainTest, LevelLoadsPauseAndQuitArriveAsSignalsWithBreadcrumbs)
             .ToValue(std::static_pointer_cast<Publishing::ICrashTools>(crashTools))
             .CrossContext();
         MainBinder().GetInstance<SceneManagerEvents>()->crashTools = crashTools;
-        MainBinder().GetInstance<Publishing::AnalyticsService>()->provider = analytics;
+        MainBinder().GetInstance<Publishing::AnalyticsService>()->sink = analytics;
     });
     ASSERT_TRUE(RunStartUp());
     Step();
@@ -183,7 +183,7 @@ TEST_F(StartChainTest, TheLoadingTimeIsWholeSecondsAndDesktopPlayersReportNone)
     FirstSceneLoadedCommand command;
     command.sceneName = "MainMenu";
     command.analyticsService = std::make_shared<Publishing::AnalyticsService>();
-    command.analyticsService->provider = analytics;
+    command.analyticsService->sink = analytics;
     Engine::Time::AddRealTime(7.9);
     command.Execute();
     ASSERT_EQ(analytics->events.size(), 1u);

@@ -17,7 +17,7 @@ using Vostrel::Publishing::AnalyticsParams;
 
 namespace {
 
-class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsService {
+class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsEventSink {
 public:
     struct Event {
         std::string name;
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         Testing::EngineTest::SetUp();
-        analytics.provider = recorder;
+        analytics.sink = recorder;
     }
     std::shared_ptr<RecordingAnalytics> recorder = std::make_shared<RecordingAnalytics>();
     Vostrel::Publishing::AnalyticsService analytics;
