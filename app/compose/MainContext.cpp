@@ -3,6 +3,7 @@
 #include "app/compose/DebugServiceBridges.h"
 #include "app/compose/LifeCycleCommands.h"
 #include "app/compose/MirlConfigModel.h"
+#include "app/compose/NetworkConnectionCheck.h"
 #include "app/compose/NoConnectionDialog.h"
 #include "app/compose/SceneManagerEvents.h"
 #include "app/compose/SdkBackKeyBridge.h"
@@ -186,6 +187,7 @@ void MainContext::BindServerLink()
     injection.Bind<Server::NetworkConnectionChangedSignal>().ToSingleton().CrossContext();
     injection.Bind<Server::INoConnectionDialog>().To<NoConnectionDialog>().ToSingleton().CrossContext();
     injection.Bind<Server::NetworkCheck>().ToSingleton().CrossContext();
+    injection.Bind<Publishing::IConnectionCheck>().To<NetworkConnectionCheck>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindConfigsModels()

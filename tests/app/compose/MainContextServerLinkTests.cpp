@@ -1,8 +1,10 @@
 // The root context's server-link bindings after a real start-up: a new connection handler for
-// each component, initialised on the game database; one network check with its shared signal.
+// each component, initialised on the game database; one network check with its shared signal,
+// which also answers the publishing views' connection check.
 
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/NetworkCheck.h"
+#include "publishing/views/ConnectionCheck.h"
 #include "tests/app/compose/RoadTest.h"
 
 using namespace Vostrel;
@@ -44,6 +46,15 @@ TEST_F(MainContextServerLinkTest, EachComponentGetsItsOwnHandlerAndAllShareOneCh
     Step(600);
     EXPECT_FALSE(check->HasInternetConnection());
     EXPECT_TRUE(changes.empty());
+
+    // The publishing views ask the same check: offline, and its popup on the general dialog.
+    auto views = binder.GetInstance<Publishing::IConnectionCheck>();
+    ASSERT_TRUE(views);
+    EXPECT_EQ(views, binder.GetInstance<Publishing::IConnectionCheck>());
+    EXPECT_FALSE(views->HasInternetConnection());
+    Log().Clear();
+    views->ShowNoConnectionPopup();
+    EXPECT_EQ(Log().Count(Engine::LogType::Error), 0u);
 }
 
 } // namespace
