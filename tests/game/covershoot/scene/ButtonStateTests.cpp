@@ -162,7 +162,7 @@ protected:
             std::static_pointer_cast<Vostrel::IModalityManager>(modals));
         context->GetInjectionBinder().Bind<GroupItemStateModel>().ToValue(model);
         Engine::SceneObject* main = Engine::SceneObject::Create("WeppMainController");
-        ads = main->AddComponent<Testing::VideoAds>();
+        ads = main->AddComponent<Testing::ScriptedAds>();
         controller = main->AddComponent<Quorvane::WeppMainController>();
         controller->adsControl = ads;
         Step();
@@ -209,7 +209,7 @@ protected:
     Platform::Ioc::Context* context = nullptr;
     std::shared_ptr<FakeModals> modals = std::make_shared<FakeModals>();
     std::shared_ptr<GroupItemStateModel> model = std::make_shared<GroupItemStateModel>();
-    Testing::VideoAds* ads = nullptr;
+    Testing::ScriptedAds* ads = nullptr;
     Quorvane::WeppMainController* controller = nullptr;
 };
 

@@ -69,7 +69,7 @@ protected:
         data->signalAddSticker->AddListener([this](int index, Engine::Vector3) { requests.push_back(index); });
 
         Engine::SceneObject* main = Engine::SceneObject::Create("WeppMainController");
-        ads = main->AddComponent<Testing::VideoAds>();
+        ads = main->AddComponent<Testing::ScriptedAds>();
         main->AddComponent<Quorvane::WeppMainController>()->adsControl = ads;
         // One world unit a pixel, the screen's centre at the world's origin.
         Engine::SceneObject* eye = Engine::SceneObject::Create("UICamera");
@@ -174,7 +174,7 @@ protected:
 
     std::shared_ptr<CoverShootData> data = std::make_shared<CoverShootData>();
     Platform::Ioc::Context* context = nullptr;
-    Testing::VideoAds* ads = nullptr;
+    Testing::ScriptedAds* ads = nullptr;
     std::vector<int> requests;
     std::vector<std::string> saved;
     std::function<void(bool)> saveDone;

@@ -20,37 +20,13 @@
 #include "studio/core/WeppSignals.h"
 #include "studio/resources/WeppDressState.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/studio/core/ScriptedAdsControl.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Testing {
-
-// Videos are ready unless told otherwise; a requested video ends when the test says.
-class ScriptedAds : public Quorvane::WeppAdsControl {
-public:
-    bool ready = true;
-    Quorvane::IWeppLockableStateControl* waiting = nullptr;
-    std::vector<std::string> requested;
-
-    bool RVReady() override { return ready; }
-    bool IsRVRequesting() const override { return waiting != nullptr; }
-    bool RequesetRV(Quorvane::IWeppLockableStateControl* control) override
-    {
-        if (!ready || waiting || !control)
-            return false;
-        waiting = control;
-        requested.push_back(control->GetRVKey());
-        return true;
-    }
-    void Finish(bool watched)
-    {
-        Quorvane::IWeppLockableStateControl* control = std::exchange(waiting, nullptr);
-        if (watched && control)
-            control->OnRvReleased();
-    }
-};
 
 class MapSceneTest : public EconomyTest {
 protected:

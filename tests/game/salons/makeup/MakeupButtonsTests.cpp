@@ -28,6 +28,7 @@
 #include "studio/resources/WeppDressState.h"
 #include "tests/framework/data/EconomyFixture.h"
 #include "tests/game/salons/makeup/SalonTestContext.h"
+#include "tests/studio/core/ScriptedAdsControl.h"
 
 #include <gmock/gmock.h>
 
@@ -43,29 +44,6 @@ using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
 namespace {
-
-// Videos are ready; a requested video ends when the test says.
-class VideoAds : public Quorvane::WeppAdsControl {
-public:
-    Quorvane::IWeppLockableStateControl* waiting = nullptr;
-    std::vector<std::string> requested;
-
-    bool RVReady() override { return true; }
-    bool IsRVRequesting() const override { return waiting != nullptr; }
-    bool RequesetRV(Quorvane::IWeppLockableStateControl* control) override
-    {
-        if (waiting || !control)
-            return false;
-        waiting = control;
-        requested.push_back(control->GetRVKey());
-        return true;
-    }
-    void Watch()
-    {
-        if (Quorvane::IWeppLockableStateControl* control = std::exchange(waiting, nullptr))
-            control->OnRvReleased();
-    }
-};
 
 // A lock label that locks every item behind a rewarded video and counts its own unlock handler.
 class VideoLabel : public Quorvane::WeppLockableStateControl {
@@ -98,7 +76,7 @@ protected:
         m_parent = &context->GetContextView()->GetTransform();
 
         Engine::SceneObject* main = Engine::SceneObject::Create("WeppMainController");
-        ads = main->AddComponent<VideoAds>();
+        ads = main->AddComponent<Testing::ScriptedAds>();
         main->AddComponent<Quorvane::WeppMainController>()->adsControl = ads;
         Step();
 
@@ -178,7 +156,7 @@ protected:
     std::shared_ptr<GameRecordStateModel> record;
     std::shared_ptr<GameGlobalData> global;
     Platform::Ioc::Context* context = nullptr;
-    VideoAds* ads = nullptr;
+    Testing::ScriptedAds* ads = nullptr;
     std::unique_ptr<CupidLevelControl> cupid;
     std::vector<std::string> loaded;
     std::vector<std::string> sent;
