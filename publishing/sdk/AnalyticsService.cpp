@@ -1,5 +1,6 @@
 #include "publishing/sdk/AnalyticsService.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "publishing/sdk/QvPServices.h"
@@ -66,11 +67,22 @@ void NullAnalyticsProvider::CustomReport(const std::string& endPoint, const std:
 
 // ---- AnalyticsService ----
 
+bool AnalyticsService::PluginReachable()
+{
+    if (Engine::Application::Platform() == Engine::RuntimePlatform::Android || Engine::Application::IsEditor())
+        return true;
+    if (!m_toldUnreachable) {
+        m_toldUnreachable = true;
+        Engine::Debug::Log("AnalyticsService: no publisher SDK on this platform; analytics events are not sent");
+    }
+    return false;
+}
+
 void AnalyticsService::LogEvent(const std::string& eventName, const AnalyticsParams& eventParams, bool timed)
 {
     if (sink)
         sink->LogEvent(ANALYTICS_TARGET_DELTA_DNA, eventName, eventParams, timed);
-    else
+    else if (PluginReachable())
         QvPlugins::QvPAnalytics::LogEvent(ANALYTICS_TARGET_DELTA_DNA, eventName, eventParams, timed, false);
 }
 
@@ -83,7 +95,7 @@ void AnalyticsService::EndLogEvent(const std::string& eventName, const Analytics
 {
     if (sink)
         sink->EndLogEvent(eventName, eventParams);
-    else
+    else if (PluginReachable())
         QvPlugins::QvPAnalytics::EndLogEvent(eventName, eventParams);
 }
 

@@ -104,7 +104,11 @@ public:
 
 private:
     IMirlAnalyticsProvider* Reports(const char* report);
+    // Whether the plug-in layer has an implementation here (on Android and in the editor); a
+    // desktop player has no publisher SDK, and its events are dropped with one line.
+    bool PluginReachable();
 
+    bool m_toldUnreachable = false;
     int64_t m_targets = AnalyticsTargets::ANALYTICS_TARGET_FLURRY;
 };
 

@@ -1,6 +1,7 @@
 // Analytics on its two roads: named events to the plug-in layer (always the DeltaDNA mask), the
 // generic events' "game_time", the null provider's lines, and the server report texts.
 
+#include "engine/core/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "framework/data/GameDB.h"
 #include "publishing/sdk/AnalyticsService.h"
@@ -8,6 +9,8 @@
 #include "tests/publishing/sdk/SdkTest.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 using namespace Vostrel::Publishing;
@@ -66,6 +69,24 @@ TEST_F(AnalyticsTest, EveryEventReachesThePluginWithTheDeltaDnaMaskWhateverTheTa
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_THAT(ended[0].args, ElementsAre("second", R"({"ok":true})"));
     EXPECT_EQ(service.Targets(), AnalyticsTargets::ANALYTICS_VOVE_INTERNAL_TARGETS) << "a plain property";
+}
+
+// A desktop player has no publisher SDK: its events go nowhere, said once, with no error.
+TEST_F(AnalyticsTest, OnADesktopPlayerEventsAreDroppedWithOnePlainLine)
+{
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+    AnalyticsService service;
+    service.LogEvent("first", {}, false);
+    service.LogEvent("second", {}, false);
+    service.EndLogEvent("second", {});
+    EXPECT_TRUE(VoveSdk::Calls().empty());
+    EXPECT_EQ(Log().Count(Engine::LogType::Error), 0u);
+    const auto lines = Log().Messages(Engine::LogType::Log);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("no publisher SDK on this platform") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(AnalyticsTest, ReportsGoUnchangedToTheServerReportsAndAreDroppedWithoutThem)
