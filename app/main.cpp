@@ -2,8 +2,8 @@
 // stepped at the target frame rate (simulated time by default, paced to the wall clock with
 // --realtime), and reports what ran. The bootstrap scene starts the application. Its log shows
 // warnings, errors and the start-up's milestones as they come, whatever the build's log filter;
-// --verbose shows every line. The exit code is non-zero when the start-up failed or a step of the
-// player script could not be played.
+// --verbose shows every line. The summary gives each scene's frame times. The exit code is non-zero when the start-up
+// failed or a step of the player script could not be played.
 
 #include "app/compose/Composition.h"
 #include "app/compose/RunSummary.h"
@@ -299,13 +299,21 @@ int main(int argc, char** argv)
     auto frameLength = std::chrono::duration<double>(delta);
     auto next = std::chrono::steady_clock::now();
     int ran = 0;
+    Vostrel::Composition::SceneFrameTimes frameTimes;
     for (; ran < options.frames && !runtime.QuitRequested(); ++ran) {
         if (script) {
             script->Advance();
             if (script->Failed())
                 break;
         }
+        // The frame counts for the scene it starts in; a frame that loads a scene counts for the
+        // scene it leaves.
+        const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+        const std::string scene = active ? active->Name() : "-";
+        const auto started = std::chrono::steady_clock::now();
         runtime.Step(delta);
+        frameTimes.Add(scene,
+                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         if (options.realtime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);
             std::this_thread::sleep_until(next);
@@ -326,6 +334,8 @@ int main(int argc, char** argv)
                 Engine::SceneManager::GetActiveScene()->Name().c_str());
     std::printf("Frames run: %d (%.2f s of game time at %d fps)\n", ran, Engine::Time::GameTime(),
                 frameRate > 0 ? frameRate : 60);
+    for (const std::string& line : frameTimes.Lines())
+        std::printf("%s\n", line.c_str());
     std::printf("Objects alive: %zu\n", runtime.ObjectCount());
     int exitCode = 0;
     if (options.screenshot) {

@@ -6,6 +6,7 @@
 #include "studio/core/WeppRoot.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Vostrel::Composition {
 
@@ -47,6 +48,35 @@ std::string LiveGameRecordSummary()
     if (!record)
         return GameRecordSummary(nullptr, {});
     return GameRecordSummary(record.get(), Game::MissionController::GetInstance().GetMissionDatas());
+}
+
+void SceneFrameTimes::Add(const std::string& scene, double milliseconds)
+{
+    // The scene stays the same from one frame to the next but for a load: look at the latest first.
+    if (m_current >= m_scenes.size() || m_scenes[m_current].first != scene) {
+        auto it =
+            std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& entry) { return entry.first == scene; });
+        if (it == m_scenes.end())
+            it = m_scenes.insert(it, {scene, {}});
+        m_current = static_cast<size_t>(it - m_scenes.begin());
+    }
+    m_scenes[m_current].second.push_back(milliseconds);
+}
+
+std::vector<std::string> SceneFrameTimes::Lines() const
+{
+    std::vector<std::string> lines;
+    for (const auto& [scene, frameTimes] : m_scenes) {
+        std::vector<double> times = frameTimes;
+        std::sort(times.begin(), times.end());
+        const size_t n = times.size();
+        const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+        char text[160];
+        std::snprintf(text, sizeof text, ": %zu frame%s, median %.2f ms, worst %.2f ms", n, n == 1 ? "" : "s", median,
+                      times.back());
+        lines.push_back("Scene " + scene + text);
+    }
+    return lines;
 }
 
 } // namespace Vostrel::Composition

@@ -4,7 +4,9 @@
 
 #include "game/map/missions/MissionData.h"
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -22,5 +24,19 @@ std::string GameRecordSummary(const Game::GameRecordStateModel* record, const st
 
 // The same for the record bound in the studio root and the mission controller's slots.
 std::string LiveGameRecordSummary();
+
+// The time each frame took, kept per scene: one line per scene visited, in the order of first
+// visits, "Scene Map: 1200 frames, median 0.41 ms, worst 3.20 ms". A scene visited again adds to
+// its line. The times are the job's own measure of its frames (CPU work of a step, whatever the
+// frame pacing), for a player to read, not for tests to compare.
+class SceneFrameTimes {
+public:
+    void Add(const std::string& scene, double milliseconds);
+    std::vector<std::string> Lines() const;
+
+private:
+    std::vector<std::pair<std::string, std::vector<double>>> m_scenes;
+    size_t m_current = 0;
+};
 
 } // namespace Vostrel::Composition

@@ -57,3 +57,21 @@ TEST_F(RunSummaryTest, NoRecordSaysSo)
 }
 
 } // namespace
+
+// Frame times per scene: lines in the order of first visits, a revisit adds to its scene's line,
+// the median of an even count is the mean of its middle pair, the worst is the longest frame.
+TEST(SceneFrameTimesTest, OneLinePerSceneInTheOrderOfFirstVisits)
+{
+    Vostrel::Composition::SceneFrameTimes times;
+    EXPECT_TRUE(times.Lines().empty());
+    for (double ms : {0.5, 3.0, 0.25})
+        times.Add("CoverPage", ms);
+    for (double ms : {1.0, 2.0})
+        times.Add("Map", ms);
+    times.Add("Makeup", 0.75);
+    for (double ms : {4.0, 0.5})
+        times.Add("Map", ms);
+    EXPECT_THAT(times.Lines(), testing::ElementsAre("Scene CoverPage: 3 frames, median 0.50 ms, worst 3.00 ms",
+                                                    "Scene Map: 4 frames, median 1.50 ms, worst 4.00 ms",
+                                                    "Scene Makeup: 1 frame, median 0.75 ms, worst 0.75 ms"));
+}
