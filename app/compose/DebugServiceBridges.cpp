@@ -1,18 +1,39 @@
 #include "app/compose/DebugServiceBridges.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "online/social/SocialNetworkService.h"
+#include "online/sync/NetworkCheck.h"
+#include "platform/native/AndroidBridge.h"
+#include "publishing/sdk/BannerAds.h"
+#include "publishing/sdk/LocationManager.h"
+#include "publishing/sdk/PublishingSignals.h"
+#include "publishing/sdk/RewardedAds.h"
+
+#include <array>
+#include <utility>
 
 namespace Vostrel {
 
+using namespace Publishing;
+
+bool NetworkCheckBridge::FakeNoNetworkConnection() const
+{
+    auto check = Bound<Server::NetworkCheck>();
+    return check && check->IsFakingNoConnection();
+}
+
 void NetworkCheckBridge::SetFakeNoConnection(bool fake)
 {
-    if (!Engine::Application::IsDebugBuild()) {
-        Engine::Debug::LogError("Faking no connection is only allowed in development builds");
-        return;
-    }
-    Engine::Debug::Log(std::string("SetFakeNoConnection : ") + (fake ? "True" : "False"));
-    m_fake = fake;
+    if (auto check = Bound<Server::NetworkCheck>())
+        check->SetFakeNoConnection(fake);
+    else
+        Engine::Debug::Log("Debug services - no network check to fake the connection with");
+}
+
+bool NetworkCheckBridge::HasInternetConnection()
+{
+    auto check = Bound<Server::NetworkCheck>();
+    return check && check->HasInternetConnection();
 }
 
 void SocialSyncBridge::SwitchUser(const std::string& playerId)
@@ -20,7 +41,7 @@ void SocialSyncBridge::SwitchUser(const std::string& playerId)
     Engine::Debug::Log("SocialSync - switch user to " + playerId);
 }
 
-void UrlOpenerBridge::Open(const std::string& url) { Engine::Debug::Log("Open URL " + url); }
+void UrlOpenerBridge::Open(const std::string& url) { Platform::Native::AndroidBridge::OpenUrl(url); }
 
 namespace {
 
@@ -30,13 +51,6 @@ template <class T> Platform::Promise<T> Refused(const std::string& what)
 {
     Asked(what);
     return Platform::Promise<T>::Rejected(Platform::PromiseError("the game server is not connected"));
-}
-
-void Answer(const std::string& what, const std::function<void(bool)>& done)
-{
-    Asked(what);
-    if (done)
-        done(false);
 }
 
 } // namespace
@@ -85,18 +99,160 @@ Platform::Promise<std::string> TeamServicesBridge::GetTeamData(const std::string
     return Refused<std::string>("team " + teamId);
 }
 
-void PublishingBridge::ShowRewardedAd(std::function<void(bool)> done) { Answer("show a rewarded ad", done); }
-void PublishingBridge::ShowSessionStart(std::function<void(bool)> done) { Answer("show the session start", done); }
-void PublishingBridge::ShowBanners() { Asked("show the banners"); }
-void PublishingBridge::HideBanners() { Asked("hide the banners"); }
-void PublishingBridge::RequestInterstitial(std::function<void(bool)> done) { Answer("show an interstitial", done); }
-void PublishingBridge::RequestAppShelf() { Asked("open the more-apps shelf"); }
-void PublishingBridge::RestartApp() { Asked("restart the application flow"); }
+namespace {
 
-void GameServicesBridge::Init() { Asked("sign in to the game services"); }
-void GameServicesBridge::ShowLeaderboard() { Asked("show the leaderboard"); }
-void GameServicesBridge::ShowAchievements() { Asked("show the achievements"); }
-void GameServicesBridge::ResetAllAchievements() { Asked("reset all achievements"); }
+// The suites' names of the locations they check, beside the SDK's own names.
+ApplicationLocation LocationNamed(const std::string& name)
+{
+    static const std::array<std::pair<const char*, ApplicationLocation (*)()>, 3> suiteNames = {{
+        {"AppLoaded", &ApplicationLocation::AppLoaded},
+        {"SceneTransitions", &ApplicationLocation::SceneTransitions},
+        {"MoreApps", &ApplicationLocation::MoreApps},
+    }};
+    for (const auto& [suiteName, location] : suiteNames)
+        if (name == suiteName)
+            return location();
+    for (const ApplicationLocation& location : ApplicationLocation::Events())
+        if (location.Name() == name)
+            return location;
+    return {};
+}
+
+// Calls `done` once with false when the answer never comes because there is no service.
+void Unanswered(const std::string& what, const std::function<void(bool)>& done)
+{
+    Engine::Debug::Log("Debug services - no service to " + what);
+    if (done)
+        done(false);
+}
+
+} // namespace
+
+bool PublishingBridge::IsLocationReady(const std::string& name)
+{
+    const ApplicationLocation location = LocationNamed(name);
+    auto locations = Bound<ILocationManager>();
+    return locations && !location.IsEmpty() && locations->IsReady(location);
+}
+
+bool PublishingBridge::IsRewardedAdReady()
+{
+    auto ads = Bound<IRewardedAds>();
+    return ads && ads->IsAdReady();
+}
+
+void PublishingBridge::ShowRewardedAd(std::function<void(bool)> done)
+{
+    auto ads = Bound<IRewardedAds>();
+    if (!ads)
+        return Unanswered("show a rewarded ad", done);
+    ads->ShowAd()
+        .Then([done](bool shown) {
+            if (done)
+                done(shown);
+        })
+        .Catch([done](const Platform::PromiseError&) {
+            if (done)
+                done(false);
+        });
+}
+
+void PublishingBridge::ShowSessionStart(std::function<void(bool)> done)
+{
+    auto locations = Bound<ILocationManager>();
+    if (!locations)
+        return Unanswered("show the session start", done);
+    locations->Show(ApplicationLocation::AppLoaded())
+        .Then([done](const LocationResult& result) {
+            if (done)
+                done(result.success);
+        })
+        .Catch([done](const Platform::PromiseError&) {
+            if (done)
+                done(false);
+        });
+}
+
+bool PublishingBridge::BannersActive()
+{
+    auto banners = Bound<IBannerAds>();
+    return banners && banners->IsActive();
+}
+
+void PublishingBridge::ShowBanners()
+{
+    if (auto banners = Bound<IBannerAds>())
+        banners->Show();
+    else
+        Engine::Debug::Log("Debug services - no banner ads to show");
+}
+
+void PublishingBridge::HideBanners()
+{
+    if (auto banners = Bound<IBannerAds>())
+        banners->Hide();
+    else
+        Engine::Debug::Log("Debug services - no banner ads to hide");
+}
+
+void PublishingBridge::RequestInterstitial(std::function<void(bool)> done)
+{
+    auto request = Bound<RequestInterstitialSignal>();
+    if (!request)
+        return Unanswered("request an interstitial", done);
+    // Listen once to the interstitial's end first, so an answer given during the dispatch counts.
+    if (auto finished = Bound<InterstitialDoneSignal>(); finished && done)
+        finished->AddOnce([done](LocationResult result) { done(result.success); });
+    request->Dispatch(ApplicationLocation());
+}
+
+void PublishingBridge::RequestAppShelf()
+{
+    if (auto request = Bound<RequestAppShelfSignal>())
+        request->Dispatch();
+    else
+        Engine::Debug::Log("Debug services - no more-apps shelf to open");
+}
+
+void PublishingBridge::RestartApp()
+{
+    if (auto restart = Bound<VoveRestartAppSignal>())
+        restart->Dispatch();
+    else
+        Engine::Debug::Log("Debug services - no restart signal to dispatch");
+}
+
+void GameServicesBridge::Init()
+{
+    if (auto social = Bound<ISocialService>())
+        social->Init();
+    else
+        Engine::Debug::Log("Debug services - no game services to sign in to");
+}
+
+void GameServicesBridge::ShowLeaderboard()
+{
+    if (auto social = Bound<ISocialService>())
+        social->ShowLeaderboard();
+    else
+        Engine::Debug::Log("Debug services - no game services to show the leaderboard");
+}
+
+void GameServicesBridge::ShowAchievements()
+{
+    if (auto social = Bound<ISocialService>())
+        social->ShowAchievements();
+    else
+        Engine::Debug::Log("Debug services - no game services to show the achievements");
+}
+
+void GameServicesBridge::ResetAllAchievements()
+{
+    if (auto social = Bound<ISocialService>())
+        social->ResetAllAchievements();
+    else
+        Engine::Debug::Log("Debug services - no game services to reset the achievements of");
+}
 
 void BindDebugServices(Platform::Ioc::InjectionBinder& injection)
 {

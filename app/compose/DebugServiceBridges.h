@@ -1,26 +1,46 @@
 #pragma once
 
-// What the debug panel and its test suites ask of the server-sync and publishing layers, answered
-// until those layers offer the services themselves: the network check's fake switch (development
-// builds only), the player switch, the platform's address handler, energy, timed events, teams,
-// ads and the game services, each reporting what it was asked on the engine console. Nothing is
-// ready and no event runs; the server's answers are refused. The root context binds each under
+// What the debug panel and its test suites ask of the server-sync, publishing and platform
+// layers, which sit above the panel: each bridge forwards to the service the root context binds
+// (the network check, the platform's address handler, the ads and locations, the game services).
+// A bridge looks its service up when asked, since the start chain binds the publishing services
+// after the panel's bridges are made; with none bound it answers as a player without the service
+// would (not ready, not shown) and says so on the engine console. The player switch, energy,
+// timed events and teams are still answered here: the player switch is logged, the rest reports
+// what it was asked and the server's answers are refused. The root context binds each bridge under
 // its contract.
 
 #include "framework/scenes/DebugPanel.h"
 #include "platform/ioc/InjectionBinder.h"
 
+#include <memory>
+
 namespace Vostrel {
 
-class NetworkCheckBridge : public IDebugNetworkCheck {
+// The services a bridge forwards to, found through the root context's injector when asked.
+class BoundServices {
 public:
-    bool FakeNoNetworkConnection() const override { return m_fake; }
-    // Refused with an error outside development builds.
-    void SetFakeNoConnection(bool fake) override;
-    bool HasInternetConnection() override { return !m_fake; }
+    void DeclareInjections(Platform::Ioc::Injections& in) { in(injector); }
 
-private:
-    bool m_fake = false;
+    Platform::Ioc::IInjector* injector = nullptr;
+
+protected:
+    // The bound service, or null (without an error line) when nothing binds it.
+    template <class T> std::shared_ptr<T> Bound() const
+    {
+        if (!injector || !injector->Binder().HasBinding<T>())
+            return nullptr;
+        return injector->GetInstance<T>();
+    }
+};
+
+// The game's network check: its fake switch (development builds only, the check refuses it
+// elsewhere) and its last probe's answer, false until a probe has answered.
+class NetworkCheckBridge : public IDebugNetworkCheck, public BoundServices {
+public:
+    bool FakeNoNetworkConnection() const override;
+    void SetFakeNoConnection(bool fake) override;
+    bool HasInternetConnection() override;
 };
 
 class SocialSyncBridge : public IDebugSocialSync {
@@ -28,6 +48,7 @@ public:
     void SwitchUser(const std::string& playerId) override;
 };
 
+// Opens the address with the platform's handler.
 class UrlOpenerBridge : public IDebugUrlOpener {
 public:
     void Open(const std::string& url) override;
@@ -57,13 +78,15 @@ public:
     Platform::Promise<std::string> GetTeamData(const std::string& teamId) override;
 };
 
-class PublishingBridge : public IDebugPublishing {
+// The ads and locations of the publishing layer. Locations are named as the test suites name them
+// ("AppLoaded", "SceneTransitions", "MoreApps") or by their SDK names.
+class PublishingBridge : public IDebugPublishing, public BoundServices {
 public:
-    bool IsLocationReady(const std::string&) override { return false; }
-    bool IsRewardedAdReady() override { return false; }
+    bool IsLocationReady(const std::string& location) override;
+    bool IsRewardedAdReady() override;
     void ShowRewardedAd(std::function<void(bool shown)> done) override;
     void ShowSessionStart(std::function<void(bool shown)> done) override;
-    bool BannersActive() override { return false; }
+    bool BannersActive() override;
     void ShowBanners() override;
     void HideBanners() override;
     void RequestInterstitial(std::function<void(bool success)> done) override;
@@ -71,7 +94,8 @@ public:
     void RestartApp() override;
 };
 
-class GameServicesBridge : public IDebugGameServices {
+// The platform's game services (sign-in, leaderboard, achievements).
+class GameServicesBridge : public IDebugGameServices, public BoundServices {
 public:
     void Init() override;
     void ShowLeaderboard() override;

@@ -31,6 +31,7 @@
 #include "publishing/sdk/Audience.h"
 #include "publishing/sdk/DoubleUpMysteryBoxCommand.h"
 #include "publishing/sdk/MirlAnalyticsProvider.h"
+#include "publishing/sdk/NotificationService.h"
 #include "publishing/sdk/PauseGameMusicSignal.h"
 #include "publishing/sdk/PopupHandle.h"
 #include "publishing/sdk/ShowSessionStartCommand.h"
@@ -139,6 +140,12 @@ void MainContext::BindServices()
     injection.Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton().CrossContext();
     ModelBindings::BindServiceModels(injection);
     injection.Bind<Data::ConfigurationService>().ToSingleton().CrossContext();
+    injection.Bind<Publishing::NotificationClickedSignal>().ToSingleton().CrossContext();
+    injection.Bind<Publishing::NotificationsReceivedSignal>().ToSingleton().CrossContext();
+    injection.Bind<Publishing::IAndroidPermissionWrapper>()
+        .To<Publishing::VoveAndroidPermissionsWrapper>()
+        .ToSingleton()
+        .CrossContext();
 }
 
 void MainContext::BindSocialService()
@@ -255,7 +262,6 @@ void MainContext::BindPublishingInterface()
     injection.Bind<RequestInterstitialSignal>().ToSingleton().CrossContext();
     commands.Bind<RequestInterstitialSignal>().To<ShowInterstitialCommand>();
     injection.Bind<IAudience>().To<VoveAudienceProvider>().ToSingleton().CrossContext();
-    injection.Bind<IAndroidPermissionWrapper>().To<VoveAndroidPermissionsWrapper>().ToSingleton().CrossContext();
     injection.Bind<VoveRestartAppSignal>().ToSingleton().CrossContext();
     injection.Bind<RewardedAdReadySignal>().ToSingleton().CrossContext();
     injection.Bind<RewardedAdWillShowSignal>().ToSingleton().CrossContext();
