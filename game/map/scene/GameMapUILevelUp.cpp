@@ -442,10 +442,15 @@ Engine::Routine GameMapUI::TweenDuEnd(CheckCupidDuAction check)
     isTimeBouns = false;
     if (finishedLevel == 3 && record && !record->ShowRateUs()) {
         record->SetShowRateUs(true);
-        if (m_openRateUs)
+        if (m_openRateUs) {
             m_openRateUs();
-        else
+        } else {
+            // The plug-in's own rating prompt never reports its close to the map (only the game's
+            // "Rateus" popup does), so the chain goes on at once: waiting for that close would hold
+            // every further level-up, and the mission buttons with it, for the rest of the visit.
             Vostrel::QvPlugins::QvPRateUs::Popup();
+            PopupClose("Rateus");
+        }
     } else if (!IsTimeCountFull()) {
         if (m_playCupidLevelAction)
             m_playCupidLevelAction();

@@ -141,6 +141,19 @@ TEST_F(GameMapLevelUpTest, WithEveryItemOwnedNothingFliesAndTheGiftsAreStillHand
     }
 }
 
+// Without the game's own rate-us popup the plug-in's prompt shows, which never reports a close to
+// the map: the next level-up plays at once rather than waiting for the rest of the visit.
+TEST_F(GameMapLevelUpTest, ThePluginsRatingPromptDoesNotHoldTheNextLevelUp)
+{
+    m_ui->m_openRateUs = nullptr;
+    m_record->SetCupidLevel(4);
+    m_record->SetCupidLevelUpDatas({LevelUp(2, 3, {"a", "b"}), LevelUp(3, 4, {"c", "d"})});
+    PlayFirstLevelUp();
+    PressOk();
+    EXPECT_TRUE(m_record->ShowRateUs());
+    EXPECT_EQ(m_nextLevelUps, 1);
+}
+
 TEST_F(GameMapLevelUpTest, ReachingLevelThreeShowsRateUsOnce)
 {
     m_record->SetCupidLevel(3);
