@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <cctype>
+#include <cstddef>
 
 #include <charconv>
 #include <sstream>
@@ -40,10 +41,11 @@ struct Form {
     bool takesName;
 };
 const Form Forms[] = {
-    {"wait", 1, 0, false}, {"tap", 2, 1, false},   {"down", 3, 0, false},    {"move", 3, 0, false},
-    {"up", 1, 0, false},   {"drag", 5, 0, false},  {"key", 0, 0, true},      {"keydown", 0, 0, true},
-    {"keyup", 0, 0, true}, {"mouse", 2, 0, false}, {"click", 2, 0, false},   {"type", 0, 0, true},
-    {"scene", 0, 0, true}, {"quit", 0, 0, false},  {"waitfor", 0, 0, false}, {"waitgone", 0, 0, false},
+    {"wait", 1, 0, false},   {"tap", 2, 1, false},   {"down", 3, 0, false},    {"move", 3, 0, false},
+    {"up", 1, 0, false},     {"drag", 5, 0, false},  {"key", 0, 0, true},      {"keydown", 0, 0, true},
+    {"keyup", 0, 0, true},   {"mouse", 2, 0, false}, {"click", 2, 0, false},   {"type", 0, 0, true},
+    {"scene", 0, 0, true},   {"quit", 0, 0, false},  {"waitfor", 0, 0, false}, {"waitgone", 0, 0, false},
+    {"repeat", 0, 0, false}, {"end", 0, 0, false},
 };
 
 // As many frames as a main-job run can have.
@@ -55,17 +57,18 @@ void ParseNamed(const std::string& verb, std::string rest, std::string& text, st
                 std::string& why)
 {
     rest = Trimmed(std::move(rest));
-    const std::string usage = verb == "tap" ? "'tap @NAME' needs an object name"
-                                            : "'" + verb + "' needs @NAME and a frame count from 0 to 1000000";
+    const std::string usage = verb == "tap"      ? "'tap @NAME' needs an object name"
+                              : verb == "repeat" ? "'repeat' needs @NAME and a round count from 1 to 1000000"
+                                                 : "'" + verb + "' needs @NAME and a frame count from 0 to 1000000";
     if (rest.size() < 2 || rest[0] != '@') {
         why = usage;
         return;
     }
     rest.erase(0, 1);
-    if (verb == "waitfor" || verb == "waitgone") {
+    if (verb == "waitfor" || verb == "waitgone" || verb == "repeat") {
         const size_t gap = rest.find_last_of(" \t");
         float frames = -1;
-        if (gap == std::string::npos || !ParseNumber(rest.substr(gap + 1), frames) || frames < 0 ||
+        if (gap == std::string::npos || !ParseNumber(rest.substr(gap + 1), frames) || frames < (verb == "repeat") ||
             frames > MaxWaitforFrames || frames != static_cast<float>(static_cast<int>(frames))) {
             why = usage;
             return;
@@ -128,6 +131,8 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
     std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;
+    // The "repeat" steps whose "end" has not come yet.
+    std::vector<size_t> open;
     while (std::getline(lines, line)) {
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos)
@@ -151,13 +156,31 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
         }
         std::string rest;
         std::getline(words >> std::ws, rest);
-        if (step.verb == "waitfor" || step.verb == "waitgone" || (step.verb == "tap" && rest.starts_with('@'))) {
+        if (step.verb == "end") {
+            if (!Trimmed(rest).empty()) {
+                fail("'end' takes nothing after it");
+                continue;
+            }
+            if (open.empty()) {
+                fail("'end' without a 'repeat' before it");
+                continue;
+            }
+            step.partner = open.back();
+            script->m_steps[open.back()].partner = script->m_steps.size();
+            open.pop_back();
+            script->m_steps.push_back(std::move(step));
+            continue;
+        }
+        if (step.verb == "waitfor" || step.verb == "waitgone" || step.verb == "repeat" ||
+            (step.verb == "tap" && rest.starts_with('@'))) {
             std::string why;
             ParseNamed(step.verb, rest, step.text, step.numbers, why);
             if (!why.empty()) {
                 fail(why);
                 continue;
             }
+            if (step.verb == "repeat")
+                open.push_back(script->m_steps.size());
             script->m_steps.push_back(std::move(step));
             continue;
         }
@@ -194,6 +217,16 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
             continue;
         }
         script->m_steps.push_back(std::move(step));
+    }
+    // A block never closed is reported and its "repeat" dropped; the steps inside play once.
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        const size_t dropped = *it;
+        Debug::LogError(source + ":" + std::to_string(script->m_steps[dropped].line) +
+                        ": 'repeat' without its 'end'; line skipped");
+        script->m_steps.erase(script->m_steps.begin() + static_cast<std::ptrdiff_t>(dropped));
+        for (Step& later : script->m_steps)
+            if ((later.verb == "repeat" || later.verb == "end") && later.partner > dropped)
+                --later.partner;
     }
     return script;
 }
@@ -238,6 +271,8 @@ void InputScript::Advance()
         return;
     }
     while (m_next < m_steps.size() && !Failed()) {
+        if (LeaveFinishedBlock())
+            continue;
         const Step& step = m_steps[m_next++];
         const Outcome outcome = Play(step);
         if (outcome == Outcome::Retry)
@@ -247,9 +282,43 @@ void InputScript::Advance()
     }
 }
 
+bool InputScript::LeaveFinishedBlock()
+{
+    for (size_t i = 0; i < m_blocks.size(); ++i) {
+        const Step& repeat = m_steps[m_blocks[i].repeat];
+        if (!SceneObject::Find(repeat.text))
+            continue;
+        m_next = repeat.partner + 1;
+        m_blocks.resize(i);
+        m_waited = 0;
+        return true;
+    }
+    return false;
+}
+
 InputScript::Outcome InputScript::Play(const Step& s)
 {
     const auto& n = s.numbers;
+    if (s.verb == "repeat") {
+        // Already there: the block is skipped (the check before this step saw blocks under way only).
+        if (SceneObject::Find(s.text))
+            m_next = s.partner + 1;
+        else
+            m_blocks.push_back({m_next - 1, 0});
+        return Outcome::Continue;
+    }
+    if (s.verb == "end") {
+        Block& block = m_blocks.back();
+        const Step& repeat = m_steps[block.repeat];
+        if (++block.rounds >= static_cast<int>(repeat.numbers[0])) {
+            Fail(repeat,
+                 "no active object named '" + repeat.text + "' after " + std::to_string(block.rounds) + " rounds");
+            return Outcome::EndFrame;
+        }
+        m_next = block.repeat + 1;
+        // A round ends its frame, so a block of steps that do not wait cannot spin within one.
+        return Outcome::EndFrame;
+    }
     if (s.verb == "scene") {
         const Scene* active = SceneManager::GetActiveScene();
         return active && active->Name() == s.text ? Outcome::Continue : Outcome::Retry;

@@ -22,6 +22,11 @@
 //   type TEXT           typed text (the rest of the line)
 //   mouse X Y           pointer moves; "click X Y" moves and clicks button 0
 //   quit                asks the application to quit, which ends a main-job run
+//   repeat @NAME N      the steps up to the matching "end" play round after round until an active
+//   ...                 object named NAME exists: that is checked before every step of the block
+//   end                 (and every frame a step waits), and the script then goes on after "end";
+//                       after N rounds without it the script fails. Blocks may nest. For a game
+//                       whose number of rounds is drawn at random (an onlooker's watches).
 // A NAME is the rest of the line (before N for waitfor and waitgone) and may be a path ("Canvas/Start").
 // Lines it cannot read are reported with their number and skipped. A failed step is logged as
 // an error with its line, and the script plays nothing more.
@@ -69,6 +74,13 @@ private:
         std::string text;
         int line = 0;
         std::string written;
+        // A "repeat" step's "end" and an "end" step's "repeat", as step indexes.
+        size_t partner = 0;
+    };
+    // A repeat block under way: its "repeat" step and the rounds it has played.
+    struct Block {
+        size_t repeat = 0;
+        int rounds = 0;
     };
     struct Drag {
         bool active = false;
@@ -81,10 +93,13 @@ private:
     enum class Outcome { Continue, EndFrame, Retry };
     Outcome Play(const Step& step);
     void Fail(const Step& step, const std::string& why);
+    // Leaves the outermost block whose object exists, with the blocks inside it; true when one was left.
+    bool LeaveFinishedBlock();
 
     std::string m_source;
     std::vector<Step> m_steps;
     Drag m_drag;
+    std::vector<Block> m_blocks;
     size_t m_next = 0;
     int m_wait = 0;
     int m_waited = 0;

@@ -260,4 +260,51 @@ TEST_F(ScriptTargetTest, WaitgoneHoldsTheNextStepUntilNoActiveObjectHasTheName)
     EXPECT_EQ(script->Failure(), "play.txt:4: waitgone @Mark 1: an active object is still named 'Mark' after 1 frames");
 }
 
+// A repeat block plays round after round; the object it waits for ends it before any step of a
+// round or while a step waits, and the script goes on after its "end".
+TEST_F(ScriptTargetTest, ARepeatBlockPlaysRoundsUntilItsObjectIsActive)
+{
+    auto script = InputScript::Parse("repeat @Won 10\ntap 1 1\nwait 2\nend\ntap 9 9\n", "play.txt");
+    EXPECT_EQ(script->StepCount(), 5u);
+    EXPECT_THAT(Play(*script, 5), ::testing::ElementsAre("0:1,1", "3:1,1"));
+    SceneObject::Create("Won");
+    EXPECT_THAT(Play(*script, 3), ::testing::ElementsAre("0:9,9"));
+    EXPECT_TRUE(script->IsFinished());
+
+    // Already there: the block is skipped.
+    auto skipped = InputScript::Parse("repeat @Won 10\ntap 1 1\nend\ntap 9 9\n", "play.txt");
+    EXPECT_THAT(Play(*skipped, 2), ::testing::ElementsAre("0:9,9"));
+}
+
+TEST_F(ScriptTargetTest, AnInnerWaitIsCutShortByTheBlocksObjectAndBlocksNest)
+{
+    auto script =
+        InputScript::Parse("repeat @Won 3\nrepeat @Inner 5\nwaitfor @Mark 100\nend\nend\ntap 9 9\n", "play.txt");
+    EXPECT_THAT(Play(*script, 20), ::testing::IsEmpty());
+    EXPECT_EQ(script->Pending(), "play.txt:3: waitfor @Mark 100");
+    SceneObject::Create("Won");
+    EXPECT_THAT(Play(*script, 2), ::testing::ElementsAre("0:9,9"));
+    EXPECT_FALSE(script->Failed());
+}
+
+TEST_F(ScriptTargetTest, ABlockOutOfRoundsFailsAtItsRepeatLine)
+{
+    auto script = InputScript::Parse("# rounds\nrepeat @Won 2\ntap 1 1\nend\ntap 9 9\n", "play.txt");
+    EXPECT_THAT(Play(*script, 4), ::testing::ElementsAre("0:1,1", "2:1,1"));
+    ASSERT_TRUE(script->Failed());
+    EXPECT_EQ(script->Failure(), "play.txt:2: repeat @Won 2: no active object named 'Won' after 2 rounds");
+}
+
+TEST_F(InputTest, RepeatBlocksThatCannotBeReadAreReportedAndSkipped)
+{
+    // Lines 1 to 4 and the unclosed block of line 6 are reported; the steps inside it play once.
+    auto script = InputScript::Parse("end\nrepeat @Won\nrepeat @Won 0\nrepeat @Won 3\nend now\nrepeat @Won 2\n"
+                                     "tap 1 1\nrepeat @Inner 2\nend\n",
+                                     "play.txt");
+    for (int line : {1, 2, 3, 5, 6})
+        EXPECT_TRUE(Log().Contains(LogType::Error, "play.txt:" + std::to_string(line) + ":")) << line;
+    EXPECT_TRUE(Log().Contains(LogType::Error, "play.txt:4: 'repeat' without its 'end'"));
+    EXPECT_EQ(script->StepCount(), 3u);
+}
+
 } // namespace
