@@ -400,6 +400,31 @@ TEST_F(ModelSyncFlowTest, AFailedUploadLeavesItsRowsForTheNextStart)
     EXPECT_EQ(StateSync("wallet"), "1") << "Outdated again, so it goes up at the next start";
 }
 
+TEST_F(ModelSyncFlowTest, OnDemandDownloadsOnceAndUploadsOnlyWhenAsked)
+{
+    Configure(R"({"server":")" + server.Url() + R"(","syncType":"OnDemand","syncLoopLength":600})");
+    Connect();
+    ASSERT_TRUE(StepUntil([&] { return resolved > 0; }));
+    StepSeconds(12);
+    EXPECT_EQ(server.RequestsTo("/players/1").size(), 1u) << "one download, no upload loop";
+    ASSERT_TRUE(db->UpdateState("wallet", R"({"coins":2})"));
+    service->SyncData();
+    ASSERT_TRUE(StepUntil([&] { return server.Uploads().size() == 1; }, 2));
+    EXPECT_EQ(server.Uploads()[0], R"({"playerData":{"wallet":{"coins":2}}})");
+}
+
+TEST_F(ModelSyncFlowTest, AskingForAnUploadInTheContinuousModeOnlyWarns)
+{
+    ConfigureServer(server.Url());
+    Connect();
+    ASSERT_TRUE(StepUntil([&] { return Connected(); }));
+    service->SyncData();
+    StepSeconds(1);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Warning,
+                               "SyncData will only work when syncType is OnDemand, sync type is now Continuous"));
+    EXPECT_TRUE(server.Uploads().empty());
+}
+
 // ---- a server that is down, and the start-up limit ----
 
 TEST_F(ModelSyncFlowTest, AServerThatIsDownIsTriedThreeTimesThenStartUpGoesOnAfterFiveSeconds)
