@@ -179,6 +179,22 @@ TEST_F(ConfigurationTest, AMissingConfigurationIsTheNullElementAndIsLookedUpAgai
     EXPECT_EQ(Data::ToText(GameApplication::GetConfiguration("connection")->Get("server")), "a");
 }
 
+TEST_F(ConfigurationTest, AddedDocumentsGoOverTheShippedOnesNewestFirstUntilTheStaticsAreReset)
+{
+    Write("Framework/Config/connection.json", R"({"server": "shipped", "syncType": "Off", "port": 7})");
+    EXPECT_EQ(Data::ToText(GameApplication::GetConfiguration("connection")->Get("syncType")), "Off");
+    GameApplication::AddConfiguration("connection", R"({"server": "first", "syncType": "Continuous"})");
+    GameApplication::AddConfiguration("connection", R"({"server": "second"})");
+    GameApplication::AddConfiguration("connection", "not json");
+    Data::DataElementPtr config = GameApplication::GetConfiguration("connection");
+    EXPECT_EQ(Data::ToText(config->Get("server")), "second");
+    EXPECT_EQ(Data::ToText(config->Get("syncType")), "Continuous");
+    EXPECT_EQ(Data::As<int32_t>(config->Get("port")), 7);
+
+    GameApplication::ResetStatics();
+    EXPECT_EQ(Data::ToText(GameApplication::GetConfiguration("connection")->Get("server")), "shipped");
+}
+
 TEST_F(ConfigurationTest, LoggerThresholdsFromTheDefaultThenEachMember)
 {
     int tasks = CoreLogger::RegisterModule("Tasks");
