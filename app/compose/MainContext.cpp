@@ -23,6 +23,7 @@
 #include "framework/scenes/Widgets.h"
 #include "game/dating/scene/DateGameToolKit.h"
 #include "online/liveops/EnergySystemService.h"
+#include "online/liveops/RewardService.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/ModelSyncService.h"
@@ -130,9 +131,7 @@ void MainContext::BindServices()
 {
     BindSocialService();
     auto& injection = GetInjectionBinder();
-    // The reward service: its models, and a stand-in until the reward service itself is bound.
-    ModelBindings::BindRewardModels(injection);
-    injection.Bind<Data::IRewardService>().To<Data::NullRewardService>().ToSingleton().CrossContext();
+    BindRewardService();
     ModelBindings::BindMysteryBox(injection, GetCommandBinder());
     GetCommandBinder().Bind<DoubleUpMysteryBoxSignal>().To<Publishing::DoubleUpMysteryBoxCommand>();
     // The social network's signals; the network link itself is bound by the start chain.
@@ -223,6 +222,14 @@ void MainContext::BindEnergySystem()
 {
     ModelBindings::BindEnergyModels(GetInjectionBinder());
     GetInjectionBinder().Bind<EnergySystemService>().ToSingleton().CrossContext();
+}
+
+// The reward service beside its models; it answers the models' reward contract (the mystery box).
+void MainContext::BindRewardService()
+{
+    auto& injection = GetInjectionBinder();
+    ModelBindings::BindRewardModels(injection);
+    injection.Bind<Data::IRewardService, RewardService>().To<RewardService>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindOwn()

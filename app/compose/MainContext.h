@@ -32,6 +32,7 @@ private:
     void BindAnalytics();
     void BindOwn();
     void BindEnergySystem();
+    void BindRewardService();
     void BindPublishingInterface();
 
     IGameApplication* _container = nullptr;

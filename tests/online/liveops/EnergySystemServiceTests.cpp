@@ -140,8 +140,8 @@ TEST_F(EnergyTest, ChargingFillsTheRoomLeftUnlessOverchargeIsAllowed)
         bool overcharge;
         int after, signals;
     };
-    for (const Case& c : {Case{8, 5, false, 10, 1}, Case{8, 5, true, 13, 1}, Case{8, -2, false, 8, 1},
-                          Case{10, 5, true, 10, 0}}) {
+    for (const Case& c :
+         {Case{8, 5, false, 10, 1}, Case{8, 5, true, 13, 1}, Case{8, -2, false, 8, 1}, Case{10, 5, true, 10, 0}}) {
         SCOPED_TRACE(std::to_string(c.held) + " + " + std::to_string(c.add) + (c.overcharge ? " over" : ""));
         auto energy = Holding(c.held);
         LastChargeAgo(50);
