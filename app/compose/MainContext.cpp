@@ -24,6 +24,7 @@
 #include "game/dating/scene/DateGameToolKit.h"
 #include "online/liveops/EnergySystemService.h"
 #include "online/liveops/RewardService.h"
+#include "online/liveops/TickerService.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/ModelSyncService.h"
@@ -58,6 +59,7 @@ void MainContext::StartIoc()
     ModelBindings::BindRestrictions(GetInjectionBinder());
     BindAnalytics();
     BindEnergySystem();
+    BindTickerService();
     ModelBindings::BindEventSignals(GetInjectionBinder());
     ModelBindings::BindTeamModels(GetInjectionBinder());
     BindOwn();
@@ -222,6 +224,13 @@ void MainContext::BindEnergySystem()
 {
     ModelBindings::BindEnergyModels(GetInjectionBinder());
     GetInjectionBinder().Bind<EnergySystemService>().ToSingleton().CrossContext();
+}
+
+// The countdowns beside their completion signal.
+void MainContext::BindTickerService()
+{
+    GetInjectionBinder().Bind<TimerLoopCompleteSignal>().ToSingleton().CrossContext();
+    GetInjectionBinder().Bind<TickerService>().ToSingleton().CrossContext();
 }
 
 // The reward service beside its models; it answers the models' reward contract (the mystery box).

@@ -33,6 +33,7 @@ private:
     void BindOwn();
     void BindEnergySystem();
     void BindRewardService();
+    void BindTickerService();
     void BindPublishingInterface();
 
     IGameApplication* _container = nullptr;

@@ -31,8 +31,7 @@ public:
 
     void DeclareInjections(Platform::Ioc::Injections& in)
     {
-        in(rewardStateModel)(rewardConfigModel)(rewardItemConfigModel)(restrictionVerifier)(serverTime)(
-            collectGameElementsSignal)(logger);
+        in(rewardStateModel)(rewardConfigModel)(rewardItemConfigModel)(restrictionVerifier)(serverTime)(collectGameElementsSignal)(logger);
     }
 
     // The delay before the next item passed and, only then, the restrictions are met.

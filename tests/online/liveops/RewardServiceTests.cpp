@@ -33,8 +33,8 @@ protected:
                 const std::string& fields = {})
     {
         Config("reward_config", id,
-               R"({"id":")" + id + R"(","rewardType":)" + std::to_string(static_cast<int>(type)) +
-                   R"(,"delayType":)" + std::to_string(static_cast<int>(delayType)) + R"(,"delays":)" + delays +
+               R"({"id":")" + id + R"(","rewardType":)" + std::to_string(static_cast<int>(type)) + R"(,"delayType":)" +
+                   std::to_string(static_cast<int>(delayType)) + R"(,"delays":)" + delays +
                    (fields.empty() ? "" : "," + fields) + "}");
     }
     // An item granting `soft` coins; `fields` are extra JSON members.
@@ -91,12 +91,12 @@ TEST_F(RewardServiceTest, EachKindOfRestrictionIsCheckedAgainstItsOwnState)
     };
     const std::vector<Case> cases = {
         {Soft(0), true},
-        {Soft(1), false},                                    // no wallet entry counts as 0
-        {GameElementData::CreateItem("hat", 1), false},      // nor does a missing item
-        {GameElementData::CreateState("xp", 5), true},       // experience
-        {GameElementData::CreateState("xp", 6), false},      //
-        {GameElementData::CreateState("stars", 3), true},    // a progress counter
-        {GameElementData::CreateState("comets", 0), false},  // a counter the state lacks
+        {Soft(1), false},                                                    // no wallet entry counts as 0
+        {GameElementData::CreateItem("hat", 1), false},                      // nor does a missing item
+        {GameElementData::CreateState("xp", 5), true},                       // experience
+        {GameElementData::CreateState("xp", 6), false},                      //
+        {GameElementData::CreateState("stars", 3), true},                    // a progress counter
+        {GameElementData::CreateState("comets", 0), false},                  // a counter the state lacks
         {GameElementData(static_cast<GameElementType>(7), "odd", 99), true}, // an unknown kind passes
     };
     auto verifier = Get<RestrictionVerifier>();
@@ -157,8 +157,8 @@ TEST_F(RewardServiceTest, AConsecutiveStreakBrokenByMoreThanItsDelayRestarts)
 
 TEST_F(RewardServiceTest, TheBonusesMultiplyAndRoundHalvesToEven)
 {
-    for (auto [factor, value, result] : {std::tuple{2.0f, 3, 6}, {1.5f, 6, 9}, {0.5f, 5, 2}, {0.5f, 7, 4},
-                                         {1.5f, 3, 4}, {2.5f, 1, 2}, {1.0f, -3, -3}})
+    for (auto [factor, value, result] :
+         {std::tuple{2.0f, 3, 6}, {1.5f, 6, 9}, {0.5f, 5, 2}, {0.5f, 7, 4}, {1.5f, 3, 4}, {2.5f, 1, 2}, {1.0f, -3, -3}})
         EXPECT_EQ(RewardService::ApplyFactor(factor, value), result) << factor << " x " << value;
 
     Reward("video", RewardType::Random, DelayType::None, "[]",
