@@ -72,8 +72,7 @@ void TickerService::StartTimer(float from, const std::string& id, bool looping)
     _routines.push_back(ticker->routine);
 }
 
-Engine::Routine TickerService::Countdown(std::shared_ptr<TickerObject> ticker, float from, std::string id,
-                                         bool looping)
+Engine::Routine TickerService::Countdown(std::shared_ptr<TickerObject> ticker, float from, std::string id, bool looping)
 {
     ticker->timeLeft = from;
     while (true) {

@@ -59,8 +59,7 @@ public:
 
     void DeclareInjections(Platform::Ioc::Injections& in)
     {
-        in(serverTime)(networkCheck)(routineRunner)(onTimerLoopCompleteSignal)(rewardConfigModel)(rewardStateModel)(
-            eventConfigModel)(logger);
+        in(serverTime)(networkCheck)(routineRunner)(onTimerLoopCompleteSignal)(rewardConfigModel)(rewardStateModel)(eventConfigModel)(logger);
     }
     void PostConstruct() { Init(); }
     // Starts the reward timer when the reward system is enabled.

@@ -197,3 +197,42 @@ TEST_F(EnergyTest, TheDefaultFormatShowsMinutesAndTwoDigitSeconds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EnergyTest, AnIntervalThatIsNoPositiveWholeNumberKeepsTheDefaultAndIsReportedOnce)
+{
+    for (const char* text : {"abc", "0", "-5", "12s"}) {
+        SCOPED_TRACE(text);
+        Parameter(EnergySystemService::RechargeTimeKey, "string", text);
+        Get<GeneralParameterConfigModel>()->Load();
+        Log().Clear();
+        EnergySystemService energy;
+        energy.generalParameterConfigModel = Get<GeneralParameterConfigModel>();
+        energy.logger = EngineLogger::Default();
+        EXPECT_EQ(energy.MaxCooldownTimer(), 300);
+        EXPECT_EQ(energy.MaxCooldownTimer(), 300);
+        EXPECT_EQ(Log().Count(LogType::Error), 1u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The last charge is written and read back in the device's zone, whatever the zone is.
+TEST_F(EnergyTest, TheLastChargeTextReadsBackInAnyZone)
+{
+    for (int hours : {-7, 0, 5}) {
+        SCOPED_TRACE(hours);
+        Get<ServerTime>()->SetUtcOffset(TimeSpan::FromSeconds(hours * 3600.0));
+        SetNow(m_now);
+        auto energy = Holding(4);
+        energy->ChargeEnergy(1, false);
+        EXPECT_EQ(energy->CalcTimeSinceLastCharge(), TimeSpan());
+        Advance(100);
+        EXPECT_EQ(energy->TimeLeftUntilNextCharge(), "3:20");
+    }
+}
+
+} // namespace

@@ -106,8 +106,8 @@ TEST_F(TickerTest, IdsWithoutACountdownReadTheirFallbackTexts)
         const char* counter;
         const char* seconds;
     };
-    for (const Case& c : {Case{"energyTimer", "Full", "Full"}, Case{"rewardTimer", " ", " "},
-                          Case{"other", "00:00", "0"}}) {
+    for (const Case& c :
+         {Case{"energyTimer", "Full", "Full"}, Case{"rewardTimer", " ", " "}, Case{"other", "00:00", "0"}}) {
         EXPECT_EQ(Ticker().TimerCounter(c.id), c.counter) << c.id;
         EXPECT_EQ(Ticker().TimerCounterInSeconds(c.id), c.seconds) << c.id;
         EXPECT_FALSE(Ticker().IsTimerRunning(c.id));
@@ -195,8 +195,8 @@ TEST_F(TickerTest, AnEventTimerCountsDownToTheEventsEnd)
 {
     auto iso = [](DateTime t) { return Platform::Json::FormatIsoDateTime(t.Ticks(), true); };
     Config("event_config", "E1", R"({"id":"E1","endTime":")" + iso(m_now + TimeSpan::FromSeconds(90)) + R"("})");
-    Config("event_config", "E2", R"({"id":"E2","endTime":")" + iso(m_now + TimeSpan::FromSeconds(50 * 3600.0)) +
-                                     R"("})");
+    Config("event_config", "E2",
+           R"({"id":"E2","endTime":")" + iso(m_now + TimeSpan::FromSeconds(50 * 3600.0)) + R"("})");
     Config("event_config", "old", R"({"id":"old","endTime":")" + iso(m_now - TimeSpan::FromSeconds(1)) + R"("})");
     Ticker().StartEventTimer("E1");
     Ticker().StartEventTimer("E2");
@@ -209,8 +209,12 @@ TEST_F(TickerTest, AnEventTimerCountsDownToTheEventsEnd)
 
 TEST_F(TickerTest, CounterTextsAndNumbers)
 {
-    for (auto [left, text] : {std::pair{125.3f, "2:06"}, {59.2f, "1:00"}, {60.0f, "1:00"}, {0.0f, "0:00"},
-                              {-4.0f, "0:00"}, {3000.0f, "50:00"}})
+    for (auto [left, text] : {std::pair{125.3f, "2:06"},
+                              {59.2f, "1:00"},
+                              {60.0f, "1:00"},
+                              {0.0f, "0:00"},
+                              {-4.0f, "0:00"},
+                              {3000.0f, "50:00"}})
         EXPECT_EQ(TickerService::CounterText(left), text) << left;
     for (auto [text, value] : {std::pair{"12.5", 12.5f}, {"Full", 0.0f}, {" ", 0.0f}, {"7x", 0.0f}})
         EXPECT_EQ(TickerService::GetFloat(text), value) << text;
