@@ -247,10 +247,7 @@ float TickerService::EventTimerCooldown(const std::string& eventID)
 {
     if (!eventConfigModel || !serverTime)
         return 0;
-    DateTime end = ServerTime::TruncateMillisecs(eventConfigModel->GetEventEndDate(eventID));
-    // A configured time in universal time is compared in the device's zone, as the clock reads.
-    if (end.GetKind() == DateTime::Kind::Utc)
-        end = DateTime((end + serverTime->UtcOffset()).Ticks());
+    const DateTime end = ServerTime::TruncateMillisecs(eventConfigModel->GetEventEndDate(eventID));
     const TimeSpan left = end - serverTime->GetLocalTime();
     Log(EventTimerTag, "End date " + end.ToString() + ", time left " + std::to_string(left.TotalSeconds()));
     if (left > TimeSpan())
