@@ -196,10 +196,6 @@ TEST_F(EnergyTest, TheDefaultFormatShowsMinutesAndTwoDigitSeconds)
     EXPECT_EQ(energy->TimeLeftUntilNextCharge([](int s) { return std::to_string(s) + "s"; }), "290s");
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(EnergyTest, AnIntervalThatIsNoPositiveWholeNumberKeepsTheDefaultAndIsReportedOnce)
 {
     for (const char* text : {"abc", "0", "-5", "12s"}) {
@@ -215,10 +211,6 @@ TEST_F(EnergyTest, AnIntervalThatIsNoPositiveWholeNumberKeepsTheDefaultAndIsRepo
         EXPECT_EQ(Log().Count(LogType::Error), 1u);
     }
 }
-
-} // namespace
-
-namespace {
 
 // The last charge is written and read back in the device's zone, whatever the zone is.
 TEST_F(EnergyTest, TheLastChargeTextReadsBackInAnyZone)
