@@ -55,11 +55,20 @@ template <class T> Platform::Promise<T> Refused(const std::string& what)
 
 } // namespace
 
-void EnergySystemBridge::ConsumeEnergy(int amount) { Asked("consume energy " + std::to_string(amount)); }
+void EnergySystemBridge::ConsumeEnergy(int amount)
+{
+    if (energySystemService)
+        energySystemService->ConsumeEnergy(amount);
+    else
+        Asked("consume energy " + std::to_string(amount) + ": no energy system");
+}
 
 void EnergySystemBridge::ChargeEnergy(int amount, bool allowOvercharge)
 {
-    Asked("charge energy " + std::to_string(amount) + (allowOvercharge ? " with overcharge" : ""));
+    if (energySystemService)
+        energySystemService->ChargeEnergy(amount, allowOvercharge);
+    else
+        Asked("charge energy " + std::to_string(amount) + ": no energy system");
 }
 
 Platform::Promise<std::string> EventSystemBridge::RegisterToEvent(const std::string& eventId)

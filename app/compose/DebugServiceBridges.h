@@ -2,15 +2,16 @@
 
 // What the debug panel and its test suites ask of the server-sync, publishing and platform
 // layers, which sit above the panel: each bridge forwards to the service the root context binds
-// (the network check, the platform's address handler, the ads and locations, the game services).
-// A bridge looks its service up when asked, since the start chain binds the publishing services
-// after the panel's bridges are made; with none bound it answers as a player without the service
-// would (not ready, not shown) and says so on the engine console. The player switch, energy,
+// (the network check, the platform's address handler, the energy tank, the ads and locations, the
+// game services). A bridge looks a publishing service up when asked, since the start chain binds
+// those after the panel's bridges are made; with none bound it answers as a player without the
+// service would (not ready, not shown) and says so on the engine console. The player switch,
 // timed events and teams are still answered here: the player switch is logged, the rest reports
 // what it was asked and the server's answers are refused. The root context binds each bridge under
 // its contract.
 
 #include "framework/scenes/DebugPanel.h"
+#include "online/liveops/EnergySystemService.h"
 #include "platform/ioc/InjectionBinder.h"
 
 #include <memory>
@@ -54,10 +55,14 @@ public:
     void Open(const std::string& url) override;
 };
 
+// The energy test suite's buttons, on the energy tank itself.
 class EnergySystemBridge : public IDebugEnergySystem {
 public:
+    void DeclareInjections(Platform::Ioc::Injections& in) { in(energySystemService); }
     void ConsumeEnergy(int amount) override;
     void ChargeEnergy(int amount, bool allowOvercharge) override;
+
+    std::shared_ptr<EnergySystemService> energySystemService;
 };
 
 class EventSystemBridge : public IDebugEventSystem {

@@ -22,6 +22,9 @@
 #include "framework/scenes/TestSuite.h"
 #include "framework/scenes/Widgets.h"
 #include "game/dating/scene/DateGameToolKit.h"
+#include "online/liveops/EnergySystemService.h"
+#include "online/liveops/RewardService.h"
+#include "online/liveops/TickerService.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/ModelSyncService.h"
@@ -56,7 +59,8 @@ void MainContext::StartIoc()
     BindServerLink();
     ModelBindings::BindRestrictions(GetInjectionBinder());
     BindAnalytics();
-    ModelBindings::BindEnergyModels(GetInjectionBinder());
+    BindEnergySystem();
+    BindTickerService();
     ModelBindings::BindEventSignals(GetInjectionBinder());
     ModelBindings::BindTeamModels(GetInjectionBinder());
     BindOwn();
@@ -130,9 +134,7 @@ void MainContext::BindServices()
 {
     BindSocialService();
     auto& injection = GetInjectionBinder();
-    // The reward service: its models, and a stand-in until the reward service itself is bound.
-    ModelBindings::BindRewardModels(injection);
-    injection.Bind<Data::IRewardService>().To<Data::NullRewardService>().ToSingleton().CrossContext();
+    BindRewardService();
     ModelBindings::BindMysteryBox(injection, GetCommandBinder());
     GetCommandBinder().Bind<DoubleUpMysteryBoxSignal>().To<Publishing::DoubleUpMysteryBoxCommand>();
     // The social network's signals; the network link itself is bound by the start chain.
@@ -226,6 +228,28 @@ void MainContext::BindAnalytics()
         .ToSingleton()
         .CrossContext();
     ModelBindings::BindCurrencyCommands(GetCommandBinder());
+}
+
+// The live-ops services, each beside its models and signals.
+void MainContext::BindEnergySystem()
+{
+    ModelBindings::BindEnergyModels(GetInjectionBinder());
+    GetInjectionBinder().Bind<EnergySystemService>().ToSingleton().CrossContext();
+}
+
+// The countdowns beside their completion signal.
+void MainContext::BindTickerService()
+{
+    GetInjectionBinder().Bind<TimerLoopCompleteSignal>().ToSingleton().CrossContext();
+    GetInjectionBinder().Bind<TickerService>().ToSingleton().CrossContext();
+}
+
+// The reward service beside its models; it answers the models' reward contract (the mystery box).
+void MainContext::BindRewardService()
+{
+    auto& injection = GetInjectionBinder();
+    ModelBindings::BindRewardModels(injection);
+    injection.Bind<Data::IRewardService, RewardService>().To<RewardService>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindOwn()

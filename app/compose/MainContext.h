@@ -31,6 +31,9 @@ private:
     void BindStateModels();
     void BindAnalytics();
     void BindOwn();
+    void BindEnergySystem();
+    void BindRewardService();
+    void BindTickerService();
     void BindPublishingInterface();
 
     IGameApplication* _container = nullptr;
