@@ -30,8 +30,7 @@ Platform::Promise<std::string> RegionalService::RefreshCountryCode()
                 return;
             }
             std::optional<Platform::Json::Value> answer = Platform::Json::Parse(response);
-            if (!answer || !answer->is_object() || !answer->contains("country") ||
-                !(*answer)["country"].is_string()) {
+            if (!answer || !answer->is_object() || !answer->contains("country") || !(*answer)["country"].is_string()) {
                 promise.Reject(response);
                 return;
             }

@@ -30,7 +30,10 @@ public:
     // Longer names are cut to this many characters for a limited-length answer.
     static constexpr int LimitedNameLength = 12;
 
-    void DeclareInjections(Platform::Ioc::Injections& in) { in(connectionHandler)(routineRunner)(logger)(countryTable); }
+    void DeclareInjections(Platform::Ioc::Injections& in)
+    {
+        in(connectionHandler)(routineRunner)(logger)(countryTable);
+    }
 
     // The cached code at once when there is one, else as RefreshCountryCode.
     Platform::Promise<std::string> GetCountryCode();

@@ -126,8 +126,8 @@ Engine::Routine TeamSyncConnectionHandler::SendRequest(TeamRequestType type, Cal
     SafeCallback(callback, result, std::move(text));
 }
 
-Engine::Routine TeamSyncConnectionHandler::Attempt(TeamRequestType type, int score, TeamData teamData,
-                                                   std::string name, bool flag)
+Engine::Routine TeamSyncConnectionHandler::Attempt(TeamRequestType type, int score, TeamData teamData, std::string name,
+                                                   bool flag)
 {
     std::string url = BuildTeamAddress(type, score, teamData, name, flag);
     if (url.empty())
@@ -252,7 +252,8 @@ Platform::Promise<std::vector<TeamData>> TeamSyncService::GetTopTeams(bool calcR
     TeamWithCountry()
         .Then([this, alive, promise, calcRankChanges](const TeamData& team) {
             if (!alive.expired())
-                SendAndRead(topTeamsConnectionHandler, {TeamRequestType::GetTeamLeaderboard, 0, team, {}, calcRankChanges},
+                SendAndRead(topTeamsConnectionHandler,
+                            {TeamRequestType::GetTeamLeaderboard, 0, team, {}, calcRankChanges},
                             "HandleGetTopTeamsResponse (result=", promise);
         })
         .Catch([promise](const Platform::PromiseError& error) { promise.Reject(error); });

@@ -63,7 +63,7 @@ struct RankChange {
     template <class V> void Fields(V& v)
     {
         v("teamRank", teamRank)("previousTeamRank", previousTeamRank)("playerRank", playerRank)("previousPlayerRank",
-                                                                                              previousPlayerRank);
+                                                                                                previousPlayerRank);
     }
 };
 
@@ -129,9 +129,7 @@ public:
 
     void DeclareInjections(Platform::Ioc::Injections& in)
     {
-        in(teamStateModel)(connectionHandler)(notificationConnectionHandler)(topTeamsConnectionHandler)(routineRunner)(
-            regionalService)(serverTime)(generalParameterConfigModel)(logger)(teamScoreUpdatedSignal)(
-            rankChangedSignal);
+        in(teamStateModel)(connectionHandler)(notificationConnectionHandler)(topTeamsConnectionHandler)(routineRunner)(regionalService)(serverTime)(generalParameterConfigModel)(logger)(teamScoreUpdatedSignal)(rankChangedSignal);
     }
     // Reads the reset time ("TeamsResetTime", default "00:00:00").
     void PostConstruct();

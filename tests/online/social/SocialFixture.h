@@ -4,11 +4,13 @@
 // routine runner on the stepped engine, for the regional, team and social link services.
 
 #include "app/tools/LoopbackGameServer.h"
+#include "engine/web/WebRequest.h"
 #include "online/social/RegionalService.h"
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/NetworkCheck.h"
 #include "tests/framework/data/EconomyFixture.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,6 +73,18 @@ protected:
         for (int frames = 0; !done() && frames < 2000000; ++frames) {
             Step();
             std::this_thread::yield();
+        }
+    }
+    // One frame, then the wait for the transfers in flight: engine time never runs ahead of the
+    // server, so answers and time limits come in the same order on every run.
+    void StepPaced(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            while (Engine::WebRequest::InFlightCount() > 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                Engine::WebRequest::PollAll();
+            }
         }
     }
     template <class P> void StepUntilSettled(const P& promise)
