@@ -228,7 +228,8 @@ TEST_F(ModelSyncFlowTest, SyncEnabledFalseBlocksOnDemandUploads)
     server.ClearRequests();
     service->SyncData();
     StepSeconds(1);
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Warning, "DataSync is disabled, will not attempt to sync player state"));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogType::Warning, "DataSync is disabled, will not attempt to sync player state"));
     EXPECT_TRUE(server.Requests().empty());
 }
 
@@ -253,10 +254,11 @@ TEST_F(ModelSyncFlowTest, LogInAndDownloadStoreTheRowsAndTheSyncValuesThenStartU
     EXPECT_EQ(login.body, " ");
     // An empty header may not survive the transfer; the handler's own tests see the raw bytes.
     EXPECT_EQ(login.Header("token").value_or(""), "");
-    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{{"clientVersion", "1.0"},
-                                                                                      {"clientConfigVersion", "1.0"},
-                                                                                      {"Content-Length", "1"},
-                                                                                      {"Content-Type", "application/json"}})
+    for (const auto& [name, value] :
+         std::vector<std::pair<std::string, std::string>>{{"clientVersion", "1.0"},
+                                                          {"clientConfigVersion", "1.0"},
+                                                          {"Content-Length", "1"},
+                                                          {"Content-Type", "application/json"}})
         EXPECT_EQ(login.Header(name), value) << name;
 
     EXPECT_EQ(Engine::StoredSettings::GetString("playerId"), "123");
@@ -265,6 +267,11 @@ TEST_F(ModelSyncFlowTest, LogInAndDownloadStoreTheRowsAndTheSyncValuesThenStartU
     EXPECT_EQ(db->LoadSyncInfo("token"), token);
     EXPECT_FALSE(Log().ContainsAny(token)) << "the token is never logged";
     EXPECT_EQ(db->LoadSyncInfo("lastConfigUpdate"), "2015-01-01T12:00:00Z");
+    auto clock = binder->GetInstance<ServerTime>();
+    EXPECT_EQ(clock->BaseTime(), clock->ToLocal("2015-01-01T12:00:00Z")) << "the configuration time sets the clock";
+    server.SetServerTime("2020-05-05T10:00:00Z");
+    service->GetServerTime();
+    EXPECT_TRUE(StepUntil([&] { return clock->BaseTime() == clock->ToLocal("2020-05-05T10:00:00Z"); }, 2));
 
     ASSERT_EQ(configSignals.size(), 1u);
     EXPECT_EQ(configSignals[0], (Data::SyncNames{"item_config", "item_config"}));
@@ -285,6 +292,74 @@ TEST_F(ModelSyncFlowTest, TheDatabaseFileIsPrivateToItsOwner)
     EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none);
     EXPECT_NE(perms & std::filesystem::perms::owner_read, std::filesystem::perms::none);
+}
+
+TEST_F(ModelSyncFlowTest, ADownloadStoresWhatItMayAndLogsAndSkipsTheRest)
+{
+    MakeService();
+    int sharedSignals = 0;
+    binder->GetInstance<Data::SyncSharedStateSignal>()->AddListener([&](const Data::SyncNames&) { ++sharedSignals; });
+    db->SaveSyncInfo("maxProgress", "4");
+    db->SaveSyncInfo("lastStateUpdate", "2016-01-01T00:00:00Z");
+    service->HandleGetdataResponse(RequestResult::Ok, R"({
+        "lastStateUpdate": "yesterday",
+        "maxProgress": 4,
+        "playerData": {"wallet": {}, "progress": {"level": 3}},
+        "sharedData": {"state": [{"id": "wallet", "coins": 1}], "event_state": null, "level_state": [{"id": "L3"}]},
+        "listStateData": {"level_state": [{"id": "L2", "stars": 1}]}
+    })");
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "lastStateUpdate \"yesterday\" is no time; ignored"));
+    EXPECT_EQ(db->LoadSyncInfo("lastStateUpdate"), "2016-01-01T00:00:00Z");
+    EXPECT_TRUE(Log().ContainsAny("ModelSync - got a lower remote maxProgress, ignoring it"));
+    EXPECT_EQ(stateSignals, std::vector<Data::SyncNames>{{"progress"}})
+        << "an empty state is neither stored nor announced";
+    EXPECT_EQ(SyncRow("SELECT state_data FROM state WHERE state_id='wallet'"), "{}");
+    EXPECT_EQ(SyncRow("SELECT state_data FROM state WHERE state_id='progress'"), R"({"level":3})");
+    EXPECT_EQ(SyncRow("SELECT group_concat(level_state_id) FROM level_state"), "L2")
+        << "no shared table named \"state\"; a null table ends the walk over its object";
+    EXPECT_EQ(sharedSignals, 1);
+
+    for (const auto& [remote, stored] :
+         std::vector<std::pair<std::string, std::string>>{{"6", "6"}, {"\"abc\"", "6"}, {"2.5", "6"}, {"3", "6"}}) {
+        SCOPED_TRACE(remote);
+        service->HandleGetdataResponse(RequestResult::Ok, R"({"maxProgress":)" + remote + "}");
+        EXPECT_EQ(db->LoadSyncInfo("maxProgress"), stored);
+        EXPECT_EQ(service->GetMaxProgress(), std::stoi(stored));
+    }
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "maxProgress \"abc\" is no whole number; ignored"));
+}
+
+TEST_F(ModelSyncFlowTest, BlobRowsTravelAsBase64OfTheirJson)
+{
+    struct Case {
+        std::string text;
+        std::string base64;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"\xc3\xa9t\xc3\xa9", "w6l0w6k="}}) {
+        EXPECT_EQ(ModelSyncService::Base64Encode(c.text), c.base64);
+        EXPECT_EQ(ModelSyncService::Base64Decode(c.base64), c.text);
+    }
+    for (const char* bad : {"YQ", "Y@==", "YQ==YQ=="})
+        EXPECT_EQ(ModelSyncService::Base64Decode(bad), std::nullopt) << bad;
+
+    using Platform::Json::Value;
+    const Value blob = {{"id", "7"}, {"data", ModelSyncService::Base64Encode(R"({"id":"7","n":1})")}};
+    EXPECT_EQ(ModelSyncService::PostReceive(blob).dump(), R"({"id":"7","n":1})");
+    const Value broken = {{"id", "7"}, {"data", "not base64!"}};
+    EXPECT_EQ(ModelSyncService::PostReceive(broken), broken) << "kept as it came, with an error line";
+    const Value wide = {{"id", "7"}, {"data", "x"}, {"a", 1}, {"b", 2}};
+    EXPECT_EQ(ModelSyncService::PostReceive(wide), wide) << "four keys make no blob";
+}
+
+TEST_F(ModelSyncFlowTest, AFullSyncRequestSendsEveryStateRowUp)
+{
+    ConfigureServer(server.Url());
+    Connect();
+    ASSERT_TRUE(StepUntil([&] { return Connected(); }));
+    service->HandleGetdataResponse(RequestResult::Ok, R"({"runFullSync":true})");
+    ASSERT_TRUE(StepUntil([&] { return !server.Uploads().empty(); }, 2));
+    EXPECT_EQ(server.Uploads()[0], R"({"playerData":{"progress":{},"wallet":{}}})");
 }
 
 // ---- the upload loop ----
@@ -384,21 +459,21 @@ TEST_F(ModelSyncFlowTest, TheErrorHandlerHoldsTheFlowOrStartsANewPlayer)
     const Case cases[] = {
         {RequestResult::NoInternet, "", SyncLoopState::DisconnectedOnHold, FlowDisconnectReason::NoInternet},
         {RequestResult::CantReachServer, "", SyncLoopState::DisconnectedOnHold, FlowDisconnectReason::CantReachServer},
-        {RequestResult::UnAuthorized, "", SyncLoopState::DisconnectedOnHold, FlowDisconnectReason::ExpiredToken},
+        {RequestResult::UnAuthorized, "", SyncLoopState::LoggingIn, FlowDisconnectReason::ExpiredToken},
         {RequestResult::InternalServerError, "", SyncLoopState::DisconnectedOnHold,
          FlowDisconnectReason::ServerInternalError},
         {RequestResult::OkWithErrorInside, error(17, "u"), SyncLoopState::DisconnectedOnHold,
          FlowDisconnectReason::ClientUpdateStarted},
-        {RequestResult::OkWithErrorInside, error(401, "expired"), SyncLoopState::DisconnectedOnHold,
+        {RequestResult::OkWithErrorInside, error(401, "expired"), SyncLoopState::LoggingIn,
          FlowDisconnectReason::ExpiredToken},
         {RequestResult::OkWithErrorInside, error(500, "User not foundPlayer not found"), SyncLoopState::LoggingIn,
          kept},
         {RequestResult::OkWithErrorInside, error(500, "other"), SyncLoopState::DisconnectedOnHold, kept},
         {RequestResult::BadRequest, "", SyncLoopState::DisconnectedOnHold, kept},
     };
-    MakeService();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body.empty() ? Server::RequestResultName(c.result) : c.body);
+        MakeService();
         service->HandleErrorResponse(RequestResult::NoInternet, "");
         Engine::StoredSettings::SetString("playerId", "55");
         db->SaveSyncInfo("lastStateUpdate", "2016-01-01T00:00:00Z");
@@ -406,13 +481,32 @@ TEST_F(ModelSyncFlowTest, TheErrorHandlerHoldsTheFlowOrStartsANewPlayer)
         service->HandleErrorResponse(c.result, c.body);
         EXPECT_EQ(service->State(), c.state);
         EXPECT_EQ(disconnects, std::vector<FlowDisconnectReason>{c.reason});
-        const bool newPlayer = c.state == SyncLoopState::LoggingIn;
+        const bool newPlayer = c.state == SyncLoopState::LoggingIn && c.reason != FlowDisconnectReason::ExpiredToken;
         EXPECT_EQ(Engine::StoredSettings::GetString("playerId"), newPlayer ? "0" : "55");
         EXPECT_EQ(db->LoadSyncInfo("lastStateUpdate"), newPlayer ? "" : "2016-01-01T00:00:00Z");
     }
 }
 
-TEST_F(ModelSyncFlowTest, AnExpiredTokenHoldsTheFlowAndAnUnknownPlayerLogsInAnew)
+TEST_F(ModelSyncFlowTest, AnExpiredTokenLogsInAgainOnceThenHolds)
+{
+    MakeService();
+    service->HandleErrorResponse(RequestResult::UnAuthorized, "");
+    EXPECT_EQ(service->State(), SyncLoopState::LoggingIn);
+    service->HandleErrorResponse(RequestResult::UnAuthorized, "");
+    EXPECT_EQ(service->State(), SyncLoopState::DisconnectedOnHold) << "no second log-in before a download";
+    service.reset();
+    binder.reset();
+    disconnects.clear();
+
+    ConfigureServer(server.Url());
+    server.ScriptError("players/1", 401, "Token expired");
+    Connect();
+    ASSERT_TRUE(StepUntil([&] { return Connected(); }, 10));
+    EXPECT_EQ(server.RequestsTo("/players/login").size(), 2u);
+    EXPECT_EQ(disconnects, std::vector<FlowDisconnectReason>{FlowDisconnectReason::ExpiredToken});
+}
+
+TEST_F(ModelSyncFlowTest, ARefusedLogInHoldsTheFlowAndAnUnknownPlayerLogsInAnew)
 {
     ConfigureServer(server.Url());
     server.ScriptError("players/login", 401, "Token expired");
