@@ -2,10 +2,10 @@
 
 // What the debug panel and its test suites ask of the server-sync and publishing layers, answered
 // until those layers offer the services themselves: the network check's fake switch (development
-// builds only), the player switch, the platform's address handler, energy, timed events, teams,
-// ads and the game services, each reporting what it was asked on the engine console. Nothing is
-// ready and no event runs; the server's answers are refused. The root context binds each under
-// its contract.
+// builds only), the platform's address handler, energy, timed events, ads and the game services,
+// each reporting what it was asked on the engine console. Nothing is ready and no event runs; the
+// server's answers are refused. The root context binds each under its contract. The player switch
+// and the teams are answered by the social services themselves (online/social).
 
 #include "framework/scenes/DebugPanel.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -21,11 +21,6 @@ public:
 
 private:
     bool m_fake = false;
-};
-
-class SocialSyncBridge : public IDebugSocialSync {
-public:
-    void SwitchUser(const std::string& playerId) override;
 };
 
 class UrlOpenerBridge : public IDebugUrlOpener {
@@ -47,14 +42,6 @@ public:
     Platform::Promise<DebugLeaderboard> GetTopLeaderboard(const std::string& eventId) override;
     Platform::Promise<DebugLeaderboard> GetRankAndNeighbours(const std::string& eventId) override;
     void UpdateEventScore(const std::string& eventId, int score) override;
-};
-
-class TeamServicesBridge : public IDebugTeamServices {
-public:
-    Platform::Promise<std::string> GetCountryName() override;
-    Platform::Promise<std::vector<std::string>> GetTeamsByName(const std::string& prefix) override;
-    Platform::Promise<std::string> JoinTeam(const std::string& teamId) override;
-    Platform::Promise<std::string> GetTeamData(const std::string& teamId) override;
 };
 
 class PublishingBridge : public IDebugPublishing {

@@ -3,6 +3,7 @@
 #include "online/social/RegionalService.h"
 #include "online/social/SocialCommands.h"
 #include "online/social/SocialSync.h"
+#include "online/social/TeamDebugServices.h"
 #include "online/social/TeamSync.h"
 
 namespace Vostrel::SocialBindings {
@@ -49,6 +50,7 @@ void BindTeams(InjectionBinder& injection)
     injection.Bind<TeamSyncConnectionHandler>().CrossContext();
     Singletons<TeamScoreUpdatedSignal, RankChangedSignal>(injection);
     injection.Bind<ITeamSyncService, TeamSyncService>().To<TeamSyncService>().ToSingleton().CrossContext();
+    injection.Bind<IDebugTeamServices>().To<TeamDebugServices>().ToSingleton().CrossContext();
 }
 
 } // namespace Vostrel::SocialBindings

@@ -18,8 +18,8 @@ namespace Vostrel::SocialBindings {
 void BindSocialService(Platform::Ioc::InjectionBinder& injection, Platform::Ioc::CommandBinder& commands);
 // SocialSync under ISocialSync and the debug panel's player switch.
 void BindSocialLink(Platform::Ioc::InjectionBinder& injection);
-// RegionalService, and the team client (a new one for every injection), the team signals and
-// TeamSyncService under ITeamSyncService.
+// RegionalService, and the team client (a new one for every injection), the team signals,
+// TeamSyncService under ITeamSyncService and the team test suite's services.
 void BindTeams(Platform::Ioc::InjectionBinder& injection);
 
 } // namespace Vostrel::SocialBindings

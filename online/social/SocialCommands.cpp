@@ -21,7 +21,7 @@ void SocialServiceAuthenticateCommand::Execute()
     SocialConnectData data;
     data.userId = socialService->SocialId();
     data.network = Engine::Application::Platform() == Engine::RuntimePlatform::Android ? ::SocialNetwork::PlayServices
-                                                                                        : ::SocialNetwork::GameCenter;
+                                                                                       : ::SocialNetwork::GameCenter;
     socialSync->ConnectToNetwork(std::move(data));
 }
 
@@ -34,11 +34,13 @@ void SocialNetworkAuthenticateCommand::Execute()
         return;
     SocialConnectData data;
     data.network = ::SocialNetwork::Facebook;
-    data.email = socialNetworkService->Email();
-    data.photoUrl = socialNetworkService->PhotoUrl();
-    data.userName = socialNetworkService->UserName();
     data.userId = socialNetworkService->UserId();
-    data.userToken = socialNetworkService->UserToken();
+    if (auto network = std::dynamic_pointer_cast<ISocialNetworkService>(socialNetworkService)) {
+        data.email = network->Email();
+        data.photoUrl = network->PhotoUrl();
+        data.userName = network->UserName();
+        data.userToken = network->UserToken();
+    }
     data.initiatedByUser = true;
     socialSync->ConnectToNetwork(std::move(data));
 }

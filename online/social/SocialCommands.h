@@ -6,8 +6,8 @@
 // reached goes to the sync, and the match score goes to the player's team.
 
 #include "framework/data/MatchStateModel.h"
-#include "framework/data/RequestStateModel.h"
 #include "framework/data/ModelServices.h"
+#include "framework/data/RequestStateModel.h"
 #include "framework/data/SocialStateModel.h"
 #include "framework/kernel/GameCommand.h"
 #include "online/social/SocialNetworkService.h"
@@ -56,7 +56,8 @@ public:
 
     bool isLoggedIn = false;
     std::string message;
-    std::shared_ptr<ISocialNetworkService> socialNetworkService;
+    // Bound under the models' interface; the account's other details come from the whole one.
+    std::shared_ptr<Data::ISocialNetworkService> socialNetworkService;
     std::shared_ptr<SocialStateModel> socialStateModel;
     std::shared_ptr<ISocialSync> socialSync;
 };

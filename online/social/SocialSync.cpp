@@ -3,10 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "framework/core/CoreLogger.h"
+#include "framework/core/DataPrimitve.h"
 #include "framework/core/DateTime.h"
 #include "framework/core/QvPlayerPrefs.h"
 #include "framework/core/StringExtensions.h"
-#include "framework/core/DataPrimitve.h"
 #include "framework/data/ApplicationConfiguration.h"
 #include "framework/data/NumberParsing.h"
 #include "framework/kernel/MirlSettingsData.h"
@@ -129,8 +129,9 @@ void SocialSync::ConnectToNetwork(SocialConnectData data)
 {
     const std::string& fake = Override(data.network);
     const bool overridden = fake != NoOverride;
-    Log().Log(Tag, "SocialSync.ConnectToNetwork: network=" + EnumName(data.network) + " userId=" + data.userId +
-                       (overridden ? " (after config override=" + fake + ")" : std::string(" (not overriden by config)")));
+    Log().Log(Tag,
+              "SocialSync.ConnectToNetwork: network=" + EnumName(data.network) + " userId=" + data.userId +
+                  (overridden ? " (after config override=" + fake + ")" : std::string(" (not overriden by config)")));
     if (overridden)
         data.userId = fake;
     if (data.userId.empty()) {
@@ -152,8 +153,8 @@ Engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data)
             socialSyncCompletedSignal->Dispatch();
         co_return;
     }
-    Log().Log(Tag, "ConnectToNetworkCoro - attempting to set user id of " + EnumName(data.network) + " to " +
-                       data.userId);
+    Log().Log(Tag,
+              "ConnectToNetworkCoro - attempting to set user id of " + EnumName(data.network) + " to " + data.userId);
     Log().Log(Tag, "ConnectToNetworkCoro - waiting for ModelSync to connect");
     std::shared_ptr<ModelSyncService> sync = modelSyncService;
     if (sync) {
@@ -178,8 +179,8 @@ Engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data)
 void SocialSync::HandleConnectToNetworkResponse(RequestResult result, std::string response,
                                                 const SocialConnectData& data)
 {
-    Log().Log(Tag, "HandleConnectToNetworkResponse (result=" + Server::RequestResultName(result) + ")\nresponse=" +
-                       response);
+    Log().Log(Tag, "HandleConnectToNetworkResponse (result=" + Server::RequestResultName(result) +
+                       ")\nresponse=" + response);
     if (result != RequestResult::Ok) {
         if (modelSyncService)
             modelSyncService->HandleErrorResponse(result, response);
@@ -246,8 +247,9 @@ void SocialSync::RefreshRelationsScores(const std::string& levelConfigId)
     const bool hasScores = relationshipScoreStateModel && relationshipScoreStateModel->GetScores(levelConfigId);
     if (!hasScores)
         Log().Log(Tag, "SocialSync.RefreshRelationsScores - No scores found for level");
-    const float hours =
-        generalParameterConfigModel ? generalParameterConfigModel->GetFloat("RelationsScoreRequestInterval", 1.0f) : 1.0f;
+    const float hours = generalParameterConfigModel
+                            ? generalParameterConfigModel->GetFloat("RelationsScoreRequestInterval", 1.0f)
+                            : 1.0f;
     const DateTime now(DateTime::UtcNow().Ticks(), DateTime::Kind::Utc);
     bool due = now > last + TimeSpan::FromSeconds(static_cast<double>(hours) * 3600.0);
     if (due)
@@ -300,8 +302,8 @@ void SocialSync::HandleGetRelationshipsScoresResponse(RequestResult result, std:
         }
         const std::string id = IdText(element["id"]);
         const std::string json = element.dump();
-        Log().Log(Tag, "Saving sharedItem: table=" + table + " id=" + id + " data=" +
-                           StringExtensions::SSubstring(json, 200));
+        Log().Log(Tag, "Saving sharedItem: table=" + table + " id=" + id +
+                           " data=" + StringExtensions::SSubstring(json, 200));
         if (gameDB)
             gameDB->SaveSharedState(table, id, json);
         ids.insert(id);

@@ -70,7 +70,9 @@ protected:
         SocialTest::SetUp();
         m_binder->Bind<ISocialService>().ToValue(std::static_pointer_cast<ISocialService>(games));
         m_binder->Bind<ISocialSync>().ToValue(std::static_pointer_cast<ISocialSync>(link));
-        m_binder->Bind<ISocialNetworkService>().ToValue(std::static_pointer_cast<ISocialNetworkService>(network));
+        m_binder->Unbind<Data::ISocialNetworkService>();
+        m_binder->Bind<Data::ISocialNetworkService>().ToValue(
+            std::static_pointer_cast<Data::ISocialNetworkService>(network));
         m_binder->Bind<ISocialImageCache>().ToValue(std::static_pointer_cast<ISocialImageCache>(images));
         m_binder->Bind<ITeamSyncService>().ToValue(std::static_pointer_cast<ITeamSyncService>(teams));
         SocialBindings::BindSocialService(*m_binder, *m_commands);

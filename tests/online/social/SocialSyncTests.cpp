@@ -52,8 +52,8 @@ protected:
     void Make(const std::string& more = {})
     {
         GameApplication::AddConfiguration("connection", R"({"server":")" + server.Url() +
-                                                            R"(","syncType":"Continuous","syncLoopLength":600)" +
-                                                            more + "}");
+                                                            R"(","syncType":"Continuous","syncLoopLength":600)" + more +
+                                                            "}");
         m_link = Get<SocialSync>();
         m_sync = Get<ModelSyncService>();
         Get<SocialSyncCompletedSignal>()->AddListener([this] { events.push_back("completed"); });
@@ -95,7 +95,10 @@ protected:
                 out.push_back(request);
         return out;
     }
-    std::string SocialStatePath() { return "players/" + Engine::StoredSettings::GetString("playerId") + "/socialstate"; }
+    std::string SocialStatePath()
+    {
+        return "players/" + Engine::StoredSettings::GetString("playerId") + "/socialstate";
+    }
 
     std::shared_ptr<SocialSync> m_link;
     std::shared_ptr<ModelSyncService> m_sync;
@@ -153,10 +156,10 @@ TEST_F(SocialSyncTest, AnOverrideReplacesOnlyItsNetworksIdAndOnlyInDevelopmentBu
         StepUntil([&] { return !LinkRequests().empty(); });
         StepPaced(10);
         ASSERT_EQ(LinkRequests().size(), 1u);
-        EXPECT_THAT(LinkRequests()[0].target, ::testing::HasSubstr("type=" + EnumName(c.network) + "&id=" + c.sentId +
-                                                                   "&socialToken="));
-        EXPECT_TRUE(Log().Contains(Engine::LogType::Log, "SocialSync.ConnectToNetwork: network=" +
-                                                             EnumName(c.network) + c.logged));
+        EXPECT_THAT(LinkRequests()[0].target,
+                    ::testing::HasSubstr("type=" + EnumName(c.network) + "&id=" + c.sentId + "&socialToken="));
+        EXPECT_TRUE(Log().Contains(Engine::LogType::Log,
+                                   "SocialSync.ConnectToNetwork: network=" + EnumName(c.network) + c.logged));
     }
     EXPECT_EQ(LinkRequests()[0].target.rfind("/players/" + player + "/socialstate?", 0), 0u);
     // First connection: POST with the body "FirstTimeConnect".
@@ -229,8 +232,8 @@ TEST_F(SocialSyncTest, FriendsScoresAreFetchedAtMostOncePerIntervalWhileHeld)
     Make();
     ConnectSync();
     auto requestsFor = [&](const std::string& level) {
-        return server.RequestsTo("/players/" + Engine::StoredSettings::GetString("playerId") +
-                                 "/realtionshipsScore/" + level)
+        return server
+            .RequestsTo("/players/" + Engine::StoredSettings::GetString("playerId") + "/realtionshipsScore/" + level)
             .size();
     };
     auto refresh = [&](const std::string& level) {
@@ -261,6 +264,14 @@ TEST_F(SocialSyncTest, FriendsScoresAreFetchedAtMostOncePerIntervalWhileHeld)
     EXPECT_EQ(requestsFor("abc"), 1u);
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "non-numeric level config id. levelConfigId=abc"));
     EXPECT_EQ(m_link->ScoreRequestLevel(), "abc");
+
+    // Relationships are rebuilt on request; the answer is not read.
+    m_link->RefreshRelationships();
+    StepPaced(30);
+    auto rebuilt =
+        server.RequestsTo("/players/" + Engine::StoredSettings::GetString("playerId") + "/refreshRelationships");
+    ASSERT_EQ(rebuilt.size(), 1u);
+    EXPECT_EQ(rebuilt[0].method, "POST");
 }
 
 TEST_F(SocialSyncTest, AScoreAnswerIsStoredRowByRowAndAnnounced)
@@ -268,7 +279,8 @@ TEST_F(SocialSyncTest, AScoreAnswerIsStoredRowByRowAndAnnounced)
     Make();
     std::vector<std::set<std::string>> updates;
     std::vector<Data::SyncNames> tables;
-    Get<RelationshipsScoresUpdateSignal>()->AddListener([&](const std::set<std::string>& ids) { updates.push_back(ids); });
+    Get<RelationshipsScoresUpdateSignal>()->AddListener(
+        [&](const std::set<std::string>& ids) { updates.push_back(ids); });
     Get<Data::SyncSharedStateSignal>()->AddListener([&](const Data::SyncNames& names) { tables.push_back(names); });
 
     m_link->HandleGetRelationshipsScoresResponse(Server::RequestResult::Ok,

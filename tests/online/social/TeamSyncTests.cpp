@@ -3,6 +3,9 @@
 
 #include "online/social/TeamSync.h"
 
+#include "framework/scenes/DebugPanel.h"
+#include "online/social/SocialBindings.h"
+
 #include "framework/core/QvPlayerPrefs.h"
 #include "tests/online/social/SocialFixture.h"
 
@@ -25,11 +28,7 @@ protected:
     {
         SocialTest::SetUp();
         m_binder->Bind<Server::ConnectionHandler>();
-        m_binder->Bind<TeamSyncConnectionHandler>();
-        m_binder->Bind<RegionalService>().ToSingleton();
-        m_binder->Bind<TeamScoreUpdatedSignal>().ToSingleton();
-        m_binder->Bind<RankChangedSignal>().ToSingleton();
-        m_binder->Bind<ITeamSyncService, TeamSyncService>().To<TeamSyncService>().ToSingleton();
+        SocialBindings::BindTeams(*m_binder);
         QvPlayerPrefs::DeleteKey(TeamSyncService::TeamScoreKey);
         Log().Clear();
     }
@@ -375,6 +374,34 @@ TEST_F(TeamSyncTest, TheResetCountdownRunsOnTheServerClockInUtc)
         SetNow(c.now);
         EXPECT_EQ(service.TimeUntilNextTeamScoreReset(), c.left);
     }
+}
+
+TEST_F(TeamSyncTest, TheTeamTestSuiteGetsTheAnswersAsText)
+{
+    server.SetTeam(R"({"id":"t1","teamInfo":{"id":"t1","name":"Red"},"score":3})");
+    Service();
+    auto suite = Get<IDebugTeamServices>();
+    ASSERT_TRUE(suite);
+    EXPECT_EQ(suite, Get<IDebugTeamServices>());
+
+    auto country = suite->GetCountryName();
+    auto found = suite->GetTeamsByName("R");
+    StepUntilSettled(country);
+    StepUntilSettled(found);
+    ASSERT_TRUE(country.IsResolved());
+    EXPECT_EQ(*country.Value(), "United State... TRUNCATED");
+    ASSERT_TRUE(found.IsResolved());
+    ASSERT_EQ(found.Value()->size(), 1u);
+    EXPECT_NE(found.Value()->front().find("\"name\":\"Red\""), std::string::npos) << found.Value()->front();
+
+    auto joined = suite->JoinTeam("t1");
+    StepUntilSettled(joined);
+    ASSERT_TRUE(joined.IsResolved());
+    EXPECT_EQ(*joined.Value(), Get<TeamStateModel>()->GetState().ToLogString());
+
+    auto missing = suite->GetTeamData("none");
+    StepUntilSettled(missing);
+    ASSERT_TRUE(missing.IsRejected());
 }
 
 } // namespace
