@@ -212,6 +212,23 @@ TEST_F(TeamSyncTest, OnlyUnreachableAndServerErrorsAreRetriedThreeTimes)
     EXPECT_TRUE(Log().Contains(Engine::LogType::Log, "Failed to perform request 3 times. Canceling request."));
 }
 
+TEST_F(TeamSyncTest, RequestsStartedTogetherOnOneHandlerEachGetTheirOwnAnswer)
+{
+    server.SetTeam(R"({"id":"a","teamInfo":{"id":"a","name":"Alpha"}})");
+    server.SetTeam(R"({"id":"b","teamInfo":{"id":"b","name":"Beta"}})");
+    auto handler = Get<TeamSyncConnectionHandler>();
+    Connect(*handler);
+    std::vector<std::string> answers;
+    for (const char* id : {"a", "b"})
+        Runtime().Routines().Start(handler->SendRequest(
+            TeamRequestType::GetTeam,
+            [&answers](RequestResult, std::string text) { answers.push_back(std::move(text)); }, 0, Team(id)));
+    StepUntil([&] { return answers.size() == 2; });
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_NE(answers[0].find("Alpha"), std::string::npos) << answers[0];
+    EXPECT_NE(answers[1].find("Beta"), std::string::npos) << answers[1];
+}
+
 TEST_F(TeamSyncTest, EachInjectionGetsItsOwnHandlerAndTheServiceThreeOfThem)
 {
     auto first = Get<TeamSyncConnectionHandler>();
