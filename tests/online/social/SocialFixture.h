@@ -9,6 +9,7 @@
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/NetworkCheck.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/support/EngineRoutines.h"
 
 #include <chrono>
 #include <functional>
@@ -19,14 +20,6 @@
 #include <thread>
 
 namespace Testing {
-
-// Runs routines on the engine's runner, frame by frame.
-struct EngineRoutines : Vostrel::IRoutineRunner {
-    explicit EngineRoutines(Engine::RoutineRunner& runner) : routines(runner) {}
-    Engine::RoutineHandle StartCoroutine(Engine::Routine method) override { return routines.Start(std::move(method)); }
-    void StopCoroutine(const Engine::RoutineHandle& routine) override { routines.Stop(routine); }
-    Engine::RoutineRunner& routines;
-};
 
 // A few rows of the country table.
 struct SmallCountryTable : Vostrel::ICountryTable {
