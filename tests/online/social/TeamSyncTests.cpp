@@ -75,6 +75,28 @@ protected:
     }
 };
 
+TEST(TeamRecords, TheTeamRecordsWriteTheirJsonAndCompareRanks)
+{
+    TeamInfo info("t1", "Red", 3, "FR");
+    EXPECT_TRUE(info.assets.empty());
+    EXPECT_EQ(info.ToString(), R"({"id":"t1","name":"Red","fansCount":3,"countryId":"FR","assets":[]})");
+    const std::vector<AssetData> pictures{AssetData("p", AssetType::ServerImage, "teams/red.png")};
+    EXPECT_EQ(TeamInfo("t1", "Red", 3, "FR", &pictures).assets.size(), 1u);
+
+    struct Case {
+        RankChange change;
+        bool player, team;
+    };
+    const Case cases[] = {
+        {RankChange(1, 2, 3, 3), true, false}, {RankChange(4, 4, 1, 2), false, true}, {{}, false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.change.IsPlayerRankChanged(), c.player) << c.change.ToString();
+        EXPECT_EQ(c.change.IsTeamRankChanged(), c.team) << c.change.ToString();
+    }
+    EXPECT_EQ(RankChange(1, 2, 3, 4).ToString(),
+              R"({"teamRank":3,"previousTeamRank":4,"playerRank":1,"previousPlayerRank":2})");
+}
+
 TEST_F(TeamSyncTest, EachRequestGoesOutInItsForm)
 {
     auto social = Get<SocialStateModel>();
