@@ -36,11 +36,6 @@ bool NetworkCheckBridge::HasInternetConnection()
     return check && check->HasInternetConnection();
 }
 
-void SocialSyncBridge::SwitchUser(const std::string& playerId)
-{
-    Engine::Debug::Log("SocialSync - switch user to " + playerId);
-}
-
 void UrlOpenerBridge::Open(const std::string& url) { Platform::Native::AndroidBridge::OpenUrl(url); }
 
 namespace {
@@ -89,23 +84,6 @@ Platform::Promise<DebugLeaderboard> EventSystemBridge::GetRankAndNeighbours(cons
 void EventSystemBridge::UpdateEventScore(const std::string& eventId, int score)
 {
     Asked("score " + std::to_string(score) + " in event " + eventId);
-}
-
-Platform::Promise<std::string> TeamServicesBridge::GetCountryName() { return Refused<std::string>("country name"); }
-
-Platform::Promise<std::vector<std::string>> TeamServicesBridge::GetTeamsByName(const std::string& prefix)
-{
-    return Refused<std::vector<std::string>>("teams named " + prefix + "...");
-}
-
-Platform::Promise<std::string> TeamServicesBridge::JoinTeam(const std::string& teamId)
-{
-    return Refused<std::string>("join team " + teamId);
-}
-
-Platform::Promise<std::string> TeamServicesBridge::GetTeamData(const std::string& teamId)
-{
-    return Refused<std::string>("team " + teamId);
 }
 
 namespace {
@@ -266,11 +244,9 @@ void GameServicesBridge::ResetAllAchievements()
 void BindDebugServices(Platform::Ioc::InjectionBinder& injection)
 {
     injection.Bind<IDebugNetworkCheck>().To<NetworkCheckBridge>().ToSingleton().CrossContext();
-    injection.Bind<IDebugSocialSync>().To<SocialSyncBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugUrlOpener>().To<UrlOpenerBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugEnergySystem>().To<EnergySystemBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugEventSystem>().To<EventSystemBridge>().ToSingleton().CrossContext();
-    injection.Bind<IDebugTeamServices>().To<TeamServicesBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugPublishing>().To<PublishingBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugGameServices>().To<GameServicesBridge>().ToSingleton().CrossContext();
 }
