@@ -58,9 +58,8 @@ protected:
         std::vector<std::string> names;
         for (const std::string& file : Engine::Files::ListFiles(Engine::Application::PersistentDataPath())) {
             std::string name = std::filesystem::path(file).filename().string();
-            if (name.size() == 64 && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-                    return std::isxdigit(c) != 0;
-                }))
+            if (name.size() == 64 &&
+                std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isxdigit(c) != 0; }))
                 names.push_back(name);
         }
         return names;
@@ -89,8 +88,8 @@ TEST_F(RemoteImageServiceTest, TheFirstLoadDownloadsAndTheSecondReadsTheCacheFil
     // Written through a temporary file renamed into place: only the cache file is left.
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{std::filesystem::path(cacheFile).filename().string()});
     EXPECT_EQ(Engine::Files::ListFiles(Engine::Application::PersistentDataPath()).size(), 1u);
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Log,
-                               "RemoteImageService - SAVING DOWNLOAD  " + address + " to " + cacheFile));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogType::Log, "RemoteImageService - SAVING DOWNLOAD  " + address + " to " + cacheFile));
     EXPECT_TRUE(Log().Contains(Engine::LogType::Log, "RemoteImageService - SAVING DONE  " + address));
     auto texture = RemoteImageService::TextureOf(*first);
     ASSERT_TRUE(texture);
@@ -191,8 +190,9 @@ TEST_F(RemoteImageServiceTest, BucketPathsAndAssetTypes)
     Step();
     EXPECT_TRUE(text->IsDone());
     EXPECT_FALSE(text->Error().empty());
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Error,
-                               "RemoteImageService: Attempting to loading remote image which is not of ServerImage type"));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogType::Error,
+                       "RemoteImageService: Attempting to loading remote image which is not of ServerImage type"));
 }
 
 } // namespace
