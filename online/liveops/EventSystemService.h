@@ -42,7 +42,13 @@ struct EventLeaderboardData {
 };
 
 // What an event screen should show.
-enum class EventDispatch : int32_t { noInternet = 0, showCurrent = 1, showAvailable = 2, noEvents = 3, requestFailed = 4 };
+enum class EventDispatch : int32_t {
+    noInternet = 0,
+    showCurrent = 1,
+    showAvailable = 2,
+    noEvents = 3,
+    requestFailed = 4
+};
 
 // Where a failed event request goes: the model sync's error handling, which may put the sync loop
 // on hold and announce the disconnection. The root context binds it.
@@ -59,8 +65,7 @@ public:
 
     void DeclareInjections(Platform::Ioc::Injections& in)
     {
-        in(serverTime)(eventConfigModel)(eventStateModel)(gameDB)(playerInfoService)(connectionHandler)(
-            modelSyncService)(syncSharedStateSignal)(networkCheck)(remoteImageService)(eventEndedSignal)(logger);
+        in(serverTime)(eventConfigModel)(eventStateModel)(gameDB)(playerInfoService)(connectionHandler)(modelSyncService)(syncSharedStateSignal)(networkCheck)(remoteImageService)(eventEndedSignal)(logger);
     }
     void PostConstruct() { Init(); }
     // Takes the application's routine starter, builds the next events and caches the open

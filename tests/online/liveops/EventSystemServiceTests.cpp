@@ -235,12 +235,8 @@ TEST_F(EventSystemTest, NumbersFillTheirPlaceholders)
         std::vector<long long> values;
         const char* expected;
     } cases[] = {
-        {"{0}h {1}m", {5, 7}, "5h 7m"},
-        {"{1:D3}-{0}", {1, 2}, "002-1"},
-        {"{{{0}}}", {4}, "{4}"},
-        {"{2} {x} {0:Q}", {1}, "{2} {x} {0:Q}"},
-        {"open {", {1}, "open {"},
-        {"{0:00}", {-3}, "-03"},
+        {"{0}h {1}m", {5, 7}, "5h 7m"},          {"{1:D3}-{0}", {1, 2}, "002-1"}, {"{{{0}}}", {4}, "{4}"},
+        {"{2} {x} {0:Q}", {1}, "{2} {x} {0:Q}"}, {"open {", {1}, "open {"},       {"{0:00}", {-3}, "-03"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumbers(c.format, c.values), c.expected) << c.format;
@@ -364,7 +360,8 @@ TEST_F(EventSystemTest, TheNeighbourhoodAsksWithTheStoredScoreAndRejectsAFailure
     Registered("E1", 45, 4);
     StartServer();
     server.SetEventLeaderboard(
-        "E1", R"([{"playerId":7,"score":50,"rank":1,"playerName":"Ana"},{"playerId":8,"score":40,"rank":2,"playerName":"Bo"}])");
+        "E1",
+        R"([{"playerId":7,"score":50,"rank":1,"playerName":"Ana"},{"playerId":8,"score":40,"rank":2,"playerName":"Bo"}])");
 
     Platform::Promise<EventLeaderboardData> around = Service().GetRankAndNeighbours("E1");
     Settle(around);
@@ -395,10 +392,12 @@ TEST_F(EventSystemTest, TheOpenEventsServerPicturesAreCachedAtStartAndTheScreenS
     Event("later", 10, 12, R"(,"assets":[{"id":"b","assetType":3,"value":"events/later.png"}])");
 
     EXPECT_EQ(Service().CheckEventState(), EventDispatch::noInternet) << "no probe has answered yet";
-    Testing::StepUntil([this] { Step(); }, [&] {
-        return !server.RequestsTo("/storage/b1/events/prize.png").empty() &&
-               Engine::Files::Exists(RemoteImageService::CacheFilePath(server.StorageUrl() + "/b1/events/banner.png"));
-    });
+    Testing::StepUntil([this] { Step(); },
+                       [&] {
+                           return !server.RequestsTo("/storage/b1/events/prize.png").empty() &&
+                                  Engine::Files::Exists(
+                                      RemoteImageService::CacheFilePath(server.StorageUrl() + "/b1/events/banner.png"));
+                       });
     EXPECT_TRUE(Log().Contains(LogType::Log, "Loading available event banners to cache..."));
     EXPECT_EQ(server.RequestsTo("/storage/b1/events/banner.png").size(), 1u);
     EXPECT_EQ(server.RequestsTo("/storage/b1/events/prize.png").size(), 1u);
