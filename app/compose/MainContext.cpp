@@ -22,6 +22,7 @@
 #include "framework/scenes/TestSuite.h"
 #include "framework/scenes/Widgets.h"
 #include "game/dating/scene/DateGameToolKit.h"
+#include "online/liveops/EnergySystemService.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/ModelSyncService.h"
@@ -55,7 +56,7 @@ void MainContext::StartIoc()
     BindServerLink();
     ModelBindings::BindRestrictions(GetInjectionBinder());
     BindAnalytics();
-    ModelBindings::BindEnergyModels(GetInjectionBinder());
+    BindEnergySystem();
     ModelBindings::BindEventSignals(GetInjectionBinder());
     ModelBindings::BindTeamModels(GetInjectionBinder());
     BindOwn();
@@ -215,6 +216,13 @@ void MainContext::BindAnalytics()
         .ToSingleton()
         .CrossContext();
     ModelBindings::BindCurrencyCommands(GetCommandBinder());
+}
+
+// The live-ops services, each beside its models and signals.
+void MainContext::BindEnergySystem()
+{
+    ModelBindings::BindEnergyModels(GetInjectionBinder());
+    GetInjectionBinder().Bind<EnergySystemService>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindOwn()

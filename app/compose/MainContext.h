@@ -31,6 +31,7 @@ private:
     void BindStateModels();
     void BindAnalytics();
     void BindOwn();
+    void BindEnergySystem();
     void BindPublishingInterface();
 
     IGameApplication* _container = nullptr;

@@ -34,8 +34,7 @@ public:
 
     void DeclareInjections(Platform::Ioc::Injections& in)
     {
-        in(currencyStateModel)(energyStateModel)(energyChargeCompleteSignal)(energyConsumedCompleteSignal)(
-            generalParameterConfigModel)(serverTime)(logger);
+        in(currencyStateModel)(energyStateModel)(energyChargeCompleteSignal)(energyConsumedCompleteSignal)(generalParameterConfigModel)(serverTime)(logger);
     }
     void PostConstruct() { Init(); }
     void Init();

@@ -5,17 +5,18 @@
 #include "app/tools/LoopbackGameServer.h"
 #include "engine/settings/StoredSettings.h"
 #include "framework/data/GameDB.h"
-#include "framework/kernel/RoutineRunner.h"
 #include "platform/native/VoveSdk.h"
 #include "publishing/sdk/AnalyticsService.h"
 #include "publishing/sdk/MirlAnalyticsProvider.h"
 #include "tests/publishing/sdk/SdkTest.h"
+#include "tests/support/EngineRoutines.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 using namespace Vostrel::Publishing;
+using Testing::EngineRoutines;
 
 namespace {
 
@@ -28,17 +29,6 @@ public:
             return "2026-12-31T10:00:00Z";
         return key == "configVersion" ? "v9" : "";
     }
-};
-
-// Runs the reports on the stepped engine.
-class EngineRoutines : public Vostrel::IRoutineRunner {
-public:
-    explicit EngineRoutines(Engine::RoutineRunner& runner) : m_runner(runner) {}
-    Engine::RoutineHandle StartCoroutine(Engine::Routine method) override { return m_runner.Start(std::move(method)); }
-    void StopCoroutine(const Engine::RoutineHandle& routine) override { m_runner.Stop(routine); }
-
-private:
-    Engine::RoutineRunner& m_runner;
 };
 
 class AnalyticsServerReportTest : public Testing::SdkTest {
