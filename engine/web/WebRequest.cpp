@@ -347,6 +347,15 @@ void WebRequest::WaitForCompletion()
     Poll();
 }
 
+size_t WebRequest::InFlightCount()
+{
+    size_t count = 0;
+    for (const auto& weak : Polls().inFlight)
+        if (auto request = weak.lock(); request && !request->IsDone())
+            ++count;
+    return count;
+}
+
 void WebRequest::PollAll()
 {
     auto& inFlight = Polls().inFlight;

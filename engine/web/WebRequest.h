@@ -94,6 +94,9 @@ public:
 
     // Polls every request in flight; the runtime calls it once a frame.
     static void PollAll();
+    // How many requests were sent and are not done yet (a stepped test waits for them between
+    // frames, so that engine time does not run ahead of the transfers).
+    static size_t InFlightCount();
 
 private:
     WebRequest(std::string method, std::string url);

@@ -351,6 +351,14 @@ void GameDB::SetupDbConnectionAndStatus()
                          "URI=file:" + dbPath + ";Timeout=" + std::to_string(m_busyTimeoutMs) +
                              ";DefaultTimeout=" + std::to_string(m_busyTimeoutMs)};
     Engine::Debug::Log("GameDB connection: " + _connectionString.text);
+    // The file holds the session token of the game server: nobody but its owner may read it. The
+    // owner's own rights stay as they are.
+    std::error_code ec;
+    std::filesystem::permissions(dbPath, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::remove, ec);
+    if (ec)
+        Engine::Debug::LogWarning("GameDB the database " + dbPath +
+                                  " cannot be made private to its owner: " + ec.message());
     // A file that cannot be read or written fails the start-up here, instead of every later
     // load and save failing one by one.
     if (const std::string problem = WorkingFileProblem(); !problem.empty()) {

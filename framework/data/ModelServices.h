@@ -8,15 +8,21 @@
 #include "framework/data/GameElementData.h"
 #include "framework/data/SharedRecords.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Vostrel::Data {
 
-// Starts a sync of the outdated models with the game server.
+// The link of the models to the game server's sync.
 class ISyncService {
 public:
     virtual ~ISyncService() = default;
+    // The highest level the player has reached, as the server last knew it; 0 without a sync.
+    virtual int32_t GetMaxProgress() const { return 0; }
+    // A new highest level reached, sent with the next download or upload.
+    virtual void ReportMaxProgress(int32_t) {}
+    // Starts a sync of the outdated models with the game server.
     virtual void SyncData() = 0;
     // Asks the server for its time, which then sets the server clock. A service that reaches no
     // server has none to give.

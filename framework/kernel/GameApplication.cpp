@@ -21,6 +21,8 @@ struct Statics {
     Event<> initDone;
     Engine::Ref<GameApplication> instance;
     std::map<std::string, Data::DataElementPtr, std::less<>> config;
+    // Documents added over the shipped ones, by configuration key, newest last.
+    std::map<std::string, std::vector<std::string>, std::less<>> added;
 };
 
 Statics& State()
@@ -144,6 +146,7 @@ void GameApplication::ResetStatics()
     state.initDone.Clear();
     state.instance.Reset();
     state.config.clear();
+    state.added.clear();
 }
 
 GameApplication* GameApplication::CreateOrGet()
@@ -467,10 +470,16 @@ Data::DataElementPtr GameApplication::GetConfiguration(std::string_view id)
     Statics& state = State();
     if (auto cached = state.config.find(key); cached != state.config.end())
         return cached->second;
+    // Most specific first: the added documents, newest first, then the shipped ones.
+    std::vector<std::string> texts;
+    if (auto added = state.added.find(key); added != state.added.end())
+        texts.assign(added->second.rbegin(), added->second.rend());
+    for (const auto& text : LoadCascadingFrameworkResource<Engine::TextAsset>(key))
+        texts.push_back(text->Text());
     Data::DataElementPtr merged;
-    for (const auto& text : LoadCascadingFrameworkResource<Engine::TextAsset>(key)) {
+    for (const std::string& text : texts) {
         try {
-            Data::DataElementPtr element = Data::DataElement::Parse(text->Text());
+            Data::DataElementPtr element = Data::DataElement::Parse(text);
             if (!merged)
                 merged = element;
             else if (element)
@@ -483,6 +492,14 @@ Data::DataElementPtr GameApplication::GetConfiguration(std::string_view id)
         return Data::DataElement::Null();
     state.config[key] = merged;
     return merged;
+}
+
+void GameApplication::AddConfiguration(std::string_view id, std::string jsonText)
+{
+    const std::string key = "Config/" + std::string(id.empty() ? std::string_view(s_defaultConfigName) : id);
+    Statics& state = State();
+    state.added[key].push_back(std::move(jsonText));
+    state.config.erase(key);
 }
 
 void GameApplication::LoadLoggerConfig()

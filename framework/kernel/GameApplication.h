@@ -128,6 +128,10 @@ public:
 
     // ---- configuration ----
     static Data::DataElementPtr GetConfiguration(std::string_view id);
+    // A JSON document merged over the shipped ones of the configuration for the rest of the run:
+    // its keys win, a later document's over an earlier one's. A command-line option of the game
+    // gives one ("--server"). Cleared by ResetStatics.
+    static void AddConfiguration(std::string_view id, std::string jsonText);
     void LoadLoggerConfig();
     static std::vector<std::string> FrameworkFolders();
     template <class T> static std::shared_ptr<T> LoadFrameworkResource(std::string_view name);
