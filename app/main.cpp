@@ -19,11 +19,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/web/WebRequest.h"
 #include "framework/data/GameDB.h"
 #include "framework/data/GameDbInitializer.h"
 #include "framework/data/IGameDB.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
+#include "online/sync/ServerProtocol.h"
+#include "platform/json/JsonMapping.h"
 #include "publishing/views/DiagnosticOverlays.h"
 #include "studio/resources/ResourceManager.h"
 
@@ -53,6 +56,8 @@ struct Options {
     bool verbose = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
+    // The game server to log in to and sync with.
+    std::optional<std::string> server;
 };
 
 constexpr int ScriptRandomSeed = 20261231;
@@ -60,7 +65,7 @@ constexpr int ScriptRandomSeed = 20261231;
 void PrintUsage()
 {
     std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--script FILE] [--verbose]\n"
-                "            [--assets DIR] [--built-assets DIR] [--help]\n"
+                "            [--assets DIR] [--built-assets DIR] [--server URL] [--help]\n"
                 "  --data DIR    persistent data folder (default ./data)\n"
                 "  --frames N    frames to run, 1 to 1000000 (default 300)\n"
                 "  --realtime    pace frames to the wall clock instead of simulating them\n"
@@ -71,6 +76,8 @@ void PrintUsage()
                 "  --assets DIR  the shipped files: scenes, templates, tables (default: the source tree's)\n"
                 "  --built-assets DIR  what the build makes beside them: the shipped database and the\n"
                 "                package data (default: the build's)\n"
+                "  --server URL  log in to the game server at URL (https, or http on 127.0.0.1) and keep\n"
+                "                the player's rows in step with it\n"
                 "  --help        show this text\n");
 }
 
@@ -134,6 +141,14 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
                 return 2;
             }
             options.script = *file;
+        } else if (arg == "--server") {
+            auto url = value();
+            if (!url || !Vostrel::Server::IsAllowedServerAddress(*url)) {
+                std::fprintf(stderr, "game: --server needs an https address, or http on 127.0.0.1, got '%s'\n",
+                             url ? url->c_str() : "");
+                return 2;
+            }
+            options.server = *url;
         } else if (arg == "--frames") {
             auto text = value();
             auto count = text ? ParseCount(*text) : std::nullopt;
@@ -149,6 +164,18 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
         }
     }
     return options;
+}
+
+// Simulated time runs far faster than a server answers: with a server, the frames wait for the
+// transfers in flight, so that the server's answers land at the same frames on every run. A
+// transfer that takes longer than the bound is left to run beside the frames.
+void WaitForTransfers()
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Engine::WebRequest::InFlightCount() > 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Engine::WebRequest::PollAll();
+    }
 }
 
 // Plain lines that mark the start-up's stages: the database opened, the IoC root started, the
@@ -279,6 +306,10 @@ int main(int argc, char** argv)
     // The application object, which build scene 1 holds, quiets a release build's console when it
     // wakes; this job filters the console itself, so it opens it again after every scene load.
     runtime.AddSceneLoadedListener([](Engine::Scene&, bool) { Engine::Debug::SetFilterLogType(Engine::LogType::Log); });
+    // The server goes over the shipped connection document, which keeps the game on local data.
+    if (options.server)
+        Vostrel::GameApplication::AddConfiguration(
+            "connection", Platform::Json::Value{{"server", *options.server}, {"syncType", "Continuous"}}.dump());
     Engine::SceneManager::LoadScene(0);
     Engine::Debug::SetFilterLogType(Engine::LogType::Log);
 
@@ -306,6 +337,8 @@ int main(int argc, char** argv)
                 break;
         }
         runtime.Step(delta);
+        if (options.server && !options.realtime)
+            WaitForTransfers();
         if (options.realtime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);
             std::this_thread::sleep_until(next);

@@ -174,6 +174,10 @@ void MainContext::BindModelSync()
         injection.Bind<Data::IGameDB>().ToValue(database->GameDB()).CrossContext();
     else
         Engine::Debug::LogError("MainContext - no opened game database; IGameDB is not bound");
+    // The server sync and the signals it raises while it connects.
+    injection.Bind<ModelSyncStartSignal>().ToSingleton().CrossContext();
+    injection.Bind<ModelSyncCompletedSignal>().ToSingleton().CrossContext();
+    injection.Bind<ConnectionDisconnectedSignal>().ToSingleton().CrossContext();
     injection.Bind<Data::ISyncService, ModelSyncService>().To<ModelSyncService>().ToSingleton().CrossContext();
     injection.Bind<ISocialSync, SocialSync>().To<SocialSync>().ToSingleton().CrossContext();
     ModelBindings::BindModelSync(injection);

@@ -18,6 +18,9 @@ CREATE TABLE sync_info (
     sync_info_key TEXT PRIMARY KEY NOT NULL,
     sync_info_value TEXT NOT NULL DEFAULT ''
 );
+-- The values the server sync keeps; a value is only ever written into its existing row.
+INSERT INTO sync_info (sync_info_key) VALUES ('token'), ('lastStateUpdate'), ('lastConfigUpdate'),
+    ('lastSharedStateUpdate'), ('createdDate'), ('maxProgress');
 
 -- Configuration tables: one JSON item per row, read by the configuration models.
 CREATE TABLE mirl_config (mirl_config_id TEXT PRIMARY KEY NOT NULL, mirl_config_data TEXT NOT NULL);

@@ -322,11 +322,6 @@ Engine::Routine ModelSyncService::TryLogin()
 
 namespace {
 
-std::string Cut(const std::string& text, size_t length)
-{
-    return text.size() > length ? text.substr(0, length) + "... TRUNCATED" : text;
-}
-
 // A log-in answer as logged: the token's value stays out.
 std::string WithoutToken(const std::string& response)
 {
@@ -348,7 +343,9 @@ void ModelSyncService::HandleLoginResponse(RequestResult result, std::string res
     }
     Log("HandleLoginResponse (result=" + RequestResultName(result) + ")\nresponse=" + Cut(WithoutToken(response), 300));
     if (result != RequestResult::Ok) {
+        _handlingLogin = true;
         HandleErrorResponse(result, std::move(response));
+        _handlingLogin = false;
         return;
     }
     std::optional<Platform::Json::Value> json = Platform::Json::Parse(response);
@@ -435,6 +432,18 @@ void ModelSyncService::HandleErrorResponse(RequestResult result, std::string res
             _flowDisconnectReason = *reason;
         _syncState = SyncLoopState::DisconnectedOnHold;
     };
+    // An expired token is answered by one new log-in, which brings a fresh token; a log-in that is
+    // itself refused, or a second expiry before the next download, holds the flow.
+    auto expired = [&] {
+        if (_handlingLogin || _reloggedAfterExpiry) {
+            hold(FlowDisconnectReason::ExpiredToken);
+            return;
+        }
+        _flowDisconnectReason = FlowDisconnectReason::ExpiredToken;
+        _reloggedAfterExpiry = true;
+        italic("ModelSync.HandleErrorResponse() - the session token has expired => logging in again");
+        _syncState = SyncLoopState::LoggingIn;
+    };
     switch (result) {
     case RequestResult::NoInternet:
         hold(FlowDisconnectReason::NoInternet);
@@ -443,7 +452,7 @@ void ModelSyncService::HandleErrorResponse(RequestResult result, std::string res
         hold(FlowDisconnectReason::CantReachServer);
         break;
     case RequestResult::UnAuthorized:
-        hold(FlowDisconnectReason::ExpiredToken);
+        expired();
         break;
     case RequestResult::InternalServerError:
         hold(FlowDisconnectReason::ServerInternalError);
@@ -455,7 +464,7 @@ void ModelSyncService::HandleErrorResponse(RequestResult result, std::string res
         if (error && error->code == UpdateRequiredCode) {
             hold(FlowDisconnectReason::ClientUpdateStarted);
         } else if (error && error->code == ExpiredTokenCode) {
-            hold(FlowDisconnectReason::ExpiredToken);
+            expired();
         } else if (error && error->code == UnknownPlayerCode && error->message == UnknownPlayerMessage) {
             italic("ModelSync.HandleErrorResponse() - PlayerId not found on server => staring new game");
             Engine::StoredSettings::SetString(keyPlayerId, "0");

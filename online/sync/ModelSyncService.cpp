@@ -31,11 +31,6 @@ namespace {
 constexpr std::string_view ServicesTable = "mirl_config";
 constexpr std::string_view SharedTablePostfix = "_state";
 
-std::string Cut(const std::string& text, size_t length = 200)
-{
-    return text.size() > length ? text.substr(0, length) + "... TRUNCATED" : text;
-}
-
 // The row's "id" as text: a text as it is, a number in decimal; nothing for anything else.
 std::optional<std::string> RowId(const Value& row)
 {
@@ -56,6 +51,11 @@ std::optional<std::string> RowId(const Value& row)
 constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 } // namespace
+
+std::string ModelSyncService::Cut(const std::string& text, size_t length)
+{
+    return text.size() > length ? text.substr(0, length) + "... TRUNCATED" : text;
+}
 
 // ---- applying a download ----
 
@@ -135,6 +135,7 @@ void ModelSyncService::HandleGetdataResponse(RequestResult result, std::string r
 
     _loggedIn = true;
     _syncState = SyncLoopState::Connected;
+    _reloggedAfterExpiry = false;
 
     if (!_editorMode) {
         auto fullSync = json->find(keyRunFullSync);

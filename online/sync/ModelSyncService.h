@@ -140,7 +140,9 @@ public:
     // Waits in slices of at most a second until `secs` have passed or the state has changed.
     Engine::Routine WaitWhileInState(float secs, SyncLoopState state);
 
-    // The failure handler, also for the responses other services received from the server.
+    // The failure handler, also for the responses other services received from the server. A
+    // failure holds the flow for the session, except an unknown player, which logs in anew as a
+    // new player, and an expired token, which logs in again once.
     void HandleErrorResponse(Server::RequestResult result, std::string response);
 
     bool IsTimeOut() const { return _timedOut; }
@@ -233,6 +235,8 @@ private:
     void CompleteStartup();
     void SaveSync(std::string_view key, std::string_view value);
     void SetServerTime(const std::string& text);
+    // A response as logged: cut to `length` characters, "... TRUNCATED" when it was cut.
+    static std::string Cut(const std::string& text, size_t length = 200);
     void Log(const std::string& line) const;
     void LogWarning(const std::string& line) const;
     void LogError(const std::string& line) const;
@@ -251,6 +255,10 @@ private:
     bool _editorMode = false;
     // Set once TryConnectToServer has started the flow's routines.
     bool _flowStarted = false;
+    // Set while a refused log-in is handled, and once an expired token has brought a new log-in
+    // (until the next download).
+    bool _handlingLogin = false;
+    bool _reloggedAfterExpiry = false;
     // The routines started on the runner, stopped when the service goes.
     std::vector<Engine::RoutineHandle> _routines;
 };

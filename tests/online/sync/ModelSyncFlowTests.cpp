@@ -454,21 +454,21 @@ TEST_F(ModelSyncFlowTest, TheErrorHandlerHoldsTheFlowOrStartsANewPlayer)
     const Case cases[] = {
         {RequestResult::NoInternet, "", SyncLoopState::DisconnectedOnHold, FlowDisconnectReason::NoInternet},
         {RequestResult::CantReachServer, "", SyncLoopState::DisconnectedOnHold, FlowDisconnectReason::CantReachServer},
-        {RequestResult::UnAuthorized, "", SyncLoopState::DisconnectedOnHold, FlowDisconnectReason::ExpiredToken},
+        {RequestResult::UnAuthorized, "", SyncLoopState::LoggingIn, FlowDisconnectReason::ExpiredToken},
         {RequestResult::InternalServerError, "", SyncLoopState::DisconnectedOnHold,
          FlowDisconnectReason::ServerInternalError},
         {RequestResult::OkWithErrorInside, error(17, "u"), SyncLoopState::DisconnectedOnHold,
          FlowDisconnectReason::ClientUpdateStarted},
-        {RequestResult::OkWithErrorInside, error(401, "expired"), SyncLoopState::DisconnectedOnHold,
+        {RequestResult::OkWithErrorInside, error(401, "expired"), SyncLoopState::LoggingIn,
          FlowDisconnectReason::ExpiredToken},
         {RequestResult::OkWithErrorInside, error(500, "User not foundPlayer not found"), SyncLoopState::LoggingIn,
          kept},
         {RequestResult::OkWithErrorInside, error(500, "other"), SyncLoopState::DisconnectedOnHold, kept},
         {RequestResult::BadRequest, "", SyncLoopState::DisconnectedOnHold, kept},
     };
-    MakeService();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body.empty() ? Server::RequestResultName(c.result) : c.body);
+        MakeService();
         service->HandleErrorResponse(RequestResult::NoInternet, "");
         Engine::StoredSettings::SetString("playerId", "55");
         db->SaveSyncInfo("lastStateUpdate", "2016-01-01T00:00:00Z");
@@ -476,13 +476,32 @@ TEST_F(ModelSyncFlowTest, TheErrorHandlerHoldsTheFlowOrStartsANewPlayer)
         service->HandleErrorResponse(c.result, c.body);
         EXPECT_EQ(service->State(), c.state);
         EXPECT_EQ(disconnects, std::vector<FlowDisconnectReason>{c.reason});
-        const bool newPlayer = c.state == SyncLoopState::LoggingIn;
+        const bool newPlayer = c.state == SyncLoopState::LoggingIn && c.reason != FlowDisconnectReason::ExpiredToken;
         EXPECT_EQ(Engine::StoredSettings::GetString("playerId"), newPlayer ? "0" : "55");
         EXPECT_EQ(db->LoadSyncInfo("lastStateUpdate"), newPlayer ? "" : "2016-01-01T00:00:00Z");
     }
 }
 
-TEST_F(ModelSyncFlowTest, AnExpiredTokenHoldsTheFlowAndAnUnknownPlayerLogsInAnew)
+TEST_F(ModelSyncFlowTest, AnExpiredTokenLogsInAgainOnceThenHolds)
+{
+    MakeService();
+    service->HandleErrorResponse(RequestResult::UnAuthorized, "");
+    EXPECT_EQ(service->State(), SyncLoopState::LoggingIn);
+    service->HandleErrorResponse(RequestResult::UnAuthorized, "");
+    EXPECT_EQ(service->State(), SyncLoopState::DisconnectedOnHold) << "no second log-in before a download";
+    service.reset();
+    binder.reset();
+    disconnects.clear();
+
+    ConfigureServer(server.Url());
+    server.ScriptError("players/1", 401, "Token expired");
+    Connect();
+    ASSERT_TRUE(StepUntil([&] { return Connected(); }, 10));
+    EXPECT_EQ(server.RequestsTo("/players/login").size(), 2u);
+    EXPECT_EQ(disconnects, std::vector<FlowDisconnectReason>{FlowDisconnectReason::ExpiredToken});
+}
+
+TEST_F(ModelSyncFlowTest, ARefusedLogInHoldsTheFlowAndAnUnknownPlayerLogsInAnew)
 {
     ConfigureServer(server.Url());
     server.ScriptError("players/login", 401, "Token expired");

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The game's main job against the loopback game server started as a program: with --server the
+# job logs in, downloads, and uploads while it runs, and the server prints one line per request.
+# Usage: ServerSyncRun.sh GAME_BINARY LOOPBACK_BINARY BUILT_ASSETS_DIR
+set -uo pipefail
+game=$(realpath "$1")
+loopback=$(realpath "$2")
+built_assets=$3
+work=$(mktemp -d)
+server_pid=
+cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    for f in "$work"/*.out "$work"/*.err; do
+        [ -f "$f" ] && { echo "--- $f"; tail -n 40 "$f"; }
+    done
+    exit 1
+}
+
+# A free port: the server is asked for one and told it again, so the game gets an address known
+# before it starts.
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
+"$loopback" --port "$port" >"$work/server.out" 2>"$work/server.err" &
+server_pid=$!
+for _ in $(seq 1 100); do
+    grep -q "Listening on" "$work/server.out" && break
+    sleep 0.1
+done
+grep -q "Listening on http://127.0.0.1:$port/" "$work/server.out" || fail "the server did not start on port $port"
+
+# Seven seconds of game time after the cover page: the first upload comes five seconds after the
+# download.
+printf 'scene CoverPage\nwait 420\nquit\n' >"$work/script.txt"
+"$game" --data "$work/data" --frames 20000 --script "$work/script.txt" --built-assets "$built_assets" \
+    --server "http://127.0.0.1:$port/" --verbose >"$work/game.out" 2>"$work/game.err"
+rc=$?
+[ "$rc" -eq 0 ] || fail "the game exited $rc"
+
+grep -qx "POST /players/login" "$work/server.out" || fail "no log-in reached the server"
+grep -qx "GET /players/1" "$work/server.out" || fail "no download reached the server"
+grep -qx "POST /players/1" "$work/server.out" || fail "no upload reached the server"
+grep -qF "Sending event OnModelSyncCompleted" "$work/game.out" || fail "the download was not applied"
+! grep -qF "ModelSync - Timing out" "$work/game.out" || fail "the start-up timed out"
+# Start-up went on after the download: the start chain's end comes after it.
+synced=$(grep -nF "Sending event OnModelSyncCompleted" "$work/game.out" | head -1 | cut -d: -f1)
+ready=$(grep -nF "MIRL Initialisation is done" "$work/game.out" | head -1 | cut -d: -f1)
+[ -n "$ready" ] && [ "$synced" -lt "$ready" ] || fail "the start chain did not end after the download"
+token=$(grep -o '"token":"[^"]*"' "$work/game.out" | grep -v '\*\*\*' | head -1)
+[ -z "$token" ] || fail "the token was logged: $token"
+cat "$work/server.out"
+echo "ok: log-in, download and upload reached the server"
