@@ -4,10 +4,11 @@
 // until those layers offer the services themselves: the network check's fake switch (development
 // builds only), the player switch, the platform's address handler, energy, timed events, teams,
 // ads and the game services, each reporting what it was asked on the engine console. Nothing is
-// ready and no event runs; the server's answers are refused. The root context binds each under
-// its contract.
+// ready and the server's answers are refused, but for the timed events, which go to their own
+// service. The root context binds each under its contract.
 
 #include "framework/scenes/DebugPanel.h"
+#include "online/liveops/EventSystemService.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace Vostrel {
@@ -39,14 +40,18 @@ public:
     void ChargeEnergy(int amount, bool allowOvercharge) override;
 };
 
+// The timed events' own service; without it, nothing is open and the server's answers are refused.
 class EventSystemBridge : public IDebugEventSystem {
 public:
-    std::vector<DebugEvent> GetAvailableEvents() override { return {}; }
-    std::vector<DebugEvent> GetCurrentEvents() override { return {}; }
+    void DeclareInjections(Platform::Ioc::Injections& in) { in(eventSystemService); }
+    std::vector<DebugEvent> GetAvailableEvents() override;
+    std::vector<DebugEvent> GetCurrentEvents() override;
     Platform::Promise<std::string> RegisterToEvent(const std::string& eventId) override;
     Platform::Promise<DebugLeaderboard> GetTopLeaderboard(const std::string& eventId) override;
     Platform::Promise<DebugLeaderboard> GetRankAndNeighbours(const std::string& eventId) override;
     void UpdateEventScore(const std::string& eventId, int score) override;
+
+    std::shared_ptr<EventSystemService> eventSystemService;
 };
 
 class TeamServicesBridge : public IDebugTeamServices {

@@ -23,6 +23,9 @@
 #include "framework/scenes/Widgets.h"
 #include "game/dating/scene/DateGameToolKit.h"
 #include "online/liveops/EnergySystemService.h"
+#include "online/liveops/EventSystemService.h"
+#include "online/liveops/RemoteImageService.h"
+#include "online/liveops/RequestsManager.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/ModelSyncService.h"
@@ -57,7 +60,8 @@ void MainContext::StartIoc()
     ModelBindings::BindRestrictions(GetInjectionBinder());
     BindAnalytics();
     BindEnergySystem();
-    ModelBindings::BindEventSignals(GetInjectionBinder());
+    BindEventSystem();
+    BindRemoteImagesAndRequests();
     ModelBindings::BindTeamModels(GetInjectionBinder());
     BindOwn();
     BindPublishingInterface();
@@ -227,6 +231,23 @@ void MainContext::BindEnergySystem()
 {
     ModelBindings::BindEnergyModels(GetInjectionBinder());
     GetInjectionBinder().Bind<EnergySystemService>().ToSingleton().CrossContext();
+}
+
+// The timed events beside their signals; their failed requests go to the model sync's handling.
+void MainContext::BindEventSystem()
+{
+    auto& injection = GetInjectionBinder();
+    ModelBindings::BindEventSignals(injection);
+    injection.Bind<IServerErrorHandler>().To<ModelSyncErrorHandler>().ToSingleton().CrossContext();
+    injection.Bind<EventSystemService>().ToSingleton().CrossContext();
+}
+
+// The picture cache and the player requests, which the events and the social side share.
+void MainContext::BindRemoteImagesAndRequests()
+{
+    auto& injection = GetInjectionBinder();
+    injection.Bind<RemoteImageService>().ToSingleton().CrossContext();
+    injection.Bind<RequestsManager>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindOwn()

@@ -32,6 +32,8 @@ private:
     void BindAnalytics();
     void BindOwn();
     void BindEnergySystem();
+    void BindEventSystem();
+    void BindRemoteImagesAndRequests();
     void BindPublishingInterface();
 
     IGameApplication* _container = nullptr;

@@ -20,6 +20,7 @@
 #include "framework/kernel/Logger.h"
 #include "online/liveops/RemoteImageService.h"
 #include "online/sync/ConnectionHandler.h"
+#include "online/sync/ModelSyncService.h"
 #include "online/sync/NetworkCheck.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/promise/Promise.h"
@@ -56,6 +57,19 @@ class IServerErrorHandler {
 public:
     virtual ~IServerErrorHandler() = default;
     virtual void HandleErrorResponse(Server::RequestResult result, const std::string& response) = 0;
+};
+
+// The model sync service's error handling behind that contract.
+class ModelSyncErrorHandler : public IServerErrorHandler {
+public:
+    void DeclareInjections(Platform::Ioc::Injections& in) { in(modelSyncService); }
+    void HandleErrorResponse(Server::RequestResult result, const std::string& response) override
+    {
+        if (modelSyncService)
+            modelSyncService->HandleErrorResponse(result, response);
+    }
+
+    std::shared_ptr<ModelSyncService> modelSyncService;
 };
 
 class EventSystemService {

@@ -71,7 +71,10 @@ std::vector<std::string> RequestsManager::ReceivedSenders(RequestType type) cons
     return senders;
 }
 
-std::vector<std::string> RequestsManager::RequestsReceivedMessages() const { return ReceivedSenders(RequestType::askFor); }
+std::vector<std::string> RequestsManager::RequestsReceivedMessages() const
+{
+    return ReceivedSenders(RequestType::askFor);
+}
 
 std::vector<std::string> RequestsManager::RequestClaimMessages() const { return ReceivedSenders(RequestType::gift); }
 

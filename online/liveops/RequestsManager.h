@@ -44,7 +44,10 @@ public:
     std::shared_ptr<RelationshipStateModel> relationshipStateModel;
 
 private:
-    static bool IsOpen(RequestStatus status) { return status == RequestStatus::Sent || status == RequestStatus::Received; }
+    static bool IsOpen(RequestStatus status)
+    {
+        return status == RequestStatus::Sent || status == RequestStatus::Received;
+    }
     std::vector<std::string> ReceivedSenders(RequestType type) const;
 
     // The request rows read by the last SendRequest.
