@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/ContentHash.h"
 #include "engine/web/WebRequest.h"
@@ -99,6 +100,12 @@ Engine::Routine RemoteImageService::doLoad(std::shared_ptr<Engine::WebRequest> w
         co_return;
     }
     if (web) {
+        // A body that is no picture (an empty answer, a network's sign-in page) would be served
+        // from the cache for good; it is not kept, so the next request downloads again.
+        if (!Engine::ImageCodec::Decode(www->Data())) {
+            Logger().LogError(Tag, "the download of " + www->Url() + " is not a picture; it is not cached");
+            co_return;
+        }
         Logger().Log("RemoteImageService - SAVING DOWNLOAD  " + www->Url() + " to " + filePath);
         std::string failure;
         if (!Engine::Files::WriteAtomically(filePath, std::span<const uint8_t>(www->Data()), &failure)) {

@@ -3,9 +3,9 @@
 // Pictures from the network with a copy of each kept in the persistent data folder, so that a
 // later request for the same address is read from the file. A picture is named by a full address
 // or by a path inside the game's storage bucket. The copy of an address is the file named by the
-// hex SHA-256 of the whole address, written through a temporary file renamed into place; there is
-// no index and no expiry. Only https addresses, or http on 127.0.0.1, are fetched: any other
-// scheme, a "file://" address from outside data included, and a placeholder host fail at once.
+// hex SHA-256 of the whole address, written through a temporary file renamed into place, and only
+// for a download that reads as a picture; there is no index and no expiry. Only https addresses, or http on 127.0.0.1,
+// are fetched: any other scheme, a "file://" address from outside data included, and a placeholder host fail at once.
 
 #include "engine/routine/Routine.h"
 #include "framework/data/SharedRecords.h"

@@ -6,6 +6,7 @@
 
 #include "app/tools/LoopbackGameServer.h"
 #include "engine/core/Files.h"
+#include "engine/render/ImageCodec.h"
 #include "framework/core/CoroutineFactory.h"
 #include "framework/core/QvPlayerPrefs.h"
 #include "framework/data/SocialStateModel.h"
@@ -385,7 +386,9 @@ TEST_F(EventSystemTest, TheNeighbourhoodAsksWithTheStoredScoreAndRejectsAFailure
 TEST_F(EventSystemTest, TheOpenEventsServerPicturesAreCachedAtStartAndTheScreenStateFollows)
 {
     StartServer();
-    server.SetPicture("b1/events/banner.png", "png-bytes");
+    std::vector<Engine::Color32> pixel(1);
+    std::vector<uint8_t> png = Engine::ImageCodec::EncodePng(1, 1, pixel);
+    server.SetPicture("b1/events/banner.png", std::string(png.begin(), png.end()));
     Event("A", 1, 5,
           R"(,"assets":[{"id":"banner","assetType":3,"value":"events/banner.png"},)"
           R"({"id":"name","assetType":2,"value":"Spring"},{"id":"prize","assetType":3,"value":"events/prize.png"}])");

@@ -135,9 +135,16 @@ TEST_F(RemoteImageServiceTest, AFailedDownloadLeavesNoFileAndIsTriedAgain)
     EXPECT_TRUE(CacheFiles().empty());
     EXPECT_TRUE(Log().Contains(Engine::LogType::Log, "RemoteImageService - WWW ERROR "));
 
+    // An answer that is no picture, as a network's sign-in page would give, is not kept either.
+    server.SetPicture("b1/missing.png", "<html>Sign in to the hotel network</html>");
+    www = LoadToEnd(service.getCachedWWW(address));
+    EXPECT_TRUE(www->Error().empty());
+    EXPECT_TRUE(CacheFiles().empty());
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "is not a picture; it is not cached"));
+
     server.SetPicture("b1/missing.png", Png(1, 1, {9, 9, 9, 255}));
     LoadToEnd(service.getCachedWWW(address));
-    EXPECT_EQ(server.RequestsTo("/storage/b1/missing.png").size(), 2u);
+    EXPECT_EQ(server.RequestsTo("/storage/b1/missing.png").size(), 3u);
     EXPECT_EQ(CacheFiles().size(), 1u);
 }
 
