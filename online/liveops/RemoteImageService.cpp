@@ -91,30 +91,32 @@ std::shared_ptr<Engine::WebRequest> RemoteImageService::getCachedWWW(const std::
 
 Engine::Routine RemoteImageService::doLoad(std::shared_ptr<Engine::WebRequest> www, std::string filePath, bool web)
 {
+    // Only locals after the wait: the service may be gone by the time the transfer ends.
+    std::shared_ptr<ILogger> log = logger ? logger : std::shared_ptr<ILogger>(EngineLogger::Default());
     std::shared_ptr<Engine::AsyncOperation> sending = www->SendWebRequest();
     co_yield sending;
     if (!www->Error().empty()) {
         if (!web)
             Engine::Files::Delete(filePath);
-        Logger().Log("RemoteImageService - WWW ERROR " + www->Error());
+        log->Log("RemoteImageService - WWW ERROR " + www->Error());
         co_return;
     }
     if (web) {
         // A body that is no picture (an empty answer, a network's sign-in page) would be served
         // from the cache for good; it is not kept, so the next request downloads again.
         if (!Engine::ImageCodec::Decode(www->Data())) {
-            Logger().LogError(Tag, "the download of " + www->Url() + " is not a picture; it is not cached");
+            log->LogError(Tag, "the download of " + www->Url() + " is not a picture; it is not cached");
             co_return;
         }
-        Logger().Log("RemoteImageService - SAVING DOWNLOAD  " + www->Url() + " to " + filePath);
+        log->Log("RemoteImageService - SAVING DOWNLOAD  " + www->Url() + " to " + filePath);
         std::string failure;
         if (!Engine::Files::WriteAtomically(filePath, std::span<const uint8_t>(www->Data()), &failure)) {
-            Logger().LogError(Tag, "cannot write the picture of " + www->Url() + ": " + failure);
+            log->LogError(Tag, "cannot write the picture of " + www->Url() + ": " + failure);
             co_return;
         }
-        Logger().Log("RemoteImageService - SAVING DONE  " + www->Url() + " to " + filePath);
+        log->Log("RemoteImageService - SAVING DONE  " + www->Url() + " to " + filePath);
     } else {
-        Logger().Log("RemoteImageService - SUCCESS CACHE LOAD OF " + www->Url());
+        log->Log("RemoteImageService - SUCCESS CACHE LOAD OF " + www->Url());
     }
 }
 

@@ -318,6 +318,23 @@ TEST_F(EventSystemTest, AFailedOrUnreadableRegistrationRejects)
     EXPECT_TRUE(SharedRows("event_state").empty());
 }
 
+TEST_F(EventSystemTest, AServiceGoneBeforeTheServerAnswersLeavesItsPromisesToSettleAlone)
+{
+    StartServer();
+    Event("E1", 1, 5);
+    server.SetStallSeconds(0.05);
+    Platform::Promise<EventStateData> registered = Service().RegisterToEvent("E1");
+    Platform::Promise<EventLeaderboardData> top = Service().GetTopLeaderboard("E1");
+    m_service.reset();
+    Settle(registered);
+    Settle(top);
+    ASSERT_EQ(registered.State(), Platform::PromiseState::Rejected);
+    EXPECT_EQ(registered.Error()->Message(), "Event system ended");
+    ASSERT_EQ(top.State(), Platform::PromiseState::Resolved);
+    EXPECT_EQ(top.Value()->rank, -1);
+    EXPECT_TRUE(SharedRows("event_state").empty());
+}
+
 TEST_F(EventSystemTest, TheTopListGivesThePlayersRankOrMinusOne)
 {
     Event("E1", 1, 5);

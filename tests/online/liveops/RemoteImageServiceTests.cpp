@@ -148,6 +148,20 @@ TEST_F(RemoteImageServiceTest, AFailedDownloadLeavesNoFileAndIsTriedAgain)
     EXPECT_EQ(CacheFiles().size(), 1u);
 }
 
+TEST_F(RemoteImageServiceTest, AServiceGoneBeforeItsDownloadEndsStillKeepsThePicture)
+{
+    const std::string address = server.StorageUrl() + "/b1/slow.png";
+    server.SetPicture("b1/slow.png", Png(1, 1, {3, 3, 3, 255}));
+    server.SetStallSeconds(0.05);
+    auto gone = std::make_unique<RemoteImageService>();
+    gone->routineRunner = service.routineRunner;
+    auto www = gone->getCachedWWW(address);
+    gone.reset();
+    LoadToEnd(www);
+    EXPECT_TRUE(www->Error().empty()) << www->Error();
+    EXPECT_EQ(Bytes(RemoteImageService::CacheFilePath(address)), Png(1, 1, {3, 3, 3, 255}));
+}
+
 TEST_F(RemoteImageServiceTest, AddressesThatMustNotBeFetchedFailAtOnceAndWriteNothing)
 {
     const std::string secret = (DataDir() / "secret.txt").string();
