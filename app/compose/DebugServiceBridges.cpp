@@ -41,11 +41,20 @@ void Answer(const std::string& what, const std::function<void(bool)>& done)
 
 } // namespace
 
-void EnergySystemBridge::ConsumeEnergy(int amount) { Asked("consume energy " + std::to_string(amount)); }
+void EnergySystemBridge::ConsumeEnergy(int amount)
+{
+    if (energySystemService)
+        energySystemService->ConsumeEnergy(amount);
+    else
+        Asked("consume energy " + std::to_string(amount) + ": no energy system");
+}
 
 void EnergySystemBridge::ChargeEnergy(int amount, bool allowOvercharge)
 {
-    Asked("charge energy " + std::to_string(amount) + (allowOvercharge ? " with overcharge" : ""));
+    if (energySystemService)
+        energySystemService->ChargeEnergy(amount, allowOvercharge);
+    else
+        Asked("charge energy " + std::to_string(amount) + ": no energy system");
 }
 
 namespace {

@@ -2,12 +2,13 @@
 
 // What the debug panel and its test suites ask of the server-sync and publishing layers, answered
 // until those layers offer the services themselves: the network check's fake switch (development
-// builds only), the player switch, the platform's address handler, energy, timed events, teams,
+// builds only), the player switch, the platform's address handler, timed events, teams,
 // ads and the game services, each reporting what it was asked on the engine console. Nothing is
 // ready and the server's answers are refused, but for the timed events, which go to their own
 // service. The root context binds each under its contract.
 
 #include "framework/scenes/DebugPanel.h"
+#include "online/liveops/EnergySystemService.h"
 #include "online/liveops/EventSystemService.h"
 #include "platform/ioc/InjectionBinder.h"
 
@@ -34,10 +35,14 @@ public:
     void Open(const std::string& url) override;
 };
 
+// The energy test suite's buttons, on the energy tank itself.
 class EnergySystemBridge : public IDebugEnergySystem {
 public:
+    void DeclareInjections(Platform::Ioc::Injections& in) { in(energySystemService); }
     void ConsumeEnergy(int amount) override;
     void ChargeEnergy(int amount, bool allowOvercharge) override;
+
+    std::shared_ptr<EnergySystemService> energySystemService;
 };
 
 // The timed events' own service; without it, nothing is open and the server's answers are refused.

@@ -26,6 +26,8 @@
 #include "online/liveops/EventSystemService.h"
 #include "online/liveops/RemoteImageService.h"
 #include "online/liveops/RequestsManager.h"
+#include "online/liveops/RewardService.h"
+#include "online/liveops/TickerService.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/ModelSyncService.h"
@@ -60,6 +62,7 @@ void MainContext::StartIoc()
     ModelBindings::BindRestrictions(GetInjectionBinder());
     BindAnalytics();
     BindEnergySystem();
+    BindTickerService();
     BindEventSystem();
     BindRemoteImagesAndRequests();
     ModelBindings::BindTeamModels(GetInjectionBinder());
@@ -134,9 +137,7 @@ void MainContext::BindServices()
 {
     BindSocialService();
     auto& injection = GetInjectionBinder();
-    // The reward service: its models, and a stand-in until the reward service itself is bound.
-    ModelBindings::BindRewardModels(injection);
-    injection.Bind<Data::IRewardService>().To<Data::NullRewardService>().ToSingleton().CrossContext();
+    BindRewardService();
     ModelBindings::BindMysteryBox(injection, GetCommandBinder());
     GetCommandBinder().Bind<DoubleUpMysteryBoxSignal>().To<Publishing::DoubleUpMysteryBoxCommand>();
     // The social network's signals; the network link itself is bound by the start chain.
@@ -248,6 +249,21 @@ void MainContext::BindRemoteImagesAndRequests()
     auto& injection = GetInjectionBinder();
     injection.Bind<RemoteImageService>().ToSingleton().CrossContext();
     injection.Bind<RequestsManager>().ToSingleton().CrossContext();
+}
+
+// The countdowns beside their completion signal.
+void MainContext::BindTickerService()
+{
+    GetInjectionBinder().Bind<TimerLoopCompleteSignal>().ToSingleton().CrossContext();
+    GetInjectionBinder().Bind<TickerService>().ToSingleton().CrossContext();
+}
+
+// The reward service beside its models; it answers the models' reward contract (the mystery box).
+void MainContext::BindRewardService()
+{
+    auto& injection = GetInjectionBinder();
+    ModelBindings::BindRewardModels(injection);
+    injection.Bind<Data::IRewardService, RewardService>().To<RewardService>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindOwn()

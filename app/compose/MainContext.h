@@ -34,6 +34,8 @@ private:
     void BindEnergySystem();
     void BindEventSystem();
     void BindRemoteImagesAndRequests();
+    void BindRewardService();
+    void BindTickerService();
     void BindPublishingInterface();
 
     IGameApplication* _container = nullptr;

@@ -58,12 +58,6 @@ public:
                                            bool checkIfEligible) = 0;
 };
 
-// Stands in until a reward service is bound: nothing is ever due. Says so once per draw.
-class NullRewardService : public IRewardService {
-public:
-    RewardData CollectRandomReward(const std::string& rewardConfigId, const std::vector<std::string>&, bool) override;
-};
-
 // The analytics reports the models send.
 class IGameAnalytics {
 public:

@@ -38,8 +38,12 @@ int EnergySystemService::MaxCooldownTimer() const
             return value;
     } catch (const std::exception&) {
     }
-    // Configurations supply a positive whole number; anything else keeps the default interval.
-    LogError("Bad " + std::string(RechargeTimeKey) + " '" + text + "', using 300");
+    // Configurations supply a positive whole number; anything else keeps the default interval,
+    // reported once per text since the counter view asks every second.
+    if (m_reportedInterval != text) {
+        m_reportedInterval = text;
+        LogError("Bad " + std::string(RechargeTimeKey) + " '" + text + "', using 300");
+    }
     return 300;
 }
 

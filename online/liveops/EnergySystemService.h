@@ -77,6 +77,8 @@ private:
     void SetLastCharge(DateTime time);
     void Log(std::string_view message) const;
     void LogError(std::string_view message) const;
+
+    mutable std::string m_reportedInterval;
 };
 
 } // namespace Vostrel

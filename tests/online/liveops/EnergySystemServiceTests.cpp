@@ -140,8 +140,8 @@ TEST_F(EnergyTest, ChargingFillsTheRoomLeftUnlessOverchargeIsAllowed)
         bool overcharge;
         int after, signals;
     };
-    for (const Case& c : {Case{8, 5, false, 10, 1}, Case{8, 5, true, 13, 1}, Case{8, -2, false, 8, 1},
-                          Case{10, 5, true, 10, 0}}) {
+    for (const Case& c :
+         {Case{8, 5, false, 10, 1}, Case{8, 5, true, 13, 1}, Case{8, -2, false, 8, 1}, Case{10, 5, true, 10, 0}}) {
         SCOPED_TRACE(std::to_string(c.held) + " + " + std::to_string(c.add) + (c.overcharge ? " over" : ""));
         auto energy = Holding(c.held);
         LastChargeAgo(50);
@@ -194,6 +194,37 @@ TEST_F(EnergyTest, TheDefaultFormatShowsMinutesAndTwoDigitSeconds)
     auto energy = Holding(4);
     LastChargeAgo(10);
     EXPECT_EQ(energy->TimeLeftUntilNextCharge([](int s) { return std::to_string(s) + "s"; }), "290s");
+}
+
+TEST_F(EnergyTest, AnIntervalThatIsNoPositiveWholeNumberKeepsTheDefaultAndIsReportedOnce)
+{
+    for (const char* text : {"abc", "0", "-5", "12s"}) {
+        SCOPED_TRACE(text);
+        Parameter(EnergySystemService::RechargeTimeKey, "string", text);
+        Get<GeneralParameterConfigModel>()->Load();
+        Log().Clear();
+        EnergySystemService energy;
+        energy.generalParameterConfigModel = Get<GeneralParameterConfigModel>();
+        energy.logger = EngineLogger::Default();
+        EXPECT_EQ(energy.MaxCooldownTimer(), 300);
+        EXPECT_EQ(energy.MaxCooldownTimer(), 300);
+        EXPECT_EQ(Log().Count(LogType::Error), 1u);
+    }
+}
+
+// The last charge is written and read back in the device's zone, whatever the zone is.
+TEST_F(EnergyTest, TheLastChargeTextReadsBackInAnyZone)
+{
+    for (int hours : {-7, 0, 5}) {
+        SCOPED_TRACE(hours);
+        Get<ServerTime>()->SetUtcOffset(TimeSpan::FromSeconds(hours * 3600.0));
+        SetNow(m_now);
+        auto energy = Holding(4);
+        energy->ChargeEnergy(1, false);
+        EXPECT_EQ(energy->CalcTimeSinceLastCharge(), TimeSpan());
+        Advance(100);
+        EXPECT_EQ(energy->TimeLeftUntilNextCharge(), "3:20");
+    }
 }
 
 } // namespace
