@@ -15,11 +15,6 @@ void NetworkCheckBridge::SetFakeNoConnection(bool fake)
     m_fake = fake;
 }
 
-void SocialSyncBridge::SwitchUser(const std::string& playerId)
-{
-    Engine::Debug::Log("SocialSync - switch user to " + playerId);
-}
-
 void UrlOpenerBridge::Open(const std::string& url) { Engine::Debug::Log("Open URL " + url); }
 
 namespace {
@@ -127,23 +122,6 @@ void EventSystemBridge::UpdateEventScore(const std::string& eventId, int score)
         Asked("score " + std::to_string(score) + " in event " + eventId);
 }
 
-Platform::Promise<std::string> TeamServicesBridge::GetCountryName() { return Refused<std::string>("country name"); }
-
-Platform::Promise<std::vector<std::string>> TeamServicesBridge::GetTeamsByName(const std::string& prefix)
-{
-    return Refused<std::vector<std::string>>("teams named " + prefix + "...");
-}
-
-Platform::Promise<std::string> TeamServicesBridge::JoinTeam(const std::string& teamId)
-{
-    return Refused<std::string>("join team " + teamId);
-}
-
-Platform::Promise<std::string> TeamServicesBridge::GetTeamData(const std::string& teamId)
-{
-    return Refused<std::string>("team " + teamId);
-}
-
 void PublishingBridge::ShowRewardedAd(std::function<void(bool)> done) { Answer("show a rewarded ad", done); }
 void PublishingBridge::ShowSessionStart(std::function<void(bool)> done) { Answer("show the session start", done); }
 void PublishingBridge::ShowBanners() { Asked("show the banners"); }
@@ -160,11 +138,9 @@ void GameServicesBridge::ResetAllAchievements() { Asked("reset all achievements"
 void BindDebugServices(Platform::Ioc::InjectionBinder& injection)
 {
     injection.Bind<IDebugNetworkCheck>().To<NetworkCheckBridge>().ToSingleton().CrossContext();
-    injection.Bind<IDebugSocialSync>().To<SocialSyncBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugUrlOpener>().To<UrlOpenerBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugEnergySystem>().To<EnergySystemBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugEventSystem>().To<EventSystemBridge>().ToSingleton().CrossContext();
-    injection.Bind<IDebugTeamServices>().To<TeamServicesBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugPublishing>().To<PublishingBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugGameServices>().To<GameServicesBridge>().ToSingleton().CrossContext();
 }

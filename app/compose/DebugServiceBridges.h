@@ -2,10 +2,11 @@
 
 // What the debug panel and its test suites ask of the server-sync and publishing layers, answered
 // until those layers offer the services themselves: the network check's fake switch (development
-// builds only), the player switch, the platform's address handler, timed events, teams,
-// ads and the game services, each reporting what it was asked on the engine console. Nothing is
-// ready and the server's answers are refused, but for the timed events, which go to their own
-// service. The root context binds each under its contract.
+// builds only), the platform's address handler, ads and the game services, each reporting what it
+// was asked on the engine console. Nothing is ready and the server's answers are refused. The
+// energy and the timed events go to their own services; the player switch and the teams are
+// answered by the social services themselves (online/social). The root context binds each under
+// its contract.
 
 #include "framework/scenes/DebugPanel.h"
 #include "online/liveops/EnergySystemService.h"
@@ -23,11 +24,6 @@ public:
 
 private:
     bool m_fake = false;
-};
-
-class SocialSyncBridge : public IDebugSocialSync {
-public:
-    void SwitchUser(const std::string& playerId) override;
 };
 
 class UrlOpenerBridge : public IDebugUrlOpener {
@@ -57,14 +53,6 @@ public:
     void UpdateEventScore(const std::string& eventId, int score) override;
 
     std::shared_ptr<EventSystemService> eventSystemService;
-};
-
-class TeamServicesBridge : public IDebugTeamServices {
-public:
-    Platform::Promise<std::string> GetCountryName() override;
-    Platform::Promise<std::vector<std::string>> GetTeamsByName(const std::string& prefix) override;
-    Platform::Promise<std::string> JoinTeam(const std::string& teamId) override;
-    Platform::Promise<std::string> GetTeamData(const std::string& teamId) override;
 };
 
 class PublishingBridge : public IDebugPublishing {

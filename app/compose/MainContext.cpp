@@ -1,6 +1,7 @@
 #include "app/compose/MainContext.h"
 
 #include "app/compose/DebugServiceBridges.h"
+#include "app/compose/IsoCountryTable.h"
 #include "app/compose/LifeCycleCommands.h"
 #include "app/compose/MirlConfigModel.h"
 #include "app/compose/NetworkConnectionCheck.h"
@@ -28,7 +29,7 @@
 #include "online/liveops/RequestsManager.h"
 #include "online/liveops/RewardService.h"
 #include "online/liveops/TickerService.h"
-#include "online/social/SocialSync.h"
+#include "online/social/SocialBindings.h"
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/NetworkCheck.h"
@@ -65,7 +66,7 @@ void MainContext::StartIoc()
     BindTickerService();
     BindEventSystem();
     BindRemoteImagesAndRequests();
-    ModelBindings::BindTeamModels(GetInjectionBinder());
+    BindTeams();
     BindOwn();
     BindPublishingInterface();
 }
@@ -149,8 +150,19 @@ void MainContext::BindServices()
 
 void MainContext::BindSocialService()
 {
-    GetInjectionBinder().Bind<SocialServiceEvents>().ToSingleton().CrossContext();
+    // The social signals with their commands, the sign-in relay, and the social link (also the
+    // debug panel's player switch).
+    SocialBindings::BindSocialService(GetInjectionBinder(), GetCommandBinder());
+    SocialBindings::BindSocialLink(GetInjectionBinder());
     ModelBindings::BindSocialSignals(GetInjectionBinder());
+}
+
+void MainContext::BindTeams()
+{
+    // The team models, the country (named by the game's built-in table) and the team services.
+    ModelBindings::BindTeamModels(GetInjectionBinder());
+    GetInjectionBinder().Bind<ICountryTable>().To<IsoCountryTable>().ToSingleton().CrossContext();
+    SocialBindings::BindTeams(GetInjectionBinder());
 }
 
 void MainContext::BindModels()
@@ -184,7 +196,6 @@ void MainContext::BindModelSync()
     injection.Bind<ModelSyncCompletedSignal>().ToSingleton().CrossContext();
     injection.Bind<ConnectionDisconnectedSignal>().ToSingleton().CrossContext();
     injection.Bind<Data::ISyncService, ModelSyncService>().To<ModelSyncService>().ToSingleton().CrossContext();
-    injection.Bind<ISocialSync, SocialSync>().To<SocialSync>().ToSingleton().CrossContext();
     ModelBindings::BindModelSync(injection);
 }
 

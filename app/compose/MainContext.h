@@ -23,6 +23,7 @@ private:
     void BindFramework();
     void BindServices();
     void BindSocialService();
+    void BindTeams();
     void BindModels();
     void BindModelEvents();
     void BindModelSync();

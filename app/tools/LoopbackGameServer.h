@@ -93,6 +93,15 @@ public:
     std::vector<std::string> Uploads() const;
     void ClearRequests();
 
+    // ---- country and teams ----
+    // The country code "country" answers; an empty code answers an object without it.
+    void SetCountry(std::string code);
+    // Adds or replaces a team, a JSON object in the team record's form with at least "id". A join
+    // adds the player to the team's members; a score update adds to the team's "score".
+    void SetTeam(const std::string& teamJson);
+    // The team's JSON as the server holds it; "" when there is none.
+    std::string TeamJson(const std::string& id) const;
+
     // ---- timed events and pictures ----
     // The bucket a registration answers (1 unless set).
     void SetEventBucket(int bucket);
@@ -114,6 +123,8 @@ private:
     void Handle(const httplib::Request& req, httplib::Response& res);
     std::pair<std::string, std::string> Answer(const httplib::Request& req);
     bool Listen();
+    // The "teams" routes, under the lock.
+    std::pair<std::string, std::string> TeamAnswer(const httplib::Request& req, const std::string& local);
     void StallIfAsked();
     // The storage paths: true when the request was one, with the response filled in.
     bool ServePicture(const httplib::Request& req, httplib::Response& res);
@@ -138,6 +149,9 @@ private:
     std::map<int64_t, Player> m_players;
     std::vector<RecordedRequest> m_requests;
     std::vector<std::string> m_uploads;
+    std::string m_country = "US";
+    std::map<std::string, std::string> m_teams;
+    std::map<std::string, std::vector<std::string>> m_teamMembers;
     int m_eventBucket = 1;
     std::map<std::string, std::string> m_eventLeaderboards;
     std::map<std::string, std::string> m_pictures;

@@ -267,6 +267,11 @@ TEST_F(ModelSyncFlowTest, LogInAndDownloadStoreTheRowsAndTheSyncValuesThenStartU
     EXPECT_EQ(db->LoadSyncInfo("token"), token);
     EXPECT_FALSE(Log().ContainsAny(token)) << "the token is never logged";
     EXPECT_EQ(db->LoadSyncInfo("lastConfigUpdate"), "2015-01-01T12:00:00Z");
+    auto clock = binder->GetInstance<ServerTime>();
+    EXPECT_EQ(clock->BaseTime(), clock->ToLocal("2015-01-01T12:00:00Z")) << "the configuration time sets the clock";
+    server.SetServerTime("2020-05-05T10:00:00Z");
+    service->GetServerTime();
+    EXPECT_TRUE(StepUntil([&] { return clock->BaseTime() == clock->ToLocal("2020-05-05T10:00:00Z"); }, 2));
 
     ASSERT_EQ(configSignals.size(), 1u);
     EXPECT_EQ(configSignals[0], (Data::SyncNames{"item_config", "item_config"}));
