@@ -66,24 +66,74 @@ void EnergySystemBridge::ChargeEnergy(int amount, bool allowOvercharge)
         Asked("charge energy " + std::to_string(amount) + ": no energy system");
 }
 
+namespace {
+
+std::vector<DebugEvent> DebugEvents(const std::vector<std::string>& ids)
+{
+    std::vector<DebugEvent> events;
+    for (const std::string& id : ids)
+        events.push_back({id});
+    return events;
+}
+
+DebugLeaderboard ToDebug(const EventLeaderboardData& data)
+{
+    DebugLeaderboard board;
+    board.rank = data.rank;
+    if (data.leaderboardData)
+        for (const LeaderboardPlayerData& entry : *data.leaderboardData)
+            board.leaderboardData.push_back(entry.ToString());
+    return board;
+}
+
+} // namespace
+
+std::vector<DebugEvent> EventSystemBridge::GetAvailableEvents()
+{
+    std::vector<std::string> ids;
+    if (eventSystemService)
+        for (const EventConfigData& event : eventSystemService->GetAvailableEvents())
+            ids.push_back(event.id);
+    return DebugEvents(ids);
+}
+
+std::vector<DebugEvent> EventSystemBridge::GetCurrentEvents()
+{
+    std::vector<std::string> ids;
+    if (eventSystemService)
+        for (const EventStateData& row : eventSystemService->GetCurrentEvents())
+            ids.push_back(row.id);
+    return DebugEvents(ids);
+}
+
 Platform::Promise<std::string> EventSystemBridge::RegisterToEvent(const std::string& eventId)
 {
-    return Refused<std::string>("register to event " + eventId);
+    if (!eventSystemService)
+        return Refused<std::string>("register to event " + eventId);
+    return eventSystemService->RegisterToEvent(eventId).Then(
+        [](const EventStateData& row) { return row.ToLogString(); });
 }
 
 Platform::Promise<DebugLeaderboard> EventSystemBridge::GetTopLeaderboard(const std::string& eventId)
 {
-    return Refused<DebugLeaderboard>("top leaderboard of event " + eventId);
+    if (!eventSystemService)
+        return Refused<DebugLeaderboard>("top leaderboard of event " + eventId);
+    return eventSystemService->GetTopLeaderboard(eventId).Then(ToDebug);
 }
 
 Platform::Promise<DebugLeaderboard> EventSystemBridge::GetRankAndNeighbours(const std::string& eventId)
 {
-    return Refused<DebugLeaderboard>("rank and neighbours in event " + eventId);
+    if (!eventSystemService)
+        return Refused<DebugLeaderboard>("rank and neighbours in event " + eventId);
+    return eventSystemService->GetRankAndNeighbours(eventId).Then(ToDebug);
 }
 
 void EventSystemBridge::UpdateEventScore(const std::string& eventId, int score)
 {
-    Asked("score " + std::to_string(score) + " in event " + eventId);
+    if (eventSystemService)
+        eventSystemService->UpdateEventScore(eventId, score);
+    else
+        Asked("score " + std::to_string(score) + " in event " + eventId);
 }
 
 namespace {

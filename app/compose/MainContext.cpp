@@ -24,6 +24,9 @@
 #include "framework/scenes/Widgets.h"
 #include "game/dating/scene/DateGameToolKit.h"
 #include "online/liveops/EnergySystemService.h"
+#include "online/liveops/EventSystemService.h"
+#include "online/liveops/RemoteImageService.h"
+#include "online/liveops/RequestsManager.h"
 #include "online/liveops/RewardService.h"
 #include "online/liveops/TickerService.h"
 #include "online/social/SocialBindings.h"
@@ -62,7 +65,8 @@ void MainContext::StartIoc()
     BindAnalytics();
     BindEnergySystem();
     BindTickerService();
-    ModelBindings::BindEventSignals(GetInjectionBinder());
+    BindEventSystem();
+    BindRemoteImagesAndRequests();
     BindTeams();
     BindOwn();
     BindPublishingInterface();
@@ -246,6 +250,23 @@ void MainContext::BindEnergySystem()
 {
     ModelBindings::BindEnergyModels(GetInjectionBinder());
     GetInjectionBinder().Bind<EnergySystemService>().ToSingleton().CrossContext();
+}
+
+// The timed events beside their signals; their failed requests go to the model sync's handling.
+void MainContext::BindEventSystem()
+{
+    auto& injection = GetInjectionBinder();
+    ModelBindings::BindEventSignals(injection);
+    injection.Bind<IServerErrorHandler>().To<ModelSyncErrorHandler>().ToSingleton().CrossContext();
+    injection.Bind<EventSystemService>().ToSingleton().CrossContext();
+}
+
+// The picture cache and the player requests, which the events and the social side share.
+void MainContext::BindRemoteImagesAndRequests()
+{
+    auto& injection = GetInjectionBinder();
+    injection.Bind<RemoteImageService>().ToSingleton().CrossContext();
+    injection.Bind<RequestsManager>().ToSingleton().CrossContext();
 }
 
 // The countdowns beside their completion signal.

@@ -33,6 +33,8 @@ private:
     void BindAnalytics();
     void BindOwn();
     void BindEnergySystem();
+    void BindEventSystem();
+    void BindRemoteImagesAndRequests();
     void BindRewardService();
     void BindTickerService();
     void BindPublishingInterface();

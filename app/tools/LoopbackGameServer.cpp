@@ -233,6 +233,8 @@ void LoopbackGameServer::Handle(const httplib::Request& req, httplib::Response& 
         m_requests.push_back(record);
     }
     StallIfAsked();
+    if (ServePicture(req, res))
+        return;
     auto [status, body] = Answer(req);
     res.status = 200;
     res.set_header("QvSTATUS", status);
@@ -279,6 +281,8 @@ std::pair<std::string, std::string> LoopbackGameServer::Answer(const httplib::Re
         return {"200", m_country.empty() ? "{}" : nlohmann::ordered_json{{"country", m_country}}.dump()};
     if (local == "teams" || StartsWith(local, "teams/"))
         return TeamAnswer(req, local);
+    if (StartsWith(local, "events/"))
+        return AnswerEvent(req, local);
     if (StartsWith(local, "players/")) {
         std::optional<int64_t> id = PlayerIdIn(local, 8);
         if (!id || !m_players.count(*id))
@@ -443,6 +447,91 @@ std::pair<std::string, std::string> LoopbackGameServer::TeamAnswer(const httplib
         return {"200", Json{{"score", team["score"]}}.dump()};
     }
     return {"404", "{}"};
+}
+
+// ---- timed events and pictures ----
+
+void LoopbackGameServer::SetEventBucket(int bucket)
+{
+    std::lock_guard lock(m_mutex);
+    m_eventBucket = bucket;
+}
+
+void LoopbackGameServer::SetEventLeaderboard(const std::string& eventId, std::string entriesJsonArray)
+{
+    std::lock_guard lock(m_mutex);
+    m_eventLeaderboards[eventId] = std::move(entriesJsonArray);
+}
+
+void LoopbackGameServer::SetPicture(const std::string& path, std::string bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_pictures[path] = std::move(bytes);
+}
+
+bool LoopbackGameServer::ServePicture(const httplib::Request& req, httplib::Response& res)
+{
+    static const std::string prefix = "/storage/";
+    if (!StartsWith(req.path, prefix))
+        return false;
+    std::lock_guard lock(m_mutex);
+    auto it = m_pictures.find(req.path.substr(prefix.size()));
+    if (req.method != "GET" || it == m_pictures.end()) {
+        res.status = 404;
+        res.set_content("No such object", "text/plain");
+        return true;
+    }
+    res.status = 200;
+    res.set_content(it->second, "image/png");
+    return true;
+}
+
+std::pair<std::string, std::string> LoopbackGameServer::AnswerEvent(const httplib::Request& req,
+                                                                    const std::string& local)
+{
+    // events/{e}/players/{id} or events/{e}/bucket/{b}/leaderboard/{top|neighbors}
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= local.size();) {
+        size_t end = local.find('/', start);
+        if (end == std::string::npos)
+            end = local.size();
+        parts.push_back(local.substr(start, end - start));
+        start = end + 1;
+    }
+    if (parts.size() < 4 || parts[1].empty())
+        return {"404", "{}"};
+    const std::string& eventId = parts[1];
+    if (req.method == "POST" && parts.size() == 4 && parts[2] == "players") {
+        if (!PlayerIdIn(parts[3], 0))
+            return {"200", ErrorBody(500, "User not foundPlayer not found", "")};
+        nlohmann::ordered_json row{{"id", eventId},           {"score", 0},
+                                   {"progressionIndex", 0},   {"playerName", req.get_param_value("playerName")},
+                                   {"bucket", m_eventBucket}, {"isConcluded", false}};
+        return {"200", row.dump()};
+    }
+    if (req.method != "GET" || parts.size() != 6 || parts[2] != "bucket" || parts[4] != "leaderboard")
+        return {"404", "{}"};
+    auto board = m_eventLeaderboards.find(eventId);
+    nlohmann::ordered_json entries = board == m_eventLeaderboards.end()
+                                         ? nlohmann::ordered_json::array()
+                                         : nlohmann::ordered_json::parse(board->second, nullptr, false);
+    if (!entries.is_array())
+        entries = nlohmann::ordered_json::array();
+    if (parts[5] == "top")
+        return {"200", nlohmann::ordered_json{{"topLeaderboard", entries}}.dump()};
+    if (parts[5] != "neighbors")
+        return {"404", "{}"};
+    long long score = 0;
+    try {
+        score = std::stoll(req.get_param_value("score"));
+    } catch (...) {
+        return {"400", ErrorBody(400, "score is not a number", "")};
+    }
+    int rank = 1;
+    for (const auto& entry : entries)
+        if (entry.is_object() && entry.value("score", 0LL) > score)
+            ++rank;
+    return {"200", nlohmann::ordered_json{{"rank", rank}, {"neighborsLeaderboard", entries}}.dump()};
 }
 
 } // namespace Loopback
