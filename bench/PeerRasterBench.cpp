@@ -70,8 +70,8 @@ std::unique_ptr<Source> MakeSource(const Texture& texture)
             source->bits[static_cast<size_t>(source->height - 1 - y) * source->width + x] =
                 pre(c.r) | pre(c.g) << 8 | pre(c.b) << 16 | static_cast<uint32_t>(c.a) << 24;
         }
-    source->image.reset(pixman_image_create_bits(PIXMAN_a8b8g8r8, source->width, source->height,
-                                                 source->bits.data(), source->width * 4));
+    source->image.reset(pixman_image_create_bits(PIXMAN_a8b8g8r8, source->width, source->height, source->bits.data(),
+                                                 source->width * 4));
     return source;
 }
 
@@ -131,10 +131,9 @@ public:
                 from = image.get();
             }
             pixman_image_set_transform(from, &op.transform);
-            pixman_image_set_filter(from,
-                                    op.texture->GetFilterMode() == FilterMode::Point ? PIXMAN_FILTER_NEAREST
-                                                                                     : PIXMAN_FILTER_BILINEAR,
-                                    nullptr, 0);
+            pixman_image_set_filter(
+                from, op.texture->GetFilterMode() == FilterMode::Point ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+                nullptr, 0);
             pixman_image_set_repeat(from, op.texture->WrapMode() == TextureWrapMode::Repeat ? PIXMAN_REPEAT_NORMAL
                                                                                             : PIXMAN_REPEAT_PAD);
             Image fade;
@@ -242,8 +241,8 @@ void BM_PixmanInterfaceScreen(benchmark::State& state)
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {
             const Color32 a = screen->Pixels().Bytes()[static_cast<size_t>(y) * Width + x], b = peer.At(x, y);
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
-                              std::abs(a.a - b.a)});
+            worst =
+                std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
         }
     state.counters["worst_difference"] = worst;
     if (worst > Tolerance) {
