@@ -480,6 +480,24 @@ template <BlendMode Mode> inline void BlendTwo(Color32* d, __m128i texels, __m12
 }
 #endif
 
+// Two texel rows weighed channel by channel, as Weigh, eight channels at a time where it can.
+inline void WeighRows(uint16_t* out, const uint8_t* first, const uint8_t* second, size_t channels, uint32_t w)
+{
+    size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i w0 = _mm_set1_epi16(static_cast<short>(WeightOne - w)), w1 = _mm_set1_epi16(static_cast<short>(w));
+    for (; k + 8 <= channels; k += 8) {
+        const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first + k)), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(second + k)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
+                         _mm_add_epi16(_mm_mullo_epi16(a, w0), _mm_mullo_epi16(b, w1)));
+    }
+#endif
+    for (; k < channels; ++k)
+        out[k] = static_cast<uint16_t>(Weigh(first[k], second[k], w));
+}
+
 // One row of a textured span: each column's two weighed texels unweighed, tinted and blended,
 // two pixels at a time where the target has them.
 template <BlendMode Mode>
@@ -544,8 +562,7 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
         const FixedAxis row = sampler.FixedY(bl.uv.y + dvdy * cy);
         const uint8_t* r0 = source + (static_cast<size_t>(row.i0) * textureWidth + static_cast<size_t>(lo)) * 4;
         const uint8_t* r1 = source + (static_cast<size_t>(row.i1) * textureWidth + static_cast<size_t>(lo)) * 4;
-        for (size_t k = 0; k < channels; ++k)
-            v[k] = static_cast<uint16_t>(Weigh(r0[k], r1[k], row.w));
+        WeighRows(v, r0, r1, channels, row.w);
         Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
         switch (mode) {
         case BlendMode::Opaque:
