@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #if defined(__SSE2__)
@@ -524,6 +525,29 @@ void BlendRow(Color32* d, const uint16_t* weighed, const FixedAxis* columns, siz
     }
 }
 
+// One row whose pixels each fall on a texel centre (weights all zero: the sample is the texel
+// itself, as Unweigh gives it), read straight from the texel row; `columns` index it in channels.
+template <BlendMode Mode>
+void BlendTexelRow(Color32* d, const uint8_t* texels, const FixedAxis* columns, size_t count, Color32 tint)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i tints = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    for (; i + 2 <= count; i += 2) {
+        uint32_t t0, t1;
+        std::memcpy(&t0, texels + columns[i].i0, 4);
+        std::memcpy(&t1, texels + columns[i + 1].i0, 4);
+        const __m128i pair = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(t0)), _mm_setzero_si128());
+        const __m128i second = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(t1)), _mm_setzero_si128());
+        BlendTwo<Mode>(d + i, _mm_unpacklo_epi64(pair, second), tints);
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint8_t* t = texels + columns[i].i0;
+        BlendFixed(d[i], TintFixed({t[0], t[1], t[2], t[3]}, tint), Mode);
+    }
+}
+
 // A textured quad square to the raster whose u follows x alone and v follows y alone, into a byte
 // target without depth, in fixed point: the texel pairs and weights are worked out once per column
 // and once per row, each row first weighs the two texel rows it falls between over the texels the
@@ -547,9 +571,11 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
         hi = std::max({hi, c.i0, c.i1});
     }
     // Column texel indices relative to the first texel read, in channels.
+    bool onCentres = true;
     for (size_t i = 0; i < count; ++i) {
         cols[i].i0 = (cols[i].i0 - lo) * 4;
         cols[i].i1 = (cols[i].i1 - lo) * 4;
+        onCentres = onCentres && cols[i].w == 0;
     }
     const size_t channels = static_cast<size_t>(hi - lo + 1) * 4;
     weighed.resize(channels);
@@ -562,8 +588,23 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
         const FixedAxis row = sampler.FixedY(bl.uv.y + dvdy * cy);
         const uint8_t* r0 = source + (static_cast<size_t>(row.i0) * textureWidth + static_cast<size_t>(lo)) * 4;
         const uint8_t* r1 = source + (static_cast<size_t>(row.i1) * textureWidth + static_cast<size_t>(lo)) * 4;
-        WeighRows(v, r0, r1, channels, row.w);
         Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
+        if (onCentres && row.w == 0) {
+            switch (mode) {
+            case BlendMode::Opaque:
+                BlendTexelRow<BlendMode::Opaque>(d, r0, cols, count, tint);
+                break;
+            case BlendMode::Additive:
+                BlendTexelRow<BlendMode::Additive>(d, r0, cols, count, tint);
+                break;
+            case BlendMode::Alpha:
+            default:
+                BlendTexelRow<BlendMode::Alpha>(d, r0, cols, count, tint);
+                break;
+            }
+            continue;
+        }
+        WeighRows(v, r0, r1, channels, row.w);
         switch (mode) {
         case BlendMode::Opaque:
             BlendRow<BlendMode::Opaque>(d, v, cols, count, tint);

@@ -185,8 +185,9 @@ std::shared_ptr<Texture2D> MixedTexture(int width, int height)
 }
 
 // Every rect the span paths draw comes out byte for byte as the per-pixel reference path draws
-// it: solid and textured, each filter, wrap and blend, scaled up and down, texel for pixel at a
-// fractional offset, spans of one and three pixels (the loops' odd tails), and within a limit.
+// it: solid and textured, each filter, wrap and blend, scaled up and down, texel for pixel on
+// texel centres and at a fractional offset, spans of one and three pixels (the loops' odd
+// tails), and within a limit.
 TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
 {
     auto texture = MixedTexture(9, 6);
@@ -261,6 +262,30 @@ TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
          4.6f,
          14.3f,
          10.6f,
+         false},
+        {"texel for pixel, on texel centres",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {0.7f, 1, 0.4f, 0.9f},
+         3,
+         4,
+         12,
+         10,
+         false},
+        {"on texel centres, additive",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Repeat,
+         BlendMode::Additive,
+         {0, 0, 2, 2},
+         Color::White(),
+         2,
+         2,
+         20,
+         14,
          false},
         {"point, mirrored",
          true,
