@@ -757,7 +757,11 @@ void DrawLimited(const RasterTarget& target, const DrawBatch& batch, std::span<c
         if (!(v.color == batch.vertices[0].color))
             sameColor = false;
         if (batch.screenSpace) {
-            s = {v.position.x, v.position.y, 0.0f, 1.0f, v.uv, v.color, true};
+            s.x = v.position.x;
+            s.y = v.position.y;
+            s.z = 0.0f;
+            s.invW = 1.0f;
+            s.valid = true;
             continue;
         }
         Vector4 clip = target.viewProjection * Vector4(v.position, 1.0f);
