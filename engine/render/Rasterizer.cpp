@@ -11,6 +11,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+// Processors with 256-bit integer vectors run the span loops four pixels at a time.
+#define HOUSE_RASTER_WIDE 1
+#endif
 
 namespace Engine::Rasterizer {
 
@@ -377,10 +382,30 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
     }
 }
 
+#if defined(__SSE2__)
+// Four pixels of the solid alpha blend, the per-pixel float arithmetic lane for lane: each byte
+// to 0..1, times the kept share, plus the source term of its channel, then back to a byte with
+// the clamp and rounding of ToByte.
+inline __m128i SolidBlendFour(__m128i d, __m128 terms, __m128 kept)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = _mm_unpacklo_epi8(d, zero), hi = _mm_unpackhi_epi8(d, zero);
+    auto pixel = [&](__m128i v) {
+        const __m128 unit = _mm_mul_ps(_mm_cvtepi32_ps(v), _mm_set1_ps(1.0f / 255.0f));
+        __m128 f = _mm_add_ps(terms, _mm_mul_ps(unit, kept));
+        f = _mm_min_ps(_mm_max_ps(f, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+        const __m128 t = _mm_add_ps(_mm_mul_ps(f, _mm_set1_ps(255.0f)), _mm_set1_ps(12582912.0f));
+        return _mm_sub_epi32(_mm_castps_si128(t), _mm_set1_epi32(0x4B400000));
+    };
+    const __m128i p0 = pixel(_mm_unpacklo_epi16(lo, zero)), p1 = pixel(_mm_unpackhi_epi16(lo, zero));
+    const __m128i p2 = pixel(_mm_unpacklo_epi16(hi, zero)), p3 = pixel(_mm_unpackhi_epi16(hi, zero));
+    return _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+}
+#endif
+
 // One colour over whole rows of a byte target: a fill when it covers, else the alpha blend with
-// its source terms worked out once per quad and the destination's per byte once per value. The
-// arithmetic is the per-pixel blend's, term by term, so the bytes are the same. False for a blend
-// it does not do.
+// its source terms worked out once per quad, four pixels at a time. The arithmetic is the
+// per-pixel blend's, term by term, so the bytes are the same. False for a blend it does not do.
 bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque, BlendMode mode, int x0, int x1, int y0,
                     int y1)
 {
@@ -388,38 +413,41 @@ bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque,
     const size_t count = static_cast<size_t>(x1 - x0);
     Color32* bytes = px.Bytes();
     if (opaque) {
-        for (int y = y0; y < y1; ++y)
-            std::fill_n(bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0), count, solid);
+        uint32_t value;
+        std::memcpy(&value, &solid, sizeof value);
+        for (int y = y0; y < y1; ++y) {
+            Color32* row = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
+            size_t i = 0;
+#if defined(__SSE2__)
+            const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+            for (; i + 4 <= count; i += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
+#endif
+            std::fill_n(row + i, count - i, solid);
+        }
         return true;
     }
     if (mode != BlendMode::Alpha)
         return false;
     const float k = 1.0f - s.a;
     const float r = s.r * s.a, g = s.g * s.a, b = s.b * s.a;
-    float kept[256];
-    for (int v = 0; v < 256; ++v)
-        kept[v] = ToUnit(static_cast<uint8_t>(v)) * k;
-    const size_t rows = static_cast<size_t>(y1 - y0);
-    if (count * rows < 1024) {
-        for (int y = y0; y < y1; ++y) {
-            Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
-            for (size_t i = 0; i < count; ++i, ++d)
-                *d = {ToByte(r + kept[d->r]), ToByte(g + kept[d->g]), ToByte(b + kept[d->b]), ToByte(s.a + kept[d->a])};
-        }
-        return true;
-    }
-    // Over a larger area every result byte is looked up: the same sums, made once per value.
-    uint8_t outR[256], outG[256], outB[256], outA[256];
-    for (int v = 0; v < 256; ++v) {
-        outR[v] = ToByte(r + kept[v]);
-        outG[v] = ToByte(g + kept[v]);
-        outB[v] = ToByte(b + kept[v]);
-        outA[v] = ToByte(s.a + kept[v]);
-    }
+#if defined(__SSE2__)
+    const __m128 terms = _mm_setr_ps(r, g, b, s.a), kept = _mm_set1_ps(k);
+#endif
     for (int y = y0; y < y1; ++y) {
         Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
-        for (size_t i = 0; i < count; ++i, ++d)
-            *d = {outR[d->r], outG[d->g], outB[d->b], outA[d->a]};
+        size_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= count; i += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), SolidBlendFour(four, terms, kept));
+        }
+#endif
+        for (; i < count; ++i) {
+            Color32& p = d[i];
+            p = {ToByte(r + ToUnit(p.r) * k), ToByte(g + ToUnit(p.g) * k), ToByte(b + ToUnit(p.b) * k),
+                 ToByte(s.a + ToUnit(p.a) * k)};
+        }
     }
     return true;
 }
@@ -499,12 +527,115 @@ inline void WeighRows(uint16_t* out, const uint8_t* first, const uint8_t* second
         out[k] = static_cast<uint16_t>(Weigh(first[k], second[k], w));
 }
 
+#if defined(HOUSE_RASTER_WIDE)
+bool HasWideVectors()
+{
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x)
+{
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Four target pixels from sixteen 16-bit channels (pixels 0 and 1 in the low half): the bytes,
+// in order.
+__attribute__((target("avx2"))) inline void StoreFour(Color32* d, __m256i v)
+{
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, _mm256_setzero_si256()), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm256_castsi256_si128(packed));
+}
+
+// Four pixels' texels tinted and blended into four target pixels, as BlendTwo does two.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) inline void BlendFour(Color32* d, __m256i texels, __m256i tint)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i s = Div255x16(_mm256_mullo_epi16(texels, tint));
+    if constexpr (Mode == BlendMode::Opaque) {
+        StoreFour(d, s);
+        return;
+    }
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i all = _mm256_set1_epi16(255);
+    if (static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_and_si256(s, alphaLanes), zero))) ==
+        0xFFFFFFFFu)
+        return;
+    if constexpr (Mode == BlendMode::Alpha) {
+        const __m256i opaque = _mm256_cmpeq_epi16(_mm256_or_si256(s, _mm256_andnot_si256(alphaLanes, all)), all);
+        if (static_cast<unsigned>(_mm256_movemask_epi8(opaque)) == 0xFFFFFFFFu) {
+            StoreFour(d, s);
+            return;
+        }
+    }
+    const __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m256i out;
+    if constexpr (Mode == BlendMode::Additive) {
+        out = _mm256_add_epi16(dst, Div255x16(_mm256_mullo_epi16(s, _mm256_andnot_si256(alphaLanes, alpha))));
+    } else {
+        const __m256i m = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, alpha), _mm256_and_si256(alphaLanes, all));
+        const __m256i k = _mm256_sub_epi16(all, alpha);
+        out = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s, m), _mm256_mullo_epi16(dst, k)));
+    }
+    StoreFour(d, out);
+}
+
+// The pixels of a textured row four at a time; answers how many it drew (a multiple of four).
+template <BlendMode Mode>
+__attribute__((target("avx2"))) size_t BlendRowWide(Color32* d, const uint16_t* weighed, const FixedAxis* columns,
+                                                    size_t count, Color32 tint)
+{
+    const __m256i tints = _mm256_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a,
+                                           tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128i p[4];
+        for (int k = 0; k < 4; ++k) {
+            const FixedAxis& c = columns[i + static_cast<size_t>(k)];
+            const __m128i w = _mm_set1_epi32(static_cast<int>((WeightOne - c.w) | c.w << 16));
+            const __m128i l = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weighed + c.i0));
+            const __m128i r = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weighed + c.i1));
+            p[k] = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(l, r), w), _mm_set1_epi32(8192)), 14);
+        }
+        const __m256i texels = _mm256_set_m128i(_mm_packs_epi32(p[2], p[3]), _mm_packs_epi32(p[0], p[1]));
+        BlendFour<Mode>(d + i, texels, tints);
+    }
+    return i;
+}
+
+// The pixels of a row on texel centres four at a time; answers how many it drew.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) size_t BlendTexelRowWide(Color32* d, const uint8_t* texels, const FixedAxis* columns,
+                                                         size_t count, Color32 tint)
+{
+    const __m256i tints = _mm256_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a,
+                                           tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        uint32_t t[4];
+        for (size_t k = 0; k < 4; ++k)
+            std::memcpy(&t[k], texels + columns[i + k].i0, 4);
+        const __m128i four = _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
+                                            static_cast<int>(t[3]));
+        BlendFour<Mode>(d + i, _mm256_cvtepu8_epi16(four), tints);
+    }
+    return i;
+}
+#endif
+
 // One row of a textured span: each column's two weighed texels unweighed, tinted and blended,
 // two pixels at a time where the target has them.
 template <BlendMode Mode>
 void BlendRow(Color32* d, const uint16_t* weighed, const FixedAxis* columns, size_t count, Color32 tint)
 {
     size_t i = 0;
+#if defined(HOUSE_RASTER_WIDE)
+    if (HasWideVectors())
+        i = BlendRowWide<Mode>(d, weighed, columns, count, tint);
+#endif
 #if defined(__SSE2__)
     const __m128i tints = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
     for (; i + 2 <= count; i += 2) {
@@ -531,6 +662,10 @@ template <BlendMode Mode>
 void BlendTexelRow(Color32* d, const uint8_t* texels, const FixedAxis* columns, size_t count, Color32 tint)
 {
     size_t i = 0;
+#if defined(HOUSE_RASTER_WIDE)
+    if (HasWideVectors())
+        i = BlendTexelRowWide<Mode>(d, texels, columns, count, tint);
+#endif
 #if defined(__SSE2__)
     const __m128i tints = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
     for (; i + 2 <= count; i += 2) {
