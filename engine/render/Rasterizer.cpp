@@ -406,6 +406,46 @@ inline __m128i SolidBlendFour(__m128i d, __m128 terms, __m128 kept)
 // One colour over whole rows of a byte target: a fill when it covers, else the alpha blend with
 // its source terms worked out once per quad, four pixels at a time. The arithmetic is the
 // per-pixel blend's, term by term, so the bytes are the same. False for a blend it does not do.
+#if defined(HOUSE_RASTER_WIDE)
+bool HasWideVectors()
+{
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
+// Two pixels of the solid alpha blend from their eight bytes, as SolidBlendFour.
+__attribute__((target("avx2"))) inline __m256i SolidBlendTwo(__m128i bytes, __m256 terms, __m256 kept)
+{
+    const __m256 unit = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes)), _mm256_set1_ps(1.0f / 255.0f));
+    __m256 f = _mm256_add_ps(terms, _mm256_mul_ps(unit, kept));
+    f = _mm256_min_ps(_mm256_max_ps(f, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    const __m256 t = _mm256_add_ps(_mm256_mul_ps(f, _mm256_set1_ps(255.0f)), _mm256_set1_ps(12582912.0f));
+    return _mm256_sub_epi32(_mm256_castps_si256(t), _mm256_set1_epi32(0x4B400000));
+}
+
+// The solid alpha blend eight pixels at a time, as SolidBlendFour; answers how many it drew.
+__attribute__((target("avx2"))) size_t SolidBlendRowWide(Color32* d, size_t count, const Color& s)
+{
+    const float k = 1.0f - s.a;
+    const __m256 terms = _mm256_setr_ps(s.r * s.a, s.g * s.a, s.b * s.a, s.a, s.r * s.a, s.g * s.a, s.b * s.a, s.a);
+    const __m256 kept = _mm256_set1_ps(k);
+    // The packs leave pixels 0, 2, 4, 6 in the low half and 1, 3, 5, 7 in the high one.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 4));
+        const __m256i a =
+            _mm256_packs_epi32(SolidBlendTwo(low, terms, kept), SolidBlendTwo(_mm_srli_si128(low, 8), terms, kept));
+        const __m256i b =
+            _mm256_packs_epi32(SolidBlendTwo(high, terms, kept), SolidBlendTwo(_mm_srli_si128(high, 8), terms, kept));
+        const __m256i out = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), order);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    }
+    return i;
+}
+#endif
+
 bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque, BlendMode mode, int x0, int x1, int y0,
                     int y1)
 {
@@ -437,6 +477,10 @@ bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque,
     for (int y = y0; y < y1; ++y) {
         Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
         size_t i = 0;
+#if defined(HOUSE_RASTER_WIDE)
+        if (HasWideVectors())
+            i = SolidBlendRowWide(d, count, s);
+#endif
 #if defined(__SSE2__)
         for (; i + 4 <= count; i += 4) {
             const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
@@ -528,12 +572,6 @@ inline void WeighRows(uint16_t* out, const uint8_t* first, const uint8_t* second
 }
 
 #if defined(HOUSE_RASTER_WIDE)
-bool HasWideVectors()
-{
-    static const bool wide = __builtin_cpu_supports("avx2");
-    return wide;
-}
-
 __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x)
 {
     x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
