@@ -644,20 +644,31 @@ __attribute__((target("avx2"))) size_t BlendRowWide(Color32* d, const uint16_t* 
     return i;
 }
 
-// The pixels of a row on texel centres four at a time; answers how many it drew.
+// The pixels of a row on texel centres four at a time; answers how many it drew. `next` when each
+// column reads the texel after the one before (texel for pixel): four texels a load.
 template <BlendMode Mode>
 __attribute__((target("avx2"))) size_t BlendTexelRowWide(Color32* d, const uint8_t* texels, const FixedAxis* columns,
-                                                         size_t count, Color32 tint)
+                                                         size_t count, Color32 tint, bool next)
 {
     const __m256i tints = _mm256_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a,
                                            tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     size_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        uint32_t t[4];
-        for (size_t k = 0; k < 4; ++k)
-            std::memcpy(&t[k], texels + columns[i + k].i0, 4);
-        const __m128i four = _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
-                                            static_cast<int>(t[3]));
+        __m128i four;
+        if (next) {
+            four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + columns[0].i0 + i * 4));
+        } else {
+            uint32_t t[4];
+            for (size_t k = 0; k < 4; ++k)
+                std::memcpy(&t[k], texels + columns[i + k].i0, 4);
+            four = _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
+                                  static_cast<int>(t[3]));
+        }
+        // Four transparent texels stay transparent tinted (the space around a glyph).
+        if (Mode != BlendMode::Opaque &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, alphas), _mm_setzero_si128())) == 0xFFFF)
+            continue;
         BlendFour<Mode>(d + i, _mm256_cvtepu8_epi16(four), tints);
     }
     return i;
@@ -697,12 +708,14 @@ void BlendRow(Color32* d, const uint16_t* weighed, const FixedAxis* columns, siz
 // One row whose pixels each fall on a texel centre (weights all zero: the sample is the texel
 // itself, as Unweigh gives it), read straight from the texel row; `columns` index it in channels.
 template <BlendMode Mode>
-void BlendTexelRow(Color32* d, const uint8_t* texels, const FixedAxis* columns, size_t count, Color32 tint)
+void BlendTexelRow(Color32* d, const uint8_t* texels, const FixedAxis* columns, size_t count, Color32 tint, bool next)
 {
     size_t i = 0;
 #if defined(HOUSE_RASTER_WIDE)
     if (HasWideVectors())
-        i = BlendTexelRowWide<Mode>(d, texels, columns, count, tint);
+        i = BlendTexelRowWide<Mode>(d, texels, columns, count, tint, next);
+#else
+    (void)next;
 #endif
 #if defined(__SSE2__)
     const __m128i tints = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
@@ -744,11 +757,12 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
         hi = std::max({hi, c.i0, c.i1});
     }
     // Column texel indices relative to the first texel read, in channels.
-    bool onCentres = true;
+    bool onCentres = true, next = true;
     for (size_t i = 0; i < count; ++i) {
         cols[i].i0 = (cols[i].i0 - lo) * 4;
         cols[i].i1 = (cols[i].i1 - lo) * 4;
         onCentres = onCentres && cols[i].w == 0;
+        next = next && cols[i].i0 == cols[0].i0 + static_cast<int>(i) * 4;
     }
     const size_t channels = static_cast<size_t>(hi - lo + 1) * 4;
     weighed.resize(channels);
@@ -765,14 +779,14 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
         if (onCentres && row.w == 0) {
             switch (mode) {
             case BlendMode::Opaque:
-                BlendTexelRow<BlendMode::Opaque>(d, r0, cols, count, tint);
+                BlendTexelRow<BlendMode::Opaque>(d, r0, cols, count, tint, next);
                 break;
             case BlendMode::Additive:
-                BlendTexelRow<BlendMode::Additive>(d, r0, cols, count, tint);
+                BlendTexelRow<BlendMode::Additive>(d, r0, cols, count, tint, next);
                 break;
             case BlendMode::Alpha:
             default:
-                BlendTexelRow<BlendMode::Alpha>(d, r0, cols, count, tint);
+                BlendTexelRow<BlendMode::Alpha>(d, r0, cols, count, tint, next);
                 break;
             }
             continue;

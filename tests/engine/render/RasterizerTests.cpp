@@ -169,14 +169,15 @@ TEST(Rasterizer, TexturedRectSpansMatchThePerPixelLoop)
     }
 }
 
-// A texture whose texels run through transparent, opaque and partial alpha, so the span loops'
-// shortcuts for transparent and opaque pairs and their full blend are all reached.
+// A texture whose texels run through transparent, opaque and partial alpha, with one row wholly
+// transparent, so the span loops' shortcuts for transparent and opaque runs and their full blend
+// are all reached.
 std::shared_ptr<Texture2D> MixedTexture(int width, int height)
 {
     auto texture = std::make_shared<Texture2D>(width, height);
     std::vector<Color32> texels;
     for (int i = 0; i < width * height; ++i) {
-        const uint8_t alpha = i % 3 == 0 ? 0 : (i % 3 == 1 ? 255 : static_cast<uint8_t>(i * 41));
+        const uint8_t alpha = i % 3 == 0 || i / width == 1 ? 0 : (i % 3 == 1 ? 255 : static_cast<uint8_t>(i * 41));
         texels.push_back(
             {static_cast<uint8_t>(i * 53), static_cast<uint8_t>(i * 17 + 9), static_cast<uint8_t>(250 - i * 7), alpha});
     }
