@@ -407,10 +407,12 @@ inline __m128i SolidBlendFour(__m128i d, __m128 terms, __m128 kept)
 // its source terms worked out once per quad, four pixels at a time. The arithmetic is the
 // per-pixel blend's, term by term, so the bytes are the same. False for a blend it does not do.
 #if defined(HOUSE_RASTER_WIDE)
+bool s_wideAllowed = true;
+
 bool HasWideVectors()
 {
     static const bool wide = __builtin_cpu_supports("avx2");
-    return wide;
+    return wide && s_wideAllowed;
 }
 
 // Two pixels of the solid alpha blend from their eight bytes, as SolidBlendFour.
@@ -897,6 +899,15 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
 } // namespace
 
 Color Blend(Color d, Color s, BlendMode mode) { return BlendColors(d, s, mode); }
+
+void AllowWideVectors(bool allowed)
+{
+#if defined(HOUSE_RASTER_WIDE)
+    s_wideAllowed = allowed;
+#else
+    (void)allowed;
+#endif
+}
 
 void Draw(const RasterTarget& target, const DrawBatch& batch)
 {

@@ -39,6 +39,9 @@ void Draw(const RasterTarget& target, const DrawBatch& batch);
 void DrawLimited(const RasterTarget& target, const DrawBatch& batch, std::span<const RectInt> limits);
 // Blends one colour into one pixel as `mode` does; for clears and tests.
 Color Blend(Color destination, Color source, BlendMode mode);
+// Whether the span loops may use 256-bit vectors where the processor has them (the default);
+// off, they keep to the 128-bit loops every x86-64 processor runs. For tests.
+void AllowWideVectors(bool allowed);
 } // namespace Rasterizer
 
 } // namespace Engine

@@ -188,7 +188,7 @@ std::shared_ptr<Texture2D> MixedTexture(int width, int height)
 // Every rect the span paths draw comes out byte for byte as the per-pixel reference path draws
 // it: solid and textured, each filter, wrap and blend, scaled up and down, texel for pixel on
 // texel centres and at a fractional offset, spans of one and three pixels (the loops' odd
-// tails), and within a limit.
+// tails), and within a limit; with the wide vector loops and without them.
 TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
 {
     auto texture = MixedTexture(9, 6);
@@ -361,26 +361,29 @@ TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
          39,
          true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        texture->SetFilterMode(c.filter);
-        texture->SetWrapMode(c.wrap);
-        DrawBatch batch;
-        batch.screenSpace = true;
-        batch.depthTest = false;
-        batch.texture = c.textured ? texture.get() : nullptr;
-        batch.blend = c.blend;
-        batch.AddQuad({c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}, c.uv, c.color);
-        PixelBuffer spans = EveryByteValue(40, 40), reference = spans;
-        RasterTarget target{&spans, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()};
-        target.hasLimit = c.limited;
-        target.limit = {6, 5, 17, 13};
-        Rasterizer::Draw(target, batch);
-        target.color = &reference;
-        target.reference = true;
-        Rasterizer::Draw(target, batch);
-        EXPECT_TRUE(SameBytes(spans, reference));
-    }
+    for (bool wide : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (wide ? "" : ", 128-bit loops"));
+            Rasterizer::AllowWideVectors(wide);
+            texture->SetFilterMode(c.filter);
+            texture->SetWrapMode(c.wrap);
+            DrawBatch batch;
+            batch.screenSpace = true;
+            batch.depthTest = false;
+            batch.texture = c.textured ? texture.get() : nullptr;
+            batch.blend = c.blend;
+            batch.AddQuad({c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}, c.uv, c.color);
+            PixelBuffer spans = EveryByteValue(40, 40), reference = spans;
+            RasterTarget target{&spans, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()};
+            target.hasLimit = c.limited;
+            target.limit = {6, 5, 17, 13};
+            Rasterizer::Draw(target, batch);
+            target.color = &reference;
+            target.reference = true;
+            Rasterizer::Draw(target, batch);
+            EXPECT_TRUE(SameBytes(spans, reference));
+        }
+    Rasterizer::AllowWideVectors(true);
 }
 
 // The fixed-point rect path stays within a rounding step or two of the float path that general
