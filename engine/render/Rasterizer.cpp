@@ -754,9 +754,12 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
     for (size_t i = 0; i < count; ++i) {
         float cx = static_cast<float>(x0 + static_cast<int>(i)) + 0.5f - bl.x;
         const FixedAxis c = sampler.FixedX(bl.uv.x + dudx * cx);
-        cols[i] = c;
-        lo = std::min({lo, c.i0, c.i1});
-        hi = std::max({hi, c.i0, c.i1});
+        // Field by field: a copy of the whole struct stalls on its two just-stored halves.
+        cols[i].i0 = c.i0;
+        cols[i].i1 = c.i1;
+        cols[i].w = c.w;
+        lo = std::min(lo, std::min(c.i0, c.i1));
+        hi = std::max(hi, std::max(c.i0, c.i1));
     }
     // Column texel indices relative to the first texel read, in channels.
     bool onCentres = true, next = true;
