@@ -11,8 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
