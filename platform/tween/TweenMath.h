@@ -8,7 +8,10 @@
 namespace Platform::Tween {
 
 inline float Mix(float a, float b, float e) { return e == 1.0f ? b : (e == 0.0f ? a : a + (b - a) * e); }
-inline Engine::Vector2 Mix(Engine::Vector2 a, Engine::Vector2 b, float e) { return {Mix(a.x, b.x, e), Mix(a.y, b.y, e)}; }
+inline Engine::Vector2 Mix(Engine::Vector2 a, Engine::Vector2 b, float e)
+{
+    return {Mix(a.x, b.x, e), Mix(a.y, b.y, e)};
+}
 inline Engine::Vector3 Mix(Engine::Vector3 a, Engine::Vector3 b, float e)
 {
     return {Mix(a.x, b.x, e), Mix(a.y, b.y, e), Mix(a.z, b.z, e)};
