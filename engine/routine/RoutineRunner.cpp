@@ -47,16 +47,7 @@ void RoutineRunner::Advance(Entry& entry, int64_t frame)
         alive = entry.routine.MoveNext();
     } catch (...) {
         entry.running = false;
-        std::string context = "Routine";
-        if (!entry.name.empty())
-            context += " '" + entry.name + "'";
-        if (m_describe && entry.owner)
-            context += " of " + m_describe(entry.owner);
-        context += " ended by an exception";
-        Debug::LogException(std::current_exception(), context);
-        if (!entry.finished)
-            Finish(entry, false, true);
-        entry.routine = Routine();
+        EndByException(entry, std::current_exception());
         return;
     }
     entry.running = false;
@@ -77,6 +68,20 @@ void RoutineRunner::Advance(Entry& entry, int64_t frame)
         return;
     }
     RecordWait(entry, frame);
+}
+
+void RoutineRunner::EndByException(Entry& entry, std::exception_ptr exception)
+{
+    std::string context = "Routine";
+    if (!entry.name.empty())
+        context += " '" + entry.name + "'";
+    if (m_describe && entry.owner)
+        context += " of " + m_describe(entry.owner);
+    context += " ended by an exception";
+    Debug::LogException(exception, context);
+    if (!entry.finished)
+        Finish(entry, false, true);
+    entry.routine = Routine();
 }
 
 void RoutineRunner::RecordWait(Entry& entry, int64_t frame)

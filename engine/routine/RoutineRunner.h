@@ -68,6 +68,8 @@ private:
     };
 
     void Advance(Entry& entry, int64_t frame);
+    // Logs a routine's exception and ends it; apart from Advance, which every step runs.
+    [[gnu::cold, gnu::noinline]] void EndByException(Entry& entry, std::exception_ptr exception);
     void RecordWait(Entry& entry, int64_t frame);
     bool ConditionHolds(Entry& entry) const;
     void Finish(Entry& entry, bool stopped, bool failed);
