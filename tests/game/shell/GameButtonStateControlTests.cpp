@@ -102,16 +102,7 @@ TEST_F(GameButtonStateTest, TheSkipPopupTakesTheTapsUntilItsAnswerUnlocksTheItem
         control->OnReleased = [&] { ++applied; };
         ASSERT_EQ(control->CurLabelState(), State::GetFree);
 
-        control->Work();
-        control->Work();
-        EXPECT_THAT(modals->opened, ElementsAre("AppModalHandle(DebugSkipRVPopup)"));
-        EXPECT_THAT(modals->maskTypes, ::testing::Each(Vostrel::IModalMaskType::NonMasked));
-        EXPECT_TRUE(control->IsSkipPopupOpen());
-        EXPECT_THAT(ads->requested, IsEmpty());
-
-        ASSERT_TRUE(modals->popup && modals->popup->onButtonClicked);
-        modals->popup->onButtonClicked(c.skip);
-        EXPECT_FALSE(control->IsSkipPopupOpen());
+        modals->TapTwiceAndAnswer(*control, ads->requested, c.skip);
         EXPECT_EQ(applied, c.skip ? 1 : 0);
         EXPECT_EQ(Particles(*control->GetSceneObject()), c.skip ? 1 : 0);
         EXPECT_EQ(control->CurLabelState(), c.skip ? State::None : State::GetFree);

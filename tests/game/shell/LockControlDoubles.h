@@ -9,6 +9,8 @@
 #include "game/shell/GameDebugSkipRVPopup.h"
 #include "studio/ui/WeppLockableStateControl.h"
 
+#include <gmock/gmock.h>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -49,6 +51,22 @@ public:
         return handle;
     }
     bool IsModalPresent() const override { return !opened.empty(); }
+
+    // Two taps on `control` open one skip popup without a mask, which stays open and asks for no
+    // video (`requested` stays empty); then the popup answers `skip`, which closes it.
+    template <class Control>
+    void TapTwiceAndAnswer(Control& control, const std::vector<std::string>& requested, bool skip)
+    {
+        control.Work();
+        control.Work();
+        EXPECT_THAT(opened, ::testing::ElementsAre("AppModalHandle(DebugSkipRVPopup)"));
+        EXPECT_THAT(maskTypes, ::testing::Each(Vostrel::IModalMaskType::NonMasked));
+        EXPECT_TRUE(control.IsSkipPopupOpen());
+        EXPECT_TRUE(requested.empty());
+        ASSERT_TRUE(popup && popup->onButtonClicked);
+        popup->onButtonClicked(skip);
+        EXPECT_FALSE(control.IsSkipPopupOpen());
+    }
     std::string ModalName() const override { return {}; }
     void CloseAllModals() override {}
 

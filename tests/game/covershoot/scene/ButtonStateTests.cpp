@@ -263,16 +263,7 @@ TEST_F(ButtonStateTest, TheSkipPopupTakesTheTapsWhileOpenAndItsAnswerUnlocksOrAs
         const std::string id = skip ? "skipped" : "watched";
         control->InitState(Item(id.c_str(), WeppLockType::RV), model);
 
-        control->Work();
-        control->Work();
-        EXPECT_THAT(modals->opened, ElementsAre("AppModalHandle(DebugSkipRVPopup)"));
-        EXPECT_THAT(modals->maskTypes, ::testing::Each(Vostrel::IModalMaskType::NonMasked));
-        EXPECT_TRUE(control->IsSkipPopupOpen());
-        EXPECT_THAT(ads->requested, IsEmpty());
-
-        ASSERT_TRUE(modals->popup && modals->popup->onButtonClicked);
-        modals->popup->onButtonClicked(skip);
-        EXPECT_FALSE(control->IsSkipPopupOpen());
+        modals->TapTwiceAndAnswer(*control, ads->requested, skip);
         EXPECT_EQ(control->IsPurchased(), skip);
         EXPECT_EQ(released, skip ? 1 : 0);
         EXPECT_EQ(ads->requested, skip ? std::vector<std::string>{} : std::vector<std::string>{id});
