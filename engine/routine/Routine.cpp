@@ -6,9 +6,14 @@ bool Routine::MoveNext()
 {
     if (!m_handle || m_handle.done())
         return false;
-    // A nested routine runs first; the parent goes on once the child has finished.
-    if (!m_handle.promise().nested)
+    // A nested routine runs first; the parent goes on once the child has finished. A plain
+    // yield, the usual end of a step, needs nothing more.
+    auto& promise = m_handle.promise();
+    if (!promise.nested) {
         m_handle.resume();
+        if (!promise.exception && !m_handle.done() && !promise.nested)
+            return true;
+    }
     return Settle();
 }
 
