@@ -6,24 +6,21 @@ bool Routine::MoveNext()
 {
     if (!m_handle || m_handle.done())
         return false;
+    // A nested routine runs first; the parent goes on once the child has finished. A plain
+    // yield, the usual end of a step, needs nothing more.
     auto& promise = m_handle.promise();
-    // A nested routine runs first; the parent goes on once the child has finished. The child's
-    // exception becomes the parent's, as if the parent had thrown it.
-    while (true) {
-        if (promise.nested) {
-            bool childRunning;
-            try {
-                childRunning = promise.nested->MoveNext();
-            } catch (...) {
-                promise.nested.reset();
-                Destroy();
-                throw;
-            }
-            if (childRunning)
-                return true;
-            promise.nested.reset();
-        }
+    if (!promise.nested) {
         m_handle.resume();
+        if (!promise.exception && !m_handle.done() && !promise.nested)
+            return true;
+    }
+    return Settle();
+}
+
+bool Routine::Settle()
+{
+    auto& promise = m_handle.promise();
+    while (true) {
         if (promise.exception) {
             auto e = promise.exception;
             promise.exception = nullptr;
@@ -32,9 +29,22 @@ bool Routine::MoveNext()
         }
         if (m_handle.done())
             return false;
-        // A freshly yielded child starts at once, within the same step.
         if (!promise.nested)
             return true;
+        // The child's exception becomes the parent's, as if the parent had thrown it. A freshly
+        // yielded child starts at once, within the same step.
+        bool childRunning;
+        try {
+            childRunning = promise.nested->MoveNext();
+        } catch (...) {
+            promise.nested.reset();
+            Destroy();
+            throw;
+        }
+        if (childRunning)
+            return true;
+        promise.nested.reset();
+        m_handle.resume();
     }
 }
 

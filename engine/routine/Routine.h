@@ -166,7 +166,12 @@ public:
     void RunToEnd();
 
 private:
+    friend class RoutineRunner;
     explicit Routine(std::coroutine_handle<promise_type> handle) : m_handle(handle) {}
+    // The rest of a step after the body was resumed (or with a child to run first): rethrows the
+    // body's exception, runs a freshly yielded child, and answers whether the routine still runs.
+    // The runner resumes plain bodies itself and calls this only when the resume ended otherwise.
+    bool Settle();
     // Current() of a routine without a frame or with a child running.
     const YieldValue& NestedCurrent() const;
     void Destroy()

@@ -25,7 +25,10 @@ RoutineHandle RoutineRunner::Start(Routine routine, uint64_t owner, std::string 
     }
     // A deque keeps the entries where they are while routines start during a step.
     Entry& entry = m_entries.emplace_back();
-    m_order.push_back(&entry);
+    entry.slot = m_slots.size();
+    Slot& slot = m_slots.emplace_back();
+    slot.entry = &entry;
+    slot.handle = routine.m_handle;
     entry.routine = std::move(routine);
     entry.state = state;
     entry.owner = owner;
@@ -39,19 +42,21 @@ RoutineHandle RoutineRunner::Start(Routine routine, uint64_t owner, std::string 
     return RoutineHandle(state);
 }
 
-void RoutineRunner::Advance(Entry& entry, int64_t frame)
+void RoutineRunner::Advance(Entry& entry, int64_t frame, bool resumed)
 {
     bool alive = false;
-    entry.running = true;
+    SlotOf(entry).running = true;
     try {
-        alive = entry.routine.MoveNext();
+        alive = resumed ? entry.routine.Settle() : entry.routine.MoveNext();
     } catch (...) {
-        entry.running = false;
+        SlotOf(entry).running = false;
         EndByException(entry, std::current_exception());
         return;
     }
-    entry.running = false;
-    if (entry.finished) {
+    // Fetched again after the step: routines it started may have moved the list.
+    Slot& slot = SlotOf(entry);
+    slot.running = false;
+    if (slot.finished) {
         // Stopped from inside its own step: its frame can go now that the step has returned.
         entry.routine = Routine();
         return;
@@ -63,8 +68,8 @@ void RoutineRunner::Advance(Entry& entry, int64_t frame)
     }
     // Most routines wait for the next frame again: nothing to look at but the frame number.
     if (entry.routine.Current().index() == 0 && entry.wait.index() == 0) {
-        entry.kind = WaitKind::Frame;
-        entry.resumeFrame = frame + 1;
+        slot.kind = WaitKind::Frame;
+        slot.resumeFrame = frame + 1;
         return;
     }
     RecordWait(entry, frame);
@@ -79,7 +84,7 @@ void RoutineRunner::EndByException(Entry& entry, std::exception_ptr exception)
         context += " of " + m_describe(entry.owner);
     context += " ended by an exception";
     Debug::LogException(exception, context);
-    if (!entry.finished)
+    if (!SlotOf(entry).finished)
         Finish(entry, false, true);
     entry.routine = Routine();
 }
@@ -87,17 +92,17 @@ void RoutineRunner::EndByException(Entry& entry, std::exception_ptr exception)
 void RoutineRunner::RecordWait(Entry& entry, int64_t frame)
 {
     const YieldValue& current = entry.routine.Current();
-    entry.resumeFrame = frame + 1;
+    SlotOf(entry).resumeFrame = frame + 1;
     // Waits that are only a frame number keep no copy (and let go of the previous one).
     auto frameOnly = [&](WaitKind kind) {
-        entry.kind = kind;
+        SlotOf(entry).kind = kind;
         if (entry.wait.index() != 0)
             entry.wait = std::monostate{};
     };
     if (current.index() == 0 || std::holds_alternative<std::any>(current)) {
         frameOnly(WaitKind::Frame);
     } else if (auto* frames = std::get_if<WaitForFrames>(&current)) {
-        entry.resumeFrame = frame + std::max(frames->count, 1);
+        SlotOf(entry).resumeFrame = frame + std::max(frames->count, 1);
         frameOnly(WaitKind::Frame);
     } else if (std::holds_alternative<WaitForEndOfFrame>(current)) {
         frameOnly(WaitKind::EndOfFrame);
@@ -106,7 +111,7 @@ void RoutineRunner::RecordWait(Entry& entry, int64_t frame)
             m_endOfFrame.push_back(&entry);
         }
     } else {
-        entry.kind = WaitKind::Condition;
+        SlotOf(entry).kind = WaitKind::Condition;
         entry.wait = current;
         if (auto* seconds = std::get_if<WaitForSeconds>(&entry.wait))
             entry.resumeAt = Time::GameTimeAsDouble() + seconds->seconds;
@@ -142,28 +147,58 @@ bool RoutineRunner::ConditionHolds(Entry& entry) const
 
 bool RoutineRunner::StepEntry(Entry& entry, Phase phase, int64_t frame)
 {
-    if (entry.finished || entry.running)
-        return entry.finished;
-    if (phase == Phase::EndOfFrame) {
-        if (entry.kind != WaitKind::EndOfFrame)
+    {
+        const Slot& slot = SlotOf(entry);
+        if (slot.finished || slot.running)
+            return slot.finished;
+        if (phase == Phase::EndOfFrame) {
+            if (slot.kind != WaitKind::EndOfFrame)
+                return false;
+        } else if (slot.kind == WaitKind::EndOfFrame || frame < slot.resumeFrame) {
             return false;
-    } else {
-        if (entry.kind == WaitKind::EndOfFrame || frame < entry.resumeFrame)
-            return false;
-        if (entry.kind == WaitKind::Condition) {
-            try {
-                if (!ConditionHolds(entry))
-                    return false;
-            } catch (...) {
-                Debug::LogException(std::current_exception(), "Routine wait condition threw; the routine is ended");
-                Finish(entry, false, true);
-                entry.routine = Routine();
-                return true;
-            }
+        }
+    }
+    if (phase == Phase::Frame && SlotOf(entry).kind == WaitKind::Condition) {
+        try {
+            if (!ConditionHolds(entry))
+                return false;
+        } catch (...) {
+            Debug::LogException(std::current_exception(), "Routine wait condition threw; the routine is ended");
+            Finish(entry, false, true);
+            entry.routine = Routine();
+            return true;
         }
     }
     Advance(entry, frame);
-    return entry.finished;
+    return SlotOf(entry).finished;
+}
+
+bool RoutineRunner::StepSlot(size_t index, int64_t frame)
+{
+    Slot& slot = m_slots[index];
+    if (slot.finished || slot.running)
+        return slot.finished;
+    if (slot.kind != WaitKind::Frame || frame < slot.resumeFrame || slot.handle.promise().nested)
+        return StepEntry(*slot.entry, Phase::Frame, frame);
+    // A routine waiting for a frame number, with no child running: its body is resumed here, and
+    // the entry is looked at only when the body did more than yield a plain next frame.
+    const auto handle = slot.handle;
+    slot.running = true;
+    handle.resume();
+    // Fetched again: routines started by the body may have moved the list.
+    Slot& after = m_slots[index];
+    after.running = false;
+    const auto& promise = handle.promise();
+    if (after.finished || promise.exception || handle.done() || promise.nested) {
+        Advance(*after.entry, frame, true);
+        return m_slots[index].finished;
+    }
+    // A frame wait keeps no recorded wait, so a plain yield needs nothing but the frame number.
+    if (promise.current.index() == 0)
+        after.resumeFrame = frame + 1;
+    else
+        RecordWait(*after.entry, frame);
+    return false;
 }
 
 void RoutineRunner::StepFrame()
@@ -171,19 +206,19 @@ void RoutineRunner::StepFrame()
     ++m_stepDepth;
     // The frame count cannot change inside a step.
     const int64_t frame = Time::FrameCount();
-    const size_t count = m_order.size();
+    const size_t count = m_slots.size();
     // Whether an ended routine was seen, so the list is compacted only when there is something to
     // take out (entries added during the step are looked at by the compaction as well). Routines
     // started during the step are not stepped again in it.
     bool ended = false;
     for (size_t i = 0; i < count; ++i) {
-        // Entries ahead are fetched while this one runs.
+        // The frames ahead are fetched while this one runs.
         if (i + 4 < count)
-            __builtin_prefetch(m_order[i + 4]);
-        ended = StepEntry(*m_order[i], Phase::Frame, frame) || ended;
+            __builtin_prefetch(m_slots[i + 4].handle.address());
+        ended = StepSlot(i, frame) || ended;
     }
     --m_stepDepth;
-    if (m_stepDepth == 0 && (ended || m_order.size() != count))
+    if (m_stepDepth == 0 && (ended || m_slots.size() != count))
         Compact();
 }
 
@@ -193,7 +228,7 @@ void RoutineRunner::StepEndOfFrame()
         return;
     ++m_stepDepth;
     const int64_t frame = Time::FrameCount();
-    const size_t count = m_order.size();
+    const size_t count = m_slots.size();
     // Those waiting now; a routine that waits for the end of the frame again from this pass is
     // queued for the next one. They resume in the order they started, as in the frame pass.
     std::vector<Entry*> due;
@@ -208,18 +243,22 @@ void RoutineRunner::StepEndOfFrame()
         ended = StepEntry(*entry, Phase::EndOfFrame, frame) || ended;
     // One that could not resume now (it is inside its own step) still waits.
     for (Entry* entry : due)
-        if (!entry->finished && entry->kind == WaitKind::EndOfFrame && !entry->queuedForEndOfFrame) {
+        if (const Slot& slot = SlotOf(*entry);
+            !slot.finished && slot.kind == WaitKind::EndOfFrame && !entry->queuedForEndOfFrame) {
             entry->queuedForEndOfFrame = true;
             m_endOfFrame.push_back(entry);
         }
     --m_stepDepth;
-    if (m_stepDepth == 0 && (ended || m_order.size() != count))
+    if (m_stepDepth == 0 && (ended || m_slots.size() != count))
         Compact();
 }
 
 void RoutineRunner::Finish(Entry& entry, bool stopped, bool failed)
 {
-    entry.finished = true;
+    Slot& slot = SlotOf(entry);
+    slot.finished = true;
+    // Its frame is destroyed with the routine (or when a running step returns); never resumed.
+    slot.handle = {};
     entry.state->done = true;
     entry.state->stopped = stopped;
     entry.state->failed = failed;
@@ -231,12 +270,12 @@ void RoutineRunner::StopMatching(const std::function<bool(const Entry&)>& matche
     // Destroying a frame runs the body's destructors, which may stop or start other routines:
     // walk by index and keep compaction for the end.
     ++m_stepDepth;
-    for (size_t i = 0; i < m_order.size(); ++i) {
-        Entry& entry = *m_order[i];
-        if (entry.finished || !matches(entry))
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        if (m_slots[i].finished || !matches(*m_slots[i].entry))
             continue;
+        Entry& entry = *m_slots[i].entry;
         Finish(entry, true, false);
-        if (!entry.running)
+        if (!SlotOf(entry).running)
             entry.routine = Routine();
     }
     --m_stepDepth;
@@ -268,28 +307,33 @@ void RoutineRunner::StopEverything()
 void RoutineRunner::Compact()
 {
     // Only ever called outside every step, so no entry is running and none is referred to but
-    // by the end-of-frame list, which is made again in the entries' order.
-    if (std::erase_if(m_entries, [](const Entry& e) { return e.finished; }) == 0)
+    // by the slots and the end-of-frame list, which are made again in the entries' order.
+    if (std::none_of(m_slots.begin(), m_slots.end(), [](const Slot& s) { return s.finished; }))
         return;
-    m_order.clear();
+    std::erase_if(m_entries, [this](const Entry& e) { return m_slots[e.slot].finished; });
+    std::vector<Slot> slots;
+    slots.reserve(m_entries.size());
     m_endOfFrame.clear();
     for (Entry& entry : m_entries) {
-        m_order.push_back(&entry);
+        Slot& slot = slots.emplace_back(m_slots[entry.slot]);
+        slot.entry = &entry;
+        entry.slot = slots.size() - 1;
         if (entry.queuedForEndOfFrame)
             m_endOfFrame.push_back(&entry);
     }
+    m_slots.swap(slots);
 }
 
 size_t RoutineRunner::RunningCount() const
 {
     return static_cast<size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.finished; }));
+        std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& s) { return !s.finished; }));
 }
 
 size_t RoutineRunner::RunningCount(uint64_t owner) const
 {
-    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
-                                             [&](const Entry& e) { return !e.finished && e.owner == owner; }));
+    return static_cast<size_t>(std::count_if(m_slots.begin(), m_slots.end(),
+                                             [&](const Slot& s) { return !s.finished && s.entry->owner == owner; }));
 }
 
 } // namespace Engine

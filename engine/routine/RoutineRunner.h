@@ -48,26 +48,40 @@ private:
     // number alone (the next frame, or a count of frames), a frame number and a condition (times,
     // predicates, other routines, operations), or the end of the frame.
     enum class WaitKind : uint8_t { Frame, Condition, EndOfFrame };
-    struct Entry {
-        // Read by every step, kept together.
+    struct Entry;
+    // What every step reads of a routine, in one dense list in the order of starting (the order
+    // of resuming): a frame pass walks this list alone and resumes a routine waiting for a frame
+    // number through its coroutine handle, without looking at the rest of its entry.
+    struct Slot {
+        // The routine's frame; valid while the slot is not finished.
+        std::coroutine_handle<Routine::promise_type> handle;
+        Entry* entry = nullptr;
+        int64_t resumeFrame = 0;
         WaitKind kind = WaitKind::Frame;
         bool running = false;
         bool finished = false;
+    };
+    // The rest of a routine's bookkeeping, where it stays while routines start during a step.
+    struct Entry {
+        // This entry's place in m_slots, renumbered when the list is compacted.
+        size_t slot = 0;
         // Whether the entry is in the end-of-frame list.
         bool queuedForEndOfFrame = false;
-        int64_t resumeFrame = 0;
         // The order of starting, which is the order of resuming.
         uint64_t order = 0;
         Routine routine;
         std::shared_ptr<RoutineHandle::State> state;
         uint64_t owner = 0;
         std::string name;
-        // Wait recorded at the last yield, for the kinds that need more than a frame number.
+        // Wait recorded at the last yield, for the kinds that need more than a frame number;
+        // empty for the others.
         YieldValue wait;
         double resumeAt = 0;
     };
 
-    void Advance(Entry& entry, int64_t frame);
+    Slot& SlotOf(const Entry& entry) { return m_slots[entry.slot]; }
+    // Steps a routine, or (with `resumed`) finishes a step whose body the caller has resumed.
+    void Advance(Entry& entry, int64_t frame, bool resumed = false);
     // Logs a routine's exception and ends it; apart from Advance, which every step runs.
     [[gnu::cold, gnu::noinline]] void EndByException(Entry& entry, std::exception_ptr exception);
     void RecordWait(Entry& entry, int64_t frame);
@@ -77,11 +91,13 @@ private:
     void StopMatching(const std::function<bool(const Entry&)>& matches);
     // Steps one entry if its wait is over; answers whether it has ended.
     bool StepEntry(Entry& entry, Phase phase, int64_t frame);
+    // A frame pass's step of the slot at `index`; answers whether it has ended.
+    bool StepSlot(size_t index, int64_t frame);
 
     // Every routine, in the order they started.
     std::deque<Entry> m_entries;
-    // The same entries as a dense list, which steps walk by index while routines start.
-    std::vector<Entry*> m_order;
+    // Their hot state, in the same order.
+    std::vector<Slot> m_slots;
     // The routines waiting for the end of this frame, so that the end-of-frame pass looks at
     // those only; kept in m_entries' order when the pass runs.
     std::vector<Entry*> m_endOfFrame;

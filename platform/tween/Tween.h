@@ -49,94 +49,62 @@ struct TypedTarget {
     std::array<float, 4> to{};
 };
 
-class Tweener {
-public:
-    using Begin = std::function<void()>;
-    using Apply = std::function<void(float eased)>;
+namespace detail {
 
-    Tweener(int64_t id, Engine::Object* target, float duration, Begin begin, Apply apply);
-    // A tween of one property of `target`, which must be of the kind the property needs.
-    Tweener(int64_t id, Engine::Object* target, float duration, TypedTarget typed);
-
-    int64_t Id() const { return m_id; }
-    // The object the tween works on; null for a tween without one (a plain value or call).
-    Engine::Object* Target() const { return m_life && m_life->target ? m_target : nullptr; }
-    bool HasTarget() const { return m_hasTarget; }
-    float Duration() const { return m_duration; }
-
-    void SetEase(Ease ease) { m_ease = ease; }
-    Ease GetEase() const { return m_ease; }
-    void SetDelay(float seconds) { m_delayLeft = seconds > 0 ? seconds : 0; }
-    // Restart and PingPong take a count (negative: endless); Once ignores it.
-    void SetLoops(LoopType type, int count);
-    void SetIgnoreTimeScale(bool ignore) { m_ignoreTimeScale = ignore; }
-    bool IgnoresTimeScale() const { return m_ignoreTimeScale; }
-    void SetOnStart(std::function<void()> f) { m_onStart = std::move(f); }
-    // Called after every applied value with the cycle's progress (0 to 1, before easing).
-    void SetOnUpdate(std::function<void(float progress)> f)
-    {
-        m_onUpdate = std::move(f);
-        m_hasOnUpdate = static_cast<bool>(m_onUpdate);
-    }
-    void SetOnComplete(std::function<void()> f) { m_onComplete = std::move(f); }
-
-    void SetPaused(bool paused) { m_paused = paused; }
-    bool IsPaused() const { return m_paused; }
-    bool IsFinished() const { return m_finished; }
-    // The frame that made the tween, so the runner can leave it alone until the next frame.
-    int64_t CreatedFrame() const { return m_createdFrame; }
-
-    // Advances by dt; false once the tween has ended (completed, cancelled or lost its target).
-    bool Step(float dt);
-    // Ends the tween now. With `complete` the end value is applied and OnComplete runs.
-    void Finish(bool complete);
-
-private:
-    void StartIfNeeded();
-    void ApplyProgress(float t);
-    void ReadTypedStart();
-    void WriteTyped(Engine::Object* target, float eased);
-    void Complete();
-    bool TargetLost() const { return m_hasTarget && !Target(); }
-
-    // What every step reads comes first, so that a frame of many tweens touches few cache lines;
-    // the actions and callbacks follow.
-    bool m_finished = false;
-    bool m_paused = false;
-    bool m_started = false;
-    bool m_reversed = false;
-    bool m_hasTarget;
-    bool m_ignoreTimeScale = false;
-    // Whether m_onUpdate is set, read here instead of in the callbacks' cache line.
-    bool m_hasOnUpdate = false;
-    Ease m_ease = Ease::Default;
-    LoopType m_loop = LoopType::Once;
-    float m_duration;
-    int m_loopCount = 1;
-    int m_cyclesDone = 0;
-    int64_t m_createdFrame;
-    double m_elapsed = 0;
-    double m_delayLeft = 0;
-    // The target, and its life token, which says whether it still lives (both null without one).
-    Engine::Object* m_target = nullptr;
-    std::shared_ptr<Engine::detail::LifeToken> m_life;
-    TypedTarget m_typed;
+// What a frame reads and writes of a running tween. The runner keeps these in one contiguous
+// list in the order the tweens were made, so that a frame of many tweens walks memory in order.
+struct TweenState {
+    // The target, and its life token, which says whether it still lives (both null without
+    // one; the token is kept alive by the tween's TweenExtras).
+    Engine::Object* target = nullptr;
+    Engine::detail::LifeToken* life = nullptr;
+    double elapsed = 0;
+    double delayLeft = 0;
+    float duration = 0;
+    int loopCount = 1;
+    int cyclesDone = 0;
+    // The tween's place in the runner's table of handles.
+    uint32_t slot = 0;
     // The typed property's start value, laid out as TypedTarget::to.
-    std::array<float, 4> m_from{};
-    int64_t m_id;
-    Begin m_begin;
-    Apply m_apply;
-    std::function<void()> m_onStart;
-    std::function<void(float)> m_onUpdate;
-    std::function<void()> m_onComplete;
+    std::array<float, 4> from{};
+    TypedTarget typed;
+    Ease ease = Ease::Default;
+    LoopType loop = LoopType::Once;
+    bool finished = false;
+    bool paused = false;
+    bool started = false;
+    bool reversed = false;
+    bool hasTarget = false;
+    bool ignoreTimeScale = false;
+    // Whether TweenExtras::onUpdate is set, read here instead of in the callbacks.
+    bool hasOnUpdate = false;
+
+    // The object the tween works on; null for a tween without one, or once it is destroyed.
+    Engine::Object* Target() const { return life && life->target ? target : nullptr; }
+    bool TargetLost() const { return hasTarget && !(life && life->target); }
 };
+
+// The rest of a tween: what it is known by and its actions, read when it starts, ends, or calls
+// out. Kept beside its TweenState in a list of the same order.
+struct TweenExtras {
+    int64_t id = 0;
+    // The frame that made the tween, so the runner can leave it alone until the next frame.
+    int64_t createdFrame = 0;
+    std::shared_ptr<Engine::detail::LifeToken> lifeHold;
+    std::function<void()> begin;
+    std::function<void(float eased)> apply;
+    std::function<void()> onStart;
+    std::function<void(float progress)> onUpdate;
+    std::function<void()> onComplete;
+};
+
+} // namespace detail
 
 // What code keeps of a tween it started. Options chain; every call on a handle whose tween has
 // ended does nothing, so a handle may outlive its tween safely.
 class TweenHandle {
 public:
     TweenHandle() = default;
-    explicit TweenHandle(std::shared_ptr<Tweener> tween);
 
     int64_t Id() const { return m_id; }
     bool IsAlive() const;
@@ -156,15 +124,14 @@ public:
     TweenHandle& Resume();
 
 private:
-    template <class F> TweenHandle& With(F&& change)
-    {
-        if (auto t = m_tween.lock())
-            if (!t->IsFinished())
-                change(*t);
-        return *this;
-    }
+    friend class TweenRunner;
+    // A tween is found by its place in the runner's table and that place's generation, which
+    // changes when the tween is gone, so a handle may outlive its tween safely.
+    TweenHandle(uint32_t slot, uint32_t generation, int64_t id) : m_slot(slot), m_generation(generation), m_id(id) {}
+    template <class F> TweenHandle& With(F&& change);
 
-    std::weak_ptr<Tweener> m_tween;
+    uint32_t m_slot = 0;
+    uint32_t m_generation = 0;
     int64_t m_id = 0;
 };
 

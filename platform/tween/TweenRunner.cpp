@@ -4,13 +4,28 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "platform/tween/TweenMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform::Tween {
 namespace {
 
-bool BelongsTo(const Tweener& tween, const Engine::Object* object)
+using detail::TweenExtras;
+using detail::TweenState;
+
+// Frame deltas are floats; sixty of 1/60 s may sum to a hair under 1 s. A cycle counts as ended
+// within this share of its duration, far below anything a frame can show.
+constexpr double EndTolerance = 1e-6;
+// The same for delays, in seconds.
+constexpr double DelayTolerance = 1e-6;
+// How many tweens ahead a frame fetches the targets and their life tokens.
+constexpr size_t FetchAhead = 8;
+
+bool BelongsTo(const TweenState& tween, const Engine::Object* object)
 {
     const Engine::Object* target = tween.Target();
     if (!target || !object)
@@ -19,6 +34,233 @@ bool BelongsTo(const Tweener& tween, const Engine::Object* object)
         return true;
     auto* component = dynamic_cast<const Engine::Component*>(target);
     return component && component->GetSceneObject() == object;
+}
+
+Engine::Vector3 AsVector(const std::array<float, 4>& v) { return {v[0], v[1], v[2]}; }
+std::array<float, 4> Components(Engine::Vector3 v) { return {v.x, v.y, v.z, 0.0f}; }
+std::array<float, 4> Components(Engine::Color c) { return {c.r, c.g, c.b, c.a}; }
+
+Engine::Transform& TransformOf(Engine::Object* target)
+{
+    return static_cast<Engine::SceneObject*>(target)->GetTransform();
+}
+Engine::Graphic& GraphicOf(Engine::Object* target) { return *static_cast<Engine::Graphic*>(target); }
+
+void ReadTypedStart(TweenState& s)
+{
+    Engine::Object* target = s.Target();
+    if (!target)
+        return;
+    switch (s.typed.property) {
+    case Property::None:
+        return;
+    case Property::Position:
+        s.from = Components(TransformOf(target).Position());
+        break;
+    case Property::LocalPosition:
+        s.from = Components(TransformOf(target).LocalPosition());
+        break;
+    case Property::LocalScale:
+        s.from = Components(TransformOf(target).LocalScale());
+        break;
+    case Property::Rotation:
+        s.from = Components(TransformOf(target).EulerAngles());
+        break;
+    case Property::LocalRotation:
+        s.from = Components(TransformOf(target).LocalEulerAngles());
+        break;
+    case Property::Color:
+        s.from = Components(GraphicOf(target).GetColor());
+        break;
+    case Property::Alpha:
+        s.from[0] = GraphicOf(target).GetColor().a;
+        break;
+    }
+    // An axis the tween leaves alone ends where it started.
+    for (int i = 0; i < 3; ++i)
+        if (!(s.typed.axes & (1u << i)) && s.typed.property != Property::Color && s.typed.property != Property::Alpha)
+            s.typed.to[size_t(i)] = s.from[size_t(i)];
+}
+
+void WriteTyped(const TweenState& s, Engine::Object* target, float e)
+{
+    // Moving components are lerped; the others keep their start value exactly.
+    auto moved = [&] {
+        const unsigned axes = s.typed.axes;
+        const auto& f = s.from;
+        const auto& t = s.typed.to;
+        return Engine::Vector3((axes & 1u) ? Mix(f[0], t[0], e) : f[0], (axes & 2u) ? Mix(f[1], t[1], e) : f[1],
+                               (axes & 4u) ? Mix(f[2], t[2], e) : f[2]);
+    };
+    switch (s.typed.property) {
+    case Property::None:
+        return;
+    case Property::Position:
+        TransformOf(target).SetPosition(moved());
+        return;
+    case Property::LocalPosition:
+        TransformOf(target).SetLocalPosition(moved());
+        return;
+    case Property::LocalScale:
+        TransformOf(target).SetLocalScale(moved());
+        return;
+    case Property::Rotation:
+        TransformOf(target).SetRotation(EulerBetween(AsVector(s.from), AsVector(s.typed.to), e));
+        return;
+    case Property::LocalRotation:
+        TransformOf(target).SetLocalRotation(EulerBetween(AsVector(s.from), AsVector(s.typed.to), e));
+        return;
+    case Property::Color: {
+        const auto& f = s.from;
+        const auto& t = s.typed.to;
+        GraphicOf(target).SetColor(
+            Mix(Engine::Color(f[0], f[1], f[2], f[3]), Engine::Color(t[0], t[1], t[2], t[3]), e));
+        return;
+    }
+    case Property::Alpha: {
+        Engine::Graphic& graphic = GraphicOf(target);
+        Engine::Color c = graphic.GetColor();
+        c.a = Mix(s.from[0], s.typed.to[0], e);
+        graphic.SetColor(c);
+        return;
+    }
+    }
+}
+
+void ApplyProgress(TweenState& s, TweenExtras& x, float t)
+{
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    const float progress = s.reversed ? 1.0f - t : t;
+    if (s.typed.property != Property::None) {
+        if (Engine::Object* target = s.Target())
+            WriteTyped(s, target, Evaluate(s.ease, progress));
+    } else if (x.apply) {
+        x.apply(Evaluate(s.ease, progress));
+    }
+    if (s.hasOnUpdate && x.onUpdate)
+        x.onUpdate(progress);
+}
+
+void StartIfNeeded(TweenState& s, TweenExtras& x)
+{
+    if (s.started)
+        return;
+    s.started = true;
+    if (s.typed.property != Property::None)
+        ReadTypedStart(s);
+    else if (x.begin)
+        x.begin();
+    if (x.onStart)
+        x.onStart();
+}
+
+void Complete(TweenState& s, TweenExtras& x)
+{
+    // The final value first, then the callbacks; a cancel from inside OnComplete finds the tween
+    // already finished.
+    ApplyProgress(s, x, 1.0f);
+    s.finished = true;
+    if (x.onComplete) {
+        auto onComplete = std::move(x.onComplete);
+        x.onComplete = nullptr;
+        onComplete();
+    }
+}
+
+// Ends the tween now. With `complete` the end value is applied and OnComplete runs.
+void Finish(TweenState& s, TweenExtras& x, bool complete)
+{
+    if (s.finished)
+        return;
+    if (!complete || s.TargetLost()) {
+        s.finished = true;
+        return;
+    }
+    StartIfNeeded(s, x);
+    if (!s.finished)
+        Complete(s, x);
+}
+
+// Advances by dt; false once the tween has ended (completed, cancelled or lost its target).
+// Stepping rules: see Tween.h.
+bool Step(TweenState& s, TweenExtras& x, float dt)
+{
+    if (s.finished)
+        return false;
+    if (s.TargetLost()) {
+        s.finished = true;
+        return false;
+    }
+    if (s.paused)
+        return true;
+    if (!(dt > 0))
+        dt = 0;
+    if (s.delayLeft > 0) {
+        if (dt < s.delayLeft - DelayTolerance) {
+            s.delayLeft -= dt;
+            return true;
+        }
+        dt = static_cast<float>(std::max(0.0, dt - s.delayLeft));
+        s.delayLeft = 0;
+    }
+    if (!s.started) {
+        StartIfNeeded(s, x);
+        if (s.finished)
+            return false;
+    }
+    if (s.duration <= 0) {
+        Complete(s, x);
+        return false;
+    }
+
+    s.elapsed += dt;
+    const double duration = s.duration;
+    const double end = duration * (1.0 - EndTolerance);
+    if (s.elapsed >= end) {
+        if (s.loop != LoopType::Once && s.loopCount < 0) {
+            // Endless: skip whole cycles at once.
+            double cycles = std::floor((s.elapsed + duration * EndTolerance) / duration);
+            s.elapsed = std::max(0.0, s.elapsed - cycles * duration);
+            if (s.loop == LoopType::PingPong && std::fmod(cycles, 2.0) != 0.0)
+                s.reversed = !s.reversed;
+        } else {
+            // One cycle is a play for Restart and a leg (there or back) for PingPong.
+            const int cycles = s.loop == LoopType::PingPong ? 2 * s.loopCount : s.loopCount;
+            while (s.elapsed >= end) {
+                if (s.cyclesDone + 1 >= cycles) {
+                    Complete(s, x);
+                    return false;
+                }
+                ++s.cyclesDone;
+                s.elapsed = std::max(0.0, s.elapsed - duration);
+                if (s.loop == LoopType::PingPong)
+                    s.reversed = !s.reversed;
+            }
+        }
+    }
+    ApplyProgress(s, x, static_cast<float>(s.elapsed / duration));
+    return !s.finished;
+}
+
+// The usual frame of a running property tween, with the same arithmetic as Step: started, not
+// paused, no delay left, no update callback, its target alive, and still inside its cycle.
+// Answers false, having changed nothing, for every other case, which Step then takes.
+inline bool SteadyStep(TweenState& s, float dt)
+{
+    if (!s.started || s.paused || s.delayLeft > 0 || s.hasOnUpdate || s.typed.property == Property::None ||
+        !(s.duration > 0) || !s.life || !s.life->target)
+        return false;
+    if (!(dt > 0))
+        dt = 0;
+    const double duration = s.duration;
+    const double elapsed = s.elapsed + dt;
+    if (elapsed >= duration * (1.0 - EndTolerance))
+        return false;
+    s.elapsed = elapsed;
+    float t = static_cast<float>(elapsed / duration);
+    t = t < 0 ? 0 : t;
+    WriteTyped(s, s.target, Evaluate(s.ease, s.reversed ? 1.0f - t : t));
+    return true;
 }
 
 } // namespace
@@ -35,124 +277,246 @@ void TweenRunner::AttachToCurrentRuntime()
     if (!m_attachment.expired() || !Engine::Runtime::Exists())
         return;
     // A new runtime: whatever ran under the previous one belongs to objects that are gone.
-    m_tweens.clear();
-    m_added.clear();
+    Clear();
     auto token = std::make_shared<int>(0);
     m_attachment = token;
     Engine::Runtime::Current().AddFrameHook(Engine::FramePhase::AfterRoutines, [this, token] { StepAll(); });
 }
 
-TweenHandle TweenRunner::Add(std::shared_ptr<Tweener> tween)
+TweenHandle TweenRunner::Add(Engine::Object* target, float duration, std::function<void()> begin,
+                             std::function<void(float)> apply)
 {
-    TweenHandle handle(tween);
-    (m_stepping ? m_added : m_tweens).push_back(std::move(tween));
+    State state;
+    state.duration = duration;
+    Extras extras;
+    extras.begin = std::move(begin);
+    extras.apply = std::move(apply);
+    if (target) {
+        state.hasTarget = true;
+        state.target = target;
+        extras.lifeHold = target->Token();
+        state.life = extras.lifeHold.get();
+    }
+    return Add(std::move(state), std::move(extras));
+}
+
+TweenHandle TweenRunner::Add(Engine::Object* target, float duration, TypedTarget typed)
+{
+    TweenHandle handle = Add(target, duration, nullptr, nullptr);
+    if (Found found = Find(handle.m_slot, handle.m_generation); found.state)
+        found.state->typed = typed;
     return handle;
+}
+
+TweenHandle TweenRunner::Add(State state, Extras extras)
+{
+    uint32_t slot;
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(m_slots.size());
+        m_slots.emplace_back();
+    }
+    extras.id = m_nextId++;
+    extras.createdFrame = Engine::Time::FrameCount();
+    state.slot = slot;
+    m_slots[slot].made = true;
+    m_slots[slot].index = static_cast<uint32_t>(m_made.size());
+    const int64_t id = extras.id;
+    m_made.push_back(Made{std::move(state), std::move(extras)});
+    return TweenHandle(slot, m_slots[slot].generation, id);
+}
+
+TweenRunner::Found TweenRunner::Find(uint32_t slot, uint32_t generation)
+{
+    if (slot >= m_slots.size() || m_slots[slot].generation != generation)
+        return {};
+    const Slot& s = m_slots[slot];
+    if (s.made)
+        return {&m_made[s.index].state, &m_made[s.index].extras};
+    return {&m_states[s.index], &m_extras[s.index]};
+}
+
+TweenRunner::Found TweenRunner::FindRunning(int64_t id)
+{
+    for (size_t i = 0; i < m_extras.size(); ++i)
+        if (m_extras[i].id == id && !m_states[i].finished)
+            return {&m_states[i], &m_extras[i]};
+    for (Made& made : m_made)
+        if (made.extras.id == id && !made.state.finished)
+            return {&made.state, &made.extras};
+    return {};
+}
+
+void TweenRunner::Release(uint32_t slot)
+{
+    // Every handle to the tween that was here now finds nothing.
+    ++m_slots[slot].generation;
+    m_freeSlots.push_back(slot);
+}
+
+void TweenRunner::Join(int64_t frame)
+{
+    // Tweens made in this frame wait for the next one; the others keep their order.
+    std::deque<Made> waiting;
+    for (Made& made : m_made) {
+        const uint32_t slot = made.state.slot;
+        if (made.state.finished) {
+            Release(slot);
+        } else if (made.extras.createdFrame >= frame) {
+            m_slots[slot].index = static_cast<uint32_t>(waiting.size());
+            waiting.push_back(std::move(made));
+        } else {
+            m_slots[slot] = Slot{m_slots[slot].generation, false, static_cast<uint32_t>(m_states.size())};
+            m_states.push_back(std::move(made.state));
+            m_extras.push_back(std::move(made.extras));
+        }
+    }
+    m_made.swap(waiting);
+}
+
+void TweenRunner::Compact()
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < m_states.size(); ++i) {
+        if (m_states[i].finished) {
+            Release(m_states[i].slot);
+            continue;
+        }
+        if (kept != i) {
+            m_states[kept] = std::move(m_states[i]);
+            m_extras[kept] = std::move(m_extras[i]);
+        }
+        m_slots[m_states[kept].slot].index = static_cast<uint32_t>(kept);
+        ++kept;
+    }
+    m_states.resize(kept);
+    m_extras.resize(kept);
+}
+
+void TweenRunner::Clear()
+{
+    for (const State& s : m_states)
+        Release(s.slot);
+    for (const Made& made : m_made)
+        Release(made.state.slot);
+    m_states.clear();
+    m_extras.clear();
+    m_made.clear();
 }
 
 void TweenRunner::StepAll()
 {
-    m_stepping = true;
+    if (m_busy)
+        return;
     // The frame's clock is read once: tween callbacks cannot change it within the frame.
     const int64_t frame = Engine::Time::FrameCount();
     const float scaled = Engine::Time::DeltaTime();
     const float unscaled = Engine::Time::UnscaledDeltaTime();
-    // The list holds its tweens until the step is over (new ones wait in m_added, ended ones are
-    // only marked), so a plain pointer is safe here.
-    for (size_t i = 0; i < m_tweens.size(); ++i) {
-        Tweener* tween = m_tweens[i].get();
-        if (tween->IsFinished() || tween->CreatedFrame() == frame)
+    Join(frame);
+    ++m_busy;
+    // The lists keep their size until the step is over (tweens made now wait among the made
+    // ones, ended ones are only marked), so references into them hold across callbacks.
+    State* const states = m_states.data();
+    const size_t count = m_states.size();
+    bool ended = false;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + FetchAhead < count) {
+            __builtin_prefetch(states[i + FetchAhead].life);
+            __builtin_prefetch(states[i + FetchAhead].target);
+        }
+        State& s = states[i];
+        const float dt = s.ignoreTimeScale ? unscaled : scaled;
+        if (!s.finished && SteadyStep(s, dt))
             continue;
-        const float dt = tween->IgnoresTimeScale() ? unscaled : scaled;
         try {
-            tween->Step(dt);
+            if (!Step(s, m_extras[i], dt))
+                ended = true;
         } catch (...) {
-            Engine::Debug::LogError("Tween " + std::to_string(tween->Id()) +
+            Engine::Debug::LogError("Tween " + std::to_string(m_extras[i].id) +
                                     " failed and was stopped: " + Engine::Debug::DescribeCurrentException());
-            tween->Finish(false);
+            Finish(s, m_extras[i], false);
+            ended = true;
         }
     }
-    m_stepping = false;
-    std::erase_if(m_tweens, [](const auto& t) { return t->IsFinished(); });
-    for (auto& t : m_added)
-        if (!t->IsFinished())
-            m_tweens.push_back(std::move(t));
-    m_added.clear();
+    --m_busy;
+    if (ended)
+        Compact();
 }
 
-Tweener* TweenRunner::FindRunning(int64_t id) const
-{
-    for (const auto* list : {&m_tweens, &m_added})
-        for (const auto& t : *list)
-            if (t->Id() == id && !t->IsFinished())
-                return t.get();
-    return nullptr;
-}
-
-template <class F> int TweenRunner::ForEachRunningOf(const Engine::Object* object, F&& f) const
+template <class Take, class F> int TweenRunner::ForEachRunning(Take&& take, F&& f)
 {
     // A snapshot, as completion callbacks may start or cancel tweens.
-    std::vector<std::shared_ptr<Tweener>> found;
-    for (const auto* list : {&m_tweens, &m_added})
-        for (const auto& t : *list)
-            if (!t->IsFinished() && BelongsTo(*t, object))
-                found.push_back(t);
-    for (auto& t : found)
-        f(*t);
+    std::vector<std::pair<uint32_t, uint32_t>> found;
+    auto look = [&](const State& s) {
+        if (!s.finished && take(s))
+            found.emplace_back(s.slot, m_slots[s.slot].generation);
+    };
+    for (const State& s : m_states)
+        look(s);
+    for (const Made& made : m_made)
+        look(made.state);
+    ++m_busy;
+    for (auto [slot, generation] : found)
+        if (Found tween = Find(slot, generation); tween.state)
+            f(*tween.state, *tween.extras);
+    --m_busy;
     return static_cast<int>(found.size());
 }
 
 bool TweenRunner::Cancel(int64_t id, bool callComplete)
 {
-    Tweener* tween = FindRunning(id);
-    if (!tween)
+    Found tween = FindRunning(id);
+    if (!tween.state)
         return false;
-    tween->Finish(callComplete);
+    ++m_busy;
+    Finish(*tween.state, *tween.extras, callComplete);
+    --m_busy;
     return true;
 }
 
 int TweenRunner::CancelAll(const Engine::Object* object, bool callComplete)
 {
-    return ForEachRunningOf(object, [callComplete](Tweener& t) { t.Finish(callComplete); });
+    return ForEachRunning([object](const State& s) { return BelongsTo(s, object); },
+                          [callComplete](State& s, Extras& x) { Finish(s, x, callComplete); });
 }
 
 void TweenRunner::CancelEverything(bool callComplete)
 {
-    std::vector<std::shared_ptr<Tweener>> all = m_tweens;
-    all.insert(all.end(), m_added.begin(), m_added.end());
-    for (auto& t : all)
-        t->Finish(callComplete);
+    ForEachRunning([](const State&) { return true; },
+                   [callComplete](State& s, Extras& x) { Finish(s, x, callComplete); });
 }
 
 bool TweenRunner::SetPaused(int64_t id, bool paused)
 {
-    Tweener* tween = FindRunning(id);
-    if (tween)
-        tween->SetPaused(paused);
-    return tween != nullptr;
+    Found tween = FindRunning(id);
+    if (tween.state)
+        tween.state->paused = paused;
+    return tween.state != nullptr;
 }
 
 int TweenRunner::SetPausedAll(const Engine::Object* object, bool paused)
 {
-    return ForEachRunningOf(object, [paused](Tweener& t) { t.SetPaused(paused); });
+    return ForEachRunning([object](const State& s) { return BelongsTo(s, object); },
+                          [paused](State& s, Extras&) { s.paused = paused; });
 }
 
-bool TweenRunner::IsTweening(int64_t id) const { return FindRunning(id) != nullptr; }
+bool TweenRunner::IsTweening(int64_t id) const { return const_cast<TweenRunner*>(this)->FindRunning(id).state; }
 
 bool TweenRunner::IsTweening(const Engine::Object* object) const
 {
-    for (const auto* list : {&m_tweens, &m_added})
-        for (const auto& t : *list)
-            if (!t->IsFinished() && BelongsTo(*t, object))
-                return true;
-    return false;
+    auto running = [object](const State& s) { return !s.finished && BelongsTo(s, object); };
+    return std::any_of(m_states.begin(), m_states.end(), running) ||
+           std::any_of(m_made.begin(), m_made.end(), [&](const Made& m) { return running(m.state); });
 }
 
 size_t TweenRunner::Count() const
 {
-    size_t n = 0;
-    for (const auto* list : {&m_tweens, &m_added})
-        n += std::count_if(list->begin(), list->end(), [](const auto& t) { return !t->IsFinished(); });
-    return n;
+    auto running = [](const State& s) { return !s.finished; };
+    return static_cast<size_t>(
+        std::count_if(m_states.begin(), m_states.end(), running) +
+        std::count_if(m_made.begin(), m_made.end(), [&](const Made& m) { return running(m.state); }));
 }
 
 } // namespace Platform::Tween

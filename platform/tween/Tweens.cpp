@@ -16,10 +16,9 @@ using Engine::Quaternion;
 using Engine::Ref;
 using Engine::Transform;
 
-TweenHandle Start(Object* target, float time, Tweener::Begin begin, Tweener::Apply apply)
+TweenHandle Start(Object* target, float time, std::function<void()> begin, std::function<void(float)> apply)
 {
-    auto& runner = TweenRunner::Instance();
-    return runner.Add(std::make_shared<Tweener>(runner.NextId(), target, time, std::move(begin), std::move(apply)));
+    return TweenRunner::Instance().Add(target, time, std::move(begin), std::move(apply));
 }
 
 TweenHandle RefuseNull(const char* kind)
@@ -34,8 +33,7 @@ TweenHandle StartTyped(Object* target, const char* kind, float time, Property pr
 {
     if (!target)
         return RefuseNull(kind);
-    auto& runner = TweenRunner::Instance();
-    return runner.Add(std::make_shared<Tweener>(runner.NextId(), target, time, TypedTarget{property, axes, to}));
+    return TweenRunner::Instance().Add(target, time, TypedTarget{property, axes, to});
 }
 
 std::array<float, 4> Components(Vector3 v) { return {v.x, v.y, v.z, 0.0f}; }

@@ -262,6 +262,91 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused)
     EXPECT_TRUE(Log().Contains(LogType::Error, "inactive"));
 }
 
+// What the middle of three routines does on its second step, inside a frame pass.
+enum class Act { Nothing, StopEarlier, StopLater, StopItself, StartMany, YieldChild, Throw };
+
+class PassHost : public Component {
+public:
+    std::vector<std::string> log;
+    RoutineHandle first, middle, last;
+    int alive = 0;
+    int counted = 0;
+
+    Routine Actor(std::string name, Act act)
+    {
+        Guard guard(&alive);
+        for (int step = 0;; ++step) {
+            log.push_back(name + std::to_string(step));
+            if (step == 1 && act == Act::StopEarlier)
+                StopRoutine(first);
+            if (step == 1 && act == Act::StopLater)
+                StopRoutine(last);
+            if (step == 1 && act == Act::StopItself) {
+                StopRoutine(middle);
+                log.push_back("after stop");
+            }
+            // Enough to move the runner's lists while this step is on the stack.
+            if (step == 1 && act == Act::StartMany)
+                for (int i = 0; i < 40; ++i)
+                    StartRoutine(Counter());
+            if (step == 1 && act == Act::YieldChild)
+                co_yield Child();
+            if (step == 1 && act == Act::Throw)
+                throw std::runtime_error("middle failed");
+            co_yield nullptr;
+        }
+    }
+    Routine Counter()
+    {
+        while (true) {
+            ++counted;
+            co_yield nullptr;
+        }
+    }
+    Routine Child()
+    {
+        log.push_back("child0");
+        co_yield nullptr;
+        log.push_back("child1");
+    }
+};
+
+// Routines stopped, started, nested or failing in the middle of a frame pass: the others resume
+// as before, a stopped one never again (its locals released), a started one from the next frame.
+TEST_F(RoutineTest, ChangesDuringAFramePass)
+{
+    struct Case {
+        Act act;
+        std::vector<std::string> log;
+        int alive;
+        int counted;
+    };
+    const std::vector<Case> cases = {
+        {Act::Nothing, {"a0", "b0", "c0", "a1", "b1", "c1", "a2", "b2", "c2"}, 3, 0},
+        {Act::StopEarlier, {"a0", "b0", "c0", "a1", "b1", "c1", "b2", "c2"}, 2, 0},
+        {Act::StopLater, {"a0", "b0", "c0", "a1", "b1", "a2", "b2"}, 2, 0},
+        {Act::StopItself, {"a0", "b0", "c0", "a1", "b1", "after stop", "c1", "a2", "c2"}, 2, 0},
+        {Act::StartMany, {"a0", "b0", "c0", "a1", "b1", "c1", "a2", "b2", "c2"}, 3, 80},
+        {Act::YieldChild, {"a0", "b0", "c0", "a1", "b1", "child0", "c1", "a2", "child1", "c2"}, 3, 0},
+        {Act::Throw, {"a0", "b0", "c0", "a1", "b1", "c1", "a2", "c2"}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.act));
+        auto* host = SceneObject::Create("Pass")->AddComponent<PassHost>();
+        host->first = host->StartRoutine(host->Actor("a", Act::Nothing));
+        host->middle = host->StartRoutine(host->Actor("b", c.act));
+        host->last = host->StartRoutine(host->Actor("c", Act::Nothing));
+        Step(2);
+        EXPECT_EQ(host->log, c.log);
+        EXPECT_EQ(host->alive, c.alive);
+        EXPECT_EQ(host->counted, c.counted);
+        EXPECT_EQ(host->middle.Failed(), c.act == Act::Throw);
+        Object::Destroy(host->GetSceneObject());
+        Step();
+        EXPECT_EQ(Runtime().Routines().RunningCount(), 0u);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -412,6 +412,83 @@ TEST_F(TweenTest, ADestroyedGraphicEndsItsColourTweenSilently)
     EXPECT_EQ(Tw::RunningCount(), 0u);
 }
 
+// A callback in the middle of a frame's tweens cancels, destroys or starts others: those left
+// move on as before, a cancelled or orphaned one stops where it is, new ones move from the next
+// frame. The tweens are a, then the actor (whose update acts on its second frame), then c.
+TEST_F(TweenTest, CallbacksChangingTheTweensDuringAFrame)
+{
+    enum class Act { Nothing, CancelEarlier, CancelLater, CancelItself, DestroyLater, StartMany };
+    struct Case {
+        Act act;
+        int stepsOfA, stepsOfC, actorUpdates;
+    };
+    const std::vector<Case> cases = {
+        {Act::Nothing, 3, 3, 3},      {Act::CancelEarlier, 2, 3, 3}, {Act::CancelLater, 3, 1, 3},
+        {Act::CancelItself, 3, 3, 2}, {Act::DestroyLater, 3, 1, 3},  {Act::StartMany, 3, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.act));
+        Tw::CancelEverything();
+        SceneObject* a = SceneObject::Create("A");
+        SceneObject* last = SceneObject::Create("C");
+        std::vector<SceneObject*> started;
+        int updates = 0;
+        Tw::TweenHandle actor;
+        auto first = Tw::MoveLocalX(a, 1.0f, 1.0f).SetEase(Tw::Ease::Linear);
+        actor = Tw::Value(nullptr, 0.0f, 1.0f, 1.0f, [](float) {}).OnUpdate([&](float) {
+            if (++updates != 2)
+                return;
+            if (c.act == Act::CancelEarlier)
+                Tw::Cancel(first.Id());
+            if (c.act == Act::CancelLater)
+                Tw::CancelAll(last);
+            if (c.act == Act::CancelItself)
+                Tw::Cancel(actor.Id());
+            if (c.act == Act::DestroyLater)
+                Object::DestroyImmediate(last);
+            if (c.act == Act::StartMany)
+                for (int i = 0; i < 50; ++i) {
+                    started.push_back(SceneObject::Create("New"));
+                    Tw::MoveLocalX(started.back(), 1.0f, 1.0f).SetEase(Tw::Ease::Linear);
+                }
+        });
+        int completions = 0;
+        auto third = Tw::MoveLocalX(last, 1.0f, 1.0f).SetEase(Tw::Ease::Linear).OnComplete([&] { ++completions; });
+        Step(3);
+        EXPECT_NEAR(a->GetTransform().LocalPosition().x, c.stepsOfA / 60.0f, 1e-5f);
+        if (c.act != Act::DestroyLater) {
+            EXPECT_NEAR(last->GetTransform().LocalPosition().x, c.stepsOfC / 60.0f, 1e-5f);
+        }
+        EXPECT_EQ(third.IsAlive(), c.stepsOfC == 3);
+        EXPECT_EQ(updates, c.actorUpdates);
+        for (SceneObject* o : started)
+            EXPECT_NEAR(o->GetTransform().LocalPosition().x, 1.0f / 60.0f, 1e-5f);
+        EXPECT_EQ(Tw::RunningCount(),
+                  size_t(c.stepsOfA == 3) + size_t(c.actorUpdates == 3) + size_t(c.stepsOfC == 3) + started.size());
+        EXPECT_EQ(completions, 0);
+    }
+    EXPECT_EQ(Log().Count(LogType::Error), 0u);
+}
+
+// A handle finds only its own tween, also once the tween has ended and a new one took its place.
+TEST_F(TweenTest, AHandleOfAnEndedTweenTouchesNoOther)
+{
+    auto old = Tw::MoveLocalX(m_object, 1.0f, 1.0f);
+    Step();
+    Tw::Cancel(old.Id());
+    Step();
+    SceneObject* other = SceneObject::Create("Other");
+    auto fresh = Tw::MoveLocalX(other, 1.0f, 1.0f).SetEase(Tw::Ease::Linear);
+    old.Pause().SetDelay(5.0f).SetLoopPingPong();
+    EXPECT_FALSE(old.IsAlive());
+    EXPECT_TRUE(fresh.IsAlive());
+    Step(30);
+    EXPECT_NEAR(other->GetTransform().LocalPosition().x, 0.5f, 1e-5f);
+    Step(30);
+    EXPECT_FALSE(fresh.IsAlive()) << "it completed once, as made";
+    EXPECT_NE(old.Id(), fresh.Id());
+}
+
 TEST_F(TweenTest, PathMovesFollowTheirCurves)
 {
     std::vector<Vector3> bezier = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
