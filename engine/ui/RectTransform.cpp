@@ -22,10 +22,10 @@ void RectTransform::Awake() { Apply(false); }
 
 Rect RectTransform::ParentRect() const
 {
-    Transform* parent = GetTransform().Parent();
-    if (!parent)
-        return {};
-    auto* rect = parent->GetSceneObject().GetComponent<RectTransform>();
+    const RectTransform* rect = m_parentRect.Get([this]() -> RectTransform* {
+        Transform* parent = GetTransform().Parent();
+        return parent ? parent->GetSceneObject().GetComponent<RectTransform>() : nullptr;
+    });
     return rect ? rect->GetRect() : Rect();
 }
 

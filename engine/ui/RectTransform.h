@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace Engine {
@@ -71,6 +72,7 @@ private:
     Vector2 m_writtenReference;
     const Transform* m_writtenParent = nullptr;
     bool m_hasWritten = false;
+    HierarchyLookup<RectTransform> m_parentRect; // every layout pass asks for it, per node and level
     Vector2 OutsideAnchoredPosition() const;
 };
 

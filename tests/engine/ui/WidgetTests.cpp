@@ -24,6 +24,37 @@ protected:
     static bool IsColour(const Texture2D& t, int x, int y, Color32 c) { return Color32(t.GetPixel(x, y)) == c; }
 };
 
+// The parent's rect is looked up once and kept; moves and rects coming and going must show.
+TEST_F(WidgetTest, RectTransformFollowsItsParentsRectThroughMovesAndRectsComingAndGoing)
+{
+    SceneObject* wide = AddRect(m_canvas, "Wide", {100, 200}, {100, 200});
+    SceneObject* narrow = AddRect(m_canvas, "Narrow", {100, 200}, {40, 60});
+    SceneObject* plain = SceneObject::Create("Plain");
+    plain->GetTransform().SetParent(&m_canvas->GetTransform(), false);
+    auto* child = SceneObject::Create("Child")->AddComponent<RectTransform>();
+    child->SetAnchorMin({0, 0});
+    child->SetAnchorMax({1, 1}); // stretched: its size is its parent's
+    child->SetSizeDelta({0, 0});
+    auto size = [&] { return Vector2(child->GetRect().width, child->GetRect().height); };
+
+    child->GetTransform().SetParent(&wide->GetTransform(), false);
+    EXPECT_EQ(size(), Vector2(100, 200));
+    child->GetTransform().SetParent(&narrow->GetTransform(), false);
+    EXPECT_EQ(size(), Vector2(40, 60));
+    narrow->GetComponent<RectTransform>()->SetSizeDelta({50, 70});
+    EXPECT_EQ(size(), Vector2(50, 70));
+
+    child->GetTransform().SetParent(&plain->GetTransform(), false);
+    EXPECT_EQ(size(), Vector2(0, 0));
+    auto* plainRect = plain->AddComponent<RectTransform>();
+    plainRect->SetSizeDelta({30, 10});
+    EXPECT_EQ(size(), Vector2(30, 10));
+    Object::Destroy(plainRect);
+    EXPECT_EQ(size(), Vector2(0, 0));
+    Step();
+    EXPECT_EQ(size(), Vector2(0, 0));
+}
+
 TEST_F(WidgetTest, RectTransformPlacesItselfInItsParentsRect)
 {
     SceneObject* panel = AddRect(m_canvas, "Panel", {100, 200}, {100, 200});
