@@ -126,9 +126,7 @@ void GridLayoutGroup::SetLayout()
         RectTransform* child = children[static_cast<size_t>(i)];
         Vector2 pivot = child->Pivot();
         // Cells are measured from the top left corner of the grid's rect.
-        child->SetAnchorMin({0, 1});
-        child->SetAnchorMax({0, 1});
-        child->SetSizeDelta(m_cellSize);
+        child->SetAnchorsAndSize({0, 1}, {0, 1}, m_cellSize);
         float left = startX + static_cast<float>(x) * (m_cellSize.x + m_spacing.x);
         float top = startY + static_cast<float>(y) * (m_cellSize.y + m_spacing.y);
         child->SetAnchoredPosition({left + m_cellSize.x * pivot.x, -(top + m_cellSize.y * (1 - pivot.y))});

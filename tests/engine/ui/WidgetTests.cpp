@@ -55,6 +55,51 @@ TEST_F(WidgetTest, RectTransformFollowsItsParentsRectThroughMovesAndRectsComingA
     EXPECT_EQ(size(), Vector2(0, 0));
 }
 
+// One write of anchors and size leaves the rect, its moved-outside position and the rects
+// below it as the three writes in turn do.
+TEST_F(WidgetTest, AnchorsAndSizeInOneWriteMatchTheWritesInTurn)
+{
+    struct Tree {
+        RectTransform* top;
+        RectTransform* middle;
+        RectTransform* bottom;
+    };
+    auto make = [&](const char* name) {
+        Tree tree{AddRect(m_canvas, name, {100, 200}, {80, 120})->GetComponent<RectTransform>(), nullptr, nullptr};
+        tree.middle = SceneObject::Create("Middle")->AddComponent<RectTransform>();
+        tree.middle->GetTransform().SetParent(&tree.top->GetTransform(), false);
+        tree.middle->SetAnchorMin({0, 0});
+        tree.middle->SetAnchorMax({1, 1});
+        tree.middle->SetSizeDelta({-10, -20});
+        tree.bottom = SceneObject::Create("Bottom")->AddComponent<RectTransform>();
+        tree.bottom->GetTransform().SetParent(&tree.middle->GetTransform(), false);
+        tree.bottom->SetAnchorMin({1, 1});
+        tree.bottom->SetAnchorMax({1, 1});
+        tree.bottom->SetAnchoredPosition({-3, -4});
+        tree.top->GetTransform().SetLocalPosition({7, 9, 0}); // a move made outside the rect
+        tree.bottom->GetTransform().SetLocalPosition({2, 5, 0});
+        return tree;
+    };
+    Tree inTurn = make("InTurn");
+    Tree once = make("Once");
+    inTurn.top->SetAnchorMin({0, 1});
+    inTurn.top->SetAnchorMax({0.5f, 1});
+    inTurn.top->SetSizeDelta({50, 40});
+    once.top->SetAnchorsAndSize({0, 1}, {0.5f, 1}, {50, 40});
+    auto pairs = {std::pair(inTurn.top, once.top), std::pair(inTurn.middle, once.middle),
+                  std::pair(inTurn.bottom, once.bottom)};
+    for (auto [a, b] : pairs) {
+        SCOPED_TRACE(a->GetSceneObject()->Name());
+        EXPECT_EQ(a->GetRect(), b->GetRect());
+        EXPECT_EQ(a->AnchoredPosition(), b->AnchoredPosition());
+        EXPECT_EQ(a->GetTransform().LocalPosition(), b->GetTransform().LocalPosition());
+    }
+    // The bottom rect was moved outside to x 2, 33 left of its anchor (the middle's right edge,
+    // 35); it keeps that offset from the middle's new right edge.
+    EXPECT_NE(once.middle->GetRect().XMax(), 35.0f);
+    EXPECT_FLOAT_EQ(once.bottom->GetTransform().LocalPosition().x, once.middle->GetRect().XMax() - 33);
+}
+
 TEST_F(WidgetTest, RectTransformPlacesItselfInItsParentsRect)
 {
     SceneObject* panel = AddRect(m_canvas, "Panel", {100, 200}, {100, 200});
