@@ -351,6 +351,34 @@ TEST_F(WidgetTest, GridLayoutPlacesChildrenInCells)
     EXPECT_EQ(cells[4]->AnchoredPosition(), Vector2(30, -30 - 3 * 45));
 }
 
+// Layout looks up each object's grid and fitter once and keeps them; one added or destroyed
+// later must take or stop taking effect.
+TEST_F(WidgetTest, LayoutFollowsGridsAndFittersAddedAndDestroyed)
+{
+    SceneObject* grid = AddRect(m_canvas, "Grid", {100, 200}, {200, 300});
+    auto* cell = AddRect(grid->GetComponent<RectTransform>(), "Cell", {0, 0}, {1, 1})->GetComponent<RectTransform>();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cell->SizeDelta(), Vector2(1, 1));
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    layout->SetCellSize({50, 40});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cell->SizeDelta(), Vector2(50, 40));
+    Object::Destroy(layout);
+    Step();
+    cell->SetSizeDelta({1, 1});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cell->SizeDelta(), Vector2(1, 1));
+
+    auto* fitter = cell->GetSceneObject()->AddComponent<ContentSizeFitter>();
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::MinSize);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cell->GetRect().width, 0);
+    Object::DestroyImmediate(fitter);
+    cell->SetSizeDelta({1, 1});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cell->GetRect().width, 1);
+}
+
 class Menu : public Component {
 public:
     int plays = 0;
