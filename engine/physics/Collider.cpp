@@ -65,8 +65,10 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 
 Rigidbody* Collider::AttachedRigidbody() const
 {
-    SceneObject* owner = GetSceneObject();
-    return owner ? owner->GetComponentInParent<Rigidbody>() : nullptr;
+    return m_body.Get([this] {
+        SceneObject* owner = GetSceneObject();
+        return owner ? owner->GetComponentInParent<Rigidbody>() : nullptr;
+    });
 }
 
 } // namespace Engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <vector>
 
@@ -100,6 +101,7 @@ protected:
 private:
     void Unlist();
     bool m_listed = false;
+    HierarchyLookup<Rigidbody> m_body; // the contact pass asks for it for every pair, every step
 };
 
 template <class B> void Rigidbody::Describe(B& t)

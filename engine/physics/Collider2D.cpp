@@ -68,8 +68,10 @@ void Collider2D::Unlist()
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const
 {
-    SceneObject* owner = GetSceneObject();
-    return owner ? owner->GetComponentInParent<Rigidbody2D>() : nullptr;
+    return m_body.Get([this] {
+        SceneObject* owner = GetSceneObject();
+        return owner ? owner->GetComponentInParent<Rigidbody2D>() : nullptr;
+    });
 }
 
 Vector2 Collider2D::ToWorld(Vector2 local) const

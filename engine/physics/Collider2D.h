@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include <vector>
 
@@ -84,6 +85,7 @@ protected:
 private:
     void Unlist();
     bool m_listed = false;
+    HierarchyLookup<Rigidbody2D> m_body; // the contact pass asks for it for every pair, every step
 };
 
 class BoxCollider2D : public Collider2D {

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -11,6 +12,7 @@ Component::~Component()
 {
     if (m_drawsGUI)
         GUIDrawers().Remove(this);
+    Hierarchy::Touch(); // no cached lookup may keep it
 }
 
 ComponentRegistry<Component>& Component::GUIDrawers()

@@ -14,10 +14,38 @@ namespace Engine {
 class Component;
 
 namespace Hierarchy {
-// Bumped by every change of scene, root or child order; cached orders compare against it.
+// Bumped by every change of scene, root or child order, and by every component attached or
+// destroyed; cached orders and lookups compare against it.
 uint64_t Version();
 void Touch();
 } // namespace Hierarchy
+
+// The answer of a walk over the hierarchy (a component of this object or a parent, say), walked
+// again only once the hierarchy or some object's components have changed. A copy starts empty.
+template <class T> class HierarchyLookup {
+public:
+    HierarchyLookup() = default;
+    HierarchyLookup(const HierarchyLookup&) {}
+    HierarchyLookup& operator=(const HierarchyLookup&)
+    {
+        m_at = 0;
+        return *this;
+    }
+
+    template <class Walk> T* Get(Walk&& walk) const
+    {
+        const uint64_t now = Hierarchy::Version();
+        if (m_at != now) {
+            m_found = walk();
+            m_at = now;
+        }
+        return m_found;
+    }
+
+private:
+    mutable T* m_found = nullptr;
+    mutable uint64_t m_at = 0; // versions start at 1, so a fresh lookup always walks
+};
 
 class ComponentRegistryBase {
 public:

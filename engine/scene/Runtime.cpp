@@ -401,8 +401,10 @@ void Runtime::QueueDestroy(Object* object, float delay)
         MarkDestroying(*so);
     else
         object->m_destroying = true;
-    if (auto* c = dynamic_cast<Component*>(object))
+    if (auto* c = dynamic_cast<Component*>(object)) {
         RemoveBehaviour(*c);
+        Hierarchy::Touch(); // lookups no longer find it
+    }
     m_destroyQueue.push_back({Ref<Object>(object), 0});
 }
 
@@ -449,6 +451,7 @@ void Runtime::TeardownComponent(Component& c)
         return;
     c.m_tornDown = true;
     c.m_destroying = true;
+    Hierarchy::Touch();
     m_routines.StopAll(static_cast<uint64_t>(c.InstanceId()));
     if (c.m_enabledActive)
         DisableComponent(c, true);

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -126,9 +128,7 @@ void GridLayoutGroup::SetLayout()
         RectTransform* child = children[static_cast<size_t>(i)];
         Vector2 pivot = child->Pivot();
         // Cells are measured from the top left corner of the grid's rect.
-        child->SetAnchorMin({0, 1});
-        child->SetAnchorMax({0, 1});
-        child->SetSizeDelta(m_cellSize);
+        child->SetAnchorsAndSize({0, 1}, {0, 1}, m_cellSize);
         float left = startX + static_cast<float>(x) * (m_cellSize.x + m_spacing.x);
         float top = startY + static_cast<float>(y) * (m_cellSize.y + m_spacing.y);
         child->SetAnchoredPosition({left + m_cellSize.x * pivot.x, -(top + m_cellSize.y * (1 - pivot.y))});
@@ -171,16 +171,39 @@ void ContentSizeFitter::SetLayoutVertical()
         rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size);
 }
 
+namespace {
+struct LayoutParts {
+    GridLayoutGroup* grid = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+};
+
+// An object's grid and fitter, looked up once per version of the hierarchy: every layout pass
+// asks for both on every object, and most objects have neither.
+LayoutParts PartsOf(const SceneObject& object)
+{
+    static std::unordered_map<const SceneObject*, LayoutParts> parts;
+    static uint64_t at = 0;
+    if (at != Hierarchy::Version()) {
+        parts.clear();
+        at = Hierarchy::Version();
+    }
+    auto [it, added] = parts.try_emplace(&object);
+    if (added)
+        it->second = {object.GetComponent<GridLayoutGroup>(), object.GetComponent<ContentSizeFitter>()};
+    return it->second;
+}
+} // namespace
+
 namespace LayoutGroups {
 void ApplyOn(SceneObject& object)
 {
-    if (auto* grid = object.GetComponent<GridLayoutGroup>(); grid && grid->Enabled())
+    if (auto* grid = PartsOf(object).grid; grid && grid->Enabled())
         grid->SafeCall("SetLayout", [&] { grid->SetLayout(); });
 }
 
 void FitSize(SceneObject& object)
 {
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) {
+    if (auto* fitter = PartsOf(object).fitter; fitter && fitter->Enabled()) {
         fitter->SetLayoutHorizontal();
         fitter->SetLayoutVertical();
     }

@@ -20,18 +20,22 @@ void RectTransform::RegisterFields(TypeBuilder<RectTransform>& t)
 // Values from data are applied once the object is complete.
 void RectTransform::Awake() { Apply(false); }
 
+const RectTransform* RectTransform::ParentRectTransform() const
+{
+    return m_parentRect.Get([this]() -> RectTransform* {
+        Transform* parent = GetTransform().Parent();
+        return parent ? parent->GetSceneObject().GetComponent<RectTransform>() : nullptr;
+    });
+}
+
 Rect RectTransform::ParentRect() const
 {
-    Transform* parent = GetTransform().Parent();
-    if (!parent)
-        return {};
-    auto* rect = parent->GetSceneObject().GetComponent<RectTransform>();
+    const RectTransform* rect = ParentRectTransform();
     return rect ? rect->GetRect() : Rect();
 }
 
-Vector2 RectTransform::AnchorReference() const
+Vector2 RectTransform::AnchorReferenceIn(const Rect& p) const
 {
-    Rect p = ParentRect();
     Vector2 amin(p.x + m_anchorMin.x * p.width, p.y + m_anchorMin.y * p.height);
     Vector2 amax(p.x + m_anchorMax.x * p.width, p.y + m_anchorMax.y * p.height);
     return {amin.x + (amax.x - amin.x) * m_pivot.x, amin.y + (amax.y - amin.y) * m_pivot.y};
@@ -103,6 +107,16 @@ void RectTransform::SetSizeDelta(Vector2 v)
     Apply();
 }
 
+void RectTransform::SetAnchorsAndSize(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta)
+{
+    m_anchoredPosition = AnchoredPosition();
+    m_anchorMin = anchorMin;
+    m_anchorMax = anchorMax;
+    m_sizeDelta = sizeDelta;
+    m_hasWritten = false;
+    Apply();
+}
+
 void RectTransform::SetPivot(Vector2 v)
 {
     m_anchoredPosition = AnchoredPosition();
@@ -136,9 +150,10 @@ void RectTransform::SetOffsetMax(Vector2 v)
     Apply();
 }
 
-Rect RectTransform::GetRect() const
+Rect RectTransform::GetRect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& p) const
 {
-    Rect p = ParentRect();
     Vector2 size(p.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
                  p.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y);
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
@@ -192,11 +207,15 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const
         corners[i] = m.MultiplyPoint3x4(corners[i]);
 }
 
-void RectTransform::Apply(bool recursive)
+void RectTransform::Apply(bool recursive) { ApplyIn(ParentRect(), recursive); }
+
+// Children are placed in this rect, worked out once for all of them rather than once per
+// child and per level below.
+void RectTransform::ApplyIn(const Rect& parent, bool recursive)
 {
     if (MovedOutside())
         m_anchoredPosition = OutsideAnchoredPosition();
-    Vector2 ref = AnchorReference();
+    Vector2 ref = AnchorReferenceIn(parent);
     Vector3 p = GetTransform().LocalPosition();
     Vector3 target(ref.x + m_anchoredPosition.x, ref.y + m_anchoredPosition.y, p.z);
     if (!(target.x == p.x && target.y == p.y))
@@ -207,10 +226,11 @@ void RectTransform::Apply(bool recursive)
     m_hasWritten = true;
     if (!recursive)
         return;
+    const Rect own = RectIn(parent);
     Transform& t = GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i)
         if (auto* child = t.GetChild(i)->GetSceneObject().GetComponent<RectTransform>())
-            child->Apply(true);
+            child->ApplyIn(child->ParentRectTransform() == this ? own : child->ParentRect(), true);
 }
 
 void RectTransform::SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quaternion rotation, float scale)

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace Engine {
@@ -30,6 +31,8 @@ public:
     void SetSizeDelta(Vector2 v);
     Vector2 Pivot() const { return m_pivot; }
     void SetPivot(Vector2 v);
+    // The anchors and size in one write: as setting each in turn, with one placing pass.
+    void SetAnchorsAndSize(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta);
     // Corners relative to the anchors: offsetMin = lower left, offsetMax = upper right.
     Vector2 OffsetMin() const;
     void SetOffsetMin(Vector2 v);
@@ -57,7 +60,12 @@ protected:
     void Awake() override;
 
 private:
-    Vector2 AnchorReference() const;
+    const RectTransform* ParentRectTransform() const;
+    // The rect and anchor reference inside a parent rect already worked out.
+    Rect RectIn(const Rect& parent) const;
+    Vector2 AnchorReferenceIn(const Rect& parent) const;
+    Vector2 AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+    void ApplyIn(const Rect& parent, bool recursive);
     bool MovedOutside() const;
 
     Vector2 m_anchorMin{0.5f, 0.5f};
@@ -71,6 +79,7 @@ private:
     Vector2 m_writtenReference;
     const Transform* m_writtenParent = nullptr;
     bool m_hasWritten = false;
+    HierarchyLookup<RectTransform> m_parentRect; // every layout pass asks for it, per node and level
     Vector2 OutsideAnchoredPosition() const;
 };
 

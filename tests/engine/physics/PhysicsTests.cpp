@@ -285,4 +285,39 @@ TEST_F(Physics2DTest, TriggerMessagesFollowOverlaps)
     EXPECT_THAT(recorder->calls, ::testing::ElementsAre("enter Zone", "exit Zone"));
 }
 
+// The attached body is kept between steps; it must follow every change that moves it.
+TEST_F(PhysicsTest, AttachedRigidbodyFollowsParentsAndBodiesComingAndGoing)
+{
+    SceneObject* holder = SceneObject::Create("Holder");
+    SceneObject* other = SceneObject::Create("Other");
+    auto* box = Make<BoxCollider>("Box", Vector3::Zero());
+    auto* box2D = Make<BoxCollider2D>("Box2D", Vector3::Zero());
+    box->GetTransform().SetParent(&holder->GetTransform());
+    box2D->GetTransform().SetParent(&holder->GetTransform());
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    EXPECT_EQ(box2D->AttachedRigidbody(), nullptr);
+
+    auto* holderBody = holder->AddComponent<Rigidbody>();
+    auto* holderBody2D = holder->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(box->AttachedRigidbody(), holderBody);
+    EXPECT_EQ(box2D->AttachedRigidbody(), holderBody2D);
+
+    auto* otherBody = other->AddComponent<Rigidbody>();
+    box->GetTransform().SetParent(&other->GetTransform());
+    EXPECT_EQ(box->AttachedRigidbody(), otherBody);
+
+    auto* ownBody = box->GetSceneObject()->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->AttachedRigidbody(), ownBody);
+    Object::Destroy(ownBody);
+    EXPECT_EQ(box->AttachedRigidbody(), otherBody); // at once, before the destroy is carried out
+    Step();
+    EXPECT_EQ(box->AttachedRigidbody(), otherBody);
+
+    Object::Destroy(holderBody2D);
+    Step();
+    EXPECT_EQ(box2D->AttachedRigidbody(), nullptr);
+    Object::DestroyImmediate(otherBody);
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+}
+
 } // namespace

@@ -24,6 +24,82 @@ protected:
     static bool IsColour(const Texture2D& t, int x, int y, Color32 c) { return Color32(t.GetPixel(x, y)) == c; }
 };
 
+// The parent's rect is looked up once and kept; moves and rects coming and going must show.
+TEST_F(WidgetTest, RectTransformFollowsItsParentsRectThroughMovesAndRectsComingAndGoing)
+{
+    SceneObject* wide = AddRect(m_canvas, "Wide", {100, 200}, {100, 200});
+    SceneObject* narrow = AddRect(m_canvas, "Narrow", {100, 200}, {40, 60});
+    SceneObject* plain = SceneObject::Create("Plain");
+    plain->GetTransform().SetParent(&m_canvas->GetTransform(), false);
+    auto* child = SceneObject::Create("Child")->AddComponent<RectTransform>();
+    child->SetAnchorMin({0, 0});
+    child->SetAnchorMax({1, 1}); // stretched: its size is its parent's
+    child->SetSizeDelta({0, 0});
+    auto size = [&] { return Vector2(child->GetRect().width, child->GetRect().height); };
+
+    child->GetTransform().SetParent(&wide->GetTransform(), false);
+    EXPECT_EQ(size(), Vector2(100, 200));
+    child->GetTransform().SetParent(&narrow->GetTransform(), false);
+    EXPECT_EQ(size(), Vector2(40, 60));
+    narrow->GetComponent<RectTransform>()->SetSizeDelta({50, 70});
+    EXPECT_EQ(size(), Vector2(50, 70));
+
+    child->GetTransform().SetParent(&plain->GetTransform(), false);
+    EXPECT_EQ(size(), Vector2(0, 0));
+    auto* plainRect = plain->AddComponent<RectTransform>();
+    plainRect->SetSizeDelta({30, 10});
+    EXPECT_EQ(size(), Vector2(30, 10));
+    Object::Destroy(plainRect);
+    EXPECT_EQ(size(), Vector2(0, 0));
+    Step();
+    EXPECT_EQ(size(), Vector2(0, 0));
+}
+
+// One write of anchors and size leaves the rect, its moved-outside position and the rects
+// below it as the three writes in turn do.
+TEST_F(WidgetTest, AnchorsAndSizeInOneWriteMatchTheWritesInTurn)
+{
+    struct Tree {
+        RectTransform* top;
+        RectTransform* middle;
+        RectTransform* bottom;
+    };
+    auto make = [&](const char* name) {
+        Tree tree{AddRect(m_canvas, name, {100, 200}, {80, 120})->GetComponent<RectTransform>(), nullptr, nullptr};
+        tree.middle = SceneObject::Create("Middle")->AddComponent<RectTransform>();
+        tree.middle->GetTransform().SetParent(&tree.top->GetTransform(), false);
+        tree.middle->SetAnchorMin({0, 0});
+        tree.middle->SetAnchorMax({1, 1});
+        tree.middle->SetSizeDelta({-10, -20});
+        tree.bottom = SceneObject::Create("Bottom")->AddComponent<RectTransform>();
+        tree.bottom->GetTransform().SetParent(&tree.middle->GetTransform(), false);
+        tree.bottom->SetAnchorMin({1, 1});
+        tree.bottom->SetAnchorMax({1, 1});
+        tree.bottom->SetAnchoredPosition({-3, -4});
+        tree.top->GetTransform().SetLocalPosition({7, 9, 0}); // a move made outside the rect
+        tree.bottom->GetTransform().SetLocalPosition({2, 5, 0});
+        return tree;
+    };
+    Tree inTurn = make("InTurn");
+    Tree once = make("Once");
+    inTurn.top->SetAnchorMin({0, 1});
+    inTurn.top->SetAnchorMax({0.5f, 1});
+    inTurn.top->SetSizeDelta({50, 40});
+    once.top->SetAnchorsAndSize({0, 1}, {0.5f, 1}, {50, 40});
+    auto pairs = {std::pair(inTurn.top, once.top), std::pair(inTurn.middle, once.middle),
+                  std::pair(inTurn.bottom, once.bottom)};
+    for (auto [a, b] : pairs) {
+        SCOPED_TRACE(a->GetSceneObject()->Name());
+        EXPECT_EQ(a->GetRect(), b->GetRect());
+        EXPECT_EQ(a->AnchoredPosition(), b->AnchoredPosition());
+        EXPECT_EQ(a->GetTransform().LocalPosition(), b->GetTransform().LocalPosition());
+    }
+    // The bottom rect was moved outside to x 2, 33 left of its anchor (the middle's right edge,
+    // 35); it keeps that offset from the middle's new right edge.
+    EXPECT_NE(once.middle->GetRect().XMax(), 35.0f);
+    EXPECT_FLOAT_EQ(once.bottom->GetTransform().LocalPosition().x, once.middle->GetRect().XMax() - 33);
+}
+
 TEST_F(WidgetTest, RectTransformPlacesItselfInItsParentsRect)
 {
     SceneObject* panel = AddRect(m_canvas, "Panel", {100, 200}, {100, 200});
@@ -273,6 +349,34 @@ TEST_F(WidgetTest, GridLayoutPlacesChildrenInCells)
     layout->SetConstraintCount(1);
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(cells[4]->AnchoredPosition(), Vector2(30, -30 - 3 * 45));
+}
+
+// Layout looks up each object's grid and fitter once and keeps them; one added or destroyed
+// later must take or stop taking effect.
+TEST_F(WidgetTest, LayoutFollowsGridsAndFittersAddedAndDestroyed)
+{
+    SceneObject* grid = AddRect(m_canvas, "Grid", {100, 200}, {200, 300});
+    auto* cell = AddRect(grid->GetComponent<RectTransform>(), "Cell", {0, 0}, {1, 1})->GetComponent<RectTransform>();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cell->SizeDelta(), Vector2(1, 1));
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    layout->SetCellSize({50, 40});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cell->SizeDelta(), Vector2(50, 40));
+    Object::Destroy(layout);
+    Step();
+    cell->SetSizeDelta({1, 1});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cell->SizeDelta(), Vector2(1, 1));
+
+    auto* fitter = cell->GetSceneObject()->AddComponent<ContentSizeFitter>();
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::MinSize);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cell->GetRect().width, 0);
+    Object::DestroyImmediate(fitter);
+    cell->SetSizeDelta({1, 1});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cell->GetRect().width, 1);
 }
 
 class Menu : public Component {
