@@ -8,8 +8,8 @@
 namespace Vostrel::Views {
 namespace {
 
-const Engine::TypeRegistrar<EnergyCounterView, Engine::Component> s_view(
-    "EnergyCounterView", [](Engine::TypeBuilder<EnergyCounterView>& t) {
+const Engine::TypeRegistrar<EnergyCounterView, Engine::Component>
+    s_view("EnergyCounterView", [](Engine::TypeBuilder<EnergyCounterView>& t) {
         t.Field("emptyEnergyList", &EnergyCounterView::emptyEnergyList)
             .Field("partialEnergyList", &EnergyCounterView::partialEnergyList)
             .Field("fullEnergyList", &EnergyCounterView::fullEnergyList)
@@ -37,8 +37,7 @@ void EnergyCounterView::AddListeners()
     if (energyChargeCompleteSignal)
         m_chargeConnection = energyChargeCompleteSignal->AddListener(*this, [this] { OnEnergyChargeComplete(); });
     if (energyConsumedCompleteSignal)
-        m_consumeConnection =
-            energyConsumedCompleteSignal->AddListener(*this, [this] { OnEnergyConsumedComplete(); });
+        m_consumeConnection = energyConsumedCompleteSignal->AddListener(*this, [this] { OnEnergyConsumedComplete(); });
 }
 
 void EnergyCounterView::RemoveListeners()

@@ -86,7 +86,8 @@ TEST_P(EnergyCounterLookTest, TheLookFitsTheTank)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tanks, EnergyCounterLookTest,
-                         testing::Values(LookCase{0, 5, "0", {"Empty"}, "5:00"}, LookCase{3, 5, "3", {"Partial"}, "5:00"},
+                         testing::Values(LookCase{0, 5, "0", {"Empty"}, "5:00"},
+                                         LookCase{3, 5, "3", {"Partial"}, "5:00"},
                                          LookCase{5, 5, "5", {"Full", "FullGlow"}, "Full"},
                                          LookCase{0, 0, "0", {"Full", "FullGlow"}, "Full"}));
 
