@@ -69,12 +69,14 @@ void BM_EmptyFrame(benchmark::State& state) { StepEmptyFrames(state); }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 // The screen drawn afresh and read back into a texture, as a screenshot of the cover page does.
+// The screen cache is off, so every iteration draws the whole picture (counter "pixels").
 void BM_CoverPageRenderAndReadBack(benchmark::State& state)
 {
     StartedGame cover("data-steady");
     if (!cover.ReadyFor(state))
         return;
     Engine::RenderSystem::Ensure();
+    Engine::RenderSystem::SetScreenCacheEnabled(false);
     Engine::RenderTexture* screen = Engine::RenderSystem::ScreenBuffer();
     if (static_cast<size_t>(screen->Width()) * screen->Height() * 4 != ScreenBytes) {
         state.SkipWithError("the screen is not the default size the baseline copies");
@@ -88,6 +90,8 @@ void BM_CoverPageRenderAndReadBack(benchmark::State& state)
                           0, 0);
         benchmark::DoNotOptimize(target.Pixels().Bytes());
     }
+    state.counters["pixels"] = static_cast<double>(Engine::RenderSystem::LastScreenDrawnPixels());
+    Engine::RenderSystem::SetScreenCacheEnabled(true);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
 }
 BENCHMARK(BM_CoverPageRenderAndReadBack)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // Rendering costs beside a plain memory copy of the same number of bytes: a portrait screen of
-// interface images and labels drawn by the software rasterizer, and a full-screen read-back.
+// interface images and labels drawn by the software rasterizer, a full-screen read-back, and how
+// drawing scales with the number of elements.
 
 #include "bench/MemcpyBaseline.h"
 #include "engine/render/RenderSystem.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "bench/InterfaceBenchSupport.h"
+#include "bench/InterfaceScreenScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,46 +30,16 @@ using namespace Engine;
 
 namespace {
 
-constexpr int Width = 1080;
-constexpr int Height = 1920;
+constexpr int Width = BenchSupport::InterfaceScreenWidth;
+constexpr int Height = BenchSupport::InterfaceScreenHeight;
 constexpr size_t ScreenBytes = static_cast<size_t>(Width) * Height * 4;
 
 std::unique_ptr<Runtime> MakeRuntime() { return BenchSupport::MakeScreenRuntime("render-bench", Width, Height); }
 
-// 200 images (a sprite on every fourth) and 50 labels on an overlay canvas; answers the images' rects.
-std::vector<RectTransform*> BuildInterface()
-{
-    std::vector<RectTransform*> images;
-    SceneObject* root = SceneObject::Create("Canvas");
-    root->AddComponent<Canvas>();
-    auto texture = std::make_shared<Texture2D>(64, 64);
-    texture->Fill(Color(0.8f, 0.4f, 0.2f, 1));
-    auto sprite = Sprite::FromTexture(texture);
-    auto place = [&](const char* name, float x, float y, float w, float h) {
-        return BenchSupport::PlaceRect(root, name, x, y, w, h);
-    };
-    for (int i = 0; i < 200; ++i) {
-        float x = 60.0f + static_cast<float>(i % 10) * 105.0f, y = 60.0f + static_cast<float>(i / 10) * 92.0f;
-        SceneObject* object = place("Image", x, y, 100, 86);
-        images.push_back(object->GetComponent<RectTransform>());
-        auto* image = object->AddComponent<Image>();
-        image->SetColor(Color(static_cast<float>(i % 7) / 7.0f, 0.5f, 0.9f, i % 3 == 0 ? 0.6f : 1.0f));
-        if (i % 4 == 0)
-            image->SetSprite(sprite);
-    }
-    for (int i = 0; i < 50; ++i) {
-        auto* text = place("Label", 540, 40.0f + static_cast<float>(i) * 37.0f, 900, 36)->AddComponent<Text>();
-        text->SetFontSize(28);
-        text->SetColor(Color::White());
-        text->SetText("Label number " + std::to_string(i) + ": the quick brown fox");
-    }
-    return images;
-}
-
 void BM_RenderInterfaceScreen(benchmark::State& state)
 {
     auto runtime = MakeRuntime();
-    BuildInterface();
+    BenchSupport::BuildInterfaceScreen();
     UISystem::LayoutAll();
     // Every frame draws everything: the cost of drawing the screen, not of keeping it.
     RenderSystem::SetScreenCacheEnabled(false);
@@ -84,7 +56,7 @@ BENCHMARK(BM_RenderInterfaceScreen)->Unit(benchmark::kMillisecond);
 void BM_RenderInterfaceScreenOneInTenMoving(benchmark::State& state)
 {
     auto runtime = MakeRuntime();
-    std::vector<RectTransform*> images = BuildInterface();
+    std::vector<RectTransform*> images = BenchSupport::BuildInterfaceScreen();
     UISystem::LayoutAll();
     RenderTexture* screen = RenderSystem::ScreenBuffer();
     float shift = 1;
@@ -99,6 +71,57 @@ void BM_RenderInterfaceScreenOneInTenMoving(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
 }
 BENCHMARK(BM_RenderInterfaceScreenOneInTenMoving)->Unit(benchmark::kMillisecond);
+
+// Scaling: N tiles of 8 x 8 pixels, 100 to a row at a pitch of 10 pixels, each its own image,
+// every fourth with a sprite. Drawn whole each frame (the screen cache off), or kept with one tile
+// in ten moving a pixel each frame. Counter "pixels": the pixels the last frame drew.
+std::vector<RectTransform*> BuildTiles(int count)
+{
+    std::vector<RectTransform*> tiles;
+    SceneObject* root = SceneObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    auto texture = std::make_shared<Texture2D>(16, 16);
+    texture->Fill(Color(0.2f, 0.7f, 0.4f, 1));
+    auto sprite = Sprite::FromTexture(texture);
+    for (int i = 0; i < count; ++i) {
+        const float x = 40.0f + static_cast<float>(i % 100) * 10.0f, y = 40.0f + static_cast<float>(i / 100) * 10.0f;
+        SceneObject* object = BenchSupport::PlaceRect(root, "Tile", x, y, 8, 8);
+        tiles.push_back(object->GetComponent<RectTransform>());
+        auto* image = object->AddComponent<Image>();
+        image->SetColor(Color(static_cast<float>(i % 5) / 5.0f, 0.6f, 0.8f, i % 3 == 0 ? 0.7f : 1.0f));
+        if (i % 4 == 0)
+            image->SetSprite(sprite);
+    }
+    return tiles;
+}
+
+void RunTiles(benchmark::State& state, bool moving)
+{
+    auto runtime = MakeRuntime();
+    std::vector<RectTransform*> tiles = BuildTiles(static_cast<int>(state.range(0)));
+    UISystem::LayoutAll();
+    RenderSystem::SetScreenCacheEnabled(moving);
+    RenderTexture* screen = RenderSystem::ScreenBuffer();
+    RenderSystem::RenderScreen(screen);
+    float shift = 1;
+    for (auto _ : state) {
+        if (moving) {
+            for (size_t i = 0; i < tiles.size(); i += 10)
+                tiles[i]->SetAnchoredPosition(tiles[i]->AnchoredPosition() + Vector2(shift, 0));
+            shift = -shift;
+        }
+        UISystem::LayoutAll();
+        RenderSystem::RenderScreen(screen);
+        benchmark::DoNotOptimize(screen->Pixels().Bytes());
+    }
+    state.counters["pixels"] = static_cast<double>(RenderSystem::LastScreenDrawnPixels());
+}
+
+void BM_TilesWhole(benchmark::State& state) { RunTiles(state, false); }
+BENCHMARK(BM_TilesWhole)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_TilesOneInTenMoving(benchmark::State& state) { RunTiles(state, true); }
+BENCHMARK(BM_TilesOneInTenMoving)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadBackFullScreen(benchmark::State& state)
 {

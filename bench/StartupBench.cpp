@@ -3,8 +3,15 @@
 // iteration copies the shipped database into the new data folder, as a first launch does; the
 // console is silenced, so the figure is the start-up's own work. Reported per iteration: the
 // wall time, and the frames the start-up took ("frames").
+//
+// And the whole cold start of a process: this program started again as a child that starts the
+// game on a fresh data folder, runs it to its cover page and exits at once, timed by the processor
+// time the child used (its loading, dynamic linking and static registration included), beside the
+// same program started as a child that exits as soon as its main begins: the floor of a process
+// linked the same way.
 
 #include "app/compose/Composition.h"
+#include "bench/GameBenchSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -19,9 +26,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <spawn.h>
 #include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -85,6 +102,89 @@ void BM_ColdStartUpToIocReady(benchmark::State& state)
 }
 BENCHMARK(BM_ColdStartUpToIocReady)->Unit(benchmark::kMillisecond);
 
+// The child's first arguments: start the game and exit on its cover page, or exit at once.
+constexpr std::string_view ToCoverPageFlag = "--child-start-to-cover-page";
+constexpr std::string_view ReturnAtOnceFlag = "--child-return-at-once";
+
+// The child that starts the game: the shipped database folder and a fresh data folder are given.
+// It exits without tearing anything down, as the figure is the start only: 0 on the cover page.
+[[noreturn]] void StartToCoverPageAndExit(const char* shipped, const char* data)
+{
+    Vostrel::Data::GameDB::SetShippedFolder(shipped);
+    Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(
+        std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
+    Vostrel::Composition::Register();
+    Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
+    // Never destroyed: the child exits on the cover page.
+    auto runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{data, BenchSupport::Assets()});
+    const int frames = BenchSupport::StartToCoverPage(*runtime);
+    std::fflush(nullptr);
+    std::_Exit(frames < 0 ? 1 : 0);
+}
+
+// Starts this program again with `args`; the processor time (user and system) the child used, in
+// seconds, or a negative figure when it could not start or failed.
+double ChildProcessorSeconds(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    static std::string self = fs::read_symlink("/proc/self/exe").string();
+    argv.push_back(self.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void BM_ProcessColdStartToCoverPage(benchmark::State& state)
+{
+    if (!BenchSupport::Ship().empty()) {
+        state.SkipWithError(BenchSupport::Ship().c_str());
+        return;
+    }
+    const std::string shipped = (BenchSupport::Scratch() / "shipped").string();
+    int runs = 0;
+    for (auto _ : state) {
+        const fs::path data = BenchSupport::Scratch() / ("process-data-" + std::to_string(runs++));
+        fs::remove_all(data);
+        const double seconds = ChildProcessorSeconds({std::string(ToCoverPageFlag), shipped, data.string()});
+        fs::remove_all(data);
+        if (seconds < 0) {
+            state.SkipWithError("the child did not reach the cover page");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_ProcessColdStartToCoverPage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ProcessTrivialMain(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double seconds = ChildProcessorSeconds({std::string(ReturnAtOnceFlag)});
+        if (seconds < 0) {
+            state.SkipWithError("the child failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_ProcessTrivialMain)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && argv[1] == ReturnAtOnceFlag)
+        std::_Exit(0);
+    if (argc >= 4 && argv[1] == ToCoverPageFlag)
+        StartToCoverPageAndExit(argv[2], argv[3]);
+    return BenchSupport::RunBenchmarks(argc, argv);
+}

@@ -1,65 +1,136 @@
 #!/usr/bin/env bash
-# Builds the engine's bench programs in a release dir and prints one line per pair: the engine's
-# figure, its plain baseline, and their ratio (medians of 5 repetitions, CPU time).
+# Builds the bench programs in a release dir and prints one line per pair: our figure, its
+# baseline, their ratio and the pair's goal (medians of 5 repetitions, CPU time; manual time for
+# benches that time something other than their own process, such as a child process's CPU).
+# It ends with how many pairs met their goal and exits non-zero when one did not.
 #   scripts/bench.sh              build dir build/rel
 #   BENCH_DIR=path scripts/bench.sh
+#   BENCH_SKIP_BUILD=1 scripts/bench.sh    measure what is built already
+#
+# A pair is "goal ours baseline":
+#   goal      <=Nx  ours at most N times the baseline;  <=Nms / <=Nus  ours at most that time
+#             (absolute, no baseline);  -  no goal, the ratio is shown for reference only
+#   ours      Program|Benchmark (bench/Program.cpp, built as bench_Program)
+#   baseline  Program|Benchmark, or Benchmark alone for one from the same program as ours,
+#             or - for an absolute goal
+# A program that is not part of the build, or a benchmark missing from its program's output (for
+# example skipped because a library it compares against is not installed), shows "missing" and
+# counts as not met.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${BENCH_DIR:-build/rel}"
 jobs="${BENCH_JOBS:-5}"
 
-# program | ours | baseline
 pairs=(
-    "EngineBench|BM_FrameWithEmptyUpdates/10000|BM_PlainVirtualLoopOverTheSameComponents/10000"
-    "EngineBench|BM_RunnerResumesSuspendedRoutines/1000|BM_PlainResumeLoop/1000"
-    "RenderBench|BM_RenderInterfaceScreen|BM_MemcpyScreenBytes"
-    "RenderBench|BM_RenderInterfaceScreenOneInTenMoving|BM_MemcpyScreenBytes"
-    "TaskQueueBench|BM_TaskQueueInstantTasks/1000|BM_PlainFunctionVector/1000"
-    "TweenBench|BM_Frame1000Tweens|BM_PlainLoop1000"
-    "SignalBench|SignalDispatch/1|FunctionLoop/1"
-    "JsonTreeBench|BM_DataTreePrint|BM_LibraryDump"
-    "CoverPageBench|BM_CoverPageSteadyFrame|BM_EmptyFrame"
-    "CoverPageBench|BM_CoverPageRenderAndReadBack|BM_MemcpyCoverPageBytes"
-    "MapBench|BM_MapSteadyFrameWithMissions|BM_EmptyFrame"
-    "MapBench|BM_SaveThreeMissions|BM_RecordSaveOfTheSameMissions"
-    "FrameBench|BM_FrameWithEverySystem|BM_EmptyFrame"
-    "TextBench|BM_Draw50LabelsFromTheGlyphCache|BM_Blit50LabelsGlyphPixels"
-    "MakeupBench|BM_SetHairMaterialTexture512|BM_PlainHueReplace512"
+    # The screen and the interface.
+    "<=1x RenderBench|BM_RenderInterfaceScreen PeerRasterBench|BM_PixmanInterfaceScreen"
+    "- RenderBench|BM_RenderInterfaceScreen BM_MemcpyScreenBytes"
+    "<=4x RenderBench|BM_RenderInterfaceScreenOneInTenMoving BM_MemcpyScreenBytes"
+    "<=10x RenderBench|BM_TilesOneInTenMoving/10000 RenderBench|BM_TilesOneInTenMoving/1000"
+    "<=1ms FrameBench|BM_FrameWithEverySystem -"
+    "- FrameBench|BM_FrameWithEverySystem BM_EmptyFrame"
+    # The runtime.
+    "<=2x TaskQueueBench|BM_TaskQueueInstantTasks/1000 BM_PlainSharedTaskDeque/1000"
+    "- TaskQueueBench|BM_TaskQueueInstantTasks/1000 BM_PlainFunctionVector/1000"
+    "<=2x TweenBench|BM_Frame1000Tweens BM_PlainLoopWritingTransforms1000"
+    "- TweenBench|BM_Frame1000Tweens BM_PlainLoop1000"
+    "<=2x EngineBench|BM_RunnerResumesSuspendedRoutines/1000 BM_PlainResumeLoop/1000"
+    "<=2x SignalBench|SignalDispatch/1 FunctionLoop/1"
+    "<=3x StartupBench|BM_ProcessColdStartToCoverPage/manual_time BM_ProcessTrivialMain/manual_time"
+    # Reference figures of earlier work.
+    "- EngineBench|BM_FrameWithEmptyUpdates/10000 BM_PlainVirtualLoopOverTheSameComponents/10000"
+    "- JsonTreeBench|BM_DataTreePrint BM_LibraryDump"
+    "- CoverPageBench|BM_CoverPageSteadyFrame BM_EmptyFrame"
+    "- CoverPageBench|BM_CoverPageRenderAndReadBack BM_MemcpyCoverPageBytes"
+    "- MapBench|BM_MapSteadyFrameWithMissions BM_EmptyFrame"
+    "- MapBench|BM_SaveThreeMissions BM_RecordSaveOfTheSameMissions"
+    "- TextBench|BM_Draw50LabelsFromTheGlyphCache BM_Blit50LabelsGlyphPixels"
+    "- MakeupBench|BM_SetHairMaterialTexture512 BM_PlainHueReplace512"
 )
 
-programs=()
+# "Program|Benchmark" of a side; a bare benchmark takes the program of `ours`.
+side_program() { [[ "$1" == *"|"* ]] && echo "${1%%|*}" || echo "${2%%|*}"; }
+side_bench() { echo "${1#*|}"; }
+
+wanted=()
 for pair in "${pairs[@]}"; do
-    program="bench_${pair%%|*}"
-    [[ " ${programs[*]} " == *" ${program} "* ]] || programs+=("${program}")
+    read -r _ ours base <<<"${pair}"
+    for side in "${ours}" "${base}"; do
+        [[ "${side}" == "-" ]] && continue
+        program="$(side_program "${side}" "${ours}")"
+        [[ " ${wanted[*]} " == *" ${program} "* ]] || wanted+=("${program}")
+    done
 done
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "${dir}" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOUSE_TESTS=OFF -DHOUSE_BENCH=ON \
-    "${launcher[@]}" -DCMAKE_EXE_LINKER_FLAGS="-Wl,--strip-debug" >/dev/null
-cmake --build "${dir}" -j "${jobs}" --target "${programs[@]}" >/dev/null
+if [[ -z "${BENCH_SKIP_BUILD:-}" ]]; then
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S . -B "${dir}" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOUSE_TESTS=OFF -DHOUSE_BENCH=ON \
+        "${launcher[@]}" -DCMAKE_EXE_LINKER_FLAGS="-Wl,--strip-debug" >/dev/null
+fi
 
-# The median CPU time of one benchmark, in nanoseconds, from a program's CSV output.
+# Only programs the build knows of are built and run; the others show as missing.
+known="$(ninja -C "${dir}" -t targets all 2>/dev/null | sed -n 's/^\(bench_[A-Za-z0-9_]*\): .*/\1/p' | sort -u)"
+targets=()
+for program in "${wanted[@]}"; do
+    grep -qx "bench_${program}" <<<"${known}" && targets+=("bench_${program}")
+done
+if [[ -z "${BENCH_SKIP_BUILD:-}" && ${#targets[@]} -gt 0 ]]; then
+    cmake --build "${dir}" -j "${jobs}" --target "${targets[@]}" >/dev/null
+fi
+
+out="$(mktemp -d)"
+trap 'rm -rf "${out}"' EXIT
+for program in "${wanted[@]}"; do
+    exe="${dir}/bench/bench_${program}"
+    : >"${out}/${program}.csv"
+    [[ -x "${exe}" ]] || continue
+    "${exe}" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv >"${out}/${program}.csv" 2>/dev/null ||
+        echo "bench: ${program} ended with an error; what it reported is used" >&2
+done
+
+# The median time of one benchmark, in nanoseconds, from a program's CSV output: its CPU time, or
+# its real time when it reports time it measured itself (manual time).
 median() {
     awk -F, -v name="\"$2_median\"" '$1 == name {
-        t = $4; unit = $5; gsub(/"/, "", unit)
+        t = (name ~ /manual_time/) ? $3 : $4; unit = $5; gsub(/"/, "", unit)
         if (unit == "us") t *= 1e3; else if (unit == "ms") t *= 1e6; else if (unit == "s") t *= 1e9
         printf "%.1f", t }' "$1"
 }
 
-out="$(mktemp -d)"
-trap 'rm -rf "${out}"' EXIT
-for program in "${programs[@]}"; do
-    "${dir}/bench/${program}" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-        --benchmark_format=csv >"${out}/${program}.csv" 2>/dev/null
-done
-
-printf '%-92s %14s %14s %8s\n' "pair (ours / baseline)" "ours ns" "baseline ns" "ratio"
+met=0
+counted=0
+printf '%-100s %14s %14s %9s %8s  %s\n' "pair (ours / baseline)" "ours ns" "baseline ns" "ratio" "goal" "verdict"
 for pair in "${pairs[@]}"; do
-    IFS='|' read -r program ours base <<<"${pair}"
-    csv="${out}/bench_${program}.csv"
-    a="$(median "${csv}" "${ours}")"
-    b="$(median "${csv}" "${base}")"
-    ratio="$(awk -v a="${a:-0}" -v b="${b:-0}" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }')"
-    printf '%-92s %14s %14s %8s\n' "${ours} / ${base}" "${a:--}" "${b:--}" "${ratio}"
+    read -r goal ours base <<<"${pair}"
+    a="$(median "${out}/$(side_program "${ours}" "${ours}").csv" "$(side_bench "${ours}")")"
+    b=""
+    label="${ours}"
+    if [[ "${base}" != "-" ]]; then
+        b="$(median "${out}/$(side_program "${base}" "${ours}").csv" "$(side_bench "${base}")")"
+        label="${ours} / ${base}"
+    fi
+    verdict="$(awk -v goal="${goal}" -v a="${a}" -v b="${b}" -v absolute="$([[ "${base}" == "-" ]] && echo 1)" 'BEGIN {
+        if (a == "" || (!absolute && b == "")) { print "- missing"; exit }
+        shown = "-"
+        if (!absolute && b > 0) { ratio = a / b; shown = sprintf("%.2fx", ratio) }
+        if (goal == "-") { print shown " info"; exit }
+        limit = goal; sub(/^<=/, "", limit)
+        if (limit ~ /x$/) { sub(/x$/, "", limit); ok = (b > 0 && ratio <= limit + 0) }
+        else {
+            scale = 1
+            if (limit ~ /ms$/) { scale = 1e6; sub(/ms$/, "", limit) }
+            else if (limit ~ /us$/) { scale = 1e3; sub(/us$/, "", limit) }
+            else if (limit ~ /ns$/) { sub(/ns$/, "", limit) }
+            ok = (a <= limit * scale)
+            if (absolute) shown = sprintf("%.3fms", a / 1e6)
+        }
+        print shown " " (ok ? "met" : "NOT-met") }')"
+    read -r shown word <<<"${verdict}"
+    [[ "${goal}" == "-" ]] || counted=$((counted + 1))
+    [[ "${word}" == "met" ]] && met=$((met + 1))
+    printf '%-100s %14s %14s %9s %8s  %s\n' "${label}" "${a:--}" "${b:--}" "${shown}" "${goal}" "${word/-/ }"
 done
+echo "bench: ${met} of ${counted} pairs met their goal"
+[[ "${met}" -eq "${counted}" ]]

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang-format git
     libgtest-dev libgmock-dev libbenchmark-dev
     libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev libstb-dev
+    libpixman-1-dev # the peer rasterizer bench
     fonts-dejavu-core fonts-droid-fallback
 )
 

@@ -36,11 +36,6 @@ bool NetworkCheckBridge::HasInternetConnection()
     return check && check->HasInternetConnection();
 }
 
-void SocialSyncBridge::SwitchUser(const std::string& playerId)
-{
-    Engine::Debug::Log("SocialSync - switch user to " + playerId);
-}
-
 void UrlOpenerBridge::Open(const std::string& url) { Platform::Native::AndroidBridge::OpenUrl(url); }
 
 namespace {
@@ -71,41 +66,74 @@ void EnergySystemBridge::ChargeEnergy(int amount, bool allowOvercharge)
         Asked("charge energy " + std::to_string(amount) + ": no energy system");
 }
 
+namespace {
+
+std::vector<DebugEvent> DebugEvents(const std::vector<std::string>& ids)
+{
+    std::vector<DebugEvent> events;
+    for (const std::string& id : ids)
+        events.push_back({id});
+    return events;
+}
+
+DebugLeaderboard ToDebug(const EventLeaderboardData& data)
+{
+    DebugLeaderboard board;
+    board.rank = data.rank;
+    if (data.leaderboardData)
+        for (const LeaderboardPlayerData& entry : *data.leaderboardData)
+            board.leaderboardData.push_back(entry.ToString());
+    return board;
+}
+
+} // namespace
+
+std::vector<DebugEvent> EventSystemBridge::GetAvailableEvents()
+{
+    std::vector<std::string> ids;
+    if (eventSystemService)
+        for (const EventConfigData& event : eventSystemService->GetAvailableEvents())
+            ids.push_back(event.id);
+    return DebugEvents(ids);
+}
+
+std::vector<DebugEvent> EventSystemBridge::GetCurrentEvents()
+{
+    std::vector<std::string> ids;
+    if (eventSystemService)
+        for (const EventStateData& row : eventSystemService->GetCurrentEvents())
+            ids.push_back(row.id);
+    return DebugEvents(ids);
+}
+
 Platform::Promise<std::string> EventSystemBridge::RegisterToEvent(const std::string& eventId)
 {
-    return Refused<std::string>("register to event " + eventId);
+    if (!eventSystemService)
+        return Refused<std::string>("register to event " + eventId);
+    return eventSystemService->RegisterToEvent(eventId).Then(
+        [](const EventStateData& row) { return row.ToLogString(); });
 }
 
 Platform::Promise<DebugLeaderboard> EventSystemBridge::GetTopLeaderboard(const std::string& eventId)
 {
-    return Refused<DebugLeaderboard>("top leaderboard of event " + eventId);
+    if (!eventSystemService)
+        return Refused<DebugLeaderboard>("top leaderboard of event " + eventId);
+    return eventSystemService->GetTopLeaderboard(eventId).Then(ToDebug);
 }
 
 Platform::Promise<DebugLeaderboard> EventSystemBridge::GetRankAndNeighbours(const std::string& eventId)
 {
-    return Refused<DebugLeaderboard>("rank and neighbours in event " + eventId);
+    if (!eventSystemService)
+        return Refused<DebugLeaderboard>("rank and neighbours in event " + eventId);
+    return eventSystemService->GetRankAndNeighbours(eventId).Then(ToDebug);
 }
 
 void EventSystemBridge::UpdateEventScore(const std::string& eventId, int score)
 {
-    Asked("score " + std::to_string(score) + " in event " + eventId);
-}
-
-Platform::Promise<std::string> TeamServicesBridge::GetCountryName() { return Refused<std::string>("country name"); }
-
-Platform::Promise<std::vector<std::string>> TeamServicesBridge::GetTeamsByName(const std::string& prefix)
-{
-    return Refused<std::vector<std::string>>("teams named " + prefix + "...");
-}
-
-Platform::Promise<std::string> TeamServicesBridge::JoinTeam(const std::string& teamId)
-{
-    return Refused<std::string>("join team " + teamId);
-}
-
-Platform::Promise<std::string> TeamServicesBridge::GetTeamData(const std::string& teamId)
-{
-    return Refused<std::string>("team " + teamId);
+    if (eventSystemService)
+        eventSystemService->UpdateEventScore(eventId, score);
+    else
+        Asked("score " + std::to_string(score) + " in event " + eventId);
 }
 
 namespace {
@@ -266,11 +294,9 @@ void GameServicesBridge::ResetAllAchievements()
 void BindDebugServices(Platform::Ioc::InjectionBinder& injection)
 {
     injection.Bind<IDebugNetworkCheck>().To<NetworkCheckBridge>().ToSingleton().CrossContext();
-    injection.Bind<IDebugSocialSync>().To<SocialSyncBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugUrlOpener>().To<UrlOpenerBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugEnergySystem>().To<EnergySystemBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugEventSystem>().To<EventSystemBridge>().ToSingleton().CrossContext();
-    injection.Bind<IDebugTeamServices>().To<TeamServicesBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugPublishing>().To<PublishingBridge>().ToSingleton().CrossContext();
     injection.Bind<IDebugGameServices>().To<GameServicesBridge>().ToSingleton().CrossContext();
 }

@@ -2,16 +2,16 @@
 
 // What the debug panel and its test suites ask of the server-sync, publishing and platform
 // layers, which sit above the panel: each bridge forwards to the service the root context binds
-// (the network check, the platform's address handler, the energy tank, the ads and locations, the
-// game services). A bridge looks a publishing service up when asked, since the start chain binds
-// those after the panel's bridges are made; with none bound it answers as a player without the
-// service would (not ready, not shown) and says so on the engine console. The player switch,
-// timed events and teams are still answered here: the player switch is logged, the rest reports
-// what it was asked and the server's answers are refused. The root context binds each bridge under
-// its contract.
+// (the network check, the platform's address handler, the energy tank, the timed events, the ads
+// and locations, the game services). A bridge looks a publishing service up when asked, since the
+// start chain binds those after the panel's bridges are made; with none bound it answers as a
+// player without the service would (not ready, not shown) and says so on the engine console. The
+// player switch and the teams are answered by the social services themselves (online/social). The
+// root context binds each bridge under its contract.
 
 #include "framework/scenes/DebugPanel.h"
 #include "online/liveops/EnergySystemService.h"
+#include "online/liveops/EventSystemService.h"
 #include "platform/ioc/InjectionBinder.h"
 
 #include <memory>
@@ -44,11 +44,6 @@ public:
     bool HasInternetConnection() override;
 };
 
-class SocialSyncBridge : public IDebugSocialSync {
-public:
-    void SwitchUser(const std::string& playerId) override;
-};
-
 // Opens the address with the platform's handler.
 class UrlOpenerBridge : public IDebugUrlOpener {
 public:
@@ -65,22 +60,18 @@ public:
     std::shared_ptr<EnergySystemService> energySystemService;
 };
 
+// The timed events' own service; without it, nothing is open and the server's answers are refused.
 class EventSystemBridge : public IDebugEventSystem {
 public:
-    std::vector<DebugEvent> GetAvailableEvents() override { return {}; }
-    std::vector<DebugEvent> GetCurrentEvents() override { return {}; }
+    void DeclareInjections(Platform::Ioc::Injections& in) { in(eventSystemService); }
+    std::vector<DebugEvent> GetAvailableEvents() override;
+    std::vector<DebugEvent> GetCurrentEvents() override;
     Platform::Promise<std::string> RegisterToEvent(const std::string& eventId) override;
     Platform::Promise<DebugLeaderboard> GetTopLeaderboard(const std::string& eventId) override;
     Platform::Promise<DebugLeaderboard> GetRankAndNeighbours(const std::string& eventId) override;
     void UpdateEventScore(const std::string& eventId, int score) override;
-};
 
-class TeamServicesBridge : public IDebugTeamServices {
-public:
-    Platform::Promise<std::string> GetCountryName() override;
-    Platform::Promise<std::vector<std::string>> GetTeamsByName(const std::string& prefix) override;
-    Platform::Promise<std::string> JoinTeam(const std::string& teamId) override;
-    Platform::Promise<std::string> GetTeamData(const std::string& teamId) override;
+    std::shared_ptr<EventSystemService> eventSystemService;
 };
 
 // The ads and locations of the publishing layer. Locations are named as the test suites name them

@@ -1,6 +1,7 @@
 #include "app/compose/MainContext.h"
 
 #include "app/compose/DebugServiceBridges.h"
+#include "app/compose/IsoCountryTable.h"
 #include "app/compose/LifeCycleCommands.h"
 #include "app/compose/MirlConfigModel.h"
 #include "app/compose/NetworkConnectionCheck.h"
@@ -23,9 +24,12 @@
 #include "framework/scenes/Widgets.h"
 #include "game/dating/scene/DateGameToolKit.h"
 #include "online/liveops/EnergySystemService.h"
+#include "online/liveops/EventSystemService.h"
+#include "online/liveops/RemoteImageService.h"
+#include "online/liveops/RequestsManager.h"
 #include "online/liveops/RewardService.h"
 #include "online/liveops/TickerService.h"
-#include "online/social/SocialSync.h"
+#include "online/social/SocialBindings.h"
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/NetworkCheck.h"
@@ -61,8 +65,9 @@ void MainContext::StartIoc()
     BindAnalytics();
     BindEnergySystem();
     BindTickerService();
-    ModelBindings::BindEventSignals(GetInjectionBinder());
-    ModelBindings::BindTeamModels(GetInjectionBinder());
+    BindEventSystem();
+    BindRemoteImagesAndRequests();
+    BindTeams();
     BindOwn();
     BindPublishingInterface();
 }
@@ -152,8 +157,19 @@ void MainContext::BindServices()
 
 void MainContext::BindSocialService()
 {
-    GetInjectionBinder().Bind<SocialServiceEvents>().ToSingleton().CrossContext();
+    // The social signals with their commands, the sign-in relay, and the social link (also the
+    // debug panel's player switch).
+    SocialBindings::BindSocialService(GetInjectionBinder(), GetCommandBinder());
+    SocialBindings::BindSocialLink(GetInjectionBinder());
     ModelBindings::BindSocialSignals(GetInjectionBinder());
+}
+
+void MainContext::BindTeams()
+{
+    // The team models, the country (named by the game's built-in table) and the team services.
+    ModelBindings::BindTeamModels(GetInjectionBinder());
+    GetInjectionBinder().Bind<ICountryTable>().To<IsoCountryTable>().ToSingleton().CrossContext();
+    SocialBindings::BindTeams(GetInjectionBinder());
 }
 
 void MainContext::BindModels()
@@ -187,7 +203,6 @@ void MainContext::BindModelSync()
     injection.Bind<ModelSyncCompletedSignal>().ToSingleton().CrossContext();
     injection.Bind<ConnectionDisconnectedSignal>().ToSingleton().CrossContext();
     injection.Bind<Data::ISyncService, ModelSyncService>().To<ModelSyncService>().ToSingleton().CrossContext();
-    injection.Bind<ISocialSync, SocialSync>().To<SocialSync>().ToSingleton().CrossContext();
     ModelBindings::BindModelSync(injection);
 }
 
@@ -235,6 +250,23 @@ void MainContext::BindEnergySystem()
 {
     ModelBindings::BindEnergyModels(GetInjectionBinder());
     GetInjectionBinder().Bind<EnergySystemService>().ToSingleton().CrossContext();
+}
+
+// The timed events beside their signals; their failed requests go to the model sync's handling.
+void MainContext::BindEventSystem()
+{
+    auto& injection = GetInjectionBinder();
+    ModelBindings::BindEventSignals(injection);
+    injection.Bind<IServerErrorHandler>().To<ModelSyncErrorHandler>().ToSingleton().CrossContext();
+    injection.Bind<EventSystemService>().ToSingleton().CrossContext();
+}
+
+// The picture cache and the player requests, which the events and the social side share.
+void MainContext::BindRemoteImagesAndRequests()
+{
+    auto& injection = GetInjectionBinder();
+    injection.Bind<RemoteImageService>().ToSingleton().CrossContext();
+    injection.Bind<RequestsManager>().ToSingleton().CrossContext();
 }
 
 // The countdowns beside their completion signal.

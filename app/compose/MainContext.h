@@ -23,6 +23,7 @@ private:
     void BindFramework();
     void BindServices();
     void BindSocialService();
+    void BindTeams();
     void BindModels();
     void BindModelEvents();
     void BindModelSync();
@@ -32,6 +33,8 @@ private:
     void BindAnalytics();
     void BindOwn();
     void BindEnergySystem();
+    void BindEventSystem();
+    void BindRemoteImagesAndRequests();
     void BindRewardService();
     void BindTickerService();
     void BindPublishingInterface();

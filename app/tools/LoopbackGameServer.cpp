@@ -233,6 +233,8 @@ void LoopbackGameServer::Handle(const httplib::Request& req, httplib::Response& 
         m_requests.push_back(record);
     }
     StallIfAsked();
+    if (ServePicture(req, res))
+        return;
     auto [status, body] = Answer(req);
     res.status = 200;
     res.set_header("QvSTATUS", status);
@@ -276,7 +278,11 @@ std::pair<std::string, std::string> LoopbackGameServer::Answer(const httplib::Re
     if (local == "serverTime")
         return {"200", nlohmann::ordered_json{{"serverTime", m_serverTime}}.dump()};
     if (local == "country")
-        return {"200", R"({"country":"US"})"};
+        return {"200", m_country.empty() ? "{}" : nlohmann::ordered_json{{"country", m_country}}.dump()};
+    if (local == "teams" || StartsWith(local, "teams/"))
+        return TeamAnswer(req, local);
+    if (StartsWith(local, "events/"))
+        return AnswerEvent(req, local);
     if (StartsWith(local, "players/")) {
         std::optional<int64_t> id = PlayerIdIn(local, 8);
         if (!id || !m_players.count(*id))
@@ -324,6 +330,208 @@ std::pair<std::string, std::string> LoopbackGameServer::Answer(const httplib::Re
         return {"200", body.dump()};
     }
     return {"404", "{}"};
+}
+
+// ---- country and teams ----
+
+void LoopbackGameServer::SetCountry(std::string code)
+{
+    std::lock_guard lock(m_mutex);
+    m_country = std::move(code);
+}
+
+void LoopbackGameServer::SetTeam(const std::string& teamJson)
+{
+    nlohmann::ordered_json team = nlohmann::ordered_json::parse(teamJson, nullptr, false);
+    if (!team.is_object() || !team.contains("id") || !team["id"].is_string())
+        return;
+    std::lock_guard lock(m_mutex);
+    m_teams[team["id"].get<std::string>()] = team.dump();
+}
+
+std::string LoopbackGameServer::TeamJson(const std::string& id) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_teams.find(id);
+    return it == m_teams.end() ? std::string() : it->second;
+}
+
+std::pair<std::string, std::string> LoopbackGameServer::TeamAnswer(const httplib::Request& req,
+                                                                   const std::string& local)
+{
+    using Json = nlohmann::ordered_json;
+    auto param = [&req](const char* key) { return req.has_param(key) ? req.get_param_value(key) : std::string(); };
+    auto teams = [this] {
+        std::vector<Json> all;
+        for (const auto& [id, text] : m_teams)
+            all.push_back(Json::parse(text, nullptr, false));
+        return all;
+    };
+    auto score = [](const Json& team) { return team.value("score", 0); };
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= local.size();) {
+        size_t end = std::min(local.find('/', start), local.size());
+        parts.push_back(local.substr(start, end - start));
+        start = end + 1;
+    }
+    // teams
+    if (parts.size() == 1) {
+        if (req.method == "POST") {
+            Json team = Json::parse(req.body, nullptr, false);
+            if (!team.is_object())
+                return {"400", ErrorBody(400, "Body is not a team", "")};
+            if (!team.contains("id") || !team["id"].is_string() || team["id"].get<std::string>().empty())
+                team["id"] = "team" + std::to_string(m_teams.size() + 1);
+            m_teams[team["id"].get<std::string>()] = team.dump();
+            return {"200", team.dump()};
+        }
+        Json found = Json::array();
+        const std::string query = param("query");
+        for (const Json& team : teams()) {
+            const Json info = team.value("teamInfo", Json::object());
+            if (info.is_object() && StartsWith(info.value("name", std::string()), query))
+                found.push_back(team);
+        }
+        return {"200", found.dump()};
+    }
+    // teams/leaderboard
+    if (parts.size() == 2 && parts[1] == "leaderboard") {
+        std::vector<Json> all = teams();
+        std::stable_sort(all.begin(), all.end(), [&](const Json& a, const Json& b) { return score(a) > score(b); });
+        return {"200", Json(all).dump()};
+    }
+    auto it = m_teams.find(parts[1]);
+    if (it == m_teams.end())
+        return {"404", ErrorBody(404, "Team not found", "")};
+    Json team = Json::parse(it->second, nullptr, false);
+    std::vector<std::string>& members = m_teamMembers[parts[1]];
+    if (parts.size() == 2)
+        return {"200", team.dump()};
+    if (parts.size() == 3 && parts[2] == "players" && req.method == "POST") {
+        Json state;
+        state["teamInfo"] = team.value("teamInfo", Json::object());
+        state["id"] = static_cast<int64_t>(members.size() + 1);
+        state["score"] = 0;
+        state["fansCount"] = 0;
+        state["playerName"] = param("playerName");
+        state["playerImage"] = param("playerImage");
+        members.push_back(state.dump());
+        return {"200", state.dump()};
+    }
+    if (parts.size() == 3 && parts[2] == "leaderboard") {
+        Json list = Json::array();
+        for (const std::string& member : members)
+            list.push_back(Json::parse(member, nullptr, false));
+        return {"200", list.dump()};
+    }
+    if (parts.size() == 3 && parts[2] == "top") {
+        Json top{{"topPlayers", Json::array()}, {"topTeams", Json::array()}};
+        for (const Json& other : teams()) {
+            const Json info = other.value("teamInfo", Json::object());
+            if (info.is_object() && info.value("countryId", std::string()) == param("country"))
+                top["topTeams"].push_back(other.value("id", std::string()));
+        }
+        for (size_t i = 0; i < members.size(); ++i)
+            top["topPlayers"].push_back(std::to_string(i + 1));
+        return {"200", top.dump()};
+    }
+    if (parts.size() == 3 && parts[2] == "score" && req.method == "POST") {
+        int add = 0;
+        try {
+            add = std::stoi(param("score"));
+        } catch (...) {
+            return {"400", ErrorBody(400, "Score is not a number", "")};
+        }
+        team["score"] = score(team) + add;
+        it->second = team.dump();
+        return {"200", Json{{"score", team["score"]}}.dump()};
+    }
+    return {"404", "{}"};
+}
+
+// ---- timed events and pictures ----
+
+void LoopbackGameServer::SetEventBucket(int bucket)
+{
+    std::lock_guard lock(m_mutex);
+    m_eventBucket = bucket;
+}
+
+void LoopbackGameServer::SetEventLeaderboard(const std::string& eventId, std::string entriesJsonArray)
+{
+    std::lock_guard lock(m_mutex);
+    m_eventLeaderboards[eventId] = std::move(entriesJsonArray);
+}
+
+void LoopbackGameServer::SetPicture(const std::string& path, std::string bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_pictures[path] = std::move(bytes);
+}
+
+bool LoopbackGameServer::ServePicture(const httplib::Request& req, httplib::Response& res)
+{
+    static const std::string prefix = "/storage/";
+    if (!StartsWith(req.path, prefix))
+        return false;
+    std::lock_guard lock(m_mutex);
+    auto it = m_pictures.find(req.path.substr(prefix.size()));
+    if (req.method != "GET" || it == m_pictures.end()) {
+        res.status = 404;
+        res.set_content("No such object", "text/plain");
+        return true;
+    }
+    res.status = 200;
+    res.set_content(it->second, "image/png");
+    return true;
+}
+
+std::pair<std::string, std::string> LoopbackGameServer::AnswerEvent(const httplib::Request& req,
+                                                                    const std::string& local)
+{
+    // events/{e}/players/{id} or events/{e}/bucket/{b}/leaderboard/{top|neighbors}
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= local.size();) {
+        size_t end = local.find('/', start);
+        if (end == std::string::npos)
+            end = local.size();
+        parts.push_back(local.substr(start, end - start));
+        start = end + 1;
+    }
+    if (parts.size() < 4 || parts[1].empty())
+        return {"404", "{}"};
+    const std::string& eventId = parts[1];
+    if (req.method == "POST" && parts.size() == 4 && parts[2] == "players") {
+        if (!PlayerIdIn(parts[3], 0))
+            return {"200", ErrorBody(500, "User not foundPlayer not found", "")};
+        nlohmann::ordered_json row{{"id", eventId},           {"score", 0},
+                                   {"progressionIndex", 0},   {"playerName", req.get_param_value("playerName")},
+                                   {"bucket", m_eventBucket}, {"isConcluded", false}};
+        return {"200", row.dump()};
+    }
+    if (req.method != "GET" || parts.size() != 6 || parts[2] != "bucket" || parts[4] != "leaderboard")
+        return {"404", "{}"};
+    auto board = m_eventLeaderboards.find(eventId);
+    nlohmann::ordered_json entries = board == m_eventLeaderboards.end()
+                                         ? nlohmann::ordered_json::array()
+                                         : nlohmann::ordered_json::parse(board->second, nullptr, false);
+    if (!entries.is_array())
+        entries = nlohmann::ordered_json::array();
+    if (parts[5] == "top")
+        return {"200", nlohmann::ordered_json{{"topLeaderboard", entries}}.dump()};
+    if (parts[5] != "neighbors")
+        return {"404", "{}"};
+    long long score = 0;
+    try {
+        score = std::stoll(req.get_param_value("score"));
+    } catch (...) {
+        return {"400", ErrorBody(400, "score is not a number", "")};
+    }
+    int rank = 1;
+    for (const auto& entry : entries)
+        if (entry.is_object() && entry.value("score", 0LL) > score)
+            ++rank;
+    return {"200", nlohmann::ordered_json{{"rank", rank}, {"neighborsLeaderboard", entries}}.dump()};
 }
 
 } // namespace Loopback

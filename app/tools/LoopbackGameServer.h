@@ -7,6 +7,9 @@
 // recorded with its headers and body (and printed as one line when asked). It can be scripted to
 // refuse connections, to stall before answering, and to answer a status or an error object. It
 // also answers the ping path "/Vostrel-Test", so a test can point the network check at it.
+// Timed events register players and answer top lists and neighbourhoods from leaderboards a test
+// sets; pictures put under a path are served as they are below "/storage/", with real HTTP
+// statuses, as a cloud storage serves them.
 
 #include <httplib.h>
 
@@ -90,6 +93,27 @@ public:
     std::vector<std::string> Uploads() const;
     void ClearRequests();
 
+    // ---- country and teams ----
+    // The country code "country" answers; an empty code answers an object without it.
+    void SetCountry(std::string code);
+    // Adds or replaces a team, a JSON object in the team record's form with at least "id". A join
+    // adds the player to the team's members; a score update adds to the team's "score".
+    void SetTeam(const std::string& teamJson);
+    // The team's JSON as the server holds it; "" when there is none.
+    std::string TeamJson(const std::string& id) const;
+
+    // ---- timed events and pictures ----
+    // The bucket a registration answers (1 unless set).
+    void SetEventBucket(int bucket);
+    // The leaderboard of an event, a JSON array of {playerId, score, rank, playerName} in rank
+    // order: the top list answers it whole, the neighbourhood answers it with the rank the
+    // player's score would take.
+    void SetEventLeaderboard(const std::string& eventId, std::string entriesJsonArray);
+    // The storage base address (no trailing "/"); a picture under "b1/x.png" is at
+    // StorageUrl() + "/b1/x.png". Other paths there answer HTTP 404.
+    std::string StorageUrl() const { return Url() + "storage"; }
+    void SetPicture(const std::string& path, std::string bytes);
+
 private:
     struct Player {
         std::string token;
@@ -99,7 +123,13 @@ private:
     void Handle(const httplib::Request& req, httplib::Response& res);
     std::pair<std::string, std::string> Answer(const httplib::Request& req);
     bool Listen();
+    // The "teams" routes, under the lock.
+    std::pair<std::string, std::string> TeamAnswer(const httplib::Request& req, const std::string& local);
     void StallIfAsked();
+    // The storage paths: true when the request was one, with the response filled in.
+    bool ServePicture(const httplib::Request& req, httplib::Response& res);
+    // The event routes under "events/"; called with the lock held.
+    std::pair<std::string, std::string> AnswerEvent(const httplib::Request& req, const std::string& local);
 
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
@@ -119,6 +149,12 @@ private:
     std::map<int64_t, Player> m_players;
     std::vector<RecordedRequest> m_requests;
     std::vector<std::string> m_uploads;
+    std::string m_country = "US";
+    std::map<std::string, std::string> m_teams;
+    std::map<std::string, std::vector<std::string>> m_teamMembers;
+    int m_eventBucket = 1;
+    std::map<std::string, std::string> m_eventLeaderboards;
+    std::map<std::string, std::string> m_pictures;
 };
 
 } // namespace Loopback

@@ -91,7 +91,7 @@ bool WriteAll(int fd, const char* data, size_t size)
     return true;
 }
 
-bool WriteAtomic(const Path& path, const char* data, size_t size, std::string* failure)
+bool WriteAtomic(const Path& path, const char* data, size_t size, std::string* failure, bool flush)
 {
     auto fail = [&](std::string reason) {
         if (failure)
@@ -107,7 +107,7 @@ bool WriteAtomic(const Path& path, const char* data, size_t size, std::string* f
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail(std::string("cannot create the temporary file: ") + std::strerror(errno));
-    bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, data, size) && (!flush || ::fsync(fd) == 0);
     const int writeErrno = errno;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
@@ -168,12 +168,17 @@ bool WriteAllBytes(const Path& path, std::span<const uint8_t> bytes)
 
 bool WriteAtomically(const Path& path, std::string_view content, std::string* failure)
 {
-    return WriteAtomic(path, content.data(), content.size(), failure);
+    return WriteAtomic(path, content.data(), content.size(), failure, true);
 }
 
 bool WriteAtomically(const Path& path, std::span<const uint8_t> bytes, std::string* failure)
 {
-    return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), failure);
+    return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), failure, true);
+}
+
+bool ReplaceAtomically(const Path& path, std::string_view content, std::string* failure)
+{
+    return WriteAtomic(path, content.data(), content.size(), failure, false);
 }
 
 bool Copy(const Path& from, const Path& to, bool overwrite)

@@ -36,6 +36,11 @@ bool WriteAllBytes(const Path& path, std::span<const uint8_t> bytes);
 // reason goes there instead of the log, for callers that report the failure themselves.
 bool WriteAtomically(const Path& path, std::string_view content, std::string* failure = nullptr);
 bool WriteAtomically(const Path& path, std::span<const uint8_t> bytes, std::string* failure = nullptr);
+// The same for a file the program can make again, such as a cache entry: readers still see the
+// old content or the new one, but nothing is flushed to disk first, so after a power cut the file
+// may hold the old content, the new one, or nothing. The player's own data goes through
+// WriteAtomically.
+bool ReplaceAtomically(const Path& path, std::string_view content, std::string* failure = nullptr);
 
 // Copies a file, replacing the target when `overwrite` is set; refuses otherwise.
 bool Copy(const Path& from, const Path& to, bool overwrite = true);

@@ -83,6 +83,29 @@ void ParseNamed(const std::string& verb, std::string rest, std::string& text, st
     text = std::move(rest);
 }
 
+// The names "@A | @B | @C" lists, in order (one name alone: that one).
+std::vector<std::string> Alternatives(const std::string& names)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = names.find(" | @", start);
+        out.push_back(Trimmed(names.substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+        if (bar == std::string::npos)
+            return out;
+        start = bar + 4;
+    }
+}
+
+// The first active object of the names.
+SceneObject* FindNamed(const std::string& names)
+{
+    for (const std::string& name : Alternatives(names))
+        if (SceneObject* found = SceneObject::Find(name))
+            return found;
+    return nullptr;
+}
+
 // The object's position seen by the main camera, or by the first screen camera that draws its
 // layer; nothing behind the camera.
 std::optional<Vector2> ProjectedPoint(const SceneObject& object)
@@ -286,7 +309,7 @@ bool InputScript::LeaveFinishedBlock()
 {
     for (size_t i = 0; i < m_blocks.size(); ++i) {
         const Step& repeat = m_steps[m_blocks[i].repeat];
-        if (!SceneObject::Find(repeat.text))
+        if (!FindNamed(repeat.text))
             continue;
         m_next = repeat.partner + 1;
         m_blocks.resize(i);
@@ -301,7 +324,7 @@ InputScript::Outcome InputScript::Play(const Step& s)
     const auto& n = s.numbers;
     if (s.verb == "repeat") {
         // Already there: the block is skipped (the check before this step saw blocks under way only).
-        if (SceneObject::Find(s.text))
+        if (FindNamed(s.text))
             m_next = s.partner + 1;
         else
             m_blocks.push_back({m_next - 1, 0});
@@ -325,7 +348,7 @@ InputScript::Outcome InputScript::Play(const Step& s)
     }
     if (s.verb == "waitfor" || s.verb == "waitgone") {
         const bool wantsOne = s.verb == "waitfor";
-        if ((SceneObject::Find(s.text) != nullptr) == wantsOne) {
+        if ((FindNamed(s.text) != nullptr) == wantsOne) {
             m_waited = 0;
             return Outcome::Continue;
         }
@@ -345,12 +368,24 @@ InputScript::Outcome InputScript::Play(const Step& s)
         return Outcome::EndFrame;
     }
     if (s.verb == "tap" && !s.text.empty()) {
-        const SceneObject* target = SceneObject::Find(s.text);
+        // The first alternative that is active and on screen.
+        const SceneObject* target = nullptr;
+        std::optional<Vector2> point;
+        for (const std::string& name : Alternatives(s.text)) {
+            const SceneObject* found = SceneObject::Find(name);
+            if (!found)
+                continue;
+            if (!target)
+                target = found;
+            if ((point = ScreenPointOf(*found))) {
+                target = found;
+                break;
+            }
+        }
         if (!target) {
             Fail(s, "no active object named '" + s.text + "'");
             return Outcome::EndFrame;
         }
-        const std::optional<Vector2> point = ScreenPointOf(*target);
         if (!point) {
             Fail(s, "'" + s.text + "' is not on screen");
             return Outcome::EndFrame;

@@ -28,6 +28,8 @@
 //                       after N rounds without it the script fails. Blocks may nest. For a game
 //                       whose number of rounds is drawn at random (an onlooker's watches).
 // A NAME is the rest of the line (before N for waitfor and waitgone) and may be a path ("Canvas/Start").
+// Where a NAME is asked for, "@A | @B | @C" names alternatives: the first of them that is active
+// counts, and for a tap the first that is also on screen (for a line-up the game draws at random).
 // Lines it cannot read are reported with their number and skipped. A failed step is logged as
 // an error with its line, and the script plays nothing more.
 

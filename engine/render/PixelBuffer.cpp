@@ -5,6 +5,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
 
 static_assert(std::is_trivially_copyable_v<Color32> && std::is_trivially_destructible_v<Color32>);
@@ -33,10 +37,21 @@ void PixelBuffer::ResetUnset(int width, int height, Storage storage)
 
 void PixelBuffer::Fill(Color c)
 {
-    if (IsFloat())
+    if (IsFloat()) {
         std::fill(m_floats.begin(), m_floats.end(), c);
-    else
-        std::fill(m_bytes.begin(), m_bytes.end(), Color32(c));
+        return;
+    }
+    const Color32 value(c);
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels a store: a fill of pixel structs goes one pixel at a time.
+    uint32_t word;
+    std::memcpy(&word, &value, sizeof word);
+    const __m128i four = _mm_set1_epi32(static_cast<int>(word));
+    for (; i + 4 <= m_bytes.size(); i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(m_bytes.data() + i), four);
+#endif
+    std::fill(m_bytes.begin() + static_cast<std::ptrdiff_t>(i), m_bytes.end(), value);
 }
 
 void PixelBuffer::FillRect(RectInt rect, Color c)

@@ -5,7 +5,17 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+// Processors with 256-bit integer vectors run the span loops four pixels at a time.
+#define HOUSE_RASTER_WIDE 1
+#endif
 
 namespace Engine::Rasterizer {
 
@@ -72,6 +82,80 @@ inline void BlendPixel(PixelBuffer& px, bool floats, size_t index, const Color& 
     }
 }
 
+// Textured rects square to the raster are drawn into byte targets in 8-bit fixed point: texel
+// weights in 128ths, products of bytes divided by 255 with rounding. The per-pixel functions below
+// are the reference the span loops must match bit for bit; every sum fits 16 bits (signed for the
+// weighted texels), so the span loops can work eight channels at a time.
+
+constexpr uint32_t WeightOne = 128;
+
+// x / 255 rounded to nearest, for x up to 255 * 255.
+inline uint32_t Div255(uint32_t x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Where one coordinate falls in fixed point: the two texels and the weight of the second, 0..128.
+struct FixedAxis {
+    int i0, i1;
+    uint32_t w;
+};
+
+// One texel column weighed between two rows; at most 255 * 128.
+inline uint32_t Weigh(uint32_t first, uint32_t second, uint32_t w) { return first * (WeightOne - w) + second * w; }
+
+// Two weighed columns weighed again and rounded back to a byte.
+inline uint8_t Unweigh(uint32_t left, uint32_t right, uint32_t w)
+{
+    return static_cast<uint8_t>((left * (WeightOne - w) + right * w + 8192) >> 14);
+}
+
+inline Color32 SampleFixed(const Color32* bytes, int width, const FixedAxis& ax, const FixedAxis& ay)
+{
+    const size_t w = static_cast<size_t>(width);
+    const Color32 a = bytes[static_cast<size_t>(ay.i0) * w + ax.i0], b = bytes[static_cast<size_t>(ay.i0) * w + ax.i1];
+    const Color32 c = bytes[static_cast<size_t>(ay.i1) * w + ax.i0], d = bytes[static_cast<size_t>(ay.i1) * w + ax.i1];
+    auto channel = [&](uint8_t Color32::*m) { return Unweigh(Weigh(a.*m, c.*m, ay.w), Weigh(b.*m, d.*m, ay.w), ax.w); };
+    return {channel(&Color32::r), channel(&Color32::g), channel(&Color32::b), channel(&Color32::a)};
+}
+
+inline Color32 TintFixed(Color32 texel, Color32 tint)
+{
+    return {static_cast<uint8_t>(Div255(uint32_t{texel.r} * tint.r)),
+            static_cast<uint8_t>(Div255(uint32_t{texel.g} * tint.g)),
+            static_cast<uint8_t>(Div255(uint32_t{texel.b} * tint.b)),
+            static_cast<uint8_t>(Div255(uint32_t{texel.a} * tint.a))};
+}
+
+// The blend modes in fixed point. The alpha blend is s * a + d * (255 - a) over 255 on colour and
+// s.a * 255 + d.a * (255 - a) over 255 on alpha, one formula for all four channels. A transparent
+// source leaves its pixel as it was and an opaque one replaces it, as the float blend does.
+inline void BlendFixed(Color32& d, Color32 s, BlendMode mode)
+{
+    switch (mode) {
+    case BlendMode::Opaque:
+        d = s;
+        return;
+    case BlendMode::Additive: {
+        auto add = [&](uint8_t dc, uint8_t sc) {
+            return static_cast<uint8_t>(std::min<uint32_t>(255, dc + Div255(uint32_t{sc} * s.a)));
+        };
+        d = {add(d.r, s.r), add(d.g, s.g), add(d.b, s.b), d.a};
+        return;
+    }
+    case BlendMode::Alpha:
+    default: {
+        const uint32_t k = 255u - s.a;
+        d = {static_cast<uint8_t>(Div255(uint32_t{s.r} * s.a + uint32_t{d.r} * k)),
+             static_cast<uint8_t>(Div255(uint32_t{s.g} * s.a + uint32_t{d.g} * k)),
+             static_cast<uint8_t>(Div255(uint32_t{s.b} * s.a + uint32_t{d.b} * k)),
+             static_cast<uint8_t>(Div255(uint32_t{s.a} * 255u + uint32_t{d.a} * k))};
+        return;
+    }
+    }
+}
+
 // Samples a byte texture with its filter and wrap, without per-texel conversions. The texture's
 // size, wrap and filter are read once per triangle or quad, not once per pixel.
 class Sampler {
@@ -96,6 +180,10 @@ public:
     bool Generic() const { return m_generic; }
     Axis AxisX(float u) const { return MakeAxis(u, m_width); }
     Axis AxisY(float v) const { return MakeAxis(v, m_height); }
+    FixedAxis FixedX(float u) const { return ToFixed(AxisX(u)); }
+    FixedAxis FixedY(float v) const { return ToFixed(AxisY(v)); }
+    const Color32* Bytes() const { return m_bytes; }
+    int Width() const { return m_width; }
 
     Color Sample(float u, float v) const
     {
@@ -129,6 +217,10 @@ public:
     }
 
 private:
+    static FixedAxis ToFixed(const Axis& a)
+    {
+        return {a.i0, a.i1, static_cast<uint32_t>(a.t * static_cast<float>(WeightOne) + 0.5f)};
+    }
     Axis MakeAxis(float coord, int size) const
     {
         float f = coord * static_cast<float>(size) - 0.5f;
@@ -290,10 +382,72 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
     }
 }
 
+#if defined(__SSE2__)
+// Four pixels of the solid alpha blend, the per-pixel float arithmetic lane for lane: each byte
+// to 0..1, times the kept share, plus the source term of its channel, then back to a byte with
+// the clamp and rounding of ToByte.
+inline __m128i SolidBlendFour(__m128i d, __m128 terms, __m128 kept)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = _mm_unpacklo_epi8(d, zero), hi = _mm_unpackhi_epi8(d, zero);
+    auto pixel = [&](__m128i v) {
+        const __m128 unit = _mm_mul_ps(_mm_cvtepi32_ps(v), _mm_set1_ps(1.0f / 255.0f));
+        __m128 f = _mm_add_ps(terms, _mm_mul_ps(unit, kept));
+        f = _mm_min_ps(_mm_max_ps(f, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+        const __m128 t = _mm_add_ps(_mm_mul_ps(f, _mm_set1_ps(255.0f)), _mm_set1_ps(12582912.0f));
+        return _mm_sub_epi32(_mm_castps_si128(t), _mm_set1_epi32(0x4B400000));
+    };
+    const __m128i p0 = pixel(_mm_unpacklo_epi16(lo, zero)), p1 = pixel(_mm_unpackhi_epi16(lo, zero));
+    const __m128i p2 = pixel(_mm_unpacklo_epi16(hi, zero)), p3 = pixel(_mm_unpackhi_epi16(hi, zero));
+    return _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+}
+#endif
+
 // One colour over whole rows of a byte target: a fill when it covers, else the alpha blend with
-// its source terms worked out once per quad and the destination's per byte once per value. The
-// arithmetic is the per-pixel blend's, term by term, so the bytes are the same. False for a blend
-// it does not do.
+// its source terms worked out once per quad, four pixels at a time. The arithmetic is the
+// per-pixel blend's, term by term, so the bytes are the same. False for a blend it does not do.
+#if defined(HOUSE_RASTER_WIDE)
+bool s_wideAllowed = true;
+
+bool HasWideVectors()
+{
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide && s_wideAllowed;
+}
+
+// Two pixels of the solid alpha blend from their eight bytes, as SolidBlendFour.
+__attribute__((target("avx2"))) inline __m256i SolidBlendTwo(__m128i bytes, __m256 terms, __m256 kept)
+{
+    const __m256 unit = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes)), _mm256_set1_ps(1.0f / 255.0f));
+    __m256 f = _mm256_add_ps(terms, _mm256_mul_ps(unit, kept));
+    f = _mm256_min_ps(_mm256_max_ps(f, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    const __m256 t = _mm256_add_ps(_mm256_mul_ps(f, _mm256_set1_ps(255.0f)), _mm256_set1_ps(12582912.0f));
+    return _mm256_sub_epi32(_mm256_castps_si256(t), _mm256_set1_epi32(0x4B400000));
+}
+
+// The solid alpha blend eight pixels at a time, as SolidBlendFour; answers how many it drew.
+__attribute__((target("avx2"))) size_t SolidBlendRowWide(Color32* d, size_t count, const Color& s)
+{
+    const float k = 1.0f - s.a;
+    const __m256 terms = _mm256_setr_ps(s.r * s.a, s.g * s.a, s.b * s.a, s.a, s.r * s.a, s.g * s.a, s.b * s.a, s.a);
+    const __m256 kept = _mm256_set1_ps(k);
+    // The packs leave pixels 0, 2, 4, 6 in the low half and 1, 3, 5, 7 in the high one.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 4));
+        const __m256i a =
+            _mm256_packs_epi32(SolidBlendTwo(low, terms, kept), SolidBlendTwo(_mm_srli_si128(low, 8), terms, kept));
+        const __m256i b =
+            _mm256_packs_epi32(SolidBlendTwo(high, terms, kept), SolidBlendTwo(_mm_srli_si128(high, 8), terms, kept));
+        const __m256i out = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), order);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    }
+    return i;
+}
+#endif
+
 bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque, BlendMode mode, int x0, int x1, int y0,
                     int y1)
 {
@@ -301,65 +455,359 @@ bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque,
     const size_t count = static_cast<size_t>(x1 - x0);
     Color32* bytes = px.Bytes();
     if (opaque) {
-        for (int y = y0; y < y1; ++y)
-            std::fill_n(bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0), count, solid);
+        uint32_t value;
+        std::memcpy(&value, &solid, sizeof value);
+        for (int y = y0; y < y1; ++y) {
+            Color32* row = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
+            size_t i = 0;
+#if defined(__SSE2__)
+            const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+            for (; i + 4 <= count; i += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
+#endif
+            std::fill_n(row + i, count - i, solid);
+        }
         return true;
     }
     if (mode != BlendMode::Alpha)
         return false;
     const float k = 1.0f - s.a;
     const float r = s.r * s.a, g = s.g * s.a, b = s.b * s.a;
-    float kept[256];
-    for (int v = 0; v < 256; ++v)
-        kept[v] = ToUnit(static_cast<uint8_t>(v)) * k;
-    const size_t rows = static_cast<size_t>(y1 - y0);
-    if (count * rows < 1024) {
-        for (int y = y0; y < y1; ++y) {
-            Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
-            for (size_t i = 0; i < count; ++i, ++d)
-                *d = {ToByte(r + kept[d->r]), ToByte(g + kept[d->g]), ToByte(b + kept[d->b]), ToByte(s.a + kept[d->a])};
-        }
-        return true;
-    }
-    // Over a larger area every result byte is looked up: the same sums, made once per value.
-    uint8_t outR[256], outG[256], outB[256], outA[256];
-    for (int v = 0; v < 256; ++v) {
-        outR[v] = ToByte(r + kept[v]);
-        outG[v] = ToByte(g + kept[v]);
-        outB[v] = ToByte(b + kept[v]);
-        outA[v] = ToByte(s.a + kept[v]);
-    }
+#if defined(__SSE2__)
+    const __m128 terms = _mm_setr_ps(r, g, b, s.a), kept = _mm_set1_ps(k);
+#endif
     for (int y = y0; y < y1; ++y) {
         Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
-        for (size_t i = 0; i < count; ++i, ++d)
-            *d = {outR[d->r], outG[d->g], outB[d->b], outA[d->a]};
+        size_t i = 0;
+#if defined(HOUSE_RASTER_WIDE)
+        if (HasWideVectors())
+            i = SolidBlendRowWide(d, count, s);
+#endif
+#if defined(__SSE2__)
+        for (; i + 4 <= count; i += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), SolidBlendFour(four, terms, kept));
+        }
+#endif
+        for (; i < count; ++i) {
+            Color32& p = d[i];
+            p = {ToByte(r + ToUnit(p.r) * k), ToByte(g + ToUnit(p.g) * k), ToByte(b + ToUnit(p.b) * k),
+                 ToByte(s.a + ToUnit(p.a) * k)};
+        }
     }
     return true;
 }
 
+#if defined(__SSE2__)
+// x / 255 rounded, on eight 16-bit lanes, as Div255.
+inline __m128i Div255x8(__m128i x)
+{
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// One pixel's sample from two weighed texels (four 16-bit channels each) and the column's weights
+// (128 - w, w) in each 32-bit lane: four 32-bit channels, as Unweigh.
+inline __m128i UnweighPixel(const uint16_t* left, const uint16_t* right, __m128i weights)
+{
+    const __m128i l = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(left));
+    const __m128i r = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(right));
+    const __m128i sum = _mm_madd_epi16(_mm_unpacklo_epi16(l, r), weights);
+    return _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(8192)), 14);
+}
+
+// Two pixels' texels (eight 16-bit channels) tinted and blended into two target pixels.
+template <BlendMode Mode> inline void BlendTwo(Color32* d, __m128i texels, __m128i tint)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s = Div255x8(_mm_mullo_epi16(texels, tint));
+    if constexpr (Mode == BlendMode::Opaque) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(s, zero));
+        return;
+    }
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    // Both transparent (the space around a glyph) leaves the target as it is; both opaque in the
+    // alpha blend writes the source: what the sums give, without them.
+    const int transparent = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(s, alphaLanes), zero));
+    if (transparent == 0xFFFF)
+        return;
+    if constexpr (Mode == BlendMode::Alpha) {
+        const int opaque = _mm_movemask_epi8(
+            _mm_cmpeq_epi16(_mm_or_si128(s, _mm_andnot_si128(alphaLanes, _mm_set1_epi16(255))), _mm_set1_epi16(255)));
+        if (opaque == 0xFFFF) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(s, zero));
+            return;
+        }
+    }
+    const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), zero);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m128i out;
+    if constexpr (Mode == BlendMode::Additive) {
+        const __m128i add = Div255x8(_mm_mullo_epi16(s, _mm_andnot_si128(alphaLanes, alpha)));
+        out = _mm_add_epi16(dst, add);
+    } else {
+        const __m128i m =
+            _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+        const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+        out = Div255x8(_mm_add_epi16(_mm_mullo_epi16(s, m), _mm_mullo_epi16(dst, k)));
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(out, zero));
+}
+#endif
+
+// Two texel rows weighed channel by channel, as Weigh, eight channels at a time where it can.
+inline void WeighRows(uint16_t* out, const uint8_t* first, const uint8_t* second, size_t channels, uint32_t w)
+{
+    size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i w0 = _mm_set1_epi16(static_cast<short>(WeightOne - w)), w1 = _mm_set1_epi16(static_cast<short>(w));
+    for (; k + 8 <= channels; k += 8) {
+        const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first + k)), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(second + k)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
+                         _mm_add_epi16(_mm_mullo_epi16(a, w0), _mm_mullo_epi16(b, w1)));
+    }
+#endif
+    for (; k < channels; ++k)
+        out[k] = static_cast<uint16_t>(Weigh(first[k], second[k], w));
+}
+
+#if defined(HOUSE_RASTER_WIDE)
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x)
+{
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Four target pixels from sixteen 16-bit channels (pixels 0 and 1 in the low half): the bytes,
+// in order.
+__attribute__((target("avx2"))) inline void StoreFour(Color32* d, __m256i v)
+{
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, _mm256_setzero_si256()), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm256_castsi256_si128(packed));
+}
+
+// Four pixels' texels tinted and blended into four target pixels, as BlendTwo does two.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) inline void BlendFour(Color32* d, __m256i texels, __m256i tint)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i s = Div255x16(_mm256_mullo_epi16(texels, tint));
+    if constexpr (Mode == BlendMode::Opaque) {
+        StoreFour(d, s);
+        return;
+    }
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i all = _mm256_set1_epi16(255);
+    if (static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_and_si256(s, alphaLanes), zero))) ==
+        0xFFFFFFFFu)
+        return;
+    if constexpr (Mode == BlendMode::Alpha) {
+        const __m256i opaque = _mm256_cmpeq_epi16(_mm256_or_si256(s, _mm256_andnot_si256(alphaLanes, all)), all);
+        if (static_cast<unsigned>(_mm256_movemask_epi8(opaque)) == 0xFFFFFFFFu) {
+            StoreFour(d, s);
+            return;
+        }
+    }
+    const __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m256i out;
+    if constexpr (Mode == BlendMode::Additive) {
+        out = _mm256_add_epi16(dst, Div255x16(_mm256_mullo_epi16(s, _mm256_andnot_si256(alphaLanes, alpha))));
+    } else {
+        const __m256i m = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, alpha), _mm256_and_si256(alphaLanes, all));
+        const __m256i k = _mm256_sub_epi16(all, alpha);
+        out = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s, m), _mm256_mullo_epi16(dst, k)));
+    }
+    StoreFour(d, out);
+}
+
+// The pixels of a textured row four at a time; answers how many it drew (a multiple of four).
+template <BlendMode Mode>
+__attribute__((target("avx2"))) size_t BlendRowWide(Color32* d, const uint16_t* weighed, const FixedAxis* columns,
+                                                    size_t count, Color32 tint)
+{
+    const __m256i tints = _mm256_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a,
+                                           tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128i p[4];
+        for (int k = 0; k < 4; ++k) {
+            const FixedAxis& c = columns[i + static_cast<size_t>(k)];
+            const __m128i w = _mm_set1_epi32(static_cast<int>((WeightOne - c.w) | c.w << 16));
+            const __m128i l = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weighed + c.i0));
+            const __m128i r = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weighed + c.i1));
+            p[k] = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(l, r), w), _mm_set1_epi32(8192)), 14);
+        }
+        const __m256i texels = _mm256_set_m128i(_mm_packs_epi32(p[2], p[3]), _mm_packs_epi32(p[0], p[1]));
+        BlendFour<Mode>(d + i, texels, tints);
+    }
+    return i;
+}
+
+// The pixels of a row on texel centres four at a time; answers how many it drew. `next` when each
+// column reads the texel after the one before (texel for pixel): four texels a load.
+template <BlendMode Mode>
+__attribute__((target("avx2"))) size_t BlendTexelRowWide(Color32* d, const uint8_t* texels, const FixedAxis* columns,
+                                                         size_t count, Color32 tint, bool next)
+{
+    const __m256i tints = _mm256_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a,
+                                           tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128i four;
+        if (next) {
+            four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + columns[0].i0 + i * 4));
+        } else {
+            uint32_t t[4];
+            for (size_t k = 0; k < 4; ++k)
+                std::memcpy(&t[k], texels + columns[i + k].i0, 4);
+            four = _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
+                                  static_cast<int>(t[3]));
+        }
+        // Four transparent texels stay transparent tinted (the space around a glyph).
+        if (Mode != BlendMode::Opaque &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, alphas), _mm_setzero_si128())) == 0xFFFF)
+            continue;
+        BlendFour<Mode>(d + i, _mm256_cvtepu8_epi16(four), tints);
+    }
+    return i;
+}
+#endif
+
+// One row of a textured span: each column's two weighed texels unweighed, tinted and blended,
+// two pixels at a time where the target has them.
+template <BlendMode Mode>
+void BlendRow(Color32* d, const uint16_t* weighed, const FixedAxis* columns, size_t count, Color32 tint)
+{
+    size_t i = 0;
+#if defined(HOUSE_RASTER_WIDE)
+    if (HasWideVectors())
+        i = BlendRowWide<Mode>(d, weighed, columns, count, tint);
+#endif
+#if defined(__SSE2__)
+    const __m128i tints = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    for (; i + 2 <= count; i += 2) {
+        const FixedAxis &c0 = columns[i], &c1 = columns[i + 1];
+        const __m128i w0 = _mm_set1_epi32(static_cast<int>((WeightOne - c0.w) | c0.w << 16));
+        const __m128i w1 = _mm_set1_epi32(static_cast<int>((WeightOne - c1.w) | c1.w << 16));
+        const __m128i p0 = UnweighPixel(weighed + c0.i0, weighed + c0.i1, w0);
+        const __m128i p1 = UnweighPixel(weighed + c1.i0, weighed + c1.i1, w1);
+        BlendTwo<Mode>(d + i, _mm_packs_epi32(p0, p1), tints);
+    }
+#endif
+    for (; i < count; ++i) {
+        const FixedAxis& c = columns[i];
+        const uint16_t *a = weighed + c.i0, *b = weighed + c.i1;
+        const Color32 texel{Unweigh(a[0], b[0], c.w), Unweigh(a[1], b[1], c.w), Unweigh(a[2], b[2], c.w),
+                            Unweigh(a[3], b[3], c.w)};
+        BlendFixed(d[i], TintFixed(texel, tint), Mode);
+    }
+}
+
+// One row whose pixels each fall on a texel centre (weights all zero: the sample is the texel
+// itself, as Unweigh gives it), read straight from the texel row; `columns` index it in channels.
+template <BlendMode Mode>
+void BlendTexelRow(Color32* d, const uint8_t* texels, const FixedAxis* columns, size_t count, Color32 tint, bool next)
+{
+    size_t i = 0;
+#if defined(HOUSE_RASTER_WIDE)
+    if (HasWideVectors())
+        i = BlendTexelRowWide<Mode>(d, texels, columns, count, tint, next);
+#else
+    (void)next;
+#endif
+#if defined(__SSE2__)
+    const __m128i tints = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    for (; i + 2 <= count; i += 2) {
+        uint32_t t0, t1;
+        std::memcpy(&t0, texels + columns[i].i0, 4);
+        std::memcpy(&t1, texels + columns[i + 1].i0, 4);
+        const __m128i pair = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(t0)), _mm_setzero_si128());
+        const __m128i second = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(t1)), _mm_setzero_si128());
+        BlendTwo<Mode>(d + i, _mm_unpacklo_epi64(pair, second), tints);
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint8_t* t = texels + columns[i].i0;
+        BlendFixed(d[i], TintFixed({t[0], t[1], t[2], t[3]}, tint), Mode);
+    }
+}
+
 // A textured quad square to the raster whose u follows x alone and v follows y alone, into a byte
-// target without depth: the texel positions and weights are worked out once per column and once
-// per row, the rest per pixel as the general quad loop does it, so the bytes are the same.
-void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, const Color& base, BlendMode mode,
-                       const ScreenVertex& bl, float dudx, float dvdy, int x0, int x1, int y0, int y1)
+// target without depth, in fixed point: the texel pairs and weights are worked out once per column
+// and once per row, each row first weighs the two texel rows it falls between over the texels the
+// columns read, then samples, tints and blends the whole span. The sums are the reference
+// sample's, term for term, so the bytes are the same.
+void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, BlendMode mode, const ScreenVertex& bl,
+                       float dudx, float dvdy, int x0, int x1, int y0, int y1)
 {
     const size_t width = static_cast<size_t>(px.Width());
-    thread_local std::vector<Sampler::Axis> columns;
-    columns.clear();
-    for (int x = x0; x < x1; ++x) {
-        float cx = static_cast<float>(x) + 0.5f - bl.x;
-        columns.push_back(sampler.AxisX(bl.uv.x + dudx * cx));
+    const size_t count = static_cast<size_t>(x1 - x0);
+    thread_local std::vector<FixedAxis> columns;
+    thread_local std::vector<uint16_t> weighed;
+    columns.resize(count);
+    FixedAxis* cols = columns.data();
+    int lo = sampler.Width(), hi = 0;
+    for (size_t i = 0; i < count; ++i) {
+        float cx = static_cast<float>(x0 + static_cast<int>(i)) + 0.5f - bl.x;
+        const FixedAxis c = sampler.FixedX(bl.uv.x + dudx * cx);
+        // Field by field: a copy of the whole struct stalls on its two just-stored halves.
+        cols[i].i0 = c.i0;
+        cols[i].i1 = c.i1;
+        cols[i].w = c.w;
+        lo = std::min(lo, std::min(c.i0, c.i1));
+        hi = std::max(hi, std::max(c.i0, c.i1));
     }
+    // Column texel indices relative to the first texel read, in channels.
+    bool onCentres = true, next = true;
+    for (size_t i = 0; i < count; ++i) {
+        cols[i].i0 = (cols[i].i0 - lo) * 4;
+        cols[i].i1 = (cols[i].i1 - lo) * 4;
+        onCentres = onCentres && cols[i].w == 0;
+        next = next && cols[i].i0 == cols[0].i0 + static_cast<int>(i) * 4;
+    }
+    const size_t channels = static_cast<size_t>(hi - lo + 1) * 4;
+    weighed.resize(channels);
+    uint16_t* v = weighed.data();
+    const size_t textureWidth = static_cast<size_t>(sampler.Width());
+    const uint8_t* source = reinterpret_cast<const uint8_t*>(sampler.Bytes());
     Color32* bytes = px.Bytes();
     for (int y = y0; y < y1; ++y) {
         float cy = static_cast<float>(y) + 0.5f - bl.y;
-        const Sampler::Axis row = sampler.AxisY(bl.uv.y + dvdy * cy);
+        const FixedAxis row = sampler.FixedY(bl.uv.y + dvdy * cy);
+        const uint8_t* r0 = source + (static_cast<size_t>(row.i0) * textureWidth + static_cast<size_t>(lo)) * 4;
+        const uint8_t* r1 = source + (static_cast<size_t>(row.i1) * textureWidth + static_cast<size_t>(lo)) * 4;
         Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
-        for (const Sampler::Axis& column : columns) {
-            Color color = base * sampler.At(column, row);
-            if (!(color.a <= 0.0f && mode != BlendMode::Opaque))
-                BlendBytes(*d, color, mode);
-            ++d;
+        if (onCentres && row.w == 0) {
+            switch (mode) {
+            case BlendMode::Opaque:
+                BlendTexelRow<BlendMode::Opaque>(d, r0, cols, count, tint, next);
+                break;
+            case BlendMode::Additive:
+                BlendTexelRow<BlendMode::Additive>(d, r0, cols, count, tint, next);
+                break;
+            case BlendMode::Alpha:
+            default:
+                BlendTexelRow<BlendMode::Alpha>(d, r0, cols, count, tint, next);
+                break;
+            }
+            continue;
+        }
+        WeighRows(v, r0, r1, channels, row.w);
+        switch (mode) {
+        case BlendMode::Opaque:
+            BlendRow<BlendMode::Opaque>(d, v, cols, count, tint);
+            break;
+        case BlendMode::Additive:
+            BlendRow<BlendMode::Additive>(d, v, cols, count, tint);
+            break;
+        case BlendMode::Alpha:
+        default:
+            BlendRow<BlendMode::Alpha>(d, v, cols, count, tint);
+            break;
         }
     }
 }
@@ -404,13 +852,16 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
         !tex && (batch.blend == BlendMode::Opaque || (batch.blend == BlendMode::Alpha && base.a >= 1));
     if (!tex && base.a <= 0 && batch.blend != BlendMode::Opaque)
         return true;
-    if (!tex && !floats && !useDepth && DrawSolidSpans(px, base, solid, opaqueSolid, batch.blend, px0, px1, py0, py1))
+    if (!tex && !floats && !useDepth && !t.reference &&
+        DrawSolidSpans(px, base, solid, opaqueSolid, batch.blend, px0, px1, py0, py1))
         return true;
     std::optional<Sampler> sampler;
     if (tex)
         sampler.emplace(*tex);
-    if (tex && !floats && !useDepth && !sampler->Generic() && dudy == 0 && dvdx == 0) {
-        DrawTexturedSpans(px, *sampler, base, batch.blend, bl, dudx, dvdy, px0, px1, py0, py1);
+    // Texels that follow the axes are drawn in fixed point, by spans or pixel by pixel.
+    const bool fixedTexels = tex && !floats && !sampler->Generic() && dudy == 0 && dvdx == 0;
+    if (fixedTexels && !useDepth && !t.reference) {
+        DrawTexturedSpans(px, *sampler, solid, batch.blend, bl, dudx, dvdy, px0, px1, py0, py1);
         return true;
     }
     for (int y = py0; y < py1; ++y) {
@@ -426,6 +877,14 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
             }
             if (opaqueSolid && !floats) {
                 px.Bytes()[index] = solid;
+                continue;
+            }
+            if (fixedTexels) {
+                float cx = static_cast<float>(x) + 0.5f - bl.x;
+                const Color32 texel =
+                    SampleFixed(sampler->Bytes(), sampler->Width(), sampler->FixedX(bl.uv.x + dudx * cx),
+                                sampler->FixedY(bl.uv.y + dvdy * cy));
+                BlendFixed(px.Bytes()[index], TintFixed(texel, solid), batch.blend);
                 continue;
             }
             Color color = base;
@@ -444,7 +903,21 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
 
 Color Blend(Color d, Color s, BlendMode mode) { return BlendColors(d, s, mode); }
 
+void AllowWideVectors(bool allowed)
+{
+#if defined(HOUSE_RASTER_WIDE)
+    s_wideAllowed = allowed;
+#else
+    (void)allowed;
+#endif
+}
+
 void Draw(const RasterTarget& target, const DrawBatch& batch)
+{
+    DrawLimited(target, batch, {target.hasLimit ? &target.limit : &target.viewport, 1});
+}
+
+void DrawLimited(const RasterTarget& target, const DrawBatch& batch, std::span<const RectInt> limits)
 {
     if (!target.color || target.color->Empty() || batch.indices.size() < 3)
         return;
@@ -461,17 +934,20 @@ void Draw(const RasterTarget& target, const DrawBatch& batch)
     if (x0 >= x1 || y0 >= y1)
         return;
     scissor = {x0, y0, x1 - x0, y1 - y0};
-    RectInt limit = scissor;
-    if (target.hasLimit) {
-        const RectInt& l = target.limit;
+    // The parts drawn: each limit within the scissor.
+    thread_local std::vector<RectInt> parts;
+    parts.clear();
+    for (const RectInt& l : limits) {
         int lx0 = std::max(x0, l.x), ly0 = std::max(y0, l.y);
         int lx1 = std::min(x1, l.x + l.width), ly1 = std::min(y1, l.y + l.height);
-        if (lx0 >= lx1 || ly0 >= ly1)
-            return;
-        limit = {lx0, ly0, lx1 - lx0, ly1 - ly0};
+        if (lx0 < lx1 && ly0 < ly1)
+            parts.push_back({lx0, ly0, lx1 - lx0, ly1 - ly0});
     }
+    if (parts.empty())
+        return;
 
-    std::vector<ScreenVertex> screen(batch.vertices.size());
+    thread_local std::vector<ScreenVertex> screen;
+    screen.resize(batch.vertices.size());
     const RectInt& vp = target.viewport;
     bool sameColor = true;
     for (size_t i = 0; i < batch.vertices.size(); ++i) {
@@ -482,7 +958,11 @@ void Draw(const RasterTarget& target, const DrawBatch& batch)
         if (!(v.color == batch.vertices[0].color))
             sameColor = false;
         if (batch.screenSpace) {
-            s = {v.position.x, v.position.y, 0.0f, 1.0f, v.uv, v.color, true};
+            s.x = v.position.x;
+            s.y = v.position.y;
+            s.z = 0.0f;
+            s.invW = 1.0f;
+            s.valid = true;
             continue;
         }
         Vector4 clip = target.viewProjection * Vector4(v.position, 1.0f);
@@ -495,15 +975,43 @@ void Draw(const RasterTarget& target, const DrawBatch& batch)
         s.z = clip.z * invW * 0.5f + 0.5f;
         s.invW = invW;
     }
+    // Whether a primitive's vertices can reach a part: their box a pixel wider on each side; a box
+    // that is not finite reaches everything.
+    auto reaches = [](const ScreenVertex* const* v, size_t n, const RectInt& part) {
+        float minX = v[0]->x, maxX = v[0]->x, minY = v[0]->y, maxY = v[0]->y;
+        for (size_t k = 1; k < n; ++k) {
+            minX = std::min(minX, v[k]->x);
+            maxX = std::max(maxX, v[k]->x);
+            minY = std::min(minY, v[k]->y);
+            maxY = std::max(maxY, v[k]->y);
+        }
+        if (!(minX > -1e8f && maxX < 1e8f && minY > -1e8f && maxY < 1e8f))
+            return true;
+        return minX - 1 < static_cast<float>(part.x + part.width) && maxX + 1 > static_cast<float>(part.x) &&
+               minY - 1 < static_cast<float>(part.y + part.height) && maxY + 1 > static_cast<float>(part.y);
+    };
     const auto& idx = batch.indices;
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {
         // Quads as AddQuad lays them out: (b, b+1, b+2) and (b, b+2, b+3).
         if (i + 5 < idx.size() && idx[i + 1] == idx[i] + 1 && idx[i + 2] == idx[i] + 2 && idx[i + 3] == idx[i] &&
             idx[i + 4] == idx[i] + 2 && idx[i + 5] == idx[i] + 3 && idx[i] + 3 < screen.size()) {
             const ScreenVertex* q = &screen[idx[i]];
-            if (q[0].valid && q[1].valid && q[2].valid && q[3].valid && TryDrawRectQuad(target, batch, q, limit)) {
-                i += 3;
-                continue;
+            if (q[0].valid && q[1].valid && q[2].valid && q[3].valid) {
+                const ScreenVertex* corners[] = {q, q + 1, q + 2, q + 3};
+                bool rect = true, any = false;
+                for (const RectInt& part : parts) {
+                    if (!reaches(corners, 4, part))
+                        continue;
+                    any = true;
+                    if (!TryDrawRectQuad(target, batch, q, part)) {
+                        rect = false;
+                        break;
+                    }
+                }
+                if (rect || !any) {
+                    i += 3;
+                    continue;
+                }
             }
         }
         uint32_t ia = idx[i], ib = idx[i + 1], ic = idx[i + 2];
@@ -514,7 +1022,10 @@ void Draw(const RasterTarget& target, const DrawBatch& batch)
             continue;
         if ((a.z < 0 && b.z < 0 && c.z < 0) || (a.z > 1 && b.z > 1 && c.z > 1))
             continue;
-        DrawTriangle(target, batch, a, b, c, scissor, limit, sameColor);
+        const ScreenVertex* corners[] = {&a, &b, &c};
+        for (const RectInt& part : parts)
+            if (reaches(corners, 3, part))
+                DrawTriangle(target, batch, a, b, c, scissor, part, sameColor);
     }
 }
 

@@ -4,10 +4,14 @@
 // perspective-correct texture coordinates and colours, an optional depth test (less or equal)
 // and depth write, alpha or additive blending, and a scissor rectangle. Pixel centres sit at
 // half steps and edges follow the top-left rule, so the two triangles of a quad never cover a
-// pixel twice. Triangles that reach behind the camera are dropped, not clipped.
+// pixel twice. Triangles that reach behind the camera are dropped, not clipped. Textured rects
+// square to the raster whose texels follow the axes are sampled and blended into byte targets in
+// 8-bit fixed point.
 
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelBuffer.h"
+
+#include <span>
 
 namespace Engine {
 
@@ -23,12 +27,21 @@ struct RasterTarget {
     // out as in a whole draw, so a part drawn alone gets the same bytes as the whole.
     bool hasLimit = false;
     RectInt limit{};
+    // Draws every pixel through the per-pixel paths the span paths are kept equal to, for tests.
+    bool reference = false;
 };
 
 namespace Rasterizer {
 void Draw(const RasterTarget& target, const DrawBatch& batch);
+// Draws a batch into each of `limits` (rects that do not overlap; the target's own limit is not
+// used; none draws nothing), with the bytes that many limited draws give: the vertices are worked out once, and each
+// primitive is tested against each rect before it is drawn there.
+void DrawLimited(const RasterTarget& target, const DrawBatch& batch, std::span<const RectInt> limits);
 // Blends one colour into one pixel as `mode` does; for clears and tests.
 Color Blend(Color destination, Color source, BlendMode mode);
+// Whether the span loops may use 256-bit vectors where the processor has them (the default);
+// off, they keep to the 128-bit loops every x86-64 processor runs. For tests.
+void AllowWideVectors(bool allowed);
 } // namespace Rasterizer
 
 } // namespace Engine

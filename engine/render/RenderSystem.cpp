@@ -24,6 +24,8 @@ namespace Engine {
 namespace {
 
 constexpr int64_t TemporaryLifetimeFrames = 15;
+// Past this many separate damaged rects a screen render draws everything.
+constexpr size_t MaxDamageRects = 4096;
 
 struct Extensions {
     std::vector<RenderSystem::Callback> preRender;
@@ -351,25 +353,95 @@ bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb,
     return SameBits(x.indices, y.indices) && SameBits(x.vertices, y.vertices);
 }
 
-// Joins overlapping rects until none overlap, so no pixel is drawn over twice.
-void MergeRects(std::vector<RectInt>& rects)
+// Whether two rects overlap or touch.
+bool Touch(const RectInt& a, const RectInt& b)
 {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (size_t i = 0; i < rects.size() && !merged; ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                const RectInt a = rects[i], b = rects[j];
-                if (a.x > b.x + b.width || b.x > a.x + a.width || a.y > b.y + b.height || b.y > a.y + a.height)
-                    continue;
-                int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-                int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-                rects[i] = {x0, y0, x1 - x0, y1 - y0};
-                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-                break;
-            }
+    return !(a.x > b.x + b.width || b.x > a.x + a.width || a.y > b.y + b.height || b.y > a.y + a.height);
+}
+
+RectInt Union(const RectInt& a, const RectInt& b)
+{
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Rects of a screen filed by the cells of a coarse grid they cover, to find the ones near a rect
+// without looking at all of them.
+class RectGrid {
+public:
+    RectGrid(int width, int height)
+        : m_columns(std::max(1, (width + CellSize - 1) / CellSize)),
+          m_rows(std::max(1, (height + CellSize - 1) / CellSize)),
+          m_cells(static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows))
+    {
     }
+
+    void Add(uint32_t index, const RectInt& r)
+    {
+        ForCells(r, [&](std::vector<uint32_t>& cell) { cell.push_back(index); });
+    }
+
+    // Calls `visit` with every index filed in a cell that `r` or its one-pixel border covers; an
+    // index filed in several such cells comes once per cell. An index `visit` answers false for
+    // leaves those cells.
+    template <typename Visit> void Near(const RectInt& r, Visit&& visit)
+    {
+        const RectInt border{r.x - 1, r.y - 1, r.width + 2, r.height + 2};
+        ForCells(border, [&](std::vector<uint32_t>& cell) {
+            std::erase_if(cell, [&](uint32_t index) { return !visit(index); });
+        });
+    }
+
+private:
+    static constexpr int CellSize = 64;
+
+    template <typename Visit> void ForCells(const RectInt& r, Visit&& visit)
+    {
+        auto cell = [](int v, int count) { return std::clamp(v / CellSize, 0, count - 1); };
+        const int cx0 = cell(std::max(0, r.x), m_columns), cx1 = cell(std::max(0, r.x + r.width - 1), m_columns);
+        const int cy0 = cell(std::max(0, r.y), m_rows), cy1 = cell(std::max(0, r.y + r.height - 1), m_rows);
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                visit(m_cells[static_cast<size_t>(cy) * static_cast<size_t>(m_columns) + static_cast<size_t>(cx)]);
+    }
+
+    int m_columns;
+    int m_rows;
+    std::vector<std::vector<uint32_t>> m_cells;
+};
+
+// Joins overlapping or touching rects of a width x height screen until none do, so no pixel is
+// drawn over twice: in one pass, each rect joining the kept ones near it (and growing until none
+// is left near it) before it is kept.
+void MergeRects(std::vector<RectInt>& rects, int width, int height)
+{
+    if (rects.size() < 2)
+        return;
+    RectGrid grid(width, height);
+    std::vector<RectInt> kept;
+    std::vector<char> alive;
+    kept.reserve(rects.size());
+    for (RectInt r : rects) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            grid.Near(r, [&](uint32_t index) {
+                if (alive[index] && Touch(kept[index], r)) {
+                    r = Union(r, kept[index]);
+                    alive[index] = 0;
+                    grown = true;
+                }
+                return alive[index] != 0;
+            });
+        }
+        grid.Add(static_cast<uint32_t>(kept.size()), r);
+        kept.push_back(r);
+        alive.push_back(1);
+    }
+    rects.clear();
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (alive[i])
+            rects.push_back(kept[i]);
 }
 
 // The rects that may differ between two renders of the same target: where a step of either
@@ -402,41 +474,55 @@ bool DamageSince(const ScreenFrame& last, const ScreenFrame& now, std::vector<Re
         for (size_t i = head; i < m - tail; ++i)
             add(now.steps[i].rect);
     }
-    MergeRects(damage);
+    MergeRects(damage, now.width, now.height);
+    if (damage.size() > MaxDamageRects)
+        return false;
     int64_t area = 0;
     for (const RectInt& r : damage)
         area += static_cast<int64_t>(r.width) * r.height;
     return area * 2 <= static_cast<int64_t>(now.width) * now.height;
 }
 
-void RunStep(RenderTexture& target, const ScreenFrame& frame, const ScreenStep& step, const RectInt* limit)
+// Runs one step over the whole target, or only within `parts` (rects that do not overlap).
+void RunStep(RenderTexture& target, const ScreenFrame& frame, const ScreenStep& step, const std::vector<RectInt>* parts)
 {
-    const RectInt rect = limit ? Intersect(step.rect, *limit) : step.rect;
-    if (IsEmpty(rect))
-        return;
     switch (step.kind) {
     case ScreenStep::Kind::ClearColor:
-        target.MutablePixels().FillRect(rect, step.color);
+    case ScreenStep::Kind::ClearDepth: {
+        auto clear = [&](const RectInt& rect) {
+            if (IsEmpty(rect))
+                return;
+            if (step.kind == ScreenStep::Kind::ClearColor)
+                target.MutablePixels().FillRect(rect, step.color);
+            else
+                target.ClearDepth(rect);
+        };
+        if (!parts)
+            clear(step.rect);
+        else
+            for (const RectInt& part : *parts)
+                clear(Intersect(step.rect, part));
         return;
-    case ScreenStep::Kind::ClearDepth:
-        target.ClearDepth(rect);
-        return;
+    }
     case ScreenStep::Kind::Draw: {
+        if (IsEmpty(step.rect))
+            return;
         const ScreenPass& pass = frame.passes[static_cast<size_t>(step.pass)];
         const bool usesDepth = pass.depth && (step.batch->depthTest || step.batch->depthWrite);
         RasterTarget rt{&target.MutablePixels(), usesDepth ? target.DepthBuffer().data() : nullptr, pass.viewport,
                         pass.viewProjection};
-        if (limit) {
-            rt.hasLimit = true;
-            rt.limit = *limit;
-        }
-        Rasterizer::Draw(rt, *step.batch);
+        if (parts)
+            Rasterizer::DrawLimited(rt, *step.batch, *parts);
+        else
+            Rasterizer::Draw(rt, *step.batch);
         return;
     }
     }
 }
 
-// Draws a collected render: everything, or each damaged rect afresh with the steps that reach it.
+// Draws a collected render: everything, or each damaged rect afresh. Step by step, each step
+// drawn once into the damaged rects it reaches (found through a grid of them): every pixel of a
+// rect gets the steps that reach it in their order, as a render of that rect alone would.
 void DrawScreen(RenderTexture& target, const ScreenFrame& frame, const std::vector<RectInt>* damage)
 {
     if (!damage) {
@@ -444,9 +530,27 @@ void DrawScreen(RenderTexture& target, const ScreenFrame& frame, const std::vect
             RunStep(target, frame, step, nullptr);
         return;
     }
-    for (const RectInt& rect : *damage)
-        for (const ScreenStep& step : frame.steps)
-            RunStep(target, frame, step, &rect);
+    RectGrid grid(frame.width, frame.height);
+    for (size_t i = 0; i < damage->size(); ++i)
+        grid.Add(static_cast<uint32_t>(i), (*damage)[i]);
+    std::vector<uint32_t> seen(damage->size(), 0);
+    uint32_t stamp = 0;
+    std::vector<RectInt> parts;
+    for (const ScreenStep& step : frame.steps) {
+        ++stamp;
+        parts.clear();
+        grid.Near(step.rect, [&](uint32_t index) {
+            if (seen[index] != stamp) {
+                seen[index] = stamp;
+                const RectInt& rect = (*damage)[index];
+                if (!IsEmpty(Intersect(step.rect, rect)))
+                    parts.push_back(rect);
+            }
+            return true;
+        });
+        if (!parts.empty())
+            RunStep(target, frame, step, &parts);
+    }
 }
 
 } // namespace

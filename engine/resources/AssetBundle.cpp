@@ -289,6 +289,8 @@ nlohmann::json ReadMarker(const std::filesystem::path& folder)
 
 // Entries go under "<folder>/Resources", the manifest beside them, and a marker last, so a
 // half-written folder is never taken for a cached bundle. The marker records the copy's digest.
+// Nothing is flushed to disk: a copy that a power cut left torn fails its digest at the next start
+// and is written again, so the cache needs no flush to stay right.
 bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest& manifest,
                   std::span<const uint8_t> data)
 {
@@ -298,14 +300,14 @@ bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest
         written = written && Files::CreateDirectories(file.parent_path()) &&
                   Files::WriteAllBytes(file, data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size)));
     });
-    if (!written || !Files::WriteAtomically(folder / "manifest.json", ManifestJson(manifest).dump()))
+    if (!written || !Files::ReplaceAtomically(folder / "manifest.json", ManifestJson(manifest).dump()))
         return false;
     nlohmann::json marker = {{"name", manifest.name},
                              {"version", manifest.version},
                              {"hash", manifest.hash},
                              {"digest", CopyDigest(manifest, data)},
                              {"sources", nlohmann::json::array()}};
-    if (!Files::WriteAtomically(folder / CompleteMarker, marker.dump()))
+    if (!Files::ReplaceAtomically(folder / CompleteMarker, marker.dump()))
         return false;
     S().intact.insert(folder);
     return true;
@@ -326,7 +328,7 @@ bool AddSource(const std::filesystem::path& folder, std::string_view source, int
     if (std::find(sources.begin(), sources.end(), key) != sources.end())
         return true;
     sources.push_back(key);
-    return Files::WriteAtomically(folder / CompleteMarker, marker.dump());
+    return Files::ReplaceAtomically(folder / CompleteMarker, marker.dump());
 }
 
 // The cached folder recorded for a source and cache version, or for a name and manifest version.

@@ -38,7 +38,7 @@ bool Routine::MoveNext()
     }
 }
 
-const YieldValue& Routine::Current() const
+const YieldValue& Routine::NestedCurrent() const
 {
     static const YieldValue none;
     if (!m_handle)

@@ -156,12 +156,19 @@ public:
     // has finished. An exception thrown by the body ends it and is rethrown here.
     bool MoveNext();
     // The value of the last yield; for a nested routine, the innermost one's.
-    const YieldValue& Current() const;
+    const YieldValue& Current() const
+    {
+        if (m_handle && !m_handle.promise().nested)
+            return m_handle.promise().current;
+        return NestedCurrent();
+    }
     // Drives the routine by hand to its end, ignoring every wait. Rethrows the body's exception.
     void RunToEnd();
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : m_handle(handle) {}
+    // Current() of a routine without a frame or with a child running.
+    const YieldValue& NestedCurrent() const;
     void Destroy()
     {
         if (m_handle)

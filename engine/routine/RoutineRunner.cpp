@@ -23,22 +23,23 @@ RoutineHandle RoutineRunner::Start(Routine routine, uint64_t owner, std::string 
         state->done = true;
         return RoutineHandle(state);
     }
-    auto entry = std::make_unique<Entry>();
-    entry->routine = std::move(routine);
-    entry->state = state;
-    entry->owner = owner;
-    entry->name = std::move(name);
-    Entry* raw = entry.get();
-    m_entries.push_back(std::move(entry));
+    // A deque keeps the entries where they are while routines start during a step.
+    Entry& entry = m_entries.emplace_back();
+    m_order.push_back(&entry);
+    entry.routine = std::move(routine);
+    entry.state = state;
+    entry.owner = owner;
+    entry.name = std::move(name);
+    entry.order = state->id;
     ++m_stepDepth;
-    Advance(*raw);
+    Advance(entry, Time::FrameCount());
     --m_stepDepth;
     if (m_stepDepth == 0)
         Compact();
     return RoutineHandle(state);
 }
 
-void RoutineRunner::Advance(Entry& entry)
+void RoutineRunner::Advance(Entry& entry, int64_t frame)
 {
     bool alive = false;
     entry.running = true;
@@ -46,16 +47,7 @@ void RoutineRunner::Advance(Entry& entry)
         alive = entry.routine.MoveNext();
     } catch (...) {
         entry.running = false;
-        std::string context = "Routine";
-        if (!entry.name.empty())
-            context += " '" + entry.name + "'";
-        if (m_describe && entry.owner)
-            context += " of " + m_describe(entry.owner);
-        context += " ended by an exception";
-        Debug::LogException(std::current_exception(), context);
-        if (!entry.finished)
-            Finish(entry, false, true);
-        entry.routine = Routine();
+        EndByException(entry, std::current_exception());
         return;
     }
     entry.running = false;
@@ -69,31 +61,62 @@ void RoutineRunner::Advance(Entry& entry)
         entry.routine = Routine();
         return;
     }
-    RecordWait(entry);
+    // Most routines wait for the next frame again: nothing to look at but the frame number.
+    if (entry.routine.Current().index() == 0 && entry.wait.index() == 0) {
+        entry.kind = WaitKind::Frame;
+        entry.resumeFrame = frame + 1;
+        return;
+    }
+    RecordWait(entry, frame);
 }
 
-void RoutineRunner::RecordWait(Entry& entry)
+void RoutineRunner::EndByException(Entry& entry, std::exception_ptr exception)
 {
-    // Most routines wait for the next frame again; then there is nothing to copy.
+    std::string context = "Routine";
+    if (!entry.name.empty())
+        context += " '" + entry.name + "'";
+    if (m_describe && entry.owner)
+        context += " of " + m_describe(entry.owner);
+    context += " ended by an exception";
+    Debug::LogException(exception, context);
+    if (!entry.finished)
+        Finish(entry, false, true);
+    entry.routine = Routine();
+}
+
+void RoutineRunner::RecordWait(Entry& entry, int64_t frame)
+{
     const YieldValue& current = entry.routine.Current();
-    if (current.index() != 0 || entry.wait.index() != 0)
+    entry.resumeFrame = frame + 1;
+    // Waits that are only a frame number keep no copy (and let go of the previous one).
+    auto frameOnly = [&](WaitKind kind) {
+        entry.kind = kind;
+        if (entry.wait.index() != 0)
+            entry.wait = std::monostate{};
+    };
+    if (current.index() == 0 || std::holds_alternative<std::any>(current)) {
+        frameOnly(WaitKind::Frame);
+    } else if (auto* frames = std::get_if<WaitForFrames>(&current)) {
+        entry.resumeFrame = frame + std::max(frames->count, 1);
+        frameOnly(WaitKind::Frame);
+    } else if (std::holds_alternative<WaitForEndOfFrame>(current)) {
+        frameOnly(WaitKind::EndOfFrame);
+        if (!entry.queuedForEndOfFrame) {
+            entry.queuedForEndOfFrame = true;
+            m_endOfFrame.push_back(&entry);
+        }
+    } else {
+        entry.kind = WaitKind::Condition;
         entry.wait = current;
-    entry.resumeFrame = Time::FrameCount() + 1;
-    if (auto* frames = std::get_if<WaitForFrames>(&entry.wait))
-        entry.resumeFrame = Time::FrameCount() + std::max(frames->count, 1);
-    else if (auto* seconds = std::get_if<WaitForSeconds>(&entry.wait))
-        entry.resumeAt = Time::GameTimeAsDouble() + seconds->seconds;
-    else if (auto* real = std::get_if<WaitForSecondsRealtime>(&entry.wait))
-        entry.resumeAt = Time::RealtimeSinceStartupAsDouble() + real->seconds;
+        if (auto* seconds = std::get_if<WaitForSeconds>(&entry.wait))
+            entry.resumeAt = Time::GameTimeAsDouble() + seconds->seconds;
+        else if (auto* real = std::get_if<WaitForSecondsRealtime>(&entry.wait))
+            entry.resumeAt = Time::RealtimeSinceStartupAsDouble() + real->seconds;
+    }
 }
 
-bool RoutineRunner::IsReady(Entry& entry, Phase phase) const
+bool RoutineRunner::ConditionHolds(Entry& entry) const
 {
-    bool endOfFrame = std::holds_alternative<WaitForEndOfFrame>(entry.wait);
-    if (phase == Phase::EndOfFrame)
-        return endOfFrame;
-    if (endOfFrame || Time::FrameCount() < entry.resumeFrame)
-        return false;
     return std::visit(
         [&](auto& wait) -> bool {
             using W = std::decay_t<decltype(wait)>;
@@ -117,41 +140,82 @@ bool RoutineRunner::IsReady(Entry& entry, Phase phase) const
         entry.wait);
 }
 
-void RoutineRunner::StepPhase(Phase phase)
+bool RoutineRunner::StepEntry(Entry& entry, Phase phase, int64_t frame)
 {
-    ++m_stepDepth;
-    size_t count = m_entries.size();
-    // Whether an ended routine was seen, so the list is compacted only when there is something to
-    // take out (entries added during the step are looked at by the compaction as well).
-    bool ended = false;
-    for (size_t i = 0; i < count && i < m_entries.size(); ++i) {
-        Entry& entry = *m_entries[i];
-        if (entry.finished || entry.running) {
-            ended = ended || entry.finished;
-            continue;
-        }
-        bool ready = false;
-        try {
-            ready = IsReady(entry, phase);
-        } catch (...) {
-            Debug::LogException(std::current_exception(), "Routine wait condition threw; the routine is ended");
-            Finish(entry, false, true);
-            entry.routine = Routine();
-            ended = true;
-            continue;
-        }
-        if (ready) {
-            Advance(entry);
-            ended = ended || entry.finished;
+    if (entry.finished || entry.running)
+        return entry.finished;
+    if (phase == Phase::EndOfFrame) {
+        if (entry.kind != WaitKind::EndOfFrame)
+            return false;
+    } else {
+        if (entry.kind == WaitKind::EndOfFrame || frame < entry.resumeFrame)
+            return false;
+        if (entry.kind == WaitKind::Condition) {
+            try {
+                if (!ConditionHolds(entry))
+                    return false;
+            } catch (...) {
+                Debug::LogException(std::current_exception(), "Routine wait condition threw; the routine is ended");
+                Finish(entry, false, true);
+                entry.routine = Routine();
+                return true;
+            }
         }
     }
+    Advance(entry, frame);
+    return entry.finished;
+}
+
+void RoutineRunner::StepFrame()
+{
+    ++m_stepDepth;
+    // The frame count cannot change inside a step.
+    const int64_t frame = Time::FrameCount();
+    const size_t count = m_order.size();
+    // Whether an ended routine was seen, so the list is compacted only when there is something to
+    // take out (entries added during the step are looked at by the compaction as well). Routines
+    // started during the step are not stepped again in it.
+    bool ended = false;
+    for (size_t i = 0; i < count; ++i) {
+        // Entries ahead are fetched while this one runs.
+        if (i + 4 < count)
+            __builtin_prefetch(m_order[i + 4]);
+        ended = StepEntry(*m_order[i], Phase::Frame, frame) || ended;
+    }
     --m_stepDepth;
-    if (m_stepDepth == 0 && (ended || m_entries.size() != count))
+    if (m_stepDepth == 0 && (ended || m_order.size() != count))
         Compact();
 }
 
-void RoutineRunner::StepFrame() { StepPhase(Phase::Frame); }
-void RoutineRunner::StepEndOfFrame() { StepPhase(Phase::EndOfFrame); }
+void RoutineRunner::StepEndOfFrame()
+{
+    if (m_endOfFrame.empty())
+        return;
+    ++m_stepDepth;
+    const int64_t frame = Time::FrameCount();
+    const size_t count = m_order.size();
+    // Those waiting now; a routine that waits for the end of the frame again from this pass is
+    // queued for the next one. They resume in the order they started, as in the frame pass.
+    std::vector<Entry*> due;
+    due.swap(m_endOfFrame);
+    for (Entry* entry : due)
+        entry->queuedForEndOfFrame = false;
+    auto byOrder = [](const Entry* a, const Entry* b) { return a->order < b->order; };
+    if (!std::is_sorted(due.begin(), due.end(), byOrder))
+        std::sort(due.begin(), due.end(), byOrder);
+    bool ended = false;
+    for (Entry* entry : due)
+        ended = StepEntry(*entry, Phase::EndOfFrame, frame) || ended;
+    // One that could not resume now (it is inside its own step) still waits.
+    for (Entry* entry : due)
+        if (!entry->finished && entry->kind == WaitKind::EndOfFrame && !entry->queuedForEndOfFrame) {
+            entry->queuedForEndOfFrame = true;
+            m_endOfFrame.push_back(entry);
+        }
+    --m_stepDepth;
+    if (m_stepDepth == 0 && (ended || m_order.size() != count))
+        Compact();
+}
 
 void RoutineRunner::Finish(Entry& entry, bool stopped, bool failed)
 {
@@ -167,8 +231,8 @@ void RoutineRunner::StopMatching(const std::function<bool(const Entry&)>& matche
     // Destroying a frame runs the body's destructors, which may stop or start other routines:
     // walk by index and keep compaction for the end.
     ++m_stepDepth;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        Entry& entry = *m_entries[i];
+    for (size_t i = 0; i < m_order.size(); ++i) {
+        Entry& entry = *m_order[i];
         if (entry.finished || !matches(entry))
             continue;
         Finish(entry, true, false);
@@ -203,19 +267,29 @@ void RoutineRunner::StopEverything()
 
 void RoutineRunner::Compact()
 {
-    std::erase_if(m_entries, [](const std::unique_ptr<Entry>& e) { return e->finished && !e->running; });
+    // Only ever called outside every step, so no entry is running and none is referred to but
+    // by the end-of-frame list, which is made again in the entries' order.
+    if (std::erase_if(m_entries, [](const Entry& e) { return e.finished; }) == 0)
+        return;
+    m_order.clear();
+    m_endOfFrame.clear();
+    for (Entry& entry : m_entries) {
+        m_order.push_back(&entry);
+        if (entry.queuedForEndOfFrame)
+            m_endOfFrame.push_back(&entry);
+    }
 }
 
 size_t RoutineRunner::RunningCount() const
 {
     return static_cast<size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return !e->finished; }));
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.finished; }));
 }
 
 size_t RoutineRunner::RunningCount(uint64_t owner) const
 {
     return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
-                                             [&](const auto& e) { return !e->finished && e->owner == owner; }));
+                                             [&](const Entry& e) { return !e.finished && e.owner == owner; }));
 }
 
 } // namespace Engine

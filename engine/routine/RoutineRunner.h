@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -43,28 +44,47 @@ public:
 
 private:
     enum class Phase { Frame, EndOfFrame };
+    // What an entry waits for, read first when a frame looks for routines to resume: a frame
+    // number alone (the next frame, or a count of frames), a frame number and a condition (times,
+    // predicates, other routines, operations), or the end of the frame.
+    enum class WaitKind : uint8_t { Frame, Condition, EndOfFrame };
     struct Entry {
+        // Read by every step, kept together.
+        WaitKind kind = WaitKind::Frame;
+        bool running = false;
+        bool finished = false;
+        // Whether the entry is in the end-of-frame list.
+        bool queuedForEndOfFrame = false;
+        int64_t resumeFrame = 0;
+        // The order of starting, which is the order of resuming.
+        uint64_t order = 0;
         Routine routine;
         std::shared_ptr<RoutineHandle::State> state;
         uint64_t owner = 0;
         std::string name;
-        // Wait recorded at the last yield.
+        // Wait recorded at the last yield, for the kinds that need more than a frame number.
         YieldValue wait;
         double resumeAt = 0;
-        int64_t resumeFrame = 0;
-        bool running = false;
-        bool finished = false;
     };
 
-    void Advance(Entry& entry);
-    void RecordWait(Entry& entry);
-    bool IsReady(Entry& entry, Phase phase) const;
+    void Advance(Entry& entry, int64_t frame);
+    // Logs a routine's exception and ends it; apart from Advance, which every step runs.
+    [[gnu::cold, gnu::noinline]] void EndByException(Entry& entry, std::exception_ptr exception);
+    void RecordWait(Entry& entry, int64_t frame);
+    bool ConditionHolds(Entry& entry) const;
     void Finish(Entry& entry, bool stopped, bool failed);
     void Compact();
     void StopMatching(const std::function<bool(const Entry&)>& matches);
-    void StepPhase(Phase phase);
+    // Steps one entry if its wait is over; answers whether it has ended.
+    bool StepEntry(Entry& entry, Phase phase, int64_t frame);
 
-    std::vector<std::unique_ptr<Entry>> m_entries;
+    // Every routine, in the order they started.
+    std::deque<Entry> m_entries;
+    // The same entries as a dense list, which steps walk by index while routines start.
+    std::vector<Entry*> m_order;
+    // The routines waiting for the end of this frame, so that the end-of-frame pass looks at
+    // those only; kept in m_entries' order when the pass runs.
+    std::vector<Entry*> m_endOfFrame;
     uint64_t m_nextId = 1;
     int m_stepDepth = 0;
     OwnerDescriber m_describe = nullptr;

@@ -7,6 +7,8 @@
 #include "engine/ui/UISystem.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -14,10 +16,75 @@ namespace {
 const TypeRegistrar<Canvas, Component> s_canvas("Canvas", &Canvas::RegisterFields);
 const TypeRegistrar<CanvasScaler, Component> s_scaler("CanvasScaler", &CanvasScaler::RegisterFields);
 const TypeRegistrar<CanvasGroup, Component> s_group("CanvasGroup", &CanvasGroup::RegisterFields);
+
+// Which objects hold components of one kind, for the walks up the hierarchy that every frame
+// makes for each element (its root canvas, its groups' fade), which would otherwise look through
+// every component of every ancestor. Rebuilt after a member joins or leaves.
+template <class T> class OwnerIndex {
+public:
+    void Add(T* member)
+    {
+        m_members.push_back(member);
+        m_stale = true;
+    }
+    void Remove(T* member)
+    {
+        std::erase(m_members, member);
+        m_stale = true;
+    }
+    // The members on `object`, in the order they were made; null for none.
+    const std::vector<T*>* On(const SceneObject& object)
+    {
+        if (m_stale)
+            Rebuild();
+        auto it = m_byOwner.find(&object);
+        return it == m_byOwner.end() ? nullptr : &it->second;
+    }
+
+private:
+    void Rebuild()
+    {
+        m_byOwner.clear();
+        m_stale = false;
+        for (T* member : m_members) {
+            if (const SceneObject* owner = member->GetSceneObject())
+                m_byOwner[owner].push_back(member);
+            else
+                m_stale = true; // not on its object yet: look again next time
+        }
+    }
+
+    std::vector<T*> m_members;
+    std::unordered_map<const SceneObject*, std::vector<T*>> m_byOwner;
+    bool m_stale = false;
+};
+
+OwnerIndex<Canvas>& Canvases()
+{
+    static OwnerIndex<Canvas> index;
+    return index;
+}
+
+OwnerIndex<CanvasGroup>& Groups()
+{
+    static OwnerIndex<CanvasGroup> index;
+    return index;
+}
 } // namespace
 
-Canvas::Canvas() { Registry().Add(this); }
-Canvas::~Canvas() { Registry().Remove(this); }
+Canvas::Canvas()
+{
+    Registry().Add(this);
+    Canvases().Add(this);
+}
+Canvas::~Canvas()
+{
+    Registry().Remove(this);
+    Canvases().Remove(this);
+}
+
+CanvasGroup::CanvasGroup() { Groups().Add(this); }
+CanvasGroup::~CanvasGroup() { Groups().Remove(this); }
 
 ComponentRegistry<Canvas>& Canvas::Registry()
 {
@@ -55,9 +122,10 @@ float Canvas::ScaleFactor() const
 bool Canvas::IsRootCanvas() const
 {
     for (Transform* t = GetTransform().Parent(); t; t = t->Parent())
-        for (Canvas* c : t->GetSceneObject().GetComponents<Canvas>())
-            if (c->Enabled())
-                return false;
+        if (const auto* canvases = Canvases().On(t->GetSceneObject()))
+            for (Canvas* c : *canvases)
+                if (c->Enabled() && !c->IsDestroying())
+                    return false;
     return true;
 }
 
@@ -65,9 +133,10 @@ Canvas* Canvas::RootCanvas() const
 {
     const Canvas* root = this;
     for (Transform* t = GetTransform().Parent(); t; t = t->Parent())
-        for (Canvas* c : t->GetSceneObject().GetComponents<Canvas>())
-            if (c->Enabled())
-                root = c;
+        if (const auto* canvases = Canvases().On(t->GetSceneObject()))
+            for (Canvas* c : *canvases)
+                if (c->Enabled() && !c->IsDestroying())
+                    root = c;
     return const_cast<Canvas*>(root);
 }
 
@@ -157,9 +226,12 @@ namespace {
 template <class F> void VisitGroups(const SceneObject& object, F&& visit)
 {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        const auto* groups = Groups().On(t->GetSceneObject());
+        if (!groups)
+            continue;
         bool stop = false;
-        for (CanvasGroup* g : t->GetSceneObject().GetComponents<CanvasGroup>()) {
-            if (!g->Enabled())
+        for (CanvasGroup* g : *groups) {
+            if (!g->Enabled() || g->IsDestroying())
                 continue;
             if (!visit(*g))
                 return;

@@ -115,6 +115,9 @@ private:
 // hierarchy until one ignores its parents.
 class CanvasGroup final : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float Alpha() const { return m_alpha; }
     void SetAlpha(float alpha) { m_alpha = Mathf::Clamp01(alpha); }
     bool Interactable() const { return m_interactable; }

@@ -181,7 +181,12 @@ std::optional<Vector2> ElementCentre(const SceneObject& object)
     if (!canvas)
         return std::nullopt;
     UISystem::LayoutAll();
-    return UISystem::ScreenRect(*rect, canvas->EventCamera()).Center();
+    const Rect onScreen = UISystem::ScreenRect(*rect, canvas->EventCamera());
+    // An element collapsed to under half a pixel (scaled to zero, say) shows nowhere: a point off the screen
+    // has the script report it so rather than tap what lies under its centre.
+    if (std::abs(onScreen.width) < 0.5f || std::abs(onScreen.height) < 0.5f)
+        return Vector2{-1, -1};
+    return onScreen.Center();
 }
 
 // Every runtime of a program that has the interface layer gets it from the start, so components

@@ -90,6 +90,25 @@ struct Params {
 
 void ReadFile(detail::WebTransfer& t, const std::string& path);
 
+// The path and query as sent: only the bytes a request line cannot carry (spaces, control
+// bytes and non-ASCII) are percent-encoded. Escapes already in the address, and a "+" that a
+// form-style escape wrote for a space, travel unchanged.
+std::string RequestTarget(const std::string& path)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (c <= 0x20 || c >= 0x7F) {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out;
+}
+
 void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
 {
     try {
@@ -102,9 +121,10 @@ void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
             client.set_write_timeout(p.timeout);
             client.set_follow_location(true);
             client.enable_server_certificate_verification(true);
+            client.set_url_encode(false);
             httplib::Request req;
             req.method = p.method;
-            req.path = p.address.path;
+            req.path = RequestTarget(p.address.path);
             for (const auto& [name, value] : p.headers)
                 req.headers.emplace(name, value);
             if (p.method == "POST") {

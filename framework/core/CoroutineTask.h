@@ -126,7 +126,8 @@ protected:
     }
     struct DeferredAction {};
     // For a task whose action is only made when something asks for it; the task takes `name`.
-    CoroutineTask(ICoroutineFactory* coroutineFactory, Engine::Object* factoryObject, std::string name, DeferredAction)
+    CoroutineTask(ICoroutineFactory* coroutineFactory, Engine::Object* factoryObject, std::string&& name,
+                  DeferredAction)
         : m_coroutineFactory(coroutineFactory, factoryObject), m_deferredAction(true), m_name(std::move(name))
     {
     }

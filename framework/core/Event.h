@@ -34,6 +34,8 @@ public:
 
     void Fire(Args... args) const
     {
+        if (m_handlers.empty())
+            return;
         auto snapshot = m_handlers;
         for (const auto& entry : snapshot)
             (*entry.second)(args...);

@@ -20,7 +20,7 @@ const Engine::TypeRegistrar<TaskQueue, TaskFactory, CoroutineFactory, TarnDispat
 // Task records come from a per-thread list of freed records of the one record size, so a steady
 // stream of tasks does not go to the heap for each.
 struct RecordPool {
-    static constexpr size_t Kept = 512;
+    static constexpr size_t Kept = 1024;
     size_t size = 0;
     size_t count = 0;
     void* records[Kept];
@@ -81,7 +81,7 @@ TaskQueue::QueueTask::QueueTask(TaskQueue* queue, std::shared_ptr<IEnumerableAct
 {
 }
 
-TaskQueue::QueueTask::QueueTask(TaskQueue* queue, std::function<void()> action, std::string name)
+TaskQueue::QueueTask::QueueTask(TaskQueue* queue, std::function<void()>&& action, std::string&& name)
     : CoroutineTask<>(queue, static_cast<Engine::Object*>(static_cast<Engine::Component*>(queue)), std::move(name),
                       DeferredAction{}),
       m_instantAction(std::move(action)), m_instant(true)
@@ -119,18 +119,21 @@ void TaskQueue::ManualStart()
 
 std::shared_ptr<TaskQueue::QueueTask> TaskQueue::Append(std::shared_ptr<QueueTask> task)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_lock);
     m_tasks.push_back(task);
     return task;
 }
 
 std::shared_ptr<TaskQueue::QueueTask> TaskQueue::TakeNext()
 {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
-    if (m_tasks.empty())
+    if (m_taken.empty()) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_taken.swap(m_tasks);
+    }
+    if (m_taken.empty())
         return nullptr;
-    std::shared_ptr<QueueTask> task = std::move(m_tasks.front());
-    m_tasks.pop_front();
+    std::shared_ptr<QueueTask> task = std::move(m_taken.front());
+    m_taken.pop_front();
     return task;
 }
 
@@ -166,13 +169,12 @@ std::shared_ptr<ITask> TaskQueue::FromPredicate(std::function<bool()> poller, st
 
 int32_t TaskQueue::Count() const
 {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
-    return static_cast<int32_t>(m_tasks.size()) + (m_current ? 1 : 0);
+    std::lock_guard<std::mutex> guard(m_lock);
+    return static_cast<int32_t>(m_tasks.size() + m_taken.size()) + (m_current ? 1 : 0);
 }
 
 void TaskQueue::HandleAll()
 {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
     for (std::shared_ptr<QueueTask> task = TakeNext(); task; task = TakeNext())
         task->Handle();
     m_queueEmpty.Fire();
@@ -209,14 +211,15 @@ Engine::Routine TaskQueue::Run()
             co_yield nullptr;
             continue;
         }
-        std::shared_ptr<QueueTask> task = m_current;
         // A plain callback runs inside this step, with the same lines and ending as a routine would
         // give it; a task that may raise its exception out of the step still needs the routine.
-        if (task->m_instant && task->ExceptionHandling != ExceptionHandling::Raise) {
-            RunInline(*task);
+        // m_current holds the task while it runs.
+        if (m_current->m_instant && m_current->ExceptionHandling != ExceptionHandling::Raise) {
+            RunInline(*m_current);
             m_current = nullptr;
             continue;
         }
+        std::shared_ptr<QueueTask> task = m_current;
         // Info lines need the logger enabled; their texts are only built when they can be written.
         const std::string module = ModuleName();
         if (CoreLogger::Enabled())

@@ -7,7 +7,9 @@
 // so tasks that end inside their Start all run in one frame. An empty queue fires QueueEmpty
 // once a frame. Active(false) only delays each take by a frame. HandleAll() drains the queue
 // inside the call. The log lines go to the module named after the queue's scene object.
-// The task list is guarded by a re-entrant lock; everything else is main thread only.
+// Tasks may be queued from any thread: the list they join is guarded by a lock, never held while a
+// task runs, so a task may queue others. The run loop moves what has been queued into a list of
+// its own in one go and takes from there. Everything else, Count() included, is main thread only.
 
 #include "framework/core/EnumerableAction.h"
 #include "framework/core/TaskFactory.h"
@@ -45,7 +47,7 @@ public:
         // A task of the queue itself, which is its routine factory.
         QueueTask(TaskQueue* queue, std::shared_ptr<IEnumerableAction<>> serialAction);
         // A plain callback of the queue; its one-step action is made only if asked for.
-        QueueTask(TaskQueue* queue, std::function<void()> action, std::string name);
+        QueueTask(TaskQueue* queue, std::function<void()>&& action, std::string&& name);
         float RequestedTimeout = -1;
 
     protected:
@@ -87,8 +89,11 @@ private:
     void RunInline(QueueTask& task);
     const std::string& ModuleName() const;
 
+    // Queued, guarded by m_lock.
     std::deque<std::shared_ptr<QueueTask>> m_tasks;
-    mutable std::recursive_mutex m_lock;
+    // Moved out of m_tasks by the run loop (main thread), ahead of everything still in m_tasks.
+    std::deque<std::shared_ptr<QueueTask>> m_taken;
+    mutable std::mutex m_lock;
     bool m_running = false;
     bool m_active = true;
     Engine::RoutineHandle m_loop;

@@ -170,6 +170,8 @@ int32_t TeamData::GetMedals(TeamMedalType medal) const
     return Data::ParseInt32(GetProperty(EnumName(medal)).value).value_or(0);
 }
 
+std::string TeamInfo::ToString() const { return Platform::Json::ToJson(*this); }
+
 std::string TeamData::ToString() const { return Platform::Json::ToJson(*this); }
 
 } // namespace Vostrel

@@ -191,6 +191,17 @@ struct TeamInfo {
     std::string countryId;
     std::vector<AssetData> assets;
 
+    TeamInfo() = default;
+    // Null assets keep the empty list.
+    TeamInfo(std::string teamId, std::string teamName, int32_t fans, std::string country,
+             const std::vector<AssetData>* teamAssets = nullptr)
+        : id(std::move(teamId)), name(std::move(teamName)), fansCount(fans), countryId(std::move(country)),
+          assets(teamAssets ? *teamAssets : std::vector<AssetData>())
+    {
+    }
+    // The record's JSON text.
+    std::string ToString() const;
+
     template <class V> void Fields(V& v)
     {
         v("id", id)("name", name)("fansCount", fansCount)("countryId", countryId)("assets", assets);

@@ -60,8 +60,9 @@ private:
 
 // Fixed addresses of the publisher's services.
 struct MirlConstants {
-    // The cloud storage that serves remote images: scheme and host, no trailing slash.
-    static constexpr const char* StorageServer = "https://storage.googleapis.com";
+    // The cloud storage that serves remote images: scheme and host, no trailing slash. The host
+    // is left to a deployment; this one reaches nothing, so requests to it fail at once.
+    static constexpr const char* StorageServer = "https://storage.invalid";
 };
 
 } // namespace Vostrel

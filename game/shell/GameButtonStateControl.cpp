@@ -1,9 +1,9 @@
 #include "game/shell/GameButtonStateControl.h"
 
-#include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/SceneGraphExtensions.h"
+#include "game/shell/GameDebugSkipRVPopup.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppDebugSettingsData.h"
 #include "studio/core/WeppLoad.h"
@@ -53,13 +53,14 @@ void GameButtonStateControl::Work()
 
 bool GameButtonStateControl::ShowSkipRVPopup()
 {
-    if (!Quorvane::WeppDebugSettingsData::Instance().IsSkipRVPopupEnabled() || !IsLocked())
-        return false;
-    Engine::SceneObject* getFree = GetFreeLabel();
-    if (!getFree || !getFree->ActiveSelf())
-        return false;
-    Engine::Debug::LogWarning("GameButtonStateControl: the game ships no \"DebugSkipRVPopup\"; the video is asked for");
-    return false;
+    return GameDebugSkipRVPopup::ShowFor(
+        *this, IsSkipRVPopupEnabled(), modalityManager.get(), m_WatchRVConfirmPopup,
+        [this](bool skip) { skip ? OnRvReleased() : TryUnlock(); }, "GameButtonStateControl");
+}
+
+bool GameButtonStateControl::IsSkipRVPopupEnabled() const
+{
+    return Quorvane::WeppDebugSettingsData::Instance().IsSkipRVPopupEnabled();
 }
 
 void GameButtonStateControl::PlayReleasedEffect()

@@ -20,6 +20,8 @@
 
 namespace Game {
 
+class GameDebugSkipRVPopup;
+
 class GameButtonStateControl : public Quorvane::WeppLockableStateControl {
 public:
     static constexpr const char* ReleasedParticlePath = "particle_getfree";
@@ -33,9 +35,12 @@ public:
     // A tap on a locked item: asks for its video unless the debug skip popup took over.
     void Work();
     void WorkProcess() { TryUnlock(); }
-    // Whether the debug skip of rewarded videos takes the tap. The skip is a debug setting that
-    // this game never turns on, so a locked item always goes on to its video.
+    // Whether the debug popup that offers to skip the video takes the tap (one is open already, or
+    // one opened now); its yes unlocks the item as a watched video does, its no asks for the video.
+    // False with the debug setting off, for an unlocked item, without a shown get-free label, and
+    // when the popup cannot be opened.
     bool ShowSkipRVPopup();
+    bool IsSkipPopupOpen() const { return m_WatchRVConfirmPopup.Get() != nullptr; }
     void OnItemRvReleased() { PlayReleasedEffect(); }
     // Refreshes the label, plays the effect when PlayParticle, then runs OnReleased.
     void PlayReleasedEffect();
@@ -47,6 +52,11 @@ public:
     std::shared_ptr<GameGlobalData> gameGlobalData;
     std::function<void()> OnReleased = [] {};
     bool PlayParticle = true;
+    Engine::Ref<GameDebugSkipRVPopup> m_WatchRVConfirmPopup;
+
+protected:
+    // The debug setting that turns the skip popup on.
+    virtual bool IsSkipRVPopupEnabled() const;
 
 private:
     void PlayEffect();

@@ -4,8 +4,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/map/missions/GameMissionControl.h"
 #include "game/shell/data/GameRecordStateModel.h"
-#include "publishing/sdk/AnalyticsService.h"
 #include "publishing/views/WeppGcGpgsService.h"
+#include "studio/core/WeppFlurry.h"
 
 #include <chrono>
 #include <ctime>
@@ -32,12 +32,6 @@ std::function<void()>& DebugLevelPopup()
 
 } // namespace
 
-void GameCoverSceneManage::DeclareInjections(Platform::Ioc::Injections& in)
-{
-    GameGenericSceneBase::DeclareInjections(in);
-    in(analyticsService);
-}
-
 int64_t GameCoverSceneManage::LocalNowTicks()
 {
     using namespace std::chrono;
@@ -56,18 +50,14 @@ void GameCoverSceneManage::Start()
     if (!recordStateModel || recordStateModel->FirstEnterGameGameDateTimeTicker() != 0)
         return;
     recordStateModel->SetFirstEnterGameGameDateTimeTicker(LocalNowTicks());
-    SendLevelUp(analyticsService.get(), 0);
+    SendLevelUp(0);
 }
 
-void GameCoverSceneManage::SendLevelUp(Vostrel::Publishing::AnalyticsService* analytics, int level)
+void GameCoverSceneManage::SendLevelUp(int level)
 {
-    if (!analytics) {
-        Engine::Debug::LogWarning("GameCoverSceneManage->SendLevelUp: no analytics service; the event is dropped");
-        return;
-    }
-    const Vostrel::Publishing::AnalyticsParams params = {
-        {"skinName", std::string()}, {"levelUpName", std::to_string(level)}, {"userLevel", int64_t{level}}};
-    analytics->LogEvent(Vostrel::Publishing::AnalyticsService::ANALYTICS_TARGET_DELTA_DNA, "levelUp", params, false);
+    Quorvane::WeppFlurry::LogEventDeltaDNA(
+        "levelUp",
+        {{"skinName", std::string()}, {"levelUpName", std::to_string(level)}, {"userLevel", int64_t{level}}});
 }
 
 void GameCoverSceneManage::OnLoadingFinished()

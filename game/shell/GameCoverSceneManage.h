@@ -14,17 +14,12 @@
 #include <memory>
 #include <string>
 
-namespace Vostrel::Publishing {
-class AnalyticsService;
-}
-
 namespace Game {
 
 class GameCoverSceneManage : public GameGenericSceneBase {
 public:
     static constexpr int DefaultAge = 13;
 
-    void DeclareInjections(Platform::Ioc::Injections& in) override;
     void Start() override;
     // The cover page has no main character.
     void initCharacter() override {}
@@ -34,8 +29,9 @@ public:
 
     // Local time in ticks of 100 ns since the start of year 1.
     static int64_t LocalNowTicks();
-    // The analytics event "levelUp" for the given level; without a service it is logged and dropped.
-    static void SendLevelUp(Vostrel::Publishing::AnalyticsService* analytics, int level);
+    // The DeltaDNA event "levelUp" for the given level: an empty skin name, the level as text and
+    // as the user level.
+    static void SendLevelUp(int level);
     // Opens the debug level popup of the dating half; the composition root installs it.
     static void SetDebugLevelPopup(std::function<void()> show);
     // Opens the installed debug level popup (the map opens it too); logs when none is.
@@ -44,8 +40,6 @@ public:
     Engine::Ref<Engine::SceneObject> m_IntroButton;
     std::string IntroEnterKey = "IntroEnterKey";
     bool hasPlayedIntro = false;
-
-    std::shared_ptr<Vostrel::Publishing::AnalyticsService> analyticsService;
 
 private:
 };

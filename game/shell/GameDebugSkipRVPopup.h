@@ -12,6 +12,14 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
+
+namespace Quorvane {
+class WeppLockableStateControl;
+}
+namespace Vostrel {
+class IModalityManager;
+}
 
 namespace Game {
 
@@ -33,6 +41,16 @@ public:
     Engine::Ref<Engine::Button> m_NoButton;
     // Set by the opener.
     std::function<void(bool)> onButtonClicked;
+
+    // The lock controls' debug skip of a rewarded video, on a tap of `control`. True when the tap
+    // is taken: `watch` holds a popup already, or the popup opened now (overriding the current
+    // modal) and is kept in `watch`. False unless `enabled`, the item is locked and its get-free
+    // label shows, and when no modal stack, no handle or no popup component comes back; `who`
+    // names the control in the logged errors. The answer clears `watch` and then reaches
+    // `onAnswer` (true: skip the video), unless the control is gone by then.
+    static bool ShowFor(Quorvane::WeppLockableStateControl& control, bool enabled, Vostrel::IModalityManager* modals,
+                        Engine::Ref<GameDebugSkipRVPopup>& watch, std::function<void(bool)> onAnswer,
+                        std::string_view who);
 };
 
 } // namespace Game

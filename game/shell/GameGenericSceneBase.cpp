@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
+#include "game/dressup/data/GameDressupData.h"
 #include "game/map/missions/GameMissionControl.h"
 #include "game/map/missions/GameMissionSignals.h"
 #include "game/map/missions/MissionScenePopup.h"
@@ -24,6 +25,7 @@
 #include "studio/characters/WeppRoleEntity.h"
 #include "studio/characters/WeppRoleShadow.h"
 #include "studio/core/WeppAudio.h"
+#include "studio/core/WeppDebugSettingsData.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
@@ -48,6 +50,8 @@ const Engine::TypeRegistrar<GameGenericSceneBase, Engine::Component, Quorvane::W
 constexpr float TickSeconds = 1.0f;
 constexpr float ChallengePanelSeconds = 0.4f;
 constexpr float ShadowHeight = 0.0001f;
+// The dress scene whose item lists hold every character's items.
+constexpr const char* CommonDressScene = "common";
 // The scenes that carry the mission mask under the iPhone X adapter.
 constexpr WeppSceneID FirstMaskedScene = WeppSceneID::BasicSceneStart;
 constexpr WeppSceneID LastMaskedScene = WeppSceneID::BasicSceneEnd;
@@ -112,24 +116,40 @@ void GameGenericSceneBase::Update()
 void GameGenericSceneBase::initCharacter()
 {
     WeppGenericSceneBase::initCharacter();
+    if (IsGodModeEnabled())
+        Engine::Time::SetTimeScale(CupidLevelControl::m_speed);
     FindRoleControl();
     IGameMissionControl& missions = IGameMissionControl::Current();
-    const std::optional<GameRoleDB> look = missions.HasCurMission() ? missions.GetMainEntity() : std::nullopt;
+    const std::optional<GameRoleDB> look =
+        missions.TakeMission(m_MissionCanEmpty) ? missions.GetMainEntity() : std::nullopt;
     if (look && roleControl) {
         m_CurRole = roleControl->GetOrCreateMainRole(ToString(look->roleID), look->name, true);
         roleControl->CurRole = m_CurRole;
+        if (look->roleID != GameRoleID::Cupid)
+            GameCreateRoleTool::Instance()->SetHairMorph(m_CurRole.Get());
     }
-    if (Quorvane::WeppRoleEntity* role = m_CurRole.Get()) {
+    Quorvane::WeppRoleEntity* role = look ? m_CurRole.Get() : nullptr;
+    if (role) {
         Engine::SceneObject* object = role->GetSceneObject();
         const int id = static_cast<int>(object->InstanceId());
+        // A character object is dressed from the mission's look once; later visits keep it as is.
         if (gameGlobalData && !gameGlobalData->CheckRoleInstanceIDExist(id)) {
             gameGlobalData->AddRoleInstanceID(id);
+            GameCreateRoleTool::Instance()->SetRoleEntity(role, *look);
             object->SetActive(false);
         }
+        GameDressupData::ReplaceDoubleMaterials(role, look->roleID);
         if (Quorvane::WeppRoleShadow* shadow = role->Shadow())
             shadow->EnableFollowFreezeY(ShadowHeight);
     }
     SetNextButtonStatus(false);
+    if (Quorvane::WeppRoleDress* dress = role ? role->Dress() : nullptr)
+        CupidLevelControl::GetInstance().InitGameItemData(dress->GetDressSceneHolder(CommonDressScene));
+}
+
+bool GameGenericSceneBase::IsGodModeEnabled() const
+{
+    return Quorvane::WeppDebugSettingsData::Instance().IsGodModeEnabled();
 }
 
 void GameGenericSceneBase::FindRoleControl()
@@ -209,16 +229,36 @@ void GameGenericSceneBase::AdjustCupidModelBlendShape()
 
 void GameGenericSceneBase::cleanCharacter()
 {
-    for (Quorvane::WeppRoleEntity* role : {m_CurRole.Get(), m_CupidRole.Get()}) {
-        if (!role)
-            continue;
-        role->GetSceneObject()->SetActive(false);
-        Engine::Transform& transform = role->GetTransform();
+    // The characters are shared by the scenes: each leaves hidden at the origin, the main one
+    // without this scene's animation set-up.
+    auto reset = [](Quorvane::WeppRoleEntity& role) {
+        role.GetSceneObject()->SetActive(false);
+        Engine::Transform& transform = role.GetTransform();
         transform.SetLocalPosition(Engine::Vector3::Zero());
         transform.SetLocalRotation(Engine::Quaternion::Identity());
         transform.SetLocalScale(Engine::Vector3::One());
+    };
+    if (Quorvane::WeppRoleEntity* main = m_CurRole.Get()) {
+        if (Quorvane::QzCharacterAnimation* animation = main->Animation()) {
+            animation->CleanAnimatorController();
+            animation->SetAutoSwithEnable(false);
+            animation->SetCrossEnable(false);
+            animation->SetAnimationData(nullptr);
+        }
+        reset(*main);
+    }
+    if (Quorvane::WeppRoleEntity* cupid = m_CupidRole.Get()) {
+        if (Quorvane::QzCharacterAnimation* animation = cupid->Animation())
+            animation->SetCrossEnable(false);
+        reset(*cupid);
     }
     WeppGenericSceneBase::cleanCharacter();
+}
+
+void GameGenericSceneBase::cleanScene()
+{
+    IGameMissionControl::Current().GrabMainPortraitIfAsked();
+    WeppGenericSceneBase::cleanScene();
 }
 
 Quorvane::WeppRoleEntity* GameGenericSceneBase::CurRole() const { return m_CurRole.Get(); }

@@ -57,12 +57,19 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override { Pause(paused); }
 
-    // The current mission's main character from the role control, set up once per character
-    // object (recorded and hidden until the scene shows it), its shadow on the ground; then the
-    // next button hides.
+    // In god mode the debug game speed becomes the time scale. Then the scene's mission (one is
+    // made unless m_MissionCanEmpty) gives the main character from the role control, with its hair
+    // morph unless it is the cupid. Each character object is dressed from the mission's look once
+    // (recorded and hidden until the scene shows it); every visit fixes its double materials and
+    // puts its shadow on the ground. The next button hides, and with a main character the cupid
+    // level control builds its item data.
     void initCharacter() override;
     // Hides the main character and the cupid and puts them back at the origin; they stay made.
+    // The main character loses its animator controller, automatic switching, cross-fade and
+    // animation data; the cupid its cross-fade.
     void cleanCharacter() override;
+    // Starts the main character's portrait capture when the mission asks for a new one.
+    void cleanScene() override;
     void initUI() override;
     void PlayEnd() override;
     // Stores the map as the record's scene on the run's first scene, then the scene's music.
@@ -132,6 +139,8 @@ public:
 protected:
     // The role control is the studio root's once the game binds one; a scene may be given its own.
     void FindRoleControl();
+    // The debug god mode, under which the debug game speed is the time scale.
+    virtual bool IsGodModeEnabled() const;
     // The item ids the scene's character wears that the task may ask for (nails, make-up or dress
     // items); the salons and the dress-up scene give theirs.
     virtual std::vector<std::string> EquippedTaskItemIds() const { return {}; }

@@ -65,6 +65,8 @@ struct SocialConnectData {
     std::string email;
     std::string photoUrl;
     bool firstTimeConnect = false;
+    // A link the player started with a social network login (not a game-services sign-in).
+    bool initiatedByUser = false;
 };
 
 // The server's error object, the top-level "error" of a JSON body.

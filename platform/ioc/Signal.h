@@ -69,6 +69,8 @@ struct ListenerEntry {
     uint64_t id = 0;
     bool once = false;
     bool removed = false;
+    // Set when added: neither a once-listener nor tied to an owner, so a call checks `removed` only.
+    bool plain = false;
     const void* object = nullptr; // for RemoveListeners(object); null for free functions
     bool hasMethod = false;
     MethodKey method;
@@ -94,9 +96,7 @@ public:
     {
         if (entry.removed)
             return false;
-        if (!entry.once && !entry.guard.life && !entry.guard.watchesWeak)
-            return true;
-        return PrepareGuardedCall(entry);
+        return entry.plain || PrepareGuardedCall(entry);
     }
     void BeginDispatch() { ++m_depth; }
     void EndDispatch()

@@ -1,6 +1,9 @@
 #include "platform/tween/Tween.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "platform/tween/TweenMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +18,15 @@ constexpr double DelayTolerance = 1e-6;
 } // namespace
 
 Tweener::Tweener(int64_t id, Engine::Object* target, float duration, Begin begin, Apply apply)
-    : m_id(id), m_target(target), m_hasTarget(target != nullptr), m_duration(duration), m_begin(std::move(begin)),
-      m_apply(std::move(apply)), m_createdFrame(Engine::Time::FrameCount())
+    : m_hasTarget(target != nullptr), m_duration(duration), m_createdFrame(Engine::Time::FrameCount()),
+      m_target(target), m_life(target ? target->Token() : nullptr), m_id(id), m_begin(std::move(begin)),
+      m_apply(std::move(apply))
+{
+}
+
+Tweener::Tweener(int64_t id, Engine::Object* target, float duration, TypedTarget typed)
+    : m_hasTarget(target != nullptr), m_duration(duration), m_createdFrame(Engine::Time::FrameCount()),
+      m_target(target), m_life(target ? target->Token() : nullptr), m_typed(typed), m_id(id)
 {
 }
 
@@ -101,7 +111,9 @@ void Tweener::StartIfNeeded()
     if (m_started)
         return;
     m_started = true;
-    if (m_begin)
+    if (m_typed.property != Property::None)
+        ReadTypedStart();
+    else if (m_begin)
         m_begin();
     if (m_onStart)
         m_onStart();
@@ -111,10 +123,109 @@ void Tweener::ApplyProgress(float t)
 {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     const float progress = m_reversed ? 1.0f - t : t;
-    if (m_apply)
+    if (m_typed.property != Property::None) {
+        if (Engine::Object* target = Target())
+            WriteTyped(target, Evaluate(m_ease, progress));
+    } else if (m_apply) {
         m_apply(Evaluate(m_ease, progress));
-    if (m_onUpdate)
+    }
+    if (m_hasOnUpdate)
         m_onUpdate(progress);
+}
+
+namespace {
+
+Engine::Vector3 AsVector(const std::array<float, 4>& v) { return {v[0], v[1], v[2]}; }
+std::array<float, 4> Components(Engine::Vector3 v) { return {v.x, v.y, v.z, 0.0f}; }
+std::array<float, 4> Components(Engine::Color c) { return {c.r, c.g, c.b, c.a}; }
+
+Engine::Transform& TransformOf(Engine::Object* target)
+{
+    return static_cast<Engine::SceneObject*>(target)->GetTransform();
+}
+Engine::Graphic& GraphicOf(Engine::Object* target) { return *static_cast<Engine::Graphic*>(target); }
+
+} // namespace
+
+void Tweener::ReadTypedStart()
+{
+    Engine::Object* target = Target();
+    if (!target)
+        return;
+    switch (m_typed.property) {
+    case Property::None:
+        return;
+    case Property::Position:
+        m_from = Components(TransformOf(target).Position());
+        break;
+    case Property::LocalPosition:
+        m_from = Components(TransformOf(target).LocalPosition());
+        break;
+    case Property::LocalScale:
+        m_from = Components(TransformOf(target).LocalScale());
+        break;
+    case Property::Rotation:
+        m_from = Components(TransformOf(target).EulerAngles());
+        break;
+    case Property::LocalRotation:
+        m_from = Components(TransformOf(target).LocalEulerAngles());
+        break;
+    case Property::Color:
+        m_from = Components(GraphicOf(target).GetColor());
+        break;
+    case Property::Alpha:
+        m_from[0] = GraphicOf(target).GetColor().a;
+        break;
+    }
+    // An axis the tween leaves alone ends where it started.
+    for (int i = 0; i < 3; ++i)
+        if (!(m_typed.axes & (1u << i)) && m_typed.property != Property::Color && m_typed.property != Property::Alpha)
+            m_typed.to[size_t(i)] = m_from[size_t(i)];
+}
+
+void Tweener::WriteTyped(Engine::Object* target, float e)
+{
+    // Moving components are lerped; the others keep their start value exactly.
+    auto moved = [&] {
+        const unsigned axes = m_typed.axes;
+        const auto& f = m_from;
+        const auto& t = m_typed.to;
+        return Engine::Vector3((axes & 1u) ? Mix(f[0], t[0], e) : f[0], (axes & 2u) ? Mix(f[1], t[1], e) : f[1],
+                               (axes & 4u) ? Mix(f[2], t[2], e) : f[2]);
+    };
+    switch (m_typed.property) {
+    case Property::None:
+        return;
+    case Property::Position:
+        TransformOf(target).SetPosition(moved());
+        return;
+    case Property::LocalPosition:
+        TransformOf(target).SetLocalPosition(moved());
+        return;
+    case Property::LocalScale:
+        TransformOf(target).SetLocalScale(moved());
+        return;
+    case Property::Rotation:
+        TransformOf(target).SetRotation(EulerBetween(AsVector(m_from), AsVector(m_typed.to), e));
+        return;
+    case Property::LocalRotation:
+        TransformOf(target).SetLocalRotation(EulerBetween(AsVector(m_from), AsVector(m_typed.to), e));
+        return;
+    case Property::Color: {
+        const auto& f = m_from;
+        const auto& t = m_typed.to;
+        GraphicOf(target).SetColor(
+            Mix(Engine::Color(f[0], f[1], f[2], f[3]), Engine::Color(t[0], t[1], t[2], t[3]), e));
+        return;
+    }
+    case Property::Alpha: {
+        Engine::Graphic& graphic = GraphicOf(target);
+        Engine::Color c = graphic.GetColor();
+        c.a = Mix(m_from[0], m_typed.to[0], e);
+        graphic.SetColor(c);
+        return;
+    }
+    }
 }
 
 void Tweener::Complete()

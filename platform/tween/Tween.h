@@ -19,10 +19,14 @@
 //    the target is destroyed.
 // The runner gives a tween its first step in the frame after the one that made it, so a 1 s tween
 // made before frame 1 at 60 frames a second reaches its end in frame 60.
+// Tweens of the usual properties (a transform's position, scale and rotation, a graphic's colour
+// and alpha) carry a typed target instead of the two actions: the tween reads and writes the
+// property itself, with the same arithmetic as the actions would use.
 
 #include "engine/scene/Object.h"
 #include "platform/tween/Ease.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,16 +35,32 @@ namespace Platform::Tween {
 
 enum class LoopType { Once, Restart, PingPong };
 
+// A property a tween writes without a setter. Transform properties need a scene object as the
+// tween's target, the graphic's ones a Graphic.
+enum class Property : uint8_t { None, Position, LocalPosition, LocalScale, Rotation, LocalRotation, Color, Alpha };
+
+struct TypedTarget {
+    Property property = Property::None;
+    // Positions and scales: the components that move (bit i for component i); the others keep
+    // their start value. Rotations: the axes whose end angle `to` gives; the others end where
+    // they started.
+    uint8_t axes = 0b111;
+    // The end value: x, y, z for vectors and Euler angles, r, g, b, a for a colour, [0] for alpha.
+    std::array<float, 4> to{};
+};
+
 class Tweener {
 public:
     using Begin = std::function<void()>;
     using Apply = std::function<void(float eased)>;
 
     Tweener(int64_t id, Engine::Object* target, float duration, Begin begin, Apply apply);
+    // A tween of one property of `target`, which must be of the kind the property needs.
+    Tweener(int64_t id, Engine::Object* target, float duration, TypedTarget typed);
 
     int64_t Id() const { return m_id; }
     // The object the tween works on; null for a tween without one (a plain value or call).
-    Engine::Object* Target() const { return m_target.Get(); }
+    Engine::Object* Target() const { return m_life && m_life->target ? m_target : nullptr; }
     bool HasTarget() const { return m_hasTarget; }
     float Duration() const { return m_duration; }
 
@@ -53,7 +73,11 @@ public:
     bool IgnoresTimeScale() const { return m_ignoreTimeScale; }
     void SetOnStart(std::function<void()> f) { m_onStart = std::move(f); }
     // Called after every applied value with the cycle's progress (0 to 1, before easing).
-    void SetOnUpdate(std::function<void(float progress)> f) { m_onUpdate = std::move(f); }
+    void SetOnUpdate(std::function<void(float progress)> f)
+    {
+        m_onUpdate = std::move(f);
+        m_hasOnUpdate = static_cast<bool>(m_onUpdate);
+    }
     void SetOnComplete(std::function<void()> f) { m_onComplete = std::move(f); }
 
     void SetPaused(bool paused) { m_paused = paused; }
@@ -70,27 +94,38 @@ public:
 private:
     void StartIfNeeded();
     void ApplyProgress(float t);
+    void ReadTypedStart();
+    void WriteTyped(Engine::Object* target, float eased);
     void Complete();
-    bool TargetLost() const { return m_hasTarget && !m_target; }
+    bool TargetLost() const { return m_hasTarget && !Target(); }
 
-    int64_t m_id;
-    Engine::Ref<Engine::Object> m_target;
-    bool m_hasTarget;
-    float m_duration;
-    Begin m_begin;
-    Apply m_apply;
-    Ease m_ease = Ease::Default;
-    LoopType m_loop = LoopType::Once;
-    int m_loopCount = 1;
-    int m_cyclesDone = 0;
-    bool m_reversed = false;
-    double m_elapsed = 0;
-    double m_delayLeft = 0;
-    bool m_ignoreTimeScale = false;
+    // What every step reads comes first, so that a frame of many tweens touches few cache lines;
+    // the actions and callbacks follow.
+    bool m_finished = false;
     bool m_paused = false;
     bool m_started = false;
-    bool m_finished = false;
+    bool m_reversed = false;
+    bool m_hasTarget;
+    bool m_ignoreTimeScale = false;
+    // Whether m_onUpdate is set, read here instead of in the callbacks' cache line.
+    bool m_hasOnUpdate = false;
+    Ease m_ease = Ease::Default;
+    LoopType m_loop = LoopType::Once;
+    float m_duration;
+    int m_loopCount = 1;
+    int m_cyclesDone = 0;
     int64_t m_createdFrame;
+    double m_elapsed = 0;
+    double m_delayLeft = 0;
+    // The target, and its life token, which says whether it still lives (both null without one).
+    Engine::Object* m_target = nullptr;
+    std::shared_ptr<Engine::detail::LifeToken> m_life;
+    TypedTarget m_typed;
+    // The typed property's start value, laid out as TypedTarget::to.
+    std::array<float, 4> m_from{};
+    int64_t m_id;
+    Begin m_begin;
+    Apply m_apply;
     std::function<void()> m_onStart;
     std::function<void(float)> m_onUpdate;
     std::function<void()> m_onComplete;

@@ -52,14 +52,17 @@ TweenHandle TweenRunner::Add(std::shared_ptr<Tweener> tween)
 void TweenRunner::StepAll()
 {
     m_stepping = true;
+    // The frame's clock is read once: tween callbacks cannot change it within the frame.
     const int64_t frame = Engine::Time::FrameCount();
+    const float scaled = Engine::Time::DeltaTime();
+    const float unscaled = Engine::Time::UnscaledDeltaTime();
     // The list holds its tweens until the step is over (new ones wait in m_added, ended ones are
     // only marked), so a plain pointer is safe here.
     for (size_t i = 0; i < m_tweens.size(); ++i) {
         Tweener* tween = m_tweens[i].get();
         if (tween->IsFinished() || tween->CreatedFrame() == frame)
             continue;
-        float dt = tween->IgnoresTimeScale() ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();
+        const float dt = tween->IgnoresTimeScale() ? unscaled : scaled;
         try {
             tween->Step(dt);
         } catch (...) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "platform/tween/TweenMath.h"
 #include "platform/tween/TweenPath.h"
 #include "platform/tween/TweenRunner.h"
 
@@ -13,15 +15,6 @@ namespace {
 using Engine::Quaternion;
 using Engine::Ref;
 using Engine::Transform;
-
-// Lerps that land exactly on their ends, so a finished tween leaves the very value it was given.
-float Mix(float a, float b, float e) { return e == 1.0f ? b : (e == 0.0f ? a : a + (b - a) * e); }
-Vector2 Mix(Vector2 a, Vector2 b, float e) { return {Mix(a.x, b.x, e), Mix(a.y, b.y, e)}; }
-Vector3 Mix(Vector3 a, Vector3 b, float e) { return {Mix(a.x, b.x, e), Mix(a.y, b.y, e), Mix(a.z, b.z, e)}; }
-Color Mix(Color a, Color b, float e)
-{
-    return {Mix(a.r, b.r, e), Mix(a.g, b.g, e), Mix(a.b, b.b, e), Mix(a.a, b.a, e)};
-}
 
 TweenHandle Start(Object* target, float time, Tweener::Begin begin, Tweener::Apply apply)
 {
@@ -35,104 +28,30 @@ TweenHandle RefuseNull(const char* kind)
     return {};
 }
 
-// A tween of one Vector3 property of a transform, read at start and written on every step. The
-// property and the value are known at compile time, so a step costs the one call of its apply.
-template <class Property, class Value>
-TweenHandle TransformTween(SceneObject* target, const char* kind, float time, Value value)
+// A tween of one property the tween writes itself (see TypedTarget).
+TweenHandle StartTyped(Object* target, const char* kind, float time, Property property, std::array<float, 4> to,
+                       uint8_t axes = 0b111)
 {
     if (!target)
         return RefuseNull(kind);
-    auto from = std::make_shared<Vector3>();
-    Ref<SceneObject> ref(target);
-    return Start(
-        target, time, [ref, from] { *from = Property::Get(ref->GetTransform()); },
-        [ref, from, value](float e) { Property::Set(ref->GetTransform(), value(*from, e)); });
+    auto& runner = TweenRunner::Instance();
+    return runner.Add(std::make_shared<Tweener>(runner.NextId(), target, time, TypedTarget{property, axes, to}));
 }
 
-struct Position {
-    static Vector3 Get(const Transform& t) { return t.Position(); }
-    static void Set(Transform& t, Vector3 v) { t.SetPosition(v); }
-};
-struct LocalPosition {
-    static Vector3 Get(const Transform& t) { return t.LocalPosition(); }
-    static void Set(Transform& t, Vector3 v) { t.SetLocalPosition(v); }
-};
-struct LocalScale {
-    static Vector3 Get(const Transform& t) { return t.LocalScale(); }
-    static void Set(Transform& t, Vector3 v) { t.SetLocalScale(v); }
-};
+std::array<float, 4> Components(Vector3 v) { return {v.x, v.y, v.z, 0.0f}; }
 
-TweenHandle MoveTo(SceneObject* target, Vector3 to, float time, bool local)
+// One component of a vector property, from the start value to `to`; the others stay.
+TweenHandle StartAxis(SceneObject* target, const char* kind, float time, Property property, int axis, float to)
 {
-    auto value = [to](Vector3 from, float e) { return Mix(from, to, e); };
-    return local ? TransformTween<LocalPosition>(target, "MoveLocal", time, value)
-                 : TransformTween<Position>(target, "Move", time, value);
+    std::array<float, 4> end{};
+    end[size_t(axis)] = to;
+    return StartTyped(target, kind, time, property, end, static_cast<uint8_t>(1u << axis));
 }
 
 TweenHandle MoveAxis(SceneObject* target, int axis, float to, float time, bool local)
 {
-    auto value = [axis, to](Vector3 from, float e) {
-        Vector3 v = from;
-        v[axis] = Mix(from[axis], to, e);
-        return v;
-    };
-    return local ? TransformTween<LocalPosition>(target, "MoveLocal", time, value)
-                 : TransformTween<Position>(target, "Move", time, value);
-}
-
-TweenHandle ScaleAxis(SceneObject* target, int axis, float to, float time)
-{
-    return TransformTween<LocalScale>(target, "Scale", time, [axis, to](Vector3 from, float e) {
-        Vector3 v = from;
-        v[axis] = Mix(from[axis], to, e);
-        return v;
-    });
-}
-
-// Euler angles the short way round on each axis; the exact target rotation at the end.
-Quaternion EulerBetween(Vector3 from, Vector3 to, float e)
-{
-    if (e == 1.0f)
-        return Quaternion::Euler(to);
-    Vector3 v;
-    for (int i = 0; i < 3; ++i)
-        v[i] = from[i] + Engine::Mathf::DeltaAngle(from[i], to[i]) * e;
-    return Quaternion::Euler(v);
-}
-
-TweenHandle RotateTo(SceneObject* target, const char* kind, bool local, std::function<Vector3(Vector3)> targetOf,
-                     float time)
-{
-    if (!target)
-        return RefuseNull(kind);
-    struct State {
-        Vector3 from, to;
-    };
-    auto state = std::make_shared<State>();
-    Ref<SceneObject> ref(target);
-    return Start(
-        target, time,
-        [ref, state, local, targetOf] {
-            Transform& t = ref->GetTransform();
-            state->from = local ? t.LocalEulerAngles() : t.EulerAngles();
-            state->to = targetOf(state->from);
-        },
-        [ref, state, local](float e) {
-            Quaternion q = EulerBetween(state->from, state->to, e);
-            Transform& t = ref->GetTransform();
-            local ? t.SetLocalRotation(q) : t.SetRotation(q);
-        });
-}
-
-TweenHandle RotateLocalAxis(SceneObject* target, int axis, float angle, float time)
-{
-    return RotateTo(
-        target, "RotateLocal", true,
-        [axis, angle](Vector3 from) {
-            from[axis] = angle;
-            return from;
-        },
-        time);
+    return local ? StartAxis(target, "MoveLocal", time, Property::LocalPosition, axis, to)
+                 : StartAxis(target, "Move", time, Property::Position, axis, to);
 }
 
 template <class Path>
@@ -172,8 +91,14 @@ TweenHandle ValueFrom(Object* owner, std::function<T()> get, std::function<void(
 
 } // namespace
 
-TweenHandle Move(SceneObject* target, Vector3 to, float time) { return MoveTo(target, to, time, false); }
-TweenHandle MoveLocal(SceneObject* target, Vector3 to, float time) { return MoveTo(target, to, time, true); }
+TweenHandle Move(SceneObject* target, Vector3 to, float time)
+{
+    return StartTyped(target, "Move", time, Property::Position, Components(to));
+}
+TweenHandle MoveLocal(SceneObject* target, Vector3 to, float time)
+{
+    return StartTyped(target, "MoveLocal", time, Property::LocalPosition, Components(to));
+}
 TweenHandle MoveX(SceneObject* target, float to, float time) { return MoveAxis(target, 0, to, time, false); }
 TweenHandle MoveY(SceneObject* target, float to, float time) { return MoveAxis(target, 1, to, time, false); }
 TweenHandle MoveZ(SceneObject* target, float to, float time) { return MoveAxis(target, 2, to, time, false); }
@@ -193,27 +118,25 @@ TweenHandle MoveSpline(SceneObject* target, std::vector<Vector3> points, float t
 
 TweenHandle Rotate(SceneObject* target, Vector3 eulerAngles, float time)
 {
-    return RotateTo(
-        target, "Rotate", false, [eulerAngles](Vector3) { return eulerAngles; }, time);
+    return StartTyped(target, "Rotate", time, Property::Rotation, Components(eulerAngles));
 }
 
 TweenHandle RotateLocal(SceneObject* target, Vector3 eulerAngles, float time)
 {
-    return RotateTo(
-        target, "RotateLocal", true, [eulerAngles](Vector3) { return eulerAngles; }, time);
+    return StartTyped(target, "RotateLocal", time, Property::LocalRotation, Components(eulerAngles));
 }
 
 TweenHandle RotateLocalX(SceneObject* target, float angle, float time)
 {
-    return RotateLocalAxis(target, 0, angle, time);
+    return StartAxis(target, "RotateLocal", time, Property::LocalRotation, 0, angle);
 }
 TweenHandle RotateLocalY(SceneObject* target, float angle, float time)
 {
-    return RotateLocalAxis(target, 1, angle, time);
+    return StartAxis(target, "RotateLocal", time, Property::LocalRotation, 1, angle);
 }
 TweenHandle RotateLocalZ(SceneObject* target, float angle, float time)
 {
-    return RotateLocalAxis(target, 2, angle, time);
+    return StartAxis(target, "RotateLocal", time, Property::LocalRotation, 2, angle);
 }
 
 TweenHandle RotateAround(SceneObject* target, Vector3 localAxis, float degrees, float time)
@@ -231,11 +154,20 @@ TweenHandle RotateAround(SceneObject* target, Vector3 localAxis, float degrees, 
 
 TweenHandle Scale(SceneObject* target, Vector3 to, float time)
 {
-    return TransformTween<LocalScale>(target, "Scale", time, [to](Vector3 from, float e) { return Mix(from, to, e); });
+    return StartTyped(target, "Scale", time, Property::LocalScale, Components(to));
 }
-TweenHandle ScaleX(SceneObject* target, float to, float time) { return ScaleAxis(target, 0, to, time); }
-TweenHandle ScaleY(SceneObject* target, float to, float time) { return ScaleAxis(target, 1, to, time); }
-TweenHandle ScaleZ(SceneObject* target, float to, float time) { return ScaleAxis(target, 2, to, time); }
+TweenHandle ScaleX(SceneObject* target, float to, float time)
+{
+    return StartAxis(target, "Scale", time, Property::LocalScale, 0, to);
+}
+TweenHandle ScaleY(SceneObject* target, float to, float time)
+{
+    return StartAxis(target, "Scale", time, Property::LocalScale, 1, to);
+}
+TweenHandle ScaleZ(SceneObject* target, float to, float time)
+{
+    return StartAxis(target, "Scale", time, Property::LocalScale, 2, to);
+}
 
 TweenHandle Value(Object* owner, float from, float to, float time, std::function<void(float)> onValue)
 {
@@ -285,6 +217,16 @@ TweenHandle AlphaTo(Object* owner, std::function<Color()> get, std::function<voi
             c.a = Mix(*from, to, e);
             set(c);
         });
+}
+
+TweenHandle ColorTo(Engine::Graphic* target, Color to, float time)
+{
+    return StartTyped(target, "ColorTo", time, Property::Color, {to.r, to.g, to.b, to.a});
+}
+
+TweenHandle AlphaTo(Engine::Graphic* target, float to, float time)
+{
+    return StartTyped(target, "AlphaTo", time, Property::Alpha, {to, 0.0f, 0.0f, 0.0f});
 }
 
 TweenHandle DelayedCall(float delay, std::function<void()> action, Object* owner)

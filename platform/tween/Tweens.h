@@ -16,8 +16,9 @@
 #include <vector>
 
 namespace Engine {
+class Graphic;
 class SceneObject;
-}
+} // namespace Engine
 
 namespace Platform::Tween {
 
@@ -72,6 +73,11 @@ TweenHandle Vector3To(Object* owner, std::function<Vector3()> get, std::function
 TweenHandle ColorTo(Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color to, float time);
 // The alpha channel of a colour only; the other channels are read anew on every step.
 TweenHandle AlphaTo(Object* owner, std::function<Color()> get, std::function<void(Color)> set, float to, float time);
+
+// A graphic's colour, and its alpha alone (the other channels are read anew on every step), from
+// what the graphic shows when the tween starts; the graphic is the tween's target and owner.
+TweenHandle ColorTo(Engine::Graphic* target, Color to, float time);
+TweenHandle AlphaTo(Engine::Graphic* target, float to, float time);
 
 // Calls `action` once after `delay` seconds (a tween with no duration).
 TweenHandle DelayedCall(float delay, std::function<void()> action, Object* owner = nullptr);

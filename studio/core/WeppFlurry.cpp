@@ -12,8 +12,6 @@ using Vostrel::Publishing::AnalyticsParams;
 std::shared_ptr<Vostrel::Publishing::IAnalyticsService>& WeppFlurry::Service()
 {
     static std::shared_ptr<Vostrel::Publishing::IAnalyticsService> service;
-    if (!service)
-        service = WeppRoot::GetInstance<Vostrel::Publishing::AnalyticsService>();
     return service;
 }
 
@@ -30,7 +28,11 @@ void WeppFlurry::LogEventDeltaDNA(const std::string& eventName, const AnalyticsP
 {
     if (WeppDebugSettingsData::Instance().IsFlurryLogEnabled())
         Engine::Debug::LogError(DebugLine(Engine::Time::FrameCount(), eventName, eventParams));
-    if (auto& service = Service())
+    // Asked of the framework context at each event, so that a restarted context's service is used.
+    std::shared_ptr<Vostrel::Publishing::IAnalyticsService> service = Service();
+    if (!service)
+        service = WeppRoot::GetInstance<Vostrel::Publishing::AnalyticsService>();
+    if (service)
         service->LogEvent(Vostrel::Publishing::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, eventName, eventParams,
                           false);
     else

@@ -20,7 +20,8 @@ public:
     static std::string DebugLine(int64_t frame, const std::string& eventName,
                                  const Vostrel::Publishing::AnalyticsParams& eventParams);
 
-    // The service taken from the framework context when first needed; tests set their own.
+    // A service that takes the events in place of the framework context's; null (the default)
+    // sends them to the context's analytics service.
     static std::shared_ptr<Vostrel::Publishing::IAnalyticsService>& Service();
 };
 

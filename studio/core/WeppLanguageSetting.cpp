@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/settings/StoredSettings.h"
-#include "platform/native/AndroidBridge.h"
+#include "studio/core/WeppCommonAndroid.h"
 #include "studio/core/WeppLocalization.h"
 
 #include <array>
@@ -98,13 +98,6 @@ WeppLanguage WeppLanguageSetting::LanguageOfSystem(Engine::SystemLanguage langua
     }
 }
 
-std::string WeppLanguageSetting::CurrentDeviceLanguageText()
-{
-    if (Engine::Application::Platform() == Engine::RuntimePlatform::Android)
-        return Platform::Native::AndroidBridge::DeviceLanguage();
-    return "en-US";
-}
-
 WeppLanguage WeppLanguageSetting::LanguageOfDeviceText(const std::string& text, int count)
 {
     for (int i = 0; i < count && i < static_cast<int>(s_deviceTexts.size()); ++i)
@@ -116,7 +109,7 @@ WeppLanguage WeppLanguageSetting::LanguageOfDeviceText(const std::string& text, 
 WeppLanguage WeppLanguageSetting::GetDeviceLanguage()
 {
     if (Engine::Application::Platform() == Engine::RuntimePlatform::Android)
-        return LanguageOfDeviceText(CurrentDeviceLanguageText(), static_cast<int>(s_deviceTexts.size()));
+        return LanguageOfDeviceText(WeppCommonAndroid::GetCurrentLanguage(), static_cast<int>(s_deviceTexts.size()));
     return LanguageOfSystem(Engine::Application::Language());
 }
 

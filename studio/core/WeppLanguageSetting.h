@@ -27,9 +27,6 @@ public:
     // Stores the choice and selects its column.
     static void SetLanguage(Game::WeppLanguage language);
 
-    // The device's language as text: on Android the native "getCurrentLanguage" answer (a
-    // language code and, for Chinese, "_" and the region: "zh_CN", "zh_HK"), elsewhere "en-US".
-    static std::string CurrentDeviceLanguageText();
     // The language a device text begins with, among the first `count` entries of the device
     // table (zh_CN, ja, ko, zh_TW, zh_HK, ru, fr, it, de, es, pt); English when none matches.
     static Game::WeppLanguage LanguageOfDeviceText(const std::string& text, int count);

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
+#include "studio/core/WeppCommonAndroid.h"
 #include "studio/core/WeppLanguageSetting.h"
 #include "studio/core/WeppLocalization.h"
 
@@ -124,8 +125,7 @@ void GameLogoUILocalize::InitLanguage()
 {
     mLanguage = WeppLanguage::English;
     if (Engine::Application::Platform() == Engine::RuntimePlatform::Android) {
-        mLanguage = WeppLanguageSetting::LanguageOfDeviceText(WeppLanguageSetting::CurrentDeviceLanguageText(),
-                                                              LogoDeviceTexts);
+        mLanguage = WeppLanguageSetting::LanguageOfDeviceText(WeppCommonAndroid::GetCurrentLanguage(), LogoDeviceTexts);
         return;
     }
     const WeppLanguage system = WeppLanguageSetting::LanguageOfSystem(Engine::Application::Language());

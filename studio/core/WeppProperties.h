@@ -84,6 +84,8 @@ public:
     // Never touches the stored value.
     void SetUsed(bool used) { m_Used = used; }
     T Value() const { return m_Used ? m_Value : T{}; }
+    // The value kept whether used or not; what Value answers once used.
+    const T& StoredValue() const { return m_Value; }
     // Stored only while used.
     void SetValue(T value)
     {

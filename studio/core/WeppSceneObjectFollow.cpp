@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/TypeRegistry.h"
+#include "studio/core/WeppPropertyCodecs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,12 @@ const Engine::TypeRegistrar<WeppSceneObjectFollow, Engine::Component>
     s_type("WeppSceneObjectFollow", [](Engine::TypeBuilder<WeppSceneObjectFollow>& t) {
         t.Field("followOnStart", &WeppSceneObjectFollow::followOnStart)
             .Field("m_FollowTargetTrans", &WeppSceneObjectFollow::m_FollowTargetTrans)
-            .Field("m_FollowTargetOffset", &WeppSceneObjectFollow::m_FollowTargetOffset);
+            .Field("m_FollowTargetOffset", &WeppSceneObjectFollow::m_FollowTargetOffset)
+            .Field("followDistanceRange", &WeppSceneObjectFollow::followDistanceRange)
+            .Field("followDumpping", &WeppSceneObjectFollow::followDumpping)
+            .Field("horizontalAngleRange", &WeppSceneObjectFollow::horizontalAngleRange)
+            .Field("verticalAngleRange", &WeppSceneObjectFollow::verticalAngleRange)
+            .Field("obstructionLayerMask", &WeppSceneObjectFollow::obstructionLayerMask);
     });
 
 Vector3 NormalizedOrZero(Vector3 v)

@@ -50,6 +50,7 @@ public:
     void SwitchAnimation();
 
     void SetAutoSwithEnable(bool enable) { m_AutoSwitchEanble = enable; }
+    bool GetAutoSwithEnable() const { return m_AutoSwitchEanble; }
     void SetCrossEnable(bool enable) { m_CrossEnable = enable; }
     bool GetCrossEnable() const { return m_CrossEnable; }
     void SetSoundEnable(bool enable) { m_SoundEnable = enable; }

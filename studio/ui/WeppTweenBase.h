@@ -15,44 +15,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "platform/tween/Tweens.h"
 #include "studio/core/WeppProperties.h"
+#include "studio/core/WeppPropertyCodecs.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-namespace Engine {
-
-// The studio's value ranges in scene and template files.
-template <class R> struct WeppRangeFieldCodec {
-    using Value = std::decay_t<decltype(std::declval<R>().From())>;
-    static bool Read(const nlohmann::json& v, R& out, FieldContext& ctx)
-    {
-        if (!v.is_object())
-            return false;
-        Value from = out.From();
-        Value to = out.To();
-        bool ok = true;
-        if (v.contains("From"))
-            ok = FieldCodec<Value>::Read(v["From"], from, ctx) && ok;
-        if (v.contains("To"))
-            ok = FieldCodec<Value>::Read(v["To"], to, ctx) && ok;
-        out.SetFrom(from);
-        out.SetTo(to);
-        return ok;
-    }
-    static nlohmann::json Write(const R& in, FieldContext& ctx)
-    {
-        return {{"From", FieldCodec<Value>::Write(in.From(), ctx)}, {"To", FieldCodec<Value>::Write(in.To(), ctx)}};
-    }
-};
-template <> struct FieldCodec<Quorvane::WeppFloatRange> : WeppRangeFieldCodec<Quorvane::WeppFloatRange> {
-};
-template <> struct FieldCodec<Quorvane::WeppVector3Range> : WeppRangeFieldCodec<Quorvane::WeppVector3Range> {
-};
-template <> struct FieldCodec<Quorvane::WeppColorRange> : WeppRangeFieldCodec<Quorvane::WeppColorRange> {
-};
-
-} // namespace Engine
 
 namespace Quorvane {
 

@@ -1,11 +1,9 @@
 #include "game/covershoot/scene/ButtonStateControl.h"
 
 #include "engine/animation/Animation.h"
-#include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/kernel/KernelServices.h"
-#include "framework/scenes/AppModalHandle.h"
 #include "game/shell/GameDebugSkipRVPopup.h"
 #include "platform/tween/Tweens.h"
 #include "studio/core/WeppDebugSettingsData.h"
@@ -53,41 +51,9 @@ bool ButtonStateControl::IsSkipPopupOpen() const { return m_WatchRVConfirmPopup.
 
 bool ButtonStateControl::ShowSkipRVPopup()
 {
-    if (IsSkipPopupOpen())
-        return true;
-    if (!IsSkipRVPopupEnabled() || !IsLocked())
-        return false;
-    Engine::SceneObject* getFree = GetFreeLabel();
-    if (!getFree || !getFree->ActiveSelf())
-        return false;
-    if (!modalityManager) {
-        Engine::Debug::LogError("ButtonStateControl->ShowSkipRVPopup: no modal stack; the video is asked for");
-        return false;
-    }
-    auto handle =
-        std::make_shared<Vostrel::AppModalHandle>(GameDebugSkipRVPopup::PopupName, Vostrel::IModalMaskType::NonMasked);
-    std::shared_ptr<Vostrel::IModalHandle> opened = modalityManager->Add(handle, true, false);
-    if (!opened)
-        return false;
-    // The popup's own view when the stack opened it at once, else the first under the modals' parent.
-    GameDebugSkipRVPopup* popup = nullptr;
-    if (Vostrel::AppModalView* view = handle->GetAppModalView())
-        popup = view->GetSceneObject()->GetComponentInChildren<GameDebugSkipRVPopup>(true);
-    if (!popup)
-        if (Engine::SceneObject* parent = opened->Parent())
-            popup = parent->GetComponentInChildren<GameDebugSkipRVPopup>(true);
-    if (!popup) {
-        Engine::Debug::LogError("ButtonStateControl->ShowSkipRVPopup: the popup [" +
-                                std::string(GameDebugSkipRVPopup::PopupName) + "] has no GameDebugSkipRVPopup");
-        return false;
-    }
-    m_WatchRVConfirmPopup = popup;
-    Engine::Ref<ButtonStateControl> self(this);
-    popup->onButtonClicked = [self](bool skip) {
-        if (self)
-            self->OnSkipAnswered(skip);
-    };
-    return true;
+    return GameDebugSkipRVPopup::ShowFor(
+        *this, IsSkipRVPopupEnabled(), modalityManager.get(), m_WatchRVConfirmPopup,
+        [this](bool skip) { OnSkipAnswered(skip); }, "ButtonStateControl");
 }
 
 bool ButtonStateControl::IsSkipRVPopupEnabled() const
@@ -101,7 +67,6 @@ void ButtonStateControl::OnSkipAnswered(bool skip)
         OnRvReleased();
     else
         WorkProcess();
-    m_WatchRVConfirmPopup = nullptr;
 }
 
 void ButtonStateControl::WorkProcess()

@@ -4,8 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/shell/GameCoverSceneManage.h"
-#include "publishing/sdk/AnalyticsService.h"
-#include "studio/core/WeppRoot.h"
+#include "studio/core/WeppFlurry.h"
 
 #include <array>
 #include <cmath>
@@ -43,23 +42,11 @@ const WeaponRow* FindWeapon(const std::string& weaponId)
     return nullptr;
 }
 
-Vostrel::Publishing::AnalyticsService* RootAnalytics()
-{
-    return Quorvane::WeppRoot::GetInstance<Vostrel::Publishing::AnalyticsService>().get();
-}
-
-void SendMissionEvent(Vostrel::Publishing::AnalyticsService* analytics, const MissionData& mission,
-                      const char* eventName)
+void SendMissionEvent(const MissionData& mission, const char* eventName)
 {
     const std::string id = std::to_string(mission.ID());
-    if (!analytics) {
-        Engine::Debug::LogWarning(std::string("DateGameToolKit: no analytics service; ") + eventName + " " + id +
-                                  " is not sent");
-        return;
-    }
-    const Vostrel::Publishing::AnalyticsParams params{
-        {"missionID", id}, {"missionName", id}, {"isTutorial", mission.ID() == 0}};
-    analytics->LogEvent(Vostrel::Publishing::AnalyticsService::ANALYTICS_TARGET_DELTA_DNA, eventName, params, false);
+    Quorvane::WeppFlurry::LogEventDeltaDNA(eventName,
+                                           {{"missionID", id}, {"missionName", id}, {"isTutorial", mission.ID() == 0}});
 }
 
 } // namespace
@@ -130,9 +117,7 @@ float DateGameToolKit::GetFlyHeartInterval(float secondsSincePress)
     return 0.8f - 0.55f * Engine::Mathf::Clamp01(secondsSincePress / 2.0f);
 }
 
-void DateGameToolKit::DDNAMissionStarted(const MissionData* mission) { DDNAMissionStarted(RootAnalytics(), mission); }
-
-void DateGameToolKit::DDNAMissionStarted(Vostrel::Publishing::AnalyticsService* analytics, const MissionData* mission)
+void DateGameToolKit::DDNAMissionStarted(const MissionData* mission)
 {
     if (!mission) {
         Engine::Debug::LogError("!!!!! Mission is null");
@@ -143,29 +128,19 @@ void DateGameToolKit::DDNAMissionStarted(Vostrel::Publishing::AnalyticsService* 
         return;
     Engine::StoredSettings::SetInt(key, 1);
     Engine::StoredSettings::Save();
-    SendMissionEvent(analytics, *mission, "missionStarted");
+    SendMissionEvent(*mission, "missionStarted");
 }
 
 void DateGameToolKit::DDNAMissionCompleted(const MissionData* mission)
-{
-    DDNAMissionCompleted(RootAnalytics(), mission);
-}
-
-void DateGameToolKit::DDNAMissionCompleted(Vostrel::Publishing::AnalyticsService* analytics, const MissionData* mission)
 {
     if (!mission) {
         Engine::Debug::LogError("!!!!! Mission is null");
         return;
     }
-    SendMissionEvent(analytics, *mission, "missionCompleted");
+    SendMissionEvent(*mission, "missionCompleted");
 }
 
-void DateGameToolKit::DDNASent(int count) { DDNASent(RootAnalytics(), count); }
-
-void DateGameToolKit::DDNASent(Vostrel::Publishing::AnalyticsService* analytics, int count)
-{
-    GameCoverSceneManage::SendLevelUp(analytics, count);
-}
+void DateGameToolKit::DDNASent(int count) { GameCoverSceneManage::SendLevelUp(count); }
 
 void DateGameMissionStartReport::ReportCurMissionStarted()
 {

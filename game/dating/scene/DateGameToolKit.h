@@ -14,10 +14,6 @@
 
 #include <string>
 
-namespace Vostrel::Publishing {
-class AnalyticsService;
-}
-
 namespace Game {
 
 // How the cupid casts one weapon. The defaults are those of an unknown id (and of no weapon).
@@ -67,17 +63,15 @@ public:
     // The time between two hearts, seconds since the press: 0.8 s down to 0.25 s within 2 s.
     static float GetFlyHeartInterval(float secondsSincePress);
 
+    // The DeltaDNA events go through WeppFlurry, which drops them without an analytics service.
     // Sends "missionStarted" for the mission the first time its id is seen; a null mission logs an
-    // error and sends nothing. Without an analytics service the event is dropped.
+    // error and sends nothing.
     static void DDNAMissionStarted(const MissionData* mission);
-    static void DDNAMissionStarted(Vostrel::Publishing::AnalyticsService* analytics, const MissionData* mission);
     // Sends "missionCompleted" with the same fields every time it is called; a null mission logs an
     // error and sends nothing.
     static void DDNAMissionCompleted(const MissionData* mission);
-    static void DDNAMissionCompleted(Vostrel::Publishing::AnalyticsService* analytics, const MissionData* mission);
     // Sends "levelUp" for the count: an empty skin name, the count as text and as the user level.
     static void DDNASent(int count);
-    static void DDNASent(Vostrel::Publishing::AnalyticsService* analytics, int count);
 };
 
 // The map and dating halves' answer to a scene button's mission report: the current mission of

@@ -37,6 +37,12 @@ public:
     virtual void SetComplete(WeppSceneID /*sceneId*/) {}
     // The current mission's main character look, when it has one.
     virtual std::optional<GameRoleDB> GetMainEntity() const { return std::nullopt; }
+    // The mission a scene works on: the current one; without one, a scene that may not run empty
+    // has a mission made for it. Whether there is a current mission then.
+    virtual bool TakeMission(bool /*canBeEmpty*/) { return HasCurMission(); }
+    // When the current mission wants its main character's portrait taken again, starts the
+    // capture (nobody waits for it).
+    virtual void GrabMainPortraitIfAsked() {}
     // The first run's fix-up of the first mission while its first task is open.
     virtual void DisposeFirstMissionInFirstTask() {}
 

@@ -352,6 +352,19 @@ std::optional<GameRoleDB> MissionControllerControl::GetMainEntity() const
     return main ? std::optional<GameRoleDB>(*main) : std::nullopt;
 }
 
+bool MissionControllerControl::TakeMission(bool canBeEmpty)
+{
+    MissionController& missions = MissionController::GetInstance();
+    return (canBeEmpty ? missions.GetCurMissionData() : missions.GetCurMissionDataWithoutNull()) != nullptr;
+}
+
+void MissionControllerControl::GrabMainPortraitIfAsked()
+{
+    MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+    if (mission && mission->shouldGrabAvatar)
+        mission->MainEntitySprite([](MissionServices::Portrait) {});
+}
+
 void MissionControllerControl::DisposeFirstMissionInFirstTask()
 {
     MissionController::GetInstance().DisposeFirstMissionInFirstTask();

@@ -143,6 +143,8 @@ public:
     void SetChildComplete(WeppSceneID sceneId, bool complete) override;
     void SetComplete(WeppSceneID sceneId) override;
     std::optional<GameRoleDB> GetMainEntity() const override;
+    bool TakeMission(bool canBeEmpty) override;
+    void GrabMainPortraitIfAsked() override;
     void DisposeFirstMissionInFirstTask() override;
 
 private:

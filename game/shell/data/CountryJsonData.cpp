@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "game/shell/data/GameRecordStateModel.h"
-#include "platform/native/AndroidBridge.h"
+#include "studio/core/WeppCommonAndroid.h"
 #include "studio/core/WeppRoot.h"
 
 #include <algorithm>
@@ -214,7 +214,7 @@ std::string GameCountryTool::GetCountrySimpleName() const
 
 std::string GameCountryTool::GetAndroidCountry() const
 {
-    const std::string language = Platform::Native::AndroidBridge::DeviceLanguage();
+    const std::string language = Quorvane::WeppCommonAndroid::GetCurrentLanguage();
     Engine::Debug::LogError("androidcountry:" + language);
     const size_t split = language.find('_');
     if (split == std::string::npos)

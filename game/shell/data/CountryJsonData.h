@@ -115,8 +115,9 @@ public:
 
     // The device country on Android, "us" on every other platform.
     std::string GetCountrySimpleName() const;
-    // The region of the device language ("en_US" gives "us") in lower case; "us" when the text has
-    // no region part of at least two letters.
+    // The region of the device language that the studio's Android plug-in reports ("en_US" gives
+    // "us") in lower case; "us" when the text has no region part of at least two letters, as for
+    // the plug-in's default "en-US".
     std::string GetAndroidCountry() const;
 };
 

@@ -136,7 +136,7 @@ TEST_F(DebugCanvasTemplateTest, TapsReachTheOperationsTheTemplateWires)
     Step(2);
     EXPECT_EQ(panel->playerIdToSwitch->GetText(), "42");
     EXPECT_TRUE(Log().ContainsAny("Debug - set player ID to 42"));
-    EXPECT_TRUE(Log().ContainsAny("SocialSync - switch user to 42"));
+    EXPECT_TRUE(Log().ContainsAny("SwitchUser - switching to playerId 42"));
 
     Tap("Panel/CloseButton");
     EXPECT_FALSE(Shown("Panel"));

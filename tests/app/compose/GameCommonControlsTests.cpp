@@ -21,10 +21,9 @@
 #include "studio/core/WeppGlobalRecordModel.h"
 #include "studio/core/WeppRoot.h"
 #include "tests/app/compose/StudioRoadTest.h"
+#include "tests/game/shell/LockControlDoubles.h"
 
 #include <gmock/gmock.h>
-
-#include <set>
 
 using namespace Game;
 using Engine::SceneObject;
@@ -51,16 +50,6 @@ public:
         if (control)
             control->OnRvReleased();
     }
-};
-
-class SetLockModel : public Quorvane::IWeppLockStateModel {
-public:
-    std::set<std::string> temp;
-    void TempUnlockItem(const std::string& id) override { temp.insert(id); }
-    bool IsTempUnlocked(const std::string& id) const override { return temp.contains(id); }
-    void ClearTempUnlockFlags() override { temp.clear(); }
-    void PurchaseItem(const std::string&) override {}
-    bool IsItemPurchased(const std::string&) const override { return false; }
 };
 
 class RecordingAnalytics : public Vostrel::Publishing::IAnalyticsEventSink {
@@ -194,7 +183,7 @@ TEST_F(GameCommonControlsTest, ThePhotoGuideNeedsTheGuidesOverAFewPhotoVisitsAnd
 TEST_F(GameCommonControlsTest, AVideoUnlockShowsTheParticleAndPlaysTheSoundThenAppliesTheItem)
 {
     ScriptedAds* ads = UseScriptedAds();
-    auto model = std::make_shared<SetLockModel>();
+    auto model = std::make_shared<Testing::TempLockModel>();
     auto* control = MakeControl<GameButtonStateControl>("Dress");
     int applied = 0;
     control->OnReleased = [&] { ++applied; };
@@ -224,7 +213,7 @@ TEST_F(GameCommonControlsTest, AVideoUnlockShowsTheParticleAndPlaysTheSoundThenA
 TEST_F(GameCommonControlsTest, AnUnlockByAnotherVideoPlaysTheEffectWithoutApplyingTheItem)
 {
     UseScriptedAds();
-    auto model = std::make_shared<SetLockModel>();
+    auto model = std::make_shared<Testing::TempLockModel>();
     auto* control = MakeControl<GameButtonStateControl>("Hair");
     control->PlayParticle = false;
     int applied = 0;
@@ -240,7 +229,7 @@ TEST_F(GameCommonControlsTest, AnUnlockByAnotherVideoPlaysTheEffectWithoutApplyi
 TEST_F(GameCommonControlsTest, ABonusIsCollectedOnceAndStaysCollectedInTheSavedRecord)
 {
     UseScriptedAds();
-    auto model = std::make_shared<SetLockModel>();
+    auto model = std::make_shared<Testing::TempLockModel>();
     std::vector<Engine::Vector3> flown;
     Quorvane::WeppRoot::Bind<GenerateBounsSingal>()->ToSingleton();
     auto makeBonus = [&](const char* name, Quorvane::WeppLockType type) {

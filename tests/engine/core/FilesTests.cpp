@@ -73,21 +73,31 @@ TEST_F(FilesTest, WritersDoNotCreateMissingFolders)
     EXPECT_TRUE(Files::WriteAllText(nested, "x"));
 }
 
-TEST_F(FilesTest, WriteAtomicallyReplacesAndLeavesNoTemporaryFiles)
+// Both atomic writers, the flushed one for the player's data and the unflushed one for caches.
+TEST_F(FilesTest, AtomicWritesReplaceAndLeaveNoTemporaryFiles)
 {
-    ASSERT_TRUE(Files::WriteAllText(At("s.json"), "old old old"));
-    ASSERT_TRUE(Files::WriteAtomically(At("s.json"), "new"));
-    EXPECT_EQ(Files::ReadAllText(At("s.json")), "new");
+    using Writer = bool (*)(const Files::Path&, std::string_view, std::string*);
+    const std::pair<const char*, Writer> writers[] = {
+        {"WriteAtomically",
+         [](const Files::Path& p, std::string_view c, std::string* f) { return Files::WriteAtomically(p, c, f); }},
+        {"ReplaceAtomically", &Files::ReplaceAtomically},
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Files::WriteAllText(At("s.json"), "old old old"));
+        ASSERT_TRUE(write(At("s.json"), "new", nullptr));
+        EXPECT_EQ(Files::ReadAllText(At("s.json")), "new");
 
-    // A folder in the way: the write fails, the folder stays, no temporary file is left behind.
-    ASSERT_TRUE(Files::CreateDirectories(At("blocked")));
-    std::string failure;
-    EXPECT_FALSE(Files::WriteAtomically(At("blocked"), std::string_view("x"), &failure));
-    EXPECT_NE(failure.find("blocked"), std::string::npos);
-    EXPECT_TRUE(Files::DirectoryExists(At("blocked")));
-    EXPECT_TRUE(log.Entries().empty()) << "a caller that takes the reason gets no log line";
+        // A folder in the way: the write fails, the folder stays, no temporary file is left behind.
+        ASSERT_TRUE(Files::CreateDirectories(At("blocked")));
+        std::string failure;
+        EXPECT_FALSE(write(At("blocked"), "x", &failure));
+        EXPECT_NE(failure.find("blocked"), std::string::npos);
+        EXPECT_TRUE(Files::DirectoryExists(At("blocked")));
+        EXPECT_TRUE(log.Entries().empty()) << "a caller that takes the reason gets no log line";
 
-    EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{At("s.json")}));
+        EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{At("s.json")}));
+    }
 }
 
 TEST_F(FilesTest, CopyOverwritesOrRefuses)

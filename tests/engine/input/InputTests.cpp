@@ -208,6 +208,19 @@ TEST_F(ScriptTargetTest, ATapOnANamedObjectLandsWhereTheCameraShowsTheFirstActiv
     EXPECT_FALSE(script->Failed());
 }
 
+// Alternatives: the first active one of the names counts, for taps and waits alike.
+TEST_F(ScriptTargetTest, ANameListTakesTheFirstActiveAlternative)
+{
+    SceneObject::Create("Hoop")->GetTransform().SetPosition({100, 0, 0});
+    SceneObject::Create("Bicycle")->GetTransform().SetPosition({200, 0, 0});
+    SceneObject::Create("Dumbbell")->SetActive(false);
+    auto script = InputScript::Parse(
+        "waitfor @Dumbbell | @Bicycle 1\ntap @Dumbbell | @Bicycle | @Hoop\nwait 2\ntap @Kiss | @Gone\n", "play.txt");
+    EXPECT_THAT(Play(*script, 4), ::testing::ElementsAre("0:740,960"));
+    ASSERT_TRUE(script->Failed());
+    EXPECT_EQ(script->Failure(), "play.txt:4: tap @Kiss | @Gone: no active object named 'Kiss | @Gone'");
+}
+
 TEST_F(ScriptTargetTest, AMissedTapFailsTheScriptAtItsLineAndPlaysNothingMore)
 {
     SceneObject::Create("Far")->GetTransform().SetPosition({2000, 0, 0});

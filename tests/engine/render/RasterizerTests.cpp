@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 using namespace Engine;
@@ -164,6 +167,264 @@ TEST(Rasterizer, TexturedRectSpansMatchThePerPixelLoop)
         Rasterizer::Draw({&loop, depth.data(), {0, 0, 32, 32}, Matrix4x4::Identity()}, batch);
         EXPECT_TRUE(SameBytes(spans, loop));
     }
+}
+
+// A texture whose texels run through transparent, opaque and partial alpha, with one row wholly
+// transparent, so the span loops' shortcuts for transparent and opaque runs and their full blend
+// are all reached.
+std::shared_ptr<Texture2D> MixedTexture(int width, int height)
+{
+    auto texture = std::make_shared<Texture2D>(width, height);
+    std::vector<Color32> texels;
+    for (int i = 0; i < width * height; ++i) {
+        const uint8_t alpha = i % 3 == 0 || i / width == 1 ? 0 : (i % 3 == 1 ? 255 : static_cast<uint8_t>(i * 41));
+        texels.push_back(
+            {static_cast<uint8_t>(i * 53), static_cast<uint8_t>(i * 17 + 9), static_cast<uint8_t>(250 - i * 7), alpha});
+    }
+    texture->SetPixels32(texels);
+    return texture;
+}
+
+// Every rect the span paths draw comes out byte for byte as the per-pixel reference path draws
+// it: solid and textured, each filter, wrap and blend, scaled up and down, texel for pixel on
+// texel centres and at a fractional offset, spans of one and three pixels (the loops' odd
+// tails), and within a limit; with the wide vector loops and without them.
+TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
+{
+    auto texture = MixedTexture(9, 6);
+    struct Case {
+        const char* name;
+        bool textured;
+        FilterMode filter;
+        TextureWrapMode wrap;
+        BlendMode blend;
+        Rect uv;
+        Color color;
+        float x0, y0, x1, y1;
+        bool limited;
+    };
+    const Case cases[] = {
+        {"solid faded",
+         false,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {0.3f, 0.7f, 0.1f, 0.45f},
+         1,
+         2,
+         40,
+         37,
+         false},
+        {"solid opaque",
+         false,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {0.3f, 0.7f, 0.1f, 1},
+         3,
+         1,
+         33,
+         30,
+         false},
+        {"bilinear scaled up, tinted, faded",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {0.9f, 0.6f, 0.3f, 0.7f},
+         2,
+         3,
+         39.5f,
+         36,
+         false},
+        {"bilinear scaled down",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Repeat,
+         BlendMode::Alpha,
+         {0, 0, 3, 4},
+         Color::White(),
+         0,
+         0,
+         23,
+         17,
+         false},
+        {"texel for pixel, fractional offset",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         Color::White(),
+         5.3f,
+         4.6f,
+         14.3f,
+         10.6f,
+         false},
+        {"texel for pixel, on texel centres",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {0.7f, 1, 0.4f, 0.9f},
+         3,
+         4,
+         12,
+         10,
+         false},
+        {"on texel centres, additive",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Repeat,
+         BlendMode::Additive,
+         {0, 0, 2, 2},
+         Color::White(),
+         2,
+         2,
+         20,
+         14,
+         false},
+        {"point, mirrored",
+         true,
+         FilterMode::Point,
+         TextureWrapMode::Mirror,
+         BlendMode::Alpha,
+         {-1, -0.5f, 3, 2},
+         {1, 1, 1, 0.5f},
+         0,
+         0,
+         40,
+         40,
+         false},
+        {"one pixel wide",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         Color::White(),
+         7,
+         2,
+         8,
+         30,
+         false},
+        {"three pixels wide",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Repeat,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {0.5f, 1, 1, 1},
+         7,
+         2,
+         10,
+         30,
+         false},
+        {"additive, saturating",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Additive,
+         {0, 0, 1, 1},
+         {1, 1, 1, 0.9f},
+         1,
+         1,
+         38,
+         38,
+         false},
+        {"opaque blend",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Opaque,
+         {0, 0, 1, 1},
+         {0.2f, 0.4f, 0.8f, 0.5f},
+         4,
+         4,
+         31,
+         25,
+         false},
+        {"within a limit",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {1, 0.8f, 0.6f, 0.8f},
+         1,
+         1,
+         39,
+         39,
+         true},
+    };
+    for (bool wide : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (wide ? "" : ", 128-bit loops"));
+            Rasterizer::AllowWideVectors(wide);
+            texture->SetFilterMode(c.filter);
+            texture->SetWrapMode(c.wrap);
+            DrawBatch batch;
+            batch.screenSpace = true;
+            batch.depthTest = false;
+            batch.texture = c.textured ? texture.get() : nullptr;
+            batch.blend = c.blend;
+            batch.AddQuad({c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}, c.uv, c.color);
+            PixelBuffer spans = EveryByteValue(40, 40), reference = spans;
+            RasterTarget target{&spans, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()};
+            target.hasLimit = c.limited;
+            target.limit = {6, 5, 17, 13};
+            Rasterizer::Draw(target, batch);
+            target.color = &reference;
+            target.reference = true;
+            Rasterizer::Draw(target, batch);
+            EXPECT_TRUE(SameBytes(spans, reference));
+        }
+    Rasterizer::AllowWideVectors(true);
+}
+
+// The fixed-point rect path stays within a rounding step or two of the float path that general
+// triangles take: the same textured quad drawn as a rect and as two plain triangles. Point
+// sampling is drawn texel for pixel, where no pixel centre sits on a texel edge.
+TEST(Rasterizer, FixedPointRectsStayNearTheFloatTriangles)
+{
+    auto texture = MixedTexture(9, 6);
+    struct Case {
+        FilterMode filter;
+        float x0, y0, x1, y1;
+    };
+    const Case cases[] = {{FilterMode::Bilinear, 1, 2, 38, 37},
+                          {FilterMode::Bilinear, 3.5f, 4, 12.5f, 10},
+                          {FilterMode::Point, 3, 4, 12, 10}};
+    for (const Case& c : cases)
+        for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+            SCOPED_TRACE(testing::Message()
+                         << static_cast<int>(c.filter) << " " << c.x0 << " " << static_cast<int>(blend));
+            texture->SetFilterMode(c.filter);
+            texture->SetWrapMode(TextureWrapMode::Clamp);
+            DrawBatch rect;
+            rect.screenSpace = true;
+            rect.depthTest = false;
+            rect.texture = texture.get();
+            rect.blend = blend;
+            rect.AddQuad({c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}, {0, 0, 1, 1},
+                         {0.9f, 0.7f, 0.5f, 0.8f});
+            DrawBatch triangles = rect;
+            triangles.indices = {0, 1, 2, 2, 3, 0};
+            PixelBuffer fixed = EveryByteValue(40, 40), floats = fixed;
+            Rasterizer::Draw({&fixed, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()}, rect);
+            Rasterizer::Draw({&floats, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()}, triangles);
+            int worst = 0;
+            for (int i = 0; i < 40 * 40; ++i) {
+                const Color32 a = fixed.Bytes()[i], b = floats.Bytes()[i];
+                worst = std::max(
+                    {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            }
+            EXPECT_LE(worst, 2);
+        }
 }
 
 // A draw limited to a rect writes there exactly what the whole draw writes, and nothing outside:

@@ -68,6 +68,39 @@ public:
         co_yield WaitForEndOfFrame{};
         log.push_back("end-of-frame " + std::to_string(Time::FrameCount()));
     }
+    void Mark(const std::string& what) { log.push_back(what + "@" + std::to_string(Time::FrameCount())); }
+    // One wait of each kind after another, each resumption logged with its frame.
+    Routine EveryWait(bool* gate)
+    {
+        Mark("start");
+        co_yield nullptr;
+        Mark("next");
+        co_yield WaitForFrames{3};
+        Mark("frames");
+        co_yield WaitForEndOfFrame{};
+        Mark("eof");
+        co_yield std::any(5);
+        Mark("any");
+        co_yield WaitForSeconds{2.0f / 60.0f};
+        Mark("seconds");
+        co_yield WaitUntil{[gate] { return *gate; }};
+        Mark("until");
+        co_yield WaitForEndOfFrame{};
+        Mark("eof");
+        co_yield WaitForEndOfFrame{};
+        Mark("eof again");
+        co_yield nullptr;
+        Mark("next");
+    }
+    Routine AtEndOfFrame(std::string name, bool firstANextFrame, RoutineHandle* stop)
+    {
+        if (firstANextFrame)
+            co_yield nullptr;
+        co_yield WaitForEndOfFrame{};
+        log.push_back(name);
+        if (stop)
+            StopRoutine(*stop);
+    }
     Routine WaitOn(RoutineHandle other)
     {
         co_yield other;
@@ -183,6 +216,41 @@ TEST_F(RoutineTest, EndOfFrameAndWaitingOnAnotherRoutine)
     Step(3);
     EXPECT_THAT(m_host->log,
                 ElementsAre("end-of-frame " + std::to_string(frame + 1), "other done at " + std::to_string(frame + 2)));
+}
+
+// Frame waits, conditions and end-of-frame waits are told apart when the routine yields; each
+// resumes the routine on the frame (and in the pass) it names.
+TEST_F(RoutineTest, EachKindOfWaitResumesOnItsFrame)
+{
+    const int64_t f = Time::FrameCount();
+    bool gate = false;
+    m_host->StartRoutine(m_host->EveryWait(&gate));
+    Step(8);
+    EXPECT_EQ(m_host->log.back(), "seconds@" + std::to_string(f + 7));
+    Step(3);
+    gate = true;
+    Step(4);
+    auto at = [f](const char* what, int frame) { return std::string(what) + "@" + std::to_string(f + frame); };
+    EXPECT_THAT(m_host->log,
+                ElementsAre(at("start", 0), at("next", 1), at("frames", 4), at("eof", 4), at("any", 5),
+                            at("seconds", 7), at("until", 12), at("eof", 12), at("eof again", 13), at("next", 14)));
+}
+
+// End-of-frame waiters resume in the order their routines started, whenever each began to wait,
+// and one stopped by an earlier one in the same pass does not resume.
+TEST_F(RoutineTest, EndOfFrameWaitersResumeInStartOrder)
+{
+    RoutineHandle third;
+    m_host->StartRoutine(m_host->AtEndOfFrame("first", true, &third));
+    m_host->StartRoutine(m_host->AtEndOfFrame("second", false, nullptr));
+    third = m_host->StartRoutine(m_host->AtEndOfFrame("third", false, nullptr));
+    RoutineHandle stopped = m_host->StartRoutine(m_host->AtEndOfFrame("stopped before", false, nullptr));
+    m_host->StopRoutine(stopped);
+    Step();
+    EXPECT_THAT(m_host->log, ElementsAre("first", "second"));
+    EXPECT_TRUE(third.WasStopped());
+    Step();
+    EXPECT_THAT(m_host->log, ElementsAre("first", "second"));
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused)

@@ -142,6 +142,38 @@ TEST_F(ScreenCacheTest, KeptScreenMatchesAWholeRenderThroughChanges)
     }
 }
 
+// Many small changes scattered over the screen, some of whose damaged rects overlap or touch,
+// across the cells the damage is looked up by: faded tiles blended twice anywhere would show.
+TEST_F(ScreenCacheTest, ScatteredChangesMatchAWholeRender)
+{
+    std::vector<RectTransform*> tiles;
+    for (int i = 0; i < 300; ++i) {
+        const Vector2 at{7 + static_cast<float>(i % 20) * 9.5f, 5 + static_cast<float>(i / 20) * 25.5f};
+        Image* tile = AddImage(m_canvas, "Tile", at, {5, 6}, {static_cast<float>(i % 5) / 5, 0.6f, 0.9f, 0.55f});
+        if (i % 4 == 0)
+            tile->SetSprite(Sprite::FromTexture(m_texture));
+        tiles.push_back(tile->GetComponent<RectTransform>());
+    }
+    Frame();
+    struct Move {
+        const char* name;
+        int every;
+        Vector2 by;
+    };
+    const Move moves[] = {{"one in seven, sideways", 7, {1, 0}},
+                          {"one in three, diagonally by part of a pixel", 3, {0.5f, 1.25f}},
+                          {"neighbours, into each other", 1, {4.5f, 0}},
+                          {"one in seven, back", 7, {-1, 0}}};
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        for (size_t i = 0; i < tiles.size(); i += static_cast<size_t>(move.every))
+            tiles[i]->SetAnchoredPosition(tiles[i]->AnchoredPosition() + move.by);
+        Frame();
+        EXPECT_GT(m_drawn, 0);
+        EXPECT_TRUE(SameAsWholeRender());
+    }
+}
+
 // A write into the screen from outside the render makes the next render draw it whole.
 TEST_F(ScreenCacheTest, OutsideWriteToTheScreenDrawsItWhole)
 {

@@ -56,4 +56,21 @@ TEST_F(ScriptedTapTest, ACameraCanvasElementIsFoundThroughItsCamera)
     EXPECT_EQ(script->Failure(), "play.txt:2: tap @Offscreen: 'Offscreen' is not on screen");
 }
 
+// An element scaled to nothing is not on screen: a list of alternatives taps the first one shown,
+// and a collapsed one alone fails the script rather than tap what lies under it.
+TEST_F(ScriptedTapTest, ACollapsedElementIsNotOnScreenAndAlternativesSkipIt)
+{
+    int hidden = 0, shown = 0, under = 0;
+    AddButton(m_canvas, "Under", {100, 100}, {100, 100}, &under);
+    Button* parked = AddButton(m_canvas, "Dumbbell", {100, 100}, {40, 40}, &hidden);
+    parked->GetTransform().SetLocalScale({0, 0, 0});
+    AddButton(m_canvas, "Hoop", {40, 40}, {40, 40}, &shown);
+    auto script = InputScript::Parse("tap @Dumbbell | @Hoop\nwait 2\ntap @Dumbbell\n", "play.txt");
+    Play(*script);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(under, 0);
+    EXPECT_EQ(script->Failure(), "play.txt:3: tap @Dumbbell: 'Dumbbell' is not on screen");
+}
+
 } // namespace

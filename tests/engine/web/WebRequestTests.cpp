@@ -68,6 +68,28 @@ TEST_F(WebRequestTest, AGetOfTheLoopbackServerGivesBodyStatusAndHeaders)
     EXPECT_EQ(request->DownloadProgress(), 1.0f);
 }
 
+TEST_F(WebRequestTest, TheAddressTravelsAsGivenWithOnlyUnsendableBytesEncoded)
+{
+    m_server.Server().Get("/target", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.target, "text/plain");
+    });
+    struct Case {
+        std::string sent;
+        std::string received;
+    };
+    const Case cases[] = {
+        {"/target?name=Ann+Lee&id=fb%2F1", "/target?name=Ann+Lee&id=fb%2F1"},
+        {"/target?name=Ann Lee", "/target?name=Ann%20Lee"},
+        {"/target?name=\xC3\xA9", "/target?name=%C3%A9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        auto request = WebRequest::Get(m_server.Url(c.sent));
+        StepUntilDone(request->SendWebRequest());
+        EXPECT_EQ(request->Text(), c.received);
+    }
+}
+
 TEST_F(WebRequestTest, ADeadPortGivesAnErrorText)
 {
     Testing::LoopbackServer closed;

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace Vostrel;
 using ::testing::ElementsAre;
 
@@ -99,10 +102,61 @@ TEST_F(TaskQueueTest, InactiveQueueTakesOneTaskPerFrame)
     EXPECT_TRUE(m_ran.empty());
     Step();
     EXPECT_EQ(m_ran.size(), 1u);
+    EXPECT_EQ(queue->Count(), 2);
     Step();
     EXPECT_EQ(m_ran.size(), 2u);
+    EXPECT_EQ(queue->Count(), 1);
     Step();
     EXPECT_THAT(m_ran, ElementsAre("a", "b", "c"));
+    EXPECT_EQ(queue->Count(), 0);
+}
+
+// The loop takes what was queued in one go; whatever is queued after that (by a running task, or
+// while the loop waits) still runs after it, in the frame loop and in HandleAll alike.
+TEST_F(TaskQueueTest, TasksQueuedWhileTheLoopRunsKeepQueueOrder)
+{
+    TaskQueue* queue = MakeQueue();
+    queue->Enqueue(
+        [this, queue]() {
+            m_ran.push_back("a");
+            queue->Enqueue(Record("queued by a"), "x");
+        },
+        "a");
+    queue->Enqueue(Record("b"), "b");
+    Step();
+    EXPECT_THAT(m_ran, ElementsAre("a", "b", "queued by a"));
+
+    m_ran.clear();
+    queue->SetActive(false);
+    for (const char* name : {"c", "d", "e"})
+        queue->Enqueue(Record(name), name);
+    Step();
+    Step();
+    EXPECT_THAT(m_ran, ElementsAre("c"));
+    queue->Enqueue(Record("f"), "f");
+    EXPECT_EQ(queue->Count(), 3);
+    queue->HandleAll();
+    EXPECT_THAT(m_ran, ElementsAre("c", "d", "e", "f"));
+    EXPECT_EQ(queue->Count(), 0);
+}
+
+TEST_F(TaskQueueTest, TasksQueuedFromAnotherThreadAllRunInTheirOrder)
+{
+    TaskQueue* queue = MakeQueue();
+    std::vector<int> ran;
+    std::atomic<bool> done{false};
+    std::thread producer([&]() {
+        for (int i = 0; i < 500; ++i)
+            queue->Enqueue([&ran, i]() { ran.push_back(i); }, "from a worker");
+        done = true;
+    });
+    while (!done)
+        Step();
+    producer.join();
+    Step();
+    ASSERT_EQ(ran.size(), 500u);
+    for (int i = 0; i < 500; ++i)
+        EXPECT_EQ(ran[size_t(i)], i);
 }
 
 TEST_F(TaskQueueTest, ParallelizeTimesOutAfterItsDeadlineAndTheQueueGoesOn)

@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "game/shell/ISO3166.h"
 #include "platform/native/AndroidBridge.h"
+#include "studio/core/WeppCommonAndroid.h"
 #include "tests/game/shell/RankFixture.h"
 
 #include <gmock/gmock.h>
@@ -196,14 +197,29 @@ TEST(GameCountryTool, TakesTheRegionOfTheDeviceLanguage)
     const std::pair<const char*, const char*> cases[] = {
         {"pt_BR", "br"}, {"en_US", "us"}, {"zh_CN", "cn"}, {"de_de", "de"}, {"es_419", "us"},
         {"en", "us"},    {"fr_", "us"},   {"x_B", "us"},   {"", "us"},      {"sr_RS_Latn", "rs"}};
-    const std::string saved = Platform::Native::AndroidBridge::DeviceLanguage();
+    using Platform::Native::AndroidBridge;
+    const Engine::RuntimePlatform platform = Engine::Application::Platform();
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    Quorvane::WeppCommonAndroid::Reset();
     for (const auto& [language, country] : cases) {
-        Platform::Native::AndroidBridge::SetDeviceLanguage(language);
+        AndroidBridge::SetDeviceLanguage(language);
         EXPECT_EQ(GameCountryTool::Instance().GetAndroidCountry(), country) << language;
+        EXPECT_EQ(GameCountryTool::Instance().GetCountrySimpleName(), country) << language;
     }
-    Platform::Native::AndroidBridge::SetDeviceLanguage("pt_BR");
+
+    // Without the studio's plug-in the language is the default "en-US", which has no region part.
+    AndroidBridge::SetDeviceLanguage("pt_BR");
+    Quorvane::WeppCommonAndroid::Reset();
+    AndroidBridge::SetHasStudioPlugin(false);
+    EXPECT_EQ(GameCountryTool::Instance().GetCountrySimpleName(), "us");
+
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+    AndroidBridge::Reset();
+    AndroidBridge::SetDeviceLanguage("pt_BR");
     EXPECT_EQ(GameCountryTool::Instance().GetCountrySimpleName(), "us"); // not on Android
-    Platform::Native::AndroidBridge::SetDeviceLanguage(saved);
+    AndroidBridge::Reset();
+    Quorvane::WeppCommonAndroid::Reset();
+    Engine::Application::SetPlatform(platform);
 }
 
 class CountryScoreTest : public Testing::RankTest {

@@ -1,10 +1,15 @@
-// The scene base's characters from a small dress configuration: the mission's main character set
-// up once per character object, its shadow, the cleaning back to the origin, and the cupid.
+// The scene base's characters from a small dress configuration: the scene's mission, the main
+// character dressed once per character object, its shadow, the god-mode game speed, the cleaning
+// back to the origin with the animation set-up dropped, the leaving portrait, and the cupid.
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/missions/GameMissionControl.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "game/shell/data/GameGlobalData.h"
 #include "studio/characters/WeppRoleShadow.h"
+#include "studio/ui/QzCharacterAnimation.h"
 #include "tests/studio/characters/RoleTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -13,20 +18,44 @@ using namespace Game;
 
 namespace {
 
+// Anna's mission, wearing `dress`; a scene that may not run empty gets it made when there is none.
 class AnnasMission : public BasicMissionControl {
 public:
-    bool HasCurMission() const override { return true; }
-    std::optional<GameRoleDB> GetMainEntity() const override { return GameRoleDB(GameRoleID::Wepp, "Anna"); }
+    bool mission = true;
+    std::vector<std::string> dress{"T"};
+    int portraitGrabs = 0;
+
+    bool HasCurMission() const override { return mission; }
+    std::optional<GameRoleDB> GetMainEntity() const override
+    {
+        if (!mission)
+            return std::nullopt;
+        GameRoleDB look(GameRoleID::Wepp, "Anna");
+        look.dressupData = dress;
+        return look;
+    }
+    bool TakeMission(bool canBeEmpty) override
+    {
+        mission = mission || !canBeEmpty;
+        return mission;
+    }
+    void GrabMainPortraitIfAsked() override { ++portraitGrabs; }
 };
 
-class CharacterScene : public GameGenericSceneBase {};
+class CharacterScene : public GameGenericSceneBase {
+public:
+    bool godMode = false;
+
+protected:
+    bool IsGodModeEnabled() const override { return godMode; }
+};
 
 class GameSceneCharacterTest : public Testing::RoleTest {
 protected:
     void SetUp() override
     {
         RoleTest::SetUp();
-        IGameMissionControl::Install(std::make_shared<AnnasMission>());
+        IGameMissionControl::Install(m_missions);
         m_global->Init();
     }
     void TearDown() override
@@ -34,14 +63,21 @@ protected:
         IGameMissionControl::Install(nullptr);
         RoleTest::TearDown();
     }
-    CharacterScene* Visit()
+    CharacterScene* Visit(bool canBeEmpty = false, bool godMode = false)
     {
         auto* scene = Engine::SceneObject::Create("Scene")->AddComponent<CharacterScene>();
         scene->gameGlobalData = m_global;
         scene->roleControl = control;
+        scene->m_MissionCanEmpty = canBeEmpty;
+        scene->godMode = godMode;
         Step();
         return scene;
     }
+    static std::vector<std::string> Worn(Quorvane::WeppRoleEntity& role)
+    {
+        return role.Dress() ? role.Dress()->GetAllDressIds() : std::vector<std::string>();
+    }
+    std::shared_ptr<AnnasMission> m_missions = std::make_shared<AnnasMission>();
     std::shared_ptr<GameGlobalData> m_global = std::make_shared<GameGlobalData>();
 };
 
@@ -73,6 +109,88 @@ TEST_F(GameSceneCharacterTest, TheMainCharacterIsSetUpOncePerObjectAndCleanedBac
     CharacterScene* next = Visit();
     EXPECT_EQ(next->CurRole(), anna);
     EXPECT_TRUE(anna->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(GameSceneCharacterTest, TheFirstVisitDressesTheCharacterFromTheMissionsLookAndLaterVisitsDoNot)
+{
+    CharacterScene* scene = Visit();
+    Quorvane::WeppRoleEntity* anna = scene->CurRole();
+    ASSERT_NE(anna, nullptr);
+    Step(5);
+    EXPECT_THAT(Worn(*anna), ::testing::Contains("T"));
+
+    m_missions->dress = {"T2"};
+    scene->cleanCharacter();
+    Engine::Object::Destroy(scene->GetSceneObject());
+    Step();
+    ASSERT_EQ(Visit()->CurRole(), anna);
+    Step(5);
+    EXPECT_THAT(Worn(*anna), ::testing::Contains("T"));
+    EXPECT_THAT(Worn(*anna), ::testing::Not(::testing::Contains("T2")));
+}
+
+TEST_F(GameSceneCharacterTest, AMissionIsMadeForASceneThatMayNotRunEmptyAndGodModeSetsTheGameSpeed)
+{
+    struct Case {
+        bool mission;
+        bool canBeEmpty;
+        bool godMode;
+        bool character;
+        float timeScale;
+    };
+    const Case cases[] = {
+        {true, true, false, true, 1.0f},  {false, true, false, false, 1.0f}, {false, false, false, true, 1.0f},
+        {false, true, true, false, 2.5f}, {true, false, true, true, 2.5f},
+    };
+    const float speed = CupidLevelControl::m_speed;
+    CupidLevelControl::m_speed = 2.5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.mission << c.canBeEmpty << c.godMode);
+        Engine::Time::SetTimeScale(1.0f);
+        m_missions->mission = c.mission;
+        CharacterScene* scene = Visit(c.canBeEmpty, c.godMode);
+        EXPECT_EQ(scene->CurRole() != nullptr, c.character);
+        EXPECT_EQ(m_missions->mission, c.character);
+        EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), c.timeScale);
+        Engine::Object::Destroy(scene->GetSceneObject());
+        Step();
+    }
+    CupidLevelControl::m_speed = speed;
+    Engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(GameSceneCharacterTest, LeavingDropsTheMainCharactersAnimationSetUpAndAsksForItsPortrait)
+{
+    CharacterScene* scene = Visit();
+    scene->CreateCupidEntity();
+    Quorvane::WeppRoleEntity* anna = scene->CurRole();
+    Quorvane::WeppRoleEntity* cupid = scene->CupidRole();
+    ASSERT_TRUE(anna && cupid);
+    std::vector<Quorvane::QzCharacterAnimation*> animations;
+    for (Quorvane::WeppRoleEntity* role : {anna, cupid}) {
+        role->GetSceneObject()->AddComponent<Engine::Animator>()->SetRuntimeController(
+            std::make_shared<Engine::AnimatorController>());
+        Quorvane::QzCharacterAnimation* animation = role->Animation();
+        ASSERT_NE(animation, nullptr);
+        animation->SetAutoSwithEnable(true);
+        animation->SetCrossEnable(true);
+        animation->SetAnimationData(std::make_shared<GameCupidAnimatorControl>());
+        animations.push_back(animation);
+    }
+
+    scene->cleanCharacter();
+    EXPECT_EQ(animations[0]->animator()->RuntimeController(), nullptr);
+    EXPECT_FALSE(animations[0]->GetAutoSwithEnable());
+    EXPECT_FALSE(animations[0]->GetCrossEnable());
+    EXPECT_EQ(animations[0]->SceneAnimData(), nullptr);
+    // The cupid keeps its controller and its switching; only the cross-fade goes.
+    EXPECT_NE(animations[1]->animator()->RuntimeController(), nullptr);
+    EXPECT_TRUE(animations[1]->GetAutoSwithEnable());
+    EXPECT_FALSE(animations[1]->GetCrossEnable());
+
+    EXPECT_EQ(m_missions->portraitGrabs, 0);
+    scene->cleanScene();
+    EXPECT_EQ(m_missions->portraitGrabs, 1);
 }
 
 TEST_F(GameSceneCharacterTest, TheCupidComesFromTheMainRoleTableAndIsRecordedOnce)

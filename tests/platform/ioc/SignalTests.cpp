@@ -78,6 +78,32 @@ TEST(Signal, OnceListenerIsRemovedBeforeItRunsEvenWhenItDispatchesAgain)
     EXPECT_EQ(otherCalls, 3); // nested, then outer, then the second dispatch
 }
 
+// Plain listeners are called without the checks the others need; mixed in one list, each kind
+// keeps its own rule, and a plain listener removed during a dispatch is not called after it.
+TEST(Signal, PlainListenersAmongOnceAndOwnedOnesKeepEachRule)
+{
+    ScoreSignal signal;
+    std::vector<std::string> calls;
+    auto owner = std::make_shared<int>(0);
+    Connection last;
+    signal.AddListener([&](int v) { calls.push_back("plain" + std::to_string(v)); });
+    signal.AddOnce([&](int v) { calls.push_back("once" + std::to_string(v)); });
+    signal.AddListener(std::weak_ptr<int>(owner), [&](int v) { calls.push_back("owned" + std::to_string(v)); });
+    signal.AddListener([&](int v) {
+        calls.push_back("remover" + std::to_string(v));
+        if (v == 2)
+            signal.RemoveListener(last);
+    });
+    last = signal.AddListener([&](int v) { calls.push_back("last" + std::to_string(v)); });
+    signal.Dispatch(1);
+    owner.reset();
+    signal.Dispatch(2);
+    signal.Dispatch(3);
+    EXPECT_THAT(calls, ElementsAre("plain1", "once1", "owned1", "remover1", "last1", "plain2", "remover2", "plain3",
+                                   "remover3"));
+    EXPECT_EQ(signal.ListenerCount(), 2u);
+}
+
 TEST(Signal, ThrowingListenerIsLoggedAndTheOthersStillRun)
 {
     Engine::LogCapture log;

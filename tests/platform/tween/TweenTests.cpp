@@ -1,11 +1,16 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "platform/tween/TweenMath.h"
 #include "platform/tween/TweenPath.h"
 #include "platform/tween/Tweens.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
 
 using namespace Engine;
 namespace Tw = Platform::Tween;
@@ -272,6 +277,139 @@ TEST_F(TweenTest, AlphaTweenChangesOnlyTheAlphaChannel)
     EXPECT_NEAR(widget->color.a, 0.5f, 1e-4f);
     Step(15);
     EXPECT_EQ(widget->color, Color(0.2f, 0.4f, 0.6f, 0.0f));
+}
+
+// Every float a property tween may write, for comparisons bit for bit (the types' own == allow slack).
+std::vector<float> Bits(SceneObject* object, const Graphic* graphic)
+{
+    const Transform& t = object->GetTransform();
+    const Vector3 p = t.LocalPosition(), s = t.LocalScale();
+    const Quaternion q = t.LocalRotation();
+    const Color c = graphic->GetColor();
+    return {p.x, p.y, p.z, s.x, s.y, s.z, q.x, q.y, q.z, q.w, c.r, c.g, c.b, c.a};
+}
+
+// Transform and graphic tweens write their property themselves. Each is pinned to the same tween
+// made the general way, a 0-to-1 value tween whose setter reads the start value when the tween
+// starts and writes the property with the same arithmetic; the two must agree bit for bit on
+// every frame, through a delay, an overshooting ease and a round trip, under a turned and scaled
+// parent (for the world-space properties).
+TEST_F(TweenTest, PropertyTweensMatchTheSameTweenThroughASetter)
+{
+    using Start = std::function<Tw::TweenHandle(SceneObject*, Graphic*)>;
+    struct Case {
+        const char* name;
+        Start typed;
+        Start reference;
+    };
+    // The general form: `read` takes the start value, `write` applies the eased share to it.
+    auto general = [](std::function<std::function<void(float)>(SceneObject*, Graphic*)> make) {
+        return [make](SceneObject* object, Graphic* graphic) {
+            auto apply = std::make_shared<std::function<void(float)>>();
+            return Tw::Value(object, 0.0f, 1.0f, 0.5f, [apply](float e) { (*apply)(e); })
+                .OnStart([apply, make, object, graphic] { *apply = make(object, graphic); });
+        };
+    };
+    auto vector = [&](Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3), Vector3 to, int axis) {
+        return general([get, set, to, axis](SceneObject* object, Graphic*) {
+            Transform* t = &object->GetTransform();
+            Vector3 from = (t->*get)();
+            return std::function<void(float)>([t, set, from, to, axis](float e) {
+                Vector3 v = from;
+                for (int i = 0; i < 3; ++i)
+                    if (axis < 0 || axis == i)
+                        v[i] = Tw::Mix(from[i], to[i], e);
+                (t->*set)(v);
+            });
+        });
+    };
+    auto rotation = [&](bool local, Vector3 to, int axis) {
+        return general([local, to, axis](SceneObject* object, Graphic*) {
+            Transform* t = &object->GetTransform();
+            Vector3 from = local ? t->LocalEulerAngles() : t->EulerAngles();
+            Vector3 end = to;
+            for (int i = 0; i < 3; ++i)
+                if (axis >= 0 && axis != i)
+                    end[i] = from[i];
+            return std::function<void(float)>([t, local, from, end](float e) {
+                Quaternion q = Tw::EulerBetween(from, end, e);
+                local ? t->SetLocalRotation(q) : t->SetRotation(q);
+            });
+        });
+    };
+    const Vector3 to(4, -2, 7);
+    const Vector3 angles(30, 200, -45);
+    const Color tint(0.1f, 0.9f, 0.3f, 0.25f);
+    const std::vector<Case> cases = {
+        {"Move", [&](SceneObject* o, Graphic*) { return Tw::Move(o, to, 0.5f); },
+         vector(&Transform::Position, &Transform::SetPosition, to, -1)},
+        {"MoveY", [&](SceneObject* o, Graphic*) { return Tw::MoveY(o, to.y, 0.5f); },
+         vector(&Transform::Position, &Transform::SetPosition, to, 1)},
+        {"MoveLocal", [&](SceneObject* o, Graphic*) { return Tw::MoveLocal(o, to, 0.5f); },
+         vector(&Transform::LocalPosition, &Transform::SetLocalPosition, to, -1)},
+        {"MoveLocalZ", [&](SceneObject* o, Graphic*) { return Tw::MoveLocalZ(o, to.z, 0.5f); },
+         vector(&Transform::LocalPosition, &Transform::SetLocalPosition, to, 2)},
+        {"Scale", [&](SceneObject* o, Graphic*) { return Tw::Scale(o, to, 0.5f); },
+         vector(&Transform::LocalScale, &Transform::SetLocalScale, to, -1)},
+        {"ScaleX", [&](SceneObject* o, Graphic*) { return Tw::ScaleX(o, to.x, 0.5f); },
+         vector(&Transform::LocalScale, &Transform::SetLocalScale, to, 0)},
+        {"Rotate", [&](SceneObject* o, Graphic*) { return Tw::Rotate(o, angles, 0.5f); }, rotation(false, angles, -1)},
+        {"RotateLocal", [&](SceneObject* o, Graphic*) { return Tw::RotateLocal(o, angles, 0.5f); },
+         rotation(true, angles, -1)},
+        {"RotateLocalX", [&](SceneObject* o, Graphic*) { return Tw::RotateLocalX(o, angles.x, 0.5f); },
+         rotation(true, angles, 0)},
+        {"ColorTo", [&](SceneObject*, Graphic* g) { return Tw::ColorTo(g, tint, 0.5f); },
+         general([tint](SceneObject*, Graphic* g) {
+             Color from = g->GetColor();
+             return std::function<void(float)>([g, from, tint](float e) { g->SetColor(Tw::Mix(from, tint, e)); });
+         })},
+        {"AlphaTo", [&](SceneObject*, Graphic* g) { return Tw::AlphaTo(g, 0.25f, 0.5f); },
+         general([](SceneObject*, Graphic* g) {
+             float from = g->GetColor().a;
+             return std::function<void(float)>([g, from](float e) {
+                 Color c = g->GetColor();
+                 c.a = Tw::Mix(from, 0.25f, e);
+                 g->SetColor(c);
+             });
+         })},
+    };
+    SceneObject* parent = SceneObject::Create("Parent");
+    parent->GetTransform().SetLocalPosition(Vector3(1, 2, 3));
+    parent->GetTransform().SetLocalEulerAngles(Vector3(10, 20, 30));
+    parent->GetTransform().SetLocalScale(Vector3(2, 0.5f, 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* objects[2];
+        Graphic* graphics[2];
+        for (int i = 0; i < 2; ++i) {
+            objects[i] = SceneObject::Create("Tweened");
+            objects[i]->GetTransform().SetParent(&parent->GetTransform());
+            objects[i]->GetTransform().SetLocalPosition(Vector3(-1, 0.5f, 2));
+            objects[i]->GetTransform().SetLocalEulerAngles(Vector3(5, 350, 0));
+            objects[i]->GetTransform().SetLocalScale(Vector3(1, 3, 0.5f));
+            graphics[i] = objects[i]->AddComponent<Image>();
+            graphics[i]->SetColor(Color(0.8f, 0.6f, 0.4f, 0.9f));
+        }
+        c.typed(objects[0], graphics[0]).SetEase(Tw::Ease::OutBack).SetDelay(0.1f).SetLoopPingPong(1);
+        c.reference(objects[1], graphics[1]).SetEase(Tw::Ease::OutBack).SetDelay(0.1f).SetLoopPingPong(1);
+        for (int frame = 1; frame <= 75; ++frame) {
+            Step();
+            ASSERT_EQ(Bits(objects[0], graphics[0]), Bits(objects[1], graphics[1])) << "frame " << frame;
+        }
+        EXPECT_FALSE(Tw::IsTweening(objects[0])) << "the round trip is over";
+    }
+}
+
+TEST_F(TweenTest, ADestroyedGraphicEndsItsColourTweenSilently)
+{
+    auto* image = m_object->AddComponent<Image>();
+    bool completed = false;
+    Tw::AlphaTo(image, 0.0f, 1.0f).OnComplete([&completed] { completed = true; });
+    Step(10);
+    Object::DestroyImmediate(image);
+    Step(60);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Tw::RunningCount(), 0u);
 }
 
 TEST_F(TweenTest, PathMovesFollowTheirCurves)

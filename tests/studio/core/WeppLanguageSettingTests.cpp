@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "platform/native/AndroidBridge.h"
+#include "studio/core/WeppCommonAndroid.h"
 #include "studio/core/WeppLanguageSetting.h"
 #include "studio/core/WeppLocalization.h"
 #include "studio/core/WeppLocalizationModule.h"
@@ -37,6 +38,7 @@ protected:
         WeppLocalization::Reset();
         WeppLanguageSetting::Reset();
         AndroidBridge::Reset();
+        WeppCommonAndroid::Reset();
         WeppLocalization::SetLoadFunction([this](const std::string& path) {
             return path == "GameLocalization" ? std::vector<uint8_t>(m_table.begin(), m_table.end())
                                               : std::vector<uint8_t>{};
@@ -103,7 +105,23 @@ TEST_F(WeppLanguageSettingTest, OtherPlatformsMapTheSystemLanguage)
         Engine::Application::SetLanguage(c.system);
         EXPECT_EQ(WeppLanguageSetting::GetDeviceLanguage(), c.language) << Engine::SystemLanguageName(c.system);
     }
-    EXPECT_EQ(WeppLanguageSetting::CurrentDeviceLanguageText(), "en-US");
+}
+
+TEST_F(WeppLanguageSettingTest, OnAndroidWithoutTheStudioPluginTheDeviceReadsAsEnglish)
+{
+    for (bool plugin : {true, false}) {
+        SCOPED_TRACE(plugin);
+        NewRun();
+        Engine::StoredSettings::DeleteAll();
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+        Engine::Application::SetLanguage(Engine::SystemLanguage::French);
+        AndroidBridge::SetDeviceLanguage("ja_JP");
+        AndroidBridge::SetHasStudioPlugin(plugin);
+        WeppLanguageSetting::LoadLanguage();
+        EXPECT_EQ(WeppLanguageSetting::Language(), plugin ? WeppLanguage::Japanese : WeppLanguage::English);
+        EXPECT_EQ(WeppLocalization::Get("title"), plugin ? "こんにちは" : "Hello");
+        EXPECT_EQ(Log().Contains(Engine::LogType::Error, "cannot be reached"), !plugin);
+    }
 }
 
 TEST_F(WeppLanguageSettingTest, EveryLanguageHasItsColumnAndOtherValuesReadAsEnglish)

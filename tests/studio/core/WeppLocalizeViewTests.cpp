@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/native/AndroidBridge.h"
+#include "studio/core/WeppCommonAndroid.h"
 #include "studio/core/WeppLanguageSetting.h"
 #include "studio/core/WeppLocalization.h"
 #include "studio/core/WeppLocalizeView.h"
@@ -52,6 +53,7 @@ protected:
         WeppLocalization::Reset();
         WeppLanguageSetting::Reset();
         AndroidBridge::Reset();
+        WeppCommonAndroid::Reset();
     }
 
     // A shipped sprite of that size under the resources of a temporary assets folder.
@@ -154,9 +156,13 @@ TEST_F(LocalizeViewTest, TheLogoFollowsTheDeviceNotThePlayersChoice)
         Engine::SystemLanguage system;
         WeppLanguage language;
         bool showsChinese;
+        bool plugin = true; // the studio's Android plug-in answers
     } cases[] = {
         {Engine::RuntimePlatform::Android, "zh_TW", Engine::SystemLanguage::English, WeppLanguage::ChineseTraditional,
          true},
+        // Without the plug-in the device text is the default "en-US".
+        {Engine::RuntimePlatform::Android, "zh_TW", Engine::SystemLanguage::Chinese, WeppLanguage::English, false,
+         false},
         {Engine::RuntimePlatform::Android, "fr_FR", Engine::SystemLanguage::Chinese, WeppLanguage::English, false},
         {Engine::RuntimePlatform::Android, "ru", Engine::SystemLanguage::English, WeppLanguage::Russia, false},
         {Engine::RuntimePlatform::LinuxPlayer, "zh_CN", Engine::SystemLanguage::Chinese,
@@ -168,6 +174,8 @@ TEST_F(LocalizeViewTest, TheLogoFollowsTheDeviceNotThePlayersChoice)
         Engine::Application::SetPlatform(c.platform);
         Engine::Application::SetLanguage(c.system);
         AndroidBridge::SetDeviceLanguage(c.deviceText);
+        WeppCommonAndroid::Reset();
+        AndroidBridge::SetHasStudioPlugin(c.plugin);
         Engine::SceneObject* object = Engine::SceneObject::Create("Logo");
         auto* image = object->AddComponent<Engine::Image>();
         auto* logo = object->AddComponent<GameLogoUILocalize>();

@@ -2,11 +2,13 @@
 // obstacles and the end of its moves.
 
 #include "engine/physics/Colliders.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneObject.h"
 #include "studio/core/WeppSceneObjectFollow.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -33,6 +35,14 @@ protected:
         follow->OnMoveEvent = [this](WeppSceneObjectFollow*) { ++moves; };
     }
     Vector3 Position() const { return follow->GetTransform().Position(); }
+    // A camera built from scene data with these fields of its follow component.
+    static WeppSceneObjectFollow* Built(const nlohmann::json& fields)
+    {
+        const nlohmann::json object = {{"name", "Camera"},
+                                       {"components", {{{"type", "WeppSceneObjectFollow"}, {"fields", fields}}}}};
+        SceneObject* built = Engine::SceneFile::BuildObject(object, nullptr, "test");
+        return built ? built->GetComponent<WeppSceneObjectFollow>() : nullptr;
+    }
     SceneObject* target = nullptr;
     WeppSceneObjectFollow* follow = nullptr;
     int moves = 0;
@@ -124,6 +134,78 @@ TEST_F(WeppSceneObjectFollowTest, ObstaclesOnTheMaskedLayersPullTheObjectInFront
     target->GetComponent<Engine::BoxCollider>()->SetCenter({0, 1, -3});
     Step();
     EXPECT_NEAR(Position().z, -20, 1e-4);
+}
+
+TEST_F(WeppSceneObjectFollowTest, TheRangesAndOptionalsAreReadFromSceneDataAndWrittenBack)
+{
+    struct Case {
+        const char* fields;
+        float distanceFrom, distanceTo, verticalFrom, verticalTo;
+        bool horizontalUsed;
+        float horizontalFrom, horizontalTo;
+        bool dampingUsed;
+        float damping;
+        float keptHorizontalTo; // once switched on; NaN for no range kept
+    };
+    const Case cases[] = {
+        // Nothing named: the defaults.
+        {"{}", 10, 20, -20, 75, false, 0, 0, true, 4, NAN},
+        {R"({"followDistanceRange": {"From": 2, "To": 8}, "verticalAngleRange": {"To": 30},
+             "horizontalAngleRange": {"Used": true, "Value": {"From": -45, "To": 45}},
+             "followDumpping": {"Used": false}})",
+         2, 8, -20, 30, true, -45, 45, false, 0, 45},
+        // A value given while not used is kept for when it is switched on.
+        {R"({"horizontalAngleRange": {"Value": {"From": -10, "To": 10}}, "followDumpping": {"Value": 9}})", 10, 20, -20,
+         75, false, 0, 0, true, 9, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        WeppSceneObjectFollow* follow = Built(nlohmann::json::parse(c.fields));
+        ASSERT_NE(follow, nullptr);
+        EXPECT_FLOAT_EQ(follow->followDistanceRange.From(), c.distanceFrom);
+        EXPECT_FLOAT_EQ(follow->followDistanceRange.To(), c.distanceTo);
+        EXPECT_FLOAT_EQ(follow->verticalAngleRange.From(), c.verticalFrom);
+        EXPECT_FLOAT_EQ(follow->verticalAngleRange.To(), c.verticalTo);
+        EXPECT_EQ(follow->horizontalAngleRange.Used(), c.horizontalUsed);
+        const auto horizontal = follow->horizontalAngleRange.Value();
+        EXPECT_EQ(horizontal != nullptr, c.horizontalUsed);
+        if (horizontal) {
+            EXPECT_FLOAT_EQ(horizontal->From(), c.horizontalFrom);
+            EXPECT_FLOAT_EQ(horizontal->To(), c.horizontalTo);
+        }
+        EXPECT_EQ(follow->followDumpping.Used(), c.dampingUsed);
+        EXPECT_FLOAT_EQ(follow->followDumpping.Value(), c.damping);
+
+        // What is written reads back the same.
+        SceneObject* copy =
+            Engine::SceneFile::BuildObject(Engine::SceneFile::Write(*follow->GetSceneObject()), nullptr, "copy");
+        auto* again = copy ? copy->GetComponent<WeppSceneObjectFollow>() : nullptr;
+        ASSERT_NE(again, nullptr);
+        EXPECT_FLOAT_EQ(again->followDistanceRange.To(), c.distanceTo);
+        EXPECT_FLOAT_EQ(again->verticalAngleRange.To(), c.verticalTo);
+        EXPECT_EQ(again->horizontalAngleRange.Used(), c.horizontalUsed);
+        EXPECT_EQ(again->followDumpping.Used(), c.dampingUsed);
+        EXPECT_FLOAT_EQ(again->followDumpping.Value(), c.damping);
+        // A range kept while not used is written too, and is there once switched on.
+        again->horizontalAngleRange.SetUsed(true);
+        const auto kept = again->horizontalAngleRange.Value();
+        EXPECT_EQ(kept != nullptr, !std::isnan(c.keptHorizontalTo));
+        if (kept)
+            EXPECT_FLOAT_EQ(kept->To(), c.keptHorizontalTo);
+    }
+}
+
+TEST_F(WeppSceneObjectFollowTest, AWronglyShapedRangeKeepsItsDefault)
+{
+    for (const char* fields : {R"({"followDistanceRange": 5})", R"({"followDistanceRange": {"From": "near"}})",
+                               R"({"horizontalAngleRange": [1, 2]})"}) {
+        SCOPED_TRACE(fields);
+        WeppSceneObjectFollow* follow = Built(nlohmann::json::parse(fields));
+        ASSERT_NE(follow, nullptr);
+        EXPECT_FLOAT_EQ(follow->followDistanceRange.From(), 10);
+        EXPECT_FLOAT_EQ(follow->followDistanceRange.To(), 20);
+        EXPECT_FALSE(follow->horizontalAngleRange.Used());
+    }
 }
 
 } // namespace

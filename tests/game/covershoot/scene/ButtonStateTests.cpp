@@ -8,10 +8,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/kernel/KernelServices.h"
-#include "framework/scenes/AppModalHandle.h"
-#include "game/shell/GameDebugSkipRVPopup.h"
 #include "studio/core/WeppMainController.h"
 #include "tests/game/covershoot/scene/CoverShootSceneFixture.h"
+#include "tests/game/shell/LockControlDoubles.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -113,39 +112,6 @@ TEST(GroupItemStateModel, ClearingTheFlagsKeepsTheCountAndClearingTheGroupsForge
     EXPECT_EQ(model.CurrGroupTempUnlockInfo().MaxLockCount(), -1);
 }
 
-// A modal stack that opens every popup under one parent object (closing the one before); the
-// popup carries the debug skip component unless told otherwise.
-class FakeModals : public Vostrel::IModalityManager {
-public:
-    std::shared_ptr<Vostrel::ITask> GetInitializer(Vostrel::IServiceResolver&) override { return nullptr; }
-    std::shared_ptr<Vostrel::IModalHandle> Add(std::shared_ptr<Vostrel::IModalHandle> handle, bool, bool) override
-    {
-        opened.push_back(handle->ToString());
-        maskTypes.push_back(handle->MaskType());
-        if (!parent)
-            parent = Engine::SceneObject::Create("Modals");
-        // The popup opened before has closed.
-        for (int i = parent->GetTransform().ChildCount() - 1; i >= 0; --i)
-            Engine::Object::DestroyImmediate(&parent->GetTransform().GetChild(i)->GetSceneObject());
-        handle->SetParent(parent);
-        Engine::SceneObject* view = Engine::SceneObject::Create("DebugSkipRVPopup");
-        view->GetTransform().SetParent(&parent->GetTransform(), false);
-        if (withPopup)
-            popup = view->AddComponent<GameDebugSkipRVPopup>();
-        view->SetActive(false);
-        return handle;
-    }
-    bool IsModalPresent() const override { return !opened.empty(); }
-    std::string ModalName() const override { return {}; }
-    void CloseAllModals() override {}
-
-    bool withPopup = true;
-    Engine::SceneObject* parent = nullptr;
-    GameDebugSkipRVPopup* popup = nullptr;
-    std::vector<std::string> opened;
-    std::vector<Vostrel::IModalMaskType> maskTypes;
-};
-
 // The control with the debug skip setting turned on.
 class SkippingControl : public ButtonStateControl {
 protected:
@@ -207,7 +173,7 @@ protected:
     }
 
     Platform::Ioc::Context* context = nullptr;
-    std::shared_ptr<FakeModals> modals = std::make_shared<FakeModals>();
+    std::shared_ptr<Testing::SkipPopupModals> modals = std::make_shared<Testing::SkipPopupModals>();
     std::shared_ptr<GroupItemStateModel> model = std::make_shared<GroupItemStateModel>();
     Testing::ScriptedAds* ads = nullptr;
     Quorvane::WeppMainController* controller = nullptr;
@@ -297,16 +263,7 @@ TEST_F(ButtonStateTest, TheSkipPopupTakesTheTapsWhileOpenAndItsAnswerUnlocksOrAs
         const std::string id = skip ? "skipped" : "watched";
         control->InitState(Item(id.c_str(), WeppLockType::RV), model);
 
-        control->Work();
-        control->Work();
-        EXPECT_THAT(modals->opened, ElementsAre("AppModalHandle(DebugSkipRVPopup)"));
-        EXPECT_THAT(modals->maskTypes, ::testing::Each(Vostrel::IModalMaskType::NonMasked));
-        EXPECT_TRUE(control->IsSkipPopupOpen());
-        EXPECT_THAT(ads->requested, IsEmpty());
-
-        ASSERT_TRUE(modals->popup && modals->popup->onButtonClicked);
-        modals->popup->onButtonClicked(skip);
-        EXPECT_FALSE(control->IsSkipPopupOpen());
+        modals->TapTwiceAndAnswer(*control, ads->requested, skip);
         EXPECT_EQ(control->IsPurchased(), skip);
         EXPECT_EQ(released, skip ? 1 : 0);
         EXPECT_EQ(ads->requested, skip ? std::vector<std::string>{} : std::vector<std::string>{id});

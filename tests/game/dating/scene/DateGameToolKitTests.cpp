@@ -5,6 +5,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "game/dating/scene/DateGameToolKit.h"
 #include "publishing/sdk/AnalyticsService.h"
+#include "studio/core/WeppFlurry.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -35,10 +36,17 @@ protected:
     void SetUp() override
     {
         Testing::EngineTest::SetUp();
-        analytics.sink = recorder;
+        analytics->sink = recorder;
+        Quorvane::WeppFlurry::Service() = analytics;
+    }
+    void TearDown() override
+    {
+        Quorvane::WeppFlurry::Service() = nullptr;
+        Testing::EngineTest::TearDown();
     }
     std::shared_ptr<RecordingAnalytics> recorder = std::make_shared<RecordingAnalytics>();
-    Vostrel::Publishing::AnalyticsService analytics;
+    std::shared_ptr<Vostrel::Publishing::AnalyticsService> analytics =
+        std::make_shared<Vostrel::Publishing::AnalyticsService>();
 };
 
 TEST_F(DateGameToolKitTest, OnlyTheTableWeaponsBuildABulletAndOtherIdsCastAsNoWeapon)
@@ -149,12 +157,12 @@ TEST_F(DateGameToolKitTest, AMissionStartsOnceCompletesEveryTimeAndALevelUpHasNo
     MissionData tutorial;
     MissionData third;
     third.m_id = 2;
-    DateGameToolKit::DDNAMissionStarted(&analytics, &tutorial);
-    DateGameToolKit::DDNAMissionCompleted(&analytics, &tutorial);
-    DateGameToolKit::DDNAMissionStarted(&analytics, &tutorial);
-    DateGameToolKit::DDNAMissionCompleted(&analytics, &tutorial);
-    DateGameToolKit::DDNAMissionCompleted(&analytics, &third);
-    DateGameToolKit::DDNASent(&analytics, 3);
+    DateGameToolKit::DDNAMissionStarted(&tutorial);
+    DateGameToolKit::DDNAMissionCompleted(&tutorial);
+    DateGameToolKit::DDNAMissionStarted(&tutorial);
+    DateGameToolKit::DDNAMissionCompleted(&tutorial);
+    DateGameToolKit::DDNAMissionCompleted(&third);
+    DateGameToolKit::DDNASent(3);
 
     const AnalyticsParams tutorialFields{{"missionID", "0"}, {"missionName", "0"}, {"isTutorial", true}};
     const AnalyticsParams thirdFields{{"missionID", "2"}, {"missionName", "2"}, {"isTutorial", false}};
@@ -174,16 +182,20 @@ TEST_F(DateGameToolKitTest, AMissionStartsOnceCompletesEveryTimeAndALevelUpHasNo
 
 TEST_F(DateGameToolKitTest, ANullMissionOrAMissingServiceSendsNothing)
 {
-    DateGameToolKit::DDNAMissionStarted(&analytics, nullptr);
-    DateGameToolKit::DDNAMissionCompleted(&analytics, nullptr);
+    DateGameToolKit::DDNAMissionStarted(nullptr);
+    DateGameToolKit::DDNAMissionCompleted(nullptr);
     EXPECT_TRUE(recorder->events.empty());
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "!!!!! Mission is null"));
 
+    // Without a service of its own and without a framework context, the event is dropped.
+    Quorvane::WeppFlurry::Service() = nullptr;
     MissionData mission;
     mission.m_id = 1;
-    DateGameToolKit::DDNAMissionCompleted(nullptr, &mission);
-    DateGameToolKit::DDNASent(nullptr, 2);
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Warning, "missionCompleted 1 is not sent"));
+    DateGameToolKit::DDNAMissionCompleted(&mission);
+    DateGameToolKit::DDNASent(2);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Warning, "missionCompleted is dropped"));
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Warning, "levelUp is dropped"));
+    EXPECT_TRUE(recorder->events.empty());
 }
 
 } // namespace

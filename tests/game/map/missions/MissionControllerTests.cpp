@@ -14,6 +14,7 @@
 
 using namespace Game;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -622,6 +623,38 @@ TEST_F(MissionControllerTest, TheScenesSeeTheCurrentMissionsTasksThroughTheContr
     control.DisposeFirstMissionInFirstTask();
     EXPECT_FALSE(control.HasCurMission());
     EXPECT_FALSE(control.GetMainEntity().has_value());
+    missions.SetRecordProvider(nullptr);
+}
+
+TEST_F(MissionControllerTest, AScenesMissionIsMadeOnlyWhenItMayNotRunEmptyAndItsPortraitIsRetakenWhenAsked)
+{
+    MissionController& missions = MissionController::GetInstance();
+    missions.SetRecordProvider([this] { return m_record; });
+    m_record->SetMissionDatas(nullptr);
+    missions.Init();
+    MissionControllerControl control;
+    EXPECT_FALSE(control.TakeMission(true));
+    EXPECT_FALSE(control.HasCurMission());
+    EXPECT_TRUE(control.TakeMission(false));
+    EXPECT_TRUE(control.HasCurMission());
+    EXPECT_TRUE(control.TakeMission(true));
+
+    m_record->SetMissionDatas(Platform::Json::Value::parse(
+        R"([{"m_id":0,"m_players":[{"m_playerDB":{"name":"Anna"}},{"m_playerDB":{"roleID":101,"name":"Tom"}}]},)"
+        R"(null,null])"));
+    missions.Init();
+    std::vector<std::string> captured;
+    MissionServices::captureCharacter = [&captured](const GameRoleDB& role, bool, MissionServices::PortraitCallback) {
+        captured.push_back(role.name);
+    };
+    control.GrabMainPortraitIfAsked();
+    EXPECT_THAT(captured, IsEmpty()) << "not asked";
+    missions.GetCurMissionData()->shouldGrabAvatar = true;
+    control.GrabMainPortraitIfAsked();
+    control.GrabMainPortraitIfAsked();
+    EXPECT_THAT(captured, ElementsAre("Anna"));
+    EXPECT_FALSE(missions.GetCurMissionData()->shouldGrabAvatar);
+    MissionServices::captureCharacter = nullptr;
     missions.SetRecordProvider(nullptr);
 }
 
