@@ -8,7 +8,9 @@
 #include "engine/ui/Selectable.h"
 #include "framework/data/SocialStateModel.h"
 #include "framework/kernel/GameView.h"
+#include "framework/scenes/SoundManager.h"
 #include "online/social/SocialNetworkService.h"
+#include "online/social/SocialSignals.h"
 #include "online/sync/NetworkCheck.h"
 #include "publishing/sdk/MultiplayerSignals.h"
 
@@ -18,6 +20,32 @@ namespace Vostrel::Views {
 
 // A match asked for by the multiplayer button; nothing is bound to it yet.
 class RequestMultiplayerMatchSignal : public Platform::Ioc::Signal<> {};
+
+// Both buttons sign in to the game services first when the player is not signed in; on an
+// iPhone they also tell the player that the game services are not available.
+class AchievementsButtonView : public MainView {
+public:
+    void DeclareInjections(Platform::Ioc::Injections& in) override;
+    void OnClick();
+
+    // Injected.
+    std::shared_ptr<RequestShowAchievementsSignal> requestShowAchievementsSignal;
+    std::shared_ptr<Server::NetworkCheck> networkCheck;
+    std::shared_ptr<ISocialService> socialService;
+    std::shared_ptr<SoundManager> soundManager;
+};
+
+class LeaderboardButtonView : public MainView {
+public:
+    void DeclareInjections(Platform::Ioc::Injections& in) override;
+    void OnClick();
+
+    // Injected.
+    std::shared_ptr<RequestShowLeaderboardSignal> requestShowLeaderboardSignal;
+    std::shared_ptr<Server::NetworkCheck> networkCheck;
+    std::shared_ptr<SoundManager> soundManager;
+    std::shared_ptr<ISocialService> socialService;
+};
 
 class MultiplayerButtonView : public MainView {
 public:
@@ -63,6 +91,8 @@ public:
     // Injected.
     std::shared_ptr<ISocialNetworkService> socialNetworkService;
     std::shared_ptr<SocialStateModel> socialStateModel;
+    // Nothing dispatches a completed link to the button yet.
+    std::shared_ptr<SocialNetworkLoginCompletedSignal> socialNetworkLoginCompletedSignal;
 
 private:
     void RefreshLook();

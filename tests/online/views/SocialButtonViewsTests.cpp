@@ -4,6 +4,7 @@
 
 #include "online/views/SocialButtonViews.h"
 
+#include "engine/core/Application.h"
 #include "engine/ui/Selectable.h"
 #include "tests/online/views/ViewsFixture.h"
 
@@ -78,6 +79,7 @@ TEST_F(SocialButtonViewsTest, WithTheStandByNetworkTheLoginButtonKeepsItsLookAnd
 {
     Bind<ISocialNetworkService>(socialNetwork);
     Share<SocialStateModel>();
+    Binder().Bind<SocialNetworkLoginCompletedSignal>().ToSingleton();
     auto* login = Button<FacebookLoginButtonView>("FacebookLoginButtonView");
     auto* invite = Button<InviteFriendsButtonView>("InviteFriendsButtonView");
     EXPECT_TRUE(login->GetSceneObject()->ActiveSelf());
@@ -87,14 +89,15 @@ TEST_F(SocialButtonViewsTest, WithTheStandByNetworkTheLoginButtonKeepsItsLookAnd
     invite->OnClick();
     EXPECT_THAT(socialNetwork->calls, ElementsAre("Login", "Login"));
     EXPECT_TRUE(Log().ContainsAny("socialNetwork.IsLoggedIn? False, user id: "));
-    EXPECT_TRUE(Log().ContainsAny(
-        "InviteFriendsButtonView - User not authenticated to social network, attempting to log in"));
+    EXPECT_TRUE(
+        Log().ContainsAny("InviteFriendsButtonView - User not authenticated to social network, attempting to log in"));
 }
 
 TEST_F(SocialButtonViewsTest, ALoggedInNetworkInvitesAndTheLoginButtonLogsInOnlyForAnotherAccount)
 {
     Bind<ISocialNetworkService>(socialNetwork);
     Share<SocialStateModel>();
+    Binder().Bind<SocialNetworkLoginCompletedSignal>().ToSingleton();
     socialNetwork->isLoggedIn = true;
     socialNetwork->userId = "fb-1";
     auto* login = Button<FacebookLoginButtonView>("FacebookLoginButtonView");
@@ -113,9 +116,10 @@ TEST_F(SocialButtonViewsTest, ACompletedLinkHidesTheLoginButtonOrStopsItsPresses
 {
     Bind<ISocialNetworkService>(socialNetwork);
     Share<SocialStateModel>();
+    Binder().Bind<SocialNetworkLoginCompletedSignal>().ToSingleton();
     auto* hiding = Button<FacebookLoginButtonView>("FacebookLoginButtonView");
-    auto* disabling =
-        Button<FacebookLoginButtonView>("FacebookLoginButtonView", R"({"HideAfterLogin": false, "DisableAfterLogin": true})");
+    auto* disabling = Button<FacebookLoginButtonView>("FacebookLoginButtonView",
+                                                      R"({"HideAfterLogin": false, "DisableAfterLogin": true})");
     auto* keeping = Button<FacebookLoginButtonView>("FacebookLoginButtonView", R"({"HideAfterLogin": false})");
     for (auto* view : {hiding, disabling, keeping})
         view->OnSocialNetworkLinked(SocialNetwork::Facebook);
@@ -123,6 +127,59 @@ TEST_F(SocialButtonViewsTest, ACompletedLinkHidesTheLoginButtonOrStopsItsPresses
     EXPECT_TRUE(disabling->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(disabling->GetSceneObject()->GetComponent<Engine::Button>()->Interactable());
     EXPECT_TRUE(keeping->GetSceneObject()->GetComponent<Engine::Button>()->Interactable());
+}
+
+// Signed in to the game services or not, counting sign-ins.
+struct GameServices : NullSocialProvider {
+    bool IsAuthenticated() const override { return signedIn; }
+    void Authenticate() override { ++signIns; }
+    bool signedIn = false;
+    int signIns = 0;
+};
+
+TEST_F(SocialButtonViewsTest, TheGameServicesButtonsNeedAConnectionThenShowTheirScreenOrSignIn)
+{
+    auto services = std::make_shared<GameServices>();
+    Bind<ISocialService>(services);
+    Bind(std::make_shared<SoundManager>());
+    int& achievements = Count<RequestShowAchievementsSignal>();
+    int& leaderboards = Count<RequestShowLeaderboardSignal>();
+    auto* achievementsButton = Button<AchievementsButtonView>("AchievementsButtonView");
+    auto* leaderboardButton = Button<LeaderboardButtonView>("LeaderboardButtonView");
+
+    achievementsButton->OnClick();
+    leaderboardButton->OnClick();
+    EXPECT_THAT(dialog->shown, ElementsAre("No internet Connection", "No internet Connection"));
+    EXPECT_EQ(services->signIns, 0);
+    EXPECT_TRUE(Log().ContainsAny("AchievementsButton.OnClick"));
+    EXPECT_FALSE(Log().ContainsAny("PassedConnectionCheck"));
+
+    GoOnline();
+    const Engine::RuntimePlatform platform = Engine::Application::Platform();
+    const struct {
+        Engine::RuntimePlatform platform;
+        bool signedIn;
+        int shows, signIns;
+        size_t popups;
+    } cases[] = {
+        {Engine::RuntimePlatform::Android, false, 0, 1, 2},
+        {Engine::RuntimePlatform::IPhonePlayer, false, 0, 2, 3},
+        {Engine::RuntimePlatform::Android, true, 1, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Engine::RuntimePlatformName(c.platform) + (c.signedIn ? " signed in" : " signed out"));
+        Engine::Application::SetPlatform(c.platform);
+        services->signedIn = c.signedIn;
+        achievementsButton->OnClick();
+        EXPECT_EQ(achievements, c.shows);
+        EXPECT_EQ(services->signIns, c.signIns);
+        EXPECT_EQ(dialog->shown.size(), c.popups);
+    }
+    Engine::Application::SetPlatform(platform);
+    leaderboardButton->OnClick();
+    EXPECT_EQ(leaderboards, 1);
+    EXPECT_TRUE(Log().ContainsAny("PassedConnectionCheck"));
+    EXPECT_TRUE(Log().ContainsAny("LeaderBoardButton.IsAuthenticated"));
 }
 
 } // namespace
