@@ -8,16 +8,17 @@
 namespace Vostrel::Views {
 namespace {
 
-const Engine::TypeRegistrar<EventAvailableView, Engine::Component> s_available(
-    "EventAvailableView", [](Engine::TypeBuilder<EventAvailableView>& t) {
+const Engine::TypeRegistrar<EventAvailableView, Engine::Component>
+    s_available("EventAvailableView", [](Engine::TypeBuilder<EventAvailableView>& t) {
         t.Field("bannerImage", &EventAvailableView::bannerImage).Field("prizeImage", &EventAvailableView::prizeImage);
     });
-const Engine::TypeRegistrar<EventCurentView, Engine::Component> s_current(
-    "EventCurentView",
-    [](Engine::TypeBuilder<EventCurentView>& t) { t.Field("bannerImage", &EventCurentView::bannerImage); });
-const Engine::TypeRegistrar<EventPlayerNameView, Engine::Component> s_playerName(
-    "EventPlayerNameView",
-    [](Engine::TypeBuilder<EventPlayerNameView>& t) { t.Field("nameTextInput", &EventPlayerNameView::nameTextInput); });
+const Engine::TypeRegistrar<EventCurentView, Engine::Component>
+    s_current("EventCurentView",
+              [](Engine::TypeBuilder<EventCurentView>& t) { t.Field("bannerImage", &EventCurentView::bannerImage); });
+const Engine::TypeRegistrar<EventPlayerNameView, Engine::Component>
+    s_playerName("EventPlayerNameView", [](Engine::TypeBuilder<EventPlayerNameView>& t) {
+        t.Field("nameTextInput", &EventPlayerNameView::nameTextInput);
+    });
 const Engine::TypeRegistrar<EventExtendedView, Engine::Component> s_extended("EventExtendedView");
 
 // The picture a finished transfer brought, into the raw image, if both are there.

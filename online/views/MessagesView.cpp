@@ -8,12 +8,13 @@
 namespace Vostrel::Views {
 namespace {
 
-const Engine::TypeRegistrar<MessagesView, Engine::Component> s_view("MessagesView", [](Engine::TypeBuilder<MessagesView>& t) {
-    t.Field("newCounter", &MessagesView::newCounter)
-        .Field("messagesType", &MessagesView::messagesType)
-        .Field("newMessagesArrivedUI", &MessagesView::newMessagesArrivedUI)
-        .Field("noNewMessagesUI", &MessagesView::noNewMessagesUI);
-});
+const Engine::TypeRegistrar<MessagesView, Engine::Component>
+    s_view("MessagesView", [](Engine::TypeBuilder<MessagesView>& t) {
+        t.Field("newCounter", &MessagesView::newCounter)
+            .Field("messagesType", &MessagesView::messagesType)
+            .Field("newMessagesArrivedUI", &MessagesView::newMessagesArrivedUI)
+            .Field("noNewMessagesUI", &MessagesView::noNewMessagesUI);
+    });
 
 } // namespace
 
@@ -33,8 +34,8 @@ void MessagesView::AddListeners()
 {
     MainView::AddListeners();
     if (requestReceivedSignal)
-        m_requestConnection =
-            requestReceivedSignal->AddListener(*this, [this](const std::vector<RequestStateData>&) { UpdateCounter(); });
+        m_requestConnection = requestReceivedSignal->AddListener(
+            *this, [this](const std::vector<RequestStateData>&) { UpdateCounter(); });
     if (eventEndedSignal)
         m_endedConnection = eventEndedSignal->AddListener(*this, [this](const std::string&) { UpdateCounter(); });
 }

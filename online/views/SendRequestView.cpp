@@ -9,13 +9,14 @@
 namespace Vostrel::Views {
 namespace {
 
-const Engine::TypeRegistrar<SendRequestView, Engine::Component> s_view("SendRequestView", [](Engine::TypeBuilder<SendRequestView>& t) {
-    t.Field("sendRequestButton", &SendRequestView::sendRequestButton)
-        .Field("requestSent", &SendRequestView::requestSent)
-        .Field("requestAvailable", &SendRequestView::requestAvailable)
-        .Field("requestType", &SendRequestView::requestType)
-        .Field("friendID", &SendRequestView::friendID);
-});
+const Engine::TypeRegistrar<SendRequestView, Engine::Component>
+    s_view("SendRequestView", [](Engine::TypeBuilder<SendRequestView>& t) {
+        t.Field("sendRequestButton", &SendRequestView::sendRequestButton)
+            .Field("requestSent", &SendRequestView::requestSent)
+            .Field("requestAvailable", &SendRequestView::requestAvailable)
+            .Field("requestType", &SendRequestView::requestType)
+            .Field("friendID", &SendRequestView::friendID);
+    });
 
 } // namespace
 

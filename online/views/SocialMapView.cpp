@@ -24,8 +24,7 @@ struct FriendPicture {
 void SocialMapView::DeclareInjections(Platform::Ioc::Injections& in)
 {
     GameView::DeclareInjections(in);
-    in(relationshipStateModel)(relationshipsUpdateSignal)(socialStateModel)(socialImageReadySignal)(remoteImageService)(
-        syncService);
+    in(relationshipStateModel)(relationshipsUpdateSignal)(socialStateModel)(socialImageReadySignal)(remoteImageService)(syncService);
 }
 
 void SocialMapView::AddListeners()
@@ -49,6 +48,7 @@ void SocialMapView::OnRegister()
 {
     GameView::OnRegister();
     m_displayer = GetSceneObject()->GetComponent<IMapImagesDisplayer>();
+    m_displayerComponent = dynamic_cast<Engine::Component*>(m_displayer);
     if (!m_displayer)
         Engine::Debug::LogError("Cannot find a behaviour implementing the map images displayer interface");
     ShowImagesOnMap();
@@ -105,7 +105,7 @@ Engine::Routine SocialMapView::ShowImage(std::string url, int level)
     std::shared_ptr<Engine::AsyncOperation> sending = www->SendWebRequest();
     co_yield sending;
     std::shared_ptr<Engine::Texture2D> texture = RemoteImageService::TextureOf(*www);
-    if (texture && level > 0 && m_displayer)
+    if (texture && level > 0 && m_displayerComponent)
         m_displayer->DisplayImageForLevel(level, std::move(texture));
 }
 

@@ -6,6 +6,7 @@
 // arrive, or a level of 0, is skipped.
 
 #include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
 #include "framework/data/ModelServices.h"
 #include "framework/data/SocialStateModel.h"
 #include "framework/kernel/GameView.h"
@@ -53,7 +54,9 @@ private:
     Engine::Routine ShowFriendsImagesCoro();
     Engine::Routine ShowImage(std::string url, int level);
 
+    // The display and its component, which reads as null once it is destroyed.
     IMapImagesDisplayer* m_displayer = nullptr;
+    Engine::Ref<Engine::Component> m_displayerComponent;
     Platform::Ioc::Connection m_relationshipsConnection;
     Platform::Ioc::Connection m_imageConnection;
 };

@@ -51,7 +51,8 @@ protected:
     // The player's row of an event, as a download leaves it.
     void Registered(const std::string& id)
     {
-        m_db->SaveSharedStateRow("event_state", id, R"({"id":")" + id + R"(","score":0,"bucket":1,"isConcluded":false})",
+        m_db->SaveSharedStateRow("event_state", id,
+                                 R"({"id":")" + id + R"(","score":0,"bucket":1,"isConcluded":false})",
                                  Vostrel::Data::SyncStatus::Updated);
     }
     // A request row addressed to the player, or sent by the player to `receiver`.
@@ -111,7 +112,8 @@ protected:
         return m_events;
     }
 
-    std::shared_ptr<Vostrel::Server::ConnectionHandler> handler = std::make_shared<Vostrel::Server::ConnectionHandler>();
+    std::shared_ptr<Vostrel::Server::ConnectionHandler> handler =
+        std::make_shared<Vostrel::Server::ConnectionHandler>();
     std::shared_ptr<KeptErrors> errors = std::make_shared<KeptErrors>();
     std::shared_ptr<Vostrel::RemoteImageService> images = std::make_shared<Vostrel::RemoteImageService>();
     std::shared_ptr<Vostrel::EventSystemService> m_events;

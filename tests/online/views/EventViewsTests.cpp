@@ -91,8 +91,8 @@ TEST_F(EventExtendedViewTest, EachEventStateLogsItsWarning)
 {
     Event("A", 1, 5);
     Events();
-    auto* view = Build(R"({"name": "Check", "components": [{"type": "EventExtendedView"}]})")
-                     ->GetComponent<EventExtendedView>();
+    auto* view =
+        Build(R"({"name": "Check", "components": [{"type": "EventExtendedView"}]})")->GetComponent<EventExtendedView>();
     view->CheckEvents();
     EXPECT_TRUE(Log().Contains(LogType::Warning, "EventExtendedView No Internet Available"));
     Connect();
@@ -141,8 +141,9 @@ TEST_F(EventPicturesTest, TheCurrentEventShowsTheOpenEventsFirstPictureByItsAddr
 {
     Connect();
     Picture("b1/events/current.png");
-    Event("A", 1, 5, R"(,"levels":["L1","L2"],"assets":[{"id":"banner","assetType":3,"value":")" + server.StorageUrl() +
-                         R"(/b1/events/current.png"}])");
+    Event("A", 1, 5,
+          R"(,"levels":["L1","L2"],"assets":[{"id":"banner","assetType":3,"value":")" + server.StorageUrl() +
+              R"(/b1/events/current.png"}])");
     Registered("A");
     Get<Data::SyncSharedStateSignal>()->Dispatch({"event_state"}); // the event rows were read before
     Events();

@@ -41,9 +41,10 @@ protected:
         Bind(Get<RequestsManager>());
         auto* view = Build((R"({"name": "Send", "components": [{"type": "SendRequestView", "fields": {
                 "sendRequestButton": {"ref": "Button", "component": "Button"}, "requestType": 1,
-                "friendID": [")" + friendId + R"(", "f9"]}}],
+                "friendID": [")" +
+                            friendId + R"(", "f9"]}}],
                 "children": [{"name": "Button", "components": [{"type": "Image"}, {"type": "Button"}]}]})")
-                              .c_str())
+                               .c_str())
                          ->GetComponent<SendRequestView>();
         return view;
     }
@@ -110,6 +111,14 @@ public:
 };
 const Engine::TypeRegistrar<RecordingMapDisplayer, Engine::Component> s_displayer("RecordingMapDisplayer");
 
+// Counts the pictures handed to any of its kind, alive or not.
+class CountingMapDisplayer : public Engine::Component, public IMapImagesDisplayer {
+public:
+    void DisplayImageForLevel(int, std::shared_ptr<Engine::Texture2D>) override { ++s_shown; }
+    static inline int s_shown = 0;
+};
+const Engine::TypeRegistrar<CountingMapDisplayer, Engine::Component> s_countingDisplayer("CountingMapDisplayer");
+
 struct MaxProgress : Data::ISyncService {
     int32_t GetMaxProgress() const override { return 5; }
     void SyncData() override {}
@@ -126,7 +135,7 @@ protected:
                                      image + R"("}})",
                                  Data::SyncStatus::Updated);
     }
-    Engine::SceneObject* Map(bool withDisplayer = true)
+    Engine::SceneObject* Map(const char* displayer = "RecordingMapDisplayer")
     {
         Share<RelationshipStateModel>();
         Share<RelationshipsUpdateSignal>();
@@ -136,9 +145,8 @@ protected:
         Bind<Data::ISyncService>(std::make_shared<MaxProgress>());
         images->routineRunner = std::make_shared<Testing::EngineRoutines>(Runtime().Routines());
         images->Init("b1");
-        return Build(withDisplayer ? R"({"name": "Map", "components": [
-                                         {"type": "RecordingMapDisplayer"}, {"type": "SocialMapView"}]})"
-                                   : R"({"name": "Map", "components": [{"type": "SocialMapView"}]})");
+        const std::string components = displayer ? R"({"type": ")" + std::string(displayer) + R"("}, )" : "";
+        return Build((R"({"name": "Map", "components": [)" + components + R"({"type": "SocialMapView"}]})").c_str());
     }
 };
 
@@ -169,9 +177,22 @@ TEST_F(SocialMapViewTest, ThePlayerAndEachFriendWithAPictureAndALevelAreShownAnd
     EXPECT_TRUE(Log().ContainsAny("MapView.OnRelationshipsUpdated triggered - Attempt to display friends images"));
 }
 
+TEST_F(SocialMapViewTest, APictureArrivingAfterItsDisplayIsGoneIsDropped)
+{
+    Connect();
+    Picture("b1/f1.png");
+    Friend("f1", "b1/f1.png", 3);
+    CountingMapDisplayer::s_shown = 0;
+    Engine::SceneObject* map = Map("CountingMapDisplayer");
+    Engine::Object::Destroy(map->GetComponent<CountingMapDisplayer>());
+    StepUntil([this] { return !server.RequestsTo("/storage/b1/f1.png").empty(); });
+    Step(30); // the transfer ends with no display to hand the picture to
+    EXPECT_EQ(CountingMapDisplayer::s_shown, 0);
+}
+
 TEST_F(SocialMapViewTest, AMapWithoutADisplayIsReported)
 {
-    Map(false);
+    Map(nullptr);
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error,
                                "Cannot find a behaviour implementing the map images displayer interface"));
 }
