@@ -9,6 +9,7 @@
 #include "app/compose/SceneManagerEvents.h"
 #include "app/compose/SdkBackKeyBridge.h"
 #include "app/compose/ShopCommands.h"
+#include "app/compose/SocialImageCache.h"
 #include "app/compose/StartCommands.h"
 #include "engine/core/Debug.h"
 #include "framework/data/ConfigurationService.h"
@@ -33,11 +34,13 @@
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/NetworkCheck.h"
+#include "online/views/SocialButtonViews.h"
 #include "publishing/sdk/AnalyticsService.h"
 #include "publishing/sdk/AndroidPermissionWrapper.h"
 #include "publishing/sdk/Audience.h"
 #include "publishing/sdk/DoubleUpMysteryBoxCommand.h"
 #include "publishing/sdk/MirlAnalyticsProvider.h"
+#include "publishing/sdk/MultiplayerSignals.h"
 #include "publishing/sdk/NotificationService.h"
 #include "publishing/sdk/PauseGameMusicSignal.h"
 #include "publishing/sdk/PopupHandle.h"
@@ -162,6 +165,13 @@ void MainContext::BindSocialService()
     SocialBindings::BindSocialService(GetInjectionBinder(), GetCommandBinder());
     SocialBindings::BindSocialLink(GetInjectionBinder());
     ModelBindings::BindSocialSignals(GetInjectionBinder());
+    // The multiplayer buttons' requests: no command answers them in this game, but bound, the
+    // buttons can be placed in any scene.
+    auto& injection = GetInjectionBinder();
+    injection.Bind<Views::RequestMultiplayerMatchSignal>().ToSingleton().CrossContext();
+    injection.Bind<Publishing::RequestMultiplayerQuickMatchSignal>().ToSingleton().CrossContext();
+    injection.Bind<Publishing::RequestMultiplayerInviteSignal>().ToSingleton().CrossContext();
+    injection.Bind<Publishing::RequestMultiplayerWaitingRoomSignal>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindTeams()
@@ -261,11 +271,13 @@ void MainContext::BindEventSystem()
     injection.Bind<EventSystemService>().ToSingleton().CrossContext();
 }
 
-// The picture cache and the player requests, which the events and the social side share.
+// The picture cache (the social side's friends' photos go through it too) and the player
+// requests, which the events and the social side share.
 void MainContext::BindRemoteImagesAndRequests()
 {
     auto& injection = GetInjectionBinder();
     injection.Bind<RemoteImageService>().ToSingleton().CrossContext();
+    injection.Bind<ISocialImageCache>().To<SocialImageCache>().ToSingleton().CrossContext();
     injection.Bind<RequestsManager>().ToSingleton().CrossContext();
 }
 
