@@ -92,6 +92,17 @@ protected:
         button->OnClick();
         ASSERT_TRUE(WaitForList());
     }
+    // The first free item of the list shown that she does not wear yet: the mission's character
+    // comes dressed in an outfit of its own, drawn at random.
+    // The list's buttons show their state once their items have loaded, so this waits for one.
+    std::string FirstNewItem()
+    {
+        for (int i = 0; i < 120; ++i, Step())
+            for (const auto& button : ui->ItemButtons())
+                if (button && !button->Selected() && !button->IsLocked())
+                    return button->DressItemId();
+        return {};
+    }
     // Taps the item and steps until its dress change is done and the stars have flown.
     void Use(const std::string& itemId)
     {
@@ -140,13 +151,14 @@ TEST_F(DressupSceneRoadTest, ThreeNewItemsAtLevelOneFillTheBarAndCompleteTheTask
     EXPECT_TRUE(ui->CategoryButton(EDressupCategory::Tops)->IsSelect());
     EXPECT_FALSE(ui->CategoryButton(EDressupCategory::Bottom)->IsSelect());
 
-    Use("girl_top_001");
+    Use(FirstNewItem());
     EXPECT_EQ(ui->HandTip(), nullptr);
     ChooseCategory(EDressupCategory::Shoes);
-    Use("girl_shoes_001");
+    Use(FirstNewItem());
     EXPECT_FALSE(scene->IsComplete());
     ChooseCategory(EDressupCategory::Dress);
-    Use("girl_dress_001");
+    const std::string dress = FirstNewItem();
+    Use(dress);
     EXPECT_THAT(flown, ElementsAre(std::tuple{3, 34, true}, std::tuple{3, 34, true}, std::tuple{3, 34, true}));
     for (int i = 0; i < 300 && !scene->nextButton->ActiveSelf(); ++i)
         Step();
@@ -156,7 +168,7 @@ TEST_F(DressupSceneRoadTest, ThreeNewItemsAtLevelOneFillTheBarAndCompleteTheTask
     EXPECT_EQ(record->CupidExp(), experience + 10);
     EXPECT_EQ(record->GetInt("DressUp"), visits + 1);
     // The mission's character keeps what she wears.
-    EXPECT_THAT(mission->GetMainEntity()->dressupData, ::testing::IsSupersetOf({"girl_dress_001"}));
+    EXPECT_THAT(mission->GetMainEntity()->dressupData, ::testing::Contains(dress));
 
     Enter(WeppSceneID::Map);
     EXPECT_FALSE(DressupBound());
