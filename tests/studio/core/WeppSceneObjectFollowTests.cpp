@@ -190,8 +190,9 @@ TEST_F(WeppSceneObjectFollowTest, TheRangesAndOptionalsAreReadFromSceneDataAndWr
         again->horizontalAngleRange.SetUsed(true);
         const auto kept = again->horizontalAngleRange.Value();
         EXPECT_EQ(kept != nullptr, !std::isnan(c.keptHorizontalTo));
-        if (kept)
+        if (kept) {
             EXPECT_FLOAT_EQ(kept->To(), c.keptHorizontalTo);
+        }
     }
 }
 
