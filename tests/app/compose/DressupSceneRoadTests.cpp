@@ -61,6 +61,8 @@ protected:
         ASSERT_NE(mission, nullptr);
         ASSERT_NE(mission->GetMainEntity(), nullptr);
         mission->GetMainEntity()->roleID = role;
+        // The factory drew an outfit for the role it chose; the heroine starts from her own look.
+        mission->GetMainEntity()->dressupData.clear();
         ASSERT_FALSE(mission->GetTaskData().empty());
         mission->GetTaskData()[0].ResetData("task_dress_3", WeppSceneID::DressUp, RoleUtils::IsGirl(role), {}, "", "");
         ASSERT_FALSE(DressupBound());
