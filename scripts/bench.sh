@@ -83,20 +83,27 @@ out="$(mktemp -d)"
 trap 'rm -rf "${out}"' EXIT
 for program in "${wanted[@]}"; do
     exe="${dir}/bench/bench_${program}"
-    : >"${out}/${program}.csv"
+    : >"${out}/${program}.json"
     [[ -x "${exe}" ]] || continue
+    # JSON, not CSV: the CSV reporter stops a program whose benchmarks report different counters.
     "${exe}" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-        --benchmark_format=csv >"${out}/${program}.csv" 2>/dev/null ||
+        --benchmark_format=json >"${out}/${program}.json" 2>/dev/null ||
         echo "bench: ${program} ended with an error; what it reported is used" >&2
 done
 
-# The median time of one benchmark, in nanoseconds, from a program's CSV output: its CPU time, or
-# its real time when it reports time it measured itself (manual time).
+# The median time of one benchmark, in nanoseconds, from a program's JSON output (one field per
+# line): its CPU time, or its real time when it reports time it measured itself (manual time).
 median() {
-    awk -F, -v name="\"$2_median\"" '$1 == name {
-        t = (name ~ /manual_time/) ? $3 : $4; unit = $5; gsub(/"/, "", unit)
-        if (unit == "us") t *= 1e3; else if (unit == "ms") t *= 1e6; else if (unit == "s") t *= 1e9
-        printf "%.1f", t }' "$1"
+    awk -v name="$2_median" '
+        function value(line) { sub(/^[^:]*:[ ]*/, "", line); sub(/,[ ]*$/, "", line); gsub(/"/, "", line); return line }
+        /^ *"name":/ { current = value($0); real = ""; cpu = ""; unit = "" }
+        /^ *"real_time":/ { real = value($0) }
+        /^ *"cpu_time":/ { cpu = value($0) }
+        /^ *"time_unit":/ { unit = value($0) }
+        /^ *}/ && current == name && unit != "" {
+            t = (name ~ /manual_time/) ? real : cpu
+            if (unit == "us") t *= 1e3; else if (unit == "ms") t *= 1e6; else if (unit == "s") t *= 1e9
+            printf "%.1f", t; exit }' "$1"
 }
 
 met=0
@@ -104,11 +111,11 @@ counted=0
 printf '%-100s %14s %14s %9s %8s  %s\n' "pair (ours / baseline)" "ours ns" "baseline ns" "ratio" "goal" "verdict"
 for pair in "${pairs[@]}"; do
     read -r goal ours base <<<"${pair}"
-    a="$(median "${out}/$(side_program "${ours}" "${ours}").csv" "$(side_bench "${ours}")")"
+    a="$(median "${out}/$(side_program "${ours}" "${ours}").json" "$(side_bench "${ours}")")"
     b=""
     label="${ours}"
     if [[ "${base}" != "-" ]]; then
-        b="$(median "${out}/$(side_program "${base}" "${ours}").csv" "$(side_bench "${base}")")"
+        b="$(median "${out}/$(side_program "${base}" "${ours}").json" "$(side_bench "${base}")")"
         label="${ours} / ${base}"
     fi
     verdict="$(awk -v goal="${goal}" -v a="${a}" -v b="${b}" -v absolute="$([[ "${base}" == "-" ]] && echo 1)" 'BEGIN {
