@@ -335,13 +335,8 @@ void CoverShootSceneControl::FideIn(Engine::Image* image)
     }
     image->GetSceneObject()->SetActive(true);
     image->SetColor(Engine::Color(0, 0, 0, 0));
-    Engine::Ref<Engine::Image> target(image);
     Engine::Ref<CoverShootSceneControl> self(this);
-    Platform::Tween::Value(image, Engine::Color(0, 0, 0, 0), Engine::Color(1, 1, 1, 1), FadeInSeconds,
-                           [target](Engine::Color color) {
-                               if (target)
-                                   target->SetColor(color);
-                           })
+    Platform::Tween::ColorTo(image, Engine::Color(1, 1, 1, 1), FadeInSeconds)
         .SetEase(Platform::Tween::Ease::OutQuad)
         .OnComplete([self]() {
             if (self)
