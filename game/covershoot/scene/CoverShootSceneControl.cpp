@@ -55,7 +55,9 @@ void SetActive(Engine::SceneObject* object, bool active)
         object->SetActive(active);
 }
 
-// The flash's colour tween over FlashSeconds.
+// The flash's colour tween over FlashSeconds, from the colour shown when it is asked for. The
+// flash back is asked for as the first flash ends, perhaps before that flash's last step; the
+// typed colour tween would read its start when it first steps instead, so this one keeps a setter.
 void FlashTo(Engine::Image* flash, Engine::Color to)
 {
     if (!flash)
