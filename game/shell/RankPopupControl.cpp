@@ -614,18 +614,10 @@ Engine::Routine RankPopupControl::ShowCountryAnim(Engine::Ref<RankPopupControl> 
         Engine::Color faded = upScore->GetColor();
         faded.a = 0;
         upScore->SetColor(faded);
-        Platform::Tween::AlphaTo(
-            upScore, [upRef] { return upRef ? upRef->GetColor() : Engine::Color::White(); },
-            [upRef](Engine::Color c) {
-                if (upRef)
-                    upRef->SetColor(c);
-            },
-            1.0f, UpScoreFadeTime)
-            .SetLoopPingPong(UpScoreFades)
-            .OnComplete([upRef] {
-                if (upRef)
-                    upRef->SetColor(Engine::Color::White());
-            });
+        Platform::Tween::AlphaTo(upScore, 1.0f, UpScoreFadeTime).SetLoopPingPong(UpScoreFades).OnComplete([upRef] {
+            if (upRef)
+                upRef->SetColor(Engine::Color::White());
+        });
     }
     const int curCountryIndex = CountryScoreDataTool::Instance().curCountryIndex;
     if (self->myRank)

@@ -18,12 +18,13 @@ namespace Tw = Platform::Tween;
 using Engine::Ref;
 using Engine::Vector3;
 
-// A colour tween of a component with GetColor and SetColor.
-template <class T> void TintTo(T* component, Engine::Color color, float duration, Platform::Tween::Ease ease)
+// A colour tween of a sprite renderer, through its GetColor and SetColor (graphics have a typed
+// colour tween of their own).
+void TintTo(Engine::SpriteRenderer* sprite, Engine::Color color, float duration, Platform::Tween::Ease ease)
 {
-    Ref<T> ref(component);
+    Ref<Engine::SpriteRenderer> ref(sprite);
     Tw::ColorTo(
-        component, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
+        sprite, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
         [ref](Engine::Color c) {
             if (ref)
                 ref->SetColor(c);
@@ -122,7 +123,7 @@ void QzAction::Color(Engine::SceneObject* object, Engine::Color color, float dur
     if (!object)
         return;
     if (auto* graphic = object->GetComponent<Engine::Graphic>()) {
-        TintTo(graphic, color, duration, ease);
+        Tw::ColorTo(graphic, color, duration).SetEase(ease);
         return;
     }
     if (auto* sprite = object->GetComponent<Engine::SpriteRenderer>()) {

@@ -94,15 +94,7 @@ void HandSpriteAnimation::AfterFrame(int nextIndex)
         Engine::Color c = image->GetColor();
         c.a = 1;
         image->SetColor(c);
-        Engine::Ref<Engine::Image> ref(image);
-        Platform::Tween::AlphaTo(
-            image, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
-            [ref](Engine::Color color) {
-                if (ref)
-                    ref->SetColor(color);
-            },
-            0, RingTime)
-            .SetIgnoreTimeScale(true);
+        Platform::Tween::AlphaTo(image, 0, RingTime).SetIgnoreTimeScale(true);
     }
 }
 

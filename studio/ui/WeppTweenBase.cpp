@@ -45,9 +45,12 @@ const Engine::TypeRegistrar<WeppTweenScale, Engine::Component, WeppTweenBase>
     });
 
 // The colour an alpha or colour tween works on: the object's image, else its text label, else
-// its renderer's material; the component that owns it (for cancelling), or none.
+// its renderer's material; the component that owns it (for cancelling), or none. A graphic is
+// tweened through the engine's typed colour target, with no setter called per frame; a material
+// only through `get` and `set`.
 struct ColorTarget {
     Engine::Object* owner = nullptr;
+    Engine::Graphic* graphic = nullptr;
     std::function<Engine::Color()> get;
     std::function<void(Engine::Color)> set;
 };
@@ -59,7 +62,7 @@ ColorTarget FindColorTarget(Engine::SceneObject& object)
         graphic = object.GetComponent<Engine::Text>();
     if (graphic) {
         Engine::Ref<Engine::Graphic> ref(graphic);
-        return {graphic, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
+        return {graphic, graphic, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
                 [ref](Engine::Color c) {
                     if (ref)
                         ref->SetColor(c);
@@ -67,7 +70,7 @@ ColorTarget FindColorTarget(Engine::SceneObject& object)
     }
     if (auto* renderer = object.GetComponent<Engine::Renderer>(); renderer && renderer->GetMaterial()) {
         Engine::Ref<Engine::Renderer> ref(renderer);
-        return {renderer,
+        return {renderer, nullptr,
                 [ref] {
                     auto material = ref ? ref->GetMaterial() : nullptr;
                     return material ? material->GetColor() : Engine::Color();
@@ -204,6 +207,8 @@ std::optional<TweenHandle> WeppTweenAlpha::TweenRun(bool toEnd, float seconds)
     if (!target.set)
         return std::nullopt;
     const float to = Engine::Mathf::Clamp01(toEnd ? alphaRange.To() : alphaRange.From());
+    if (target.graphic)
+        return Platform::Tween::AlphaTo(target.graphic, to, seconds);
     return Platform::Tween::AlphaTo(target.owner, target.get, target.set, to, seconds);
 }
 
@@ -240,8 +245,10 @@ std::optional<TweenHandle> WeppTweenColor::TweenRun(bool toEnd, float seconds)
     ColorTarget target = FindColorTarget(*GetSceneObject());
     if (!target.set)
         return std::nullopt;
-    return Platform::Tween::ColorTo(target.owner, target.get, target.set, toEnd ? colorRange.To() : colorRange.From(),
-                                    seconds);
+    const Engine::Color to = toEnd ? colorRange.To() : colorRange.From();
+    if (target.graphic)
+        return Platform::Tween::ColorTo(target.graphic, to, seconds);
+    return Platform::Tween::ColorTo(target.owner, target.get, target.set, to, seconds);
 }
 
 void WeppTweenPosition::TweenInit(bool reversed)

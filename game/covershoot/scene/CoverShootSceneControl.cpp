@@ -55,7 +55,9 @@ void SetActive(Engine::SceneObject* object, bool active)
         object->SetActive(active);
 }
 
-// The flash's colour tween over FlashSeconds.
+// The flash's colour tween over FlashSeconds, from the colour shown when it is asked for. The
+// flash back is asked for as the first flash ends, perhaps before that flash's last step; the
+// typed colour tween would read its start when it first steps instead, so this one keeps a setter.
 void FlashTo(Engine::Image* flash, Engine::Color to)
 {
     if (!flash)
@@ -335,13 +337,8 @@ void CoverShootSceneControl::FideIn(Engine::Image* image)
     }
     image->GetSceneObject()->SetActive(true);
     image->SetColor(Engine::Color(0, 0, 0, 0));
-    Engine::Ref<Engine::Image> target(image);
     Engine::Ref<CoverShootSceneControl> self(this);
-    Platform::Tween::Value(image, Engine::Color(0, 0, 0, 0), Engine::Color(1, 1, 1, 1), FadeInSeconds,
-                           [target](Engine::Color color) {
-                               if (target)
-                                   target->SetColor(color);
-                           })
+    Platform::Tween::ColorTo(image, Engine::Color(1, 1, 1, 1), FadeInSeconds)
         .SetEase(Platform::Tween::Ease::OutQuad)
         .OnComplete([self]() {
             if (self)

@@ -170,12 +170,7 @@ void SelectStagePopup::FadeInImage(Engine::Image* image)
     if (!image)
         return;
     image->SetColor(Engine::Color(0, 0, 0, 0));
-    Engine::Ref<Engine::Image> target(image);
-    Platform::Tween::Value(image, Engine::Color(0, 0, 0, 0), Engine::Color(1, 1, 1, 1), FadeSeconds,
-                           [target](Engine::Color color) {
-                               if (target)
-                                   target->SetColor(color);
-                           });
+    Platform::Tween::ColorTo(image, Engine::Color(1, 1, 1, 1), FadeSeconds);
 }
 
 void SelectStagePopup::FadeOutImage(Engine::Image* image)
@@ -183,12 +178,7 @@ void SelectStagePopup::FadeOutImage(Engine::Image* image)
     if (!image)
         return;
     image->SetColor(Engine::Color(1, 1, 1, 1));
-    Engine::Ref<Engine::Image> target(image);
-    Platform::Tween::Value(image, Engine::Color(1, 1, 1, 1), Engine::Color(0, 0, 0, 0), FadeSeconds,
-                           [target](Engine::Color color) {
-                               if (target)
-                                   target->SetColor(color);
-                           });
+    Platform::Tween::ColorTo(image, Engine::Color(0, 0, 0, 0), FadeSeconds);
 }
 
 void CSStartItem::InitPosition()

@@ -17,15 +17,7 @@ void DateGameTapAndHold::Start()
     Engine::Graphic* graphic = GetSceneObject()->GetComponent<Engine::Graphic>();
     if (!graphic)
         return;
-    Engine::Ref<Engine::Graphic> ref(graphic);
-    Platform::Tween::AlphaTo(
-        graphic, [ref] { return ref ? ref->GetColor() : Engine::Color(); },
-        [ref](Engine::Color c) {
-            if (ref)
-                ref->SetColor(c);
-        },
-        LowAlpha, HalfBreath)
-        .SetLoopPingPong();
+    Platform::Tween::AlphaTo(graphic, LowAlpha, HalfBreath).SetLoopPingPong();
 }
 
 } // namespace Game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "studio/core/WeppMainController.h"
@@ -63,6 +64,37 @@ TEST_F(QzActionTest, AnImageFadesToItsClampedAlphaOnUnscaledTime)
         EXPECT_FLOAT_EQ(image->GetColor().b, 0.7f);
     }
     Engine::Time::SetTimeScale(1);
+}
+
+TEST_F(QzActionTest, ATintReachesItsColourAndStoppingTheObjectHoldsItWhereItIs)
+{
+    for (bool sprite : {false, true}) {
+        SCOPED_TRACE(sprite ? "sprite" : "image");
+        SceneObject* object = SceneObject::Create("Tinted");
+        Engine::SpriteRenderer* renderer = sprite ? object->AddComponent<Engine::SpriteRenderer>() : nullptr;
+        Engine::Image* image = sprite ? nullptr : object->AddComponent<Engine::Image>();
+        auto color = [&] { return sprite ? renderer->GetColor() : image->GetColor(); };
+        if (sprite)
+            renderer->SetColor(Color::Black());
+        else
+            image->SetColor(Color::Black());
+
+        QzAction::Color(object, Color(1, 0.5f, 0, 0.5f), 0.5f, Ease::Linear);
+        Step(15);
+        EXPECT_NEAR(color().r, 0.5f, 1e-4f);
+        EXPECT_NEAR(color().g, 0.25f, 1e-4f);
+        EXPECT_NEAR(color().a, 0.75f, 1e-4f);
+        Step(15);
+        EXPECT_EQ(color(), Color(1, 0.5f, 0, 0.5f));
+
+        QzAction::Color(object, Color::White(), 0.5f, Ease::Linear);
+        Step(6);
+        QzAction::Stop(object);
+        const Color stopped = color();
+        Step(30);
+        EXPECT_EQ(color(), stopped);
+        EXPECT_LT(stopped.b, 0.5f);
+    }
 }
 
 TEST_F(QzActionTest, TheViewportSlidesInAFewFramesAndTheRoutineEndsAfterItsDuration)
