@@ -24,9 +24,6 @@ namespace {
 using namespace Vostrel;
 using Server::RequestResult;
 
-const std::vector<std::string> SyncKeys = {"lastStateUpdate", "lastConfigUpdate", "lastSharedStateUpdate",
-                                           "createdDate",     "maxProgress",      "token"};
-
 class ModelSyncFlowTest : public Testing::GameDbTest {
 protected:
     void SetUp() override
@@ -35,12 +32,10 @@ protected:
         ASSERT_TRUE(server.Start());
         previousCheckUrl = Server::NetworkCheck::NetworkCheckUrl();
         Server::NetworkCheck::SetNetworkCheckUrl(server.PingUrl());
-        std::string extra = "CREATE TABLE mirl_config (mirl_config_id TEXT PRIMARY KEY NOT NULL,"
-                            " mirl_config_data TEXT NOT NULL);"
-                            "INSERT INTO mirl_config VALUES ('services', '{\"bound\":true}');";
-        for (const std::string& key : SyncKeys)
-            extra += "INSERT INTO sync_info VALUES (" + Literal(key) + ", '');";
-        ShipDatabase(1, {"wallet", "progress"}, extra);
+        ShipDatabase(1, {"wallet", "progress"},
+                     "CREATE TABLE mirl_config (mirl_config_id TEXT PRIMARY KEY NOT NULL,"
+                     " mirl_config_data TEXT NOT NULL);"
+                     "INSERT INTO mirl_config VALUES ('services', '{\"bound\":true}');");
         OpenDatabase();
     }
     void TearDown() override
