@@ -1,6 +1,7 @@
 #include "app/compose/DebugServiceBridges.h"
 
 #include "engine/core/Debug.h"
+#include "online/liveops/EnergySystemService.h"
 #include "online/social/SocialNetworkService.h"
 #include "online/sync/NetworkCheck.h"
 #include "platform/native/AndroidBridge.h"
@@ -52,16 +53,16 @@ template <class T> Platform::Promise<T> Refused(const std::string& what)
 
 void EnergySystemBridge::ConsumeEnergy(int amount)
 {
-    if (energySystemService)
-        energySystemService->ConsumeEnergy(amount);
+    if (auto energy = Bound<EnergySystemService>())
+        energy->ConsumeEnergy(amount);
     else
         Asked("consume energy " + std::to_string(amount) + ": no energy system");
 }
 
 void EnergySystemBridge::ChargeEnergy(int amount, bool allowOvercharge)
 {
-    if (energySystemService)
-        energySystemService->ChargeEnergy(amount, allowOvercharge);
+    if (auto energy = Bound<EnergySystemService>())
+        energy->ChargeEnergy(amount, allowOvercharge);
     else
         Asked("charge energy " + std::to_string(amount) + ": no energy system");
 }

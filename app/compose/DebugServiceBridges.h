@@ -3,14 +3,14 @@
 // What the debug panel and its test suites ask of the server-sync, publishing and platform
 // layers, which sit above the panel: each bridge forwards to the service the root context binds
 // (the network check, the platform's address handler, the energy tank, the timed events, the ads
-// and locations, the game services). A bridge looks a publishing service up when asked, since the
-// start chain binds those after the panel's bridges are made; with none bound it answers as a
-// player without the service would (not ready, not shown) and says so on the engine console. The
+// and locations, the game services). A bridge looks its service up when asked (the timed events'
+// bridge aside, which is given its own), since the start chain binds the publishing services after
+// the panel's bridges are made; with none bound it answers as a player without the service would
+// (not ready, not shown) and says so on the engine console. The
 // player switch and the teams are answered by the social services themselves (online/social). The
 // root context binds each bridge under its contract.
 
 #include "framework/scenes/DebugPanel.h"
-#include "online/liveops/EnergySystemService.h"
 #include "online/liveops/EventSystemService.h"
 #include "platform/ioc/InjectionBinder.h"
 
@@ -51,13 +51,10 @@ public:
 };
 
 // The energy test suite's buttons, on the energy tank itself.
-class EnergySystemBridge : public IDebugEnergySystem {
+class EnergySystemBridge : public IDebugEnergySystem, public BoundServices {
 public:
-    void DeclareInjections(Platform::Ioc::Injections& in) { in(energySystemService); }
     void ConsumeEnergy(int amount) override;
     void ChargeEnergy(int amount, bool allowOvercharge) override;
-
-    std::shared_ptr<EnergySystemService> energySystemService;
 };
 
 // The timed events' own service; without it, nothing is open and the server's answers are refused.

@@ -318,6 +318,7 @@ void GameDB::InitDB()
         RescueStateRows(keptAside);
 
     SetupDbConnectionAndStatus();
+    AddMissingSyncInfoRows();
 }
 
 void GameDB::InitLocalDB()
@@ -369,6 +370,40 @@ void GameDB::SetupDbConnectionAndStatus()
     m_ready = true;
     _listStateTables = GetAllStateTableNames();
     SetSyncStatus(SyncStatus::InProgress, SyncStatus::Outdated);
+}
+
+void GameDB::AddMissingSyncInfoRows()
+{
+    WithConnection("AddMissingSyncInfoRows", false, [&] {
+        if (!TableExistsOnConnection("sync_info")) {
+            Engine::Debug::LogWarning(
+                "GameDB the database has no sync_info table; the server sync values are not kept");
+            return false;
+        }
+        std::vector<std::string> present;
+        {
+            SqliteStatement query = _dbcon->Prepare("SELECT sync_info_key FROM sync_info");
+            while (query.Step())
+                present.push_back(query.ColumnText(0));
+        }
+        std::vector<std::string> missing;
+        for (const char* key : SyncInfoKeys)
+            if (std::find(present.begin(), present.end(), key) == present.end())
+                missing.emplace_back(key);
+        if (missing.empty())
+            return true;
+        // The value is bound too: an older table may have no default for it.
+        SqliteTransaction transaction(*_dbcon, SqliteTransaction::Lock::Immediate);
+        for (const std::string& key : missing)
+            _dbcon->Execute("INSERT OR IGNORE INTO sync_info (sync_info_key, sync_info_value) VALUES (?, ?)",
+                            {key, std::string()});
+        transaction.Commit();
+        std::string names;
+        for (const std::string& key : missing)
+            names += (names.empty() ? "" : ", ") + key;
+        Engine::Debug::Log("GameDB added the missing sync_info rows: " + names);
+        return true;
+    });
 }
 
 std::string GameDB::WorkingFileProblem()

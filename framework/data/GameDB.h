@@ -23,6 +23,7 @@
 #include "framework/data/IGameDB.h"
 #include "framework/data/Sqlite.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,11 @@ public:
     static constexpr const char* _sqliteSystemTable = "sqlite_master";
     static constexpr int DefaultBusyTimeoutMs = 1000;
     static constexpr int QueryAttempts = 3;
+    // The values the server sync keeps in sync_info. A value is only ever written into its
+    // existing row, so opening the player's database adds the rows it lacks (a copy installed
+    // before they shipped would otherwise never keep them).
+    static constexpr std::array<const char*, 6> SyncInfoKeys = {
+        "token", "lastStateUpdate", "lastConfigUpdate", "lastSharedStateUpdate", "createdDate", "maxProgress"};
 
     // Reads the application configuration (ApplicationConfiguration).
     GameDB();
@@ -136,6 +142,8 @@ private:
     using ColumnValues = std::vector<std::pair<std::string_view, SqlValue>>;
 
     void SetupDbConnectionAndStatus();
+    // Inserts an empty row for each of SyncInfoKeys that sync_info lacks; rows there stay as they are.
+    void AddMissingSyncInfoRows();
     void ConnectDB();
     void DisconnectDB();
     // Reads the version; `unreadable` is set to why a damaged or foreign file cannot be read, and

@@ -311,12 +311,7 @@ Engine::Routine ModelSyncService::TryLogin()
 {
     Log("TryLogin");
     SaveSync(keyToken, "");
-    if (!_connectionHandler)
-        co_return;
-    Engine::Routine request =
-        _connectionHandler->SendRequest(RequestType::Login, [this](RequestResult result, std::string response) {
-            HandleLoginResponse(result, std::move(response));
-        });
+    Engine::Routine request = Send(RequestType::Login, &ModelSyncService::HandleLoginResponse);
     co_yield std::move(request);
 }
 
@@ -374,15 +369,28 @@ void ModelSyncService::HandleLoginResponse(RequestResult result, std::string res
     _syncState = SyncLoopState::GettingSync;
 }
 
+Engine::Routine ModelSyncService::TryGetVersion()
+{
+    Log("TryGetVersion");
+    SaveSync(keyToken, "");
+    Engine::Routine request = Send(RequestType::GetVersion, &ModelSyncService::HandleGetVersionResponse);
+    co_yield std::move(request);
+}
+
+void ModelSyncService::HandleGetVersionResponse(RequestResult result, std::string response)
+{
+    Log("HandleGetVersionResponse (result=" + RequestResultName(result) + ")\nresponse=" + Cut(response, 200));
+    if (result != RequestResult::Ok) {
+        HandleErrorResponse(result, std::move(response));
+        return;
+    }
+    Log("HandleGetVersionResponse - no update required");
+}
+
 Engine::Routine ModelSyncService::TryGetPlayerData()
 {
     Log("TryGetPlayerData");
-    if (!_connectionHandler)
-        co_return;
-    Engine::Routine request =
-        _connectionHandler->SendRequest(RequestType::GetData, [this](RequestResult result, std::string response) {
-            HandleGetdataResponse(result, std::move(response));
-        });
+    Engine::Routine request = Send(RequestType::GetData, &ModelSyncService::HandleGetdataResponse);
     co_yield std::move(request);
 }
 
@@ -532,12 +540,19 @@ void ModelSyncService::GetServerTime() { Start(RequestServerTime()); }
 
 Engine::Routine ModelSyncService::RequestServerTime()
 {
+    Engine::Routine request = Send(RequestType::GetServerTime, &ModelSyncService::HandleServerTimeResponse);
+    co_yield std::move(request);
+}
+
+Engine::Routine ModelSyncService::Send(RequestType type, ResponseHandler handler, std::string data,
+                                       std::string uploadTableName)
+{
     if (!_connectionHandler)
         co_return;
-    Engine::Routine request =
-        _connectionHandler->SendRequest(RequestType::GetServerTime, [this](RequestResult result, std::string response) {
-            HandleServerTimeResponse(result, std::move(response));
-        });
+    Engine::Routine request = _connectionHandler->SendRequest(
+        type,
+        [this, handler](RequestResult result, std::string response) { (this->*handler)(result, std::move(response)); },
+        std::move(data), {}, std::move(uploadTableName));
     co_yield std::move(request);
 }
 

@@ -247,12 +247,7 @@ Engine::Routine ModelSyncService::TrySyncData()
     }
     const std::string text = body.dump();
     Log("TrySyncData updates:\n" + text);
-    if (!_connectionHandler)
-        co_return;
-    Engine::Routine request = _connectionHandler->SendRequest(
-        RequestType::SyncData,
-        [this](RequestResult result, std::string response) { HandleSyncStateResponse(result, std::move(response)); },
-        text);
+    Engine::Routine request = Send(RequestType::SyncData, &ModelSyncService::HandleSyncStateResponse, text);
     co_yield std::move(request);
 }
 
@@ -419,12 +414,8 @@ Engine::Routine ModelSyncService::UploadWhenAllowed(std::function<Engine::Routin
 
 Engine::Routine ModelSyncService::SendUploadConfig(const std::string& tableName, const std::string& body)
 {
-    if (!_connectionHandler)
-        co_return;
-    Engine::Routine request = _connectionHandler->SendRequest(
-        RequestType::UploadConfig,
-        [this](RequestResult result, std::string response) { HandleUploadConfigResponse(result, std::move(response)); },
-        body, {}, AdjustTableToServerTableName(tableName));
+    Engine::Routine request = Send(RequestType::UploadConfig, &ModelSyncService::HandleUploadConfigResponse, body,
+                                   AdjustTableToServerTableName(tableName));
     co_yield std::move(request);
 }
 

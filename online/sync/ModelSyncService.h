@@ -122,6 +122,13 @@ public:
     // Asks the server for its time; a success sets the server clock.
     void GetServerTime() override;
 
+    // A routine, for the caller to start, that asks the server whether this client version may
+    // still play; the session token is dropped first. The connection flow does not use it: the
+    // start-up handshake checks the version.
+    Engine::Routine TryGetVersion();
+    // Logs the answer; anything but Ok goes to the error handler.
+    void HandleGetVersionResponse(Server::RequestResult result, std::string response);
+
     // Adopts another server player id (the social link) and logs in again as it: the next
     // download brings that player's whole state.
     void SwitchUserAndRestartFlow(std::string newPlayerId);
@@ -229,6 +236,10 @@ private:
     Engine::Routine TryLogin();
     Engine::Routine TryGetPlayerData();
     Engine::Routine RequestServerTime();
+    using ResponseHandler = void (ModelSyncService::*)(Server::RequestResult, std::string);
+    // Sends the request on the service's own handler and hands its outcome to `handler`.
+    Engine::Routine Send(Server::RequestType type, ResponseHandler handler, std::string data = {},
+                         std::string uploadTableName = {});
     void HandleLoginResponse(Server::RequestResult result, std::string response);
     void HandleUploadConfigResponse(Server::RequestResult result, std::string response);
     // Start-up stops waiting: the promise resolves once and the completed signal goes out.

@@ -101,9 +101,14 @@ TEST_F(DebugServiceBridgesTest, WithoutServicesNothingIsReadyAndEveryAnswerIsNo)
     auto network = Made<NetworkCheckBridge>();
     EXPECT_FALSE(network->HasInternetConnection());
     EXPECT_FALSE(network->FakeNoNetworkConnection());
+    auto energy = Made<EnergySystemBridge>();
+    energy->ConsumeEnergy(1);
+    energy->ChargeEnergy(2, true);
     EXPECT_EQ(Log().Count(Engine::LogType::Error), 0u);
     EXPECT_THAT(Log().Messages(Engine::LogType::Log),
-                testing::Contains("Debug services - no restart signal to dispatch"));
+                testing::IsSupersetOf({"Debug services - no restart signal to dispatch",
+                                       "Debug services - consume energy 1: no energy system",
+                                       "Debug services - charge energy 2: no energy system"}));
 }
 
 TEST_F(DebugServiceBridgesTest, AdsAndLocationsAreAskedOfTheBoundServices)

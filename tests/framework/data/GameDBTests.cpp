@@ -135,7 +135,9 @@ TEST_F(GameDBFileTest, UpgradeKeepsThePlayersTablesAndTakesTheNewConfiguration)
                               " ORDER BY level_state_id"),
                     testing::ElementsAre("l1|{\"id\":\"l1\"}|1", "l2|{}|0"));
         EXPECT_THAT(LocalRows("SELECT sync_info_key, sync_info_value FROM sync_info ORDER BY sync_info_key"),
-                    testing::ElementsAre("lastSync|t1", "newKey|x", "playerId|p9"));
+                    testing::ElementsAre("createdDate|", "lastConfigUpdate|", "lastSharedStateUpdate|",
+                                         "lastStateUpdate|", "lastSync|t1", "maxProgress|", "newKey|x", "playerId|p9",
+                                         "token|"));
         EXPECT_THAT(LocalRows("SELECT item_config_id, item_config_data FROM item_config ORDER BY rowid"),
                     testing::ElementsAre("hat|{\"id\":\"hat\",\"price\":9}", "scarf|{\"id\":\"scarf\"}"));
         EXPECT_TRUE(LocalRows("SELECT name FROM sqlite_master WHERE name = 'dropped_state'").empty());
@@ -148,6 +150,48 @@ TEST_F(GameDBFileTest, UpgradeKeepsThePlayersTablesAndTakesTheNewConfiguration)
         EXPECT_EQ(DbFiles(), (std::vector<std::string>{"game.db", "game.db.before-upgrade"}));
         EXPECT_TRUE(ReadBytes(LocalPath() + ".before-upgrade") == before);
         Log().Clear();
+    }
+}
+
+// The sync values are only ever written into their existing rows: a database installed before
+// the rows shipped gets them when it is opened, and the rows it has keep their values.
+TEST_F(GameDBFileTest, OpeningAddsTheMissingSyncInfoRowsAndKeepsTheOnesThere)
+{
+    // sync_info as an older game made it: a few rows, and a value column without a default.
+    const std::string olderSyncInfo = "DROP TABLE sync_info; CREATE TABLE sync_info (sync_info_key TEXT PRIMARY KEY"
+                                      " NOT NULL, sync_info_value TEXT NOT NULL);";
+    const std::string olderRows = "INSERT INTO sync_info VALUES ('lastConfigUpdate', '2016-01-01T00:00:00Z'),"
+                                  " ('lastSync', 't1');";
+    struct Case {
+        const char* name;
+        int localVersion; // 0: no local file yet
+        int shippedVersion;
+    };
+    for (const Case& c :
+         {Case{"installed copy of the shipped version", 4, 4}, Case{"upgrade", 3, 4}, Case{"first start", 0, 4}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(DbDir());
+        WriteDatabase(ShippedPath(), Testing::TestSchema(c.shippedVersion) + olderSyncInfo);
+        if (c.localVersion)
+            WriteDatabase(LocalPath(), Testing::TestSchema(c.localVersion) + olderSyncInfo + olderRows);
+        const std::string kept = c.localVersion ? "2016-01-01T00:00:00Z" : "";
+        {
+            GameDB db;
+            db.InitDB();
+            std::vector<std::string> expected = {"createdDate|",           "lastConfigUpdate|" + kept,
+                                                 "lastSharedStateUpdate|", "lastStateUpdate|",
+                                                 "maxProgress|",           "token|"};
+            if (c.localVersion)
+                expected.insert(expected.begin() + 4, "lastSync|t1");
+            EXPECT_EQ(LocalRows("SELECT sync_info_key, sync_info_value FROM sync_info ORDER BY sync_info_key"),
+                      expected);
+            EXPECT_TRUE(db.SaveSyncInfo("token", "abc"));
+            EXPECT_EQ(db.LoadSyncInfo("token"), "abc");
+        }
+        GameDB reopened;
+        reopened.InitDB();
+        EXPECT_EQ(reopened.LoadSyncInfo("token"), "abc") << "a row there keeps its value";
+        EXPECT_EQ(reopened.LoadSyncInfo("lastConfigUpdate"), kept);
     }
 }
 

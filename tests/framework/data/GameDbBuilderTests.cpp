@@ -48,6 +48,9 @@ TEST_F(GameDbBuilderTest, TheShippedSourcesBuildADatabaseWithEveryTableTheGameUs
                                        "rateUsState", "rewardState", "settingsState", "socialState", "teamState",
                                        "weppCurrencyState", "weppDressState", "nailStateData", "CategoryRVData"}));
     EXPECT_EQ(Query(ShippedPath(), "SELECT mirl_config_id FROM mirl_config"), std::vector<std::string>{"Bindings"});
+    EXPECT_THAT(Query(ShippedPath(), "SELECT sync_info_key FROM sync_info"),
+                testing::UnorderedElementsAreArray(GameDB::SyncInfoKeys))
+        << "the rows an opened database is given are the ones the game ships";
     EXPECT_EQ(Query(ShippedPath(), "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
 
     GameDB db;

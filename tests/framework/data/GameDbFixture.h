@@ -32,6 +32,8 @@ inline std::string TestSchema(int version, bool reversedStateColumns = false)
                : "CREATE TABLE state (state_id TEXT PRIMARY KEY NOT NULL, state_data TEXT NOT NULL DEFAULT '{}',"
                  " state_sync INTEGER NOT NULL DEFAULT 0);";
     sql += "CREATE TABLE sync_info (sync_info_key TEXT PRIMARY KEY NOT NULL, sync_info_value TEXT NOT NULL DEFAULT '');"
+           "INSERT INTO sync_info (sync_info_key) VALUES ('token'), ('lastStateUpdate'), ('lastConfigUpdate'),"
+           " ('lastSharedStateUpdate'), ('createdDate'), ('maxProgress');"
            "CREATE TABLE item_config (item_config_id TEXT PRIMARY KEY NOT NULL, item_config_data TEXT NOT NULL);"
            "CREATE TABLE level_state (level_state_id TEXT PRIMARY KEY NOT NULL, level_state_data TEXT NOT NULL,"
            " level_state_sync INTEGER NOT NULL DEFAULT 0);";

@@ -11,7 +11,7 @@
 #include "framework/core/QvPlayerPrefs.h"
 #include "framework/data/SocialStateModel.h"
 #include "tests/framework/data/EconomyFixture.h"
-#include "tests/online/liveops/PictureAndEventFixture.h"
+#include "tests/support/EngineRoutines.h"
 
 #include <gmock/gmock.h>
 
@@ -105,7 +105,8 @@ protected:
     }
     template <class T> void Settle(const Platform::Promise<T>& promise)
     {
-        Testing::StepUntil([this] { Step(); }, [&] { return promise.State() != Platform::PromiseState::Pending; });
+        Testing::StepUntil([this] { Step(); }, [&] { return promise.State() != Platform::PromiseState::Pending; },
+                           Testing::SettleFrames);
     }
     std::vector<std::string> Ids(const std::vector<EventConfigData>& events)
     {
@@ -417,14 +418,15 @@ TEST_F(EventSystemTest, TheOpenEventsServerPicturesAreCachedAtStartAndTheScreenS
                            return !server.RequestsTo("/storage/b1/events/prize.png").empty() &&
                                   Engine::Files::Exists(
                                       RemoteImageService::CacheFilePath(server.StorageUrl() + "/b1/events/banner.png"));
-                       });
+                       },
+                       Testing::SettleFrames);
     EXPECT_TRUE(Log().Contains(LogType::Log, "Loading available event banners to cache..."));
     EXPECT_EQ(server.RequestsTo("/storage/b1/events/banner.png").size(), 1u);
     EXPECT_EQ(server.RequestsTo("/storage/b1/events/prize.png").size(), 1u);
     EXPECT_TRUE(server.RequestsTo("/storage/b1/events/later.png").empty());
 
     network->Init(&CoroutineFactory::Instance());
-    Testing::StepUntil([this] { Step(); }, [&] { return network->HasInternetConnection(); });
+    Testing::StepUntil([this] { Step(); }, [&] { return network->HasInternetConnection(); }, Testing::SettleFrames);
     EXPECT_EQ(Service().CheckEventState(), EventDispatch::showAvailable);
     Registered("A");
     Get<Data::SyncSharedStateSignal>()->Dispatch({"event_state"});

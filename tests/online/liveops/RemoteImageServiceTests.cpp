@@ -10,7 +10,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/WebRequest.h"
-#include "tests/online/liveops/PictureAndEventFixture.h"
+#include "tests/support/EngineRoutines.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ protected:
     }
     std::shared_ptr<Engine::WebRequest> LoadToEnd(std::shared_ptr<Engine::WebRequest> www)
     {
-        Testing::StepUntil([this] { Step(); }, [&] { return www->IsDone(); });
+        Testing::StepUntil([this] { Step(); }, [&] { return www->IsDone(); }, Testing::SettleFrames);
         return www;
     }
     // The cache files in the persistent data folder: the names of 64 hex digits.

@@ -63,10 +63,7 @@ protected:
     }
     void StepUntil(const std::function<bool()>& done)
     {
-        for (int frames = 0; !done() && frames < 2000000; ++frames) {
-            Step();
-            std::this_thread::yield();
-        }
+        Testing::StepUntil([this] { Step(); }, done);
     }
     // One frame, then the wait for the transfers in flight: engine time never runs ahead of the
     // server, so answers and time limits come in the same order on every run.

@@ -33,11 +33,9 @@ protected:
         m_binder->Bind<Data::ISyncService, ModelSyncService>().To<ModelSyncService>().ToSingleton();
         SocialBindings::BindSocialService(*m_binder, *m_commands);
         SocialBindings::BindSocialLink(*m_binder);
-        // The sync values the server's answers fill in.
+        // The player id the link saves beside the sync values (the database has their rows once it is open).
         Data::SqliteConnection local(LocalPath(), Data::SqliteConnection::Mode::ReadWriteCreate, 0);
-        for (const char* key : {"lastStateUpdate", "lastConfigUpdate", "lastSharedStateUpdate", "createdDate",
-                                "maxProgress", "token", "playerId"})
-            local.ExecuteScript("INSERT OR REPLACE INTO sync_info VALUES (" + Literal(key) + ", '');");
+        local.ExecuteScript("INSERT OR REPLACE INTO sync_info VALUES ('playerId', '');");
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 
 #include "framework/core/QvPlayerPrefs.h"
 #include "tests/online/social/SocialFixture.h"
+#include "tests/support/RequestOutcome.h"
 
 #include <gmock/gmock.h>
 
@@ -16,11 +17,7 @@ using Server::RequestResult;
 
 namespace {
 
-struct Outcome {
-    int calls = 0;
-    RequestResult result = RequestResult::Ok;
-    std::string text;
-};
+using Outcome = Testing::RequestOutcome;
 
 class TeamSyncTest : public Testing::SocialTest {
 protected:
@@ -45,16 +42,9 @@ protected:
                                   TeamData team = {}, std::string name = {}, bool flag = false)
     {
         auto outcome = std::make_shared<Outcome>();
-        Runtime().Routines().Start(handler.SendRequest(
-            type,
-            [outcome](RequestResult result, std::string text) {
-                ++outcome->calls;
-                outcome->result = result;
-                outcome->text = std::move(text);
-            },
-            score, std::move(team), std::move(name), flag));
-        StepUntil([&] { return outcome->calls > 0; });
-        Step(60);
+        Runtime().Routines().Start(
+            handler.SendRequest(type, Testing::RecordInto(outcome), score, std::move(team), std::move(name), flag));
+        Testing::StepUntil([this] { Step(); }, [&] { return outcome->calls > 0; }, 60);
         return outcome;
     }
     void JoinTeamRow(const std::string& id, const std::string& country = {})

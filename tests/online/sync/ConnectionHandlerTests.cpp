@@ -8,12 +8,13 @@
 #include "engine/settings/StoredSettings.h"
 #include "tests/online/sync/RawHttpCapture.h"
 #include "tests/online/sync/SyncInfoDB.h"
+#include "tests/support/EngineRoutines.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RequestOutcome.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -22,11 +23,8 @@ using Vostrel::Server::ConnectionSettings;
 using Vostrel::Server::RequestResult;
 using Vostrel::Server::RequestType;
 
-struct Outcome {
-    int calls = 0;
-    RequestResult result = RequestResult::Ok;
-    std::string text;
-};
+using Testing::RecordInto;
+using Outcome = Testing::RequestOutcome;
 
 class ConnectionHandlerTest : public Testing::EngineTest {
 protected:
@@ -55,27 +53,18 @@ protected:
                                   Vostrel::Server::SocialConnectData social = {}, std::string table = {})
     {
         auto outcome = std::make_shared<Outcome>();
-        Runtime().Routines().Start(handler.SendRequest(
-            type,
-            [outcome](RequestResult result, std::string text) {
-                ++outcome->calls;
-                outcome->result = result;
-                outcome->text = std::move(text);
-            },
-            std::move(data), std::move(social), std::move(table)));
+        Runtime().Routines().Start(
+            handler.SendRequest(type, RecordInto(outcome), std::move(data), std::move(social), std::move(table)));
         return outcome;
     }
     void StepUntil(const std::function<bool()>& done)
     {
-        for (int frames = 0; !done() && frames < 2000000; ++frames) {
-            Step();
-            std::this_thread::yield();
-        }
+        Testing::StepUntil([this] { Step(); }, done);
     }
     void StepUntilCalled(const std::shared_ptr<Outcome>& outcome)
     {
-        StepUntil([&] { return outcome->calls > 0; });
-        Step(60); // a second callback would come within these frames
+        // A second callback would come within the settling frames.
+        Testing::StepUntil([this] { Step(); }, [&] { return outcome->calls > 0; }, 60);
     }
     // A port with nothing listening on it.
     static std::string DeadUrl()
@@ -112,8 +101,7 @@ TEST_F(ConnectionHandlerTest, LoginGoesOutInItsExactForm)
     ConnectionHandler raw;
     raw.Init(db, nullptr, Settings(capture.Url()));
     auto captured = std::make_shared<Outcome>();
-    Runtime().Routines().Start(
-        raw.SendRequest(RequestType::Login, [captured](RequestResult, std::string) { ++captured->calls; }));
+    Runtime().Routines().Start(raw.SendRequest(RequestType::Login, RecordInto(captured)));
     StepUntilCalled(captured);
     ASSERT_TRUE(capture.Done());
     const std::vector<std::pair<std::string, std::string>> expected = {{"token", ""},
@@ -236,8 +224,8 @@ TEST_F(ConnectionHandlerTest, AnAbandonedRequestFreesTheHandler)
 {
     server.SetStallSeconds(0.2);
     auto first = std::make_shared<Outcome>();
-    Engine::RoutineHandle running = Runtime().Routines().Start(
-        handler.SendRequest(RequestType::GetVersion, [first](RequestResult, std::string) { ++first->calls; }));
+    Engine::RoutineHandle running =
+        Runtime().Routines().Start(handler.SendRequest(RequestType::GetVersion, RecordInto(first)));
     Step(2);
     Runtime().Routines().Stop(running);
     server.SetStallSeconds(0);
@@ -304,8 +292,7 @@ TEST_F(ConnectionHandlerTest, SecretsStayOutOfTheLog)
     bare.Init(nullptr, nullptr, Settings(server.Url()));
     server.ClearRequests();
     auto unnamed = std::make_shared<Outcome>();
-    Runtime().Routines().Start(
-        bare.SendRequest(RequestType::GetVersion, [unnamed](RequestResult, std::string) { ++unnamed->calls; }));
+    Runtime().Routines().Start(bare.SendRequest(RequestType::GetVersion, RecordInto(unnamed)));
     StepUntilCalled(unnamed);
     ASSERT_EQ(server.Requests().size(), 1u);
     // The loopback server's HTTP layer hides empty headers; the token was not sent with a value.

@@ -24,9 +24,6 @@ namespace {
 using namespace Vostrel;
 using Server::RequestResult;
 
-const std::vector<std::string> SyncKeys = {"lastStateUpdate", "lastConfigUpdate", "lastSharedStateUpdate",
-                                           "createdDate",     "maxProgress",      "token"};
-
 class ModelSyncFlowTest : public Testing::GameDbTest {
 protected:
     void SetUp() override
@@ -35,12 +32,10 @@ protected:
         ASSERT_TRUE(server.Start());
         previousCheckUrl = Server::NetworkCheck::NetworkCheckUrl();
         Server::NetworkCheck::SetNetworkCheckUrl(server.PingUrl());
-        std::string extra = "CREATE TABLE mirl_config (mirl_config_id TEXT PRIMARY KEY NOT NULL,"
-                            " mirl_config_data TEXT NOT NULL);"
-                            "INSERT INTO mirl_config VALUES ('services', '{\"bound\":true}');";
-        for (const std::string& key : SyncKeys)
-            extra += "INSERT INTO sync_info VALUES (" + Literal(key) + ", '');";
-        ShipDatabase(1, {"wallet", "progress"}, extra);
+        ShipDatabase(1, {"wallet", "progress"},
+                     "CREATE TABLE mirl_config (mirl_config_id TEXT PRIMARY KEY NOT NULL,"
+                     " mirl_config_data TEXT NOT NULL);"
+                     "INSERT INTO mirl_config VALUES ('services', '{\"bound\":true}');");
         OpenDatabase();
     }
     void TearDown() override
@@ -553,6 +548,63 @@ TEST_F(ModelSyncFlowTest, ARefusedLogInHoldsTheFlowAndAnUnknownPlayerLogsInAnew)
     EXPECT_EQ(logins[1].target, "/players/login?playerId=55&platform=Android");
     EXPECT_EQ(logins[2].target, "/players/login?playerId=0&platform=Android");
     EXPECT_EQ(Engine::StoredSettings::GetString("playerId"), "9");
+}
+
+// ---- the version check ----
+
+TEST_F(ModelSyncFlowTest, TheVersionCheckDropsTheTokenAndHandsAFailureToTheErrorHandler)
+{
+    const std::string longBody = R"({"note":")" + std::string(300, 'v') + R"("})";
+    struct Case {
+        const char* name;
+        std::optional<Loopback::ScriptedAnswer> answer;
+        std::string logged;
+        // The reason the error handler holds the flow for; nothing when it is not called.
+        std::optional<FlowDisconnectReason> hold;
+    };
+    const std::string updateError = R"({"error":{"message":"M","type":"t","code":17,"title":"T","when":""}})";
+    const Case cases[] = {
+        {"ok", std::nullopt, "HandleGetVersionResponse (result=Ok)\nresponse={}", std::nullopt},
+        {"long answer", Loopback::ScriptedAnswer{"version", "200", longBody},
+         "HandleGetVersionResponse (result=Ok)\nresponse=" + longBody.substr(0, 200) + "... TRUNCATED", std::nullopt},
+        {"update status", Loopback::ScriptedAnswer{"version", "17", "{}"},
+         "HandleGetVersionResponse (result=ClientUpdateRequired)\nresponse={}", FlowDisconnectReason::Undefined},
+        {"update error object", Loopback::ScriptedAnswer{"version", "200", updateError},
+         "HandleGetVersionResponse (result=OkWithErrorInside)\nresponse=" + updateError,
+         FlowDisconnectReason::ClientUpdateStarted},
+    };
+    ConfigureServer(server.Url());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeService();
+        if (c.answer)
+            server.Script(*c.answer);
+        server.ClearRequests();
+        Log().Clear();
+        ASSERT_TRUE(db->SaveSyncInfo("token", "abc"));
+        bool done = false;
+        service->routineRunner->StartCoroutine([](ModelSyncService& sync, bool& finished) -> Engine::Routine {
+            Engine::Routine check = sync.TryGetVersion();
+            co_yield std::move(check);
+            finished = true;
+        }(*service, done));
+        ASSERT_TRUE(StepUntil([&] { return done; }, 10));
+
+        EXPECT_EQ(db->LoadSyncInfo("token"), "");
+        const std::vector<Loopback::RecordedRequest> sent = server.RequestsTo("/version");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Header("token").value_or(""), "") << "the dropped token does not travel";
+        EXPECT_TRUE(Log().ContainsAny("TryGetVersion"));
+        EXPECT_TRUE(Log().ContainsAny(c.logged));
+        EXPECT_FALSE(Log().ContainsAny(std::string(201, 'v')));
+        EXPECT_EQ(Log().ContainsAny("HandleGetVersionResponse - no update required"), !c.hold);
+        EXPECT_EQ(disconnects,
+                  c.hold ? std::vector<FlowDisconnectReason>{*c.hold} : std::vector<FlowDisconnectReason>{});
+        EXPECT_EQ(service->State(), c.hold ? SyncLoopState::DisconnectedOnHold : SyncLoopState::LoggingIn);
+        service.reset();
+        binder.reset();
+        disconnects.clear();
+    }
 }
 
 // ---- the user switch ----

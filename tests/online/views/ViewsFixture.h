@@ -20,7 +20,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Testing {
@@ -65,14 +64,9 @@ protected:
         StepUntil([this] { return network->HasInternetConnection(); });
         ASSERT_TRUE(network->HasInternetConnection());
     }
-    // Steps frames until `done` holds, within a bound so that a fault fails instead of hanging;
-    // transfers finish on their own threads meanwhile.
     void StepUntil(const std::function<bool()>& done)
     {
-        for (int frames = 0; !done() && frames < 200000; ++frames) {
-            Step();
-            std::this_thread::yield();
-        }
+        Testing::StepUntil([this] { Step(); }, done);
     }
 
     Platform::Ioc::InjectionBinder& Binder() { return m_context->GetInjectionBinder(); }
