@@ -645,8 +645,9 @@ struct SpanRect {
     size_t channels;
     uint16_t* weighed;
     Color32 tint;
-    // Every column on a texel centre, and each reading the texel after the one before.
-    bool onCentres, next;
+    // Every column on a texel centre, each reading the texel after the one before, and each
+    // reading its first texel and the one after it.
+    bool onCentres, next, adjacent;
 };
 
 #if defined(HOUSE_RASTER_WIDE)
@@ -749,12 +750,39 @@ __attribute__((target("avx2"))) inline __m128i UnweighColumn(const uint16_t* wei
     return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(l, r), w), _mm_set1_epi32(8192)), 14);
 }
 
-// The pixels of a textured row four at a time, the last one to three by mask.
+// Two pixels' samples from columns whose second texel follows the first in `weighed`: both
+// texels a load, as UnweighColumn gives each (the first pixel in the low half).
+__attribute__((target("avx2"))) inline __m256i UnweighAdjacentPair(const uint16_t* weighed, const FixedAxis& a,
+                                                                   const FixedAxis& b)
+{
+    // The two texels' channels side by side: first.r, second.r, first.g, second.g, ...
+    const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
+                                                10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m256i texels =
+        _mm256_shuffle_epi8(_mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + b.i0)),
+                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + a.i0))),
+                            interleave);
+    const __m256i w = _mm256_set_m128i(_mm_set1_epi32(static_cast<int>((WeightOne - b.w) | b.w << 16)),
+                                       _mm_set1_epi32(static_cast<int>((WeightOne - a.w) | a.w << 16)));
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(texels, w), _mm256_set1_epi32(8192)), 14);
+}
+
+// The pixels of a textured row four at a time, the last one to three by mask. With `adjacent`,
+// each column's second texel follows its first.
 template <BlendMode Mode, bool Tinted>
 __attribute__((target("avx2"))) inline void BlendRowWide(Color32* d, const uint16_t* weighed, const FixedAxis* columns,
-                                                         size_t count, __m256i tints)
+                                                         size_t count, __m256i tints, bool adjacent)
 {
     size_t i = 0;
+    if (adjacent) {
+        for (; i + 4 <= count; i += 4) {
+            const __m256i first = UnweighAdjacentPair(weighed, columns[i], columns[i + 1]);
+            const __m256i second = UnweighAdjacentPair(weighed, columns[i + 2], columns[i + 3]);
+            // The packs leave pixels 0 and 2 in the low half and 1 and 3 in the high one.
+            const __m256i texels = _mm256_permute4x64_epi64(_mm256_packs_epi32(first, second), 0xD8);
+            BlendFour<Mode, Tinted, false>(d + i, texels, tints, _mm_setzero_si128());
+        }
+    }
     for (; i + 4 <= count; i += 4) {
         const __m128i p0 = UnweighColumn(weighed, columns[i]), p1 = UnweighColumn(weighed, columns[i + 1]);
         const __m128i p2 = UnweighColumn(weighed, columns[i + 2]), p3 = UnweighColumn(weighed, columns[i + 3]);
@@ -821,7 +849,7 @@ template <BlendMode Mode, bool Tinted> __attribute__((target("avx2"))) void Draw
             continue;
         }
         WeighRowsWide(r.weighed, r0, r.source + static_cast<size_t>(row.i1) * r.sourceStride, r.channels, row.w);
-        BlendRowWide<Mode, Tinted>(d, r.weighed, r.columns, r.count, tints);
+        BlendRowWide<Mode, Tinted>(d, r.weighed, r.columns, r.count, tints, r.adjacent);
     }
 }
 #endif
@@ -941,16 +969,24 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
         lo = std::min(lo, std::min(cols[i].i0, cols[i].i1));
         hi = std::max(hi, std::max(cols[i].i0, cols[i].i1));
     }
-    // Column texel indices relative to the first texel read, in channels.
-    bool onCentres = true, next = true;
+    // Column texel indices relative to the first texel read, in channels. A column that reads one
+    // texel twice weighs it whole, and one that weighs its second texel by zero may name any: the
+    // one after the first (in the weighed row or the room after it), as most columns read.
+    bool onCentres = true, next = true, adjacent = true;
     for (size_t i = 0; i < count; ++i) {
-        cols[i].i0 = (cols[i].i0 - lo) * 4;
-        cols[i].i1 = (cols[i].i1 - lo) * 4;
-        onCentres = onCentres && cols[i].w == 0;
-        next = next && cols[i].i0 == cols[0].i0 + static_cast<int>(i) * 4;
+        FixedAxis& c = cols[i];
+        c.i0 = (c.i0 - lo) * 4;
+        c.i1 = (c.i1 - lo) * 4;
+        if (c.i0 == c.i1)
+            c.w = 0;
+        if (c.w == 0)
+            c.i1 = c.i0 + 4;
+        onCentres = onCentres && c.w == 0;
+        next = next && c.i0 == cols[0].i0 + static_cast<int>(i) * 4;
+        adjacent = adjacent && c.i1 == c.i0 + 4;
     }
     const size_t channels = static_cast<size_t>(hi - lo + 1) * 4;
-    // Room for the wide loops' last sixteen channels.
+    // Room for the wide loops' last sixteen channels and a last column's second texel.
     weighed.resize(channels + 16);
     const SpanRect r{px.Bytes() + static_cast<size_t>(y0) * width + static_cast<size_t>(x0),
                      width,
@@ -964,7 +1000,8 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
                      weighed.data(),
                      tint,
                      onCentres,
-                     next};
+                     next,
+                     adjacent};
 #if defined(HOUSE_RASTER_WIDE)
     if (HasWideVectors()) {
         const bool tinted = !(tint == Color32(255, 255, 255, 255));
