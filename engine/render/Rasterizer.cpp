@@ -511,18 +511,8 @@ bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque,
     const size_t count = static_cast<size_t>(x1 - x0);
     Color32* bytes = px.Bytes();
     if (opaque) {
-        uint32_t value;
-        std::memcpy(&value, &solid, sizeof value);
-        for (int y = y0; y < y1; ++y) {
-            Color32* row = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
-            size_t i = 0;
-#if defined(__SSE2__)
-            const __m128i four = _mm_set1_epi32(static_cast<int>(value));
-            for (; i + 4 <= count; i += 4)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
-#endif
-            std::fill_n(row + i, count - i, solid);
-        }
+        for (int y = y0; y < y1; ++y)
+            FillPixels(bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0), count, solid);
         return true;
     }
     if (mode != BlendMode::Alpha)
