@@ -489,20 +489,55 @@ __attribute__((target("avx2"))) size_t SolidBlendRowWide(Color32* d, size_t coun
     const __m256 kept = _mm256_set1_ps(k);
     // The packs leave pixels 0, 2, 4, 6 in the low half and 1, 3, 5, 7 in the high one.
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    // Eight pixels the same as the eight before (a faded panel over a plain background) blend to
+    // the same bytes: the last result, without the arithmetic.
+    __m256i last = _mm256_setzero_si256(), lastOut = _mm256_setzero_si256();
+    bool any = false;
     size_t i = 0;
     for (; i + 8 <= count; i += 8) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 4));
+        const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        if (any && static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(in, last))) == 0xFFFFFFFFu) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), lastOut);
+            continue;
+        }
+        const __m128i low = _mm256_castsi256_si128(in), high = _mm256_extracti128_si256(in, 1);
         const __m256i a =
             _mm256_packs_epi32(SolidBlendTwo(low, terms, kept), SolidBlendTwo(_mm_srli_si128(low, 8), terms, kept));
         const __m256i b =
             _mm256_packs_epi32(SolidBlendTwo(high, terms, kept), SolidBlendTwo(_mm_srli_si128(high, 8), terms, kept));
         const __m256i out = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), order);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+        last = in;
+        lastOut = out;
+        any = true;
     }
     return i;
 }
 #endif
+
+// One colour alpha-blended over a row in float arithmetic, as the per-pixel blend does.
+void SolidBlendRow(Color32* d, size_t count, const Color& s)
+{
+    const float k = 1.0f - s.a;
+    const float r = s.r * s.a, g = s.g * s.a, b = s.b * s.a;
+    size_t i = 0;
+#if defined(HOUSE_RASTER_WIDE)
+    if (HasWideVectors())
+        i = SolidBlendRowWide(d, count, s);
+#endif
+#if defined(__SSE2__)
+    const __m128 terms = _mm_setr_ps(r, g, b, s.a), kept = _mm_set1_ps(k);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), SolidBlendFour(four, terms, kept));
+    }
+#endif
+    for (; i < count; ++i) {
+        Color32& p = d[i];
+        p = {ToByte(r + ToUnit(p.r) * k), ToByte(g + ToUnit(p.g) * k), ToByte(b + ToUnit(p.b) * k),
+             ToByte(s.a + ToUnit(p.a) * k)};
+    }
+}
 
 bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque, BlendMode mode, int x0, int x1, int y0,
                     int y1)
@@ -517,30 +552,8 @@ bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque,
     }
     if (mode != BlendMode::Alpha)
         return false;
-    const float k = 1.0f - s.a;
-    const float r = s.r * s.a, g = s.g * s.a, b = s.b * s.a;
-#if defined(__SSE2__)
-    const __m128 terms = _mm_setr_ps(r, g, b, s.a), kept = _mm_set1_ps(k);
-#endif
-    for (int y = y0; y < y1; ++y) {
-        Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
-        size_t i = 0;
-#if defined(HOUSE_RASTER_WIDE)
-        if (HasWideVectors())
-            i = SolidBlendRowWide(d, count, s);
-#endif
-#if defined(__SSE2__)
-        for (; i + 4 <= count; i += 4) {
-            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), SolidBlendFour(four, terms, kept));
-        }
-#endif
-        for (; i < count; ++i) {
-            Color32& p = d[i];
-            p = {ToByte(r + ToUnit(p.r) * k), ToByte(g + ToUnit(p.g) * k), ToByte(b + ToUnit(p.b) * k),
-                 ToByte(s.a + ToUnit(p.a) * k)};
-        }
-    }
+    for (int y = y0; y < y1; ++y)
+        SolidBlendRow(bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0), count, s);
     return true;
 }
 

@@ -60,6 +60,16 @@ PixelBuffer EveryByteValue(int width, int height)
     return pixels;
 }
 
+// A destination of runs of one value, as a plain background under a panel gives: each run of
+// `run` pixels takes the next of the every-byte values.
+PixelBuffer PlainRuns(int width, int height, int run)
+{
+    PixelBuffer pixels = EveryByteValue(width, height);
+    for (int i = 0; i < width * height; ++i)
+        pixels.Bytes()[i] = pixels.Bytes()[i / run];
+    return pixels;
+}
+
 bool SameBytes(const PixelBuffer& a, const PixelBuffer& b)
 {
     for (int i = 0; i < a.Width() * a.Height(); ++i)
@@ -189,7 +199,7 @@ std::shared_ptr<Texture2D> MixedTexture(int width, int height)
 // it: solid and textured, each filter, wrap and blend, scaled up and down, texel for pixel on
 // texel centres, just past them and at a fractional offset, white and tinted, spans of one,
 // three, five and more pixels (the loops' groups and odd tails), glyph-sized rects, and within a
-// limit; with the wide vector loops and without them.
+// limit; over every byte value and over plain runs; with the wide vector loops and without them.
 TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
 {
     auto texture = MixedTexture(9, 6);
@@ -450,27 +460,29 @@ TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
          true},
     };
     for (bool wide : {true, false})
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << (wide ? "" : ", 128-bit loops"));
-            Rasterizer::AllowWideVectors(wide);
-            texture->SetFilterMode(c.filter);
-            texture->SetWrapMode(c.wrap);
-            DrawBatch batch;
-            batch.screenSpace = true;
-            batch.depthTest = false;
-            batch.texture = c.textured ? texture.get() : nullptr;
-            batch.blend = c.blend;
-            batch.AddQuad({c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}, c.uv, c.color);
-            PixelBuffer spans = EveryByteValue(40, 40), reference = spans;
-            RasterTarget target{&spans, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()};
-            target.hasLimit = c.limited;
-            target.limit = {6, 5, 17, 13};
-            Rasterizer::Draw(target, batch);
-            target.color = &reference;
-            target.reference = true;
-            Rasterizer::Draw(target, batch);
-            EXPECT_TRUE(SameBytes(spans, reference));
-        }
+        for (bool plain : {false, true})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << (wide ? "" : ", 128-bit loops") << (plain ? ", over plain runs" : ""));
+                Rasterizer::AllowWideVectors(wide);
+                texture->SetFilterMode(c.filter);
+                texture->SetWrapMode(c.wrap);
+                DrawBatch batch;
+                batch.screenSpace = true;
+                batch.depthTest = false;
+                batch.texture = c.textured ? texture.get() : nullptr;
+                batch.blend = c.blend;
+                batch.AddQuad({c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}, c.uv, c.color);
+                PixelBuffer spans = plain ? PlainRuns(40, 40, 29) : EveryByteValue(40, 40), reference = spans;
+                RasterTarget target{&spans, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()};
+                target.hasLimit = c.limited;
+                target.limit = {6, 5, 17, 13};
+                Rasterizer::Draw(target, batch);
+                target.color = &reference;
+                target.reference = true;
+                Rasterizer::Draw(target, batch);
+                EXPECT_TRUE(SameBytes(spans, reference));
+            }
     Rasterizer::AllowWideVectors(true);
 }
 
