@@ -648,9 +648,10 @@ struct SpanRect {
     size_t channels;
     uint16_t* weighed;
     Color32 tint;
-    // Every column on a texel centre, each reading the texel after the one before, and each
-    // reading its first texel and the one after it.
-    bool onCentres, next, adjacent;
+    // Every column on a texel centre, and each reading the texel after the one before.
+    bool onCentres, next;
+    // Per group of four columns: whether each reads its first texel and the one after it.
+    const uint8_t* adjacent;
 };
 
 #if defined(HOUSE_RASTER_WIDE)
@@ -770,23 +771,22 @@ __attribute__((target("avx2"))) inline __m256i UnweighAdjacentPair(const uint16_
     return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(texels, w), _mm256_set1_epi32(8192)), 14);
 }
 
-// The pixels of a textured row four at a time, the last one to three by mask. With `adjacent`,
-// each column's second texel follows its first.
+// The pixels of a textured row four at a time, the last one to three by mask. `adjacent` says
+// of each group of four columns whether each column's second texel follows its first.
 template <BlendMode Mode, bool Tinted>
 __attribute__((target("avx2"))) inline void BlendRowWide(Color32* d, const uint16_t* weighed, const FixedAxis* columns,
-                                                         size_t count, __m256i tints, bool adjacent)
+                                                         size_t count, __m256i tints, const uint8_t* adjacent)
 {
     size_t i = 0;
-    if (adjacent) {
-        for (; i + 4 <= count; i += 4) {
+    for (; i + 4 <= count; i += 4) {
+        if (adjacent[i / 4]) {
             const __m256i first = UnweighAdjacentPair(weighed, columns[i], columns[i + 1]);
             const __m256i second = UnweighAdjacentPair(weighed, columns[i + 2], columns[i + 3]);
             // The packs leave pixels 0 and 2 in the low half and 1 and 3 in the high one.
             const __m256i texels = _mm256_permute4x64_epi64(_mm256_packs_epi32(first, second), 0xD8);
             BlendFour<Mode, Tinted, false>(d + i, texels, tints, _mm_setzero_si128());
+            continue;
         }
-    }
-    for (; i + 4 <= count; i += 4) {
         const __m128i p0 = UnweighColumn(weighed, columns[i]), p1 = UnweighColumn(weighed, columns[i + 1]);
         const __m128i p2 = UnweighColumn(weighed, columns[i + 2]), p3 = UnweighColumn(weighed, columns[i + 3]);
         BlendFour<Mode, Tinted, false>(d + i, _mm256_set_m128i(_mm_packs_epi32(p2, p3), _mm_packs_epi32(p0, p1)), tints,
@@ -959,6 +959,7 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
     const size_t count = static_cast<size_t>(x1 - x0), rowCount = static_cast<size_t>(y1 - y0);
     thread_local std::vector<FixedAxis> columns, rows;
     thread_local std::vector<uint16_t> weighed;
+    thread_local std::vector<uint8_t> adjacent;
     columns.resize(count);
     rows.resize(rowCount);
     FixedAxis* cols = columns.data();
@@ -975,7 +976,8 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
     // Column texel indices relative to the first texel read, in channels. A column that reads one
     // texel twice weighs it whole, and one that weighs its second texel by zero may name any: the
     // one after the first (in the weighed row or the room after it), as most columns read.
-    bool onCentres = true, next = true, adjacent = true;
+    bool onCentres = true, next = true;
+    adjacent.assign(count / 4 + 1, 1);
     for (size_t i = 0; i < count; ++i) {
         FixedAxis& c = cols[i];
         c.i0 = (c.i0 - lo) * 4;
@@ -986,7 +988,8 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
             c.i1 = c.i0 + 4;
         onCentres = onCentres && c.w == 0;
         next = next && c.i0 == cols[0].i0 + static_cast<int>(i) * 4;
-        adjacent = adjacent && c.i1 == c.i0 + 4;
+        if (c.i1 != c.i0 + 4)
+            adjacent[i / 4] = 0;
     }
     const size_t channels = static_cast<size_t>(hi - lo + 1) * 4;
     // Room for the wide loops' last sixteen channels and a last column's second texel.
@@ -1004,7 +1007,7 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
                      tint,
                      onCentres,
                      next,
-                     adjacent};
+                     adjacent.data()};
 #if defined(HOUSE_RASTER_WIDE)
     if (HasWideVectors()) {
         const bool tinted = !(tint == Color32(255, 255, 255, 255));
