@@ -652,6 +652,8 @@ struct SpanRect {
     bool onCentres, next;
     // Per group of four columns: whether each reads its first texel and the one after it.
     const uint8_t* adjacent;
+    // Per column, four times over: its two texels' weights, 128 - w and w, as two 16-bit halves.
+    const uint32_t* weights;
 };
 
 #if defined(HOUSE_RASTER_WIDE)
@@ -757,7 +759,7 @@ __attribute__((target("avx2"))) inline __m128i UnweighColumn(const uint16_t* wei
 // Two pixels' samples from columns whose second texel follows the first in `weighed`: both
 // texels a load, as UnweighColumn gives each (the first pixel in the low half).
 __attribute__((target("avx2"))) inline __m256i UnweighAdjacentPair(const uint16_t* weighed, const FixedAxis& a,
-                                                                   const FixedAxis& b)
+                                                                   const FixedAxis& b, const uint32_t* weights)
 {
     // The two texels' channels side by side: first.r, second.r, first.g, second.g, ...
     const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
@@ -766,8 +768,7 @@ __attribute__((target("avx2"))) inline __m256i UnweighAdjacentPair(const uint16_
         _mm256_shuffle_epi8(_mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + b.i0)),
                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + a.i0))),
                             interleave);
-    const __m256i w = _mm256_set_m128i(_mm_set1_epi32(static_cast<int>((WeightOne - b.w) | b.w << 16)),
-                                       _mm_set1_epi32(static_cast<int>((WeightOne - a.w) | a.w << 16)));
+    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights));
     return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(texels, w), _mm256_set1_epi32(8192)), 14);
 }
 
@@ -775,13 +776,14 @@ __attribute__((target("avx2"))) inline __m256i UnweighAdjacentPair(const uint16_
 // of each group of four columns whether each column's second texel follows its first.
 template <BlendMode Mode, bool Tinted>
 __attribute__((target("avx2"))) inline void BlendRowWide(Color32* d, const uint16_t* weighed, const FixedAxis* columns,
-                                                         size_t count, __m256i tints, const uint8_t* adjacent)
+                                                         size_t count, __m256i tints, const uint8_t* adjacent,
+                                                         const uint32_t* weights)
 {
     size_t i = 0;
     for (; i + 4 <= count; i += 4) {
         if (adjacent[i / 4]) {
-            const __m256i first = UnweighAdjacentPair(weighed, columns[i], columns[i + 1]);
-            const __m256i second = UnweighAdjacentPair(weighed, columns[i + 2], columns[i + 3]);
+            const __m256i first = UnweighAdjacentPair(weighed, columns[i], columns[i + 1], weights + i * 4);
+            const __m256i second = UnweighAdjacentPair(weighed, columns[i + 2], columns[i + 3], weights + i * 4 + 8);
             // The packs leave pixels 0 and 2 in the low half and 1 and 3 in the high one.
             const __m256i texels = _mm256_permute4x64_epi64(_mm256_packs_epi32(first, second), 0xD8);
             BlendFour<Mode, Tinted, false>(d + i, texels, tints, _mm_setzero_si128());
@@ -852,7 +854,7 @@ template <BlendMode Mode, bool Tinted> __attribute__((target("avx2"))) void Draw
             continue;
         }
         WeighRowsWide(r.weighed, r0, r.source + static_cast<size_t>(row.i1) * r.sourceStride, r.channels, row.w);
-        BlendRowWide<Mode, Tinted>(d, r.weighed, r.columns, r.count, tints, r.adjacent);
+        BlendRowWide<Mode, Tinted>(d, r.weighed, r.columns, r.count, tints, r.adjacent, r.weights);
     }
 }
 #endif
@@ -960,6 +962,7 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
     thread_local std::vector<FixedAxis> columns, rows;
     thread_local std::vector<uint16_t> weighed;
     thread_local std::vector<uint8_t> adjacent;
+    thread_local std::vector<uint32_t> weights;
     columns.resize(count);
     rows.resize(rowCount);
     FixedAxis* cols = columns.data();
@@ -978,6 +981,7 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
     // one after the first (in the weighed row or the room after it), as most columns read.
     bool onCentres = true, next = true;
     adjacent.assign(count / 4 + 1, 1);
+    weights.resize(count * 4);
     for (size_t i = 0; i < count; ++i) {
         FixedAxis& c = cols[i];
         c.i0 = (c.i0 - lo) * 4;
@@ -990,6 +994,7 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
         next = next && c.i0 == cols[0].i0 + static_cast<int>(i) * 4;
         if (c.i1 != c.i0 + 4)
             adjacent[i / 4] = 0;
+        std::fill_n(weights.data() + i * 4, 4, (WeightOne - c.w) | c.w << 16);
     }
     const size_t channels = static_cast<size_t>(hi - lo + 1) * 4;
     // Room for the wide loops' last sixteen channels and a last column's second texel.
@@ -1007,7 +1012,8 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
                      tint,
                      onCentres,
                      next,
-                     adjacent.data()};
+                     adjacent.data(),
+                     weights.data()};
 #if defined(HOUSE_RASTER_WIDE)
     if (HasWideVectors()) {
         const bool tinted = !(tint == Color32(255, 255, 255, 255));
