@@ -199,7 +199,10 @@ public:
         const __m128 origins = _mm_set1_ps(origin), sizes = _mm_set1_ps(static_cast<float>(size));
         // The last first texel whose pair lies inside the texture.
         const __m128i last = _mm_set1_epi32(m_point ? size - 1 : size - 2);
-        for (; i + 4 <= count; i += 4) {
+        // The last group takes what is left, its other lanes worked out and dropped.
+        for (; i < count; i += 4) {
+            const size_t n = std::min<size_t>(4, count - i);
+            const int lanes = (1 << n) - 1;
             const __m128i pixels =
                 _mm_add_epi32(_mm_set1_epi32(first + static_cast<int>(i)), _mm_setr_epi32(0, 1, 2, 3));
             const __m128 centres = _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(pixels), half), origins);
@@ -212,15 +215,16 @@ public:
                 _mm_add_epi32(truncated, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(truncated), f)));
             const __m128i outside =
                 _mm_or_si128(_mm_cmplt_epi32(floors, _mm_setzero_si128()), _mm_cmpgt_epi32(floors, last));
-            if (_mm_movemask_ps(finite) != 0xF || _mm_movemask_epi8(outside) != 0) {
-                for (size_t k = i; k < i + 4; ++k)
+            if ((_mm_movemask_ps(finite) & lanes) != lanes ||
+                (_mm_movemask_ps(_mm_castsi128_ps(outside)) & lanes) != 0) {
+                for (size_t k = i; k < i + n; ++k)
                     out[k] = FixedAt(start, step, origin, first + static_cast<int>(k), size);
                 continue;
             }
             alignas(16) int32_t i0[4], w[4];
             _mm_store_si128(reinterpret_cast<__m128i*>(i0), floors);
             if (m_point) {
-                for (size_t k = 0; k < 4; ++k)
+                for (size_t k = 0; k < n; ++k)
                     out[i + k] = {i0[k], i0[k], 0};
                 continue;
             }
@@ -228,7 +232,7 @@ public:
             _mm_store_si128(
                 reinterpret_cast<__m128i*>(w),
                 _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(t, _mm_set1_ps(static_cast<float>(WeightOne))), half)));
-            for (size_t k = 0; k < 4; ++k)
+            for (size_t k = 0; k < n; ++k)
                 out[i + k] = {i0[k], i0[k] + 1, static_cast<uint32_t>(w[k])};
         }
 #endif
@@ -968,8 +972,11 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
     FixedAxis* cols = columns.data();
     sampler.FixedAxes(true, bl.uv.x, dudx, bl.x, x0, count, cols);
     sampler.FixedAxes(false, bl.uv.y, dvdy, bl.y, y0, rowCount, rows.data());
-    for (FixedAxis& row : rows)
+    bool rowsOnCentres = true;
+    for (FixedAxis& row : rows) {
         ToFirstTexel(row);
+        rowsOnCentres = rowsOnCentres && row.w == 0;
+    }
     int lo = sampler.Width(), hi = 0;
     for (size_t i = 0; i < count; ++i) {
         ToFirstTexel(cols[i]);
@@ -980,8 +987,6 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
     // texel twice weighs it whole, and one that weighs its second texel by zero may name any: the
     // one after the first (in the weighed row or the room after it), as most columns read.
     bool onCentres = true, next = true;
-    adjacent.assign(count / 4 + 1, 1);
-    weights.resize(count * 4);
     for (size_t i = 0; i < count; ++i) {
         FixedAxis& c = cols[i];
         c.i0 = (c.i0 - lo) * 4;
@@ -992,10 +997,17 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
             c.i1 = c.i0 + 4;
         onCentres = onCentres && c.w == 0;
         next = next && c.i0 == cols[0].i0 + static_cast<int>(i) * 4;
-        if (c.i1 != c.i0 + 4)
-            adjacent[i / 4] = 0;
-        std::fill_n(weights.data() + i * 4, 4, (WeightOne - c.w) | c.w << 16);
     }
+    // What the rows that weigh texels read (none, for a glyph drawn texel for pixel).
+    adjacent.assign(count / 4 + 1, 1);
+    weights.resize(count * 4);
+    if (!(onCentres && rowsOnCentres))
+        for (size_t i = 0; i < count; ++i) {
+            const FixedAxis& c = cols[i];
+            if (c.i1 != c.i0 + 4)
+                adjacent[i / 4] = 0;
+            std::fill_n(weights.data() + i * 4, 4, (WeightOne - c.w) | c.w << 16);
+        }
     const size_t channels = static_cast<size_t>(hi - lo + 1) * 4;
     // Room for the wide loops' last sixteen channels and a last column's second texel.
     weighed.resize(channels + 16);
