@@ -687,7 +687,10 @@ template <bool Masked> __attribute__((target("avx2"))) inline void StoreFour(Col
 // Four pixels' texels tinted and blended into four target pixels, as BlendTwo does two. A white
 // tint (`Tinted` off) leaves each texel as it is, as its multiply and division by 255 do. With
 // `Masked`, only the pixels of `mask` are read and written; the others' texels must be zero.
-template <BlendMode Mode, bool Tinted, bool Masked>
+// `Runs` looks for four transparent or four opaque pixels, which the sums leave as they are or
+// set to the source: worth it where runs are long (a texture scaled up), not at a glyph's edges,
+// where the groups alternate and the guesses miss.
+template <BlendMode Mode, bool Tinted, bool Masked, bool Runs = true>
 __attribute__((target("avx2"))) inline void BlendFour(Color32* d, __m256i texels, __m256i tint, __m128i mask)
 {
     const __m256i zero = _mm256_setzero_si256();
@@ -700,10 +703,10 @@ __attribute__((target("avx2"))) inline void BlendFour(Color32* d, __m256i texels
     }
     const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
     const __m256i all = _mm256_set1_epi16(255);
-    if (static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_and_si256(s, alphaLanes), zero))) ==
-        0xFFFFFFFFu)
+    if (Runs && static_cast<unsigned>(
+                    _mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_and_si256(s, alphaLanes), zero))) == 0xFFFFFFFFu)
         return;
-    if constexpr (Mode == BlendMode::Alpha) {
+    if constexpr (Mode == BlendMode::Alpha && Runs) {
         const __m256i opaque = _mm256_cmpeq_epi16(_mm256_or_si256(s, _mm256_andnot_si256(alphaLanes, all)), all);
         if (static_cast<unsigned>(_mm256_movemask_epi8(opaque)) == 0xFFFFFFFFu) {
             StoreFour<Masked>(d, s, mask);
@@ -832,7 +835,7 @@ BlendTexelRowWide(Color32* d, const uint8_t* texels, const FixedAxis* columns, s
     for (; i + 4 <= count; i += 4) {
         const __m128i four = next ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(run + i * 4)) : gather(i, 4);
         if (!transparent(four))
-            BlendFour<Mode, Tinted, false>(d + i, _mm256_cvtepu8_epi16(four), tints, _mm_setzero_si128());
+            BlendFour<Mode, Tinted, false, false>(d + i, _mm256_cvtepu8_epi16(four), tints, _mm_setzero_si128());
     }
     if (i == count)
         return;
@@ -840,7 +843,7 @@ BlendTexelRowWide(Color32* d, const uint8_t* texels, const FixedAxis* columns, s
     const __m128i four =
         next ? _mm_maskload_epi32(reinterpret_cast<const int*>(run + i * 4), mask) : gather(i, count - i);
     if (!transparent(four))
-        BlendFour<Mode, Tinted, true>(d + i, _mm256_cvtepu8_epi16(four), tints, mask);
+        BlendFour<Mode, Tinted, true, false>(d + i, _mm256_cvtepu8_epi16(four), tints, mask);
 }
 
 // Every row of a textured rect with the 256-bit loops.
