@@ -728,14 +728,15 @@ __attribute__((target("avx2"))) inline void BlendFour(Color32* d, __m256i texels
     StoreFour<Masked>(d, out, mask);
 }
 
-// Two texel rows weighed channel by channel, as WeighRows, sixteen channels at a time; the last
-// channels (`channels` is a multiple of four) read by mask, and `out` holds twelve more.
+// Sixteen channels of two texel rows weighed, as Weigh.
 __attribute__((target("avx2"))) inline __m256i WeighSixteen(__m128i a, __m128i b, __m256i w0, __m256i w1)
 {
     return _mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(a), w0),
                             _mm256_mullo_epi16(_mm256_cvtepu8_epi16(b), w1));
 }
 
+// Two texel rows weighed channel by channel, as WeighRows, sixteen channels at a time; the last
+// channels (`channels` is a multiple of four) read by mask, and `out` holds twelve more.
 __attribute__((target("avx2"))) inline void WeighRowsWide(uint16_t* out, const uint8_t* first, const uint8_t* second,
                                                           size_t channels, uint32_t w)
 {
@@ -933,7 +934,7 @@ template <BlendMode Mode> void DrawSpanRows(const SpanRect& r)
 
 // A weight of a whole step on the second texel reads the second texel alone: as that texel at
 // weight zero, which the loops on texel centres take. Weigh and Unweigh give the same sums.
-inline void ToFirstTexel(FixedAxis& a)
+inline void AsNextTexel(FixedAxis& a)
 {
     if (a.w == WeightOne)
         a = {a.i1, a.i1, 0};
@@ -977,12 +978,12 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
     sampler.FixedAxes(false, bl.uv.y, dvdy, bl.y, y0, rowCount, rows.data());
     bool rowsOnCentres = true;
     for (FixedAxis& row : rows) {
-        ToFirstTexel(row);
+        AsNextTexel(row);
         rowsOnCentres = rowsOnCentres && row.w == 0;
     }
     int lo = sampler.Width(), hi = 0;
     for (size_t i = 0; i < count; ++i) {
-        ToFirstTexel(cols[i]);
+        AsNextTexel(cols[i]);
         lo = std::min(lo, std::min(cols[i].i0, cols[i].i1));
         hi = std::max(hi, std::max(cols[i].i0, cols[i].i1));
     }
