@@ -199,7 +199,8 @@ std::shared_ptr<Texture2D> MixedTexture(int width, int height)
 // it: solid and textured, each filter, wrap and blend, scaled up and down, texel for pixel on
 // texel centres, just past them and at a fractional offset, white and tinted, spans of one,
 // three, five and more pixels (the loops' groups and odd tails), glyph-sized rects, and within a
-// limit; over every byte value and over plain runs; with the wide vector loops and without them.
+// limit or a clip; over every byte value and over plain runs; with the wide vector loops and
+// without them.
 TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
 {
     auto texture = MixedTexture(9, 6);
@@ -473,15 +474,23 @@ TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
                 batch.texture = c.textured ? texture.get() : nullptr;
                 batch.blend = c.blend;
                 batch.AddQuad({c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}, c.uv, c.color);
-                PixelBuffer spans = plain ? PlainRuns(40, 40, 29) : EveryByteValue(40, 40), reference = spans;
-                RasterTarget target{&spans, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()};
-                target.hasLimit = c.limited;
-                target.limit = {6, 5, 17, 13};
-                Rasterizer::Draw(target, batch);
-                target.color = &reference;
-                target.reference = true;
-                Rasterizer::Draw(target, batch);
-                EXPECT_TRUE(SameBytes(spans, reference));
+                // A limited case is cut once by a limit on the target and once by the batch's clip.
+                for (bool clipped : {false, true}) {
+                    if (clipped && !c.limited)
+                        continue;
+                    SCOPED_TRACE(clipped ? "clipped" : "");
+                    batch.hasClip = clipped;
+                    batch.clip = Rect(6.3f, 5.7f, 16.5f, 12.9f);
+                    PixelBuffer spans = plain ? PlainRuns(40, 40, 29) : EveryByteValue(40, 40), reference = spans;
+                    RasterTarget target{&spans, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()};
+                    target.hasLimit = c.limited && !clipped;
+                    target.limit = {6, 5, 17, 13};
+                    Rasterizer::Draw(target, batch);
+                    target.color = &reference;
+                    target.reference = true;
+                    Rasterizer::Draw(target, batch);
+                    EXPECT_TRUE(SameBytes(spans, reference));
+                }
             }
     Rasterizer::AllowWideVectors(true);
 }
