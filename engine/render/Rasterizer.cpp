@@ -693,7 +693,6 @@ template <bool Masked> __attribute__((target("avx2"))) inline void StoreFour(Col
 template <BlendMode Mode, bool Tinted, bool Masked, bool Runs = true>
 __attribute__((target("avx2"))) inline void BlendFour(Color32* d, __m256i texels, __m256i tint, __m128i mask)
 {
-    const __m256i zero = _mm256_setzero_si256();
     __m256i s = texels;
     if constexpr (Tinted)
         s = Div255x16(_mm256_mullo_epi16(texels, tint));
@@ -703,12 +702,11 @@ __attribute__((target("avx2"))) inline void BlendFour(Color32* d, __m256i texels
     }
     const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
     const __m256i all = _mm256_set1_epi16(255);
-    if (Runs && static_cast<unsigned>(
-                    _mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_and_si256(s, alphaLanes), zero))) == 0xFFFFFFFFu)
+    // Every alpha zero, or (channels being at most 255) every alpha's low byte set.
+    if (Runs && _mm256_testz_si256(s, alphaLanes))
         return;
     if constexpr (Mode == BlendMode::Alpha && Runs) {
-        const __m256i opaque = _mm256_cmpeq_epi16(_mm256_or_si256(s, _mm256_andnot_si256(alphaLanes, all)), all);
-        if (static_cast<unsigned>(_mm256_movemask_epi8(opaque)) == 0xFFFFFFFFu) {
+        if (_mm256_testc_si256(s, _mm256_and_si256(alphaLanes, all))) {
             StoreFour<Masked>(d, s, mask);
             return;
         }
@@ -812,13 +810,18 @@ __attribute__((target("avx2"))) inline void BlendRowWide(Color32* d, const uint1
                                   tints, FirstLanes(left));
 }
 
+// Whether four texels are all transparent: they stay so tinted (the space around a glyph).
+__attribute__((target("avx2"))) inline bool Transparent(__m128i four)
+{
+    return _mm_testz_si128(four, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
 // The pixels of a row on texel centres four at a time, the last one to three by mask. With
 // `next`, each column reads the texel after the one before (texel for pixel): four texels a load.
 template <BlendMode Mode, bool Tinted>
 __attribute__((target("avx2"))) inline void
 BlendTexelRowWide(Color32* d, const uint8_t* texels, const FixedAxis* columns, size_t count, __m256i tints, bool next)
 {
-    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     auto gather = [&](size_t i, size_t n) {
         uint32_t t[4] = {0, 0, 0, 0};
         for (size_t k = 0; k < n; ++k)
@@ -826,16 +829,11 @@ BlendTexelRowWide(Color32* d, const uint8_t* texels, const FixedAxis* columns, s
         return _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
                               static_cast<int>(t[3]));
     };
-    // Four transparent texels stay transparent tinted (the space around a glyph).
-    auto transparent = [&](__m128i four) {
-        return Mode != BlendMode::Opaque &&
-               _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, alphas), _mm_setzero_si128())) == 0xFFFF;
-    };
     const uint8_t* run = texels + columns[0].i0;
     size_t i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i four = next ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(run + i * 4)) : gather(i, 4);
-        if (!transparent(four))
+        if (Mode == BlendMode::Opaque || !Transparent(four))
             BlendFour<Mode, Tinted, false, false>(d + i, _mm256_cvtepu8_epi16(four), tints, _mm_setzero_si128());
     }
     if (i == count)
@@ -843,7 +841,7 @@ BlendTexelRowWide(Color32* d, const uint8_t* texels, const FixedAxis* columns, s
     const __m128i mask = FirstLanes(count - i);
     const __m128i four =
         next ? _mm_maskload_epi32(reinterpret_cast<const int*>(run + i * 4), mask) : gather(i, count - i);
-    if (!transparent(four))
+    if (Mode == BlendMode::Opaque || !Transparent(four))
         BlendFour<Mode, Tinted, true, false>(d + i, _mm256_cvtepu8_epi16(four), tints, mask);
 }
 
