@@ -36,6 +36,9 @@ template <typename T> struct UnsetAllocator : std::allocator<T> {
 };
 } // namespace Detail
 
+// Sets `count` byte pixels from `first` on to `value`.
+void FillPixels(Color32* first, size_t count, Color32 value);
+
 class PixelBuffer {
 public:
     enum class Storage { Bytes, Floats };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -185,6 +186,60 @@ public:
     const Color32* Bytes() const { return m_bytes; }
     int Width() const { return m_width; }
 
+    // The fixed axes of `count` pixels in a row or column: pixel `first + i` has its centre at
+    // `first + i + 0.5 - origin` from the rect's edge, and its coordinate is `start + step` times
+    // that, as FixedX and FixedY work each out. Four at a time where all four fall inside the
+    // texture, with the same float operations in the same order, so the axes are the same.
+    void FixedAxes(bool xAxis, float start, float step, float origin, int first, size_t count, FixedAxis* out) const
+    {
+        const int size = xAxis ? m_width : m_height;
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128 half = _mm_set1_ps(0.5f), starts = _mm_set1_ps(start), steps = _mm_set1_ps(step);
+        const __m128 origins = _mm_set1_ps(origin), sizes = _mm_set1_ps(static_cast<float>(size));
+        // The last first texel whose pair lies inside the texture.
+        const __m128i last = _mm_set1_epi32(m_point ? size - 1 : size - 2);
+        // The last group takes what is left, its other lanes worked out and dropped.
+        for (; i < count; i += 4) {
+            const size_t n = std::min<size_t>(4, count - i);
+            const int lanes = (1 << n) - 1;
+            const __m128i pixels =
+                _mm_add_epi32(_mm_set1_epi32(first + static_cast<int>(i)), _mm_setr_epi32(0, 1, 2, 3));
+            const __m128 centres = _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(pixels), half), origins);
+            __m128 f = _mm_sub_ps(_mm_mul_ps(_mm_add_ps(starts, _mm_mul_ps(steps, centres)), sizes), half);
+            if (m_point)
+                f = _mm_add_ps(f, half);
+            const __m128 finite = _mm_and_ps(_mm_cmpgt_ps(f, _mm_set1_ps(-1e8f)), _mm_cmplt_ps(f, _mm_set1_ps(1e8f)));
+            const __m128i truncated = _mm_cvttps_epi32(f);
+            const __m128i floors =
+                _mm_add_epi32(truncated, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(truncated), f)));
+            const __m128i outside =
+                _mm_or_si128(_mm_cmplt_epi32(floors, _mm_setzero_si128()), _mm_cmpgt_epi32(floors, last));
+            if ((_mm_movemask_ps(finite) & lanes) != lanes ||
+                (_mm_movemask_ps(_mm_castsi128_ps(outside)) & lanes) != 0) {
+                for (size_t k = i; k < i + n; ++k)
+                    out[k] = FixedAt(start, step, origin, first + static_cast<int>(k), size);
+                continue;
+            }
+            alignas(16) int32_t i0[4], w[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(i0), floors);
+            if (m_point) {
+                for (size_t k = 0; k < n; ++k)
+                    out[i + k] = {i0[k], i0[k], 0};
+                continue;
+            }
+            const __m128 t = _mm_sub_ps(f, _mm_cvtepi32_ps(floors));
+            _mm_store_si128(
+                reinterpret_cast<__m128i*>(w),
+                _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(t, _mm_set1_ps(static_cast<float>(WeightOne))), half)));
+            for (size_t k = 0; k < n; ++k)
+                out[i + k] = {i0[k], i0[k] + 1, static_cast<uint32_t>(w[k])};
+        }
+#endif
+        for (; i < count; ++i)
+            out[i] = FixedAt(start, step, origin, first + static_cast<int>(i), size);
+    }
+
     Color Sample(float u, float v) const
     {
         if (m_generic)
@@ -217,6 +272,11 @@ public:
     }
 
 private:
+    FixedAxis FixedAt(float start, float step, float origin, int pixel, int size) const
+    {
+        const float centre = static_cast<float>(pixel) + 0.5f - origin;
+        return ToFixed(MakeAxis(start + step * centre, size));
+    }
     static FixedAxis ToFixed(const Axis& a)
     {
         return {a.i0, a.i1, static_cast<uint32_t>(a.t * static_cast<float>(WeightOne) + 0.5f)};
@@ -433,20 +493,55 @@ __attribute__((target("avx2"))) size_t SolidBlendRowWide(Color32* d, size_t coun
     const __m256 kept = _mm256_set1_ps(k);
     // The packs leave pixels 0, 2, 4, 6 in the low half and 1, 3, 5, 7 in the high one.
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    // Eight pixels the same as the eight before (a faded panel over a plain background) blend to
+    // the same bytes: the last result, without the arithmetic.
+    __m256i last = _mm256_setzero_si256(), lastOut = _mm256_setzero_si256();
+    bool any = false;
     size_t i = 0;
     for (; i + 8 <= count; i += 8) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 4));
+        const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        if (any && static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(in, last))) == 0xFFFFFFFFu) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), lastOut);
+            continue;
+        }
+        const __m128i low = _mm256_castsi256_si128(in), high = _mm256_extracti128_si256(in, 1);
         const __m256i a =
             _mm256_packs_epi32(SolidBlendTwo(low, terms, kept), SolidBlendTwo(_mm_srli_si128(low, 8), terms, kept));
         const __m256i b =
             _mm256_packs_epi32(SolidBlendTwo(high, terms, kept), SolidBlendTwo(_mm_srli_si128(high, 8), terms, kept));
         const __m256i out = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), order);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+        last = in;
+        lastOut = out;
+        any = true;
     }
     return i;
 }
 #endif
+
+// One colour alpha-blended over a row in float arithmetic, as the per-pixel blend does.
+void SolidBlendRow(Color32* d, size_t count, const Color& s)
+{
+    const float k = 1.0f - s.a;
+    const float r = s.r * s.a, g = s.g * s.a, b = s.b * s.a;
+    size_t i = 0;
+#if defined(HOUSE_RASTER_WIDE)
+    if (HasWideVectors())
+        i = SolidBlendRowWide(d, count, s);
+#endif
+#if defined(__SSE2__)
+    const __m128 terms = _mm_setr_ps(r, g, b, s.a), kept = _mm_set1_ps(k);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), SolidBlendFour(four, terms, kept));
+    }
+#endif
+    for (; i < count; ++i) {
+        Color32& p = d[i];
+        p = {ToByte(r + ToUnit(p.r) * k), ToByte(g + ToUnit(p.g) * k), ToByte(b + ToUnit(p.b) * k),
+             ToByte(s.a + ToUnit(p.a) * k)};
+    }
+}
 
 bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque, BlendMode mode, int x0, int x1, int y0,
                     int y1)
@@ -455,46 +550,14 @@ bool DrawSolidSpans(PixelBuffer& px, const Color& s, Color32 solid, bool opaque,
     const size_t count = static_cast<size_t>(x1 - x0);
     Color32* bytes = px.Bytes();
     if (opaque) {
-        uint32_t value;
-        std::memcpy(&value, &solid, sizeof value);
-        for (int y = y0; y < y1; ++y) {
-            Color32* row = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
-            size_t i = 0;
-#if defined(__SSE2__)
-            const __m128i four = _mm_set1_epi32(static_cast<int>(value));
-            for (; i + 4 <= count; i += 4)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
-#endif
-            std::fill_n(row + i, count - i, solid);
-        }
+        for (int y = y0; y < y1; ++y)
+            FillPixels(bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0), count, solid);
         return true;
     }
     if (mode != BlendMode::Alpha)
         return false;
-    const float k = 1.0f - s.a;
-    const float r = s.r * s.a, g = s.g * s.a, b = s.b * s.a;
-#if defined(__SSE2__)
-    const __m128 terms = _mm_setr_ps(r, g, b, s.a), kept = _mm_set1_ps(k);
-#endif
-    for (int y = y0; y < y1; ++y) {
-        Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
-        size_t i = 0;
-#if defined(HOUSE_RASTER_WIDE)
-        if (HasWideVectors())
-            i = SolidBlendRowWide(d, count, s);
-#endif
-#if defined(__SSE2__)
-        for (; i + 4 <= count; i += 4) {
-            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), SolidBlendFour(four, terms, kept));
-        }
-#endif
-        for (; i < count; ++i) {
-            Color32& p = d[i];
-            p = {ToByte(r + ToUnit(p.r) * k), ToByte(g + ToUnit(p.g) * k), ToByte(b + ToUnit(p.b) * k),
-                 ToByte(s.a + ToUnit(p.a) * k)};
-        }
-    }
+    for (int y = y0; y < y1; ++y)
+        SolidBlendRow(bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0), count, s);
     return true;
 }
 
@@ -573,6 +636,30 @@ inline void WeighRows(uint16_t* out, const uint8_t* first, const uint8_t* second
         out[k] = static_cast<uint16_t>(Weigh(first[k], second[k], w));
 }
 
+// What the rows of one textured rect read and write: the first pixel of its first row and the
+// pixels from one row to the next, each row's and each column's fixed axis (column texels in
+// channels from the first texel any column reads), the texture from that texel on, and a row of
+// weighed texels the columns read.
+struct SpanRect {
+    Color32* target;
+    size_t stride;
+    const FixedAxis* rows;
+    size_t rowCount;
+    const FixedAxis* columns;
+    size_t count;
+    const uint8_t* source;
+    size_t sourceStride;
+    size_t channels;
+    uint16_t* weighed;
+    Color32 tint;
+    // Every column on a texel centre, and each reading the texel after the one before.
+    bool onCentres, next;
+    // Per group of four columns: whether each reads its first texel and the one after it.
+    const uint8_t* adjacent;
+    // Per column, four times over: its two texels' weights, 128 - w and w, as two 16-bit halves.
+    const uint32_t* weights;
+};
+
 #if defined(HOUSE_RASTER_WIDE)
 __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x)
 {
@@ -580,37 +667,53 @@ __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x)
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
-// Four target pixels from sixteen 16-bit channels (pixels 0 and 1 in the low half): the bytes,
-// in order.
-__attribute__((target("avx2"))) inline void StoreFour(Color32* d, __m256i v)
+// The first `count` (1..3) of four pixels, as a mask of 32-bit lanes.
+__attribute__((target("avx2"))) inline __m128i FirstLanes(size_t count)
 {
-    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, _mm256_setzero_si256()), 0x08);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm256_castsi256_si128(packed));
+    return _mm_cmpgt_epi32(_mm_set1_epi32(static_cast<int>(count)), _mm_setr_epi32(0, 1, 2, 3));
 }
 
-// Four pixels' texels tinted and blended into four target pixels, as BlendTwo does two.
-template <BlendMode Mode>
-__attribute__((target("avx2"))) inline void BlendFour(Color32* d, __m256i texels, __m256i tint)
+// Four target pixels from sixteen 16-bit channels (pixels 0 and 1 in the low half): the bytes,
+// in order; with `Masked`, only the pixels of `mask`.
+template <bool Masked> __attribute__((target("avx2"))) inline void StoreFour(Color32* d, __m256i v, __m128i mask)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i s = Div255x16(_mm256_mullo_epi16(texels, tint));
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, _mm256_setzero_si256()), 0x08);
+    if constexpr (Masked)
+        _mm_maskstore_epi32(reinterpret_cast<int*>(d), mask, _mm256_castsi256_si128(packed));
+    else
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm256_castsi256_si128(packed));
+}
+
+// Four pixels' texels tinted and blended into four target pixels, as BlendTwo does two. A white
+// tint (`Tinted` off) leaves each texel as it is, as its multiply and division by 255 do. With
+// `Masked`, only the pixels of `mask` are read and written; the others' texels must be zero.
+// `Runs` looks for four transparent or four opaque pixels, which the sums leave as they are or
+// set to the source: worth it where runs are long (a texture scaled up), not at a glyph's edges,
+// where the groups alternate and the guesses miss.
+template <BlendMode Mode, bool Tinted, bool Masked, bool Runs = true>
+__attribute__((target("avx2"))) inline void BlendFour(Color32* d, __m256i texels, __m256i tint, __m128i mask)
+{
+    __m256i s = texels;
+    if constexpr (Tinted)
+        s = Div255x16(_mm256_mullo_epi16(texels, tint));
     if constexpr (Mode == BlendMode::Opaque) {
-        StoreFour(d, s);
+        StoreFour<Masked>(d, s, mask);
         return;
     }
     const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
     const __m256i all = _mm256_set1_epi16(255);
-    if (static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_and_si256(s, alphaLanes), zero))) ==
-        0xFFFFFFFFu)
+    // Every alpha zero, or (channels being at most 255) every alpha's low byte set.
+    if (Runs && _mm256_testz_si256(s, alphaLanes))
         return;
-    if constexpr (Mode == BlendMode::Alpha) {
-        const __m256i opaque = _mm256_cmpeq_epi16(_mm256_or_si256(s, _mm256_andnot_si256(alphaLanes, all)), all);
-        if (static_cast<unsigned>(_mm256_movemask_epi8(opaque)) == 0xFFFFFFFFu) {
-            StoreFour(d, s);
+    if constexpr (Mode == BlendMode::Alpha && Runs) {
+        if (_mm256_testc_si256(s, _mm256_and_si256(alphaLanes, all))) {
+            StoreFour<Masked>(d, s, mask);
             return;
         }
     }
-    const __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
+    const __m128i bytes = Masked ? _mm_maskload_epi32(reinterpret_cast<const int*>(d), mask)
+                                 : _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m256i dst = _mm256_cvtepu8_epi16(bytes);
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
     __m256i out;
     if constexpr (Mode == BlendMode::Additive) {
@@ -620,60 +723,145 @@ __attribute__((target("avx2"))) inline void BlendFour(Color32* d, __m256i texels
         const __m256i k = _mm256_sub_epi16(all, alpha);
         out = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s, m), _mm256_mullo_epi16(dst, k)));
     }
-    StoreFour(d, out);
+    StoreFour<Masked>(d, out, mask);
 }
 
-// The pixels of a textured row four at a time; answers how many it drew (a multiple of four).
-template <BlendMode Mode>
-__attribute__((target("avx2"))) size_t BlendRowWide(Color32* d, const uint16_t* weighed, const FixedAxis* columns,
-                                                    size_t count, Color32 tint)
+// Sixteen channels of two texel rows weighed, as Weigh.
+__attribute__((target("avx2"))) inline __m256i WeighSixteen(__m128i a, __m128i b, __m256i w0, __m256i w1)
 {
-    const __m256i tints = _mm256_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a,
-                                           tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
-    size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        __m128i p[4];
-        for (int k = 0; k < 4; ++k) {
-            const FixedAxis& c = columns[i + static_cast<size_t>(k)];
-            const __m128i w = _mm_set1_epi32(static_cast<int>((WeightOne - c.w) | c.w << 16));
-            const __m128i l = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weighed + c.i0));
-            const __m128i r = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weighed + c.i1));
-            p[k] = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(l, r), w), _mm_set1_epi32(8192)), 14);
-        }
-        const __m256i texels = _mm256_set_m128i(_mm_packs_epi32(p[2], p[3]), _mm_packs_epi32(p[0], p[1]));
-        BlendFour<Mode>(d + i, texels, tints);
+    return _mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(a), w0),
+                            _mm256_mullo_epi16(_mm256_cvtepu8_epi16(b), w1));
+}
+
+// Two texel rows weighed channel by channel, as WeighRows, sixteen channels at a time; the last
+// channels (`channels` is a multiple of four) read by mask, and `out` holds twelve more.
+__attribute__((target("avx2"))) inline void WeighRowsWide(uint16_t* out, const uint8_t* first, const uint8_t* second,
+                                                          size_t channels, uint32_t w)
+{
+    const __m256i w0 = _mm256_set1_epi16(static_cast<short>(WeightOne - w)),
+                  w1 = _mm256_set1_epi16(static_cast<short>(w));
+    size_t k = 0;
+    for (; k + 16 <= channels; k += 16)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
+                            WeighSixteen(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k)),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + k)), w0, w1));
+    if (k < channels) {
+        const __m128i mask = FirstLanes((channels - k) / 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
+                            WeighSixteen(_mm_maskload_epi32(reinterpret_cast<const int*>(first + k), mask),
+                                         _mm_maskload_epi32(reinterpret_cast<const int*>(second + k), mask), w0, w1));
     }
-    return i;
 }
 
-// The pixels of a row on texel centres four at a time; answers how many it drew. `next` when each
-// column reads the texel after the one before (texel for pixel): four texels a load.
-template <BlendMode Mode>
-__attribute__((target("avx2"))) size_t BlendTexelRowWide(Color32* d, const uint8_t* texels, const FixedAxis* columns,
-                                                         size_t count, Color32 tint, bool next)
+// One pixel's sample from its column's two weighed texels, as Unweigh: four 32-bit channels.
+__attribute__((target("avx2"))) inline __m128i UnweighColumn(const uint16_t* weighed, const FixedAxis& c)
 {
-    const __m256i tints = _mm256_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a,
-                                           tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
-    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i w = _mm_set1_epi32(static_cast<int>((WeightOne - c.w) | c.w << 16));
+    const __m128i l = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weighed + c.i0));
+    const __m128i r = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weighed + c.i1));
+    return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(l, r), w), _mm_set1_epi32(8192)), 14);
+}
+
+// Two pixels' samples from columns whose second texel follows the first in `weighed`: both
+// texels a load, as UnweighColumn gives each (the first pixel in the low half).
+__attribute__((target("avx2"))) inline __m256i UnweighAdjacentPair(const uint16_t* weighed, const FixedAxis& a,
+                                                                   const FixedAxis& b, const uint32_t* weights)
+{
+    // The two texels' channels side by side: first.r, second.r, first.g, second.g, ...
+    const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
+                                                10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m256i texels =
+        _mm256_shuffle_epi8(_mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + b.i0)),
+                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + a.i0))),
+                            interleave);
+    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights));
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(texels, w), _mm256_set1_epi32(8192)), 14);
+}
+
+// The pixels of a textured row four at a time, the last one to three by mask. `adjacent` says
+// of each group of four columns whether each column's second texel follows its first.
+template <BlendMode Mode, bool Tinted>
+__attribute__((target("avx2"))) inline void BlendRowWide(Color32* d, const uint16_t* weighed, const FixedAxis* columns,
+                                                         size_t count, __m256i tints, const uint8_t* adjacent,
+                                                         const uint32_t* weights)
+{
     size_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        __m128i four;
-        if (next) {
-            four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + columns[0].i0 + i * 4));
-        } else {
-            uint32_t t[4];
-            for (size_t k = 0; k < 4; ++k)
-                std::memcpy(&t[k], texels + columns[i + k].i0, 4);
-            four = _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
-                                  static_cast<int>(t[3]));
-        }
-        // Four transparent texels stay transparent tinted (the space around a glyph).
-        if (Mode != BlendMode::Opaque &&
-            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, alphas), _mm_setzero_si128())) == 0xFFFF)
+        if (adjacent[i / 4]) {
+            const __m256i first = UnweighAdjacentPair(weighed, columns[i], columns[i + 1], weights + i * 4);
+            const __m256i second = UnweighAdjacentPair(weighed, columns[i + 2], columns[i + 3], weights + i * 4 + 8);
+            // The packs leave pixels 0 and 2 in the low half and 1 and 3 in the high one.
+            const __m256i texels = _mm256_permute4x64_epi64(_mm256_packs_epi32(first, second), 0xD8);
+            BlendFour<Mode, Tinted, false>(d + i, texels, tints, _mm_setzero_si128());
             continue;
-        BlendFour<Mode>(d + i, _mm256_cvtepu8_epi16(four), tints);
+        }
+        const __m128i p0 = UnweighColumn(weighed, columns[i]), p1 = UnweighColumn(weighed, columns[i + 1]);
+        const __m128i p2 = UnweighColumn(weighed, columns[i + 2]), p3 = UnweighColumn(weighed, columns[i + 3]);
+        BlendFour<Mode, Tinted, false>(d + i, _mm256_set_m128i(_mm_packs_epi32(p2, p3), _mm_packs_epi32(p0, p1)), tints,
+                                       _mm_setzero_si128());
     }
-    return i;
+    if (i == count)
+        return;
+    const size_t left = count - i;
+    __m128i p[4];
+    for (size_t k = 0; k < 4; ++k)
+        p[k] = k < left ? UnweighColumn(weighed, columns[i + k]) : _mm_setzero_si128();
+    BlendFour<Mode, Tinted, true>(d + i, _mm256_set_m128i(_mm_packs_epi32(p[2], p[3]), _mm_packs_epi32(p[0], p[1])),
+                                  tints, FirstLanes(left));
+}
+
+// Whether four texels are all transparent: they stay so tinted (the space around a glyph).
+__attribute__((target("avx2"))) inline bool Transparent(__m128i four)
+{
+    return _mm_testz_si128(four, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+// The pixels of a row on texel centres four at a time, the last one to three by mask. With
+// `next`, each column reads the texel after the one before (texel for pixel): four texels a load.
+template <BlendMode Mode, bool Tinted>
+__attribute__((target("avx2"))) inline void
+BlendTexelRowWide(Color32* d, const uint8_t* texels, const FixedAxis* columns, size_t count, __m256i tints, bool next)
+{
+    auto gather = [&](size_t i, size_t n) {
+        uint32_t t[4] = {0, 0, 0, 0};
+        for (size_t k = 0; k < n; ++k)
+            std::memcpy(&t[k], texels + columns[i + k].i0, 4);
+        return _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
+                              static_cast<int>(t[3]));
+    };
+    const uint8_t* run = texels + columns[0].i0;
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i four = next ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(run + i * 4)) : gather(i, 4);
+        if (Mode == BlendMode::Opaque || !Transparent(four))
+            BlendFour<Mode, Tinted, false, false>(d + i, _mm256_cvtepu8_epi16(four), tints, _mm_setzero_si128());
+    }
+    if (i == count)
+        return;
+    const __m128i mask = FirstLanes(count - i);
+    const __m128i four =
+        next ? _mm_maskload_epi32(reinterpret_cast<const int*>(run + i * 4), mask) : gather(i, count - i);
+    if (Mode == BlendMode::Opaque || !Transparent(four))
+        BlendFour<Mode, Tinted, true, false>(d + i, _mm256_cvtepu8_epi16(four), tints, mask);
+}
+
+// Every row of a textured rect with the 256-bit loops.
+template <BlendMode Mode, bool Tinted> __attribute__((target("avx2"))) void DrawSpanRowsWide(const SpanRect& r)
+{
+    const Color32 t = r.tint;
+    const __m256i tints =
+        _mm256_set_epi16(t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r);
+    for (size_t y = 0; y < r.rowCount; ++y) {
+        const FixedAxis& row = r.rows[y];
+        const uint8_t* r0 = r.source + static_cast<size_t>(row.i0) * r.sourceStride;
+        Color32* d = r.target + y * r.stride;
+        if (r.onCentres && row.w == 0) {
+            BlendTexelRowWide<Mode, Tinted>(d, r0, r.columns, r.count, tints, r.next);
+            continue;
+        }
+        WeighRowsWide(r.weighed, r0, r.source + static_cast<size_t>(row.i1) * r.sourceStride, r.channels, row.w);
+        BlendRowWide<Mode, Tinted>(d, r.weighed, r.columns, r.count, tints, r.adjacent, r.weights);
+    }
 }
 #endif
 
@@ -683,10 +871,6 @@ template <BlendMode Mode>
 void BlendRow(Color32* d, const uint16_t* weighed, const FixedAxis* columns, size_t count, Color32 tint)
 {
     size_t i = 0;
-#if defined(HOUSE_RASTER_WIDE)
-    if (HasWideVectors())
-        i = BlendRowWide<Mode>(d, weighed, columns, count, tint);
-#endif
 #if defined(__SSE2__)
     const __m128i tints = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
     for (; i + 2 <= count; i += 2) {
@@ -710,15 +894,9 @@ void BlendRow(Color32* d, const uint16_t* weighed, const FixedAxis* columns, siz
 // One row whose pixels each fall on a texel centre (weights all zero: the sample is the texel
 // itself, as Unweigh gives it), read straight from the texel row; `columns` index it in channels.
 template <BlendMode Mode>
-void BlendTexelRow(Color32* d, const uint8_t* texels, const FixedAxis* columns, size_t count, Color32 tint, bool next)
+void BlendTexelRow(Color32* d, const uint8_t* texels, const FixedAxis* columns, size_t count, Color32 tint)
 {
     size_t i = 0;
-#if defined(HOUSE_RASTER_WIDE)
-    if (HasWideVectors())
-        i = BlendTexelRowWide<Mode>(d, texels, columns, count, tint, next);
-#else
-    (void)next;
-#endif
 #if defined(__SSE2__)
     const __m128i tints = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
     for (; i + 2 <= count; i += 2) {
@@ -736,6 +914,47 @@ void BlendTexelRow(Color32* d, const uint8_t* texels, const FixedAxis* columns, 
     }
 }
 
+// Every row of a textured rect with the loops every processor runs.
+template <BlendMode Mode> void DrawSpanRows(const SpanRect& r)
+{
+    for (size_t y = 0; y < r.rowCount; ++y) {
+        const FixedAxis& row = r.rows[y];
+        const uint8_t* r0 = r.source + static_cast<size_t>(row.i0) * r.sourceStride;
+        Color32* d = r.target + y * r.stride;
+        if (r.onCentres && row.w == 0) {
+            BlendTexelRow<Mode>(d, r0, r.columns, r.count, r.tint);
+            continue;
+        }
+        WeighRows(r.weighed, r0, r.source + static_cast<size_t>(row.i1) * r.sourceStride, r.channels, row.w);
+        BlendRow<Mode>(d, r.weighed, r.columns, r.count, r.tint);
+    }
+}
+
+// A weight of a whole step on the second texel reads the second texel alone: as that texel at
+// weight zero, which the loops on texel centres take. Weigh and Unweigh give the same sums.
+inline void AsNextTexel(FixedAxis& a)
+{
+    if (a.w == WeightOne)
+        a = {a.i1, a.i1, 0};
+}
+
+// Calls `draw` with the blend mode as a constant.
+template <typename Draw> void WithMode(BlendMode mode, Draw&& draw)
+{
+    switch (mode) {
+    case BlendMode::Opaque:
+        draw(std::integral_constant<BlendMode, BlendMode::Opaque>{});
+        break;
+    case BlendMode::Additive:
+        draw(std::integral_constant<BlendMode, BlendMode::Additive>{});
+        break;
+    case BlendMode::Alpha:
+    default:
+        draw(std::integral_constant<BlendMode, BlendMode::Alpha>{});
+        break;
+    }
+}
+
 // A textured quad square to the raster whose u follows x alone and v follows y alone, into a byte
 // target without depth, in fixed point: the texel pairs and weights are worked out once per column
 // and once per row, each row first weighs the two texel rows it falls between over the texels the
@@ -745,71 +964,83 @@ void DrawTexturedSpans(PixelBuffer& px, const Sampler& sampler, Color32 tint, Bl
                        float dudx, float dvdy, int x0, int x1, int y0, int y1)
 {
     const size_t width = static_cast<size_t>(px.Width());
-    const size_t count = static_cast<size_t>(x1 - x0);
-    thread_local std::vector<FixedAxis> columns;
+    const size_t count = static_cast<size_t>(x1 - x0), rowCount = static_cast<size_t>(y1 - y0);
+    thread_local std::vector<FixedAxis> columns, rows;
     thread_local std::vector<uint16_t> weighed;
+    thread_local std::vector<uint8_t> adjacent;
+    thread_local std::vector<uint32_t> weights;
     columns.resize(count);
+    rows.resize(rowCount);
     FixedAxis* cols = columns.data();
+    sampler.FixedAxes(true, bl.uv.x, dudx, bl.x, x0, count, cols);
+    sampler.FixedAxes(false, bl.uv.y, dvdy, bl.y, y0, rowCount, rows.data());
+    bool rowsOnCentres = true;
+    for (FixedAxis& row : rows) {
+        AsNextTexel(row);
+        rowsOnCentres = rowsOnCentres && row.w == 0;
+    }
     int lo = sampler.Width(), hi = 0;
     for (size_t i = 0; i < count; ++i) {
-        float cx = static_cast<float>(x0 + static_cast<int>(i)) + 0.5f - bl.x;
-        const FixedAxis c = sampler.FixedX(bl.uv.x + dudx * cx);
-        // Field by field: a copy of the whole struct stalls on its two just-stored halves.
-        cols[i].i0 = c.i0;
-        cols[i].i1 = c.i1;
-        cols[i].w = c.w;
-        lo = std::min(lo, std::min(c.i0, c.i1));
-        hi = std::max(hi, std::max(c.i0, c.i1));
+        AsNextTexel(cols[i]);
+        lo = std::min(lo, std::min(cols[i].i0, cols[i].i1));
+        hi = std::max(hi, std::max(cols[i].i0, cols[i].i1));
     }
-    // Column texel indices relative to the first texel read, in channels.
+    // Column texel indices relative to the first texel read, in channels. A column that reads one
+    // texel twice weighs it whole, and one that weighs its second texel by zero may name any: the
+    // one after the first (in the weighed row or the room after it), as most columns read.
     bool onCentres = true, next = true;
     for (size_t i = 0; i < count; ++i) {
-        cols[i].i0 = (cols[i].i0 - lo) * 4;
-        cols[i].i1 = (cols[i].i1 - lo) * 4;
-        onCentres = onCentres && cols[i].w == 0;
-        next = next && cols[i].i0 == cols[0].i0 + static_cast<int>(i) * 4;
+        FixedAxis& c = cols[i];
+        c.i0 = (c.i0 - lo) * 4;
+        c.i1 = (c.i1 - lo) * 4;
+        if (c.i0 == c.i1)
+            c.w = 0;
+        if (c.w == 0)
+            c.i1 = c.i0 + 4;
+        onCentres = onCentres && c.w == 0;
+        next = next && c.i0 == cols[0].i0 + static_cast<int>(i) * 4;
     }
+    // What the rows that weigh texels read (none, for a glyph drawn texel for pixel).
+    adjacent.assign(count / 4 + 1, 1);
+    weights.resize(count * 4);
+    if (!(onCentres && rowsOnCentres))
+        for (size_t i = 0; i < count; ++i) {
+            const FixedAxis& c = cols[i];
+            if (c.i1 != c.i0 + 4)
+                adjacent[i / 4] = 0;
+            std::fill_n(weights.data() + i * 4, 4, (WeightOne - c.w) | c.w << 16);
+        }
     const size_t channels = static_cast<size_t>(hi - lo + 1) * 4;
-    weighed.resize(channels);
-    uint16_t* v = weighed.data();
-    const size_t textureWidth = static_cast<size_t>(sampler.Width());
-    const uint8_t* source = reinterpret_cast<const uint8_t*>(sampler.Bytes());
-    Color32* bytes = px.Bytes();
-    for (int y = y0; y < y1; ++y) {
-        float cy = static_cast<float>(y) + 0.5f - bl.y;
-        const FixedAxis row = sampler.FixedY(bl.uv.y + dvdy * cy);
-        const uint8_t* r0 = source + (static_cast<size_t>(row.i0) * textureWidth + static_cast<size_t>(lo)) * 4;
-        const uint8_t* r1 = source + (static_cast<size_t>(row.i1) * textureWidth + static_cast<size_t>(lo)) * 4;
-        Color32* d = bytes + static_cast<size_t>(y) * width + static_cast<size_t>(x0);
-        if (onCentres && row.w == 0) {
-            switch (mode) {
-            case BlendMode::Opaque:
-                BlendTexelRow<BlendMode::Opaque>(d, r0, cols, count, tint, next);
-                break;
-            case BlendMode::Additive:
-                BlendTexelRow<BlendMode::Additive>(d, r0, cols, count, tint, next);
-                break;
-            case BlendMode::Alpha:
-            default:
-                BlendTexelRow<BlendMode::Alpha>(d, r0, cols, count, tint, next);
-                break;
-            }
-            continue;
-        }
-        WeighRows(v, r0, r1, channels, row.w);
-        switch (mode) {
-        case BlendMode::Opaque:
-            BlendRow<BlendMode::Opaque>(d, v, cols, count, tint);
-            break;
-        case BlendMode::Additive:
-            BlendRow<BlendMode::Additive>(d, v, cols, count, tint);
-            break;
-        case BlendMode::Alpha:
-        default:
-            BlendRow<BlendMode::Alpha>(d, v, cols, count, tint);
-            break;
-        }
+    // Room for the wide loops' last sixteen channels and a last column's second texel.
+    weighed.resize(channels + 16);
+    const SpanRect r{px.Bytes() + static_cast<size_t>(y0) * width + static_cast<size_t>(x0),
+                     width,
+                     rows.data(),
+                     rowCount,
+                     cols,
+                     count,
+                     reinterpret_cast<const uint8_t*>(sampler.Bytes()) + static_cast<size_t>(lo) * 4,
+                     static_cast<size_t>(sampler.Width()) * 4,
+                     channels,
+                     weighed.data(),
+                     tint,
+                     onCentres,
+                     next,
+                     adjacent.data(),
+                     weights.data()};
+#if defined(HOUSE_RASTER_WIDE)
+    if (HasWideVectors()) {
+        const bool tinted = !(tint == Color32(255, 255, 255, 255));
+        WithMode(mode, [&](auto m) {
+            if (tinted)
+                DrawSpanRowsWide<decltype(m)::value, true>(r);
+            else
+                DrawSpanRowsWide<decltype(m)::value, false>(r);
+        });
+        return;
     }
+#endif
+    WithMode(mode, [&](auto m) { DrawSpanRows<decltype(m)::value>(r); });
 }
 
 // Draws a quad that lies square to the raster with one colour and one depth: the common case of

@@ -60,6 +60,16 @@ PixelBuffer EveryByteValue(int width, int height)
     return pixels;
 }
 
+// A destination of runs of one value, as a plain background under a panel gives: each run of
+// `run` pixels takes the next of the every-byte values.
+PixelBuffer PlainRuns(int width, int height, int run)
+{
+    PixelBuffer pixels = EveryByteValue(width, height);
+    for (int i = 0; i < width * height; ++i)
+        pixels.Bytes()[i] = pixels.Bytes()[i / run];
+    return pixels;
+}
+
 bool SameBytes(const PixelBuffer& a, const PixelBuffer& b)
 {
     for (int i = 0; i < a.Width() * a.Height(); ++i)
@@ -187,8 +197,10 @@ std::shared_ptr<Texture2D> MixedTexture(int width, int height)
 
 // Every rect the span paths draw comes out byte for byte as the per-pixel reference path draws
 // it: solid and textured, each filter, wrap and blend, scaled up and down, texel for pixel on
-// texel centres and at a fractional offset, spans of one and three pixels (the loops' odd
-// tails), and within a limit; with the wide vector loops and without them.
+// texel centres, just past them and at a fractional offset, white and tinted, spans of one,
+// three, five and more pixels (the loops' groups and odd tails), glyph-sized rects, and within a
+// limit or a clip; over every byte value and over plain runs; with the wide vector loops and
+// without them.
 TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
 {
     auto texture = MixedTexture(9, 6);
@@ -348,6 +360,93 @@ TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
          31,
          25,
          false},
+        // Glyph-sized rects: whole groups of four pixels and a last one to three.
+        {"glyph size, texel for pixel",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         Color::White(),
+         5,
+         3,
+         14,
+         9,
+         false},
+        {"glyph size, tinted, faded",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {0.2f, 0.9f, 0.5f, 0.7f},
+         11,
+         20,
+         17,
+         26,
+         false},
+        {"glyph size, additive",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Additive,
+         {0, 0, 1, 1},
+         Color::White(),
+         21,
+         2,
+         26,
+         8,
+         false},
+        {"glyph size, cut by a limit",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {1, 1, 1, 0.8f},
+         2,
+         8,
+         11,
+         14,
+         true},
+        // Texel for pixel just past the centres: each column reads its first texel at a whole
+        // step of weight on the second.
+        {"texel for pixel, a hair past the centres",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {0.6f, 0.8f, 1, 1},
+         5.003f,
+         4.002f,
+         14.003f,
+         10.002f,
+         false},
+        {"bilinear scaled up, five wide, faded",
+         true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Repeat,
+         BlendMode::Alpha,
+         {0, 0, 1, 1},
+         {1, 1, 1, 0.5f},
+         30,
+         3,
+         35,
+         33,
+         false},
+        {"point, twice the size, opaque blend",
+         true,
+         FilterMode::Point,
+         TextureWrapMode::Clamp,
+         BlendMode::Opaque,
+         {0, 0, 1, 1},
+         {0.9f, 0.5f, 1, 1},
+         1,
+         20,
+         19,
+         32,
+         false},
         {"within a limit",
          true,
          FilterMode::Bilinear,
@@ -362,27 +461,37 @@ TEST(Rasterizer, RectSpanPathsMatchTheReferencePath)
          true},
     };
     for (bool wide : {true, false})
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << (wide ? "" : ", 128-bit loops"));
-            Rasterizer::AllowWideVectors(wide);
-            texture->SetFilterMode(c.filter);
-            texture->SetWrapMode(c.wrap);
-            DrawBatch batch;
-            batch.screenSpace = true;
-            batch.depthTest = false;
-            batch.texture = c.textured ? texture.get() : nullptr;
-            batch.blend = c.blend;
-            batch.AddQuad({c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}, c.uv, c.color);
-            PixelBuffer spans = EveryByteValue(40, 40), reference = spans;
-            RasterTarget target{&spans, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()};
-            target.hasLimit = c.limited;
-            target.limit = {6, 5, 17, 13};
-            Rasterizer::Draw(target, batch);
-            target.color = &reference;
-            target.reference = true;
-            Rasterizer::Draw(target, batch);
-            EXPECT_TRUE(SameBytes(spans, reference));
-        }
+        for (bool plain : {false, true})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << (wide ? "" : ", 128-bit loops") << (plain ? ", over plain runs" : ""));
+                Rasterizer::AllowWideVectors(wide);
+                texture->SetFilterMode(c.filter);
+                texture->SetWrapMode(c.wrap);
+                DrawBatch batch;
+                batch.screenSpace = true;
+                batch.depthTest = false;
+                batch.texture = c.textured ? texture.get() : nullptr;
+                batch.blend = c.blend;
+                batch.AddQuad({c.x0, c.y0, 0}, {c.x1, c.y0, 0}, {c.x1, c.y1, 0}, {c.x0, c.y1, 0}, c.uv, c.color);
+                // A limited case is cut once by a limit on the target and once by the batch's clip.
+                for (bool clipped : {false, true}) {
+                    if (clipped && !c.limited)
+                        continue;
+                    SCOPED_TRACE(clipped ? "clipped" : "");
+                    batch.hasClip = clipped;
+                    batch.clip = Rect(6.3f, 5.7f, 16.5f, 12.9f);
+                    PixelBuffer spans = plain ? PlainRuns(40, 40, 29) : EveryByteValue(40, 40), reference = spans;
+                    RasterTarget target{&spans, nullptr, {0, 0, 40, 40}, Matrix4x4::Identity()};
+                    target.hasLimit = c.limited && !clipped;
+                    target.limit = {6, 5, 17, 13};
+                    Rasterizer::Draw(target, batch);
+                    target.color = &reference;
+                    target.reference = true;
+                    Rasterizer::Draw(target, batch);
+                    EXPECT_TRUE(SameBytes(spans, reference));
+                }
+            }
     Rasterizer::AllowWideVectors(true);
 }
 
