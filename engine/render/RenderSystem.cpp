@@ -94,6 +94,8 @@ struct State {
     ScreenRendering screenRendering = ScreenRendering::OnDemand;
     bool screenCache = true;
     std::unique_ptr<ScreenFrame> lastScreen;
+    // The draw lists of the render before the kept one, emptied, their storage for the next render.
+    std::vector<std::unique_ptr<DrawList>> spareLists;
     int64_t lastScreenDrawn = 0;
 };
 
@@ -114,6 +116,7 @@ void ResetState()
     s.screenRendering = ScreenRendering::OnDemand;
     s.screenCache = true;
     s.lastScreen.reset();
+    s.spareLists.clear();
     s.lastScreenDrawn = 0;
     Screen::Reset();
     for (auto& reset : Ext().resets)
@@ -290,6 +293,30 @@ void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass
     frame.lists.push_back(std::move(list));
 }
 
+// An empty draw list, with the storage of one from an earlier render when there is one: in the
+// order the lists were made, so each list gets back storage of about the size it needs.
+std::unique_ptr<DrawList> SpareList()
+{
+    auto& spare = S().spareLists;
+    if (spare.empty())
+        return std::make_unique<DrawList>();
+    auto list = std::move(spare.back());
+    spare.pop_back();
+    return list;
+}
+
+// Keeps a render's draw lists, emptied, for SpareList.
+void KeepListsOf(ScreenFrame& frame)
+{
+    auto& spare = S().spareLists;
+    spare.clear();
+    for (auto it = frame.lists.rbegin(); it != frame.lists.rend(); ++it) {
+        (*it)->Recycle();
+        spare.push_back(std::move(*it));
+    }
+    frame.lists.clear();
+}
+
 // Collects what a whole render draws, in its order, without drawing it: the black fill, each
 // camera's clears and batches, then the overlays.
 std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vector<Camera*>& cameras)
@@ -312,12 +339,12 @@ std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vec
             frame->steps.push_back({ScreenStep::Kind::ClearColor, viewport, camera->BackgroundColor()});
         if (flags != CameraClearFlags::Nothing && target.HasDepthBuffer())
             frame->steps.push_back({ScreenStep::Kind::ClearDepth, viewport, {}});
-        auto list = std::make_unique<DrawList>();
+        auto list = SpareList();
         RenderSystem::CollectCameraDraws(*camera, *list);
         Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
         AddDrawSteps(*frame, std::move(list), {viewport, viewProjection, target.HasDepthBuffer()});
     }
-    auto overlay = std::make_unique<DrawList>();
+    auto overlay = SpareList();
     CollectOverlays(*overlay, target);
     AddDrawSteps(*frame, std::move(overlay), {all, Matrix4x4::Identity(), false});
     return frame;
@@ -718,6 +745,8 @@ void RenderSystem::RenderScreen(RenderTexture* into)
             s.lastScreenDrawn += static_cast<int64_t>(r.width) * r.height;
     }
     frame->version = target->Version();
+    if (s.lastScreen)
+        KeepListsOf(*s.lastScreen);
     s.lastScreen = std::move(frame);
 }
 

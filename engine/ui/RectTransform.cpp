@@ -2,6 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <cmath>
+#include <cstring>
+
 namespace Engine {
 
 namespace {
@@ -239,10 +242,16 @@ void RectTransform::SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quatern
     m_pivot = {0.5f, 0.5f};
     m_sizeDelta = size;
     Transform& t = GetTransform();
-    t.SetPositionAndRotation(worldPosition, rotation);
+    // Every layout pass places each root again, mostly where it already is: a root of the scene
+    // already there keeps its transform, so no edit marks its whole tree as changed.
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (t.Parent() || !same(t.LocalPosition(), worldPosition) || !same(t.LocalRotation(), rotation.Normalized()))
+        t.SetPositionAndRotation(worldPosition, rotation);
     Vector3 parentScale = t.Parent() ? t.Parent()->LossyScale() : Vector3::One();
     auto safe = [](float v) { return std::fabs(v) > 1e-12f ? v : 1.0f; };
-    t.SetLocalScale({scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z)});
+    const Vector3 localScale(scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z));
+    if (!same(t.LocalScale(), localScale))
+        t.SetLocalScale(localScale);
     m_hasWritten = false;
     m_anchoredPosition = Vector2(t.LocalPosition().x, t.LocalPosition().y) - AnchorReference();
     m_written = t.LocalPosition();

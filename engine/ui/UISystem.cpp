@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -91,7 +92,8 @@ bool SortsItself(const SceneObject& object)
 void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Camera* camera,
              std::vector<CanvasItem>& out, std::vector<SortedSubtree>& later, bool isStart = false)
 {
-    if (!object.ActiveInHierarchy() || object.IsDestroying())
+    // Below the start only active children are walked into, so an object's own flag tells.
+    if (!(isStart ? object.ActiveInHierarchy() : object.ActiveSelf()) || object.IsDestroying())
         return;
     if (!isStart && SortsItself(object)) {
         later.push_back({&object, object.GetComponent<Canvas>()->SortingOrder(), alpha});
@@ -132,9 +134,36 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
         Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, out, later);
 }
 
+// Each graphic's world matrix, as its transform works it out (its parent's matrix times its own
+// local one), with the parent's worked out once for a run of siblings while no transform and no
+// part of the hierarchy changes.
+class WorldMatrices {
+public:
+    Matrix4x4 Of(const Transform& t)
+    {
+        const Transform* parent = t.Parent();
+        if (!parent)
+            return t.LocalToWorldMatrix();
+        if (parent != m_parent || Transform::EditCount() != m_edits || Hierarchy::Version() != m_hierarchy) {
+            m_parentWorld = parent->LocalToWorldMatrix();
+            m_parent = parent;
+            m_edits = Transform::EditCount();
+            m_hierarchy = Hierarchy::Version();
+        }
+        return m_parentWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    }
+
+private:
+    const Transform* m_parent = nullptr;
+    uint64_t m_edits = 0;
+    uint64_t m_hierarchy = 0;
+    Matrix4x4 m_parentWorld;
+};
+
 void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distance)
 {
     UIGeometry geometry;
+    WorldMatrices world;
     for (const CanvasItem& item : UISystem::CollectGraphics(canvas)) {
         if (!item.visible)
             continue;
@@ -149,7 +178,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         float alpha = item.alpha * g->RendererAlpha();
         if (alpha <= 0)
             continue;
-        Matrix4x4 m = g->GetTransform().LocalToWorldMatrix();
+        Matrix4x4 m = world.Of(g->GetTransform());
         DrawBatch& batch = list.Add();
         batch.texture = g->MainTexture();
         batch.blend = BlendMode::Alpha;
@@ -219,10 +248,10 @@ void UISystem::LayoutAll()
     }
 }
 
-void UISystem::LayoutTree(SceneObject& object)
+namespace {
+// Lays out an object active in the hierarchy, then its active children.
+void LayoutActiveTree(SceneObject& object)
 {
-    if (!object.ActiveInHierarchy())
-        return;
     if (auto* rect = object.GetComponent<RectTransform>()) {
         LayoutGroups::FitSize(object);
         rect->Apply(false);
@@ -230,7 +259,15 @@ void UISystem::LayoutTree(SceneObject& object)
     LayoutGroups::ApplyOn(object);
     Transform& t = object.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i)
-        LayoutTree(t.GetChild(i)->GetSceneObject());
+        if (SceneObject& child = t.GetChild(i)->GetSceneObject(); child.ActiveSelf())
+            LayoutActiveTree(child);
+}
+} // namespace
+
+void UISystem::LayoutTree(SceneObject& object)
+{
+    if (object.ActiveInHierarchy())
+        LayoutActiveTree(object);
 }
 
 std::vector<CanvasItem> UISystem::CollectGraphics(Canvas& canvas)
