@@ -74,6 +74,9 @@ public:
     // The first component that is (or derives from, or implements) T, in attachment order.
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // Calls `visit` with each of them in turn, without making a list: for walks that neither add
+    // nor remove components on the way.
+    template <class T, class Visit> void ForEachComponent(Visit&& visit) const;
     // This object first, then its descendants depth first; inactive objects only when asked.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
@@ -182,6 +185,14 @@ template <class T> std::vector<T*> SceneObject::GetComponents() const
             if (auto* t = Detail::CastComponent<T>(c.get()))
                 out.push_back(t);
     return out;
+}
+
+template <class T, class Visit> void SceneObject::ForEachComponent(Visit&& visit) const
+{
+    for (const auto& c : m_components)
+        if (!c->IsDestroying())
+            if (auto* t = Detail::CastComponent<T>(c.get()))
+                visit(t);
 }
 
 template <class T, class Visit> void SceneObject::VisitComponentsDown(bool includeInactive, Visit&& visit) const

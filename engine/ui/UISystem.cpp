@@ -116,23 +116,27 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
             ownHasClip = true;
         }
     }
-    for (Graphic* g : object.GetComponents<Graphic>()) {
+    auto* m = dynamic_cast<Mask*>(mask);
+    const bool visible = !(m && m->Enabled() && !m->ShowMaskGraphic());
+    object.ForEachComponent<Graphic>([&](Graphic* g) {
         if (!g->Enabled())
-            continue;
+            return;
         CanvasItem item;
         item.graphic = g;
         item.alpha = alpha;
         item.hasClip = hasClip;
         item.clip = clip;
-        auto* m = dynamic_cast<Mask*>(mask);
-        item.visible = !(m && m->Enabled() && !m->ShowMaskGraphic());
+        item.visible = visible;
         g->SetDepth(static_cast<int>(out.size()));
         out.push_back(item);
-    }
+    });
     Transform& t = object.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i)
         Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, out, later);
 }
+
+// The graphics under a canvas in drawing order, into `out` (emptied first).
+void CollectGraphicsInto(Canvas& canvas, std::vector<CanvasItem>& out);
 
 // Each graphic's world matrix, as its transform works it out (its parent's matrix times its own
 // local one), with the parent's worked out once for a run of siblings while no transform and no
@@ -164,7 +168,12 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
 {
     UIGeometry geometry;
     WorldMatrices world;
-    for (const CanvasItem& item : UISystem::CollectGraphics(canvas)) {
+    // The item list of the last canvas drawn lends its storage (a draw started from within a
+    // draw finds none and makes its own).
+    static std::vector<CanvasItem> spareItems;
+    std::vector<CanvasItem> items = std::move(spareItems);
+    CollectGraphicsInto(canvas, items);
+    for (const CanvasItem& item : items) {
         if (!item.visible)
             continue;
         Graphic* g = item.graphic;
@@ -199,6 +208,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         }
         batch.indices = geometry.indices;
     }
+    spareItems = std::move(items);
 }
 
 // A scripted tap on an interface element lands on the centre of its rect as its canvas shows it,
@@ -273,6 +283,14 @@ void UISystem::LayoutTree(SceneObject& object)
 std::vector<CanvasItem> UISystem::CollectGraphics(Canvas& canvas)
 {
     std::vector<CanvasItem> out;
+    CollectGraphicsInto(canvas, out);
+    return out;
+}
+
+namespace {
+void CollectGraphicsInto(Canvas& canvas, std::vector<CanvasItem>& out)
+{
+    out.clear();
     std::vector<SortedSubtree> later;
     const Camera* camera = canvas.EventCamera();
     Collect(*canvas.GetSceneObject(), 1.0f, false, {}, camera, out, later, true);
@@ -285,8 +303,8 @@ std::vector<CanvasItem> UISystem::CollectGraphics(Canvas& canvas)
         for (const SortedSubtree& s : round)
             Collect(*s.object, s.alpha, false, {}, camera, out, later, true);
     }
-    return out;
 }
+} // namespace
 
 Rect UISystem::ScreenRect(const RectTransform& rect, const Camera* camera)
 {
