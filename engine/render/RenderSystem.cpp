@@ -76,6 +76,12 @@ struct ScreenFrame {
     std::vector<std::unique_ptr<DrawList>> lists;
     std::vector<ScreenPass> passes;
     std::vector<ScreenStep> steps;
+    // Whether each step writes the same bytes as the step at its place in `before`, the render
+    // kept when this one was collected (its number `collectedAt`): compared as each step is
+    // made, while its batch is still in the cache.
+    std::vector<char> sameAsBefore;
+    const ScreenFrame* before = nullptr;
+    uint64_t collectedAt = 0;
 };
 
 struct PoolEntry {
@@ -96,6 +102,8 @@ struct State {
     std::unique_ptr<ScreenFrame> lastScreen;
     // The render before the kept one, emptied: its steps' and draw lists' storage for the next.
     std::unique_ptr<ScreenFrame> spareScreen;
+    // Counts the screen renders collected, so a render can tell whether another ran inside it.
+    uint64_t screensCollected = 0;
     int64_t lastScreenDrawn = 0;
 };
 
@@ -272,6 +280,23 @@ RectInt BatchBounds(const DrawBatch& batch, RectInt viewport)
     return Intersect(bounds, {x0, y0, x1 - x0, y1 - y0});
 }
 
+bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb, const ScreenStep& b);
+
+// Adds a step, compared with the one at its place in the render before.
+void AddStep(ScreenFrame& frame, const ScreenStep& step)
+{
+    frame.steps.push_back(step);
+    const ScreenFrame* before = frame.before;
+    if (!before)
+        return;
+    const size_t i = frame.steps.size() - 1;
+    // The render before is long out of the cache: its vertices a few steps ahead are asked for.
+    constexpr size_t Ahead = 8;
+    if (i + Ahead < before->steps.size() && before->steps[i + Ahead].batch)
+        __builtin_prefetch(before->steps[i + Ahead].batch->vertices.data());
+    frame.sameAsBefore.push_back(i < before->steps.size() && SameStep(*before, before->steps[i], frame, step));
+}
+
 void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass pass)
 {
     const int index = static_cast<int>(frame.passes.size());
@@ -288,9 +313,17 @@ void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass
             step.filter = batch.texture->GetFilterMode();
             step.wrap = batch.texture->WrapMode();
         }
-        frame.steps.push_back(step);
+        AddStep(frame, step);
     }
     frame.lists.push_back(std::move(list));
+}
+
+// Whether a kept render still describes its target's pixels: drawn into it, at its size, and
+// nothing written into it since.
+bool Describes(const ScreenFrame& frame, const RenderTexture& target)
+{
+    return frame.target == &target && frame.targetId == target.InstanceId() && frame.width == target.Width() &&
+           frame.height == target.Height() && frame.version == target.Version();
 }
 
 // Empties a render that no longer describes its target, keeping its storage for the next.
@@ -300,6 +333,8 @@ void KeepAsSpare(std::unique_ptr<ScreenFrame> frame)
         list->Recycle();
     frame->passes.clear();
     frame->steps.clear();
+    frame->sameAsBefore.clear();
+    frame->before = nullptr;
     S().spareScreen = std::move(frame);
 }
 
@@ -323,19 +358,22 @@ std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vec
     frame->targetId = target.InstanceId();
     frame->width = target.Width();
     frame->height = target.Height();
+    State& s = S();
+    frame->before = s.lastScreen && Describes(*s.lastScreen, target) ? s.lastScreen.get() : nullptr;
+    frame->collectedAt = ++s.screensCollected;
     const RectInt all{0, 0, target.Width(), target.Height()};
-    frame->steps.push_back({ScreenStep::Kind::ClearColor, all, Color::Black()});
+    AddStep(*frame, {ScreenStep::Kind::ClearColor, all, Color::Black()});
     if (target.HasDepthBuffer() && !cameras.empty())
-        frame->steps.push_back({ScreenStep::Kind::ClearDepth, all, {}});
+        AddStep(*frame, {ScreenStep::Kind::ClearDepth, all, {}});
     for (Camera* camera : cameras) {
         RectInt viewport = ViewportIn(*camera, target.Width(), target.Height());
         if (viewport.width <= 0 || viewport.height <= 0)
             continue;
         CameraClearFlags flags = camera->ClearFlags();
         if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox)
-            frame->steps.push_back({ScreenStep::Kind::ClearColor, viewport, camera->BackgroundColor()});
+            AddStep(*frame, {ScreenStep::Kind::ClearColor, viewport, camera->BackgroundColor()});
         if (flags != CameraClearFlags::Nothing && target.HasDepthBuffer())
-            frame->steps.push_back({ScreenStep::Kind::ClearDepth, viewport, {}});
+            AddStep(*frame, {ScreenStep::Kind::ClearDepth, viewport, {}});
         auto list = newList();
         RenderSystem::CollectCameraDraws(*camera, *list);
         Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
@@ -535,19 +573,18 @@ void MergeRects(std::vector<RectInt>& rects, int width, int height)
 bool DamageSince(const ScreenFrame& last, const ScreenFrame& now, std::vector<RectInt>& damage)
 {
     const size_t n = last.steps.size(), m = now.steps.size();
-    // Steps are compared in order; the kept render's vertices are long out of the cache by now,
-    // so those of a few steps ahead are asked for first.
+    // Steps at the same place were compared as they were collected, unless another screen
+    // render ran in between.
+    const bool compared =
+        now.before == &last && now.collectedAt == S().screensCollected && now.sameAsBefore.size() == m;
     auto same = [&](size_t i, size_t j) {
-        constexpr size_t Ahead = 8;
-        if (i + Ahead < n && last.steps[i + Ahead].batch)
-            __builtin_prefetch(last.steps[i + Ahead].batch->vertices.data());
-        return SameStep(last, last.steps[i], now, now.steps[j]);
+        return compared && i == j ? now.sameAsBefore[i] != 0 : SameStep(last, last.steps[i], now, now.steps[j]);
     };
     size_t head = 0;
     while (head < n && head < m && same(head, head))
         ++head;
     size_t tail = 0;
-    while (tail < n - head && tail < m - head && SameStep(last, last.steps[n - 1 - tail], now, now.steps[m - 1 - tail]))
+    while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail))
         ++tail;
     const RectInt all{0, 0, now.width, now.height};
     auto add = [&](RectInt r) {
@@ -801,10 +838,10 @@ void RenderSystem::RenderScreen(RenderTexture* into)
     auto frame = CollectScreen(*target, cameras);
     std::vector<RectInt> damage;
     const ScreenFrame* last = s.lastScreen.get();
-    const bool whole = !last || last->target != target || last->targetId != frame->targetId ||
-                       last->width != frame->width || last->height != frame->height ||
-                       last->version != target->Version() || !DamageSince(*last, *frame, damage);
+    const bool whole = !last || !Describes(*last, *target) || !DamageSince(*last, *frame, damage);
     DrawScreen(*target, *frame, whole ? nullptr : &damage);
+    frame->before = nullptr; // soon made spare, or reused
+    frame->sameAsBefore.clear();
     if (!whole) {
         s.lastScreenDrawn = 0;
         for (const RectInt& r : damage)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace Engine {
 
@@ -19,6 +20,14 @@ void RectTransform::RegisterFields(TypeBuilder<RectTransform>& t)
         .Field("sizeDelta", &RectTransform::m_sizeDelta)
         .Field("pivot", &RectTransform::m_pivot);
 }
+
+namespace {
+template <class T> void SetIfChanged(T& field, const std::type_identity_t<T>& value)
+{
+    if (std::memcmp(&field, &value, sizeof(T)) != 0)
+        field = value;
+}
+} // namespace
 
 // Values from data are applied once the object is complete.
 void RectTransform::Awake() { Apply(false); }
@@ -223,10 +232,12 @@ void RectTransform::ApplyIn(const Rect& parent, bool recursive)
     Vector3 target(ref.x + m_anchoredPosition.x, ref.y + m_anchoredPosition.y, p.z);
     if (!(target.x == p.x && target.y == p.y))
         GetTransform().SetLocalPosition(target);
-    m_written = GetTransform().LocalPosition();
-    m_writtenReference = ref;
-    m_writtenParent = GetTransform().Parent();
-    m_hasWritten = true;
+    // Written only when they differ, bit for bit: a layout pass over a still screen then leaves
+    // every rect as it was, clean in the cache.
+    SetIfChanged(m_written, GetTransform().LocalPosition());
+    SetIfChanged(m_writtenReference, ref);
+    SetIfChanged(m_writtenParent, GetTransform().Parent());
+    SetIfChanged(m_hasWritten, true);
     if (!recursive)
         return;
     const Rect own = RectIn(parent);

@@ -127,7 +127,8 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
         item.hasClip = hasClip;
         item.clip = clip;
         item.visible = visible;
-        g->SetDepth(static_cast<int>(out.size()));
+        if (const int depth = static_cast<int>(out.size()); g->Depth() != depth)
+            g->SetDepth(depth);
         out.push_back(item);
     });
     Transform& t = object.GetTransform();

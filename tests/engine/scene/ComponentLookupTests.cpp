@@ -27,7 +27,8 @@ public:
 class Dial final : public Knob {};
 class Label : public Component {};
 // Many kinds, so that kinds share the places a lookup remembers its answers in.
-template <int N> class Numbered : public Component {};
+template <int N> class Numbered : public Component {
+};
 
 template <class T> std::vector<T*> CastScan(const SceneObject& object)
 {
@@ -53,9 +54,8 @@ TEST_F(ComponentLookupTest, AnswersWhatACastFindsWhateverWasAskedBefore)
     objects.back()->AddComponent<Dial>();
     objects.back()->AddComponent<Widget>();
     objects.push_back(SceneObject::Create("Numbered"));
-    [&]<int... N>(std::integer_sequence<int, N...>) {
-        (objects.back()->AddComponent<Numbered<N>>(), ...);
-    }(std::make_integer_sequence<int, 80>{});
+    [&]<int... N>(std::integer_sequence<int, N...>) { (objects.back()->AddComponent<Numbered<N>>(), ...); }
+    (std::make_integer_sequence<int, 80>{});
     objects.push_back(SceneObject::Create("Plain"));
     objects.back()->AddComponent<Widget>();
 
@@ -77,9 +77,8 @@ TEST_F(ComponentLookupTest, AnswersWhatACastFindsWhateverWasAskedBefore)
         check.operator()<Knob>("Knob");
         check.operator()<Dial>("Dial");
         check.operator()<Label>("Label");
-        [&]<int... N>(std::integer_sequence<int, N...>) {
-            (check.operator()<Numbered<N * 7>>("Numbered"), ...);
-        }(std::make_integer_sequence<int, 12>{});
+        [&]<int... N>(std::integer_sequence<int, N...>) { (check.operator()<Numbered<N * 7>>("Numbered"), ...); }
+        (std::make_integer_sequence<int, 12>{});
     }
     // The interface found is the one the component implements.
     EXPECT_EQ(objects[0]->GetComponent<Pressable>()->Presses(), 3);
