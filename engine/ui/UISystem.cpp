@@ -89,8 +89,11 @@ bool SortsItself(const SceneObject& object)
     return false;
 }
 
-void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Camera* camera,
-             std::vector<CanvasItem>& out, std::vector<SortedSubtree>& later, bool isStart = false)
+// Walks the graphics under `object` in drawing order, handing each enabled one to `emit` with
+// its count so far; self-sorting subtrees are left in `later`.
+template <class Emit>
+void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Camera* camera, Emit& emit, int& count,
+             std::vector<SortedSubtree>& later, bool isStart = false)
 {
     // Below the start only active children are walked into, so an object's own flag tells.
     if (!(isStart ? object.ActiveInHierarchy() : object.ActiveSelf()) || object.IsDestroying())
@@ -118,7 +121,19 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
     }
     auto* m = dynamic_cast<Mask*>(mask);
     const bool visible = !(m && m->Enabled() && !m->ShowMaskGraphic());
+    // The object's graphics are listed before any is handed on: drawing one runs code that may
+    // add components to the object.
+    constexpr int Few = 4;
+    Graphic* few[Few];
+    int found = 0;
+    std::vector<Graphic*> more;
     object.ForEachComponent<Graphic>([&](Graphic* g) {
+        if (found < Few)
+            few[found++] = g;
+        else
+            more.push_back(g);
+    });
+    auto hand = [&](Graphic* g) {
         if (!g->Enabled())
             return;
         CanvasItem item;
@@ -127,17 +142,38 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
         item.hasClip = hasClip;
         item.clip = clip;
         item.visible = visible;
-        if (const int depth = static_cast<int>(out.size()); g->Depth() != depth)
-            g->SetDepth(depth);
-        out.push_back(item);
-    });
+        if (g->Depth() != count)
+            g->SetDepth(count);
+        ++count;
+        emit(item);
+    };
+    for (int i = 0; i < found; ++i)
+        hand(few[i]);
+    for (Graphic* g : more)
+        hand(g);
     Transform& t = object.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i)
-        Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, out, later);
+        Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, emit, count, later);
 }
 
-// The graphics under a canvas in drawing order, into `out` (emptied first).
-void CollectGraphicsInto(Canvas& canvas, std::vector<CanvasItem>& out);
+// Hands the graphics under a canvas to `emit` in drawing order (setting each one's depth):
+// the canvas's own tree, then its self-sorting canvases, lowest order first, which leave the
+// clips above them.
+template <class Emit> void CollectGraphicsOf(Canvas& canvas, Emit&& emit)
+{
+    std::vector<SortedSubtree> later;
+    const Camera* camera = canvas.EventCamera();
+    int count = 0;
+    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, camera, emit, count, later, true);
+    while (!later.empty()) {
+        std::vector<SortedSubtree> round = std::move(later);
+        later.clear();
+        std::stable_sort(round.begin(), round.end(),
+                         [](const SortedSubtree& a, const SortedSubtree& b) { return a.order < b.order; });
+        for (const SortedSubtree& s : round)
+            Collect(*s.object, s.alpha, false, {}, camera, emit, count, later, true);
+    }
+}
 
 // Each graphic's world matrix, as its transform works it out (its parent's matrix times its own
 // local one), with the parent's worked out once for a run of siblings while no transform and no
@@ -169,14 +205,11 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
 {
     UIGeometry geometry;
     WorldMatrices world;
-    // The item list of the last canvas drawn lends its storage (a draw started from within a
-    // draw finds none and makes its own).
-    static std::vector<CanvasItem> spareItems;
-    std::vector<CanvasItem> items = std::move(spareItems);
-    CollectGraphicsInto(canvas, items);
-    for (const CanvasItem& item : items) {
+    // Each graphic is drawn as the walk comes to it, while its object and components are still
+    // in the cache.
+    CollectGraphicsOf(canvas, [&](const CanvasItem& item) {
         if (!item.visible)
-            continue;
+            return;
         Graphic* g = item.graphic;
         geometry.Clear();
         g->SafeCall("Populate", [&] { g->Populate(geometry); });
@@ -184,10 +217,10 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             if (effect->Enabled())
                 effect->SafeCall("ModifyMesh", [&] { effect->ModifyMesh(geometry); });
         if (geometry.indices.empty())
-            continue;
+            return;
         float alpha = item.alpha * g->RendererAlpha();
         if (alpha <= 0)
-            continue;
+            return;
         Matrix4x4 m = world.Of(g->GetTransform());
         DrawBatch& batch = list.Add();
         batch.texture = g->MainTexture();
@@ -208,8 +241,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             batch.vertices.push_back(v);
         }
         batch.indices = geometry.indices;
-    }
-    spareItems = std::move(items);
+    });
 }
 
 // A scripted tap on an interface element lands on the centre of its rect as its canvas shows it,
@@ -284,28 +316,9 @@ void UISystem::LayoutTree(SceneObject& object)
 std::vector<CanvasItem> UISystem::CollectGraphics(Canvas& canvas)
 {
     std::vector<CanvasItem> out;
-    CollectGraphicsInto(canvas, out);
+    CollectGraphicsOf(canvas, [&](const CanvasItem& item) { out.push_back(item); });
     return out;
 }
-
-namespace {
-void CollectGraphicsInto(Canvas& canvas, std::vector<CanvasItem>& out)
-{
-    out.clear();
-    std::vector<SortedSubtree> later;
-    const Camera* camera = canvas.EventCamera();
-    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, camera, out, later, true);
-    // Self-sorting canvases come after, lowest order first; they leave the clips above them.
-    while (!later.empty()) {
-        std::vector<SortedSubtree> round = std::move(later);
-        later.clear();
-        std::stable_sort(round.begin(), round.end(),
-                         [](const SortedSubtree& a, const SortedSubtree& b) { return a.order < b.order; });
-        for (const SortedSubtree& s : round)
-            Collect(*s.object, s.alpha, false, {}, camera, out, later, true);
-    }
-}
-} // namespace
 
 Rect UISystem::ScreenRect(const RectTransform& rect, const Camera* camera)
 {

@@ -29,7 +29,39 @@ private:
     mutable bool m_moved = false;
 };
 
+// Adds components to its own object the first time its graphic is drawn.
+class AddsComponentsOnce : public BaseMeshEffect {
+public:
+    void ModifyMesh(UIGeometry& /*geometry*/) const override
+    {
+        if (m_added)
+            return;
+        m_added = true;
+        for (int i = 0; i < 6; ++i)
+            GetSceneObject()->AddComponent<Shadow>()->SetEnabled(false);
+    }
+
+private:
+    mutable bool m_added = false;
+};
+
 using CanvasDrawTest = UITest;
+
+// Code run while a graphic is drawn may add components to its object: the walk over the
+// object's graphics goes on over the ones it listed, and each graphic is drawn once.
+TEST_F(CanvasDrawTest, ComponentsAddedWhileDrawingLeaveTheWalkWhole)
+{
+    Image* first = AddImage(m_canvas, "First", {50, 50}, {10, 10});
+    first->GetSceneObject()->AddComponent<AddsComponentsOnce>();
+    AddImage(m_canvas, "Second", {80, 50}, {10, 10});
+    UISystem::LayoutAll();
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawList list;
+        UISystem::DrawOverlay(list, {200, 400});
+        EXPECT_EQ(list.Size(), 2u);
+    }
+    EXPECT_EQ(first->GetSceneObject()->GetComponents<Shadow>().size(), 6u);
+}
 
 // Each graphic's vertices are its geometry through its transform's world matrix, bit for bit,
 // for siblings in a row under turned and scaled parents, and after a parent moved while its
