@@ -74,6 +74,18 @@ void PlaceRoot(Canvas& canvas)
     rect->SetAsScreenRoot(size, ct.Position() + ct.Forward() * distance, ct.Rotation(), unit);
 }
 
+// Asks for the object a walk over its siblings comes to a few steps on: on a large screen,
+// objects visited once a frame are out of the cache by their turn.
+void PrefetchSibling(const Transform& parent, int index)
+{
+    if (index >= parent.ChildCount())
+        return;
+    const SceneObject& object = parent.GetChild(index)->GetSceneObject();
+    __builtin_prefetch(&object);
+    __builtin_prefetch(&object.GetTransform());
+    __builtin_prefetch(&object.Components());
+}
+
 // A nested canvas that sorts itself: drawn, and hit, after the rest of its root canvas.
 struct SortedSubtree {
     SceneObject* object;
@@ -152,8 +164,10 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
     for (Graphic* g : more)
         hand(g);
     Transform& t = object.GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i)
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        PrefetchSibling(t, i + 4);
         Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, emit, count, later);
+    }
 }
 
 // Hands the graphics under a canvas to `emit` in drawing order (setting each one's depth):
@@ -286,8 +300,10 @@ void UISystem::LayoutAll()
         Transform& t = canvas->GetTransform();
         SceneObject& root = *canvas->GetSceneObject();
         LayoutGroups::ApplyOn(root);
-        for (int i = 0; i < t.ChildCount(); ++i)
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            PrefetchSibling(t, i + 4);
             LayoutTree(t.GetChild(i)->GetSceneObject());
+        }
     }
 }
 
@@ -301,9 +317,11 @@ void LayoutActiveTree(SceneObject& object)
     }
     LayoutGroups::ApplyOn(object);
     Transform& t = object.GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i)
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        PrefetchSibling(t, i + 4);
         if (SceneObject& child = t.GetChild(i)->GetSceneObject(); child.ActiveSelf())
             LayoutActiveTree(child);
+    }
 }
 } // namespace
 
