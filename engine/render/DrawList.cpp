@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Engine {
 
@@ -41,9 +42,26 @@ void DrawBatch::AddFan(const std::vector<DrawVertex>& polygon) { AppendFan(verti
 
 DrawBatch& DrawList::Add()
 {
-    m_batches.emplace_back();
-    m_batches.back().sequence = static_cast<int>(m_batches.size());
-    return m_batches.back();
+    DrawBatch& batch = m_batches.emplace_back();
+    if (!m_spare.empty()) {
+        DrawBatch& spare = m_spare.back();
+        batch.vertices.swap(spare.vertices);
+        batch.vertices.clear();
+        batch.indices.swap(spare.indices);
+        batch.indices.clear();
+        m_spare.pop_back();
+    }
+    batch.sequence = static_cast<int>(m_batches.size());
+    return batch;
+}
+
+void DrawList::Recycle()
+{
+    if (m_spare.empty())
+        m_spare.swap(m_batches);
+    else
+        std::move(m_batches.begin(), m_batches.end(), std::back_inserter(m_spare));
+    m_batches.clear();
 }
 
 void DrawList::Add(DrawBatch batch)

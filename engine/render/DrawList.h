@@ -71,11 +71,15 @@ public:
     const std::vector<DrawBatch>& Batches() const { return m_batches; }
     size_t Size() const { return m_batches.size(); }
     void Clear() { m_batches.clear(); }
+    // Empties the list but keeps its batches' vertex and index storage for the next batches Add
+    // makes, so a list filled afresh every frame stops allocating once it has grown.
+    void Recycle();
     // Sorts by the batches' keys; equal keys keep the order of adding.
     void Sort();
 
 private:
     std::vector<DrawBatch> m_batches;
+    std::vector<DrawBatch> m_spare; // recycled batches, whose storage only is reused
 };
 
 // Queues at or above this one are drawn back to front with blending.

@@ -76,6 +76,12 @@ struct ScreenFrame {
     std::vector<std::unique_ptr<DrawList>> lists;
     std::vector<ScreenPass> passes;
     std::vector<ScreenStep> steps;
+    // Whether each step writes the same bytes as the step at its place in `before`, the render
+    // kept when this one was collected (its number `collectedAt`): compared as each step is
+    // made, while its batch is still in the cache.
+    std::vector<char> sameAsBefore;
+    const ScreenFrame* before = nullptr;
+    uint64_t collectedAt = 0;
 };
 
 struct PoolEntry {
@@ -94,6 +100,10 @@ struct State {
     ScreenRendering screenRendering = ScreenRendering::OnDemand;
     bool screenCache = true;
     std::unique_ptr<ScreenFrame> lastScreen;
+    // The render before the kept one, emptied: its steps' and draw lists' storage for the next.
+    std::unique_ptr<ScreenFrame> spareScreen;
+    // Counts the screen renders collected, so a render can tell whether another ran inside it.
+    uint64_t screensCollected = 0;
     int64_t lastScreenDrawn = 0;
 };
 
@@ -114,6 +124,7 @@ void ResetState()
     s.screenRendering = ScreenRendering::OnDemand;
     s.screenCache = true;
     s.lastScreen.reset();
+    s.spareScreen.reset();
     s.lastScreenDrawn = 0;
     Screen::Reset();
     for (auto& reset : Ext().resets)
@@ -269,6 +280,23 @@ RectInt BatchBounds(const DrawBatch& batch, RectInt viewport)
     return Intersect(bounds, {x0, y0, x1 - x0, y1 - y0});
 }
 
+bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb, const ScreenStep& b);
+
+// Adds a step, compared with the one at its place in the render before.
+void AddStep(ScreenFrame& frame, const ScreenStep& step)
+{
+    frame.steps.push_back(step);
+    const ScreenFrame* before = frame.before;
+    if (!before)
+        return;
+    const size_t i = frame.steps.size() - 1;
+    // The render before is long out of the cache: its vertices a few steps ahead are asked for.
+    constexpr size_t Ahead = 8;
+    if (i + Ahead < before->steps.size() && before->steps[i + Ahead].batch)
+        __builtin_prefetch(before->steps[i + Ahead].batch->vertices.data());
+    frame.sameAsBefore.push_back(i < before->steps.size() && SameStep(*before, before->steps[i], frame, step));
+}
+
 void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass pass)
 {
     const int index = static_cast<int>(frame.passes.size());
@@ -285,39 +313,73 @@ void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass
             step.filter = batch.texture->GetFilterMode();
             step.wrap = batch.texture->WrapMode();
         }
-        frame.steps.push_back(step);
+        AddStep(frame, step);
     }
     frame.lists.push_back(std::move(list));
+}
+
+// Whether a kept render still describes its target's pixels: drawn into it, at its size, and
+// nothing written into it since.
+bool Describes(const ScreenFrame& frame, const RenderTexture& target)
+{
+    return frame.target == &target && frame.targetId == target.InstanceId() && frame.width == target.Width() &&
+           frame.height == target.Height() && frame.version == target.Version();
+}
+
+// Empties a render that no longer describes its target, keeping its storage for the next.
+void KeepAsSpare(std::unique_ptr<ScreenFrame> frame)
+{
+    for (auto& list : frame->lists)
+        list->Recycle();
+    frame->passes.clear();
+    frame->steps.clear();
+    frame->sameAsBefore.clear();
+    frame->before = nullptr;
+    S().spareScreen = std::move(frame);
 }
 
 // Collects what a whole render draws, in its order, without drawing it: the black fill, each
 // camera's clears and batches, then the overlays.
 std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vector<Camera*>& cameras)
 {
-    auto frame = std::make_unique<ScreenFrame>();
+    // The spare render's storage: its vectors, and its lists in the order they were made, so each
+    // list gets back storage of about the size it needs.
+    auto frame = std::move(S().spareScreen);
+    std::vector<std::unique_ptr<DrawList>> spareLists;
+    if (frame)
+        spareLists = std::exchange(frame->lists, {});
+    else
+        frame = std::make_unique<ScreenFrame>();
+    size_t nextSpare = 0;
+    auto newList = [&] {
+        return nextSpare < spareLists.size() ? std::move(spareLists[nextSpare++]) : std::make_unique<DrawList>();
+    };
     frame->target = &target;
     frame->targetId = target.InstanceId();
     frame->width = target.Width();
     frame->height = target.Height();
+    State& s = S();
+    frame->before = s.lastScreen && Describes(*s.lastScreen, target) ? s.lastScreen.get() : nullptr;
+    frame->collectedAt = ++s.screensCollected;
     const RectInt all{0, 0, target.Width(), target.Height()};
-    frame->steps.push_back({ScreenStep::Kind::ClearColor, all, Color::Black()});
+    AddStep(*frame, {ScreenStep::Kind::ClearColor, all, Color::Black()});
     if (target.HasDepthBuffer() && !cameras.empty())
-        frame->steps.push_back({ScreenStep::Kind::ClearDepth, all, {}});
+        AddStep(*frame, {ScreenStep::Kind::ClearDepth, all, {}});
     for (Camera* camera : cameras) {
         RectInt viewport = ViewportIn(*camera, target.Width(), target.Height());
         if (viewport.width <= 0 || viewport.height <= 0)
             continue;
         CameraClearFlags flags = camera->ClearFlags();
         if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox)
-            frame->steps.push_back({ScreenStep::Kind::ClearColor, viewport, camera->BackgroundColor()});
+            AddStep(*frame, {ScreenStep::Kind::ClearColor, viewport, camera->BackgroundColor()});
         if (flags != CameraClearFlags::Nothing && target.HasDepthBuffer())
-            frame->steps.push_back({ScreenStep::Kind::ClearDepth, viewport, {}});
-        auto list = std::make_unique<DrawList>();
+            AddStep(*frame, {ScreenStep::Kind::ClearDepth, viewport, {}});
+        auto list = newList();
         RenderSystem::CollectCameraDraws(*camera, *list);
         Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
         AddDrawSteps(*frame, std::move(list), {viewport, viewProjection, target.HasDepthBuffer()});
     }
-    auto overlay = std::make_unique<DrawList>();
+    auto overlay = newList();
     CollectOverlays(*overlay, target);
     AddDrawSteps(*frame, std::move(overlay), {all, Matrix4x4::Identity(), false});
     return frame;
@@ -382,6 +444,16 @@ public:
         ForCells(r, [&](std::vector<uint32_t>& cell) { cell.push_back(index); });
     }
 
+    // Files an index already filed for `from` in the cells that `to`, which holds it, adds.
+    void Grow(uint32_t index, const RectInt& from, const RectInt& to)
+    {
+        const Cells had = CellsOf(from), now = CellsOf(to);
+        for (int cy = now.y0; cy <= now.y1; ++cy)
+            for (int cx = now.x0; cx <= now.x1; ++cx)
+                if (cx < had.x0 || cx > had.x1 || cy < had.y0 || cy > had.y1)
+                    At(cx, cy).push_back(index);
+    }
+
     // Calls `visit` with every index filed in a cell that `r` or its one-pixel border covers; an
     // index filed in several such cells comes once per cell. An index `visit` answers false for
     // leaves those cells.
@@ -396,14 +468,29 @@ public:
 private:
     static constexpr int CellSize = 64;
 
-    template <typename Visit> void ForCells(const RectInt& r, Visit&& visit)
+    // The first and last columns and rows of cells a rect covers.
+    struct Cells {
+        int x0, x1, y0, y1;
+    };
+
+    Cells CellsOf(const RectInt& r) const
     {
         auto cell = [](int v, int count) { return std::clamp(v / CellSize, 0, count - 1); };
-        const int cx0 = cell(std::max(0, r.x), m_columns), cx1 = cell(std::max(0, r.x + r.width - 1), m_columns);
-        const int cy0 = cell(std::max(0, r.y), m_rows), cy1 = cell(std::max(0, r.y + r.height - 1), m_rows);
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                visit(m_cells[static_cast<size_t>(cy) * static_cast<size_t>(m_columns) + static_cast<size_t>(cx)]);
+        return {cell(std::max(0, r.x), m_columns), cell(std::max(0, r.x + r.width - 1), m_columns),
+                cell(std::max(0, r.y), m_rows), cell(std::max(0, r.y + r.height - 1), m_rows)};
+    }
+
+    std::vector<uint32_t>& At(int cx, int cy)
+    {
+        return m_cells[static_cast<size_t>(cy) * static_cast<size_t>(m_columns) + static_cast<size_t>(cx)];
+    }
+
+    template <typename Visit> void ForCells(const RectInt& r, Visit&& visit)
+    {
+        const Cells c = CellsOf(r);
+        for (int cy = c.y0; cy <= c.y1; ++cy)
+            for (int cx = c.x0; cx <= c.x1; ++cx)
+                visit(At(cx, cy));
     }
 
     int m_columns;
@@ -411,9 +498,24 @@ private:
     std::vector<std::vector<uint32_t>> m_cells;
 };
 
+// The parts of `to` outside `from`, which it holds: up to four bands, above, below, left, right.
+void AddGrowth(const RectInt& from, const RectInt& to, std::vector<RectInt>& out)
+{
+    const int fx1 = from.x + from.width, fy1 = from.y + from.height, tx1 = to.x + to.width, ty1 = to.y + to.height;
+    if (to.y < from.y)
+        out.push_back({to.x, to.y, to.width, from.y - to.y});
+    if (ty1 > fy1)
+        out.push_back({to.x, fy1, to.width, ty1 - fy1});
+    if (to.x < from.x)
+        out.push_back({to.x, from.y, from.x - to.x, from.height});
+    if (tx1 > fx1)
+        out.push_back({fx1, from.y, tx1 - fx1, from.height});
+}
+
 // Joins overlapping or touching rects of a width x height screen until none do, so no pixel is
-// drawn over twice: in one pass, each rect joining the kept ones near it (and growing until none
-// is left near it) before it is kept.
+// drawn over twice. In one pass, each rect in turn joins the first kept rect it touches, which
+// grows in place and takes in every other kept rect it comes to touch; since no two kept rects
+// touch, only the parts a rect grows by are looked at again, never the whole of a growing one.
 void MergeRects(std::vector<RectInt>& rects, int width, int height)
 {
     if (rects.size() < 2)
@@ -421,22 +523,43 @@ void MergeRects(std::vector<RectInt>& rects, int width, int height)
     RectGrid grid(width, height);
     std::vector<RectInt> kept;
     std::vector<char> alive;
+    std::vector<RectInt> pending;
     kept.reserve(rects.size());
-    for (RectInt r : rects) {
-        for (bool grown = true; grown;) {
-            grown = false;
-            grid.Near(r, [&](uint32_t index) {
-                if (alive[index] && Touch(kept[index], r)) {
-                    r = Union(r, kept[index]);
-                    alive[index] = 0;
-                    grown = true;
+    for (const RectInt& r : rects) {
+        const auto none = static_cast<uint32_t>(kept.size());
+        uint32_t into = none;
+        RectInt box = r;
+        pending.assign(1, r);
+        while (!pending.empty()) {
+            const RectInt area = pending.back();
+            pending.pop_back();
+            grid.Near(area, [&](uint32_t index) {
+                if (!alive[index])
+                    return false;
+                if (index == into || !Touch(kept[index], box))
+                    return true;
+                const RectInt grown = Union(box, kept[index]);
+                if (into == none) {
+                    // Nothing kept touches this one's rect: only where the rect takes it beyond.
+                    AddGrowth(kept[index], grown, pending);
+                    into = index;
+                    box = grown;
+                    return true;
                 }
-                return alive[index] != 0;
+                AddGrowth(box, grown, pending);
+                box = grown;
+                alive[index] = 0;
+                return false;
             });
         }
-        grid.Add(static_cast<uint32_t>(kept.size()), r);
-        kept.push_back(r);
-        alive.push_back(1);
+        if (into == none) {
+            grid.Add(into, box);
+            kept.push_back(box);
+            alive.push_back(1);
+        } else {
+            grid.Grow(into, kept[into], box);
+            kept[into] = box;
+        }
     }
     rects.clear();
     for (size_t i = 0; i < kept.size(); ++i)
@@ -450,11 +573,18 @@ void MergeRects(std::vector<RectInt>& rects, int width, int height)
 bool DamageSince(const ScreenFrame& last, const ScreenFrame& now, std::vector<RectInt>& damage)
 {
     const size_t n = last.steps.size(), m = now.steps.size();
+    // Steps at the same place were compared as they were collected, unless another screen
+    // render ran in between.
+    const bool compared =
+        now.before == &last && now.collectedAt == S().screensCollected && now.sameAsBefore.size() == m;
+    auto same = [&](size_t i, size_t j) {
+        return compared && i == j ? now.sameAsBefore[i] != 0 : SameStep(last, last.steps[i], now, now.steps[j]);
+    };
     size_t head = 0;
-    while (head < n && head < m && SameStep(last, last.steps[head], now, now.steps[head]))
+    while (head < n && head < m && same(head, head))
         ++head;
     size_t tail = 0;
-    while (tail < n - head && tail < m - head && SameStep(last, last.steps[n - 1 - tail], now, now.steps[m - 1 - tail]))
+    while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail))
         ++tail;
     const RectInt all{0, 0, now.width, now.height};
     auto add = [&](RectInt r) {
@@ -464,7 +594,7 @@ bool DamageSince(const ScreenFrame& last, const ScreenFrame& now, std::vector<Re
     };
     if (n - head - tail == m - head - tail) {
         for (size_t i = head; i < n - tail; ++i)
-            if (!SameStep(last, last.steps[i], now, now.steps[i])) {
+            if (!same(i, i)) {
                 add(last.steps[i].rect);
                 add(now.steps[i].rect);
             }
@@ -708,16 +838,18 @@ void RenderSystem::RenderScreen(RenderTexture* into)
     auto frame = CollectScreen(*target, cameras);
     std::vector<RectInt> damage;
     const ScreenFrame* last = s.lastScreen.get();
-    const bool whole = !last || last->target != target || last->targetId != frame->targetId ||
-                       last->width != frame->width || last->height != frame->height ||
-                       last->version != target->Version() || !DamageSince(*last, *frame, damage);
+    const bool whole = !last || !Describes(*last, *target) || !DamageSince(*last, *frame, damage);
     DrawScreen(*target, *frame, whole ? nullptr : &damage);
+    frame->before = nullptr; // soon made spare, or reused
+    frame->sameAsBefore.clear();
     if (!whole) {
         s.lastScreenDrawn = 0;
         for (const RectInt& r : damage)
             s.lastScreenDrawn += static_cast<int64_t>(r.width) * r.height;
     }
     frame->version = target->Version();
+    if (s.lastScreen)
+        KeepAsSpare(std::move(s.lastScreen));
     s.lastScreen = std::move(frame);
 }
 

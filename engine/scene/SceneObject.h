@@ -8,10 +8,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -72,6 +74,9 @@ public:
     // The first component that is (or derives from, or implements) T, in attachment order.
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // Calls `visit` with each of them in turn, without making a list: for walks that neither add
+    // nor remove components on the way.
+    template <class T, class Visit> void ForEachComponent(Visit&& visit) const;
     // This object first, then its descendants depth first; inactive objects only when asked.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
@@ -130,11 +135,44 @@ template <class T> T* SceneObject::AddComponent()
     return raw;
 }
 
+namespace Detail {
+// dynamic_cast<T*> of a component, with the answer for each dynamic type remembered: every frame
+// asks each object for its graphics, groups, masks and renderers, and most of those casts fail,
+// each walking the whole class tree. Whether a component of a given most-derived type is a T
+// never changes, so a small per-thread table keyed by the type answers the failures at once and
+// the successes with a static cast where T is a plain component base. A type that maps to the
+// slot of another is simply cast again.
+template <class T> T* CastComponent(Component* component)
+{
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else {
+        struct Slot {
+            const std::type_info* type;
+            bool isT;
+        };
+        constexpr size_t SlotCount = 64;
+        thread_local Slot slots[SlotCount] = {};
+        const std::type_info* type = &typeid(*component);
+        Slot& slot = slots[(reinterpret_cast<uintptr_t>(type) >> 4) % SlotCount];
+        if (slot.type == type && !slot.isT)
+            return nullptr;
+        if constexpr (requires { static_cast<T*>(component); }) {
+            if (slot.type == type)
+                return static_cast<T*>(component);
+        }
+        T* t = dynamic_cast<T*>(component);
+        slot = {type, t != nullptr};
+        return t;
+    }
+}
+} // namespace Detail
+
 template <class T> T* SceneObject::GetComponent() const
 {
     for (const auto& c : m_components)
         if (!c->IsDestroying())
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = Detail::CastComponent<T>(c.get()))
                 return t;
     return nullptr;
 }
@@ -144,9 +182,17 @@ template <class T> std::vector<T*> SceneObject::GetComponents() const
     std::vector<T*> out;
     for (const auto& c : m_components)
         if (!c->IsDestroying())
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = Detail::CastComponent<T>(c.get()))
                 out.push_back(t);
     return out;
+}
+
+template <class T, class Visit> void SceneObject::ForEachComponent(Visit&& visit) const
+{
+    for (const auto& c : m_components)
+        if (!c->IsDestroying())
+            if (auto* t = Detail::CastComponent<T>(c.get()))
+                visit(t);
 }
 
 template <class T, class Visit> void SceneObject::VisitComponentsDown(bool includeInactive, Visit&& visit) const
@@ -155,7 +201,7 @@ template <class T, class Visit> void SceneObject::VisitComponentsDown(bool inclu
         return;
     for (const auto& c : m_components)
         if (!c->IsDestroying())
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = Detail::CastComponent<T>(c.get()))
                 if (!visit(t))
                     return;
     for (const auto& child : m_transform.m_children)

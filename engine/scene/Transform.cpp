@@ -14,8 +14,15 @@ Transform::~Transform() = default;
 
 const std::shared_ptr<detail::LifeToken>& Transform::Token() const { return m_owner->Token(); }
 
+namespace {
+uint64_t s_editCount = 0;
+}
+
+uint64_t Transform::EditCount() { return s_editCount; }
+
 void Transform::MarkChanged()
 {
+    ++s_editCount;
     m_hasChanged = true;
     for (auto& child : m_children)
         child->m_transform.MarkChanged();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,10 @@ public:
 
     bool HasChanged() const { return m_hasChanged; }
     void SetHasChanged(bool changed) { m_hasChanged = changed; }
+
+    // Counts the edits of every transform's local values and parent: a world matrix worked out
+    // at one count still holds while the count stays.
+    static uint64_t EditCount();
 
 private:
     friend class SceneObject;

@@ -1,6 +1,5 @@
 #include "engine/ui/Layout.h"
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -8,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace Engine {
 
@@ -171,39 +169,16 @@ void ContentSizeFitter::SetLayoutVertical()
         rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size);
 }
 
-namespace {
-struct LayoutParts {
-    GridLayoutGroup* grid = nullptr;
-    ContentSizeFitter* fitter = nullptr;
-};
-
-// An object's grid and fitter, looked up once per version of the hierarchy: every layout pass
-// asks for both on every object, and most objects have neither.
-LayoutParts PartsOf(const SceneObject& object)
-{
-    static std::unordered_map<const SceneObject*, LayoutParts> parts;
-    static uint64_t at = 0;
-    if (at != Hierarchy::Version()) {
-        parts.clear();
-        at = Hierarchy::Version();
-    }
-    auto [it, added] = parts.try_emplace(&object);
-    if (added)
-        it->second = {object.GetComponent<GridLayoutGroup>(), object.GetComponent<ContentSizeFitter>()};
-    return it->second;
-}
-} // namespace
-
 namespace LayoutGroups {
 void ApplyOn(SceneObject& object)
 {
-    if (auto* grid = PartsOf(object).grid; grid && grid->Enabled())
+    if (auto* grid = object.GetComponent<GridLayoutGroup>(); grid && grid->Enabled())
         grid->SafeCall("SetLayout", [&] { grid->SetLayout(); });
 }
 
 void FitSize(SceneObject& object)
 {
-    if (auto* fitter = PartsOf(object).fitter; fitter && fitter->Enabled()) {
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) {
         fitter->SetLayoutHorizontal();
         fitter->SetLayoutVertical();
     }

@@ -2,6 +2,10 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
 namespace Engine {
 
 namespace {
@@ -16,6 +20,14 @@ void RectTransform::RegisterFields(TypeBuilder<RectTransform>& t)
         .Field("sizeDelta", &RectTransform::m_sizeDelta)
         .Field("pivot", &RectTransform::m_pivot);
 }
+
+namespace {
+template <class T> void SetIfChanged(T& field, const std::type_identity_t<T>& value)
+{
+    if (std::memcmp(&field, &value, sizeof(T)) != 0)
+        field = value;
+}
+} // namespace
 
 // Values from data are applied once the object is complete.
 void RectTransform::Awake() { Apply(false); }
@@ -220,10 +232,12 @@ void RectTransform::ApplyIn(const Rect& parent, bool recursive)
     Vector3 target(ref.x + m_anchoredPosition.x, ref.y + m_anchoredPosition.y, p.z);
     if (!(target.x == p.x && target.y == p.y))
         GetTransform().SetLocalPosition(target);
-    m_written = GetTransform().LocalPosition();
-    m_writtenReference = ref;
-    m_writtenParent = GetTransform().Parent();
-    m_hasWritten = true;
+    // Written only when they differ, bit for bit: a layout pass over a still screen then leaves
+    // every rect as it was, clean in the cache.
+    SetIfChanged(m_written, GetTransform().LocalPosition());
+    SetIfChanged(m_writtenReference, ref);
+    SetIfChanged(m_writtenParent, GetTransform().Parent());
+    SetIfChanged(m_hasWritten, true);
     if (!recursive)
         return;
     const Rect own = RectIn(parent);
@@ -239,10 +253,16 @@ void RectTransform::SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quatern
     m_pivot = {0.5f, 0.5f};
     m_sizeDelta = size;
     Transform& t = GetTransform();
-    t.SetPositionAndRotation(worldPosition, rotation);
+    // Every layout pass places each root again, mostly where it already is: a root of the scene
+    // already there keeps its transform, so no edit marks its whole tree as changed.
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (t.Parent() || !same(t.LocalPosition(), worldPosition) || !same(t.LocalRotation(), rotation.Normalized()))
+        t.SetPositionAndRotation(worldPosition, rotation);
     Vector3 parentScale = t.Parent() ? t.Parent()->LossyScale() : Vector3::One();
     auto safe = [](float v) { return std::fabs(v) > 1e-12f ? v : 1.0f; };
-    t.SetLocalScale({scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z)});
+    const Vector3 localScale(scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z));
+    if (!same(t.LocalScale(), localScale))
+        t.SetLocalScale(localScale);
     m_hasWritten = false;
     m_anchoredPosition = Vector2(t.LocalPosition().x, t.LocalPosition().y) - AnchorReference();
     m_written = t.LocalPosition();

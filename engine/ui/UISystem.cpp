@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -73,6 +74,18 @@ void PlaceRoot(Canvas& canvas)
     rect->SetAsScreenRoot(size, ct.Position() + ct.Forward() * distance, ct.Rotation(), unit);
 }
 
+// Asks for the object a walk over its siblings comes to a few steps on: on a large screen,
+// objects visited once a frame are out of the cache by their turn.
+void PrefetchSibling(const Transform& parent, int index)
+{
+    if (index >= parent.ChildCount())
+        return;
+    const SceneObject& object = parent.GetChild(index)->GetSceneObject();
+    __builtin_prefetch(&object);
+    __builtin_prefetch(&object.GetTransform());
+    __builtin_prefetch(&object.Components());
+}
+
 // A nested canvas that sorts itself: drawn, and hit, after the rest of its root canvas.
 struct SortedSubtree {
     SceneObject* object;
@@ -88,10 +101,14 @@ bool SortsItself(const SceneObject& object)
     return false;
 }
 
-void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Camera* camera,
-             std::vector<CanvasItem>& out, std::vector<SortedSubtree>& later, bool isStart = false)
+// Walks the graphics under `object` in drawing order, handing each enabled one to `emit` with
+// its count so far; self-sorting subtrees are left in `later`.
+template <class Emit>
+void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Camera* camera, Emit& emit, int& count,
+             std::vector<SortedSubtree>& later, bool isStart = false)
 {
-    if (!object.ActiveInHierarchy() || object.IsDestroying())
+    // Below the start only active children are walked into, so an object's own flag tells.
+    if (!(isStart ? object.ActiveInHierarchy() : object.ActiveSelf()) || object.IsDestroying())
         return;
     if (!isStart && SortsItself(object)) {
         later.push_back({&object, object.GetComponent<Canvas>()->SortingOrder(), alpha});
@@ -114,30 +131,99 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
             ownHasClip = true;
         }
     }
-    for (Graphic* g : object.GetComponents<Graphic>()) {
+    auto* m = dynamic_cast<Mask*>(mask);
+    const bool visible = !(m && m->Enabled() && !m->ShowMaskGraphic());
+    // The object's graphics are listed before any is handed on: drawing one runs code that may
+    // add components to the object.
+    constexpr int Few = 4;
+    Graphic* few[Few];
+    int found = 0;
+    std::vector<Graphic*> more;
+    object.ForEachComponent<Graphic>([&](Graphic* g) {
+        if (found < Few)
+            few[found++] = g;
+        else
+            more.push_back(g);
+    });
+    auto hand = [&](Graphic* g) {
         if (!g->Enabled())
-            continue;
+            return;
         CanvasItem item;
         item.graphic = g;
         item.alpha = alpha;
         item.hasClip = hasClip;
         item.clip = clip;
-        auto* m = dynamic_cast<Mask*>(mask);
-        item.visible = !(m && m->Enabled() && !m->ShowMaskGraphic());
-        g->SetDepth(static_cast<int>(out.size()));
-        out.push_back(item);
-    }
+        item.visible = visible;
+        if (g->Depth() != count)
+            g->SetDepth(count);
+        ++count;
+        emit(item);
+    };
+    for (int i = 0; i < found; ++i)
+        hand(few[i]);
+    for (Graphic* g : more)
+        hand(g);
     Transform& t = object.GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i)
-        Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, out, later);
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        PrefetchSibling(t, i + 4);
+        Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, emit, count, later);
+    }
 }
+
+// Hands the graphics under a canvas to `emit` in drawing order (setting each one's depth):
+// the canvas's own tree, then its self-sorting canvases, lowest order first, which leave the
+// clips above them.
+template <class Emit> void CollectGraphicsOf(Canvas& canvas, Emit&& emit)
+{
+    std::vector<SortedSubtree> later;
+    const Camera* camera = canvas.EventCamera();
+    int count = 0;
+    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, camera, emit, count, later, true);
+    while (!later.empty()) {
+        std::vector<SortedSubtree> round = std::move(later);
+        later.clear();
+        std::stable_sort(round.begin(), round.end(),
+                         [](const SortedSubtree& a, const SortedSubtree& b) { return a.order < b.order; });
+        for (const SortedSubtree& s : round)
+            Collect(*s.object, s.alpha, false, {}, camera, emit, count, later, true);
+    }
+}
+
+// Each graphic's world matrix, as its transform works it out (its parent's matrix times its own
+// local one), with the parent's worked out once for a run of siblings while no transform and no
+// part of the hierarchy changes.
+class WorldMatrices {
+public:
+    Matrix4x4 Of(const Transform& t)
+    {
+        const Transform* parent = t.Parent();
+        if (!parent)
+            return t.LocalToWorldMatrix();
+        if (parent != m_parent || Transform::EditCount() != m_edits || Hierarchy::Version() != m_hierarchy) {
+            m_parentWorld = parent->LocalToWorldMatrix();
+            m_parent = parent;
+            m_edits = Transform::EditCount();
+            m_hierarchy = Hierarchy::Version();
+        }
+        return m_parentWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    }
+
+private:
+    const Transform* m_parent = nullptr;
+    uint64_t m_edits = 0;
+    uint64_t m_hierarchy = 0;
+    Matrix4x4 m_parentWorld;
+};
 
 void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distance)
 {
     UIGeometry geometry;
-    for (const CanvasItem& item : UISystem::CollectGraphics(canvas)) {
+    WorldMatrices world;
+    // Each graphic is drawn as the walk comes to it, while its object and components are still
+    // in the cache.
+    CollectGraphicsOf(canvas, [&](const CanvasItem& item) {
         if (!item.visible)
-            continue;
+            return;
         Graphic* g = item.graphic;
         geometry.Clear();
         g->SafeCall("Populate", [&] { g->Populate(geometry); });
@@ -145,11 +231,11 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             if (effect->Enabled())
                 effect->SafeCall("ModifyMesh", [&] { effect->ModifyMesh(geometry); });
         if (geometry.indices.empty())
-            continue;
+            return;
         float alpha = item.alpha * g->RendererAlpha();
         if (alpha <= 0)
-            continue;
-        Matrix4x4 m = g->GetTransform().LocalToWorldMatrix();
+            return;
+        Matrix4x4 m = world.Of(g->GetTransform());
         DrawBatch& batch = list.Add();
         batch.texture = g->MainTexture();
         batch.blend = BlendMode::Alpha;
@@ -169,7 +255,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             batch.vertices.push_back(v);
         }
         batch.indices = geometry.indices;
-    }
+    });
 }
 
 // A scripted tap on an interface element lands on the centre of its rect as its canvas shows it,
@@ -214,40 +300,41 @@ void UISystem::LayoutAll()
         Transform& t = canvas->GetTransform();
         SceneObject& root = *canvas->GetSceneObject();
         LayoutGroups::ApplyOn(root);
-        for (int i = 0; i < t.ChildCount(); ++i)
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            PrefetchSibling(t, i + 4);
             LayoutTree(t.GetChild(i)->GetSceneObject());
+        }
     }
 }
 
-void UISystem::LayoutTree(SceneObject& object)
+namespace {
+// Lays out an object active in the hierarchy, then its active children.
+void LayoutActiveTree(SceneObject& object)
 {
-    if (!object.ActiveInHierarchy())
-        return;
     if (auto* rect = object.GetComponent<RectTransform>()) {
         LayoutGroups::FitSize(object);
         rect->Apply(false);
     }
     LayoutGroups::ApplyOn(object);
     Transform& t = object.GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i)
-        LayoutTree(t.GetChild(i)->GetSceneObject());
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        PrefetchSibling(t, i + 4);
+        if (SceneObject& child = t.GetChild(i)->GetSceneObject(); child.ActiveSelf())
+            LayoutActiveTree(child);
+    }
+}
+} // namespace
+
+void UISystem::LayoutTree(SceneObject& object)
+{
+    if (object.ActiveInHierarchy())
+        LayoutActiveTree(object);
 }
 
 std::vector<CanvasItem> UISystem::CollectGraphics(Canvas& canvas)
 {
     std::vector<CanvasItem> out;
-    std::vector<SortedSubtree> later;
-    const Camera* camera = canvas.EventCamera();
-    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, camera, out, later, true);
-    // Self-sorting canvases come after, lowest order first; they leave the clips above them.
-    while (!later.empty()) {
-        std::vector<SortedSubtree> round = std::move(later);
-        later.clear();
-        std::stable_sort(round.begin(), round.end(),
-                         [](const SortedSubtree& a, const SortedSubtree& b) { return a.order < b.order; });
-        for (const SortedSubtree& s : round)
-            Collect(*s.object, s.alpha, false, {}, camera, out, later, true);
-    }
+    CollectGraphicsOf(canvas, [&](const CanvasItem& item) { out.push_back(item); });
     return out;
 }
 

@@ -163,7 +163,12 @@ TEST_F(ScreenCacheTest, ScatteredChangesMatchAWholeRender)
     const Move moves[] = {{"one in seven, sideways", 7, {1, 0}},
                           {"one in three, diagonally by part of a pixel", 3, {0.5f, 1.25f}},
                           {"neighbours, into each other", 1, {4.5f, 0}},
-                          {"one in seven, back", 7, {-1, 0}}};
+                          {"one in seven, back", 7, {-1, 0}},
+                          // Damage joined into columns that grow across cells row by row, then
+                          // wider, then into their neighbours.
+                          {"a column, down into the next row", 20, {0, 20}},
+                          {"a column, sideways by part of a pixel", 20, {1.5f, 0}},
+                          {"one in three, down and aside", 3, {2.5f, -19.5f}}};
     for (const Move& move : moves) {
         SCOPED_TRACE(move.name);
         for (size_t i = 0; i < tiles.size(); i += static_cast<size_t>(move.every))
@@ -172,6 +177,24 @@ TEST_F(ScreenCacheTest, ScatteredChangesMatchAWholeRender)
         EXPECT_GT(m_drawn, 0);
         EXPECT_TRUE(SameAsWholeRender());
     }
+}
+
+// A wide change that joins a tall one makes one damaged rect over a third change far from both,
+// in other cells of the lookup grid: that change is taken in and drawn once, not twice.
+TEST_F(ScreenCacheTest, DamageJoinedAcrossCellsDrawsEachPixelOnce)
+{
+    std::vector<RectTransform*> moved = {
+        AddImage(m_canvas, "Tall", {12, 125}, {6, 150}, {0.9f, 0.2f, 0.1f, 0.5f})->GetRectTransform(),
+        AddImage(m_canvas, "Far", {60, 180}, {8, 8}, {0.1f, 0.9f, 0.3f, 0.5f})->GetRectTransform(),
+        AddImage(m_canvas, "Wide", {60, 52}, {100, 6}, {0.2f, 0.3f, 0.9f, 0.5f})->GetRectTransform(),
+    };
+    Frame();
+    for (RectTransform* rect : moved)
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2(1, 0));
+    Frame();
+    EXPECT_GT(m_drawn, 0);
+    EXPECT_LT(m_drawn, 200 * 400 / 2);
+    EXPECT_TRUE(SameAsWholeRender());
 }
 
 // A write into the screen from outside the render makes the next render draw it whole.

@@ -351,8 +351,7 @@ TEST_F(WidgetTest, GridLayoutPlacesChildrenInCells)
     EXPECT_EQ(cells[4]->AnchoredPosition(), Vector2(30, -30 - 3 * 45));
 }
 
-// Layout looks up each object's grid and fitter once and keeps them; one added or destroyed
-// later must take or stop taking effect.
+// A grid or fitter added or destroyed after a layout takes or stops taking effect in the next.
 TEST_F(WidgetTest, LayoutFollowsGridsAndFittersAddedAndDestroyed)
 {
     SceneObject* grid = AddRect(m_canvas, "Grid", {100, 200}, {200, 300});
