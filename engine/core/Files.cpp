@@ -11,6 +11,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <set>
+#include <shared_mutex>
 
 namespace Engine::Files {
 namespace {
@@ -20,6 +24,76 @@ namespace fs = std::filesystem;
 void LogFailure(std::string_view operation, const Path& path, std::string_view reason)
 {
     Debug::LogError("Files: " + std::string(operation) + " '" + path.string() + "' failed: " + std::string(reason));
+}
+
+// One mounted folder: its files by path relative to the folder, and every folder they lie in ("" is
+// the mounted folder itself). Never changed once made, so readers share it without a lock.
+struct MountedFolder {
+    uint64_t id = 0;
+    std::string root;
+    std::map<std::string, std::span<const uint8_t>, std::less<>> files;
+    std::set<std::string, std::less<>> folders;
+    std::shared_ptr<const void> owner;
+};
+
+struct MountTable {
+    std::shared_mutex mutex;
+    std::vector<std::shared_ptr<const MountedFolder>> mounts;
+    std::atomic<size_t> count{0}; // read without the lock, so a program without mounts pays nothing
+    uint64_t nextId = 1;
+};
+
+MountTable& Mounts()
+{
+    static MountTable table;
+    return table;
+}
+
+std::string NormalForm(const Path& path)
+{
+    std::string normal = path.lexically_normal().generic_string();
+    while (normal.size() > 1 && normal.back() == '/')
+        normal.pop_back();
+    return normal;
+}
+
+// A path at or under a mounted folder: the folder, and the path relative to it ("" for the folder).
+struct MountedPath {
+    std::shared_ptr<const MountedFolder> folder;
+    std::string relative;
+
+    const std::span<const uint8_t>* File() const
+    {
+        auto found = folder->files.find(relative);
+        return found == folder->files.end() ? nullptr : &found->second;
+    }
+    bool IsFolder() const { return folder->folders.count(relative) != 0; }
+};
+
+std::optional<MountedPath> FindMount(const Path& path)
+{
+    MountTable& table = Mounts();
+    if (table.count.load(std::memory_order_acquire) == 0)
+        return std::nullopt;
+    std::string key = NormalForm(path);
+    std::shared_lock lock(table.mutex);
+    for (const auto& mount : table.mounts) {
+        const std::string& root = mount->root;
+        if (key == root)
+            return MountedPath{mount, {}};
+        if (key.size() > root.size() && key.compare(0, root.size(), root) == 0 && key[root.size()] == '/')
+            return MountedPath{mount, key.substr(root.size() + 1)};
+    }
+    return std::nullopt;
+}
+
+// True (with the failure logged) when a writer is pointed into a mount.
+bool RefusedByMount(std::string_view operation, const Path& path)
+{
+    if (!FindMount(path))
+        return false;
+    LogFailure(operation, path, "it lies in a read-only mount");
+    return true;
 }
 
 // The reason a path cannot be opened for reading, when it is plain to see.
@@ -36,6 +110,14 @@ std::string ReadFailureReason(const Path& path)
 
 template <typename Container> bool ReadWhole(const Path& path, Container& out, std::string_view operation)
 {
+    if (auto mounted = FindMount(path)) {
+        if (const auto* bytes = mounted->File()) {
+            out = Container(bytes->begin(), bytes->end());
+            return true;
+        }
+        LogFailure(operation, path, mounted->IsFolder() ? "it is a folder" : "no such file");
+        return false;
+    }
     std::error_code error;
     if (fs::is_directory(path, error)) {
         LogFailure(operation, path, "it is a folder");
@@ -57,6 +139,8 @@ template <typename Container> bool ReadWhole(const Path& path, Container& out, s
 
 bool WriteWhole(const Path& path, const char* data, size_t size, std::string_view operation)
 {
+    if (RefusedByMount(operation, path))
+        return false;
     std::error_code error;
     if (fs::is_directory(path, error)) {
         LogFailure(operation, path, "it is a folder");
@@ -100,6 +184,8 @@ bool WriteAtomic(const Path& path, const char* data, size_t size, std::string* f
             LogFailure("write atomically", path, reason);
         return false;
     };
+    if (FindMount(path))
+        return fail("it lies in a read-only mount");
     static std::atomic<unsigned> counter{0};
     Path temporary = path;
     temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
@@ -126,12 +212,16 @@ bool WriteAtomic(const Path& path, const char* data, size_t size, std::string* f
 
 bool Exists(const Path& path)
 {
+    if (auto mounted = FindMount(path))
+        return mounted->File() != nullptr;
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
 
 bool DirectoryExists(const Path& path)
 {
+    if (auto mounted = FindMount(path))
+        return mounted->IsFolder();
     std::error_code error;
     return fs::is_directory(path, error);
 }
@@ -181,8 +271,28 @@ bool ReplaceAtomically(const Path& path, std::string_view content, std::string* 
     return WriteAtomic(path, content.data(), content.size(), failure, false);
 }
 
+bool ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes, std::string* failure)
+{
+    return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), failure, false);
+}
+
 bool Copy(const Path& from, const Path& to, bool overwrite)
 {
+    if (RefusedByMount("copy to", to))
+        return false;
+    if (auto mounted = FindMount(from)) {
+        const auto* bytes = mounted->File();
+        if (!bytes) {
+            LogFailure("copy from", from, mounted->IsFolder() ? "it is a folder" : "no such file");
+            return false;
+        }
+        std::error_code error;
+        if (!overwrite && fs::exists(to, error)) {
+            LogFailure("copy to", to, "the file exists");
+            return false;
+        }
+        return WriteWhole(to, reinterpret_cast<const char*>(bytes->data()), bytes->size(), "copy to");
+    }
     std::error_code error;
     if (!fs::is_regular_file(from, error)) {
         LogFailure("copy from", from, ReadFailureReason(from));
@@ -199,6 +309,8 @@ bool Copy(const Path& from, const Path& to, bool overwrite)
 
 bool Delete(const Path& path)
 {
+    if (RefusedByMount("delete", path))
+        return false;
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (!fs::exists(status))
@@ -228,6 +340,8 @@ bool CreateDirectories(const Path& path)
 
 bool DeleteDirectory(const Path& path)
 {
+    if (RefusedByMount("delete folder", path))
+        return false;
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (!fs::exists(status))
@@ -247,6 +361,22 @@ bool DeleteDirectory(const Path& path)
 std::vector<std::string> ListFiles(const Path& folder, bool recursive)
 {
     std::vector<std::string> files;
+    if (auto mounted = FindMount(folder)) {
+        if (!mounted->IsFolder()) {
+            LogFailure("list", folder, "no such folder");
+            return files;
+        }
+        const std::string prefix = mounted->relative.empty() ? "" : mounted->relative + "/";
+        for (auto it = mounted->folder->files.lower_bound(prefix); it != mounted->folder->files.end(); ++it) {
+            if (it->first.compare(0, prefix.size(), prefix) != 0)
+                break;
+            std::string_view rest = std::string_view(it->first).substr(prefix.size());
+            if (recursive || rest.find('/') == std::string_view::npos)
+                files.push_back((folder / Path(rest)).string());
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
         LogFailure("list", folder, "no such folder");
@@ -272,6 +402,50 @@ std::vector<std::string> ListFiles(const Path& folder, bool recursive)
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+Mount::Mount(const Path& folder, std::vector<File> files, std::shared_ptr<const void> owner)
+{
+    auto mounted = std::make_shared<MountedFolder>();
+    mounted->root = NormalForm(folder);
+    mounted->owner = std::move(owner);
+    mounted->folders.insert("");
+    for (auto& file : files) {
+        std::string path = NormalForm(Path(file.path));
+        if (path.empty() || path == "." || path.front() == '/' || path.rfind("..", 0) == 0) {
+            LogFailure("mount", folder / Path(file.path), "the path leaves the mounted folder");
+            continue;
+        }
+        for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
+            mounted->folders.insert(path.substr(0, slash));
+        mounted->files[std::move(path)] = file.bytes;
+    }
+    MountTable& table = Mounts();
+    std::unique_lock lock(table.mutex);
+    mounted->id = table.nextId++;
+    m_id = mounted->id;
+    table.mounts.push_back(std::move(mounted));
+    table.count.store(table.mounts.size(), std::memory_order_release);
+}
+
+Mount& Mount::operator=(Mount&& other) noexcept
+{
+    if (this != &other) {
+        Reset();
+        m_id = std::exchange(other.m_id, 0);
+    }
+    return *this;
+}
+
+void Mount::Reset()
+{
+    if (m_id == 0)
+        return;
+    MountTable& table = Mounts();
+    std::unique_lock lock(table.mutex);
+    std::erase_if(table.mounts, [this](const auto& mount) { return mount->id == m_id; });
+    table.count.store(table.mounts.size(), std::memory_order_release);
+    m_id = 0;
 }
 
 std::string Combine(const Path& a, const Path& b)

@@ -17,6 +17,25 @@ constexpr uint32_t K[64] = {
 
 constexpr uint32_t Rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 
+// The finaliser of a well-known 64-bit mixer: every input bit reaches every output bit.
+constexpr uint64_t Mix(uint64_t x)
+{
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+}
+
+uint64_t LoadWord(const uint8_t* p)
+{
+    uint64_t word = 0;
+    for (int i = 0; i < 8; ++i)
+        word |= uint64_t(p[i]) << (8 * i);
+    return word;
+}
+
 } // namespace
 
 Sha256::Sha256()
@@ -105,6 +124,27 @@ std::string Sha256Hex(std::span<const uint8_t> bytes)
     Sha256 h;
     h.Update(bytes);
     return h.FinishHex();
+}
+
+uint64_t Checksum64(std::span<const uint8_t> bytes)
+{
+    // Four independent lanes of multiply and rotate over 32-byte strides, folded at the end.
+    constexpr uint64_t Prime = 0x9e3779b97f4a7c15ULL;
+    uint64_t lanes[4] = {Prime, Prime ^ 1, Prime ^ 2, Prime ^ 3};
+    const uint8_t* p = bytes.data();
+    size_t left = bytes.size();
+    for (; left >= 32; p += 32, left -= 32)
+        for (int lane = 0; lane < 4; ++lane) {
+            uint64_t x = lanes[lane] + LoadWord(p + 8 * lane) * 0xc2b2ae3d27d4eb4fULL;
+            lanes[lane] = ((x << 31) | (x >> 33)) * Prime;
+        }
+    uint8_t tail[32] = {};
+    if (left > 0)
+        std::memcpy(tail, p, left);
+    uint64_t h = Mix(bytes.size());
+    for (int lane = 0; lane < 4; ++lane)
+        h = Mix(h ^ lanes[lane] ^ LoadWord(tail + 8 * lane));
+    return h;
 }
 
 std::string Sha256Hex(std::string_view text)

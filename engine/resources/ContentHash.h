@@ -13,6 +13,10 @@ namespace Engine::ContentHash {
 std::string Sha256Hex(std::span<const uint8_t> bytes);
 std::string Sha256Hex(std::string_view text);
 
+// A quick 64-bit checksum, to tell bytes already hashed from others. It catches accidents (a file
+// changed since), not a forger: outside data is vouched for by its SHA-256 digest.
+uint64_t Checksum64(std::span<const uint8_t> bytes);
+
 // Incremental form, for data that arrives in parts.
 class Sha256 {
 public:
