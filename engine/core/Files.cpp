@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -96,8 +96,9 @@ bool RefusedByMount(std::string_view operation, const Path& path)
     return true;
 }
 
-// The reason a path cannot be opened for reading, when it is plain to see.
-std::string ReadFailureReason(const Path& path)
+// The reason a path cannot be opened for reading, when it is plain to see; `openErrno` is what the
+// open said.
+std::string ReadFailureReason(const Path& path, int openErrno)
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -105,9 +106,10 @@ std::string ReadFailureReason(const Path& path)
         return "no such file";
     if (fs::is_directory(status))
         return "it is a folder";
-    return errno != 0 ? std::strerror(errno) : "cannot open";
+    return openErrno != 0 ? std::strerror(openErrno) : "cannot open";
 }
 
+// The whole file in one read where its size is known (a regular file), in parts where it is not.
 template <typename Container> bool ReadWhole(const Path& path, Container& out, std::string_view operation)
 {
     if (auto mounted = FindMount(path)) {
@@ -118,21 +120,52 @@ template <typename Container> bool ReadWhole(const Path& path, Container& out, s
         LogFailure(operation, path, mounted->IsFolder() ? "it is a folder" : "no such file");
         return false;
     }
-    std::error_code error;
-    if (fs::is_directory(path, error)) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        LogFailure(operation, path, ReadFailureReason(path, errno));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
         LogFailure(operation, path, "it is a folder");
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        LogFailure(operation, path, ReadFailureReason(path));
-        return false;
+    Container content;
+    content.resize(S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+    auto readSome = [fd](char* into, size_t size) {
+        for (;;) {
+            const ssize_t got = ::read(fd, into, size);
+            if (got >= 0 || errno != EINTR)
+                return got;
+        }
+    };
+    size_t filled = 0;
+    for (;;) {
+        ssize_t got = 0;
+        if (filled < content.size()) {
+            got = readSome(reinterpret_cast<char*>(content.data()) + filled, content.size() - filled);
+        } else {
+            // Past the size it had: grown since, or of no known size.
+            char more[4096];
+            got = readSome(more, sizeof more);
+            if (got > 0) {
+                content.resize(filled + static_cast<size_t>(got));
+                std::memcpy(reinterpret_cast<char*>(content.data()) + filled, more, static_cast<size_t>(got));
+            }
+        }
+        if (got < 0) {
+            const int readErrno = errno;
+            ::close(fd);
+            LogFailure(operation, path, std::string("read error: ") + std::strerror(readErrno));
+            return false;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<size_t>(got);
     }
-    Container content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        LogFailure(operation, path, "read error");
-        return false;
-    }
+    ::close(fd);
+    content.resize(filled);
     out = std::move(content);
     return true;
 }
@@ -295,7 +328,7 @@ bool Copy(const Path& from, const Path& to, bool overwrite)
     }
     std::error_code error;
     if (!fs::is_regular_file(from, error)) {
-        LogFailure("copy from", from, ReadFailureReason(from));
+        LogFailure("copy from", from, ReadFailureReason(from, 0));
         return false;
     }
     const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;

@@ -48,6 +48,15 @@ TEST_F(FilesTest, TextAndBytesRoundTrip)
     EXPECT_EQ(Files::ReadAllText(At("t.txt")), "x");
     ASSERT_TRUE(Files::WriteAllText(At("empty.txt"), ""));
     EXPECT_EQ(Files::ReadAllText(At("empty.txt")), "");
+
+    std::vector<uint8_t> large(100003);
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = uint8_t(i * 7 + i / 256);
+    ASSERT_TRUE(Files::WriteAllBytes(At("large.bin"), large));
+    EXPECT_EQ(Files::ReadAllBytes(At("large.bin")), large);
+    // A file whose size is not known before it is read.
+    const std::string maps = Files::ReadAllText("/proc/self/maps").value_or("");
+    EXPECT_NE(maps.find("[stack]"), std::string::npos) << maps.size();
     EXPECT_TRUE(log.Entries().empty());
 }
 

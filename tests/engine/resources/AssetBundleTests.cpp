@@ -384,4 +384,27 @@ TEST(ContentHash, Sha256MatchesKnownDigests)
     EXPECT_EQ(parts.FinishHex(), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
+// The processor's path gives the portable path's digest for every length around the block and
+// padding edges, fed whole or in uneven parts.
+TEST(ContentHash, TheProcessorPathMatchesThePortableOne)
+{
+    if (!ContentHash::HasSha256Instructions())
+        GTEST_SKIP() << "this processor has no SHA extensions";
+    std::vector<uint8_t> bytes(70000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t((i * 2654435761u) >> 13);
+    for (size_t length : {0, 1, 3, 55, 56, 63, 64, 65, 119, 120, 127, 128, 129, 1000, 4096, 69999, 70000}) {
+        SCOPED_TRACE(length);
+        const std::span<const uint8_t> data(bytes.data(), length);
+        ContentHash::Sha256 portable(ContentHash::Sha256::Path::Portable);
+        portable.Update(data);
+        const std::string expected = portable.FinishHex();
+        EXPECT_EQ(ContentHash::Sha256Hex(data), expected);
+        ContentHash::Sha256 parts;
+        for (size_t at = 0, step = 1; at < length; at += step, step = step * 3 % 97 + 1)
+            parts.Update(data.subspan(at, std::min(step, length - at)));
+        EXPECT_EQ(parts.FinishHex(), expected);
+    }
+}
+
 } // namespace
