@@ -49,9 +49,27 @@ MountTable& Mounts()
     return table;
 }
 
-std::string NormalForm(const Path& path)
+// True for a path already in normal form: no empty, "." or ".." parts past a leading "/", and no
+// "/" at the end. Most paths are, and skip the normalisation.
+bool IsNormal(std::string_view path)
 {
-    std::string normal = path.lexically_normal().generic_string();
+    if (path.empty() || path == "/")
+        return !path.empty();
+    for (size_t start = path.front() == '/' ? 1 : 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string NormalForm(std::string_view path)
+{
+    if (IsNormal(path))
+        return std::string(path);
+    std::string normal = Path(path).lexically_normal().generic_string();
     while (normal.size() > 1 && normal.back() == '/')
         normal.pop_back();
     return normal;
@@ -75,7 +93,7 @@ std::optional<MountedPath> FindMount(const Path& path)
     MountTable& table = Mounts();
     if (table.count.load(std::memory_order_acquire) == 0)
         return std::nullopt;
-    std::string key = NormalForm(path);
+    std::string key = NormalForm(path.native());
     std::shared_lock lock(table.mutex);
     for (const auto& mount : table.mounts) {
         const std::string& root = mount->root;
@@ -440,11 +458,11 @@ std::vector<std::string> ListFiles(const Path& folder, bool recursive)
 Mount::Mount(const Path& folder, std::vector<File> files, std::shared_ptr<const void> owner)
 {
     auto mounted = std::make_shared<MountedFolder>();
-    mounted->root = NormalForm(folder);
+    mounted->root = NormalForm(folder.native());
     mounted->owner = std::move(owner);
     mounted->folders.insert("");
     for (auto& file : files) {
-        std::string path = NormalForm(Path(file.path));
+        std::string path = NormalForm(file.path);
         if (path.empty() || path == "." || path.front() == '/' || path.rfind("..", 0) == 0) {
             LogFailure("mount", folder / Path(file.path), "the path leaves the mounted folder");
             continue;

@@ -29,24 +29,30 @@ void WriteU32(std::vector<uint8_t>& out, uint32_t v)
         out.push_back(uint8_t(v >> (8 * i)));
 }
 
-// Relative, without "..", so an entry can never be written outside its bundle's folder.
+// Relative, without "." or ".." parts, so an entry can never lie outside its bundle's folder.
 bool IsSafeRelative(std::string_view path)
 {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find('\\') != std::string_view::npos)
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
         return false;
-    std::filesystem::path p(path);
-    if (p.has_root_name() || p.has_root_directory())
-        return false;
-    for (const auto& part : p)
-        if (part == ".." || part == ".")
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part == "." || part == "..")
             return false;
+        start = end + 1;
+    }
     return true;
 }
 
+// "Gifts/box.json" is "Gifts/box"; a name that starts with its only dot keeps it (".hidden").
 std::string WithoutExtension(std::string_view path)
 {
-    std::filesystem::path p(path);
-    return (p.parent_path() / p.stem()).generic_string();
+    const size_t slash = path.rfind('/');
+    const size_t name = slash == std::string_view::npos ? 0 : slash + 1;
+    const size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || dot <= name || path.substr(name) == "..")
+        return std::string(path);
+    return std::string(path.substr(0, dot));
 }
 
 // What a start knows of bundle bytes whose content hash checked out: their size and checksum, by
@@ -179,7 +185,8 @@ std::optional<Parsed> Parse(std::span<const uint8_t> bytes, std::string& fault)
         return std::nullopt;
     }
     const auto manifestBytes = bytes.subspan(HeaderSize, manifestSize);
-    auto json = nlohmann::json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
+    const auto* manifestText = reinterpret_cast<const char*>(manifestBytes.data());
+    auto json = nlohmann::json::parse(manifestText, manifestText + manifestBytes.size(), nullptr, false);
     if (!json.is_object() || !json.contains("name") || !json["name"].is_string() || !json.contains("hash") ||
         !json["hash"].is_string()) {
         fault = "the manifest is not readable";
@@ -363,8 +370,9 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(AssetBundleManifest manifest, std
         return data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size));
     };
     for (const auto& scene : bundle->m_manifest.scenes) {
-        const auto text = entryBytes(scene);
-        auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+        const auto file = entryBytes(scene);
+        const auto* text = reinterpret_cast<const char*>(file.data());
+        auto json = nlohmann::json::parse(text, text + file.size(), nullptr, false);
         if (!json.is_object()) {
             Debug::LogError("AssetBundle: " + std::string(source) + ": scene '" + scene.path + "' is not a scene file");
             return nullptr;
