@@ -137,6 +137,95 @@ TEST_F(AssetBundleTest, ADamagedOrForgedBundleIsRefusedWithAnError)
     EXPECT_TRUE(AssetBundle::AllLoaded().empty());
 }
 
+// How a manifest's members are read: unknown ones skipped at any depth, the last of a repeated one
+// counts, and members of the wrong kind refuse the bundle or fall back as each one says.
+TEST_F(AssetBundleTest, AManifestIsReadMemberByMember)
+{
+    const std::string data = "xyz";
+    const std::string hash = ContentHash::Sha256Hex(data);
+    const std::vector<uint8_t> good = Built();
+    auto bundleOf = [&](std::string manifest) {
+        for (size_t at = manifest.find("{H}"); at != std::string::npos; at = manifest.find("{H}"))
+            manifest.replace(at, 3, "\"" + hash + "\"");
+        std::vector<uint8_t> out(good.begin(), good.begin() + 12);
+        for (int i = 0; i < 4; ++i)
+            out.push_back(uint8_t(manifest.size() >> (8 * i)));
+        out.insert(out.end(), manifest.begin(), manifest.end());
+        out.insert(out.end(), data.begin(), data.end());
+        return out;
+    };
+    // The bundle as read: "name|version|dependencies|asset name:kind:path@offset+size ..."
+    auto summary = [](const AssetBundle& b) {
+        std::string out = b.Name() + "|" + std::to_string(b.Manifest().version) + "|";
+        for (const auto& d : b.Manifest().dependencies)
+            out += d + ",";
+        out += "|";
+        for (const auto& e : b.Manifest().assets)
+            out += e.name + ":" + e.kind + ":" + e.path + "@" + std::to_string(e.offset) + "+" +
+                   std::to_string(e.size) + " ";
+        return out;
+    };
+    const std::string entry = R"({"path": "a.txt", "offset": 0, "size": 1})";
+    struct Case {
+        const char* name;
+        std::string manifest;
+        const char* expected; // the summary, or the fault of a refused bundle
+        bool refused;
+    };
+    const Case cases[] = {
+        {"unknown members at any depth",
+         R"({"name": "m", "hash": {H}, "extra": {"assets": [1], "name": 5, "deep": [[{"a": [{}]}]]},
+             "assets": [{"path": "a.txt", "offset": 1, "size": 2, "note": {"x": [1, {"path": 2}]}}]})",
+         "m|0||a::a.txt@1+2 ", false},
+        {"the last of a repeated member",
+         R"({"name": "first", "name": "m", "hash": "0", "hash": {H}, "assets": [{"path": "x.txt", "offset": 0,
+             "size": 1}], "assets": [{"path": "a.txt", "path": "b.txt", "offset": 0, "size": 1, "kind": "TextAsset",
+             "name": "Alpha"}], "version": 2, "version": 5})",
+         "m|5||Alpha:TextAsset:b.txt@0+1 ", false},
+        {"no lists, or null ones", R"({"name": "m", "hash": {H}, "assets": null, "scenes": null})", "m|0||", false},
+        {"kind and name of the wrong kind fall back",
+         R"({"name": "m", "hash": {H}, "assets": [{"path": "d/a.b.txt", "offset": 0, "size": 3, "kind": 4,
+             "name": ["n"]}]})",
+         "m|0||d/a.b::d/a.b.txt@0+3 ", false},
+        {"a whole float version counts, a text one does not",
+         R"({"name": "m", "hash": {H}, "version": 4.0, "dependencies": ["a", 1, {"b": 2}, "c"]})", "m|4|a,c,|", false},
+        {"a text version", R"({"name": "m", "hash": {H}, "version": "7", "dependencies": "a"})", "m|0||", false},
+        {"assets not a list", R"({"name": "m", "hash": {H}, "assets": {}})", "\"assets\" is not a list", true},
+        {"scenes not a list", R"({"name": "m", "hash": {H}, "scenes": "x"})", "\"scenes\" is not a list", true},
+        {"an entry that is no object", R"({"name": "m", "hash": {H}, "assets": [)" + entry + R"(, 3]})",
+         "an entry of \"assets\" lacks its path, offset or size", true},
+        {"an entry that is a list", R"({"name": "m", "hash": {H}, "scenes": [[]]})",
+         "an entry of \"scenes\" lacks its path, offset or size", true},
+        {"a negative offset", R"({"name": "m", "hash": {H}, "assets": [{"path": "a", "offset": -1, "size": 1}]})",
+         "lacks its path, offset or size", true},
+        {"a float size", R"({"name": "m", "hash": {H}, "assets": [{"path": "a", "offset": 0, "size": 1.0}]})",
+         "lacks its path, offset or size", true},
+        {"a path that is no text", R"({"name": "m", "hash": {H}, "assets": [{"path": 1, "offset": 0, "size": 1}]})",
+         "lacks its path, offset or size", true},
+        {"an entry past the data", R"({"name": "m", "hash": {H}, "assets": [{"path": "a", "offset": 2, "size": 2}]})",
+         "lies outside the data", true},
+        {"a name that is no text", R"({"name": 1, "hash": {H}})", "the manifest is not readable", true},
+        {"no hash", R"({"name": "m"})", "the manifest is not readable", true},
+        {"cut off", R"({"name": "m", "hash": {H}, "assets": [)", "the manifest is not readable", true},
+        {"text after it", R"({"name": "m", "hash": {H}} {})", "the manifest is not readable", true},
+        {"a name that leaves", R"({"name": "../m", "hash": {H}})", "not a plain name", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log().Clear();
+        auto bundle = AssetBundle::LoadFromMemory(bundleOf(c.manifest), c.name);
+        if (c.refused) {
+            EXPECT_EQ(bundle, nullptr);
+            EXPECT_TRUE(Log().Contains(LogType::Error, c.expected))
+                << (Log().Entries().empty() ? "" : Log().Entries()[0].message);
+            continue;
+        }
+        ASSERT_NE(bundle, nullptr) << (Log().Entries().empty() ? "" : Log().Entries()[0].message);
+        EXPECT_EQ(summary(*bundle), c.expected);
+        bundle->Unload(true);
+    }
+}
+
 TEST_F(AssetBundleTest, OpeningAndLoadingAsynchronouslyTakesFrames)
 {
     ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
