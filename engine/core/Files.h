@@ -9,7 +9,8 @@
 // A Mount lays read-only files held in memory over a folder path (an open asset bundle serves its
 // entries so): while it lives, Exists, DirectoryExists, ReadAllText, ReadAllBytes, ListFiles and
 // Copy's source answer paths at or under that folder from memory alone, whatever the disk holds
-// there, and the writers refuse them. Paths are matched as written, after lexical normalisation
+// there, and the writers, Delete, DeleteDirectory and Copy's target refuse them (CreateDirectories
+// still works on the disk beneath). Paths are matched as written, after lexical normalisation
 // ("a/./b" is "a/b"; a relative path does not match an absolute mount). Mounts may be made,
 // read and dropped from any thread; with none made, every call goes straight to the disk.
 
