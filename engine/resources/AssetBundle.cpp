@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 namespace Engine {
 namespace {
@@ -135,7 +136,7 @@ struct ManifestText {
     };
     struct List {
         enum class State { Absent, Null, NotAList, List } state = State::Absent;
-        std::vector<Entry> entries;
+        std::deque<Entry> entries; // grown without moving the entries read so far
     };
     bool object = false;
     std::optional<std::string> name, hash;
