@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +11,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <map>
+#include <mutex>
+#include <set>
+#include <shared_mutex>
 
 namespace Engine::Files {
 namespace {
@@ -22,8 +26,97 @@ void LogFailure(std::string_view operation, const Path& path, std::string_view r
     Debug::LogError("Files: " + std::string(operation) + " '" + path.string() + "' failed: " + std::string(reason));
 }
 
-// The reason a path cannot be opened for reading, when it is plain to see.
-std::string ReadFailureReason(const Path& path)
+// One mounted folder: its files by path relative to the folder, and every folder they lie in ("" is
+// the mounted folder itself). Never changed once made, so readers share it without a lock.
+struct MountedFolder {
+    uint64_t id = 0;
+    std::string root;
+    std::map<std::string, std::span<const uint8_t>, std::less<>> files;
+    std::set<std::string, std::less<>> folders;
+    std::shared_ptr<const void> owner;
+};
+
+struct MountTable {
+    std::shared_mutex mutex;
+    std::vector<std::shared_ptr<const MountedFolder>> mounts;
+    std::atomic<size_t> count{0}; // read without the lock, so a program without mounts pays nothing
+    uint64_t nextId = 1;
+};
+
+MountTable& Mounts()
+{
+    static MountTable table;
+    return table;
+}
+
+// True for a path already in normal form: no empty, "." or ".." parts past a leading "/", and no
+// "/" at the end. Most paths are, and skip the normalisation.
+bool IsNormal(std::string_view path)
+{
+    if (path.empty() || path == "/")
+        return !path.empty();
+    for (size_t start = path.front() == '/' ? 1 : 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string NormalForm(std::string_view path)
+{
+    if (IsNormal(path))
+        return std::string(path);
+    std::string normal = Path(path).lexically_normal().generic_string();
+    while (normal.size() > 1 && normal.back() == '/')
+        normal.pop_back();
+    return normal;
+}
+
+// A path at or under a mounted folder: the folder, and the path relative to it ("" for the folder).
+struct MountedPath {
+    std::shared_ptr<const MountedFolder> folder;
+    std::string relative;
+
+    const std::span<const uint8_t>* File() const
+    {
+        auto found = folder->files.find(relative);
+        return found == folder->files.end() ? nullptr : &found->second;
+    }
+    bool IsFolder() const { return folder->folders.count(relative) != 0; }
+};
+
+std::optional<MountedPath> FindMount(const Path& path)
+{
+    MountTable& table = Mounts();
+    if (table.count.load(std::memory_order_acquire) == 0)
+        return std::nullopt;
+    std::string key = NormalForm(path.native());
+    std::shared_lock lock(table.mutex);
+    for (const auto& mount : table.mounts) {
+        const std::string& root = mount->root;
+        if (key == root)
+            return MountedPath{mount, {}};
+        if (key.size() > root.size() && key.compare(0, root.size(), root) == 0 && key[root.size()] == '/')
+            return MountedPath{mount, key.substr(root.size() + 1)};
+    }
+    return std::nullopt;
+}
+
+// True (with the failure logged) when a writer is pointed into a mount.
+bool RefusedByMount(std::string_view operation, const Path& path)
+{
+    if (!FindMount(path))
+        return false;
+    LogFailure(operation, path, "it lies in a read-only mount");
+    return true;
+}
+
+// The reason a path cannot be opened for reading, when it is plain to see; `openErrno` is what the
+// open said.
+std::string ReadFailureReason(const Path& path, int openErrno)
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -31,32 +124,74 @@ std::string ReadFailureReason(const Path& path)
         return "no such file";
     if (fs::is_directory(status))
         return "it is a folder";
-    return errno != 0 ? std::strerror(errno) : "cannot open";
+    return openErrno != 0 ? std::strerror(openErrno) : "cannot open";
 }
 
+// The whole file in one read where its size is known (a regular file), in parts where it is not.
 template <typename Container> bool ReadWhole(const Path& path, Container& out, std::string_view operation)
 {
-    std::error_code error;
-    if (fs::is_directory(path, error)) {
+    if (auto mounted = FindMount(path)) {
+        if (const auto* bytes = mounted->File()) {
+            out = Container(bytes->begin(), bytes->end());
+            return true;
+        }
+        LogFailure(operation, path, mounted->IsFolder() ? "it is a folder" : "no such file");
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        LogFailure(operation, path, ReadFailureReason(path, errno));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
         LogFailure(operation, path, "it is a folder");
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        LogFailure(operation, path, ReadFailureReason(path));
-        return false;
+    Container content;
+    content.resize(S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+    auto readSome = [fd](char* into, size_t size) {
+        for (;;) {
+            const ssize_t got = ::read(fd, into, size);
+            if (got >= 0 || errno != EINTR)
+                return got;
+        }
+    };
+    size_t filled = 0;
+    for (;;) {
+        ssize_t got = 0;
+        if (filled < content.size()) {
+            got = readSome(reinterpret_cast<char*>(content.data()) + filled, content.size() - filled);
+        } else {
+            // Past the size it had: grown since, or of no known size.
+            char more[4096];
+            got = readSome(more, sizeof more);
+            if (got > 0) {
+                content.resize(filled + static_cast<size_t>(got));
+                std::memcpy(reinterpret_cast<char*>(content.data()) + filled, more, static_cast<size_t>(got));
+            }
+        }
+        if (got < 0) {
+            const int readErrno = errno;
+            ::close(fd);
+            LogFailure(operation, path, std::string("read error: ") + std::strerror(readErrno));
+            return false;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<size_t>(got);
     }
-    Container content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        LogFailure(operation, path, "read error");
-        return false;
-    }
+    ::close(fd);
+    content.resize(filled);
     out = std::move(content);
     return true;
 }
 
 bool WriteWhole(const Path& path, const char* data, size_t size, std::string_view operation)
 {
+    if (RefusedByMount(operation, path))
+        return false;
     std::error_code error;
     if (fs::is_directory(path, error)) {
         LogFailure(operation, path, "it is a folder");
@@ -100,6 +235,8 @@ bool WriteAtomic(const Path& path, const char* data, size_t size, std::string* f
             LogFailure("write atomically", path, reason);
         return false;
     };
+    if (FindMount(path))
+        return fail("it lies in a read-only mount");
     static std::atomic<unsigned> counter{0};
     Path temporary = path;
     temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
@@ -126,12 +263,16 @@ bool WriteAtomic(const Path& path, const char* data, size_t size, std::string* f
 
 bool Exists(const Path& path)
 {
+    if (auto mounted = FindMount(path))
+        return mounted->File() != nullptr;
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
 
 bool DirectoryExists(const Path& path)
 {
+    if (auto mounted = FindMount(path))
+        return mounted->IsFolder();
     std::error_code error;
     return fs::is_directory(path, error);
 }
@@ -181,11 +322,31 @@ bool ReplaceAtomically(const Path& path, std::string_view content, std::string* 
     return WriteAtomic(path, content.data(), content.size(), failure, false);
 }
 
+bool ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes, std::string* failure)
+{
+    return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), failure, false);
+}
+
 bool Copy(const Path& from, const Path& to, bool overwrite)
 {
+    if (RefusedByMount("copy to", to))
+        return false;
+    if (auto mounted = FindMount(from)) {
+        const auto* bytes = mounted->File();
+        if (!bytes) {
+            LogFailure("copy from", from, mounted->IsFolder() ? "it is a folder" : "no such file");
+            return false;
+        }
+        std::error_code error;
+        if (!overwrite && fs::exists(to, error)) {
+            LogFailure("copy to", to, "the file exists");
+            return false;
+        }
+        return WriteWhole(to, reinterpret_cast<const char*>(bytes->data()), bytes->size(), "copy to");
+    }
     std::error_code error;
     if (!fs::is_regular_file(from, error)) {
-        LogFailure("copy from", from, ReadFailureReason(from));
+        LogFailure("copy from", from, ReadFailureReason(from, 0));
         return false;
     }
     const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
@@ -199,6 +360,8 @@ bool Copy(const Path& from, const Path& to, bool overwrite)
 
 bool Delete(const Path& path)
 {
+    if (RefusedByMount("delete", path))
+        return false;
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (!fs::exists(status))
@@ -228,6 +391,8 @@ bool CreateDirectories(const Path& path)
 
 bool DeleteDirectory(const Path& path)
 {
+    if (RefusedByMount("delete folder", path))
+        return false;
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (!fs::exists(status))
@@ -247,6 +412,22 @@ bool DeleteDirectory(const Path& path)
 std::vector<std::string> ListFiles(const Path& folder, bool recursive)
 {
     std::vector<std::string> files;
+    if (auto mounted = FindMount(folder)) {
+        if (!mounted->IsFolder()) {
+            LogFailure("list", folder, "no such folder");
+            return files;
+        }
+        const std::string prefix = mounted->relative.empty() ? "" : mounted->relative + "/";
+        for (auto it = mounted->folder->files.lower_bound(prefix); it != mounted->folder->files.end(); ++it) {
+            if (it->first.compare(0, prefix.size(), prefix) != 0)
+                break;
+            std::string_view rest = std::string_view(it->first).substr(prefix.size());
+            if (recursive || rest.find('/') == std::string_view::npos)
+                files.push_back((folder / Path(rest)).string());
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
         LogFailure("list", folder, "no such folder");
@@ -272,6 +453,50 @@ std::vector<std::string> ListFiles(const Path& folder, bool recursive)
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+Mount::Mount(const Path& folder, std::vector<File> files, std::shared_ptr<const void> owner)
+{
+    auto mounted = std::make_shared<MountedFolder>();
+    mounted->root = NormalForm(folder.native());
+    mounted->owner = std::move(owner);
+    mounted->folders.insert("");
+    for (auto& file : files) {
+        std::string path = NormalForm(file.path);
+        if (path.empty() || path == "." || path.front() == '/' || path.rfind("..", 0) == 0) {
+            LogFailure("mount", folder / Path(file.path), "the path leaves the mounted folder");
+            continue;
+        }
+        for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
+            mounted->folders.insert(path.substr(0, slash));
+        mounted->files[std::move(path)] = file.bytes;
+    }
+    MountTable& table = Mounts();
+    std::unique_lock lock(table.mutex);
+    mounted->id = table.nextId++;
+    m_id = mounted->id;
+    table.mounts.push_back(std::move(mounted));
+    table.count.store(table.mounts.size(), std::memory_order_release);
+}
+
+Mount& Mount::operator=(Mount&& other) noexcept
+{
+    if (this != &other) {
+        Reset();
+        m_id = std::exchange(other.m_id, 0);
+    }
+    return *this;
+}
+
+void Mount::Reset()
+{
+    if (m_id == 0)
+        return;
+    MountTable& table = Mounts();
+    std::unique_lock lock(table.mutex);
+    std::erase_if(table.mounts, [this](const auto& mount) { return mount->id == m_id; });
+    table.count.store(table.mounts.size(), std::memory_order_release);
+    m_id = 0;
 }
 
 std::string Combine(const Path& a, const Path& b)

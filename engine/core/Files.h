@@ -5,13 +5,23 @@
 // list. Writers never create missing parent folders (CreateDirectories does that), so a typo in a
 // folder name shows as a failure instead of a stray folder. Text is UTF-8 as given, without a
 // byte-order mark.
+//
+// A Mount lays read-only files held in memory over a folder path (an open asset bundle serves its
+// entries so): while it lives, Exists, DirectoryExists, ReadAllText, ReadAllBytes, ListFiles and
+// Copy's source answer paths at or under that folder from memory alone, whatever the disk holds
+// there, and the writers, Delete, DeleteDirectory and Copy's target refuse them (CreateDirectories
+// still works on the disk beneath). Paths are matched as written, after lexical normalisation
+// ("a/./b" is "a/b"; a relative path does not match an absolute mount). Mounts may be made,
+// read and dropped from any thread; with none made, every call goes straight to the disk.
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine::Files {
@@ -41,6 +51,7 @@ bool WriteAtomically(const Path& path, std::span<const uint8_t> bytes, std::stri
 // may hold the old content, the new one, or nothing. The player's own data goes through
 // WriteAtomically.
 bool ReplaceAtomically(const Path& path, std::string_view content, std::string* failure = nullptr);
+bool ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes, std::string* failure = nullptr);
 
 // Copies a file, replacing the target when `overwrite` is set; refuses otherwise.
 bool Copy(const Path& from, const Path& to, bool overwrite = true);
@@ -55,6 +66,30 @@ bool DeleteDirectory(const Path& path);
 
 // The regular files in a folder (and below it when `recursive`), as full paths, sorted.
 std::vector<std::string> ListFiles(const Path& folder, bool recursive = false);
+
+// Read-only files in memory laid over `folder` until the Mount is destroyed or reset. `files` are
+// paths relative to the folder ("Config/gifts.json") with their bytes, which `owner` keeps alive.
+class Mount {
+public:
+    struct File {
+        std::string path;
+        std::span<const uint8_t> bytes;
+    };
+    Mount() = default;
+    Mount(const Path& folder, std::vector<File> files, std::shared_ptr<const void> owner);
+    ~Mount() { Reset(); }
+    Mount(Mount&& other) noexcept : m_id(std::exchange(other.m_id, 0)) {}
+    Mount& operator=(Mount&& other) noexcept;
+    Mount(const Mount&) = delete;
+    Mount& operator=(const Mount&) = delete;
+
+    // Takes the files away again; the folder's paths go back to the disk.
+    void Reset();
+    bool Active() const { return m_id != 0; }
+
+private:
+    uint64_t m_id = 0;
+};
 
 // Joins two paths: `b` alone when it is absolute, `a` alone when `b` is empty.
 std::string Combine(const Path& a, const Path& b);

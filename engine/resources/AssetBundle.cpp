@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
+#include <deque>
 
 namespace Engine {
 namespace {
@@ -17,6 +17,7 @@ namespace {
 constexpr char Magic[8] = {'Q', 'V', 'B', 'U', 'N', 'D', 'L', 'E'};
 constexpr size_t HeaderSize = 16;
 constexpr const char* CompleteMarker = ".complete";
+constexpr const char* CopyFileName = "bundle"; // a cached download's bytes, as downloaded
 
 uint32_t ReadU32(std::span<const uint8_t> b, size_t at)
 {
@@ -29,32 +30,45 @@ void WriteU32(std::vector<uint8_t>& out, uint32_t v)
         out.push_back(uint8_t(v >> (8 * i)));
 }
 
-// Relative, without "..", so an entry can never be written outside its bundle's folder.
+// Relative, without "." or ".." parts, so an entry can never lie outside its bundle's folder.
 bool IsSafeRelative(std::string_view path)
 {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find('\\') != std::string_view::npos)
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
         return false;
-    std::filesystem::path p(path);
-    if (p.has_root_name() || p.has_root_directory())
-        return false;
-    for (const auto& part : p)
-        if (part == ".." || part == ".")
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part == "." || part == "..")
             return false;
+        start = end + 1;
+    }
     return true;
 }
 
+// "Gifts/box.json" is "Gifts/box"; a name that starts with its only dot keeps it (".hidden").
 std::string WithoutExtension(std::string_view path)
 {
-    std::filesystem::path p(path);
-    return (p.parent_path() / p.stem()).generic_string();
+    const size_t slash = path.rfind('/');
+    const size_t name = slash == std::string_view::npos ? 0 : slash + 1;
+    const size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || dot <= name || path.substr(name) == "..")
+        return std::string(path);
+    return std::string(path.substr(0, dot));
 }
+
+// What a start knows of bundle bytes whose content hash checked out: their size and checksum, by
+// cache key. Opening the same bytes again in the same start is not hashed again.
+struct Checked {
+    uint64_t size = 0;
+    uint64_t checksum = 0;
+    bool operator==(const Checked&) const = default;
+};
 
 struct BundleState {
     std::vector<std::shared_ptr<AssetBundle>> loaded;
     std::vector<std::function<void()>> pending; // work for the next frame
     std::weak_ptr<void> attachment;
-    // Cache folders whose copy was written or checked in this start, so none is hashed twice.
-    std::set<std::filesystem::path> intact;
+    std::map<std::string, Checked, std::less<>> checked;
     std::map<std::string, int, std::less<>> hashed; // content hashes per bundle name in this start
 };
 
@@ -70,7 +84,7 @@ struct RuntimeGuard {
     {
         S().pending.clear();
         AssetBundle::UnloadAll(false);
-        S().intact.clear();
+        S().checked.clear();
         S().hashed.clear();
     }
 };
@@ -112,27 +126,184 @@ private:
     std::string m_previous;
 };
 
-bool ReadEntries(const nlohmann::json& list, const char* what, uint64_t dataSize, std::vector<AssetBundleEntry>& out,
-                 std::string& fault)
-{
-    if (list.is_null())
+// The members of a manifest as they stand in its text, before they are checked. A list member is
+// absent, null, not a list, or a list of entries; an entry keeps the members of the right kind.
+struct ManifestText {
+    struct Entry {
+        bool object = false;
+        std::optional<std::string> path, kind, name;
+        std::optional<uint64_t> offset, size;
+    };
+    struct List {
+        enum class State { Absent, Null, NotAList, List } state = State::Absent;
+        std::deque<Entry> entries; // grown without moving the entries read so far
+    };
+    bool object = false;
+    std::optional<std::string> name, hash;
+    int version = 0;
+    std::vector<std::string> dependencies;
+    List assets, scenes;
+};
+
+// Reads a manifest's text into ManifestText as it is lexed, without building a JSON tree of it:
+// members it does not know are skipped at any depth, and the last of a repeated member counts, as
+// in a JSON object.
+class ManifestReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit ManifestReader(ManifestText& out) : m_out(out) {}
+
+    bool null() override
+    {
+        if (Current() == Context::Top && ListOfKey())
+            ListOfKey()->state = ManifestText::List::State::Null;
+        return Scalar(nlohmann::json());
+    }
+    bool boolean(bool value) override { return Scalar(value); }
+    bool number_integer(number_integer_t value) override { return Scalar(value); }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        if (Current() == Context::Entry && (m_key == "offset" || m_key == "size"))
+            (m_key == "offset" ? LastEntry().offset : LastEntry().size) = value;
+        return Scalar(value);
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Scalar(value); }
+    bool string(string_t& value) override
+    {
+        if (Current() == Context::Top) {
+            if (m_key == "name")
+                m_out.name = value;
+            else if (m_key == "hash")
+                m_out.hash = value;
+        } else if (Current() == Context::Entry) {
+            if (m_key == "path")
+                LastEntry().path = value;
+            else if (m_key == "kind")
+                LastEntry().kind = value;
+            else if (m_key == "name")
+                LastEntry().name = value;
+        } else if (Current() == Context::Dependencies) {
+            m_out.dependencies.push_back(value);
+        }
+        return Scalar(value);
+    }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override
+    {
+        if (m_stack.empty()) {
+            m_out.object = true;
+            m_stack.push_back(Context::Top);
+        } else if (Current() == Context::List) {
+            m_list->entries.push_back({true, {}, {}, {}, {}, {}});
+            m_stack.push_back(Context::Entry);
+        } else {
+            m_stack.push_back(Context::Skip);
+        }
         return true;
-    if (!list.is_array()) {
+    }
+    bool key(string_t& value) override
+    {
+        if (Current() != Context::Top && Current() != Context::Entry)
+            return true;
+        m_key = value;
+        if (Current() == Context::Entry) {
+            auto& e = LastEntry();
+            if (m_key == "path")
+                e.path.reset();
+            else if (m_key == "kind")
+                e.kind.reset();
+            else if (m_key == "name")
+                e.name.reset();
+            else if (m_key == "offset")
+                e.offset.reset();
+            else if (m_key == "size")
+                e.size.reset();
+        } else if (m_key == "name") {
+            m_out.name.reset();
+        } else if (m_key == "hash") {
+            m_out.hash.reset();
+        } else if (m_key == "version") {
+            m_out.version = 0;
+        } else if (m_key == "dependencies") {
+            m_out.dependencies.clear();
+        } else if (auto* list = ListOfKey()) {
+            *list = {ManifestText::List::State::NotAList, {}};
+        }
+        return true;
+    }
+    bool end_object() override
+    {
+        m_stack.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override
+    {
+        if (!m_stack.empty() && Current() == Context::Top && ListOfKey()) {
+            m_list = ListOfKey();
+            m_list->state = ManifestText::List::State::List;
+            m_stack.push_back(Context::List);
+        } else if (!m_stack.empty() && Current() == Context::Top && m_key == "dependencies") {
+            m_stack.push_back(Context::Dependencies);
+        } else {
+            if (!m_stack.empty() && Current() == Context::List)
+                m_list->entries.emplace_back();
+            m_stack.push_back(Context::Skip);
+        }
+        return true;
+    }
+    bool end_array() override
+    {
+        m_stack.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    enum class Context { Top, List, Entry, Dependencies, Skip };
+
+    Context Current() const { return m_stack.empty() ? Context::Skip : m_stack.back(); }
+    ManifestText::Entry& LastEntry() { return m_list->entries.back(); }
+    ManifestText::List* ListOfKey()
+    {
+        return m_key == "assets" ? &m_out.assets : m_key == "scenes" ? &m_out.scenes : nullptr;
+    }
+    // A scalar in a list is an entry that is no object; the version is read as JsonValue reads it.
+    bool Scalar(const nlohmann::json& value)
+    {
+        if (Current() == Context::List)
+            m_list->entries.emplace_back();
+        else if (Current() == Context::Top && m_key == "version")
+            m_out.version = JsonAs<int>(value).value_or(0);
+        return true;
+    }
+
+    ManifestText& m_out;
+    std::vector<Context> m_stack;
+    std::string m_key;
+    ManifestText::List* m_list = nullptr;
+};
+
+bool ReadEntries(const ManifestText::List& list, const char* what, uint64_t dataSize,
+                 std::vector<AssetBundleEntry>& out, std::string& fault)
+{
+    using State = ManifestText::List::State;
+    if (list.state == State::Absent || list.state == State::Null)
+        return true;
+    if (list.state == State::NotAList) {
         fault = std::string("\"") + what + "\" is not a list";
         return false;
     }
-    for (const auto& e : list) {
-        if (!e.is_object() || !e.contains("path") || !e["path"].is_string() || !e.contains("offset") ||
-            !e["offset"].is_number_unsigned() || !e.contains("size") || !e["size"].is_number_unsigned()) {
+    out.reserve(list.entries.size());
+    for (const auto& e : list.entries) {
+        if (!e.object || !e.path || !e.offset || !e.size) {
             fault = std::string("an entry of \"") + what + "\" lacks its path, offset or size";
             return false;
         }
         AssetBundleEntry entry;
-        entry.path = e["path"].get<std::string>();
-        entry.offset = e["offset"].get<uint64_t>();
-        entry.size = e["size"].get<uint64_t>();
-        entry.kind = JsonValue(e, "kind", "");
-        entry.name = JsonValue(e, "name", WithoutExtension(entry.path));
+        entry.path = *e.path;
+        entry.offset = *e.offset;
+        entry.size = *e.size;
+        entry.kind = e.kind.value_or("");
+        entry.name = e.name ? *e.name : WithoutExtension(entry.path);
         if (!IsSafeRelative(entry.path)) {
             fault = "entry path '" + entry.path + "' leaves the bundle";
             return false;
@@ -146,10 +317,16 @@ bool ReadEntries(const nlohmann::json& list, const char* what, uint64_t dataSize
     return true;
 }
 
-// The header, the manifest and the entry ranges; the content hash is checked by the caller, only
-// when the data is going to be used.
-std::optional<AssetBundleManifest> Parse(std::span<const uint8_t> bytes, std::span<const uint8_t>& data,
-                                         std::string& manifestText, std::string& fault)
+// A bundle's bytes with their header, manifest and entry ranges read; the content hash is checked
+// apart, once the bundle is going to be used.
+struct Parsed {
+    AssetBundleManifest manifest;
+    std::span<const uint8_t> data;
+    std::string key; // the cache entry's name: the bundle name and the manifest's digest
+    std::string manifestDigest;
+};
+
+std::optional<Parsed> Parse(std::span<const uint8_t> bytes, std::string& fault)
 {
     if (bytes.size() < HeaderSize || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) {
         fault = "not a bundle file";
@@ -165,115 +342,62 @@ std::optional<AssetBundleManifest> Parse(std::span<const uint8_t> bytes, std::sp
         fault = "the manifest runs past the end of the file";
         return std::nullopt;
     }
-    manifestText.assign(bytes.begin() + HeaderSize, bytes.begin() + static_cast<long>(HeaderSize + manifestSize));
-    auto json = nlohmann::json::parse(manifestText, nullptr, false);
-    if (!json.is_object() || !json.contains("name") || !json["name"].is_string() || !json.contains("hash") ||
-        !json["hash"].is_string()) {
+    const auto manifestBytes = bytes.subspan(HeaderSize, manifestSize);
+    const auto* text = reinterpret_cast<const char*>(manifestBytes.data());
+    ManifestText read;
+    ManifestReader reader(read);
+    bool readable = false;
+    try {
+        readable = nlohmann::json::sax_parse(text, text + manifestBytes.size(), &reader);
+    } catch (...) {
+        readable = false;
+    }
+    if (!readable || !read.object || !read.name || !read.hash) {
         fault = "the manifest is not readable";
         return std::nullopt;
     }
-    data = bytes.subspan(HeaderSize + manifestSize);
-    AssetBundleManifest manifest;
-    manifest.name = json["name"].get<std::string>();
-    manifest.version = JsonValue(json, "version", 0);
-    manifest.hash = json["hash"].get<std::string>();
-    if (json.contains("dependencies") && json["dependencies"].is_array())
-        for (const auto& d : json["dependencies"])
-            if (d.is_string())
-                manifest.dependencies.push_back(d.get<std::string>());
+    Parsed parsed;
+    parsed.data = bytes.subspan(HeaderSize + manifestSize);
+    AssetBundleManifest& manifest = parsed.manifest;
+    manifest.name = std::move(*read.name);
+    manifest.version = read.version;
+    manifest.hash = std::move(*read.hash);
+    manifest.dependencies = std::move(read.dependencies);
     if (manifest.name.empty() || !IsSafeRelative(manifest.name)) {
         fault = "the bundle name is empty or not a plain name";
         return std::nullopt;
     }
-    if (!ReadEntries(JsonValue(json, "assets", nlohmann::json()), "assets", data.size(), manifest.assets, fault) ||
-        !ReadEntries(JsonValue(json, "scenes", nlohmann::json()), "scenes", data.size(), manifest.scenes, fault))
+    const uint64_t dataSize = parsed.data.size();
+    if (!ReadEntries(read.assets, "assets", dataSize, manifest.assets, fault) ||
+        !ReadEntries(read.scenes, "scenes", dataSize, manifest.scenes, fault))
         return std::nullopt;
-    return manifest;
+    // Keyed by the whole bundle: the manifest holds the data's hash, so a new manifest over the same
+    // data is another entry, and so is new data.
+    parsed.manifestDigest = ContentHash::Sha256Hex(manifestBytes);
+    parsed.key = manifest.name + "-" + parsed.manifestDigest.substr(0, 16);
+    return parsed;
 }
 
-nlohmann::json EntriesJson(const std::vector<AssetBundleEntry>& list)
+// True when the data matches the manifest's content hash, hashing it only when this start has not
+// checked the same bytes before.
+bool ContentChecksOut(const Parsed& parsed)
 {
-    nlohmann::json out = nlohmann::json::array();
-    for (const auto& e : list)
-        out.push_back({{"name", e.name}, {"kind", e.kind}, {"path", e.path}, {"offset", e.offset}, {"size", e.size}});
-    return out;
+    const Checked seen{parsed.data.size(), ContentHash::Checksum64(parsed.data)};
+    if (auto it = S().checked.find(parsed.key); it != S().checked.end() && it->second == seen)
+        return true;
+    ++S().hashed[parsed.manifest.name];
+    if (ContentHash::Sha256Hex(parsed.data) != parsed.manifest.hash)
+        return false;
+    S().checked[parsed.key] = seen;
+    return true;
 }
 
-nlohmann::json ManifestJson(const AssetBundleManifest& m)
+bool AlreadyLoaded(const std::string& name, std::string_view source)
 {
-    return {{"name", m.name},
-            {"version", m.version},
-            {"dependencies", m.dependencies},
-            {"hash", m.hash},
-            {"assets", EntriesJson(m.assets)},
-            {"scenes", EntriesJson(m.scenes)}};
-}
-
-void CountHash(const std::string& bundleName) { ++S().hashed[bundleName]; }
-
-// Every entry in manifest order, assets first.
-template <class Visit> void ForEachEntry(const AssetBundleManifest& manifest, Visit visit)
-{
-    for (const auto* list : {&manifest.assets, &manifest.scenes})
-        for (const auto& e : *list)
-            visit(e);
-}
-
-// The digest of a cached copy: SHA-256 over its entry files in manifest order. When the entries lay
-// the data out end to end, as the builder packs them, that is the content hash itself.
-std::string CopyDigest(const AssetBundleManifest& manifest, std::span<const uint8_t> data)
-{
-    uint64_t next = 0;
-    bool endToEnd = true;
-    ForEachEntry(manifest, [&](const AssetBundleEntry& e) {
-        endToEnd = endToEnd && e.offset == next;
-        next = e.offset + e.size;
-    });
-    if (endToEnd && next == data.size())
-        return manifest.hash;
-    CountHash(manifest.name);
-    ContentHash::Sha256 digest;
-    ForEachEntry(manifest, [&](const AssetBundleEntry& e) {
-        digest.Update(data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size)));
-    });
-    return digest.FinishHex();
-}
-
-// Why the copy in `folder` cannot be served, or "" when it still has the digest its marker recorded
-// when it was written. Each folder is read through once per start.
-std::string CopyFault(const std::filesystem::path& folder, const AssetBundleManifest& manifest,
-                      const nlohmann::json& marker)
-{
-    if (S().intact.count(folder))
-        return {};
-    std::string recorded = JsonValue(marker, "digest", "");
-    if (recorded.empty())
-        return "it has no recorded digest";
-    CountHash(manifest.name);
-    ContentHash::Sha256 digest;
-    bool complete = true;
-    std::vector<uint8_t> bytes;
-    ForEachEntry(manifest, [&](const AssetBundleEntry& e) {
-        auto file = folder / "Resources" / e.path;
-        complete = complete && Files::Exists(file) && Files::ReadAllBytes(file, bytes) && bytes.size() == e.size;
-        if (complete)
-            digest.Update(bytes);
-    });
-    if (!complete)
-        return "a file is missing or cut short";
-    if (digest.FinishHex() != recorded)
-        return "its files do not match the digest recorded when it was written";
-    S().intact.insert(folder);
-    return {};
-}
-
-// Drops a cached copy that failed its check, so the bundle is read again.
-bool DropCopy(const std::filesystem::path& folder, std::string_view source, const std::string& fault)
-{
-    Debug::LogWarning("AssetBundle: the cached copy of " + std::string(source) + " in " + folder.string() +
-                      " is dropped and read again from the bundle: " + fault);
-    S().intact.erase(folder);
-    return Files::DeleteDirectory(folder);
+    if (!AssetBundle::FindLoaded(name))
+        return false;
+    Debug::LogError("AssetBundle: " + std::string(source) + ": a bundle named '" + name + "' is already loaded");
+    return true;
 }
 
 nlohmann::json ReadMarker(const std::filesystem::path& folder)
@@ -287,47 +411,29 @@ nlohmann::json ReadMarker(const std::filesystem::path& folder)
     return marker.is_object() ? marker : nlohmann::json();
 }
 
-// Entries go under "<folder>/Resources", the manifest beside them, and a marker last, so a
-// half-written folder is never taken for a cached bundle. The marker records the copy's digest.
-// Nothing is flushed to disk: a copy that a power cut left torn fails its digest at the next start
-// and is written again, so the cache needs no flush to stay right.
-bool WriteToCache(const std::filesystem::path& folder, const AssetBundleManifest& manifest,
-                  std::span<const uint8_t> data)
+// A download kept for later starts: its bytes as one file, then a marker naming it, so that a
+// half-written folder is never taken for a cached bundle. The marker keeps the sources recorded
+// before. Nothing is flushed to disk: a copy that a power cut left torn fails its hash when it is
+// read and is downloaded again, so the cache needs no flush to stay right.
+bool WriteCopy(const std::filesystem::path& folder, const Parsed& parsed, std::span<const uint8_t> bytes,
+               std::string_view source, int cacheVersion)
 {
-    bool written = true;
-    ForEachEntry(manifest, [&](const AssetBundleEntry& e) {
-        auto file = folder / "Resources" / e.path;
-        written = written && Files::CreateDirectories(file.parent_path()) &&
-                  Files::WriteAllBytes(file, data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size)));
-    });
-    if (!written || !Files::ReplaceAtomically(folder / "manifest.json", ManifestJson(manifest).dump()))
+    if (!Caching::Ready() || !Files::CreateDirectories(folder) ||
+        !Files::ReplaceAtomically(folder / CopyFileName, bytes))
         return false;
-    nlohmann::json marker = {{"name", manifest.name},
-                             {"version", manifest.version},
-                             {"hash", manifest.hash},
-                             {"digest", CopyDigest(manifest, data)},
-                             {"sources", nlohmann::json::array()}};
-    if (!Files::ReplaceAtomically(folder / CompleteMarker, marker.dump()))
-        return false;
-    S().intact.insert(folder);
-    return true;
-}
-
-// Records that the copy in `folder` also serves `source` at that cache version.
-bool AddSource(const std::filesystem::path& folder, std::string_view source, int cacheVersion)
-{
-    if (cacheVersion < 0)
-        return true;
     nlohmann::json marker = ReadMarker(folder);
-    if (!marker.is_object())
-        return false;
-    auto& sources = marker["sources"];
+    nlohmann::json sources =
+        marker.is_object() ? JsonValue(marker, "sources", nlohmann::json::array()) : nlohmann::json::array();
     if (!sources.is_array())
         sources = nlohmann::json::array();
     nlohmann::json key = {{"source", std::string(source)}, {"version", cacheVersion}};
-    if (std::find(sources.begin(), sources.end(), key) != sources.end())
-        return true;
-    sources.push_back(key);
+    if (std::find(sources.begin(), sources.end(), key) == sources.end())
+        sources.push_back(key);
+    marker = {{"name", parsed.manifest.name},
+              {"version", parsed.manifest.version},
+              {"hash", parsed.manifest.hash},
+              {"manifest", parsed.manifestDigest},
+              {"sources", sources}};
     return Files::ReplaceAtomically(folder / CompleteMarker, marker.dump());
 }
 
@@ -354,50 +460,32 @@ std::optional<std::filesystem::path> FindCached(std::string_view nameOrSource, i
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string_view source,
                                                          int cacheVersion)
 {
+    return OpenBytes(std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end()), source, cacheVersion);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::OpenBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                                    std::string_view source, int cacheVersion)
+{
     EnsureAttached();
-    std::string fault, manifestText;
-    std::span<const uint8_t> data;
-    auto manifest = Parse(bytes, data, manifestText, fault);
-    if (!manifest) {
+    std::string fault;
+    auto parsed = Parse(*bytes, fault);
+    if (!parsed) {
         Debug::LogError("AssetBundle: refused " + std::string(source) + ": " + fault);
         return nullptr;
     }
-    if (FindLoaded(manifest->name)) {
-        Debug::LogError("AssetBundle: " + std::string(source) + ": a bundle named '" + manifest->name +
-                        "' is already loaded");
+    if (AlreadyLoaded(parsed->manifest.name, source))
+        return nullptr;
+    if (!ContentChecksOut(*parsed)) {
+        Debug::LogError("AssetBundle: refused " + std::string(source) +
+                        ": the content does not match its hash (damaged or altered)");
         return nullptr;
     }
-    if (!Caching::Ready()) {
-        Debug::LogError("AssetBundle: " + std::string(source) + ": the bundle cache folder is not available");
+    auto folder = Caching::Folder() / parsed->key;
+    if (cacheVersion >= 0 && !WriteCopy(folder, *parsed, *bytes, source, cacheVersion)) {
+        Debug::LogError("AssetBundle: " + std::string(source) + ": could not write the bundle into the cache");
         return nullptr;
     }
-    // Keyed by the whole bundle: the manifest holds the data's hash, so a new manifest over the same
-    // data is another cache entry, and so is new data.
-    auto folder = Caching::Folder() / (manifest->name + "-" + ContentHash::Sha256Hex(manifestText).substr(0, 16));
-    nlohmann::json marker = ReadMarker(folder);
-    std::string copyFault = marker.is_object() ? CopyFault(folder, *manifest, marker) : "not cached";
-    bool cached = copyFault.empty();
-    if (marker.is_object() && !cached && !DropCopy(folder, source, copyFault)) {
-        Debug::LogError("AssetBundle: " + std::string(source) + ": could not drop the damaged cached copy");
-        return nullptr;
-    }
-    if (!cached) {
-        CountHash(manifest->name);
-        if (ContentHash::Sha256Hex(data) != manifest->hash) {
-            Debug::LogError("AssetBundle: refused " + std::string(source) +
-                            ": the content does not match its hash (damaged or altered)");
-            return nullptr;
-        }
-        if (!WriteToCache(folder, *manifest, data)) {
-            Debug::LogError("AssetBundle: " + std::string(source) + ": could not write the bundle into the cache");
-            return nullptr;
-        }
-    }
-    if (!AddSource(folder, source, cacheVersion)) {
-        Debug::LogError("AssetBundle: " + std::string(source) + ": could not record the download in the cache");
-        return nullptr;
-    }
-    return Open(std::move(*manifest), std::move(folder), source);
+    return Open(std::move(parsed->manifest), parsed->data, std::move(bytes), std::move(folder), source);
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source, int cacheVersion)
@@ -406,79 +494,84 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source,
     auto folder = FindCached(source, cacheVersion);
     if (!folder)
         return nullptr;
-    auto text = Files::ReadAllText(*folder / "manifest.json");
+    // A copy that does not check out is dropped, and the caller downloads the bundle again.
+    auto drop = [&](const std::string& fault) {
+        Debug::LogWarning("AssetBundle: the cached copy of " + std::string(source) + " in " + folder->string() +
+                          " is dropped: " + fault);
+        Files::DeleteDirectory(*folder);
+        return nullptr;
+    };
+    const auto file = *folder / CopyFileName;
+    if (!Files::Exists(file))
+        return drop("its bundle file is missing");
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (!Files::ReadAllBytes(file, *bytes))
+        return drop("its bundle file cannot be read");
     std::string fault;
-    auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
-    AssetBundleManifest manifest;
-    if (json.is_object()) {
-        manifest.name = JsonValue(json, "name", "");
-        manifest.version = JsonValue(json, "version", 0);
-        manifest.hash = JsonValue(json, "hash", "");
-        for (const auto& d : JsonValue(json, "dependencies", nlohmann::json::array()))
-            if (d.is_string())
-                manifest.dependencies.push_back(d.get<std::string>());
-    }
-    const uint64_t any = UINT64_MAX;
-    if (manifest.name.empty() ||
-        !ReadEntries(JsonValue(json, "assets", nlohmann::json()), "assets", any, manifest.assets, fault) ||
-        !ReadEntries(JsonValue(json, "scenes", nlohmann::json()), "scenes", any, manifest.scenes, fault)) {
-        Debug::LogError("AssetBundle: the cached copy of " + std::string(source) + " is damaged" +
-                        (fault.empty() ? "" : ": " + fault));
+    auto parsed = Parse(*bytes, fault);
+    if (!parsed)
+        return drop(fault);
+    if (parsed->manifestDigest != JsonValue(ReadMarker(*folder), "manifest", ""))
+        return drop("its manifest is not the one recorded when it was written");
+    if (AlreadyLoaded(parsed->manifest.name, source))
         return nullptr;
-    }
-    if (FindLoaded(manifest.name)) {
-        Debug::LogError("AssetBundle: " + std::string(source) + ": a bundle named '" + manifest.name +
-                        "' is already loaded");
-        return nullptr;
-    }
-    if (auto copyFault = CopyFault(*folder, manifest, ReadMarker(*folder)); !copyFault.empty()) {
-        DropCopy(*folder, source, copyFault); // the caller downloads the bundle again
-        return nullptr;
-    }
-    return Open(std::move(manifest), std::move(*folder), source);
+    if (!ContentChecksOut(*parsed))
+        return drop("its content does not match its hash");
+    return Open(std::move(parsed->manifest), parsed->data, std::move(bytes), std::move(*folder), source);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(AssetBundleManifest manifest, std::filesystem::path folder,
-                                               std::string_view source)
+std::shared_ptr<AssetBundle> AssetBundle::Open(AssetBundleManifest manifest, std::span<const uint8_t> data,
+                                               std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                               std::filesystem::path folder, std::string_view source)
 {
     auto bundle = std::make_shared<AssetBundle>();
     bundle->m_manifest = std::move(manifest);
     bundle->m_folder = std::move(folder);
+    auto entryBytes = [&](const AssetBundleEntry& e) {
+        return data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size));
+    };
     for (const auto& scene : bundle->m_manifest.scenes) {
-        auto text = Files::ReadAllText(bundle->m_folder / "Resources" / scene.path);
-        auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+        const auto file = entryBytes(scene);
+        const auto* text = reinterpret_cast<const char*>(file.data());
+        auto json = nlohmann::json::parse(text, text + file.size(), nullptr, false);
         if (!json.is_object()) {
             Debug::LogError("AssetBundle: " + std::string(source) + ": scene '" + scene.path + "' is not a scene file");
             return nullptr;
         }
         bundle->m_scenes[std::filesystem::path(scene.path).stem().string()] = std::move(json);
     }
+    std::vector<Files::Mount::File> files;
+    for (const auto* list : {&bundle->m_manifest.assets, &bundle->m_manifest.scenes})
+        for (const auto& e : *list)
+            files.push_back({e.path, entryBytes(e)});
+    bundle->m_mount = Files::Mount(bundle->m_folder / "Resources", std::move(files), bytes);
+    bundle->m_bytes = std::move(bytes);
     S().loaded.push_back(bundle);
     return bundle;
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file)
 {
-    auto bytes = Files::ReadAllBytes(file);
-    if (!bytes) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (!Files::ReadAllBytes(file, *bytes)) {
         Debug::LogError("AssetBundle: cannot read " + file.string());
         return nullptr;
     }
-    return LoadFromMemory(*bytes, file.string());
+    return OpenBytes(std::move(bytes), file.string(), -1);
 }
 
 std::shared_ptr<AssetBundle::CreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& file)
 {
     EnsureAttached();
     auto request = std::make_shared<CreateRequest>();
-    auto bytes = std::make_shared<std::optional<std::vector<uint8_t>>>();
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
     // Frame one reads the file, frame two checks and opens it.
     S().pending.push_back([request, bytes, file] {
-        *bytes = Files::ReadAllBytes(file);
+        const bool read = Files::ReadAllBytes(file, *bytes);
         request->SetProgress(0.5f);
-        S().pending.push_back([request, bytes, file] {
-            if (*bytes)
-                request->m_bundle = LoadFromMemory(**bytes, file.string());
+        S().pending.push_back([request, bytes, file, read] {
+            if (read)
+                request->m_bundle = OpenBytes(bytes, file.string(), -1);
             else
                 Debug::LogError("AssetBundle: cannot read " + file.string());
             request->Complete();
@@ -600,6 +693,8 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects)
     }
     m_taken.clear();
     m_scenes.clear();
+    m_mount.Reset();
+    m_bytes.reset();
     std::erase_if(S().loaded, [this](const auto& b) { return b.get() == this; });
 }
 
@@ -628,10 +723,9 @@ bool ClearCache()
         bool inUse = std::any_of(S().loaded.begin(), S().loaded.end(),
                                  [&](const auto& b) { return b->CacheFolder() == dir.path(); });
         if (inUse) {
-            all = false; // a loaded bundle still reads from it
+            all = false; // a loaded bundle came from it
             continue;
         }
-        S().intact.erase(dir.path());
         all = Files::DeleteDirectory(dir.path()) && all;
     }
     return all;

@@ -10,14 +10,19 @@
 // A bundle whose header, manifest, entry ranges or content hash do not check out is refused with
 // an error, and nothing of it is used. Entry paths are relative and stay inside the bundle.
 //
-// Opening a checked bundle writes its entries into the disk cache (a folder per bundle name and
-// hash of the manifest, which holds the data's hash, under the data folder), and assets are then read from there by the
-// loader of their kind, as built-in resources are; references between assets of one bundle (a controller's clips, say)
-// resolve inside it. The cache records the digest of each copy it writes; a copy that no longer matches it (altered,
-// cut short) is dropped with a warning and the bundle is read again. A start hashes each bundle once: its own data
-// when it is written into the cache, or else its cached copy, when that is first opened. Main thread only.
+// An open bundle keeps its bytes in memory and mounts its entries, read-only, at
+// "CacheFolder()/Resources/<entry path>" (see Files::Mount); assets are read from there by the
+// loader of their kind, as built-in resources are, and references between assets of one bundle (a
+// controller's clips, say) resolve inside it. Unloading the bundle takes the mount away. Opening a
+// bundle writes nothing to disk, except a download loaded with a cache version: that one is kept
+// for later starts as one file (its bytes) and a marker under the data folder's disk cache. A
+// cached copy is checked as a download is when it is read back; one that fails (altered, cut
+// short) is dropped with a warning, so that the caller downloads it again. A start hashes each
+// bundle's content once: opening the same bytes again in that start is recognised by a quick
+// checksum. Main thread only.
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Files.h"
 #include "engine/resources/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -104,16 +109,22 @@ public:
     // caches too (holders keep theirs; later loads read them again); without, they stay cached.
     void Unload(bool unloadAllLoadedObjects);
 
-    // The folder the bundle's entries are cached in.
+    // The bundle's folder in the disk cache: its entries are mounted under "Resources" in it while
+    // it is loaded, and a cached download keeps its copy there.
     const std::filesystem::path& CacheFolder() const { return m_folder; }
 
 private:
-    static std::shared_ptr<AssetBundle> Open(AssetBundleManifest manifest, std::filesystem::path folder,
-                                             std::string_view source);
+    static std::shared_ptr<AssetBundle> OpenBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                                  std::string_view source, int cacheVersion);
+    static std::shared_ptr<AssetBundle> Open(AssetBundleManifest manifest, std::span<const uint8_t> data,
+                                             std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                             std::filesystem::path folder, std::string_view source);
     const AssetBundleEntry* FindEntry(std::string_view name, const std::vector<AssetBundleEntry>& list) const;
 
     AssetBundleManifest m_manifest;
     std::filesystem::path m_folder;
+    std::shared_ptr<const std::vector<uint8_t>> m_bytes; // the whole bundle, as read or downloaded
+    Files::Mount m_mount;
     bool m_loaded = true;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> m_taken;
     std::map<std::string, nlohmann::json, std::less<>> m_scenes;
@@ -137,18 +148,18 @@ private:
     std::shared_ptr<void> m_asset;
 };
 
-// The disk cache of opened bundles, under "<data folder>/AssetBundleCache".
+// The disk cache of downloaded bundles, under "<data folder>/AssetBundleCache".
 namespace Caching {
 // True when the cache folder exists or could be made.
 bool Ready();
 std::filesystem::path Folder();
 // By bundle name and manifest version, or by download address and cache version.
 bool IsVersionCached(std::string_view nameOrSource, int version);
-// Deletes every cached bundle; false when a file could not be deleted.
+// Deletes every cached bundle but those of loaded bundles; false when one was kept or could not be
+// deleted.
 bool ClearCache();
-// How often this start has hashed the named bundle's content (its data or its cached copy): once
-// at most, and once more when a damaged copy is dropped, or when a copy is written from a bundle
-// whose entries do not lie end to end (the builder always packs them so).
+// How often this start has hashed the named bundle's content (its bytes or its cached copy): once
+// at most, and once more when a damaged copy is dropped and the bundle is downloaded again.
 int ContentHashes(std::string_view bundleName);
 } // namespace Caching
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <span>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -46,6 +48,15 @@ TEST_F(FilesTest, TextAndBytesRoundTrip)
     EXPECT_EQ(Files::ReadAllText(At("t.txt")), "x");
     ASSERT_TRUE(Files::WriteAllText(At("empty.txt"), ""));
     EXPECT_EQ(Files::ReadAllText(At("empty.txt")), "");
+
+    std::vector<uint8_t> large(100003);
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = uint8_t(i * 7 + i / 256);
+    ASSERT_TRUE(Files::WriteAllBytes(At("large.bin"), large));
+    EXPECT_EQ(Files::ReadAllBytes(At("large.bin")), large);
+    // A file whose size is not known before it is read.
+    const std::string maps = Files::ReadAllText("/proc/self/maps").value_or("");
+    EXPECT_NE(maps.find("[stack]"), std::string::npos) << maps.size();
     EXPECT_TRUE(log.Entries().empty());
 }
 
@@ -160,6 +171,71 @@ TEST_F(FilesTest, ListFilesSortedFlatOrRecursive)
               (std::vector<std::string>{At("a.txt"), At("b.txt"), At("sub/c.txt")}));
     EXPECT_TRUE(Files::ListFiles(At("missing")).empty());
     EXPECT_EQ(ErrorsMentioning("missing"), 1u);
+}
+
+// A mount answers every read at or under its folder from memory, hides what the disk holds there,
+// refuses writers there, and gives the folder back to the disk when it goes.
+TEST_F(FilesTest, AMountServesItsFilesInPlaceOfTheDiskUntilItGoes)
+{
+    ASSERT_TRUE(Files::CreateDirectories(At("bundle/Config")));
+    ASSERT_TRUE(Files::WriteAllText(At("bundle/Config/gifts.json"), "on disk"));
+    ASSERT_TRUE(Files::WriteAllText(At("bundle/only-on-disk.txt"), "x"));
+    auto owner = std::make_shared<const std::string>("{}hello");
+    const auto bytes = [&](size_t at, size_t size) {
+        return std::span(reinterpret_cast<const uint8_t*>(owner->data()) + at, size);
+    };
+    std::weak_ptr<const std::string> watch = owner;
+    auto mount = std::make_unique<Files::Mount>(
+        At("bundle"),
+        std::vector<Files::Mount::File>{{"Config/gifts.json", bytes(0, 2)}, {"Notes/a/b.txt", bytes(2, 5)}},
+        std::move(owner));
+
+    EXPECT_EQ(Files::ReadAllText(At("bundle/Config/gifts.json")), "{}");
+    EXPECT_EQ(Files::ReadAllText(At("bundle/./Notes//a/b.txt")), "hello") << "matched after normalisation";
+    EXPECT_EQ(Files::ReadAllBytes(At("bundle/Notes/a/b.txt")), (std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}));
+    struct Case {
+        const char* path;
+        bool file;
+        bool folder;
+    };
+    for (const Case& c :
+         {Case{"bundle", false, true}, Case{"bundle/", false, true}, Case{"bundle/Notes/a", false, true},
+          Case{"bundle/Notes/a/b.txt", true, false}, Case{"bundle/only-on-disk.txt", false, false},
+          Case{"bundle/Note", false, false}, Case{"bundleX/Config/gifts.json", false, false}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Files::Exists(At(c.path)), c.file);
+        EXPECT_EQ(Files::DirectoryExists(At(c.path)), c.folder);
+    }
+    EXPECT_EQ(Files::ListFiles(At("bundle")), (std::vector<std::string>{}));
+    EXPECT_EQ(Files::ListFiles(At("bundle"), true),
+              (std::vector<std::string>{At("bundle/Config/gifts.json"), At("bundle/Notes/a/b.txt")}));
+    EXPECT_EQ(Files::ListFiles(At("bundle/Notes/a")), (std::vector<std::string>{At("bundle/Notes/a/b.txt")}));
+    EXPECT_TRUE(log.Entries().empty());
+
+    EXPECT_FALSE(Files::ReadAllText(At("bundle/Notes")).has_value());
+    EXPECT_EQ(ErrorsMentioning("it is a folder"), 1u);
+    EXPECT_FALSE(Files::ReadAllText(At("bundle/only-on-disk.txt")).has_value());
+    EXPECT_TRUE(Files::ListFiles(At("bundle/Config/gifts.json")).empty());
+    log.Clear();
+    EXPECT_FALSE(Files::WriteAllText(At("bundle/new.txt"), "x"));
+    EXPECT_FALSE(Files::WriteAtomically(At("bundle/Config/gifts.json"), "x"));
+    EXPECT_FALSE(Files::ReplaceAtomically(At("bundle/Config/gifts.json"), "x"));
+    EXPECT_FALSE(Files::Delete(At("bundle/only-on-disk.txt")));
+    EXPECT_FALSE(Files::DeleteDirectory(At("bundle/Config")));
+    EXPECT_FALSE(Files::Copy(At("outside.txt"), At("bundle/copy.txt")));
+    EXPECT_EQ(ErrorsMentioning("read-only mount"), 6u);
+    EXPECT_TRUE(Files::Copy(At("bundle/Notes/a/b.txt"), At("copied.txt")));
+    EXPECT_EQ(Files::ReadAllText(At("copied.txt")), "hello");
+    EXPECT_FALSE(Files::Copy(At("bundle/Notes/a/b.txt"), At("copied.txt"), false));
+
+    Files::Mount moved = std::move(*mount);
+    mount.reset();
+    EXPECT_TRUE(Files::Exists(At("bundle/Notes/a/b.txt"))) << "a moved mount stays";
+    moved.Reset();
+    EXPECT_TRUE(watch.expired()) << "the owner of the bytes is let go";
+    EXPECT_FALSE(Files::Exists(At("bundle/Notes/a/b.txt")));
+    EXPECT_EQ(Files::ReadAllText(At("bundle/Config/gifts.json")), "on disk");
+    EXPECT_TRUE(Files::Exists(At("bundle/only-on-disk.txt")));
 }
 
 TEST(Files, Combine)

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 using namespace Engine;
 using ::testing::ElementsAre;
 
@@ -135,6 +137,95 @@ TEST_F(AssetBundleTest, ADamagedOrForgedBundleIsRefusedWithAnError)
     EXPECT_TRUE(AssetBundle::AllLoaded().empty());
 }
 
+// How a manifest's members are read: unknown ones skipped at any depth, the last of a repeated one
+// counts, and members of the wrong kind refuse the bundle or fall back as each one says.
+TEST_F(AssetBundleTest, AManifestIsReadMemberByMember)
+{
+    const std::string data = "xyz";
+    const std::string hash = ContentHash::Sha256Hex(data);
+    const std::vector<uint8_t> good = Built();
+    auto bundleOf = [&](std::string manifest) {
+        for (size_t at = manifest.find("{H}"); at != std::string::npos; at = manifest.find("{H}"))
+            manifest.replace(at, 3, "\"" + hash + "\"");
+        std::vector<uint8_t> out(good.begin(), good.begin() + 12);
+        for (int i = 0; i < 4; ++i)
+            out.push_back(uint8_t(manifest.size() >> (8 * i)));
+        out.insert(out.end(), manifest.begin(), manifest.end());
+        out.insert(out.end(), data.begin(), data.end());
+        return out;
+    };
+    // The bundle as read: "name|version|dependencies|asset name:kind:path@offset+size ..."
+    auto summary = [](const AssetBundle& b) {
+        std::string out = b.Name() + "|" + std::to_string(b.Manifest().version) + "|";
+        for (const auto& d : b.Manifest().dependencies)
+            out += d + ",";
+        out += "|";
+        for (const auto& e : b.Manifest().assets)
+            out += e.name + ":" + e.kind + ":" + e.path + "@" + std::to_string(e.offset) + "+" +
+                   std::to_string(e.size) + " ";
+        return out;
+    };
+    const std::string entry = R"({"path": "a.txt", "offset": 0, "size": 1})";
+    struct Case {
+        const char* name;
+        std::string manifest;
+        const char* expected; // the summary, or the fault of a refused bundle
+        bool refused;
+    };
+    const Case cases[] = {
+        {"unknown members at any depth",
+         R"({"name": "m", "hash": {H}, "extra": {"assets": [1], "name": 5, "deep": [[{"a": [{}]}]]},
+             "assets": [{"path": "a.txt", "offset": 1, "size": 2, "note": {"x": [1, {"path": 2}]}}]})",
+         "m|0||a::a.txt@1+2 ", false},
+        {"the last of a repeated member",
+         R"({"name": "first", "name": "m", "hash": "0", "hash": {H}, "assets": [{"path": "x.txt", "offset": 0,
+             "size": 1}], "assets": [{"path": "a.txt", "path": "b.txt", "offset": 0, "size": 1, "kind": "TextAsset",
+             "name": "Alpha"}], "version": 2, "version": 5})",
+         "m|5||Alpha:TextAsset:b.txt@0+1 ", false},
+        {"no lists, or null ones", R"({"name": "m", "hash": {H}, "assets": null, "scenes": null})", "m|0||", false},
+        {"kind and name of the wrong kind fall back",
+         R"({"name": "m", "hash": {H}, "assets": [{"path": "d/a.b.txt", "offset": 0, "size": 3, "kind": 4,
+             "name": ["n"]}]})",
+         "m|0||d/a.b::d/a.b.txt@0+3 ", false},
+        {"a whole float version counts, a text one does not",
+         R"({"name": "m", "hash": {H}, "version": 4.0, "dependencies": ["a", 1, {"b": 2}, "c"]})", "m|4|a,c,|", false},
+        {"a text version", R"({"name": "m", "hash": {H}, "version": "7", "dependencies": "a"})", "m|0||", false},
+        {"assets not a list", R"({"name": "m", "hash": {H}, "assets": {}})", "\"assets\" is not a list", true},
+        {"scenes not a list", R"({"name": "m", "hash": {H}, "scenes": "x"})", "\"scenes\" is not a list", true},
+        {"an entry that is no object", R"({"name": "m", "hash": {H}, "assets": [)" + entry + R"(, 3]})",
+         "an entry of \"assets\" lacks its path, offset or size", true},
+        {"an entry that is a list", R"({"name": "m", "hash": {H}, "scenes": [[]]})",
+         "an entry of \"scenes\" lacks its path, offset or size", true},
+        {"a negative offset", R"({"name": "m", "hash": {H}, "assets": [{"path": "a", "offset": -1, "size": 1}]})",
+         "lacks its path, offset or size", true},
+        {"a float size", R"({"name": "m", "hash": {H}, "assets": [{"path": "a", "offset": 0, "size": 1.0}]})",
+         "lacks its path, offset or size", true},
+        {"a path that is no text", R"({"name": "m", "hash": {H}, "assets": [{"path": 1, "offset": 0, "size": 1}]})",
+         "lacks its path, offset or size", true},
+        {"an entry past the data", R"({"name": "m", "hash": {H}, "assets": [{"path": "a", "offset": 2, "size": 2}]})",
+         "lies outside the data", true},
+        {"a name that is no text", R"({"name": 1, "hash": {H}})", "the manifest is not readable", true},
+        {"no hash", R"({"name": "m"})", "the manifest is not readable", true},
+        {"cut off", R"({"name": "m", "hash": {H}, "assets": [)", "the manifest is not readable", true},
+        {"text after it", R"({"name": "m", "hash": {H}} {})", "the manifest is not readable", true},
+        {"a name that leaves", R"({"name": "../m", "hash": {H}})", "not a plain name", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log().Clear();
+        auto bundle = AssetBundle::LoadFromMemory(bundleOf(c.manifest), c.name);
+        if (c.refused) {
+            EXPECT_EQ(bundle, nullptr);
+            EXPECT_TRUE(Log().Contains(LogType::Error, c.expected))
+                << (Log().Entries().empty() ? "" : Log().Entries()[0].message);
+            continue;
+        }
+        ASSERT_NE(bundle, nullptr) << (Log().Entries().empty() ? "" : Log().Entries()[0].message);
+        EXPECT_EQ(summary(*bundle), c.expected);
+        bundle->Unload(true);
+    }
+}
+
 TEST_F(AssetBundleTest, OpeningAndLoadingAsynchronouslyTakesFrames)
 {
     ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
@@ -165,6 +256,8 @@ TEST_F(AssetBundleTest, UnloadingEndsTheBundleAndOptionallyItsAssets)
     EXPECT_EQ(AssetBundle::LoadFromMemory(bytes, "again"), nullptr);
     EXPECT_TRUE(Log().Contains(LogType::Error, "already loaded"));
     auto kept = bundle->LoadAsset<TextAsset>("notes");
+    EXPECT_EQ(Files::ReadAllText(bundle->CacheFolder() / "Resources" / "Config" / "notes.txt"), "hello")
+        << "its entries are mounted at its folder";
 
     bundle->Unload(false);
     EXPECT_FALSE(bundle->IsLoaded());
@@ -175,22 +268,39 @@ TEST_F(AssetBundleTest, UnloadingEndsTheBundleAndOptionallyItsAssets)
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->LoadAsset<TextAsset>("notes"), kept) << "still cached after an unload that kept assets";
     reopened->Unload(true);
+    EXPECT_FALSE(Files::Exists(reopened->CacheFolder() / "Resources" / "Config" / "notes.txt"))
+        << "its entries are no longer served";
     auto third = AssetBundle::LoadFromMemory(bytes, "memory");
     EXPECT_NE(third->LoadAsset<TextAsset>("notes"), kept) << "read again after an unload with its assets";
     third->Unload(true);
 }
 
-TEST_F(AssetBundleTest, TheDiskCacheKnowsVersionsAndClearsWhatIsNotInUse)
+TEST_F(AssetBundleTest, OnlyADownloadWithACacheVersionIsKeptOnDisk)
 {
-    EXPECT_TRUE(Caching::Ready());
-    EXPECT_FALSE(Caching::IsVersionCached("gifts", 3));
-    auto bundle = AssetBundle::LoadFromMemory(Built(), "memory");
-    ASSERT_NE(bundle, nullptr);
-    EXPECT_TRUE(Caching::IsVersionCached("gifts", 3));
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan("presents"), DataDir() / "presents.bundle"));
+    auto fromFile = AssetBundle::LoadFromFile(DataDir() / "presents.bundle");
+    auto fromMemory = AssetBundle::LoadFromMemory(Built(), "memory");
+    ASSERT_NE(fromFile, nullptr);
+    ASSERT_NE(fromMemory, nullptr);
+    EXPECT_NE(fromFile->LoadAsset<TextAsset>("notes"), nullptr);
+    EXPECT_FALSE(Files::DirectoryExists(Caching::Folder())) << "nothing is written for them";
+    EXPECT_FALSE(Caching::IsVersionCached("presents", 3));
+    EXPECT_TRUE(Caching::ClearCache()) << "they hold no folder on disk";
+    fromMemory->Unload(true);
+
+    auto download = AssetBundle::LoadFromMemory(Built(), "https://cdn.example/gifts", 7);
+    ASSERT_NE(download, nullptr);
+    EXPECT_THAT(Files::ListFiles(download->CacheFolder()), ElementsAre((download->CacheFolder() / ".complete").string(),
+                                                                       (download->CacheFolder() / "bundle").string()))
+        << "its bytes as one file, and its marker";
+    EXPECT_TRUE(Caching::IsVersionCached("https://cdn.example/gifts", 7));
+    EXPECT_TRUE(Caching::IsVersionCached("gifts", 3)) << "by bundle name and manifest version too";
+    EXPECT_FALSE(Caching::IsVersionCached("https://cdn.example/gifts", 6));
     EXPECT_FALSE(Caching::IsVersionCached("gifts", 2));
-    EXPECT_FALSE(Caching::ClearCache()) << "a loaded bundle reads from it";
+    EXPECT_FALSE(Caching::ClearCache()) << "a loaded bundle came from it";
     EXPECT_TRUE(Caching::IsVersionCached("gifts", 3));
-    bundle->Unload(true);
+    download->Unload(true);
+    fromFile->Unload(true);
     EXPECT_TRUE(Caching::ClearCache());
     EXPECT_FALSE(Caching::IsVersionCached("gifts", 3));
 }
@@ -199,11 +309,13 @@ TEST_F(AssetBundleTest, AFirstCacheWriteAndAHalfWrittenEntryLogNoReadFailure)
 {
     // A folder left without its completion marker, as an interrupted write leaves it.
     ASSERT_TRUE(Caching::Ready());
-    ASSERT_TRUE(Files::CreateDirectories(Caching::Folder() / "interrupted" / "Resources"));
-    EXPECT_FALSE(Caching::IsVersionCached("gifts", 3));
-    auto bundle = AssetBundle::LoadFromMemory(Built(), "memory");
+    ASSERT_TRUE(Files::CreateDirectories(Caching::Folder() / "interrupted"));
+    ASSERT_TRUE(Files::WriteAllText(Caching::Folder() / "interrupted" / "bundle", "QVBU"));
+    EXPECT_FALSE(Caching::IsVersionCached("https://cdn.example/gifts", 7));
+    EXPECT_EQ(AssetBundle::LoadFromCache("https://cdn.example/gifts", 7), nullptr);
+    auto bundle = AssetBundle::LoadFromMemory(Built(), "https://cdn.example/gifts", 7);
     ASSERT_NE(bundle, nullptr);
-    EXPECT_TRUE(Caching::IsVersionCached("gifts", 3));
+    EXPECT_TRUE(Caching::IsVersionCached("https://cdn.example/gifts", 7));
     EXPECT_TRUE(Log().Messages(LogType::Warning).empty()) << Log().Messages(LogType::Warning).front();
     EXPECT_TRUE(Log().Messages(LogType::Error).empty()) << Log().Messages(LogType::Error).front();
     bundle->Unload(true);
@@ -220,54 +332,102 @@ TEST_F(AssetBundleTest, ANewManifestOverTheSameDataIsReadAfresh)
     renamed.assets = {"Config/presents.json"};
     AssetBundleBuilder::Plan newer = first;
     newer.version = 4;
+    const std::string source = "https://cdn.example/gifts";
 
-    auto bundle = AssetBundle::LoadFromMemory(AssetBundleBuilder::Build(first).value(), "memory");
+    auto bundle = AssetBundle::LoadFromMemory(AssetBundleBuilder::Build(first).value(), source, 1);
     ASSERT_NE(bundle, nullptr);
     bundle->Unload(true);
-
-    bundle = AssetBundle::LoadFromMemory(AssetBundleBuilder::Build(renamed).value(), "memory");
+    bundle = AssetBundle::LoadFromMemory(AssetBundleBuilder::Build(renamed).value(), source, 2);
     ASSERT_NE(bundle, nullptr);
     auto presents = bundle->LoadAsset<TextAsset>("Config/presents");
     ASSERT_NE(presents, nullptr);
     EXPECT_EQ(presents->Text(), R"({"gifts": [1, 2, 3]})");
     bundle->Unload(true);
-
-    bundle = AssetBundle::LoadFromMemory(AssetBundleBuilder::Build(newer).value(), "memory");
+    bundle = AssetBundle::LoadFromMemory(AssetBundleBuilder::Build(newer).value(), source, 3);
     ASSERT_NE(bundle, nullptr);
     EXPECT_TRUE(Caching::IsVersionCached("gifts", 4));
     EXPECT_TRUE(Caching::IsVersionCached("gifts", 3)) << "the older build stays cached beside it";
     bundle->Unload(true);
-}
 
-TEST_F(AssetBundleTest, AnAlteredOrCutCachedCopyIsDroppedAndTheBundleLoads)
-{
-    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
-    auto first = AssetBundle::LoadFromFile(m_file);
-    ASSERT_NE(first, nullptr);
-    const auto notes = first->CacheFolder() / "Resources" / "Config" / "notes.txt";
-    first->Unload(true);
-
-    struct Case {
-        const char* name;
-        const char* cachedText; // what the cached copy holds at the next start; null: left intact
-    };
-    for (const Case& c : {Case{"altered", "HELLO"}, Case{"cut short", "hel"}, Case{"intact", nullptr}}) {
-        SCOPED_TRACE(c.name);
-        Restart();
-        Log().Clear();
-        if (c.cachedText) {
-            ASSERT_TRUE(Files::WriteAllText(notes, c.cachedText));
-        }
-        auto bundle = AssetBundle::LoadFromFile(m_file);
+    Restart();
+    for (int version : {1, 2, 3}) {
+        SCOPED_TRACE(version);
+        bundle = AssetBundle::LoadFromCache(source, version);
         ASSERT_NE(bundle, nullptr);
-        auto text = bundle->LoadAsset<TextAsset>("notes");
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->Text(), "hello");
-        EXPECT_EQ(Log().Contains(LogType::Warning, "cached copy of " + m_file.string()), c.cachedText != nullptr);
-        EXPECT_EQ(Caching::ContentHashes("gifts"), c.cachedText ? 2 : 1)
-            << "the copy is hashed, and the bundle again only when the copy was dropped";
+        EXPECT_THAT(bundle->GetAllAssetNames(), ElementsAre(version == 2 ? "Config/presents" : "Config/gifts"));
+        EXPECT_EQ(bundle->Manifest().version, version == 3 ? 4 : 3);
         bundle->Unload(true);
     }
+}
+
+// The cached copy of a download is checked as the download was; one that fails is dropped and not
+// served, so the caller downloads the bundle again, and the copy written then is served later.
+TEST_F(AssetBundleTest, ADownloadCachedCopyThatFailsItsCheckIsDroppedAndNotServed)
+{
+    const std::string source = "https://cdn.example/gifts";
+    const std::vector<uint8_t> good = Built();
+    const auto renamedScene = [](std::vector<uint8_t> bytes) {
+        // "GiftRoom" is named in the manifest and in the scene file; only the last one is data.
+        std::string text(bytes.begin(), bytes.end());
+        text.replace(text.rfind("GiftRoom"), 8, "GiftRoam");
+        return std::vector<uint8_t>(text.begin(), text.end());
+    };
+    const auto renamedInManifest = [](std::vector<uint8_t> bytes) {
+        std::string text(bytes.begin(), bytes.end());
+        text.replace(text.find("notes.txt"), 9, "nodes.txt");
+        return std::vector<uint8_t>(text.begin(), text.end());
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::vector<uint8_t>> cached; // the copy's bytes at the next start; none: deleted
+        const char* fault;                          // null: served
+        int hashes;                                 // content hashes of the start, before a download
+    };
+    const Case cases[] = {
+        {"intact", good, nullptr, 1},
+        {"one data byte altered", renamedScene(good), "does not match its hash", 1},
+        {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 10), "lies outside the data", 0},
+        {"manifest altered", renamedInManifest(good), "manifest is not the one recorded", 0},
+        {"empty", std::vector<uint8_t>{}, "not a bundle file", 0},
+        {"deleted", std::nullopt, "bundle file is missing", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto download = AssetBundle::LoadFromMemory(good, source, 7);
+        ASSERT_NE(download, nullptr);
+        const auto file = download->CacheFolder() / "bundle";
+        download->Unload(true);
+        Restart();
+        Log().Clear();
+        if (c.cached)
+            ASSERT_TRUE(Files::WriteAllBytes(file, *c.cached));
+        else
+            ASSERT_TRUE(Files::Delete(file));
+
+        auto cached = AssetBundle::LoadFromCache(source, 7);
+        EXPECT_EQ(Caching::ContentHashes("gifts"), c.hashes);
+        if (!c.fault) {
+            ASSERT_NE(cached, nullptr);
+            ASSERT_NE(cached->FindScene("GiftRoom"), nullptr);
+            EXPECT_EQ(cached->LoadAsset<TextAsset>("notes")->Text(), "hello");
+            EXPECT_TRUE(Log().Messages(LogType::Warning).empty());
+            cached->Unload(true);
+            continue;
+        }
+        EXPECT_EQ(cached, nullptr);
+        EXPECT_TRUE(Log().Contains(LogType::Warning, "cached copy of " + source));
+        EXPECT_TRUE(Log().Contains(LogType::Warning, c.fault)) << Log().Messages(LogType::Warning).front();
+        EXPECT_FALSE(Caching::IsVersionCached(source, 7)) << "the damaged copy is gone";
+        EXPECT_FALSE(Files::DirectoryExists(file.parent_path()));
+    }
+    auto download = AssetBundle::LoadFromMemory(good, source, 7);
+    ASSERT_NE(download, nullptr);
+    download->Unload(true);
+    Restart();
+    auto cached = AssetBundle::LoadFromCache(source, 7);
+    ASSERT_NE(cached, nullptr) << "the copy written again is served";
+    EXPECT_EQ(cached->FindScene("GiftRoom")->value("name", ""), "GiftRoom");
+    cached->Unload(true);
 }
 
 TEST_F(AssetBundleTest, AStartHashesEachBundleOnce)
@@ -275,7 +435,7 @@ TEST_F(AssetBundleTest, AStartHashesEachBundleOnce)
     ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
     ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan("presents"), DataDir() / "presents.bundle"));
     for (int start = 0; start < 2; ++start) {
-        SCOPED_TRACE(start == 0 ? "the start that writes the cache" : "a start that reads it");
+        SCOPED_TRACE(start == 0 ? "the first start" : "a later start");
         if (start > 0)
             Restart();
         for (int load = 0; load < 3; ++load) {
@@ -290,32 +450,14 @@ TEST_F(AssetBundleTest, AStartHashesEachBundleOnce)
         EXPECT_EQ(Caching::ContentHashes("presents"), 1);
     }
     EXPECT_TRUE(Log().Messages(LogType::Warning).empty()) << Log().Messages(LogType::Warning).front();
-}
 
-TEST_F(AssetBundleTest, ADownloadCachedCopyThatFailsItsDigestIsNotServed)
-{
-    auto bundle = AssetBundle::LoadFromMemory(Built(), "https://cdn.example/gifts", 7);
-    ASSERT_NE(bundle, nullptr);
-    const auto folder = bundle->CacheFolder();
-    bundle->Unload(true);
-
-    Restart();
-    // The same length, so only the digest can tell.
-    ASSERT_TRUE(Files::WriteAllText(folder / "Resources" / "Scenes" / "GiftRoom.json",
-                                    R"({"name": "GiftRoam", "objects": []})"));
-    EXPECT_EQ(AssetBundle::LoadFromCache("https://cdn.example/gifts", 7), nullptr) << "so the caller downloads it";
-    EXPECT_TRUE(Log().Contains(LogType::Warning, "do not match the digest"));
-    EXPECT_FALSE(Caching::IsVersionCached("https://cdn.example/gifts", 7)) << "the damaged entry is gone";
-
-    bundle = AssetBundle::LoadFromMemory(Built(), "https://cdn.example/gifts", 7);
-    ASSERT_NE(bundle, nullptr);
-    bundle->Unload(true);
-    Restart();
-    bundle = AssetBundle::LoadFromCache("https://cdn.example/gifts", 7);
-    ASSERT_NE(bundle, nullptr) << "the copy written again is served";
-    ASSERT_NE(bundle->FindScene("GiftRoom"), nullptr);
-    EXPECT_EQ(bundle->FindScene("GiftRoom")->value("name", ""), "GiftRoom");
-    bundle->Unload(true);
+    // Bytes that changed since they were checked are hashed again, and refused when they fail.
+    auto altered = Built();
+    altered.back() ^= 0x20;
+    ASSERT_TRUE(Files::WriteAllBytes(m_file, altered));
+    EXPECT_EQ(AssetBundle::LoadFromFile(m_file), nullptr);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "does not match its hash"));
+    EXPECT_EQ(Caching::ContentHashes("gifts"), 2);
 }
 
 TEST(ContentHash, Sha256MatchesKnownDigests)
@@ -329,6 +471,29 @@ TEST(ContentHash, Sha256MatchesKnownDigests)
         parts.Update(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(million.data()) + i,
                                               std::min<size_t>(777, million.size() - i)));
     EXPECT_EQ(parts.FinishHex(), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
+// The processor's path gives the portable path's digest for every length around the block and
+// padding edges, fed whole or in uneven parts.
+TEST(ContentHash, TheProcessorPathMatchesThePortableOne)
+{
+    if (!ContentHash::HasSha256Instructions())
+        GTEST_SKIP() << "this processor has no SHA extensions";
+    std::vector<uint8_t> bytes(70000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t((i * 2654435761u) >> 13);
+    for (size_t length : {0, 1, 3, 55, 56, 63, 64, 65, 119, 120, 127, 128, 129, 1000, 4096, 69999, 70000}) {
+        SCOPED_TRACE(length);
+        const std::span<const uint8_t> data(bytes.data(), length);
+        ContentHash::Sha256 portable(ContentHash::Sha256::Path::Portable);
+        portable.Update(data);
+        const std::string expected = portable.FinishHex();
+        EXPECT_EQ(ContentHash::Sha256Hex(data), expected);
+        ContentHash::Sha256 parts;
+        for (size_t at = 0, step = 1; at < length; at += step, step = step * 3 % 97 + 1)
+            parts.Update(data.subspan(at, std::min(step, length - at)));
+        EXPECT_EQ(parts.FinishHex(), expected);
+    }
 }
 
 } // namespace
