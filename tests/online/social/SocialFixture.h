@@ -9,6 +9,7 @@
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/NetworkCheck.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/support/DeadServerUrl.h"
 #include "tests/support/EngineRoutines.h"
 
 #include <chrono>
@@ -83,14 +84,7 @@ protected:
         Step(60); // a late second answer would come within these frames
     }
     // A port with nothing listening on it.
-    static std::string DeadUrl()
-    {
-        Loopback::LoopbackGameServer gone;
-        gone.Start();
-        std::string url = gone.Url();
-        gone.Stop();
-        return url;
-    }
+    static std::string DeadUrl() { return Testing::DeadServerUrl(); }
 
     Loopback::LoopbackGameServer server;
 

@@ -8,6 +8,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "tests/online/sync/RawHttpCapture.h"
 #include "tests/online/sync/SyncInfoDB.h"
+#include "tests/support/DeadServerUrl.h"
 #include "tests/support/EngineRoutines.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RequestOutcome.h"
@@ -67,14 +68,7 @@ protected:
         Testing::StepUntil([this] { Step(); }, [&] { return outcome->calls > 0; }, 60);
     }
     // A port with nothing listening on it.
-    static std::string DeadUrl()
-    {
-        Loopback::LoopbackGameServer gone;
-        gone.Start();
-        std::string url = gone.Url();
-        gone.Stop();
-        return url;
-    }
+    static std::string DeadUrl() { return Testing::DeadServerUrl(); }
 
     Loopback::LoopbackGameServer server;
     std::shared_ptr<Testing::SyncInfoDB> db = std::make_shared<Testing::SyncInfoDB>();
