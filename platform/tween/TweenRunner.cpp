@@ -266,34 +266,55 @@ bool IsSteady(const TweenState& s)
            s.typed.property != Property::None && s.duration > 0 && s.life;
 }
 
-// The usual frame of a steady tween (see IsSteady) of property P, with the same arithmetic as
-// Step, for a dt of zero or more: its target alive and still inside its cycle. Answers false,
-// having changed nothing, for every other case, which Step then takes.
-template <Property P> [[gnu::always_inline]] inline bool SteadyStep(TweenState& s, float dt)
+// The time of a steady tween's usual frame (see IsSteady), with the same arithmetic as Step, for
+// a dt of zero or more: when its target is alive and it stays inside its cycle, advances it and
+// answers the progress to ease; otherwise answers a negative number, having changed nothing, and
+// Step takes the frame.
+inline float AdvanceSteady(TweenState& s, float dt)
 {
     if (!s.life->target)
-        return false;
+        return -1.0f;
     const double duration = s.duration;
     const double elapsed = s.elapsed + dt;
     if (elapsed >= duration * (1.0 - EndTolerance))
-        return false;
+        return -1.0f;
     s.elapsed = elapsed;
     float t = static_cast<float>(elapsed / duration);
     t = t < 0 ? 0 : t;
-    WriteProperty<P>(s, s.target, Evaluate(s.ease, s.reversed ? 1.0f - t : t));
-    return true;
+    return s.reversed ? 1.0f - t : t;
 }
+
+// Steady tweens are stepped a block at a time: first every time, then every ease, then every
+// write, so that the divisions and curves of neighbouring tweens overlap instead of each waiting
+// for the write before it. Writes keep the tweens' order.
+constexpr size_t SteadyBlock = 32;
 
 // Steps the steady tweens of property P from `first` on, in order, and answers where it stopped:
 // at the end, at a tween of another property or not steady, or at one that needs its full step
-// this frame (which it has not taken). One loop per property keeps the body small and the
-// property's write inline.
+// this frame (which it has not taken). One loop per property keeps the property's write inline.
 template <Property P> size_t StepSteadyRun(TweenState* states, size_t first, size_t count, float scaled, float unscaled)
 {
     size_t i = first;
-    for (; i < count; ++i) {
-        TweenState& s = states[i];
-        if (!s.steady || s.typed.property != P || !SteadyStep<P>(s, s.ignoreTimeScale ? unscaled : scaled))
+    while (i < count) {
+        const size_t n = std::min(SteadyBlock, count - i);
+        TweenState* block = states + i;
+        float shares[SteadyBlock];
+        size_t taken = 0;
+        for (; taken < n; ++taken) {
+            TweenState& s = block[taken];
+            if (!s.steady || s.typed.property != P)
+                break;
+            const float progress = AdvanceSteady(s, s.ignoreTimeScale ? unscaled : scaled);
+            if (progress < 0)
+                break;
+            shares[taken] = progress;
+        }
+        for (size_t k = 0; k < taken; ++k)
+            shares[k] = Evaluate(block[k].ease, shares[k]);
+        for (size_t k = 0; k < taken; ++k)
+            WriteProperty<P>(block[k], block[k].target, shares[k]);
+        i += taken;
+        if (taken < n)
             break;
     }
     return i;

@@ -423,8 +423,10 @@ TEST_F(TweenTest, PropertyTweensMatchTheSameTweenThroughASetter)
 }
 
 // Many property tweens running at once, the same properties side by side, take their usual
-// frames together. Changes made to some of them part way, through their handles or the runner,
-// must land as they do on the general forms (made after them, in the same order), frame by frame.
+// frames together, in blocks. Changes made to some of them part way, through their handles or the
+// runner, must land as they do on the general forms (made after them, in the same order), frame
+// by frame: among runs of every property two long, and within one long run of one property, at
+// and around the ends of its blocks.
 TEST_F(TweenTest, ManyPropertyTweensMatchTheirSetterFormsThroughChangesPartWay)
 {
     enum class Change { Pause, Resume, PauseAll, ResumeAll, Ease, Delay, Cancel, Complete, Destroy, IgnoreTimeScale };
@@ -433,89 +435,126 @@ TEST_F(TweenTest, ManyPropertyTweensMatchTheirSetterFormsThroughChangesPartWay)
         size_t tween;
         Change change;
     };
-    const std::vector<Event> events = {
-        {5, 0, Change::Pause},      {12, 0, Change::Resume},          {8, 3, Change::Ease},
-        {10, 5, Change::Delay},     {14, 7, Change::Cancel},          {15, 9, Change::Complete},
-        {16, 11, Change::Destroy},  {6, 13, Change::IgnoreTimeScale}, {20, 2, Change::PauseAll},
-        {24, 2, Change::ResumeAll}, {33, 16, Change::Ease},           {40, 21, Change::Delay},
+    struct Scenario {
+        const char* name;
+        // Each tween's entry in PropertyCases().
+        std::vector<size_t> cases;
+        std::vector<Event> events;
+    };
+    const std::vector<PropertyCase> cases = PropertyCases();
+    std::vector<size_t> everyCaseTwice, oneLongRun(70, 2);
+    for (size_t c = 0; c < cases.size(); ++c)
+        everyCaseTwice.insert(everyCaseTwice.end(), {c, c});
+    const std::vector<Scenario> scenarios = {
+        {"every property",
+         everyCaseTwice,
+         {
+             {5, 0, Change::Pause},
+             {12, 0, Change::Resume},
+             {8, 3, Change::Ease},
+             {10, 5, Change::Delay},
+             {14, 7, Change::Cancel},
+             {15, 9, Change::Complete},
+             {16, 11, Change::Destroy},
+             {6, 13, Change::IgnoreTimeScale},
+             {20, 2, Change::PauseAll},
+             {24, 2, Change::ResumeAll},
+             {33, 16, Change::Ease},
+             {40, 21, Change::Delay},
+         }},
+        {"one long run",
+         oneLongRun,
+         {
+             {3, 31, Change::Pause},
+             {9, 31, Change::Resume},
+             {4, 32, Change::Destroy},
+             {6, 33, Change::Ease},
+             {7, 63, Change::Delay},
+             {11, 64, Change::Complete},
+             {13, 69, Change::Cancel},
+             {5, 0, Change::IgnoreTimeScale},
+         }},
     };
     const Tw::Ease eases[] = {Tw::Ease::Linear,    Tw::Ease::Default,   Tw::Ease::OutBack,
                               Tw::Ease::InOutSine, Tw::Ease::OutBounce, Tw::Ease::Spring};
-    const std::vector<PropertyCase> cases = PropertyCases();
     SceneObject* parent = MakeParent();
-    // [0] the property tweens, made first, two of each case; [1] their general forms.
-    std::vector<Tweened> objects[2];
-    std::vector<Tw::TweenHandle> tweens[2];
-    for (int side = 0; side < 2; ++side)
-        for (size_t i = 0; i < 2 * cases.size(); ++i) {
-            const Tweened made = MakeTweened(parent);
-            const PropertyCase& c = cases[i / 2];
-            Tw::TweenHandle tween = (side == 0 ? c.typed : c.reference)(made.object, made.graphic);
-            tween.SetEase(eases[i % 6]);
-            if (i % 3 == 0)
-                tween.SetLoopPingPong();
-            else if (i % 3 == 1)
-                tween.SetLoopRestart(2);
-            if (i % 4 == 1)
-                tween.SetDelay(0.05f);
-            objects[side].push_back(made);
-            tweens[side].push_back(tween);
-        }
-    std::vector<bool> destroyed(objects[0].size());
-    for (int frame = 1; frame <= 90; ++frame) {
-        for (const Event& e : events) {
-            if (e.frame != frame)
-                continue;
-            for (int side = 0; side < 2; ++side) {
-                Tw::TweenHandle& tween = tweens[side][e.tween];
-                SceneObject* object = objects[side][e.tween].object;
-                switch (e.change) {
-                case Change::Pause:
-                    tween.Pause();
-                    break;
-                case Change::Resume:
-                    tween.Resume();
-                    break;
-                case Change::PauseAll:
-                    Tw::PauseAll(object);
-                    break;
-                case Change::ResumeAll:
-                    Tw::ResumeAll(object);
-                    break;
-                case Change::Ease:
-                    tween.SetEase(Tw::Ease::InOutQuad);
-                    break;
-                case Change::Delay:
-                    tween.SetDelay(0.1f);
-                    break;
-                case Change::Cancel:
-                    Tw::Cancel(tween.Id());
-                    break;
-                case Change::Complete:
-                    Tw::Cancel(tween.Id(), true);
-                    break;
-                case Change::Destroy:
-                    Object::DestroyImmediate(object);
-                    destroyed[e.tween] = true;
-                    break;
-                case Change::IgnoreTimeScale:
-                    tween.SetIgnoreTimeScale();
-                    break;
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        Tw::CancelEverything();
+        // [0] the property tweens, made first; [1] their general forms.
+        std::vector<Tweened> objects[2];
+        std::vector<Tw::TweenHandle> tweens[2];
+        for (int side = 0; side < 2; ++side)
+            for (size_t i = 0; i < scenario.cases.size(); ++i) {
+                const Tweened made = MakeTweened(parent);
+                const PropertyCase& c = cases[scenario.cases[i]];
+                Tw::TweenHandle tween = (side == 0 ? c.typed : c.reference)(made.object, made.graphic);
+                tween.SetEase(eases[i % 6]);
+                if (i % 3 == 0)
+                    tween.SetLoopPingPong();
+                else if (i % 3 == 1)
+                    tween.SetLoopRestart(2);
+                if (i % 4 == 1)
+                    tween.SetDelay(0.05f);
+                objects[side].push_back(made);
+                tweens[side].push_back(tween);
+            }
+        std::vector<bool> destroyed(objects[0].size());
+        for (int frame = 1; frame <= 90; ++frame) {
+            for (const Event& e : scenario.events) {
+                if (e.frame != frame)
+                    continue;
+                for (int side = 0; side < 2; ++side) {
+                    Tw::TweenHandle& tween = tweens[side][e.tween];
+                    SceneObject* object = objects[side][e.tween].object;
+                    switch (e.change) {
+                    case Change::Pause:
+                        tween.Pause();
+                        break;
+                    case Change::Resume:
+                        tween.Resume();
+                        break;
+                    case Change::PauseAll:
+                        Tw::PauseAll(object);
+                        break;
+                    case Change::ResumeAll:
+                        Tw::ResumeAll(object);
+                        break;
+                    case Change::Ease:
+                        tween.SetEase(Tw::Ease::InOutQuad);
+                        break;
+                    case Change::Delay:
+                        tween.SetDelay(0.1f);
+                        break;
+                    case Change::Cancel:
+                        Tw::Cancel(tween.Id());
+                        break;
+                    case Change::Complete:
+                        Tw::Cancel(tween.Id(), true);
+                        break;
+                    case Change::Destroy:
+                        Object::DestroyImmediate(object);
+                        destroyed[e.tween] = true;
+                        break;
+                    case Change::IgnoreTimeScale:
+                        tween.SetIgnoreTimeScale();
+                        break;
+                    }
                 }
             }
-        }
-        if (frame == 30)
-            Time::SetTimeScale(0.5f);
-        if (frame == 50)
-            Time::SetTimeScale(1.0f);
-        Step();
-        for (size_t i = 0; i < objects[0].size(); ++i) {
-            SCOPED_TRACE(cases[i / 2].name);
-            ASSERT_EQ(tweens[0][i].IsAlive(), tweens[1][i].IsAlive()) << "tween " << i << ", frame " << frame;
-            if (!destroyed[i]) {
-                ASSERT_EQ(Bits(objects[0][i].object, objects[0][i].graphic),
-                          Bits(objects[1][i].object, objects[1][i].graphic))
-                    << "tween " << i << ", frame " << frame;
+            if (frame == 30)
+                Time::SetTimeScale(0.5f);
+            if (frame == 50)
+                Time::SetTimeScale(1.0f);
+            Step();
+            for (size_t i = 0; i < objects[0].size(); ++i) {
+                SCOPED_TRACE(cases[scenario.cases[i]].name);
+                ASSERT_EQ(tweens[0][i].IsAlive(), tweens[1][i].IsAlive()) << "tween " << i << ", frame " << frame;
+                if (!destroyed[i]) {
+                    ASSERT_EQ(Bits(objects[0][i].object, objects[0][i].graphic),
+                              Bits(objects[1][i].object, objects[1][i].graphic))
+                        << "tween " << i << ", frame " << frame;
+                }
             }
         }
     }
