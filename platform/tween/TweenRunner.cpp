@@ -259,7 +259,8 @@ bool Step(TweenState& s, TweenExtras& x, float dt)
     return !s.finished;
 }
 
-// Whether a tween that has just taken a full step may take its next one through SteadyStep.
+// Whether a tween that has just taken a full step may take its next one on the short path
+// (StepSteadyRun).
 bool IsSteady(const TweenState& s)
 {
     return !s.finished && s.started && !s.paused && !(s.delayLeft > 0) && !s.hasOnUpdate &&
