@@ -86,7 +86,7 @@ inline float InElastic(float t)
     return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * period);
 }
 
-inline float Curve(Ease ease, float t)
+[[gnu::always_inline]] inline float Curve(Ease ease, float t)
 {
     switch (ease) {
     case Ease::Default: // resolved by Evaluate; OutQuad, should it get here
@@ -165,8 +165,9 @@ inline float Curve(Ease ease, float t)
 }
 } // namespace detail
 
-// The eased share for linear progress t; t is clamped to [0, 1].
-inline float Evaluate(Ease ease, float t)
+// The eased share for linear progress t; t is clamped to [0, 1]. Inline wherever it is used, so
+// that a loop over many tweens keeps the curve in its body.
+[[gnu::always_inline]] inline float Evaluate(Ease ease, float t)
 {
     // The ends are exact for every curve, so a finished tween lands on its end value. Spring is
     // the one curve that comes back: it ends where it began.

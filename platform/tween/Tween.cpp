@@ -7,8 +7,11 @@ namespace Platform::Tween {
 template <class F> TweenHandle& TweenHandle::With(F&& change)
 {
     auto tween = TweenRunner::Instance().Find(m_slot, m_generation);
-    if (tween.state && !tween.state->finished)
+    if (tween.state && !tween.state->finished) {
         change(*tween.state, *tween.extras);
+        // The runner looks at the changed tween afresh in its next frame.
+        tween.state->steady = false;
+    }
     return *this;
 }
 

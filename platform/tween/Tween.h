@@ -53,31 +53,37 @@ namespace detail {
 
 // What a frame reads and writes of a running tween. The runner keeps these in one contiguous
 // list in the order the tweens were made, so that a frame of many tweens walks memory in order.
+// The fields a steady frame touches come first, side by side.
 struct TweenState {
     // The target, and its life token, which says whether it still lives (both null without
     // one; the token is kept alive by the tween's TweenExtras).
     Engine::Object* target = nullptr;
     Engine::detail::LifeToken* life = nullptr;
     double elapsed = 0;
-    double delayLeft = 0;
     float duration = 0;
+    Ease ease = Ease::Default;
+    // The typed property's start value, laid out as TypedTarget::to.
+    std::array<float, 4> from{};
+    TypedTarget typed;
+    bool reversed = false;
+    bool ignoreTimeScale = false;
+    // Whether the tween may take its next frame on the runner's short path: a started, running
+    // property tween with no delay left and no update callback. Only the runner sets it, after a
+    // full step; any change made to the tween from outside a step clears it, so the next frame
+    // takes the full step again.
+    bool steady = false;
+    bool finished = false;
+    bool paused = false;
+    bool started = false;
+    bool hasTarget = false;
+    // Whether TweenExtras::onUpdate is set, read here instead of in the callbacks.
+    bool hasOnUpdate = false;
+    LoopType loop = LoopType::Once;
+    double delayLeft = 0;
     int loopCount = 1;
     int cyclesDone = 0;
     // The tween's place in the runner's table of handles.
     uint32_t slot = 0;
-    // The typed property's start value, laid out as TypedTarget::to.
-    std::array<float, 4> from{};
-    TypedTarget typed;
-    Ease ease = Ease::Default;
-    LoopType loop = LoopType::Once;
-    bool finished = false;
-    bool paused = false;
-    bool started = false;
-    bool reversed = false;
-    bool hasTarget = false;
-    bool ignoreTimeScale = false;
-    // Whether TweenExtras::onUpdate is set, read here instead of in the callbacks.
-    bool hasOnUpdate = false;
 
     // The object the tween works on; null for a tween without one, or once it is destroyed.
     Engine::Object* Target() const { return life && life->target ? target : nullptr; }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace Platform::Tween {
 namespace {
@@ -22,8 +23,6 @@ using detail::TweenState;
 constexpr double EndTolerance = 1e-6;
 // The same for delays, in seconds.
 constexpr double DelayTolerance = 1e-6;
-// How many tweens ahead a frame fetches the targets and their life tokens.
-constexpr size_t FetchAhead = 8;
 
 bool BelongsTo(const TweenState& tween, const Engine::Object* object)
 {
@@ -82,7 +81,8 @@ void ReadTypedStart(TweenState& s)
             s.typed.to[size_t(i)] = s.from[size_t(i)];
 }
 
-void WriteTyped(const TweenState& s, Engine::Object* target, float e)
+// Writes the share `e` of the way from the start value into property P of `target`.
+template <Property P> void WriteProperty(const TweenState& s, Engine::Object* target, float e)
 {
     // Moving components are lerped; the others keep their start value exactly.
     auto moved = [&] {
@@ -92,39 +92,55 @@ void WriteTyped(const TweenState& s, Engine::Object* target, float e)
         return Engine::Vector3((axes & 1u) ? Mix(f[0], t[0], e) : f[0], (axes & 2u) ? Mix(f[1], t[1], e) : f[1],
                                (axes & 4u) ? Mix(f[2], t[2], e) : f[2]);
     };
-    switch (s.typed.property) {
-    case Property::None:
-        return;
-    case Property::Position:
+    if constexpr (P == Property::Position) {
         TransformOf(target).SetPosition(moved());
-        return;
-    case Property::LocalPosition:
+    } else if constexpr (P == Property::LocalPosition) {
         TransformOf(target).SetLocalPosition(moved());
-        return;
-    case Property::LocalScale:
+    } else if constexpr (P == Property::LocalScale) {
         TransformOf(target).SetLocalScale(moved());
-        return;
-    case Property::Rotation:
+    } else if constexpr (P == Property::Rotation) {
         TransformOf(target).SetRotation(EulerBetween(AsVector(s.from), AsVector(s.typed.to), e));
-        return;
-    case Property::LocalRotation:
+    } else if constexpr (P == Property::LocalRotation) {
         TransformOf(target).SetLocalRotation(EulerBetween(AsVector(s.from), AsVector(s.typed.to), e));
-        return;
-    case Property::Color: {
+    } else if constexpr (P == Property::Color) {
         const auto& f = s.from;
         const auto& t = s.typed.to;
         GraphicOf(target).SetColor(
             Mix(Engine::Color(f[0], f[1], f[2], f[3]), Engine::Color(t[0], t[1], t[2], t[3]), e));
-        return;
-    }
-    case Property::Alpha: {
+    } else if constexpr (P == Property::Alpha) {
         Engine::Graphic& graphic = GraphicOf(target);
         Engine::Color c = graphic.GetColor();
         c.a = Mix(s.from[0], s.typed.to[0], e);
         graphic.SetColor(c);
+    }
+}
+
+// Calls `f` with the tween's property as a compile-time constant (none for Property::None).
+template <class F> void WithProperty(Property property, F&& f)
+{
+    switch (property) {
+    case Property::None:
         return;
+    case Property::Position:
+        return f(std::integral_constant<Property, Property::Position>{});
+    case Property::LocalPosition:
+        return f(std::integral_constant<Property, Property::LocalPosition>{});
+    case Property::LocalScale:
+        return f(std::integral_constant<Property, Property::LocalScale>{});
+    case Property::Rotation:
+        return f(std::integral_constant<Property, Property::Rotation>{});
+    case Property::LocalRotation:
+        return f(std::integral_constant<Property, Property::LocalRotation>{});
+    case Property::Color:
+        return f(std::integral_constant<Property, Property::Color>{});
+    case Property::Alpha:
+        return f(std::integral_constant<Property, Property::Alpha>{});
     }
-    }
+}
+
+void WriteTyped(const TweenState& s, Engine::Object* target, float e)
+{
+    WithProperty(s.typed.property, [&](auto property) { WriteProperty<property.value>(s, target, e); });
 }
 
 void ApplyProgress(TweenState& s, TweenExtras& x, float t)
@@ -170,6 +186,7 @@ void Complete(TweenState& s, TweenExtras& x)
 // Ends the tween now. With `complete` the end value is applied and OnComplete runs.
 void Finish(TweenState& s, TweenExtras& x, bool complete)
 {
+    s.steady = false;
     if (s.finished)
         return;
     if (!complete || s.TargetLost()) {
@@ -242,25 +259,66 @@ bool Step(TweenState& s, TweenExtras& x, float dt)
     return !s.finished;
 }
 
-// The usual frame of a running property tween, with the same arithmetic as Step: started, not
-// paused, no delay left, no update callback, its target alive, and still inside its cycle.
-// Answers false, having changed nothing, for every other case, which Step then takes.
-inline bool SteadyStep(TweenState& s, float dt)
+// Whether a tween that has just taken a full step may take its next one on the short path
+// (StepSteadyRun).
+bool IsSteady(const TweenState& s)
 {
-    if (!s.started || s.paused || s.delayLeft > 0 || s.hasOnUpdate || s.typed.property == Property::None ||
-        !(s.duration > 0) || !s.life || !s.life->target)
-        return false;
-    if (!(dt > 0))
-        dt = 0;
+    return !s.finished && s.started && !s.paused && !(s.delayLeft > 0) && !s.hasOnUpdate &&
+           s.typed.property != Property::None && s.duration > 0 && s.life;
+}
+
+// The time of a steady tween's usual frame (see IsSteady), with the same arithmetic as Step, for
+// a dt of zero or more: when its target is alive and it stays inside its cycle, advances it and
+// answers the progress to ease; otherwise answers a negative number, having changed nothing, and
+// Step takes the frame.
+inline float AdvanceSteady(TweenState& s, float dt)
+{
+    if (!s.life->target)
+        return -1.0f;
     const double duration = s.duration;
     const double elapsed = s.elapsed + dt;
     if (elapsed >= duration * (1.0 - EndTolerance))
-        return false;
+        return -1.0f;
     s.elapsed = elapsed;
     float t = static_cast<float>(elapsed / duration);
     t = t < 0 ? 0 : t;
-    WriteTyped(s, s.target, Evaluate(s.ease, s.reversed ? 1.0f - t : t));
-    return true;
+    return s.reversed ? 1.0f - t : t;
+}
+
+// Steady tweens are stepped a block at a time: first every time, then every ease, then every
+// write, so that the divisions and curves of neighbouring tweens overlap instead of each waiting
+// for the write before it. Writes keep the tweens' order.
+constexpr size_t SteadyBlock = 32;
+
+// Steps the steady tweens of property P from `first` on, in order, and answers where it stopped:
+// at the end, at a tween of another property or not steady, or at one that needs its full step
+// this frame (which it has not taken). One loop per property keeps the property's write inline.
+template <Property P> size_t StepSteadyRun(TweenState* states, size_t first, size_t count, float scaled, float unscaled)
+{
+    size_t i = first;
+    while (i < count) {
+        const size_t n = std::min(SteadyBlock, count - i);
+        TweenState* block = states + i;
+        float shares[SteadyBlock];
+        size_t taken = 0;
+        for (; taken < n; ++taken) {
+            TweenState& s = block[taken];
+            if (!s.steady || s.typed.property != P)
+                break;
+            const float progress = AdvanceSteady(s, s.ignoreTimeScale ? unscaled : scaled);
+            if (progress < 0)
+                break;
+            shares[taken] = progress;
+        }
+        for (size_t k = 0; k < taken; ++k)
+            shares[k] = Evaluate(block[k].ease, shares[k]);
+        for (size_t k = 0; k < taken; ++k)
+            WriteProperty<P>(block[k], block[k].target, shares[k]);
+        i += taken;
+        if (taken < n)
+            break;
+    }
+    return i;
 }
 
 } // namespace
@@ -412,8 +470,10 @@ void TweenRunner::StepAll()
         return;
     // The frame's clock is read once: tween callbacks cannot change it within the frame.
     const int64_t frame = Engine::Time::FrameCount();
-    const float scaled = Engine::Time::DeltaTime();
-    const float unscaled = Engine::Time::UnscaledDeltaTime();
+    // A step takes no negative or NaN delta, as Step itself would clamp it.
+    auto clamped = [](float dt) { return dt > 0 ? dt : 0.0f; };
+    const float scaled = clamped(Engine::Time::DeltaTime());
+    const float unscaled = clamped(Engine::Time::UnscaledDeltaTime());
     Join(frame);
     ++m_busy;
     // The lists keep their size until the step is over (tweens made now wait among the made
@@ -421,17 +481,23 @@ void TweenRunner::StepAll()
     State* const states = m_states.data();
     const size_t count = m_states.size();
     bool ended = false;
-    for (size_t i = 0; i < count; ++i) {
-        if (i + FetchAhead < count) {
-            __builtin_prefetch(states[i + FetchAhead].life);
-            __builtin_prefetch(states[i + FetchAhead].target);
+    for (size_t i = 0; i < count;) {
+        // A run of steady tweens of one property takes the short path together; the tween that
+        // ends the run (or one not steady) takes the full step.
+        if (states[i].steady) {
+            const size_t first = i;
+            WithProperty(states[i].typed.property, [&](auto property) {
+                i = StepSteadyRun<property.value>(states, first, count, scaled, unscaled);
+            });
+            if (i != first)
+                continue;
         }
         State& s = states[i];
         const float dt = s.ignoreTimeScale ? unscaled : scaled;
-        if (!s.finished && SteadyStep(s, dt))
-            continue;
         try {
-            if (!Step(s, m_extras[i], dt))
+            if (Step(s, m_extras[i], dt))
+                s.steady = IsSteady(s);
+            else
                 ended = true;
         } catch (...) {
             Engine::Debug::LogError("Tween " + std::to_string(m_extras[i].id) +
@@ -439,6 +505,7 @@ void TweenRunner::StepAll()
             Finish(s, m_extras[i], false);
             ended = true;
         }
+        ++i;
     }
     --m_busy;
     if (ended)
@@ -491,15 +558,20 @@ void TweenRunner::CancelEverything(bool callComplete)
 bool TweenRunner::SetPaused(int64_t id, bool paused)
 {
     Found tween = FindRunning(id);
-    if (tween.state)
+    if (tween.state) {
         tween.state->paused = paused;
+        tween.state->steady = false;
+    }
     return tween.state != nullptr;
 }
 
 int TweenRunner::SetPausedAll(const Engine::Object* object, bool paused)
 {
     return ForEachRunning([object](const State& s) { return BelongsTo(s, object); },
-                          [paused](State& s, Extras&) { s.paused = paused; });
+                          [paused](State& s, Extras&) {
+                              s.paused = paused;
+                              s.steady = false;
+                          });
 }
 
 bool TweenRunner::IsTweening(int64_t id) const { return const_cast<TweenRunner*>(this)->FindRunning(id).state; }

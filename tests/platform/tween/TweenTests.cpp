@@ -289,20 +289,20 @@ std::vector<float> Bits(SceneObject* object, const Graphic* graphic)
     return {p.x, p.y, p.z, s.x, s.y, s.z, q.x, q.y, q.z, q.w, c.r, c.g, c.b, c.a};
 }
 
-// Transform and graphic tweens write their property themselves. Each is pinned to the same tween
-// made the general way, a 0-to-1 value tween whose setter reads the start value when the tween
-// starts and writes the property with the same arithmetic; the two must agree bit for bit on
-// every frame, through a delay, an overshooting ease and a round trip, under a turned and scaled
-// parent (for the world-space properties).
-TEST_F(TweenTest, PropertyTweensMatchTheSameTweenThroughASetter)
-{
+// A property tween beside the same tween made the general way: a 0-to-1 value tween whose setter
+// reads the start value when the tween starts and writes the property with the same arithmetic.
+// Each starts a 0.5 s tween of its object or graphic.
+struct PropertyCase {
     using Start = std::function<Tw::TweenHandle(SceneObject*, Graphic*)>;
-    struct Case {
-        const char* name;
-        Start typed;
-        Start reference;
-    };
-    // The general form: `read` takes the start value, `write` applies the eased share to it.
+    const char* name;
+    Start typed;
+    Start reference;
+};
+
+std::vector<PropertyCase> PropertyCases()
+{
+    // The general form: `make` takes the start value, the function it returns applies the eased
+    // share to it.
     auto general = [](std::function<std::function<void(float)>(SceneObject*, Graphic*)> make) {
         return [make](SceneObject* object, Graphic* graphic) {
             auto apply = std::make_shared<std::function<void(float)>>();
@@ -340,30 +340,30 @@ TEST_F(TweenTest, PropertyTweensMatchTheSameTweenThroughASetter)
     const Vector3 to(4, -2, 7);
     const Vector3 angles(30, 200, -45);
     const Color tint(0.1f, 0.9f, 0.3f, 0.25f);
-    const std::vector<Case> cases = {
-        {"Move", [&](SceneObject* o, Graphic*) { return Tw::Move(o, to, 0.5f); },
+    return {
+        {"Move", [=](SceneObject* o, Graphic*) { return Tw::Move(o, to, 0.5f); },
          vector(&Transform::Position, &Transform::SetPosition, to, -1)},
-        {"MoveY", [&](SceneObject* o, Graphic*) { return Tw::MoveY(o, to.y, 0.5f); },
+        {"MoveY", [=](SceneObject* o, Graphic*) { return Tw::MoveY(o, to.y, 0.5f); },
          vector(&Transform::Position, &Transform::SetPosition, to, 1)},
-        {"MoveLocal", [&](SceneObject* o, Graphic*) { return Tw::MoveLocal(o, to, 0.5f); },
+        {"MoveLocal", [=](SceneObject* o, Graphic*) { return Tw::MoveLocal(o, to, 0.5f); },
          vector(&Transform::LocalPosition, &Transform::SetLocalPosition, to, -1)},
-        {"MoveLocalZ", [&](SceneObject* o, Graphic*) { return Tw::MoveLocalZ(o, to.z, 0.5f); },
+        {"MoveLocalZ", [=](SceneObject* o, Graphic*) { return Tw::MoveLocalZ(o, to.z, 0.5f); },
          vector(&Transform::LocalPosition, &Transform::SetLocalPosition, to, 2)},
-        {"Scale", [&](SceneObject* o, Graphic*) { return Tw::Scale(o, to, 0.5f); },
+        {"Scale", [=](SceneObject* o, Graphic*) { return Tw::Scale(o, to, 0.5f); },
          vector(&Transform::LocalScale, &Transform::SetLocalScale, to, -1)},
-        {"ScaleX", [&](SceneObject* o, Graphic*) { return Tw::ScaleX(o, to.x, 0.5f); },
+        {"ScaleX", [=](SceneObject* o, Graphic*) { return Tw::ScaleX(o, to.x, 0.5f); },
          vector(&Transform::LocalScale, &Transform::SetLocalScale, to, 0)},
-        {"Rotate", [&](SceneObject* o, Graphic*) { return Tw::Rotate(o, angles, 0.5f); }, rotation(false, angles, -1)},
-        {"RotateLocal", [&](SceneObject* o, Graphic*) { return Tw::RotateLocal(o, angles, 0.5f); },
+        {"Rotate", [=](SceneObject* o, Graphic*) { return Tw::Rotate(o, angles, 0.5f); }, rotation(false, angles, -1)},
+        {"RotateLocal", [=](SceneObject* o, Graphic*) { return Tw::RotateLocal(o, angles, 0.5f); },
          rotation(true, angles, -1)},
-        {"RotateLocalX", [&](SceneObject* o, Graphic*) { return Tw::RotateLocalX(o, angles.x, 0.5f); },
+        {"RotateLocalX", [=](SceneObject* o, Graphic*) { return Tw::RotateLocalX(o, angles.x, 0.5f); },
          rotation(true, angles, 0)},
-        {"ColorTo", [&](SceneObject*, Graphic* g) { return Tw::ColorTo(g, tint, 0.5f); },
+        {"ColorTo", [=](SceneObject*, Graphic* g) { return Tw::ColorTo(g, tint, 0.5f); },
          general([tint](SceneObject*, Graphic* g) {
              Color from = g->GetColor();
              return std::function<void(float)>([g, from, tint](float e) { g->SetColor(Tw::Mix(from, tint, e)); });
          })},
-        {"AlphaTo", [&](SceneObject*, Graphic* g) { return Tw::AlphaTo(g, 0.25f, 0.5f); },
+        {"AlphaTo", [=](SceneObject*, Graphic* g) { return Tw::AlphaTo(g, 0.25f, 0.5f); },
          general([](SceneObject*, Graphic* g) {
              float from = g->GetColor().a;
              return std::function<void(float)>([g, from](float e) {
@@ -373,31 +373,192 @@ TEST_F(TweenTest, PropertyTweensMatchTheSameTweenThroughASetter)
              });
          })},
     };
+}
+
+// A turned and scaled parent (for the world-space properties), and objects under it, each with
+// an image, none of them at rest values.
+struct Tweened {
+    SceneObject* object;
+    Graphic* graphic;
+};
+SceneObject* MakeParent()
+{
     SceneObject* parent = SceneObject::Create("Parent");
     parent->GetTransform().SetLocalPosition(Vector3(1, 2, 3));
     parent->GetTransform().SetLocalEulerAngles(Vector3(10, 20, 30));
     parent->GetTransform().SetLocalScale(Vector3(2, 0.5f, 1));
-    for (const Case& c : cases) {
+    return parent;
+}
+Tweened MakeTweened(SceneObject* parent)
+{
+    SceneObject* object = SceneObject::Create("Tweened");
+    object->GetTransform().SetParent(&parent->GetTransform());
+    object->GetTransform().SetLocalPosition(Vector3(-1, 0.5f, 2));
+    object->GetTransform().SetLocalEulerAngles(Vector3(5, 350, 0));
+    object->GetTransform().SetLocalScale(Vector3(1, 3, 0.5f));
+    Graphic* graphic = object->AddComponent<Image>();
+    graphic->SetColor(Color(0.8f, 0.6f, 0.4f, 0.9f));
+    return {object, graphic};
+}
+
+// Transform and graphic tweens write their property themselves. Each is pinned to its general
+// form (see PropertyCase); the two must agree bit for bit on every frame, through a delay, an
+// overshooting ease and a round trip, under a turned and scaled parent.
+TEST_F(TweenTest, PropertyTweensMatchTheSameTweenThroughASetter)
+{
+    SceneObject* parent = MakeParent();
+    for (const PropertyCase& c : PropertyCases()) {
         SCOPED_TRACE(c.name);
-        SceneObject* objects[2];
-        Graphic* graphics[2];
-        for (int i = 0; i < 2; ++i) {
-            objects[i] = SceneObject::Create("Tweened");
-            objects[i]->GetTransform().SetParent(&parent->GetTransform());
-            objects[i]->GetTransform().SetLocalPosition(Vector3(-1, 0.5f, 2));
-            objects[i]->GetTransform().SetLocalEulerAngles(Vector3(5, 350, 0));
-            objects[i]->GetTransform().SetLocalScale(Vector3(1, 3, 0.5f));
-            graphics[i] = objects[i]->AddComponent<Image>();
-            graphics[i]->SetColor(Color(0.8f, 0.6f, 0.4f, 0.9f));
-        }
-        c.typed(objects[0], graphics[0]).SetEase(Tw::Ease::OutBack).SetDelay(0.1f).SetLoopPingPong(1);
-        c.reference(objects[1], graphics[1]).SetEase(Tw::Ease::OutBack).SetDelay(0.1f).SetLoopPingPong(1);
+        const Tweened typed = MakeTweened(parent);
+        const Tweened reference = MakeTweened(parent);
+        c.typed(typed.object, typed.graphic).SetEase(Tw::Ease::OutBack).SetDelay(0.1f).SetLoopPingPong(1);
+        c.reference(reference.object, reference.graphic).SetEase(Tw::Ease::OutBack).SetDelay(0.1f).SetLoopPingPong(1);
         for (int frame = 1; frame <= 75; ++frame) {
             Step();
-            ASSERT_EQ(Bits(objects[0], graphics[0]), Bits(objects[1], graphics[1])) << "frame " << frame;
+            ASSERT_EQ(Bits(typed.object, typed.graphic), Bits(reference.object, reference.graphic))
+                << "frame " << frame;
         }
-        EXPECT_FALSE(Tw::IsTweening(objects[0])) << "the round trip is over";
+        EXPECT_FALSE(Tw::IsTweening(typed.object)) << "the round trip is over";
     }
+}
+
+// Many property tweens running at once, the same properties side by side, take their usual
+// frames together, in blocks. Changes made to some of them part way, through their handles or the
+// runner, must land as they do on the general forms (made after them, in the same order), frame
+// by frame: among runs of every property two long, and within one long run of one property, at
+// and around the ends of its blocks.
+TEST_F(TweenTest, ManyPropertyTweensMatchTheirSetterFormsThroughChangesPartWay)
+{
+    enum class Change { Pause, Resume, PauseAll, ResumeAll, Ease, Delay, Cancel, Complete, Destroy, IgnoreTimeScale };
+    struct Event {
+        int frame;
+        size_t tween;
+        Change change;
+    };
+    struct Scenario {
+        const char* name;
+        // Each tween's entry in PropertyCases().
+        std::vector<size_t> cases;
+        std::vector<Event> events;
+    };
+    const std::vector<PropertyCase> cases = PropertyCases();
+    std::vector<size_t> everyCaseTwice, oneLongRun(70, 2);
+    for (size_t c = 0; c < cases.size(); ++c)
+        everyCaseTwice.insert(everyCaseTwice.end(), {c, c});
+    const std::vector<Scenario> scenarios = {
+        {"every property",
+         everyCaseTwice,
+         {
+             {5, 0, Change::Pause},
+             {12, 0, Change::Resume},
+             {8, 3, Change::Ease},
+             {10, 5, Change::Delay},
+             {14, 7, Change::Cancel},
+             {15, 9, Change::Complete},
+             {16, 11, Change::Destroy},
+             {6, 13, Change::IgnoreTimeScale},
+             {20, 2, Change::PauseAll},
+             {24, 2, Change::ResumeAll},
+             {33, 16, Change::Ease},
+             {40, 21, Change::Delay},
+         }},
+        {"one long run",
+         oneLongRun,
+         {
+             {3, 31, Change::Pause},
+             {9, 31, Change::Resume},
+             {4, 32, Change::Destroy},
+             {6, 33, Change::Ease},
+             {7, 63, Change::Delay},
+             {11, 64, Change::Complete},
+             {13, 69, Change::Cancel},
+             {5, 0, Change::IgnoreTimeScale},
+         }},
+    };
+    const Tw::Ease eases[] = {Tw::Ease::Linear,    Tw::Ease::Default,   Tw::Ease::OutBack,
+                              Tw::Ease::InOutSine, Tw::Ease::OutBounce, Tw::Ease::Spring};
+    SceneObject* parent = MakeParent();
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        Tw::CancelEverything();
+        // [0] the property tweens, made first; [1] their general forms.
+        std::vector<Tweened> objects[2];
+        std::vector<Tw::TweenHandle> tweens[2];
+        for (int side = 0; side < 2; ++side)
+            for (size_t i = 0; i < scenario.cases.size(); ++i) {
+                const Tweened made = MakeTweened(parent);
+                const PropertyCase& c = cases[scenario.cases[i]];
+                Tw::TweenHandle tween = (side == 0 ? c.typed : c.reference)(made.object, made.graphic);
+                tween.SetEase(eases[i % 6]);
+                if (i % 3 == 0)
+                    tween.SetLoopPingPong();
+                else if (i % 3 == 1)
+                    tween.SetLoopRestart(2);
+                if (i % 4 == 1)
+                    tween.SetDelay(0.05f);
+                objects[side].push_back(made);
+                tweens[side].push_back(tween);
+            }
+        std::vector<bool> destroyed(objects[0].size());
+        for (int frame = 1; frame <= 90; ++frame) {
+            for (const Event& e : scenario.events) {
+                if (e.frame != frame)
+                    continue;
+                for (int side = 0; side < 2; ++side) {
+                    Tw::TweenHandle& tween = tweens[side][e.tween];
+                    SceneObject* object = objects[side][e.tween].object;
+                    switch (e.change) {
+                    case Change::Pause:
+                        tween.Pause();
+                        break;
+                    case Change::Resume:
+                        tween.Resume();
+                        break;
+                    case Change::PauseAll:
+                        Tw::PauseAll(object);
+                        break;
+                    case Change::ResumeAll:
+                        Tw::ResumeAll(object);
+                        break;
+                    case Change::Ease:
+                        tween.SetEase(Tw::Ease::InOutQuad);
+                        break;
+                    case Change::Delay:
+                        tween.SetDelay(0.1f);
+                        break;
+                    case Change::Cancel:
+                        Tw::Cancel(tween.Id());
+                        break;
+                    case Change::Complete:
+                        Tw::Cancel(tween.Id(), true);
+                        break;
+                    case Change::Destroy:
+                        Object::DestroyImmediate(object);
+                        destroyed[e.tween] = true;
+                        break;
+                    case Change::IgnoreTimeScale:
+                        tween.SetIgnoreTimeScale();
+                        break;
+                    }
+                }
+            }
+            if (frame == 30)
+                Time::SetTimeScale(0.5f);
+            if (frame == 50)
+                Time::SetTimeScale(1.0f);
+            Step();
+            for (size_t i = 0; i < objects[0].size(); ++i) {
+                SCOPED_TRACE(cases[scenario.cases[i]].name);
+                ASSERT_EQ(tweens[0][i].IsAlive(), tweens[1][i].IsAlive()) << "tween " << i << ", frame " << frame;
+                if (!destroyed[i]) {
+                    ASSERT_EQ(Bits(objects[0][i].object, objects[0][i].graphic),
+                              Bits(objects[1][i].object, objects[1][i].graphic))
+                        << "tween " << i << ", frame " << frame;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Log().Count(LogType::Error), 0u);
 }
 
 TEST_F(TweenTest, ADestroyedGraphicEndsItsColourTweenSilently)
