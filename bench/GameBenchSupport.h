@@ -15,7 +15,10 @@
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/MirlSettingsData.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
+#include "game/map/missions/MissionController.h"
 #include "game/shell/GameAssetPreInit.h"
+#include "studio/core/WeppIds.h"
+#include "studio/core/WeppMainController.h"
 #include "studio/resources/ResourceConfig.h"
 #include "studio/resources/ResourceManager.h"
 
@@ -149,6 +152,26 @@ private:
     std::unique_ptr<Engine::Runtime> m_runtime;
     std::string m_problem;
 };
+
+// Gives a started game a current mission and enters `scene` (its scene named `name`) from where the
+// game stands, as a mission's button does, then lets it settle. Empty when the scene opened and
+// stayed open, else what went wrong.
+inline std::string EnterMissionScene(StartedGame& game, Game::WeppSceneID scene, const std::string& name)
+{
+    // The controller outlives the runtime of an earlier run: it reads this game's record afresh.
+    Game::MissionController& missions = Game::MissionController::GetInstance();
+    missions.Init();
+    if (!missions.GetCurMissionDataWithoutNull())
+        return "no current mission could be made";
+    Quorvane::WeppMainController::EnterScene(scene);
+    game.Runtime().Step(FrameTime);
+    for (int i = 0; i < FrameCap && (Quorvane::WeppMainController::SceneSwitchControl() || !SceneIsActive(name)); ++i)
+        game.Runtime().Step(FrameTime);
+    if (!SceneIsActive(name))
+        return name + " did not open";
+    game.Runtime().StepFrames(SettleFrames, FrameTime);
+    return SceneIsActive(name) ? std::string() : name + " did not stay open";
+}
 
 // A frame of a runtime with no scene content.
 inline void StepEmptyFrames(benchmark::State& state)
