@@ -54,6 +54,7 @@ pairs=(
     "<=2x SpaToolsBench|BM_CleanserDragFrame BM_PlainCleanserFrame"
     "<=2x SpaToolsBench|BM_NozzleFrame BM_PlainNozzleFrame"
     "<=4x CoverShootCaptureBench|BM_CoverShootCapture BM_MemcpyPhotoBytes"
+    "<=4x CoverShootCaptureBench|BM_CoverShootCaptureInTheScene BM_MemcpyPhotoBytes"
     "- CoverShootFilterBench|BM_FilterApply BM_PlainColourMapLoop"
     "<=1ms DressupBench|BM_DressupSteadyFrame -"
     "- ModelSyncBench|BM_UploadThroughTheService BM_UploadWrittenPlainly"
