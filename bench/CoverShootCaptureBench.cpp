@@ -28,6 +28,22 @@ constexpr int ScreenWidth = 1920;
 constexpr int ScreenHeight = 1080;
 constexpr size_t PhotoBytes = static_cast<size_t>(947) * 1080 * 4;
 
+void BM_CoverShootCapture(benchmark::State& state)
+{
+    auto runtime = BenchSupport::MakeScreenRuntime("cover-shoot-capture-bench", ScreenWidth, ScreenHeight);
+    SceneObject* object = SceneObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    auto* camera = object->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0.9f, 0.6f, 0.7f, 1));
+    for (auto _ : state) {
+        auto photo = Game::CoverShootPhotoView::GetScreenShotWithRatio(Game::CoverShootPhotoView::PhotoRatio);
+        benchmark::DoNotOptimize(photo->Pixels().Bytes());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(PhotoBytes));
+}
+BENCHMARK(BM_CoverShootCapture)->Unit(benchmark::kMillisecond);
+
 // Pixels of a photo unlike its first one.
 double CoveredPixels(const Engine::Texture2D& photo)
 {
@@ -40,8 +56,6 @@ double CoveredPixels(const Engine::Texture2D& photo)
     return static_cast<double>(covered);
 }
 
-// Registered before the capture of nothing: started after that bench's runtime, in the same process,
-// the game made no current mission (not looked into further).
 void BM_CoverShootCaptureInTheScene(benchmark::State& state)
 {
     using namespace BenchSupport;
@@ -67,22 +81,6 @@ void BM_CoverShootCaptureInTheScene(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(PhotoBytes));
 }
 BENCHMARK(BM_CoverShootCaptureInTheScene)->Unit(benchmark::kMillisecond);
-
-void BM_CoverShootCapture(benchmark::State& state)
-{
-    auto runtime = BenchSupport::MakeScreenRuntime("cover-shoot-capture-bench", ScreenWidth, ScreenHeight);
-    SceneObject* object = SceneObject::Create("Main Camera");
-    object->SetTag("MainCamera");
-    auto* camera = object->AddComponent<Camera>();
-    camera->SetClearFlags(CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(Color(0.9f, 0.6f, 0.7f, 1));
-    for (auto _ : state) {
-        auto photo = Game::CoverShootPhotoView::GetScreenShotWithRatio(Game::CoverShootPhotoView::PhotoRatio);
-        benchmark::DoNotOptimize(photo->Pixels().Bytes());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(PhotoBytes));
-}
-BENCHMARK(BM_CoverShootCapture)->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyPhotoBytes(benchmark::State& state) { Bench::CopyBytesEachIteration(state, PhotoBytes); }
 BENCHMARK(BM_MemcpyPhotoBytes)->Unit(benchmark::kMillisecond);

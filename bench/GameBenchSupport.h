@@ -6,6 +6,7 @@
 // work.
 
 #include "app/compose/Composition.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -80,7 +81,11 @@ inline void ResetStatics()
     Vostrel::MirlSettingsData::ResetInstance();
     Game::GameAssetHelperSample::Instance() = Game::GameAssetHelperSample();
     Quorvane::ResourceManagement::ResourceManager::Reset();
-    // The cupid's items point at the dress holders of the previous run.
+    // The cupid's items point at the dress holders of the previous run. The first request of the
+    // cupid's singleton reads its configuration from the engine's assets folder, which is the last
+    // runtime's: pointed at the shipped assets first, so that neither the folder the process started
+    // in nor an earlier benchmark's runtime decides whether the game can make its missions.
+    Engine::Application::SetAssetsPath(Assets().string());
     Game::CupidLevelControl::GetInstance().ResetGameItemData();
 }
 
