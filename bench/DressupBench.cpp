@@ -7,11 +7,11 @@
 #include "engine/scene/SceneObject.h"
 #include "game/dressup/scene/GameDressupSceneManage.h"
 #include "game/dressup/scene/WeppDressupUIControl.h"
-#include "game/map/missions/MissionController.h"
 #include "studio/core/WeppIds.h"
-#include "studio/core/WeppMainController.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -22,18 +22,10 @@ void BM_DressupSteadyFrame(benchmark::State& state)
     StartedGame game("data-dressup");
     if (!game.ReadyFor(state))
         return;
-    Game::MissionController& missions = Game::MissionController::GetInstance();
-    missions.Init();
-    if (!missions.GetCurMissionDataWithoutNull()) {
-        state.SkipWithError("no current mission could be made");
+    if (const std::string problem = EnterMissionScene(game, Game::WeppSceneID::DressUp, "Dressup"); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
         return;
     }
-    Quorvane::WeppMainController::EnterScene(Game::WeppSceneID::DressUp);
-    game.Runtime().Step(FrameTime);
-    for (int i = 0; i < FrameCap && (Quorvane::WeppMainController::SceneSwitchControl() || !SceneIsActive("Dressup"));
-         ++i)
-        game.Runtime().Step(FrameTime);
-    game.Runtime().StepFrames(SettleFrames, FrameTime);
     auto* scene = Engine::FindObjectOfType<Game::GameDressupSceneManage>();
     Game::WeppDressupUIControl* ui = scene ? scene->UIControl() : nullptr;
     if (!ui || ui->CategoryButtons().empty() || ui->ItemButtons().empty()) {

@@ -6,6 +6,7 @@
 // work.
 
 #include "app/compose/Composition.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -15,7 +16,10 @@
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/MirlSettingsData.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
+#include "game/map/missions/MissionController.h"
 #include "game/shell/GameAssetPreInit.h"
+#include "studio/core/WeppIds.h"
+#include "studio/core/WeppMainController.h"
 #include "studio/resources/ResourceConfig.h"
 #include "studio/resources/ResourceManager.h"
 
@@ -77,7 +81,11 @@ inline void ResetStatics()
     Vostrel::MirlSettingsData::ResetInstance();
     Game::GameAssetHelperSample::Instance() = Game::GameAssetHelperSample();
     Quorvane::ResourceManagement::ResourceManager::Reset();
-    // The cupid's items point at the dress holders of the previous run.
+    // The cupid's items point at the dress holders of the previous run. The first request of the
+    // cupid's singleton reads its configuration from the engine's assets folder, which is the last
+    // runtime's: pointed at the shipped assets first, so that neither the folder the process started
+    // in nor an earlier benchmark's runtime decides whether the game can make its missions.
+    Engine::Application::SetAssetsPath(Assets().string());
     Game::CupidLevelControl::GetInstance().ResetGameItemData();
 }
 
@@ -149,6 +157,26 @@ private:
     std::unique_ptr<Engine::Runtime> m_runtime;
     std::string m_problem;
 };
+
+// Gives a started game a current mission and enters `scene` (its scene named `name`) from where the
+// game stands, as a mission's button does, then lets it settle. Empty when the scene opened and
+// stayed open, else what went wrong.
+inline std::string EnterMissionScene(StartedGame& game, Game::WeppSceneID scene, const std::string& name)
+{
+    // The controller outlives the runtime of an earlier run: it reads this game's record afresh.
+    Game::MissionController& missions = Game::MissionController::GetInstance();
+    missions.Init();
+    if (!missions.GetCurMissionDataWithoutNull())
+        return "no current mission could be made";
+    Quorvane::WeppMainController::EnterScene(scene);
+    game.Runtime().Step(FrameTime);
+    for (int i = 0; i < FrameCap && (Quorvane::WeppMainController::SceneSwitchControl() || !SceneIsActive(name)); ++i)
+        game.Runtime().Step(FrameTime);
+    if (!SceneIsActive(name))
+        return name + " did not open";
+    game.Runtime().StepFrames(SettleFrames, FrameTime);
+    return SceneIsActive(name) ? std::string() : name + " did not stay open";
+}
 
 // A frame of a runtime with no scene content.
 inline void StepEmptyFrames(benchmark::State& state)

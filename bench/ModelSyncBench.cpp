@@ -20,8 +20,10 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -103,15 +105,19 @@ struct Sync {
         db->SaveSyncInfo("token", body ? (*body)["token"].get<std::string>() : std::string());
     }
     void MarkAllOutdated() { db->SetSyncStatus(Data::SyncStatus::Updated, Data::SyncStatus::Outdated); }
-    // Frames until the upload has been answered and handled.
+    // Frames until the upload has been answered and handled. While the server answers, this
+    // thread sleeps between polls, as the plain client blocks in its POST: a spinning poll would
+    // count the wait as the service's CPU (the game polls once a frame, not in a loop).
     void RunUpload()
     {
         const size_t before = server.Uploads().size();
         Engine::RoutineHandle upload = runtime->Routines().Start(service->TrySyncData());
         while (!upload.IsDone()) {
             runtime->StepFrames(1, 0.0f);
-            while (Engine::WebRequest::InFlightCount() > 0)
+            while (Engine::WebRequest::InFlightCount() > 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
                 Engine::WebRequest::PollAll();
+            }
         }
         if (server.Uploads().size() != before + 1)
             Engine::Debug::LogError("bench: the upload did not reach the server");

@@ -6,11 +6,9 @@
 #include "bench/GameBenchSupport.h"
 #include "engine/scene/SceneObject.h"
 #include "game/dating/scene/DanceSceneManager.h"
-#include "game/map/missions/MissionController.h"
 #include "game/practice/PracticeUIButtonControl.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "studio/core/WeppIds.h"
-#include "studio/core/WeppMainController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,23 +26,10 @@ public:
     {
         if (!SceneIsActive("CoverPage"))
             return;
-        // The controller outlives the runtime of an earlier run: it reads this game's record afresh.
-        Game::MissionController& missions = Game::MissionController::GetInstance();
-        missions.Init();
-        if (!missions.GetCurMissionDataWithoutNull()) {
-            m_game.Fail("no current mission could be made");
-            return;
-        }
-        Quorvane::WeppMainController::EnterScene(scene);
-        Runtime().Step(FrameTime);
-        for (int i = 0;
-             i < FrameCap && (Quorvane::WeppMainController::SceneSwitchControl() || !SceneIsActive(m_sceneName)); ++i)
-            Runtime().Step(FrameTime);
-        if (!SceneIsActive(m_sceneName) || !Engine::FindObjectOfType<Game::GameGenericSceneBase>()) {
-            m_game.Fail(m_sceneName + " did not open with its scene controller");
-            return;
-        }
-        Runtime().StepFrames(SettleFrames, FrameTime);
+        if (std::string problem = EnterMissionScene(m_game, scene, m_sceneName); !problem.empty())
+            m_game.Fail(std::move(problem));
+        else if (!Engine::FindObjectOfType<Game::GameGenericSceneBase>())
+            m_game.Fail(m_sceneName + " opened without its scene controller");
     }
 
     bool ReadyFor(benchmark::State& state) const { return m_game.ReadyFor(state); }

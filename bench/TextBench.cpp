@@ -1,6 +1,8 @@
 // Text drawn from the glyph cache beside a plain blit of the same glyph pixels: 50 labels on a
 // portrait screen, laid out and rasterised each iteration from glyphs cached before the loop,
-// against copying each glyph's texel rows from its page to the same place. The layout alone is
+// against copying each glyph's texel rows from its page to the same place. A copy does less than
+// drawing text must (each texel's coverage blended over what the screen holds), so a plain loop
+// that blends the same texels is measured beside it as the fair baseline. The layout alone is
 // measured too, to show how the cost divides.
 
 #include "engine/render/DrawList.h"
@@ -97,15 +99,16 @@ void BM_LayOut50LabelsFromTheGlyphCache(benchmark::State& state)
 }
 BENCHMARK(BM_LayOut50LabelsFromTheGlyphCache)->Unit(benchmark::kMicrosecond);
 
-// The same glyphs' texels copied row by row from their pages to where the labels draw them.
-void BM_Blit50LabelsGlyphPixels(benchmark::State& state)
+// A glyph's texel rectangle on its page and where on the screen the labels draw it.
+struct Blit {
+    const PixelBuffer* page;
+    RectInt from;
+    int toX, toY;
+};
+
+// Every inked glyph of the labels, from the glyph cache.
+std::vector<Blit> LabelBlits()
 {
-    PixelBuffer screen(Width, Height, PixelBuffer::Storage::Bytes, Color(0.2f, 0.1f, 0.3f, 1));
-    struct Blit {
-        const PixelBuffer* page;
-        RectInt from;
-        int toX, toY;
-    };
     std::vector<Blit> blits;
     const TextSettings settings = Settings();
     for (const Label& label : Labels()) {
@@ -121,20 +124,62 @@ void BM_Blit50LabelsGlyphPixels(benchmark::State& state)
                 {&page, from, static_cast<int>(std::lround(g.quad.x)), static_cast<int>(std::lround(g.quad.y))});
         }
     }
+    return blits;
+}
+
+// Where a blit's row starts on the screen and on its page.
+Color32* ScreenRow(PixelBuffer& screen, const Blit& b, int row)
+{
+    return screen.Bytes() + static_cast<size_t>(b.toY + row) * Width + static_cast<size_t>(b.toX);
+}
+const Color32* PageRow(const Blit& b, int row)
+{
+    return b.page->Bytes() + static_cast<size_t>(b.from.y + row) * static_cast<size_t>(b.page->Width()) +
+           static_cast<size_t>(b.from.x);
+}
+
+// Runs `drawRow(screenRow, pageRow, width)` over every row of the labels' glyphs each iteration.
+template <typename DrawRow> void DrawLabelRows(benchmark::State& state, DrawRow drawRow)
+{
+    PixelBuffer screen(Width, Height, PixelBuffer::Storage::Bytes, Color(0.2f, 0.1f, 0.3f, 1));
+    const std::vector<Blit> blits = LabelBlits();
     for (auto _ : state) {
         for (const Blit& b : blits)
             for (int row = 0; row < b.from.height; ++row)
-                std::memcpy(screen.Bytes() + static_cast<size_t>(b.toY + row) * Width + static_cast<size_t>(b.toX),
-                            b.page->Bytes() +
-                                static_cast<size_t>(b.from.y + row) * static_cast<size_t>(b.page->Width()) +
-                                static_cast<size_t>(b.from.x),
-                            static_cast<size_t>(b.from.width) * sizeof(Color32));
+                drawRow(ScreenRow(screen, b, row), PageRow(b, row), b.from.width);
         benchmark::DoNotOptimize(screen.Bytes());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(blits.size()));
 }
+
+// The same glyphs' texels copied row by row from their pages to where the labels draw them.
+void BM_Blit50LabelsGlyphPixels(benchmark::State& state)
+{
+    DrawLabelRows(state, [](Color32* to, const Color32* from, int width) {
+        std::memcpy(to, from, static_cast<size_t>(width) * sizeof(Color32));
+    });
+}
 BENCHMARK(BM_Blit50LabelsGlyphPixels)->Unit(benchmark::kMicrosecond);
+
+// The same texels blended over the screen by their coverage, in 8-bit integers, passing over the
+// texels without ink: the least per pixel that drawing a white label must do.
+void BM_Blend50LabelsGlyphPixels(benchmark::State& state)
+{
+    DrawLabelRows(state, [](Color32* to, const Color32* from, int width) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned a = from[x].a, keep = 255 - a;
+            if (a == 0)
+                continue;
+            Color32& d = to[x];
+            d.r = static_cast<uint8_t>((from[x].r * a + d.r * keep + 127) / 255);
+            d.g = static_cast<uint8_t>((from[x].g * a + d.g * keep + 127) / 255);
+            d.b = static_cast<uint8_t>((from[x].b * a + d.b * keep + 127) / 255);
+            d.a = static_cast<uint8_t>(a + (d.a * keep + 127) / 255);
+        }
+    });
+}
+BENCHMARK(BM_Blend50LabelsGlyphPixels)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

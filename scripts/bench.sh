@@ -37,6 +37,29 @@ pairs=(
     "<=2x EngineBench|BM_RunnerResumesSuspendedRoutines/1000 BM_PlainResumeLoop/1000"
     "<=2x SignalBench|SignalDispatch/1 FunctionLoop/1"
     "<=3x StartupBench|BM_ProcessColdStartToCoverPage/manual_time BM_ProcessTrivialMain/manual_time"
+    # The game's scenes and tools: each scene's steady headless frame and the tools' pairs.
+    "<=1ms MapBench|BM_MapSteadyFrameWithMissions -"
+    "<=1ms DatingBench|BM_DatingSteadyFrameWithOnlookers -"
+    "<=2x DatingBench|BM_DatingSteadyFrameWithOnlookers BM_DatingSteadyFrameAlone"
+    "<=2x DatingFollowBench|BM_FrameFollowingMarksAndBeams/3 BM_PlainProjectionLoop/3"
+    "<=2x DatingFollowBench|BM_FrameFollowingMarksAndBeams/30 BM_PlainProjectionLoop/30"
+    "<=2x MakeupBench|BM_ExecutorPaintDirectly512 BM_PlainPaintDirectly512"
+    "<=2x MakeupBench|BM_SetHairMaterialTexture512 BM_PlainHueReplace512"
+    "<=1ms SalonsBench|BM_MakeupSteadyFrame -"
+    "<=1ms SalonsBench|BM_HairSalonSteadyFrame -"
+    "<=1ms SalonsBench|BM_NailSteadyFrame -"
+    "<=1ms SalonsBench|BM_SpaSteadyFrame -"
+    "<=1ms SalonsBench|BM_DanceSteadyFrame -"
+    "<=1ms SalonsBench|BM_DanceDancingFrame -"
+    "<=2x SpaToolsBench|BM_CleanserDragFrame BM_PlainCleanserFrame"
+    "<=2x SpaToolsBench|BM_NozzleFrame BM_PlainNozzleFrame"
+    "<=4x CoverShootCaptureBench|BM_CoverShootCapture BM_MemcpyPhotoBytes"
+    "<=4x CoverShootCaptureBench|BM_CoverShootCaptureInTheScene BM_MemcpyPhotoBytes"
+    "- CoverShootFilterBench|BM_FilterApply BM_PlainColourMapLoop"
+    "<=1ms DressupBench|BM_DressupSteadyFrame -"
+    "- ModelSyncBench|BM_UploadThroughTheService BM_UploadWrittenPlainly"
+    "- ModelSyncBench|BM_ApplyDownloadThroughTheService BM_ApplyDownloadAsRawUpserts"
+    "- RemoteImageBench|BM_CachedPicture BM_PlainReadAndDecode"
     # Reference figures of earlier work.
     "- EngineBench|BM_FrameWithEmptyUpdates/10000 BM_PlainVirtualLoopOverTheSameComponents/10000"
     "- JsonTreeBench|BM_DataTreePrint BM_LibraryDump"
@@ -45,7 +68,7 @@ pairs=(
     "- MapBench|BM_MapSteadyFrameWithMissions BM_EmptyFrame"
     "- MapBench|BM_SaveThreeMissions BM_RecordSaveOfTheSameMissions"
     "- TextBench|BM_Draw50LabelsFromTheGlyphCache BM_Blit50LabelsGlyphPixels"
-    "- MakeupBench|BM_SetHairMaterialTexture512 BM_PlainHueReplace512"
+    "- TextBench|BM_Draw50LabelsFromTheGlyphCache BM_Blend50LabelsGlyphPixels"
 )
 
 # "Program|Benchmark" of a side; a bare benchmark takes the program of `ours`.
