@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace Engine {
 
@@ -40,6 +41,12 @@ void DrawBatch::AddQuad(Vector3 bl, Vector3 br, Vector3 tr, Vector3 tl, Rect uv,
 
 void DrawBatch::AddFan(const std::vector<DrawVertex>& polygon) { AppendFan(vertices, indices, polygon); }
 
+uint64_t NewBatchRevision()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 DrawBatch& DrawList::Add()
 {
     DrawBatch& batch = m_batches.emplace_back();
@@ -62,6 +69,20 @@ void DrawList::Recycle()
     else
         std::move(m_batches.begin(), m_batches.end(), std::back_inserter(m_spare));
     m_batches.clear();
+    m_kept.clear();
+}
+
+void DrawList::AddKept(const DrawBatch& batch, uint64_t revision)
+{
+    if (!m_takesKept) {
+        // Assigned over a batch from Add, so a recycled batch's storage is reused.
+        DrawBatch& copy = Add();
+        const int sequence = copy.sequence;
+        copy = batch;
+        copy.sequence = sequence;
+        return;
+    }
+    m_kept.push_back({m_batches.size(), &batch, revision});
 }
 
 void DrawList::Add(DrawBatch batch)
@@ -72,6 +93,22 @@ void DrawList::Add(DrawBatch batch)
 
 void DrawList::Sort()
 {
+    if (!m_kept.empty()) {
+        // The keys order kept batches with the list's own: all are made the list's own.
+        std::vector<DrawBatch> own = std::move(m_batches);
+        std::vector<Kept> kept = std::move(m_kept);
+        m_batches.clear();
+        m_kept.clear();
+        const bool takes = std::exchange(m_takesKept, false);
+        size_t next = 0;
+        for (size_t i = 0; i <= own.size(); ++i) {
+            for (; next < kept.size() && kept[next].ownBefore == i; ++next)
+                AddKept(*kept[next].batch, kept[next].revision);
+            if (i < own.size())
+                Add(std::move(own[i]));
+        }
+        m_takesKept = takes;
+    }
     std::stable_sort(m_batches.begin(), m_batches.end(), [](const DrawBatch& a, const DrawBatch& b) {
         if (a.queue != b.queue)
             return a.queue < b.queue;

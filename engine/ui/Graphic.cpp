@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
+#include <utility>
+
 namespace Engine {
 
 namespace {
@@ -25,6 +27,22 @@ void UIGeometry::AddQuad(Rect r, Rect uv, Color color)
 }
 
 void UIGeometry::AddFan(const std::vector<DrawVertex>& polygon) { AppendFan(vertices, indices, polygon); }
+
+// A kept batch may still be listed for the screen render under way: it is let go only once
+// that render is drawn.
+Graphic::~Graphic()
+{
+    if (m_kept)
+        UISystem::RetireKeptBatch(std::move(m_kept));
+}
+
+void Graphic::Keep(DrawBatch& batch)
+{
+    if (!m_kept)
+        m_kept = std::make_unique<DrawBatch>();
+    std::swap(*m_kept, batch);
+    m_keptRevision = NewBatchRevision();
+}
 
 void Graphic::Awake()
 {

@@ -38,6 +38,8 @@ struct UIGeometry {
 
 class Graphic : public Component {
 public:
+    ~Graphic() override;
+
     Color GetColor() const { return m_color; }
     void SetColor(Color c) { m_color = c; }
     bool RaycastTarget() const { return m_raycastTarget; }
@@ -72,6 +74,13 @@ public:
     // Fills the geometry in local rect space, colours already multiplied by the colour.
     virtual void Populate(UIGeometry& geometry) const;
 
+    // The batch the screen's overlay last drew this graphic with, kept by the interface layer so
+    // that an unchanged graphic is drawn from it again, and its revision (see NewBatchRevision).
+    const DrawBatch* KeptBatch() const { return m_kept.get(); }
+    uint64_t KeptRevision() const { return m_keptRevision; }
+    // Keeps `batch` under a new revision; `batch` gets the storage of the one kept before.
+    void Keep(DrawBatch& batch);
+
     template <class T> static void AddBaseFields(TypeBuilder<T>& t)
     {
         t.template Field<Color>("color", &T::m_color);
@@ -90,6 +99,8 @@ private:
     float m_rendererAlpha = 1;
     int m_depth = -1;
     int m_dirtyCount = 0;
+    std::unique_ptr<DrawBatch> m_kept;
+    uint64_t m_keptRevision = 0;
 };
 
 // Changes the geometry of the graphic on the same object.

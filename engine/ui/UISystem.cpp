@@ -17,7 +17,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace Engine {
 
@@ -215,10 +218,37 @@ private:
     Matrix4x4 m_parentWorld;
 };
 
+// Kept batches of destroyed graphics, until the next screen render's overlay is collected.
+std::vector<std::unique_ptr<DrawBatch>>& RetiredBatches()
+{
+    static std::vector<std::unique_ptr<DrawBatch>> retired;
+    return retired;
+}
+
+template <typename T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+template <typename T> bool SameBits(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// Whether two batches hold the same, bit for bit, but for their sequence number.
+bool SameBatch(const DrawBatch& a, const DrawBatch& b)
+{
+    return a.texture == b.texture && a.blend == b.blend && a.depthTest == b.depthTest && a.depthWrite == b.depthWrite &&
+           a.screenSpace == b.screenSpace && a.hasClip == b.hasClip && SameBits(a.clip, b.clip) && a.queue == b.queue &&
+           a.sortingLayer == b.sortingLayer && a.sortingOrder == b.sortingOrder && SameBits(a.distance, b.distance) &&
+           SameBits(a.indices, b.indices) && SameBits(a.vertices, b.vertices);
+}
+
+// A list that takes kept batches gets each graphic's kept one, made again from this frame's
+// batch only where that differs; any other list gets a batch of its own per graphic.
 void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distance)
 {
     UIGeometry geometry;
     WorldMatrices world;
+    const bool keeps = list.TakesKeptBatches();
+    DrawBatch made;
     // Each graphic is drawn as the walk comes to it, while its object and components are still
     // in the cache.
     CollectGraphicsOf(canvas, [&](const CanvasItem& item) {
@@ -236,7 +266,8 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         if (alpha <= 0)
             return;
         Matrix4x4 m = world.Of(g->GetTransform());
-        DrawBatch& batch = list.Add();
+        DrawBatch& batch = keeps ? made : list.Add();
+        batch.vertices.clear();
         batch.texture = g->MainTexture();
         batch.blend = BlendMode::Alpha;
         batch.screenSpace = overlay;
@@ -255,6 +286,11 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             batch.vertices.push_back(v);
         }
         batch.indices = geometry.indices;
+        if (!keeps)
+            return;
+        if (!g->KeptBatch() || !SameBatch(*g->KeptBatch(), made))
+            g->Keep(made);
+        list.AddKept(*g->KeptBatch(), g->KeptRevision());
     });
 }
 
@@ -373,8 +409,13 @@ bool UISystem::HitRect(const RectTransform& rect, Vector2 screenPoint, const Cam
     return inside;
 }
 
+void UISystem::RetireKeptBatch(std::unique_ptr<DrawBatch> batch) { RetiredBatches().push_back(std::move(batch)); }
+
 void UISystem::DrawOverlay(DrawList& list, Vector2 /*screenSize*/)
 {
+    // The screen render that may have listed them is drawn by now.
+    if (list.TakesKeptBatches())
+        RetiredBatches().clear();
     auto canvases = RootCanvases();
     std::vector<Canvas*> overlays;
     for (Canvas* c : canvases)
@@ -416,6 +457,7 @@ const bool s_registered = [] {
     RenderSystem::AddDrawSource(&UISystem::DrawForCamera);
     RenderSystem::AddOverlaySource(0, &UISystem::DrawOverlay);
     Input::AddFrameListener(&UISystem::ProcessInput);
+    RenderSystem::AddResetHandler([] { RetiredBatches().clear(); });
     return true;
 }();
 } // namespace
