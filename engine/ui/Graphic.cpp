@@ -33,15 +33,17 @@ void UIGeometry::AddFan(const std::vector<DrawVertex>& polygon) { AppendFan(vert
 Graphic::~Graphic()
 {
     if (m_kept)
-        UISystem::RetireKeptBatch(std::move(m_kept));
+        UISystem::RetireKeptDraw(std::move(m_kept));
 }
 
-void Graphic::Keep(DrawBatch& batch)
+KeptDraw& Graphic::Keep(DrawBatch& batch)
 {
     if (!m_kept)
-        m_kept = std::make_unique<DrawBatch>();
-    std::swap(*m_kept, batch);
-    m_keptRevision = NewBatchRevision();
+        m_kept = std::make_unique<KeptDraw>();
+    std::swap(m_kept->batch, batch);
+    m_kept->revision = NewBatchRevision();
+    m_kept->hasKey = false;
+    return *m_kept;
 }
 
 void Graphic::Awake()
@@ -91,6 +93,9 @@ void Graphic::Populate(UIGeometry& geometry) const
         return;
     geometry.AddQuad(rect->GetRect(), {0, 0, 1, 1}, m_color);
 }
+
+// Kinds that make their geometry otherwise say so themselves.
+bool Graphic::DrawnAsQuad(Rect& /*rect*/, Rect& /*uv*/) const { return false; }
 
 void Shadow::AddCopy(UIGeometry& geometry, const UIGeometry& original, Vector2 offset) const
 {

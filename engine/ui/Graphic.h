@@ -36,6 +36,35 @@ struct UIGeometry {
     }
 };
 
+// What a graphic drawn as one quad is drawn from: equal keys (bit for bit) make equal batches.
+struct QuadDrawKey {
+    const Texture* texture = nullptr;
+    Rect rect;
+    Rect uv;
+    Color color;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    Matrix4x4 parentWorld;
+    Rect clip;
+    float alpha = 0;
+    float distance = 0;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    int flags = 0;
+    int unused = 0; // no padding: keys compare as bytes
+};
+
+// The batch the interface layer last drew a graphic with for a screen render, kept so that an
+// unchanged graphic is drawn from it again: its revision (see NewBatchRevision) and, for a
+// graphic drawn as one quad, the key it was made from.
+struct KeptDraw {
+    DrawBatch batch;
+    uint64_t revision = 0;
+    bool hasKey = false;
+    QuadDrawKey key;
+};
+
 class Graphic : public Component {
 public:
     ~Graphic() override;
@@ -73,13 +102,15 @@ public:
     virtual const Texture* MainTexture() const { return nullptr; }
     // Fills the geometry in local rect space, colours already multiplied by the colour.
     virtual void Populate(UIGeometry& geometry) const;
+    // Whether Populate makes just one quad over `rect` with `uv` in the colour, and which; false
+    // when that is not known.
+    virtual bool DrawnAsQuad(Rect& rect, Rect& uv) const;
 
-    // The batch the screen's overlay last drew this graphic with, kept by the interface layer so
-    // that an unchanged graphic is drawn from it again, and its revision (see NewBatchRevision).
-    const DrawBatch* KeptBatch() const { return m_kept.get(); }
-    uint64_t KeptRevision() const { return m_keptRevision; }
-    // Keeps `batch` under a new revision; `batch` gets the storage of the one kept before.
-    void Keep(DrawBatch& batch);
+    // The draw the interface layer keeps for this graphic; null before the first.
+    KeptDraw* Kept() const { return m_kept.get(); }
+    // Keeps `batch` under a new revision, without a key; `batch` gets the storage of the batch
+    // kept before.
+    KeptDraw& Keep(DrawBatch& batch);
 
     template <class T> static void AddBaseFields(TypeBuilder<T>& t)
     {
@@ -99,8 +130,7 @@ private:
     float m_rendererAlpha = 1;
     int m_depth = -1;
     int m_dirtyCount = 0;
-    std::unique_ptr<DrawBatch> m_kept;
-    uint64_t m_keptRevision = 0;
+    std::unique_ptr<KeptDraw> m_kept;
 };
 
 // Changes the geometry of the graphic on the same object.

@@ -199,16 +199,25 @@ class WorldMatrices {
 public:
     Matrix4x4 Of(const Transform& t)
     {
+        const Matrix4x4* parentWorld = ParentWorld(t);
+        if (!parentWorld)
+            return t.LocalToWorldMatrix();
+        return *parentWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    }
+
+    // The world matrix of the transform's parent; null without one.
+    const Matrix4x4* ParentWorld(const Transform& t)
+    {
         const Transform* parent = t.Parent();
         if (!parent)
-            return t.LocalToWorldMatrix();
+            return nullptr;
         if (parent != m_parent || Transform::EditCount() != m_edits || Hierarchy::Version() != m_hierarchy) {
             m_parentWorld = parent->LocalToWorldMatrix();
             m_parent = parent;
             m_edits = Transform::EditCount();
             m_hierarchy = Hierarchy::Version();
         }
-        return m_parentWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+        return &m_parentWorld;
     }
 
 private:
@@ -219,9 +228,9 @@ private:
 };
 
 // Kept batches of destroyed graphics, until the next screen render's overlay is collected.
-std::vector<std::unique_ptr<DrawBatch>>& RetiredBatches()
+std::vector<std::unique_ptr<KeptDraw>>& RetiredBatches()
 {
-    static std::vector<std::unique_ptr<DrawBatch>> retired;
+    static std::vector<std::unique_ptr<KeptDraw>> retired;
     return retired;
 }
 
@@ -241,20 +250,58 @@ bool SameBatch(const DrawBatch& a, const DrawBatch& b)
            SameBits(a.indices, b.indices) && SameBits(a.vertices, b.vertices);
 }
 
+static_assert(sizeof(QuadDrawKey) == sizeof(void*) + 3 * sizeof(Rect) + sizeof(Color) + 2 * sizeof(Vector3) +
+                                         sizeof(Quaternion) + sizeof(Matrix4x4) + 6 * sizeof(float),
+              "a key has no padding, so that equal keys are equal bytes");
+
+bool HasEnabledMeshEffect(const Graphic& g)
+{
+    bool any = false;
+    g.GetSceneObject()->ForEachComponent<BaseMeshEffect>([&](BaseMeshEffect* e) { any = any || e->Enabled(); });
+    return any;
+}
+
 // A list that takes kept batches gets each graphic's kept one, made again from this frame's
-// batch only where that differs; any other list gets a batch of its own per graphic.
+// batch only where that differs; any other list gets a batch of its own per graphic. A graphic
+// drawn as one quad under a parent is told unchanged by its key alone, without its geometry or
+// world matrix.
 void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distance)
 {
     UIGeometry geometry;
     WorldMatrices world;
     const bool keeps = list.TakesKeptBatches();
     DrawBatch made;
+    QuadDrawKey key;
     // Each graphic is drawn as the walk comes to it, while its object and components are still
     // in the cache.
     CollectGraphicsOf(canvas, [&](const CanvasItem& item) {
         if (!item.visible)
             return;
         Graphic* g = item.graphic;
+        KeptDraw* kept = keeps ? g->Kept() : nullptr;
+        const Matrix4x4* parentWorld = keeps ? world.ParentWorld(g->GetTransform()) : nullptr;
+        const bool keyed = parentWorld && !HasEnabledMeshEffect(*g) && g->DrawnAsQuad(key.rect, key.uv);
+        if (keyed) {
+            const Transform& t = g->GetTransform();
+            key.texture = g->MainTexture();
+            key.color = g->GetColor();
+            key.position = t.LocalPosition();
+            key.rotation = t.LocalRotation();
+            key.scale = t.LocalScale();
+            key.parentWorld = *parentWorld;
+            key.clip = item.clip;
+            key.alpha = item.alpha * g->RendererAlpha();
+            key.distance = distance;
+            key.sortingLayer = canvas.SortingLayerID();
+            key.sortingOrder = canvas.SortingOrder();
+            key.flags = (item.hasClip ? 1 : 0) | (overlay ? 2 : 0);
+            if (key.alpha <= 0)
+                return;
+            if (kept && kept->hasKey && std::memcmp(&kept->key, &key, sizeof key) == 0) {
+                list.AddKept(kept->batch, kept->revision);
+                return;
+            }
+        }
         geometry.Clear();
         g->SafeCall("Populate", [&] { g->Populate(geometry); });
         for (BaseMeshEffect* effect : g->GetComponents<BaseMeshEffect>())
@@ -288,9 +335,12 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         batch.indices = geometry.indices;
         if (!keeps)
             return;
-        if (!g->KeptBatch() || !SameBatch(*g->KeptBatch(), made))
-            g->Keep(made);
-        list.AddKept(*g->KeptBatch(), g->KeptRevision());
+        if (!kept || !SameBatch(kept->batch, made))
+            kept = &g->Keep(made);
+        kept->hasKey = keyed;
+        if (keyed)
+            kept->key = key;
+        list.AddKept(kept->batch, kept->revision);
     });
 }
 
@@ -409,7 +459,7 @@ bool UISystem::HitRect(const RectTransform& rect, Vector2 screenPoint, const Cam
     return inside;
 }
 
-void UISystem::RetireKeptBatch(std::unique_ptr<DrawBatch> batch) { RetiredBatches().push_back(std::move(batch)); }
+void UISystem::RetireKeptDraw(std::unique_ptr<KeptDraw> kept) { RetiredBatches().push_back(std::move(kept)); }
 
 void UISystem::DrawOverlay(DrawList& list, Vector2 /*screenSize*/)
 {
