@@ -39,13 +39,14 @@ struct UIGeometry {
 // What a graphic drawn as one quad is drawn from: equal keys (bit for bit) make equal batches.
 struct QuadDrawKey {
     const Texture* texture = nullptr;
+    // Names the parent's world matrix: the same name, the same matrix.
+    uint64_t parentWorldName = 0;
     Rect rect;
     Rect uv;
     Color color;
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
-    Matrix4x4 parentWorld;
     Rect clip;
     float alpha = 0;
     float distance = 0;

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace Engine {
@@ -192,6 +193,39 @@ template <class Emit> void CollectGraphicsOf(Canvas& canvas, Emit&& emit)
     }
 }
 
+// Names for the parents' world matrices, kept from frame to frame: a parent whose matrix is the
+// same, bit for bit, as when last named keeps its name; any other change gives a new one, never
+// given before. Keys of parents that are gone are only compared, never followed.
+class MatrixNames {
+public:
+    uint64_t Of(const Transform* parent, const Matrix4x4& world)
+    {
+        constexpr size_t MostKept = 4096;
+        if (m_names.size() > MostKept)
+            m_names.clear();
+        auto [it, added] = m_names.try_emplace(parent);
+        Named& named = it->second;
+        if (added || std::memcmp(&named.matrix, &world, sizeof world) != 0)
+            named = {world, ++m_last};
+        return named.name;
+    }
+    void Clear() { m_names.clear(); }
+
+private:
+    struct Named {
+        Matrix4x4 matrix;
+        uint64_t name = 0;
+    };
+    std::unordered_map<const Transform*, Named> m_names;
+    uint64_t m_last = 0;
+};
+
+MatrixNames& ParentMatrixNames()
+{
+    static MatrixNames names;
+    return names;
+}
+
 // Each graphic's world matrix, as its transform works it out (its parent's matrix times its own
 // local one), with the parent's worked out once for a run of siblings while no transform and no
 // part of the hierarchy changes.
@@ -199,32 +233,40 @@ class WorldMatrices {
 public:
     Matrix4x4 Of(const Transform& t)
     {
-        const Matrix4x4* parentWorld = ParentWorld(t);
-        if (!parentWorld)
+        if (!t.Parent())
             return t.LocalToWorldMatrix();
-        return *parentWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+        Refresh(*t.Parent());
+        return m_parentWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     }
 
-    // The world matrix of the transform's parent; null without one.
-    const Matrix4x4* ParentWorld(const Transform& t)
+    // The name (see MatrixNames) of the world matrix of the transform's parent; 0 without one.
+    uint64_t ParentName(const Transform& t)
     {
-        const Transform* parent = t.Parent();
-        if (!parent)
-            return nullptr;
-        if (parent != m_parent || Transform::EditCount() != m_edits || Hierarchy::Version() != m_hierarchy) {
-            m_parentWorld = parent->LocalToWorldMatrix();
-            m_parent = parent;
-            m_edits = Transform::EditCount();
-            m_hierarchy = Hierarchy::Version();
-        }
-        return &m_parentWorld;
+        if (!t.Parent())
+            return 0;
+        Refresh(*t.Parent());
+        if (!m_parentName)
+            m_parentName = ParentMatrixNames().Of(m_parent, m_parentWorld);
+        return m_parentName;
     }
 
 private:
+    void Refresh(const Transform& parent)
+    {
+        if (&parent != m_parent || Transform::EditCount() != m_edits || Hierarchy::Version() != m_hierarchy) {
+            m_parentWorld = parent.LocalToWorldMatrix();
+            m_parent = &parent;
+            m_parentName = 0;
+            m_edits = Transform::EditCount();
+            m_hierarchy = Hierarchy::Version();
+        }
+    }
+
     const Transform* m_parent = nullptr;
     uint64_t m_edits = 0;
     uint64_t m_hierarchy = 0;
     Matrix4x4 m_parentWorld;
+    uint64_t m_parentName = 0;
 };
 
 // Kept batches of destroyed graphics, until the next screen render's overlay is collected.
@@ -250,8 +292,8 @@ bool SameBatch(const DrawBatch& a, const DrawBatch& b)
            SameBits(a.indices, b.indices) && SameBits(a.vertices, b.vertices);
 }
 
-static_assert(sizeof(QuadDrawKey) == sizeof(void*) + 3 * sizeof(Rect) + sizeof(Color) + 2 * sizeof(Vector3) +
-                                         sizeof(Quaternion) + sizeof(Matrix4x4) + 6 * sizeof(float),
+static_assert(sizeof(QuadDrawKey) == sizeof(void*) + sizeof(uint64_t) + 3 * sizeof(Rect) + sizeof(Color) +
+                                         2 * sizeof(Vector3) + sizeof(Quaternion) + 6 * sizeof(float),
               "a key has no padding, so that equal keys are equal bytes");
 
 bool HasEnabledMeshEffect(const Graphic& g)
@@ -279,8 +321,8 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             return;
         Graphic* g = item.graphic;
         KeptDraw* kept = keeps ? g->Kept() : nullptr;
-        const Matrix4x4* parentWorld = keeps ? world.ParentWorld(g->GetTransform()) : nullptr;
-        const bool keyed = parentWorld && !HasEnabledMeshEffect(*g) && g->DrawnAsQuad(key.rect, key.uv);
+        const uint64_t parentName = keeps ? world.ParentName(g->GetTransform()) : 0;
+        const bool keyed = parentName && !HasEnabledMeshEffect(*g) && g->DrawnAsQuad(key.rect, key.uv);
         if (keyed) {
             const Transform& t = g->GetTransform();
             key.texture = g->MainTexture();
@@ -288,7 +330,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             key.position = t.LocalPosition();
             key.rotation = t.LocalRotation();
             key.scale = t.LocalScale();
-            key.parentWorld = *parentWorld;
+            key.parentWorldName = parentName;
             key.clip = item.clip;
             key.alpha = item.alpha * g->RendererAlpha();
             key.distance = distance;
@@ -507,7 +549,10 @@ const bool s_registered = [] {
     RenderSystem::AddDrawSource(&UISystem::DrawForCamera);
     RenderSystem::AddOverlaySource(0, &UISystem::DrawOverlay);
     Input::AddFrameListener(&UISystem::ProcessInput);
-    RenderSystem::AddResetHandler([] { RetiredBatches().clear(); });
+    RenderSystem::AddResetHandler([] {
+        RetiredBatches().clear();
+        ParentMatrixNames().Clear();
+    });
     return true;
 }();
 } // namespace
