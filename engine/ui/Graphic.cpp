@@ -32,18 +32,17 @@ void UIGeometry::AddFan(const std::vector<DrawVertex>& polygon) { AppendFan(vert
 // that render is drawn.
 Graphic::~Graphic()
 {
-    if (m_kept)
-        UISystem::RetireKeptDraw(std::move(m_kept));
+    if (m_kept.batch)
+        UISystem::RetireKeptBatch(std::move(m_kept.batch));
 }
 
-KeptDraw& Graphic::Keep(DrawBatch& batch)
+void Graphic::Keep(DrawBatch& batch)
 {
-    if (!m_kept)
-        m_kept = std::make_unique<KeptDraw>();
-    std::swap(m_kept->batch, batch);
-    m_kept->revision = NewBatchRevision();
-    m_kept->hasKey = false;
-    return *m_kept;
+    if (!m_kept.batch)
+        m_kept.batch = std::make_unique<DrawBatch>();
+    std::swap(*m_kept.batch, batch);
+    m_kept.revision = NewBatchRevision();
+    m_kept.hasKey = false;
 }
 
 void Graphic::Awake()

@@ -58,9 +58,10 @@ struct QuadDrawKey {
 
 // The batch the interface layer last drew a graphic with for a screen render, kept so that an
 // unchanged graphic is drawn from it again: its revision (see NewBatchRevision) and, for a
-// graphic drawn as one quad, the key it was made from.
+// graphic drawn as one quad, the key it was made from, held with the graphic so that telling it
+// unchanged reads no further memory.
 struct KeptDraw {
-    DrawBatch batch;
+    std::unique_ptr<DrawBatch> batch;
     uint64_t revision = 0;
     bool hasKey = false;
     QuadDrawKey key;
@@ -107,11 +108,11 @@ public:
     // when that is not known.
     virtual bool DrawnAsQuad(Rect& rect, Rect& uv) const;
 
-    // The draw the interface layer keeps for this graphic; null before the first.
-    KeptDraw* Kept() const { return m_kept.get(); }
+    // The draw the interface layer keeps for this graphic; without a batch before the first.
+    KeptDraw& Kept() { return m_kept; }
     // Keeps `batch` under a new revision, without a key; `batch` gets the storage of the batch
     // kept before.
-    KeptDraw& Keep(DrawBatch& batch);
+    void Keep(DrawBatch& batch);
 
     template <class T> static void AddBaseFields(TypeBuilder<T>& t)
     {
@@ -131,7 +132,7 @@ private:
     float m_rendererAlpha = 1;
     int m_depth = -1;
     int m_dirtyCount = 0;
-    std::unique_ptr<KeptDraw> m_kept;
+    KeptDraw m_kept;
 };
 
 // Changes the geometry of the graphic on the same object.

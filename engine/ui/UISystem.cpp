@@ -270,9 +270,9 @@ private:
 };
 
 // Kept batches of destroyed graphics, until the next screen render's overlay is collected.
-std::vector<std::unique_ptr<KeptDraw>>& RetiredBatches()
+std::vector<std::unique_ptr<DrawBatch>>& RetiredBatches()
 {
-    static std::vector<std::unique_ptr<KeptDraw>> retired;
+    static std::vector<std::unique_ptr<DrawBatch>> retired;
     return retired;
 }
 
@@ -320,7 +320,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         if (!item.visible)
             return;
         Graphic* g = item.graphic;
-        KeptDraw* kept = keeps ? g->Kept() : nullptr;
+        KeptDraw* kept = keeps ? &g->Kept() : nullptr;
         const uint64_t parentName = keeps ? world.ParentName(g->GetTransform()) : 0;
         const bool keyed = parentName && !HasEnabledMeshEffect(*g) && g->DrawnAsQuad(key.rect, key.uv);
         if (keyed) {
@@ -339,8 +339,8 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             key.flags = (item.hasClip ? 1 : 0) | (overlay ? 2 : 0);
             if (key.alpha <= 0)
                 return;
-            if (kept && kept->hasKey && std::memcmp(&kept->key, &key, sizeof key) == 0) {
-                list.AddKept(kept->batch, kept->revision);
+            if (kept->hasKey && std::memcmp(&kept->key, &key, sizeof key) == 0) {
+                list.AddKept(*kept->batch, kept->revision);
                 return;
             }
         }
@@ -377,12 +377,12 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         batch.indices = geometry.indices;
         if (!keeps)
             return;
-        if (!kept || !SameBatch(kept->batch, made))
-            kept = &g->Keep(made);
+        if (!kept->batch || !SameBatch(*kept->batch, made))
+            g->Keep(made);
         kept->hasKey = keyed;
         if (keyed)
             kept->key = key;
-        list.AddKept(kept->batch, kept->revision);
+        list.AddKept(*kept->batch, kept->revision);
     });
 }
 
@@ -501,7 +501,7 @@ bool UISystem::HitRect(const RectTransform& rect, Vector2 screenPoint, const Cam
     return inside;
 }
 
-void UISystem::RetireKeptDraw(std::unique_ptr<KeptDraw> kept) { RetiredBatches().push_back(std::move(kept)); }
+void UISystem::RetireKeptBatch(std::unique_ptr<DrawBatch> batch) { RetiredBatches().push_back(std::move(batch)); }
 
 void UISystem::DrawOverlay(DrawList& list, Vector2 /*screenSize*/)
 {

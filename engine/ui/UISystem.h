@@ -14,7 +14,7 @@ namespace Engine {
 
 class Camera;
 class Canvas;
-struct KeptDraw;
+struct DrawBatch;
 class DrawList;
 class Graphic;
 class RectTransform;
@@ -46,8 +46,8 @@ Rect ScreenRect(const RectTransform& rect, const Camera* camera);
 // Draws the overlay canvases into `list`. A list that takes kept batches is handed each
 // graphic's kept batch, made again only where the graphic now draws differently.
 void DrawOverlay(DrawList& list, Vector2 screenSize);
-// Holds a destroyed graphic's kept draw until the screen render that may list it is drawn.
-void RetireKeptDraw(std::unique_ptr<KeptDraw> kept);
+// Holds a destroyed graphic's kept batch until the screen render that may list it is drawn.
+void RetireKeptBatch(std::unique_ptr<DrawBatch> batch);
 void DrawForCamera(const Camera& camera, DrawList& list);
 void ProcessInput();
 } // namespace UISystem
