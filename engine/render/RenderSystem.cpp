@@ -297,9 +297,9 @@ void AddStep(ScreenFrame& frame, const ScreenStep& step)
     frame.sameAsBefore.push_back(i < before->steps.size() && SameStep(*before, before->steps[i], frame, step));
 }
 
-// The rect of the step at `index` of the render before when it draws the same kept batch in a
-// pass over the same viewport: its bounds need not be worked out from the vertices again.
-const RectInt* KeptBounds(const ScreenFrame& frame, size_t index, uint64_t revision, const RectInt& viewport)
+// The step at `index` of the render before when it draws the same kept batch in a pass over the
+// same viewport: its bounds and texture need not be read from the batch again.
+const ScreenStep* KeptBefore(const ScreenFrame& frame, size_t index, uint64_t revision, const RectInt& viewport)
 {
     const ScreenFrame* before = frame.before;
     if (!revision || !before || index >= before->steps.size())
@@ -307,7 +307,7 @@ const RectInt* KeptBounds(const ScreenFrame& frame, size_t index, uint64_t revis
     const ScreenStep& was = before->steps[index];
     if (was.revision != revision || !(before->passes[static_cast<size_t>(was.pass)].viewport == viewport))
         return nullptr;
-    return &was.rect;
+    return &was;
 }
 
 void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass pass)
@@ -317,17 +317,17 @@ void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass
     list->ForEachEntry([&](const DrawBatch& batch, uint64_t revision) {
         ScreenStep step;
         step.kind = ScreenStep::Kind::Draw;
-        const RectInt* kept = KeptBounds(frame, frame.steps.size(), revision, pass.viewport);
-        step.rect = kept ? *kept : BatchBounds(batch, pass.viewport);
+        const ScreenStep* was = KeptBefore(frame, frame.steps.size(), revision, pass.viewport);
+        step.rect = was ? was->rect : BatchBounds(batch, pass.viewport);
         step.pass = index;
         step.batch = &batch;
         step.revision = revision;
-        step.texture = batch.texture;
-        if (batch.texture) {
-            step.textureId = batch.texture->InstanceId();
-            step.textureVersion = batch.texture->Version();
-            step.filter = batch.texture->GetFilterMode();
-            step.wrap = batch.texture->WrapMode();
+        step.texture = was ? was->texture : batch.texture;
+        if (const Texture* texture = step.texture) {
+            step.textureId = texture->InstanceId();
+            step.textureVersion = texture->Version();
+            step.filter = texture->GetFilterMode();
+            step.wrap = texture->WrapMode();
         }
         AddStep(frame, step);
     });
