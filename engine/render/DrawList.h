@@ -75,9 +75,14 @@ public:
     // A list that takes kept batches refers to it, and the maker keeps it unchanged and alive
     // until the list has been drawn; any other list adds a copy.
     void AddKept(const DrawBatch& batch, uint64_t revision);
-    bool TakesKeptBatches() const { return m_takesKept; }
-    void SetTakesKeptBatches(bool takes) { m_takesKept = takes; }
-    // The list's own batches: in a list that takes kept batches, without those.
+    // A list takes kept batches for one render, numbered by its maker (never 0); 0 makes it copy
+    // them. Makers keep one batch per render: a batch already taken for this render is not
+    // changed for another list of it.
+    void TakeKeptBatchesFor(uint64_t render) { m_keptRender = render; }
+    bool TakesKeptBatches() const { return m_keptRender != 0; }
+    uint64_t KeptBatchesRender() const { return m_keptRender; }
+    // The list's own batches: in a list that takes kept batches, without those and, once
+    // sorted, still in the order of adding.
     std::vector<DrawBatch>& Batches() { return m_batches; }
     const std::vector<DrawBatch>& Batches() const { return m_batches; }
     // Every batch, its own and kept ones, in drawing order: `visit(batch, revision)`, with
@@ -88,12 +93,13 @@ public:
     {
         m_batches.clear();
         m_kept.clear();
+        m_sorted.clear();
     }
     // Empties the list but keeps its batches' vertex and index storage for the next batches Add
     // makes, so a list filled afresh every frame stops allocating once it has grown.
     void Recycle();
-    // Sorts by the batches' keys; equal keys keep the order of adding. Kept batches are copied
-    // in first.
+    // Sorts by the batches' keys; equal keys keep the order of adding. With kept batches, the
+    // drawing order is sorted and the batches stay where they are, until the next Add.
     void Sort();
 
 private:
@@ -103,15 +109,25 @@ private:
         const DrawBatch* batch;
         uint64_t revision;
     };
+    struct Entry {
+        const DrawBatch* batch;
+        uint64_t revision;
+    };
 
     std::vector<DrawBatch> m_batches;
     std::vector<DrawBatch> m_spare; // recycled batches, whose storage only is reused
     std::vector<Kept> m_kept;
-    bool m_takesKept = false;
+    std::vector<Entry> m_sorted; // the drawing order of a sorted list with kept batches
+    uint64_t m_keptRender = 0;
 };
 
 template <class Visit> void DrawList::ForEachEntry(Visit&& visit) const
 {
+    if (!m_sorted.empty()) {
+        for (const Entry& entry : m_sorted)
+            visit(*entry.batch, entry.revision);
+        return;
+    }
     size_t kept = 0;
     for (size_t own = 0; own <= m_batches.size(); ++own) {
         for (; kept < m_kept.size() && m_kept[kept].ownBefore == own; ++kept)

@@ -391,12 +391,13 @@ std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vec
         if (flags != CameraClearFlags::Nothing && target.HasDepthBuffer())
             AddStep(*frame, {ScreenStep::Kind::ClearDepth, viewport, {}});
         auto list = newList();
+        list->TakeKeptBatchesFor(frame->collectedAt);
         RenderSystem::CollectCameraDraws(*camera, *list);
         Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
         AddDrawSteps(*frame, std::move(list), {viewport, viewProjection, target.HasDepthBuffer()});
     }
     auto overlay = newList();
-    overlay->SetTakesKeptBatches(true);
+    overlay->TakeKeptBatchesFor(frame->collectedAt);
     CollectOverlays(*overlay, target);
     AddDrawSteps(*frame, std::move(overlay), {all, Matrix4x4::Identity(), false});
     return frame;

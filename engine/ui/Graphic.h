@@ -63,6 +63,8 @@ struct QuadDrawKey {
 struct KeptDraw {
     std::unique_ptr<DrawBatch> batch;
     uint64_t revision = 0;
+    // The render that last took the batch (see DrawList::TakeKeptBatchesFor).
+    uint64_t render = 0;
     bool hasKey = false;
     QuadDrawKey key;
 };

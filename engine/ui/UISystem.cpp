@@ -303,15 +303,28 @@ bool HasEnabledMeshEffect(const Graphic& g)
     return any;
 }
 
+// Lets the retired batches go once a new render takes kept batches: the render before is drawn.
+void BeginKeptRender(uint64_t render)
+{
+    static uint64_t current = 0;
+    if (render != current) {
+        current = render;
+        RetiredBatches().clear();
+    }
+}
+
 // A list that takes kept batches gets each graphic's kept one, made again from this frame's
-// batch only where that differs; any other list gets a batch of its own per graphic. A graphic
-// drawn as one quad under a parent is told unchanged by its key alone, without its geometry or
-// world matrix.
+// batch only where that differs; any other list, or a list of a render that has already taken
+// the graphic's kept batch (a canvas two cameras see), gets a batch of its own. A graphic drawn
+// as one quad under a parent is told unchanged by its key alone, without its geometry or world
+// matrix.
 void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distance)
 {
     UIGeometry geometry;
     WorldMatrices world;
-    const bool keeps = list.TakesKeptBatches();
+    const uint64_t render = list.KeptBatchesRender();
+    if (render)
+        BeginKeptRender(render);
     DrawBatch made;
     QuadDrawKey key;
     // Each graphic is drawn as the walk comes to it, while its object and components are still
@@ -320,8 +333,8 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         if (!item.visible)
             return;
         Graphic* g = item.graphic;
-        KeptDraw* kept = keeps ? &g->Kept() : nullptr;
-        const uint64_t parentName = keeps ? world.ParentName(g->GetTransform()) : 0;
+        KeptDraw* kept = render && g->Kept().render != render ? &g->Kept() : nullptr;
+        const uint64_t parentName = kept ? world.ParentName(g->GetTransform()) : 0;
         const bool keyed = parentName && !HasEnabledMeshEffect(*g) && g->DrawnAsQuad(key.rect, key.uv);
         if (keyed) {
             const Transform& t = g->GetTransform();
@@ -340,6 +353,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             if (key.alpha <= 0)
                 return;
             if (kept->hasKey && std::memcmp(&kept->key, &key, sizeof key) == 0) {
+                kept->render = render;
                 list.AddKept(*kept->batch, kept->revision);
                 return;
             }
@@ -355,7 +369,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         if (alpha <= 0)
             return;
         Matrix4x4 m = world.Of(g->GetTransform());
-        DrawBatch& batch = keeps ? made : list.Add();
+        DrawBatch& batch = kept ? made : list.Add();
         batch.vertices.clear();
         batch.texture = g->MainTexture();
         batch.blend = BlendMode::Alpha;
@@ -375,10 +389,11 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             batch.vertices.push_back(v);
         }
         batch.indices = geometry.indices;
-        if (!keeps)
+        if (!kept)
             return;
         if (!kept->batch || !SameBatch(*kept->batch, made))
             g->Keep(made);
+        kept->render = render;
         kept->hasKey = keyed;
         if (keyed)
             kept->key = key;
@@ -505,9 +520,6 @@ void UISystem::RetireKeptBatch(std::unique_ptr<DrawBatch> batch) { RetiredBatche
 
 void UISystem::DrawOverlay(DrawList& list, Vector2 /*screenSize*/)
 {
-    // The screen render that may have listed them is drawn by now.
-    if (list.TakesKeptBatches())
-        RetiredBatches().clear();
     auto canvases = RootCanvases();
     std::vector<Canvas*> overlays;
     for (Canvas* c : canvases)

@@ -62,7 +62,7 @@ TEST_F(DrawListTest, RecycledBatchesStartAsNewOnes)
 }
 
 // Kept batches are drawn where they were added among the list's own: by reference in a list that
-// takes them, as copies in any other. Sorting copies them in and orders all by their keys.
+// takes them, as copies in any other. Sorting orders all by their keys, then the order of adding.
 TEST_F(DrawListTest, KeptBatchesKeepTheirPlaceAmongTheListsOwn)
 {
     // Each batch is told by its clip's x; the sorting order puts the last added first.
@@ -77,7 +77,7 @@ TEST_F(DrawListTest, KeptBatchesKeepTheirPlaceAmongTheListsOwn)
     for (bool takes : {true, false}) {
         SCOPED_TRACE(takes ? "takes kept batches" : "copies them");
         DrawList list;
-        list.SetTakesKeptBatches(takes);
+        list.TakeKeptBatchesFor(takes ? 1 : 0);
         list.AddKept(first, 11);
         tagged(list.Add(), 2, 2);
         list.AddKept(second, 12);
@@ -104,9 +104,13 @@ TEST_F(DrawListTest, KeptBatchesKeepTheirPlaceAmongTheListsOwn)
         }
         list.Sort();
         tags.clear();
-        for (const DrawBatch& batch : list.Batches())
+        revisions.clear();
+        list.ForEachEntry([&](const DrawBatch& batch, uint64_t revision) {
             tags.push_back(batch.clip.x);
+            revisions.push_back(revision);
+        });
         EXPECT_EQ(tags, (std::vector<float>{5, 1, 2, 3, 1}));
+        EXPECT_EQ(revisions, takes ? (std::vector<uint64_t>{0, 11, 0, 12, 11}) : std::vector<uint64_t>(5, 0));
         list.Recycle();
         EXPECT_EQ(list.Size(), 0u);
     }

@@ -229,6 +229,35 @@ TEST_F(ScreenCacheTest, GraphicsDrawnFromKeptBatchesShowEveryChange)
     }
 }
 
+// A world canvas seen by two cameras is drawn by each from its own distance: the kept screen
+// shows both views through a change, as a whole render does, and an unchanged frame draws nothing.
+TEST_F(ScreenCacheTest, WorldCanvasSeenByTwoCamerasShowsBothViews)
+{
+    SceneObject* secondObject = SceneObject::Create("Second camera");
+    secondObject->GetTransform().SetPosition({0.25f, 0.5f, -6});
+    auto* second = secondObject->AddComponent<Camera>();
+    second->SetOrthographic(true);
+    second->SetOrthographicSize(1.5f);
+    second->SetClearFlags(CameraClearFlags::Depth);
+    second->SetRect({0, 0, 0.5f, 1});
+    second->SetDepth(1);
+    Canvas* world = MakeCanvas("World");
+    world->SetRenderMode(RenderMode::WorldSpace);
+    world->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    world->GetComponent<RectTransform>()->SetSizeDelta({200, 200});
+    Image* image = AddImage(world, "Seen twice", {60, 120}, {90, 70}, {0.7f, 0.2f, 0.9f, 0.6f});
+    Frame();
+    Frame();
+    EXPECT_EQ(m_drawn, 0);
+    image->SetColor({0.2f, 0.9f, 0.3f, 0.8f});
+    Frame();
+    EXPECT_GT(m_drawn, 0);
+    EXPECT_TRUE(SameAsWholeRender());
+    Frame();
+    EXPECT_EQ(m_drawn, 0);
+    EXPECT_TRUE(SameAsWholeRender());
+}
+
 // Many small changes scattered over the screen, some of whose damaged rects overlap or touch,
 // across the cells the damage is looked up by: faded tiles blended twice anywhere would show.
 TEST_F(ScreenCacheTest, ScatteredChangesMatchAWholeRender)
