@@ -144,12 +144,27 @@ TEST_F(ScreenCacheTest, KeptScreenMatchesAWholeRenderThroughChanges)
     }
 }
 
+// The same screen with its canvases drawn over the screen or by the camera.
+class ScreenCacheModeTest : public ScreenCacheTest, public ::testing::WithParamInterface<RenderMode> {
+protected:
+    void SetMode(Canvas* canvas, RenderMode mode)
+    {
+        canvas->SetRenderMode(mode);
+        canvas->SetWorldCamera(mode == RenderMode::ScreenSpaceCamera ? m_camera : nullptr);
+    }
+};
+
 // An unchanged graphic is drawn from the batch it was last drawn with: after each change of what
 // a graphic shows, where, or in which order, the kept screen still matches a whole render and the
 // change is drawn. Every change is undone or built on by the next, on overlapping, faded images.
-TEST_F(ScreenCacheTest, GraphicsDrawnFromKeptBatchesShowEveryChange)
+TEST_P(ScreenCacheModeTest, GraphicsDrawnFromKeptBatchesShowEveryChange)
 {
+    const RenderMode mode = GetParam();
+    const RenderMode other =
+        mode == RenderMode::ScreenSpaceOverlay ? RenderMode::ScreenSpaceCamera : RenderMode::ScreenSpaceOverlay;
     Canvas* upper = MakeCanvas("Upper", 1);
+    SetMode(m_canvas, mode);
+    SetMode(upper, mode);
     Image* cover = AddImage(upper, "Cover", {60, 110}, {50, 50}, {0.3f, 0.3f, 0.9f, 0.6f});
     Image* over = AddImage(m_canvas, "Over", {70, 95}, {40, 40}, {0.9f, 0.9f, 0.1f, 0.5f});
     Image* child = m_parent->GetTransform().GetChild(0)->GetSceneObject().GetComponent<Image>();
@@ -197,12 +212,8 @@ TEST_F(ScreenCacheTest, GraphicsDrawnFromKeptBatchesShowEveryChange)
         {"enabled", [&] { over->SetEnabled(true); }},
         {"sibling order", [&] { over->GetTransform().SetAsFirstSibling(); }},
         {"canvas sorting order", [&] { upper->SetSortingOrder(-1); }},
-        {"camera mode",
-         [&] {
-             upper->SetRenderMode(RenderMode::ScreenSpaceCamera);
-             upper->SetWorldCamera(m_camera);
-         }},
-        {"overlay mode", [&] { upper->SetRenderMode(RenderMode::ScreenSpaceOverlay); }},
+        {"the other mode", [&] { SetMode(upper, other); }},
+        {"back to its mode", [&] { SetMode(upper, mode); }},
         {"clip", [&] { m_parent->GetSceneObject()->AddComponent<RectMask2D>(); }},
         {"clip resized",
          [&] {
@@ -228,6 +239,12 @@ TEST_F(ScreenCacheTest, GraphicsDrawnFromKeptBatchesShowEveryChange)
         EXPECT_EQ(m_drawn, 0) << "the frame after draws nothing";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ScreenCacheModeTest,
+                         ::testing::Values(RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera),
+                         [](const ::testing::TestParamInfo<RenderMode>& info) {
+                             return info.param == RenderMode::ScreenSpaceOverlay ? "Overlay" : "Camera";
+                         });
 
 // A world canvas seen by two cameras is drawn by each from its own distance: the kept screen
 // shows both views through a change, as a whole render does, and an unchanged frame draws nothing.
