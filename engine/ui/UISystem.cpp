@@ -434,22 +434,6 @@ void UISystem::Ensure()
     Input::Ensure();
 }
 
-void UISystem::LayoutAll()
-{
-    for (Canvas* canvas : RootCanvases()) {
-        if (!canvas->GetSceneObject()->ActiveInHierarchy())
-            continue;
-        PlaceRoot(*canvas);
-        Transform& t = canvas->GetTransform();
-        SceneObject& root = *canvas->GetSceneObject();
-        LayoutGroups::ApplyOn(root);
-        for (int i = 0; i < t.ChildCount(); ++i) {
-            PrefetchSibling(t, i + 4);
-            LayoutTree(t.GetChild(i)->GetSceneObject());
-        }
-    }
-}
-
 namespace {
 // Lays out an object active in the hierarchy, then its active children.
 void LayoutActiveTree(SceneObject& object)
@@ -467,6 +451,24 @@ void LayoutActiveTree(SceneObject& object)
     }
 }
 } // namespace
+
+void UISystem::LayoutAll()
+{
+    for (Canvas* canvas : RootCanvases()) {
+        if (!canvas->GetSceneObject()->ActiveInHierarchy())
+            continue;
+        PlaceRoot(*canvas);
+        Transform& t = canvas->GetTransform();
+        SceneObject& root = *canvas->GetSceneObject();
+        LayoutGroups::ApplyOn(root);
+        // The root is active in the hierarchy: so is each child active itself.
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            PrefetchSibling(t, i + 4);
+            if (SceneObject& child = t.GetChild(i)->GetSceneObject(); child.ActiveSelf())
+                LayoutActiveTree(child);
+        }
+    }
+}
 
 void UISystem::LayoutTree(SceneObject& object)
 {
