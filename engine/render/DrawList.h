@@ -61,26 +61,81 @@ struct DrawBatch {
     bool Empty() const { return indices.empty(); }
 };
 
+// A revision number for a batch its maker keeps from one render to the next, renewed whenever the
+// maker changes the batch: no two are ever the same, so equal revisions mean the same content.
+uint64_t NewBatchRevision();
+
 class DrawList {
 public:
     // A new batch at the end, with its sequence number set.
     DrawBatch& Add();
     // Moves a finished batch in.
     void Add(DrawBatch batch);
+    // Adds a batch its maker keeps from render to render under `revision` (see NewBatchRevision).
+    // A list that takes kept batches refers to it, and the maker keeps it unchanged and alive
+    // until the list has been drawn; any other list adds a copy.
+    void AddKept(const DrawBatch& batch, uint64_t revision);
+    // A list takes kept batches for one render, numbered by its maker (never 0); 0 makes it copy
+    // them. Makers keep one batch per render: a batch already taken for this render is not
+    // changed for another list of it.
+    void TakeKeptBatchesFor(uint64_t render) { m_keptRender = render; }
+    bool TakesKeptBatches() const { return m_keptRender != 0; }
+    uint64_t KeptBatchesRender() const { return m_keptRender; }
+    // The list's own batches: in a list that takes kept batches, without those and, once
+    // sorted, still in the order of adding.
     std::vector<DrawBatch>& Batches() { return m_batches; }
     const std::vector<DrawBatch>& Batches() const { return m_batches; }
-    size_t Size() const { return m_batches.size(); }
-    void Clear() { m_batches.clear(); }
+    // Every batch, its own and kept ones, in drawing order: `visit(batch, revision)`, with
+    // revision 0 for the list's own.
+    template <class Visit> void ForEachEntry(Visit&& visit) const;
+    size_t Size() const { return m_batches.size() + m_kept.size(); }
+    void Clear()
+    {
+        m_batches.clear();
+        m_kept.clear();
+        m_sorted.clear();
+    }
     // Empties the list but keeps its batches' vertex and index storage for the next batches Add
     // makes, so a list filled afresh every frame stops allocating once it has grown.
     void Recycle();
-    // Sorts by the batches' keys; equal keys keep the order of adding.
+    // Sorts by the batches' keys; equal keys keep the order of adding. With kept batches, the
+    // drawing order is sorted and the batches stay where they are, until the next Add.
     void Sort();
 
 private:
+    // A kept batch, drawn after the first `ownBefore` of the list's own.
+    struct Kept {
+        size_t ownBefore;
+        const DrawBatch* batch;
+        uint64_t revision;
+    };
+    struct Entry {
+        const DrawBatch* batch;
+        uint64_t revision;
+    };
+
     std::vector<DrawBatch> m_batches;
     std::vector<DrawBatch> m_spare; // recycled batches, whose storage only is reused
+    std::vector<Kept> m_kept;
+    std::vector<Entry> m_sorted; // the drawing order of a sorted list with kept batches
+    uint64_t m_keptRender = 0;
 };
+
+template <class Visit> void DrawList::ForEachEntry(Visit&& visit) const
+{
+    if (!m_sorted.empty()) {
+        for (const Entry& entry : m_sorted)
+            visit(*entry.batch, entry.revision);
+        return;
+    }
+    size_t kept = 0;
+    for (size_t own = 0; own <= m_batches.size(); ++own) {
+        for (; kept < m_kept.size() && m_kept[kept].ownBefore == own; ++kept)
+            visit(*m_kept[kept].batch, m_kept[kept].revision);
+        if (own < m_batches.size())
+            visit(m_batches[own], uint64_t{0});
+    }
+}
 
 // Queues at or above this one are drawn back to front with blending.
 constexpr int TransparentQueueStart = 2501;

@@ -51,8 +51,12 @@ struct ScreenStep {
     Color color;
     int pass = 0;
     const DrawBatch* batch = nullptr;
+    // A kept batch's revision (0 for one its list owns). A kept batch may be gone once its
+    // render is drawn, so a later render compares kept steps by revision alone.
+    uint64_t revision = 0;
     // What a batch's texture was when drawn: which texture (an id is never reused, an address
     // may be), its content version, filter and wrap.
+    const Texture* texture = nullptr;
     int64_t textureId = 0;
     uint64_t textureVersion = 0;
     FilterMode filter = FilterMode::Point;
@@ -290,31 +294,43 @@ void AddStep(ScreenFrame& frame, const ScreenStep& step)
     if (!before)
         return;
     const size_t i = frame.steps.size() - 1;
-    // The render before is long out of the cache: its vertices a few steps ahead are asked for.
-    constexpr size_t Ahead = 8;
-    if (i + Ahead < before->steps.size() && before->steps[i + Ahead].batch)
-        __builtin_prefetch(before->steps[i + Ahead].batch->vertices.data());
     frame.sameAsBefore.push_back(i < before->steps.size() && SameStep(*before, before->steps[i], frame, step));
+}
+
+// The step at `index` of the render before when it draws the same kept batch in a pass over the
+// same viewport: its bounds and texture need not be read from the batch again.
+const ScreenStep* KeptBefore(const ScreenFrame& frame, size_t index, uint64_t revision, const RectInt& viewport)
+{
+    const ScreenFrame* before = frame.before;
+    if (!revision || !before || index >= before->steps.size())
+        return nullptr;
+    const ScreenStep& was = before->steps[index];
+    if (was.revision != revision || !(before->passes[static_cast<size_t>(was.pass)].viewport == viewport))
+        return nullptr;
+    return &was;
 }
 
 void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass pass)
 {
     const int index = static_cast<int>(frame.passes.size());
     frame.passes.push_back(pass);
-    for (const DrawBatch& batch : list->Batches()) {
+    list->ForEachEntry([&](const DrawBatch& batch, uint64_t revision) {
         ScreenStep step;
         step.kind = ScreenStep::Kind::Draw;
-        step.rect = BatchBounds(batch, pass.viewport);
+        const ScreenStep* was = KeptBefore(frame, frame.steps.size(), revision, pass.viewport);
+        step.rect = was ? was->rect : BatchBounds(batch, pass.viewport);
         step.pass = index;
         step.batch = &batch;
-        if (batch.texture) {
-            step.textureId = batch.texture->InstanceId();
-            step.textureVersion = batch.texture->Version();
-            step.filter = batch.texture->GetFilterMode();
-            step.wrap = batch.texture->WrapMode();
+        step.revision = revision;
+        step.texture = was ? was->texture : batch.texture;
+        if (const Texture* texture = step.texture) {
+            step.textureId = texture->InstanceId();
+            step.textureVersion = texture->Version();
+            step.filter = texture->GetFilterMode();
+            step.wrap = texture->WrapMode();
         }
         AddStep(frame, step);
-    }
+    });
     frame.lists.push_back(std::move(list));
 }
 
@@ -375,11 +391,13 @@ std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vec
         if (flags != CameraClearFlags::Nothing && target.HasDepthBuffer())
             AddStep(*frame, {ScreenStep::Kind::ClearDepth, viewport, {}});
         auto list = newList();
+        list->TakeKeptBatchesFor(frame->collectedAt);
         RenderSystem::CollectCameraDraws(*camera, *list);
         Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
         AddDrawSteps(*frame, std::move(list), {viewport, viewProjection, target.HasDepthBuffer()});
     }
     auto overlay = newList();
+    overlay->TakeKeptBatchesFor(frame->collectedAt);
     CollectOverlays(*overlay, target);
     AddDrawSteps(*frame, std::move(overlay), {all, Matrix4x4::Identity(), false});
     return frame;
@@ -405,10 +423,12 @@ bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb,
     const ScreenPass &pa = fa.passes[static_cast<size_t>(a.pass)], &pb = fb.passes[static_cast<size_t>(b.pass)];
     if (!(pa.viewport == pb.viewport) || pa.depth != pb.depth || !SameBits(pa.viewProjection, pb.viewProjection))
         return false;
-    const DrawBatch &x = *a.batch, &y = *b.batch;
-    if (x.texture != y.texture || a.textureId != b.textureId || a.textureVersion != b.textureVersion ||
+    if (a.texture != b.texture || a.textureId != b.textureId || a.textureVersion != b.textureVersion ||
         a.filter != b.filter || a.wrap != b.wrap)
         return false;
+    if (a.revision || b.revision)
+        return a.revision == b.revision;
+    const DrawBatch &x = *a.batch, &y = *b.batch;
     if (x.blend != y.blend || x.depthTest != y.depthTest || x.depthWrite != y.depthWrite ||
         x.screenSpace != y.screenSpace || x.hasClip != y.hasClip || (x.hasClip && !SameBits(x.clip, y.clip)))
         return false;

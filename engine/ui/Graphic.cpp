@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
+#include <utility>
+
 namespace Engine {
 
 namespace {
@@ -25,6 +27,23 @@ void UIGeometry::AddQuad(Rect r, Rect uv, Color color)
 }
 
 void UIGeometry::AddFan(const std::vector<DrawVertex>& polygon) { AppendFan(vertices, indices, polygon); }
+
+// A kept batch may still be listed for the screen render under way: it is let go only once
+// that render is drawn.
+Graphic::~Graphic()
+{
+    if (m_kept.batch)
+        UISystem::RetireKeptBatch(std::move(m_kept.batch));
+}
+
+void Graphic::Keep(DrawBatch& batch)
+{
+    if (!m_kept.batch)
+        m_kept.batch = std::make_unique<DrawBatch>();
+    std::swap(*m_kept.batch, batch);
+    m_kept.revision = NewBatchRevision();
+    m_kept.hasKey = false;
+}
 
 void Graphic::Awake()
 {
@@ -73,6 +92,9 @@ void Graphic::Populate(UIGeometry& geometry) const
         return;
     geometry.AddQuad(rect->GetRect(), {0, 0, 1, 1}, m_color);
 }
+
+// Kinds that make their geometry otherwise say so themselves.
+bool Graphic::DrawnAsQuad(Rect& /*rect*/, Rect& /*uv*/) const { return false; }
 
 void Shadow::AddCopy(UIGeometry& geometry, const UIGeometry& original, Vector2 offset) const
 {

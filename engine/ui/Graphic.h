@@ -36,8 +36,43 @@ struct UIGeometry {
     }
 };
 
+// What a graphic drawn as one quad is drawn from: equal keys (bit for bit) make equal batches.
+struct QuadDrawKey {
+    const Texture* texture = nullptr;
+    // Names the parent's world matrix: the same name, the same matrix.
+    uint64_t parentWorldName = 0;
+    Rect rect;
+    Rect uv;
+    Color color;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    Rect clip;
+    float alpha = 0;
+    float distance = 0;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    int flags = 0;
+    int unused = 0; // no padding: keys compare as bytes
+};
+
+// The batch the interface layer last drew a graphic with for a screen render, kept so that an
+// unchanged graphic is drawn from it again: its revision (see NewBatchRevision) and, for a
+// graphic drawn as one quad, the key it was made from, held with the graphic so that telling it
+// unchanged reads no further memory.
+struct KeptDraw {
+    std::unique_ptr<DrawBatch> batch;
+    uint64_t revision = 0;
+    // The render that last took the batch (see DrawList::TakeKeptBatchesFor).
+    uint64_t render = 0;
+    bool hasKey = false;
+    QuadDrawKey key;
+};
+
 class Graphic : public Component {
 public:
+    ~Graphic() override;
+
     Color GetColor() const { return m_color; }
     void SetColor(Color c) { m_color = c; }
     bool RaycastTarget() const { return m_raycastTarget; }
@@ -71,6 +106,15 @@ public:
     virtual const Texture* MainTexture() const { return nullptr; }
     // Fills the geometry in local rect space, colours already multiplied by the colour.
     virtual void Populate(UIGeometry& geometry) const;
+    // Whether Populate makes just one quad over `rect` with `uv` in the colour, and which; false
+    // when that is not known.
+    virtual bool DrawnAsQuad(Rect& rect, Rect& uv) const;
+
+    // The draw the interface layer keeps for this graphic; without a batch before the first.
+    KeptDraw& Kept() { return m_kept; }
+    // Keeps `batch` under a new revision, without a key; `batch` gets the storage of the batch
+    // kept before.
+    void Keep(DrawBatch& batch);
 
     template <class T> static void AddBaseFields(TypeBuilder<T>& t)
     {
@@ -90,6 +134,7 @@ private:
     float m_rendererAlpha = 1;
     int m_depth = -1;
     int m_dirtyCount = 0;
+    KeptDraw m_kept;
 };
 
 // Changes the geometry of the graphic on the same object.

@@ -125,14 +125,31 @@ const Texture* Image::MainTexture() const
     return sprite ? sprite->GetTexture().get() : nullptr;
 }
 
+// Simple and tiled images whose sprite's aspect is not kept are the rect's quad.
+bool Image::DrawnAsQuad(Rect& rect, Rect& uv) const
+{
+    const auto& sprite = OverrideSprite();
+    auto* rectTransform = GetRectTransform();
+    if (!rectTransform || (m_type != Type::Simple && m_type != Type::Tiled) || (m_preserveAspect && sprite))
+        return false;
+    rect = rectTransform->GetRect();
+    uv = sprite ? sprite->UvRect() : Rect(0, 0, 1, 1);
+    return true;
+}
+
 void Image::Populate(UIGeometry& geometry) const
 {
+    Rect rect, uv;
+    if (DrawnAsQuad(rect, uv)) {
+        geometry.AddQuad(rect, uv, m_color);
+        return;
+    }
     auto* rectTransform = GetRectTransform();
     if (!rectTransform)
         return;
-    Rect rect = rectTransform->GetRect();
+    rect = rectTransform->GetRect();
     const auto& sprite = OverrideSprite();
-    Rect uv = sprite ? sprite->UvRect() : Rect(0, 0, 1, 1);
+    uv = sprite ? sprite->UvRect() : Rect(0, 0, 1, 1);
     if (m_preserveAspect && sprite && sprite->GetRect().height > 0 && rect.height > 0 && m_type != Type::Sliced) {
         float spriteAspect = sprite->GetRect().width / sprite->GetRect().height;
         float rectAspect = rect.width / rect.height;
@@ -274,8 +291,19 @@ void RawImage::SetNativeSize()
 
 void RawImage::Populate(UIGeometry& geometry) const
 {
-    if (auto* rect = GetRectTransform())
-        geometry.AddQuad(rect->GetRect(), m_uvRect, m_color);
+    Rect rect, uv;
+    if (DrawnAsQuad(rect, uv))
+        geometry.AddQuad(rect, uv, m_color);
+}
+
+bool RawImage::DrawnAsQuad(Rect& rect, Rect& uv) const
+{
+    auto* rectTransform = GetRectTransform();
+    if (!rectTransform)
+        return false;
+    rect = rectTransform->GetRect();
+    uv = m_uvRect;
+    return true;
 }
 
 } // namespace Engine

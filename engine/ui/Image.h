@@ -47,6 +47,7 @@ public:
     void SetNativeSize() override;
     const Texture* MainTexture() const override;
     void Populate(UIGeometry& geometry) const override;
+    bool DrawnAsQuad(Rect& rect, Rect& uv) const override;
 
     static void RegisterFields(TypeBuilder<Image>& t);
 
@@ -75,6 +76,7 @@ public:
     void SetNativeSize() override;
     const Texture* MainTexture() const override { return m_texture.get(); }
     void Populate(UIGeometry& geometry) const override;
+    bool DrawnAsQuad(Rect& rect, Rect& uv) const override;
 
     static void RegisterFields(TypeBuilder<RawImage>& t);
 

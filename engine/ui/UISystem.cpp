@@ -17,7 +17,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace Engine {
 
@@ -189,6 +193,39 @@ template <class Emit> void CollectGraphicsOf(Canvas& canvas, Emit&& emit)
     }
 }
 
+// Names for the parents' world matrices, kept from frame to frame: a parent whose matrix is the
+// same, bit for bit, as when last named keeps its name; any other change gives a new one, never
+// given before. Keys of parents that are gone are only compared, never followed.
+class MatrixNames {
+public:
+    uint64_t Of(const Transform* parent, const Matrix4x4& world)
+    {
+        constexpr size_t MostKept = 4096;
+        if (m_names.size() > MostKept)
+            m_names.clear();
+        auto [it, added] = m_names.try_emplace(parent);
+        Named& named = it->second;
+        if (added || std::memcmp(&named.matrix, &world, sizeof world) != 0)
+            named = {world, ++m_last};
+        return named.name;
+    }
+    void Clear() { m_names.clear(); }
+
+private:
+    struct Named {
+        Matrix4x4 matrix;
+        uint64_t name = 0;
+    };
+    std::unordered_map<const Transform*, Named> m_names;
+    uint64_t m_last = 0;
+};
+
+MatrixNames& ParentMatrixNames()
+{
+    static MatrixNames names;
+    return names;
+}
+
 // Each graphic's world matrix, as its transform works it out (its parent's matrix times its own
 // local one), with the parent's worked out once for a run of siblings while no transform and no
 // part of the hierarchy changes.
@@ -196,35 +233,131 @@ class WorldMatrices {
 public:
     Matrix4x4 Of(const Transform& t)
     {
-        const Transform* parent = t.Parent();
-        if (!parent)
+        if (!t.Parent())
             return t.LocalToWorldMatrix();
-        if (parent != m_parent || Transform::EditCount() != m_edits || Hierarchy::Version() != m_hierarchy) {
-            m_parentWorld = parent->LocalToWorldMatrix();
-            m_parent = parent;
-            m_edits = Transform::EditCount();
-            m_hierarchy = Hierarchy::Version();
-        }
+        Refresh(*t.Parent());
         return m_parentWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     }
 
+    // The name (see MatrixNames) of the world matrix of the transform's parent; 0 without one.
+    uint64_t ParentName(const Transform& t)
+    {
+        if (!t.Parent())
+            return 0;
+        Refresh(*t.Parent());
+        if (!m_parentName)
+            m_parentName = ParentMatrixNames().Of(m_parent, m_parentWorld);
+        return m_parentName;
+    }
+
 private:
+    void Refresh(const Transform& parent)
+    {
+        if (&parent != m_parent || Transform::EditCount() != m_edits || Hierarchy::Version() != m_hierarchy) {
+            m_parentWorld = parent.LocalToWorldMatrix();
+            m_parent = &parent;
+            m_parentName = 0;
+            m_edits = Transform::EditCount();
+            m_hierarchy = Hierarchy::Version();
+        }
+    }
+
     const Transform* m_parent = nullptr;
     uint64_t m_edits = 0;
     uint64_t m_hierarchy = 0;
     Matrix4x4 m_parentWorld;
+    uint64_t m_parentName = 0;
 };
 
+// Kept batches of destroyed graphics, until the next screen render's overlay is collected.
+std::vector<std::unique_ptr<DrawBatch>>& RetiredBatches()
+{
+    static std::vector<std::unique_ptr<DrawBatch>> retired;
+    return retired;
+}
+
+template <typename T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+template <typename T> bool SameBits(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// Whether two batches hold the same, bit for bit, but for their sequence number.
+bool SameBatch(const DrawBatch& a, const DrawBatch& b)
+{
+    return a.texture == b.texture && a.blend == b.blend && a.depthTest == b.depthTest && a.depthWrite == b.depthWrite &&
+           a.screenSpace == b.screenSpace && a.hasClip == b.hasClip && SameBits(a.clip, b.clip) && a.queue == b.queue &&
+           a.sortingLayer == b.sortingLayer && a.sortingOrder == b.sortingOrder && SameBits(a.distance, b.distance) &&
+           SameBits(a.indices, b.indices) && SameBits(a.vertices, b.vertices);
+}
+
+static_assert(sizeof(QuadDrawKey) == sizeof(void*) + sizeof(uint64_t) + 3 * sizeof(Rect) + sizeof(Color) +
+                                         2 * sizeof(Vector3) + sizeof(Quaternion) + 6 * sizeof(float),
+              "a key has no padding, so that equal keys are equal bytes");
+
+bool HasEnabledMeshEffect(const Graphic& g)
+{
+    bool any = false;
+    g.GetSceneObject()->ForEachComponent<BaseMeshEffect>([&](BaseMeshEffect* e) { any = any || e->Enabled(); });
+    return any;
+}
+
+// Lets the retired batches go once a new render takes kept batches: the render before is drawn.
+void BeginKeptRender(uint64_t render)
+{
+    static uint64_t current = 0;
+    if (render != current) {
+        current = render;
+        RetiredBatches().clear();
+    }
+}
+
+// A list that takes kept batches gets each graphic's kept one, made again from this frame's
+// batch only where that differs; any other list, or a list of a render that has already taken
+// the graphic's kept batch (a canvas two cameras see), gets a batch of its own. A graphic drawn
+// as one quad under a parent is told unchanged by its key alone, without its geometry or world
+// matrix.
 void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distance)
 {
     UIGeometry geometry;
     WorldMatrices world;
+    const uint64_t render = list.KeptBatchesRender();
+    if (render)
+        BeginKeptRender(render);
+    DrawBatch made;
+    QuadDrawKey key;
     // Each graphic is drawn as the walk comes to it, while its object and components are still
     // in the cache.
     CollectGraphicsOf(canvas, [&](const CanvasItem& item) {
         if (!item.visible)
             return;
         Graphic* g = item.graphic;
+        KeptDraw* kept = render && g->Kept().render != render ? &g->Kept() : nullptr;
+        const uint64_t parentName = kept ? world.ParentName(g->GetTransform()) : 0;
+        const bool keyed = parentName && !HasEnabledMeshEffect(*g) && g->DrawnAsQuad(key.rect, key.uv);
+        if (keyed) {
+            const Transform& t = g->GetTransform();
+            key.texture = g->MainTexture();
+            key.color = g->GetColor();
+            key.position = t.LocalPosition();
+            key.rotation = t.LocalRotation();
+            key.scale = t.LocalScale();
+            key.parentWorldName = parentName;
+            key.clip = item.clip;
+            key.alpha = item.alpha * g->RendererAlpha();
+            key.distance = distance;
+            key.sortingLayer = canvas.SortingLayerID();
+            key.sortingOrder = canvas.SortingOrder();
+            key.flags = (item.hasClip ? 1 : 0) | (overlay ? 2 : 0);
+            if (key.alpha <= 0)
+                return;
+            if (kept->hasKey && std::memcmp(&kept->key, &key, sizeof key) == 0) {
+                kept->render = render;
+                list.AddKept(*kept->batch, kept->revision);
+                return;
+            }
+        }
         geometry.Clear();
         g->SafeCall("Populate", [&] { g->Populate(geometry); });
         for (BaseMeshEffect* effect : g->GetComponents<BaseMeshEffect>())
@@ -236,7 +369,8 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         if (alpha <= 0)
             return;
         Matrix4x4 m = world.Of(g->GetTransform());
-        DrawBatch& batch = list.Add();
+        DrawBatch& batch = kept ? made : list.Add();
+        batch.vertices.clear();
         batch.texture = g->MainTexture();
         batch.blend = BlendMode::Alpha;
         batch.screenSpace = overlay;
@@ -255,6 +389,15 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
             batch.vertices.push_back(v);
         }
         batch.indices = geometry.indices;
+        if (!kept)
+            return;
+        if (!kept->batch || !SameBatch(*kept->batch, made))
+            g->Keep(made);
+        kept->render = render;
+        kept->hasKey = keyed;
+        if (keyed)
+            kept->key = key;
+        list.AddKept(*kept->batch, kept->revision);
     });
 }
 
@@ -291,22 +434,6 @@ void UISystem::Ensure()
     Input::Ensure();
 }
 
-void UISystem::LayoutAll()
-{
-    for (Canvas* canvas : RootCanvases()) {
-        if (!canvas->GetSceneObject()->ActiveInHierarchy())
-            continue;
-        PlaceRoot(*canvas);
-        Transform& t = canvas->GetTransform();
-        SceneObject& root = *canvas->GetSceneObject();
-        LayoutGroups::ApplyOn(root);
-        for (int i = 0; i < t.ChildCount(); ++i) {
-            PrefetchSibling(t, i + 4);
-            LayoutTree(t.GetChild(i)->GetSceneObject());
-        }
-    }
-}
-
 namespace {
 // Lays out an object active in the hierarchy, then its active children.
 void LayoutActiveTree(SceneObject& object)
@@ -324,6 +451,24 @@ void LayoutActiveTree(SceneObject& object)
     }
 }
 } // namespace
+
+void UISystem::LayoutAll()
+{
+    for (Canvas* canvas : RootCanvases()) {
+        if (!canvas->GetSceneObject()->ActiveInHierarchy())
+            continue;
+        PlaceRoot(*canvas);
+        Transform& t = canvas->GetTransform();
+        SceneObject& root = *canvas->GetSceneObject();
+        LayoutGroups::ApplyOn(root);
+        // The root is active in the hierarchy: so is each child active itself.
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            PrefetchSibling(t, i + 4);
+            if (SceneObject& child = t.GetChild(i)->GetSceneObject(); child.ActiveSelf())
+                LayoutActiveTree(child);
+        }
+    }
+}
 
 void UISystem::LayoutTree(SceneObject& object)
 {
@@ -373,6 +518,8 @@ bool UISystem::HitRect(const RectTransform& rect, Vector2 screenPoint, const Cam
     return inside;
 }
 
+void UISystem::RetireKeptBatch(std::unique_ptr<DrawBatch> batch) { RetiredBatches().push_back(std::move(batch)); }
+
 void UISystem::DrawOverlay(DrawList& list, Vector2 /*screenSize*/)
 {
     auto canvases = RootCanvases();
@@ -416,6 +563,10 @@ const bool s_registered = [] {
     RenderSystem::AddDrawSource(&UISystem::DrawForCamera);
     RenderSystem::AddOverlaySource(0, &UISystem::DrawOverlay);
     Input::AddFrameListener(&UISystem::ProcessInput);
+    RenderSystem::AddResetHandler([] {
+        RetiredBatches().clear();
+        ParentMatrixNames().Clear();
+    });
     return true;
 }();
 } // namespace

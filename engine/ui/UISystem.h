@@ -7,12 +7,14 @@
 
 #include "engine/core/Math.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine {
 
 class Camera;
 class Canvas;
+struct DrawBatch;
 class DrawList;
 class Graphic;
 class RectTransform;
@@ -41,7 +43,11 @@ std::vector<CanvasItem> CollectGraphics(Canvas& canvas);
 bool HitRect(const RectTransform& rect, Vector2 screenPoint, const Camera* camera, Vector3& world, float& distance);
 // The screen-space bounding rectangle of a rect.
 Rect ScreenRect(const RectTransform& rect, const Camera* camera);
+// Draws the overlay canvases into `list`. A list that takes kept batches is handed each
+// graphic's kept batch, made again only where the graphic now draws differently.
 void DrawOverlay(DrawList& list, Vector2 screenSize);
+// Holds a destroyed graphic's kept batch until the screen render that may list it is drawn.
+void RetireKeptBatch(std::unique_ptr<DrawBatch> batch);
 void DrawForCamera(const Camera& camera, DrawList& list);
 void ProcessInput();
 } // namespace UISystem

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace Engine;
 
@@ -58,6 +59,62 @@ TEST_F(DrawListTest, RecycledBatchesStartAsNewOnes)
         for (DrawBatch& batch : list.Batches())
             batch.AddQuad({0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 1, 1}, Color::Blue());
     }
+}
+
+// Kept batches are drawn where they were added among the list's own: by reference in a list that
+// takes them, as copies in any other. Sorting orders all by their keys, then the order of adding.
+TEST_F(DrawListTest, KeptBatchesKeepTheirPlaceAmongTheListsOwn)
+{
+    // Each batch is told by its clip's x; the sorting order puts the last added first.
+    auto tagged = [](DrawBatch& batch, float tag, int order) {
+        batch.AddQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1, 1}, Color(tag / 10, 0, 0, 1));
+        batch.clip = {tag, 0, 1, 1};
+        batch.sortingOrder = order;
+    };
+    DrawBatch first, second;
+    tagged(first, 1, 2);
+    tagged(second, 3, 2);
+    for (bool takes : {true, false}) {
+        SCOPED_TRACE(takes ? "takes kept batches" : "copies them");
+        DrawList list;
+        list.TakeKeptBatchesFor(takes ? 1 : 0);
+        list.AddKept(first, 11);
+        tagged(list.Add(), 2, 2);
+        list.AddKept(second, 12);
+        list.AddKept(first, 11);
+        tagged(list.Add(), 5, 1);
+        ASSERT_EQ(list.Size(), 5u);
+        std::vector<float> tags;
+        std::vector<uint64_t> revisions;
+        std::vector<bool> shared;
+        list.ForEachEntry([&](const DrawBatch& batch, uint64_t revision) {
+            tags.push_back(batch.clip.x);
+            revisions.push_back(revision);
+            shared.push_back(&batch == &first || &batch == &second);
+            EXPECT_EQ(batch.vertices.size(), 4u);
+            EXPECT_EQ(batch.indices.size(), 6u);
+        });
+        EXPECT_EQ(tags, (std::vector<float>{1, 2, 3, 1, 5}));
+        if (takes) {
+            EXPECT_EQ(revisions, (std::vector<uint64_t>{11, 0, 12, 11, 0}));
+            EXPECT_EQ(shared, (std::vector<bool>{true, false, true, true, false}));
+        } else {
+            EXPECT_EQ(revisions, (std::vector<uint64_t>(5, 0)));
+            EXPECT_EQ(shared, (std::vector<bool>(5, false)));
+        }
+        list.Sort();
+        tags.clear();
+        revisions.clear();
+        list.ForEachEntry([&](const DrawBatch& batch, uint64_t revision) {
+            tags.push_back(batch.clip.x);
+            revisions.push_back(revision);
+        });
+        EXPECT_EQ(tags, (std::vector<float>{5, 1, 2, 3, 1}));
+        EXPECT_EQ(revisions, takes ? (std::vector<uint64_t>{0, 11, 0, 12, 11}) : std::vector<uint64_t>(5, 0));
+        list.Recycle();
+        EXPECT_EQ(list.Size(), 0u);
+    }
+    EXPECT_NE(NewBatchRevision(), NewBatchRevision());
 }
 
 } // namespace

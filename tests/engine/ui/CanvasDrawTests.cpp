@@ -1,10 +1,14 @@
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 using namespace Engine;
@@ -101,6 +105,70 @@ TEST_F(CanvasDrawTest, VerticesFollowEachTransformsWorldMatrixExactly)
             const Vector3 expected = world.MultiplyPoint3x4(geometry.vertices[v].position);
             EXPECT_EQ(std::memcmp(&drawn[v].position, &expected, sizeof expected), 0) << "vertex " << v;
         }
+    }
+}
+
+// A graphic that says it is drawn as one quad makes just that quad, bit for bit: a screen render
+// draws such a graphic again from what it says alone. Those that cannot say so decline.
+TEST_F(CanvasDrawTest, GraphicsDrawnAsOneQuadSayWhichQuad)
+{
+    auto texture = std::make_shared<Texture2D>(16, 8);
+    auto sprite = Sprite::Create(texture, {2, 1, 9, 5});
+    auto bordered = Sprite::Create(texture, {0, 0, 16, 8}, {0.5f, 0.5f}, 100, {3, 2, 3, 2});
+    struct Case {
+        const char* name;
+        std::function<Graphic*(SceneObject*)> make;
+        bool quad;
+    };
+    auto image = [&](std::shared_ptr<Sprite> s, Image::Type type, bool preserveAspect) {
+        return [=](SceneObject* o) -> Graphic* {
+            auto* i = o->AddComponent<Image>();
+            i->SetSprite(s);
+            i->SetType(type);
+            i->SetPreserveAspect(preserveAspect);
+            return i;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"plain", image(nullptr, Image::Type::Simple, false), true},
+        {"sprite", image(sprite, Image::Type::Simple, false), true},
+        {"tiled", image(sprite, Image::Type::Tiled, false), true},
+        {"aspect kept without a sprite", image(nullptr, Image::Type::Simple, true), true},
+        {"aspect kept", image(sprite, Image::Type::Simple, true), false},
+        {"sliced", image(bordered, Image::Type::Sliced, false), false},
+        {"filled", image(sprite, Image::Type::Filled, false), false},
+        {"raw",
+         [](SceneObject* o) -> Graphic* {
+             auto* raw = o->AddComponent<RawImage>();
+             raw->SetUvRect({0.25f, 0.125f, 0.5f, 0.375f});
+             return raw;
+         },
+         true},
+        {"text",
+         [](SceneObject* o) -> Graphic* {
+             auto* text = o->AddComponent<Text>();
+             text->SetText("A");
+             return text;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* object = AddRect(m_canvas, c.name, {60.5f, 70.25f}, {37.5f, 21});
+        object->GetComponent<RectTransform>()->SetPivot({0.3f, 0.8f});
+        Graphic* graphic = c.make(object);
+        graphic->SetColor({0.25f, 0.5f, 0.75f, 0.6f});
+        Rect rect, uv;
+        ASSERT_EQ(graphic->DrawnAsQuad(rect, uv), c.quad);
+        if (!c.quad)
+            continue;
+        UIGeometry drawn, said;
+        graphic->Populate(drawn);
+        said.AddQuad(rect, uv, graphic->GetColor());
+        ASSERT_EQ(drawn.vertices.size(), said.vertices.size());
+        EXPECT_EQ(std::memcmp(drawn.vertices.data(), said.vertices.data(), said.vertices.size() * sizeof(DrawVertex)),
+                  0);
+        EXPECT_EQ(drawn.indices, said.indices);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
 
@@ -27,11 +28,11 @@ protected:
         UITest::SetUp();
         SceneObject* cameraObject = SceneObject::Create("Camera");
         cameraObject->GetTransform().SetPosition({0, 0, -10});
-        auto* camera = cameraObject->AddComponent<Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(2);
-        camera->SetClearFlags(CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor({0.1f, 0.2f, 0.3f, 1});
+        m_camera = cameraObject->AddComponent<Camera>();
+        m_camera->SetOrthographic(true);
+        m_camera->SetOrthographicSize(2);
+        m_camera->SetClearFlags(CameraClearFlags::SolidColor);
+        m_camera->SetBackgroundColor({0.1f, 0.2f, 0.3f, 1});
         SceneObject* spriteObject = SceneObject::Create("Sprite");
         m_sprite = spriteObject->AddComponent<SpriteRenderer>();
         m_texture = std::make_shared<Texture2D>(4, 4);
@@ -77,6 +78,7 @@ protected:
         return true;
     }
 
+    Camera* m_camera = nullptr;
     SpriteRenderer* m_sprite = nullptr;
     std::shared_ptr<Texture2D> m_texture;
     Image* m_plain = nullptr;
@@ -140,6 +142,137 @@ TEST_F(ScreenCacheTest, KeptScreenMatchesAWholeRenderThroughChanges)
             EXPECT_LT(m_drawn, Whole / 4);
         }
     }
+}
+
+// The same screen with its canvases drawn over the screen or by the camera.
+class ScreenCacheModeTest : public ScreenCacheTest, public ::testing::WithParamInterface<RenderMode> {
+protected:
+    void SetMode(Canvas* canvas, RenderMode mode)
+    {
+        canvas->SetRenderMode(mode);
+        canvas->SetWorldCamera(mode == RenderMode::ScreenSpaceCamera ? m_camera : nullptr);
+    }
+};
+
+// An unchanged graphic is drawn from the batch it was last drawn with: after each change of what
+// a graphic shows, where, or in which order, the kept screen still matches a whole render and the
+// change is drawn. Every change is undone or built on by the next, on overlapping, faded images.
+TEST_P(ScreenCacheModeTest, GraphicsDrawnFromKeptBatchesShowEveryChange)
+{
+    const RenderMode mode = GetParam();
+    const RenderMode other =
+        mode == RenderMode::ScreenSpaceOverlay ? RenderMode::ScreenSpaceCamera : RenderMode::ScreenSpaceOverlay;
+    Canvas* upper = MakeCanvas("Upper", 1);
+    SetMode(m_canvas, mode);
+    SetMode(upper, mode);
+    Image* cover = AddImage(upper, "Cover", {60, 110}, {50, 50}, {0.3f, 0.3f, 0.9f, 0.6f});
+    Image* over = AddImage(m_canvas, "Over", {70, 95}, {40, 40}, {0.9f, 0.9f, 0.1f, 0.5f});
+    Image* child = m_parent->GetTransform().GetChild(0)->GetSceneObject().GetComponent<Image>();
+    auto otherTexture = std::make_shared<Texture2D>(2, 2);
+    otherTexture->Fill({0.8f, 0.4f, 0.2f, 0.9f});
+    Image* added = nullptr;
+    auto rect = [](Component* c) { return c->GetComponent<RectTransform>(); };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"colour",
+         [&] {
+             m_plain->SetColor({0.1f, 0.5f, 1, 0.4f});
+         }},
+        {"renderer alpha", [&] { m_plain->SetRendererAlpha(0.5f); }},
+        {"group alpha", [&] { m_parent->GetSceneObject()->AddComponent<CanvasGroup>()->SetAlpha(0.4f); }},
+        {"sprite", [&] { m_textured->SetSprite(Sprite::FromTexture(otherTexture)); }},
+        {"texture content",
+         [&] {
+             otherTexture->SetPixel(1, 1, Color::Green());
+             otherTexture->Apply();
+         }},
+        {"rect size",
+         [&] {
+             rect(m_textured)->SetSizeDelta({50, 70});
+         }},
+        {"pivot",
+         [&] {
+             rect(m_textured)->SetPivot({0, 1});
+         }},
+        {"turn", [&] { m_textured->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 10)); }},
+        {"parent's transform",
+         [&] {
+             m_parent->GetTransform().SetLocalScale({1.25f, 0.75f, 1});
+         }},
+        {"parent", [&] { child->GetTransform().SetParent(&m_canvas->GetTransform(), false); }},
+        {"back under its parent", [&] { child->GetTransform().SetParent(&m_parent->GetTransform(), false); }},
+        {"inactive", [&] { child->GetSceneObject()->SetActive(false); }},
+        {"active", [&] { child->GetSceneObject()->SetActive(true); }},
+        {"parent inactive", [&] { m_parent->GetSceneObject()->SetActive(false); }},
+        {"parent active", [&] { m_parent->GetSceneObject()->SetActive(true); }},
+        {"disabled", [&] { over->SetEnabled(false); }},
+        {"enabled", [&] { over->SetEnabled(true); }},
+        {"sibling order", [&] { over->GetTransform().SetAsFirstSibling(); }},
+        {"canvas sorting order", [&] { upper->SetSortingOrder(-1); }},
+        {"the other mode", [&] { SetMode(upper, other); }},
+        {"back to its mode", [&] { SetMode(upper, mode); }},
+        {"clip", [&] { m_parent->GetSceneObject()->AddComponent<RectMask2D>(); }},
+        {"clip resized",
+         [&] {
+             rect(m_parent)->SetSizeDelta({50, 40});
+         }},
+        {"added in the middle",
+         [&] {
+             added = AddImage(m_canvas, "Added", {45, 105}, {30, 30}, {0.2f, 0.9f, 0.9f, 0.7f});
+             added->GetTransform().SetSiblingIndex(1);
+         }},
+        {"moved to another canvas", [&] { m_plain->GetTransform().SetParent(&upper->GetTransform(), false); }},
+        {"destroyed", [&] { Object::Destroy(cover->GetSceneObject()); }},
+        {"destroyed at once", [&] { Object::DestroyImmediate(added->GetSceneObject()); }},
+    };
+    Frame();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        Frame();
+        EXPECT_GT(m_drawn, 0);
+        EXPECT_TRUE(SameAsWholeRender());
+        Frame();
+        EXPECT_EQ(m_drawn, 0) << "the frame after draws nothing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ScreenCacheModeTest,
+                         ::testing::Values(RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera),
+                         [](const ::testing::TestParamInfo<RenderMode>& info) {
+                             return info.param == RenderMode::ScreenSpaceOverlay ? "Overlay" : "Camera";
+                         });
+
+// A world canvas seen by two cameras is drawn by each from its own distance: the kept screen
+// shows both views through a change, as a whole render does, and an unchanged frame draws nothing.
+TEST_F(ScreenCacheTest, WorldCanvasSeenByTwoCamerasShowsBothViews)
+{
+    SceneObject* secondObject = SceneObject::Create("Second camera");
+    secondObject->GetTransform().SetPosition({0.25f, 0.5f, -6});
+    auto* second = secondObject->AddComponent<Camera>();
+    second->SetOrthographic(true);
+    second->SetOrthographicSize(1.5f);
+    second->SetClearFlags(CameraClearFlags::Depth);
+    second->SetRect({0, 0, 0.5f, 1});
+    second->SetDepth(1);
+    Canvas* world = MakeCanvas("World");
+    world->SetRenderMode(RenderMode::WorldSpace);
+    world->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    world->GetComponent<RectTransform>()->SetSizeDelta({200, 200});
+    Image* image = AddImage(world, "Seen twice", {60, 120}, {90, 70}, {0.7f, 0.2f, 0.9f, 0.6f});
+    Frame();
+    Frame();
+    EXPECT_EQ(m_drawn, 0);
+    image->SetColor({0.2f, 0.9f, 0.3f, 0.8f});
+    Frame();
+    EXPECT_GT(m_drawn, 0);
+    EXPECT_TRUE(SameAsWholeRender());
+    Frame();
+    EXPECT_EQ(m_drawn, 0);
+    EXPECT_TRUE(SameAsWholeRender());
 }
 
 // Many small changes scattered over the screen, some of whose damaged rects overlap or touch,
