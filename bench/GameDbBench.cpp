@@ -1,9 +1,11 @@
 // The cost of saving a state model: one save of a 20-entry wallet through StateModel (JSON
-// writing, the access lock, a connection opened and closed around one bound UPDATE) beside a raw
+// writing, the access lock, the file check of the kept connection, one bound UPDATE) beside a raw
 // prepared SQLite upsert of the same row on a connection kept open, in the game's journal mode
 // (rollback journal DELETE, full sync). For comparison: the same upsert under write-ahead logging,
-// and a connection opened and closed around each update in both modes, which is what the game's
-// per-operation connection costs.
+// and a connection opened and closed around each update in both modes.
+//
+// And the cost of reading a state row, as the start does a dozen times: GameDB's LoadStateText on
+// its kept connection beside a connection opened, read from and closed for each read.
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -162,6 +164,26 @@ void BM_RawOpenUpdateClose(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RawOpenUpdateClose)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_StateLoad(benchmark::State& state)
+{
+    Fixture fixture;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.db->LoadStateText("weppCurrencyState"));
+}
+BENCHMARK(BM_StateLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_RawOpenReadClose(benchmark::State& state)
+{
+    Fixture fixture;
+    for (auto _ : state) {
+        SqliteConnection db(fixture.Path(), SqliteConnection::Mode::ReadWrite, 1000);
+        SqliteStatement read = db.Prepare("SELECT state_data, state_sync FROM state WHERE state_id = ?");
+        read.Bind({std::string("weppCurrencyState")});
+        benchmark::DoNotOptimize(read.Step() ? read.ColumnText(0) : std::string());
+    }
+}
+BENCHMARK(BM_RawOpenReadClose)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <filesystem>
 #include <limits>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace Vostrel::Data {
@@ -209,6 +210,10 @@ std::string GameDB::WorkCopyPath() const { return Engine::Application::Persisten
 
 void GameDB::InitDB()
 {
+    {
+        std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+        DisconnectDB();
+    }
     m_ready = false;
     dbFolder = Engine::Application::PersistentDataPath() + "/DB/";
     dbPath = dbFolder + _dbName;
@@ -263,6 +268,11 @@ void GameDB::InitDB()
         upgrade = localUsable && (localVersion == 0 || localVersion < shippedVersion);
     } else {
         Engine::Debug::Log("GameDB Not found db:" + dbPath);
+    }
+    // The probes' connection ends here, before any file below is moved, copied or replaced.
+    {
+        std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+        DisconnectDB();
     }
 
     if (!shippedUsable && !localUsable) {
@@ -324,6 +334,10 @@ void GameDB::InitDB()
 void GameDB::InitLocalDB()
 {
     Debugger::Assert(Engine::Application::IsEditor(), "Local db can only be used in Kestro Editor");
+    {
+        std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+        DisconnectDB();
+    }
     m_ready = false;
     dbFolder = ShippedFolder() + "/DB/";
     dbPath = dbFolder + _dbName;
@@ -412,7 +426,7 @@ std::string GameDB::WorkingFileProblem()
     std::string problem;
     const char* stage = "cannot be opened: ";
     try {
-        ConnectDB();
+        EnsureConnected();
         stage = "cannot be read: ";
         _dbcon->Prepare(std::string("SELECT count(*) FROM ") + _sqliteSystemTable).Step();
         int64_t version = 0;
@@ -435,7 +449,11 @@ std::string GameDB::WorkingFileProblem()
     } catch (const std::exception& e) {
         problem = stage + std::string(e.what());
     }
-    DisconnectDB();
+    // The write probe was rolled back: a connection that passed it serves the operations after it.
+    if (problem.empty() && _dbcon)
+        KeepConnection();
+    else
+        DisconnectDB();
     return problem;
 }
 
@@ -473,21 +491,66 @@ void GameDB::DownloadDefaultDB() { throw NotSupportedError("GameDB.DownloadDefau
 
 // ---- connection ----
 
-void GameDB::ConnectDB()
+GameDB::FileIdentity GameDB::IdentityOf(const std::string& path)
 {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    auto nanoseconds = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+    return {true,
+            static_cast<uint64_t>(info.st_dev),
+            static_cast<uint64_t>(info.st_ino),
+            static_cast<int64_t>(info.st_size),
+            nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
+}
+
+void GameDB::ConnectDB(bool logFailure)
+{
+    DisconnectDB();
     try {
         _dbcon = std::make_unique<SqliteConnection>(_connectionString.path, _connectionString.mode,
                                                     _connectionString.busyTimeoutMs);
     } catch (const std::exception& e) {
-        Engine::Debug::LogException(e, "GameDB ConnectDB");
+        if (logFailure)
+            Engine::Debug::LogException(e, "GameDB ConnectDB");
         throw;
     }
+    ++m_connectionsOpened;
+    m_openSettings = _connectionString;
+    m_openFile = IdentityOf(_connectionString.path);
 }
 
 void GameDB::DisconnectDB()
 {
     // Closing cannot fail here: statements are finalised by their owners before this runs.
     _dbcon.reset();
+    m_openFile = {};
+}
+
+void GameDB::EnsureConnected(bool logFailure)
+{
+    // A file put in place of the one the connection has open (renamed over it, deleted and made
+    // again, rewritten by a copy) would otherwise go unseen: the connection reads the old one.
+    const bool fits = _dbcon && m_openSettings.path == _connectionString.path &&
+                      m_openSettings.mode == _connectionString.mode &&
+                      m_openSettings.busyTimeoutMs == _connectionString.busyTimeoutMs && m_openFile.exists &&
+                      IdentityOf(_connectionString.path) == m_openFile;
+    if (!fits)
+        ConnectDB(logFailure);
+}
+
+void GameDB::KeepConnection()
+{
+    if (!_dbcon)
+        return;
+    if (_dbcon->InTransaction()) {
+        Engine::Debug::LogWarning("GameDB an operation left a transaction open; it is rolled back");
+        DisconnectDB();
+        return;
+    }
+    // This operation's own changes are part of the file the connection belongs to.
+    m_openFile = IdentityOf(m_openSettings.path);
 }
 
 // ---- versions ----
@@ -502,10 +565,10 @@ int GameDB::ProbeVersion(const std::string& path, std::string& unreadable)
 {
     std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
     unreadable.clear();
-    _connectionString = {path, SqliteConnection::Mode::ReadOnly, 0, "URI=file:" + path + ";"};
+    UseReadOnlyConnection(path);
     int version = 0;
     try {
-        ConnectDB();
+        EnsureConnected();
         SqliteStatement query = _dbcon->Prepare("SELECT db_version_version FROM db_version");
         if (query.Step())
             version = static_cast<int>(query.ColumnInt(0));
@@ -516,8 +579,18 @@ int GameDB::ProbeVersion(const std::string& path, std::string& unreadable)
     } catch (const std::exception& e) {
         Engine::Debug::Log(std::string("GameDB CheckDBVersion - no db, assuming version 0.\n") + e.what());
     }
-    DisconnectDB();
+    // A readable file's connection (with or without the table) stays for the integrity check
+    // that follows the probe.
+    if (_dbcon && unreadable.empty())
+        KeepConnection();
+    else
+        DisconnectDB();
     return version;
+}
+
+void GameDB::UseReadOnlyConnection(const std::string& path)
+{
+    _connectionString = {path, SqliteConnection::Mode::ReadOnly, 0, "URI=file:" + path + ";"};
 }
 
 void GameDB::IncrementLocalDBVersion()
@@ -699,20 +772,27 @@ bool GameDB::CarryTable(SqliteConnection& connection, const std::string& table, 
 
 std::string GameDB::QuickCheckProblem(const std::string& path)
 {
+    // Runs on the version probe's connection when that is still open on the same file.
+    std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+    UseReadOnlyConnection(path);
     try {
-        SqliteConnection connection(path, SqliteConnection::Mode::ReadOnly, 0);
-        SqliteStatement check = connection.Prepare("PRAGMA quick_check");
+        EnsureConnected(false);
         std::string report;
-        while (check.Step()) {
-            const std::string line = check.ColumnText(0);
-            if (line != "ok")
-                report += "\n" + line;
+        {
+            SqliteStatement check = _dbcon->Prepare("PRAGMA quick_check");
+            while (check.Step()) {
+                const std::string line = check.ColumnText(0);
+                if (line != "ok")
+                    report += "\n" + line;
+            }
         }
+        KeepConnection();
         if (report.empty())
             return {};
         Engine::Debug::LogError("GameDB integrity check of " + path + " failed:" + report);
         return "the integrity check failed:" + report;
     } catch (const SqliteError& e) {
+        DisconnectDB();
         if (e.IsUnreadableFile()) {
             Engine::Debug::LogError("GameDB integrity check of " + path + " failed: " + e.what());
             return e.what();
@@ -799,6 +879,10 @@ std::string GameDB::KeepCopyBeforeUpgrade(const std::string& path, const std::ve
 int GameDB::ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& params)
 {
     std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+    // Run on its own, it checks the connection as an operation's scope does.
+    const bool onItsOwn = m_scopeDepth == 0;
+    if (onItsOwn)
+        EnsureConnected();
     int rows = 0;
     bool done = false;
     for (int attempt = 1; attempt <= QueryAttempts && !done; ++attempt) {
@@ -824,6 +908,8 @@ int GameDB::ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& p
     }
     if (!done)
         Engine::Debug::LogError("GameDB Failed to perform query 3 times. Canceling query.\n");
+    if (onItsOwn)
+        KeepConnection();
     if (_debugQueries)
         Engine::Debug::Log("GameDB Activated query (affected " + std::to_string(rows) + " rows):\n" +
                            std::string(query));

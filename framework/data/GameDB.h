@@ -10,20 +10,25 @@
 // same checks is never used. The start-up fails, naming the cause, when no sound file is left
 // or the working file cannot be read and written.
 //
-// Every table operation runs in one connection scope: take the access lock, open a connection,
-// work, close it, release the lock; nothing stays open between operations. A failure inside is logged and the
-// operation answers its failure value. Values always travel as bound parameters; table names are
-// quoted, and names that come from outside are first checked against the catalogue.
+// Every table operation runs in one connection scope under the access lock. The connection is
+// opened on first use and kept for the next operation while it still fits: the same file (no
+// other file put at its path, by identity, size and change time), mode and busy time-out. It is
+// closed when an operation failed (so one failure never carries into the next), when it was left
+// inside a transaction, on Terminate and with the object. Between operations it holds no lock
+// and no statement, so other connections read and write as before. A failure inside is logged
+// and the operation answers its failure value. Values always travel as bound parameters; table
+// names are quoted, and names that come from outside are first checked against the catalogue.
 //
-// Journal mode: the default rollback journal (DELETE) with full sync. Each operation opens and
-// closes its connection, so write-ahead logging would checkpoint on every close, and its -wal
-// and -shm files would have to travel with game.db whenever the file is replaced.
+// Journal mode: the default rollback journal (DELETE) with full sync: every change is on disk
+// when its operation returns. Write-ahead logging would need its -wal and -shm files to travel
+// with game.db whenever the file is replaced.
 
 #include "framework/core/DataElement.h"
 #include "framework/data/IGameDB.h"
 #include "framework/data/Sqlite.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -91,6 +96,9 @@ public:
     // The connection text of the last connection set up (working string after InitDB).
     std::string ConnectionString() const;
     bool DebugQueries() const { return _debugQueries; }
+    // How many connections this object has opened so far (diagnostics: a run of operations on an
+    // unchanged file opens one).
+    int ConnectionsOpened() const { return m_connectionsOpened; }
     const std::vector<std::string>& StateTables() const { return _listStateTables; }
 
     // ---- tables ----
@@ -144,8 +152,29 @@ private:
     void SetupDbConnectionAndStatus();
     // Inserts an empty row for each of SyncInfoKeys that sync_info lacks; rows there stay as they are.
     void AddMissingSyncInfoRows();
-    void ConnectDB();
+    // The identity of a file at a path, to tell a file replaced, rewritten or deleted underneath
+    // an open connection. `exists` is false when nothing is at the path.
+    struct FileIdentity {
+        bool exists = false;
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        int64_t size = 0;
+        int64_t modifiedNs = 0;
+        int64_t changedNs = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static FileIdentity IdentityOf(const std::string& path);
+
+    // Opens a connection with the present settings in place of any open one; throws when it
+    // cannot, logging the failure unless told not to.
+    void ConnectDB(bool logFailure = true);
     void DisconnectDB();
+    // Keeps the open connection when it was opened with the present settings on the file that is
+    // at its path now; otherwise closes it and opens a new one (throwing when that fails).
+    void EnsureConnected(bool logFailure = true);
+    // After an operation that succeeded: the connection stays, and the file as it is now is the
+    // one it belongs to. One left inside a transaction is closed, which rolls the transaction back.
+    void KeepConnection();
     // Reads the version; `unreadable` is set to why a damaged or foreign file cannot be read, and
     // left empty for a readable one, with or without the table.
     int ProbeVersion(const std::string& path, std::string& unreadable);
@@ -174,10 +203,12 @@ private:
     // the data that `left` names stays readable; answers that name, or "" when it could not.
     std::string KeepCopyBeforeUpgrade(const std::string& path, const std::vector<std::string>& left);
     void ReadDatabaseConfiguration(bool& forceReset);
+    // Sets the connection settings for reading a file as it is (versions, integrity).
+    void UseReadOnlyConnection(const std::string& path);
     std::string WorkCopyPath() const;
 
-    // The connection scope of an operation: lock, connect, work, disconnect; a failure is logged
-    // and gives `failure`.
+    // The connection scope of an operation: lock, connect (or keep the open connection), work;
+    // a failure is logged, closes the connection and gives `failure`.
     template <class R, class F>
     R WithConnection(std::string_view operation, R failure, F&& work, FailureLog log = FailureLog::WithStack);
     // Throws when a name from outside is no table of this database.
@@ -194,6 +225,12 @@ private:
     ConfigurationReader m_configuration;
     ConnectionSettings _connectionString;
     std::unique_ptr<SqliteConnection> _dbcon;
+    // What the open connection was opened with, and the file it belongs to.
+    ConnectionSettings m_openSettings;
+    FileIdentity m_openFile;
+    // The depth of nested connection scopes; the outermost one decides on the connection.
+    int m_scopeDepth = 0;
+    int m_connectionsOpened = 0;
     std::recursive_mutex _dbAccessLock;
     std::vector<std::string> _listStateTables;
     std::string dbFolder;
@@ -212,13 +249,20 @@ template <class R, class F> R GameDB::WithConnection(std::string_view operation,
 {
     std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
     // A scope inside a scope (an operation that calls another) works on the open connection.
-    const bool outermost = !_dbcon;
+    const bool outermost = m_scopeDepth == 0;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } depth(m_scopeDepth);
     try {
         if (outermost)
-            ConnectDB();
+            EnsureConnected();
         R result = work();
         if (outermost)
-            DisconnectDB();
+            KeepConnection();
         return result;
     } catch (const std::exception& e) {
         const std::string message = "GameDB " + std::string(operation) + " failed: " + e.what();

@@ -1,0 +1,223 @@
+// The working connection: kept from one operation to the next while the file stays the same,
+// replaced when the file at the path changes, dropped after a failure and on Terminate; every
+// change is committed when its operation returns.
+
+#include "framework/data/GameDB.h"
+#include "framework/data/Sqlite.h"
+#include "tests/framework/data/GameDbFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <vector>
+
+using Engine::LogType;
+using Vostrel::Data::GameDB;
+using Vostrel::Data::SqliteConnection;
+using Vostrel::Data::SyncStatus;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameDBConnectionTest : public Testing::GameDbTest {
+protected:
+    void SetUp() override
+    {
+        GameDbTest::SetUp();
+        ShipDatabase(1, {"currencyState", "progressState"},
+                     "INSERT INTO item_config VALUES ('hat', '{\"id\":\"hat\"}');");
+        m_db.InitDB();
+        Log().Clear();
+    }
+
+    // The stored data of a state row, read by a connection of its own.
+    std::string StoredState(const std::string& id) const
+    {
+        const auto rows = LocalRows("SELECT state_data FROM state WHERE state_id = " + Literal(id));
+        return rows.empty() ? "(no row)" : rows[0];
+    }
+
+    // True when another connection can take the write lock at once: nothing of ours holds it.
+    bool OthersCanWrite() const
+    {
+        try {
+            SqliteConnection other(LocalPath(), SqliteConnection::Mode::ReadWrite, 0);
+            other.ExecuteScript("BEGIN IMMEDIATE; ROLLBACK;");
+            return true;
+        } catch (const Vostrel::Data::SqliteError&) {
+            return false;
+        }
+    }
+
+    // How many descriptors of this process have the file open.
+    static int OpenHandles(const std::string& path)
+    {
+        const fs::path target = fs::weakly_canonical(path);
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (fs::read_symlink(entry.path(), error) == target)
+                ++count;
+        }
+        return count;
+    }
+
+    // A database like the shipped one whose currencyState holds `data`, written at `path`.
+    static void WriteReplacement(const std::string& path, const std::string& data)
+    {
+        WriteDatabase(path, Testing::TestSchema(1) +
+                                "INSERT INTO state (state_id, state_data) VALUES ('currencyState', " + Literal(data) +
+                                ");");
+    }
+
+    GameDB m_db;
+};
+
+TEST_F(GameDBConnectionTest, ARunOfOperationsSharesOneConnectionAndCommitsEachChange)
+{
+    // The fixture's start was a first one: one connection read the shipped file for its version
+    // and integrity, one works on the copy.
+    EXPECT_EQ(m_db.ConnectionsOpened(), 2);
+
+    const int opened = m_db.ConnectionsOpened();
+    EXPECT_EQ(m_db.LoadStateText("currencyState"), "{}");
+    ASSERT_TRUE(m_db.UpdateState("currencyState", R"({"coins":5})"));
+    // Committed when the operation returns, and no lock is held between operations.
+    EXPECT_EQ(StoredState("currencyState"), R"({"coins":5})");
+    EXPECT_TRUE(OthersCanWrite());
+    EXPECT_EQ(m_db.LoadConfigRows("item_config").size(), 1u);
+    EXPECT_TRUE(m_db.SaveSyncInfo("token", "t1"));
+    EXPECT_EQ(m_db.LoadSyncInfo("token"), "t1");
+    EXPECT_TRUE(m_db.SaveSharedStateRow("level_state", "l1", "{}", SyncStatus::Outdated));
+    EXPECT_EQ(m_db.GetOutdatedData().playerData.size(), 1u);
+    EXPECT_EQ(m_db.ConnectionsOpened(), opened);
+    EXPECT_EQ(OpenHandles(LocalPath()), 1);
+
+    // A change another connection makes between operations is read.
+    {
+        SqliteConnection other(LocalPath(), SqliteConnection::Mode::ReadWrite, 0);
+        other.Execute("UPDATE state SET state_data = ? WHERE state_id = 'progressState'", {std::string("{\"xp\":2}")});
+    }
+    EXPECT_EQ(m_db.LoadStateText("progressState"), R"({"xp":2})");
+}
+
+TEST_F(GameDBConnectionTest, AFileReplacedOrDeletedBetweenOperationsIsSeen)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& local)> change;
+    };
+    const Case cases[] = {
+        {"renamed over it",
+         [](const std::string& local) {
+             WriteReplacement(local + ".new", R"({"coins":"renamed"})");
+             fs::rename(local + ".new", local);
+         }},
+        {"deleted and written again",
+         [](const std::string& local) {
+             fs::remove(local);
+             WriteReplacement(local, R"({"coins":"rewritten"})");
+         }},
+        {"copied over in place",
+         [](const std::string& local) {
+             WriteReplacement(local + ".new", R"({"coins":"copied"})");
+             fs::copy_file(local + ".new", local, fs::copy_options::overwrite_existing);
+             fs::remove(local + ".new");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_db.UpdateState("currencyState", R"({"coins":"before"})"));
+        c.change(LocalPath());
+
+        const std::optional<std::string> read = m_db.LoadStateText("currencyState");
+        ASSERT_TRUE(read.has_value());
+        EXPECT_NE(*read, R"({"coins":"before"})");
+        EXPECT_EQ(*read, StoredState("currencyState"));
+        // Writes land in the file now at the path.
+        ASSERT_TRUE(m_db.UpdateState("currencyState", R"({"coins":"after"})"));
+        EXPECT_EQ(StoredState("currencyState"), R"({"coins":"after"})");
+        EXPECT_EQ(OpenHandles(LocalPath()), 1);
+    }
+
+    // A deleted file fails the operations, creates nothing, and a file put back is used.
+    fs::remove(LocalPath());
+    EXPECT_EQ(m_db.LoadStateText("currencyState"), std::nullopt);
+    EXPECT_FALSE(m_db.UpdateState("currencyState", "{}"));
+    EXPECT_TRUE(Log().Contains(LogType::Error, "GameDB failed loading state: currencyState"));
+    EXPECT_FALSE(fs::exists(LocalPath()));
+    WriteReplacement(LocalPath(), R"({"coins":"back"})");
+    EXPECT_EQ(m_db.LoadStateText("currencyState"), R"({"coins":"back"})");
+}
+
+TEST_F(GameDBConnectionTest, AFailedOperationLeavesNothingBehindForTheNext)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GameDB& db)> fail;
+    };
+    const Case cases[] = {
+        {"a missing configuration table", [](GameDB& db) { EXPECT_TRUE(db.LoadConfigRows("gone_config").empty()); }},
+        {"a missing shared-state table",
+         [](GameDB& db) { EXPECT_FALSE(db.SaveSharedStateRow("gone_state", "x", "{}", SyncStatus::Outdated)); }},
+        {"a failing statement", [](GameDB& db) { EXPECT_EQ(db.ExecuteQueryWithLockCheck("UPDATE gone SET x=1"), 0); }},
+        // A transaction begun and never ended is rolled back with the connection, so the saves
+        // after it are committed on their own instead of waiting in it.
+        {"a transaction left open", [](GameDB& db) { db.ExecuteQueryWithLockCheck("BEGIN IMMEDIATE"); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fail(m_db);
+        const std::string data = R"({"coins":)" + std::to_string(++n) + "}";
+        ASSERT_TRUE(m_db.UpdateState("currencyState", data));
+        EXPECT_EQ(StoredState("currencyState"), data);
+        EXPECT_TRUE(OthersCanWrite());
+        EXPECT_EQ(m_db.LoadStateText("currencyState"), data);
+    }
+    EXPECT_TRUE(Log().Contains(LogType::Warning, "GameDB an operation left a transaction open; it is rolled back"));
+}
+
+TEST_F(GameDBConnectionTest, TerminateAndTheEndOfTheObjectCloseTheConnection)
+{
+    ASSERT_TRUE(m_db.LoadStateText("currencyState"));
+    EXPECT_EQ(OpenHandles(LocalPath()), 1);
+    m_db.Terminate();
+    EXPECT_EQ(OpenHandles(LocalPath()), 0);
+
+    {
+        GameDB other;
+        other.InitDB();
+        ASSERT_TRUE(other.LoadStateText("currencyState"));
+        EXPECT_EQ(OpenHandles(LocalPath()), 1);
+    }
+    EXPECT_EQ(OpenHandles(LocalPath()), 0);
+}
+
+// Threads share the connection one operation at a time: every save of each lands.
+TEST_F(GameDBConnectionTest, OperationsFromSeveralThreadsAllLand)
+{
+    constexpr int Saves = 15;
+    const std::vector<std::string> ids = {"currencyState", "progressState"};
+    std::vector<std::thread> threads;
+    std::vector<int> failures(ids.size(), 0);
+    for (size_t t = 0; t < ids.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 1; i <= Saves; ++i) {
+                const std::string data = "{\"n\":" + std::to_string(i) + "}";
+                if (!m_db.UpdateState(ids[t], data) || m_db.LoadStateText(ids[t]) != data)
+                    ++failures[t];
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t t = 0; t < ids.size(); ++t) {
+        EXPECT_EQ(failures[t], 0) << ids[t];
+        EXPECT_EQ(StoredState(ids[t]), "{\"n\":" + std::to_string(Saves) + "}");
+    }
+}
+
+} // namespace
