@@ -109,8 +109,8 @@ TEST_F(ResourceFolderTest, ALookupSeesWhatFilesWroteDeletedOrMountedSinceTheFold
     // A mount over a listed folder answers in its place, and the disk again once it goes.
     auto bytes = std::make_shared<const std::string>("mounted");
     const std::span<const uint8_t> span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
-    auto mount = std::make_unique<Files::Mount>(At("Config"), std::vector<Files::Mount::File>{{"bundled.bytes", span}},
-                                                bytes);
+    auto mount =
+        std::make_unique<Files::Mount>(At("Config"), std::vector<Files::Mount::File>{{"bundled.bytes", span}}, bytes);
     EXPECT_EQ(TextOf("Config/bundled"), "mounted");
     EXPECT_FALSE(Resources::Exists("Config/first")) << "the disk's files are hidden by the mount";
     mount.reset();
@@ -132,10 +132,15 @@ TEST_F(ResourceFolderTest, PathOfNamesAFileByItsPlaceUnderTheFolder)
             return std::string();
         return (rel.parent_path() / rel.stem()).generic_string();
     };
-    const std::vector<fs::path> files = {
-        root / "Sounds/click.wav",  root / "Sounds/ui/tap.ogg", root / "a.tar.gz", root / "Sounds/./ui//tap.ogg",
-        root / "Sounds/../x.png",   root / "noEnding",          root,              root / "../Resources2/x.png",
-        fs::path("elsewhere/x.png")};
+    const std::vector<fs::path> files = {root / "Sounds/click.wav",
+                                         root / "Sounds/ui/tap.ogg",
+                                         root / "a.tar.gz",
+                                         root / "Sounds/./ui//tap.ogg",
+                                         root / "Sounds/../x.png",
+                                         root / "noEnding",
+                                         root,
+                                         root / "../Resources2/x.png",
+                                         fs::path("elsewhere/x.png")};
     for (const auto& file : files) {
         SCOPED_TRACE(file.string());
         EXPECT_EQ(Resources::PathOf(file), resolved(file));
