@@ -72,7 +72,7 @@ void Register()
     };
     Game::MissionServices::countFinishedTask = [] { Game::GameCenterData::Instance().DatingDynamo(); };
     // The game start module's data step ends with the dating level table.
-    Game::GameStartModule::SetUpperDataStep([] { Game::DateGameZelSynchronize::Instance().Init(); });
+    Game::GameStartModule::SetUpperDataStep([] { Game::DateGameZelSynchronize::Load(); });
     // The map's mission card names each dating location's sketch from the dating scene table.
     Game::MissionPopup::SceneSketchPath = [](Game::WeppSceneID scene) {
         for (const Game::DateGameSceneData& data : Game::DateGameSceneDB::Instance().Data())

@@ -49,6 +49,17 @@ MountTable& Mounts()
     return table;
 }
 
+std::atomic<uint64_t> s_changes{0};
+
+// Counts a change once the call that makes it is over, so that whoever reads the count afterwards
+// and looks again sees the change.
+struct CountsAsChange {
+    CountsAsChange() = default;
+    CountsAsChange(const CountsAsChange&) = delete;
+    CountsAsChange& operator=(const CountsAsChange&) = delete;
+    ~CountsAsChange() { s_changes.fetch_add(1, std::memory_order_acq_rel); }
+};
+
 // True for a path already in normal form: no empty, "." or ".." parts past a leading "/", and no
 // "/" at the end. Most paths are, and skip the normalisation.
 bool IsNormal(std::string_view path)
@@ -190,6 +201,7 @@ template <typename Container> bool ReadWhole(const Path& path, Container& out, s
 
 bool WriteWhole(const Path& path, const char* data, size_t size, std::string_view operation)
 {
+    const CountsAsChange change;
     if (RefusedByMount(operation, path))
         return false;
     std::error_code error;
@@ -228,6 +240,7 @@ bool WriteAll(int fd, const char* data, size_t size)
 
 bool WriteAtomic(const Path& path, const char* data, size_t size, std::string* failure, bool flush)
 {
+    const CountsAsChange change;
     auto fail = [&](std::string reason) {
         if (failure)
             *failure = "cannot write '" + path.string() + "': " + reason;
@@ -329,6 +342,7 @@ bool ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes, std::st
 
 bool Copy(const Path& from, const Path& to, bool overwrite)
 {
+    const CountsAsChange change;
     if (RefusedByMount("copy to", to))
         return false;
     if (auto mounted = FindMount(from)) {
@@ -360,6 +374,7 @@ bool Copy(const Path& from, const Path& to, bool overwrite)
 
 bool Delete(const Path& path)
 {
+    const CountsAsChange change;
     if (RefusedByMount("delete", path))
         return false;
     std::error_code error;
@@ -380,6 +395,7 @@ bool Delete(const Path& path)
 
 bool CreateDirectories(const Path& path)
 {
+    const CountsAsChange change;
     std::error_code error;
     fs::create_directories(path, error);
     if (error || !fs::is_directory(path)) {
@@ -391,6 +407,7 @@ bool CreateDirectories(const Path& path)
 
 bool DeleteDirectory(const Path& path)
 {
+    const CountsAsChange change;
     if (RefusedByMount("delete folder", path))
         return false;
     std::error_code error;
@@ -457,6 +474,7 @@ std::vector<std::string> ListFiles(const Path& folder, bool recursive)
 
 Mount::Mount(const Path& folder, std::vector<File> files, std::shared_ptr<const void> owner)
 {
+    const CountsAsChange change;
     auto mounted = std::make_shared<MountedFolder>();
     mounted->root = NormalForm(folder.native());
     mounted->owner = std::move(owner);
@@ -492,12 +510,15 @@ void Mount::Reset()
 {
     if (m_id == 0)
         return;
+    const CountsAsChange change;
     MountTable& table = Mounts();
     std::unique_lock lock(table.mutex);
     std::erase_if(table.mounts, [this](const auto& mount) { return mount->id == m_id; });
     table.count.store(table.mounts.size(), std::memory_order_release);
     m_id = 0;
 }
+
+uint64_t ChangeCount() { return s_changes.load(std::memory_order_acquire); }
 
 std::string Combine(const Path& a, const Path& b)
 {

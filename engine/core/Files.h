@@ -91,6 +91,12 @@ private:
     uint64_t m_id = 0;
 };
 
+// A count of the changes made through these calls (writes, copies, deletes, new folders) and of
+// mounts made or dropped, from any thread. A caller that keeps what it learnt of the files (a
+// listing, say) can tell by it whether that may be out of date; changes made by other means (another
+// program, another library's own writes) do not count.
+uint64_t ChangeCount();
+
 // Joins two paths: `b` alone when it is absolute, `a` alone when `b` is empty.
 std::string Combine(const Path& a, const Path& b);
 

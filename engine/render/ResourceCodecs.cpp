@@ -10,6 +10,8 @@ namespace Engine {
 namespace detail {
 std::string ResourcePathOf(const std::filesystem::path& file)
 {
+    if (auto place = Resources::detail::PlaceUnderRoot(file))
+        return place->replace_extension().generic_string();
     std::error_code ec;
     std::filesystem::path relative = std::filesystem::relative(file, Resources::Root(), ec);
     if (ec || relative.empty())

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace Engine::Resources {
@@ -19,8 +21,22 @@ struct LoaderEntry {
     Loader load;
 };
 
+// The names of the regular files in each folder a resource was looked for in, listed once and kept
+// while nothing changes files through Files (which counts its writes, deletes and mounts): a lookup
+// then costs no call to the disk, whatever the number of endings its kind tries.
+struct FolderIndex {
+    uint64_t changes = 0;
+    struct Listing {
+        std::unordered_set<std::string> names;
+        bool complete = true; // false for a folder that listed empty but is there
+    };
+    // Keyed by the folder's path as written.
+    std::unordered_map<std::string, Listing> names;
+};
+
 struct Cache {
     std::unordered_map<std::type_index, LoaderEntry> loaders;
+    FolderIndex folders;
     // Keyed by kind and full file path, so that a change of assets folder never mixes files.
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded;
     Source source;
@@ -71,6 +87,45 @@ bool IsSafePath(std::string_view path)
     return true;
 }
 
+// The names of the regular files in a folder (none for a missing folder), or null when a folder
+// lists empty: an empty folder and one that cannot be read look alike there, so its files are
+// then asked for one by one.
+const std::unordered_set<std::string>* NamesIn(const std::string& folder)
+{
+    FolderIndex& index = State().folders;
+    if (const uint64_t changes = Files::ChangeCount(); changes != index.changes) {
+        index.names.clear();
+        index.changes = changes;
+    }
+    auto found = index.names.find(folder);
+    if (found == index.names.end()) {
+        FolderIndex::Listing listing;
+        if (Files::DirectoryExists(folder)) {
+            for (const auto& file : Files::ListFiles(folder))
+                listing.names.insert(std::filesystem::path(file).filename().string());
+            listing.complete = !listing.names.empty();
+        }
+        found = index.names.emplace(folder, std::move(listing)).first;
+    }
+    return found->second.complete ? &found->second.names : nullptr;
+}
+
+} // namespace
+
+bool detail::IsResourceFile(const std::string& file)
+{
+    const size_t slash = file.rfind('/');
+    if (slash == std::string::npos)
+        return Files::Exists(file);
+    const std::string folder = file.substr(0, slash);
+    const auto* names = NamesIn(folder.empty() ? std::string("/") : folder);
+    if (!names)
+        return Files::Exists(file);
+    return names->count(file.substr(slash + 1)) != 0;
+}
+
+namespace {
+
 // The file of that kind at the path under Root(), cached by its full path.
 std::shared_ptr<void> FindInFolder(std::type_index kind, const LoaderEntry& loader, std::string_view path)
 {
@@ -80,7 +135,7 @@ std::shared_ptr<void> FindInFolder(std::type_index kind, const LoaderEntry& load
         auto key = std::make_pair(kind, file.string());
         if (auto hit = state.loaded.find(key); hit != state.loaded.end())
             return hit->second;
-        if (!Files::Exists(file.string()))
+        if (!detail::IsResourceFile(key.second))
             continue;
         std::shared_ptr<void> resource;
         try {
@@ -172,8 +227,28 @@ void SetSource(Source source) { State().source = std::move(source); }
 
 std::filesystem::path Root() { return std::filesystem::path(Application::AssetsPath()) / "Resources"; }
 
+std::optional<std::filesystem::path> detail::PlaceUnderRoot(const std::filesystem::path& file)
+{
+    const std::string root = Root().native();
+    const std::string& whole = file.native();
+    if (root.empty() || whole.size() <= root.size() + 1 || whole.compare(0, root.size(), root) != 0 ||
+        whole[root.size()] != '/')
+        return std::nullopt;
+    const std::string_view rest = std::string_view(whole).substr(root.size() + 1);
+    for (size_t start = 0; start <= rest.size();) {
+        const size_t end = std::min(rest.find('/', start), rest.size());
+        const std::string_view part = rest.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return std::nullopt;
+        start = end + 1;
+    }
+    return std::filesystem::path(rest);
+}
+
 std::string PathOf(const std::filesystem::path& file)
 {
+    if (auto place = detail::PlaceUnderRoot(file))
+        return (place->parent_path() / place->stem()).generic_string();
     std::error_code ec;
     auto rel = std::filesystem::relative(file, Root(), ec);
     if (ec || rel.empty() || *rel.begin() == "..")
@@ -221,7 +296,7 @@ bool Exists(std::string_view path)
     std::filesystem::path base = Root() / std::string(path);
     for (const auto& [kind, entry] : State().loaders)
         for (const auto& ext : entry.extensions)
-            if (Files::Exists(base.string() + ext))
+            if (detail::IsResourceFile(base.string() + ext))
                 return true;
     return false;
 }

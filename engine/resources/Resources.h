@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -141,6 +142,15 @@ std::shared_ptr<AsyncOperation> LoadAsync(std::string path, std::shared_ptr<std:
 void UnloadUnusedAssets();
 void Unload(std::string_view path);
 size_t CachedCount();
+
+namespace detail {
+// True when the file exists as a regular file, as Files::Exists tells, answered from a listing of
+// its folder kept until Files counts a change.
+bool IsResourceFile(const std::string& file);
+// The file's place under Root() ("Sounds/click.wav") when its path names it there as written,
+// without "." or ".." parts; nullopt otherwise, for callers to resolve the path on the disk.
+std::optional<std::filesystem::path> PlaceUnderRoot(const std::filesystem::path& file);
+} // namespace detail
 
 } // namespace Resources
 

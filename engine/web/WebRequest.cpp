@@ -174,7 +174,18 @@ void ReadFile(detail::WebTransfer& t, const std::string& path)
         t.error = "Cannot read file: " + path;
         return;
     }
-    t.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read where the size is known; whatever is past it (grown since, or of no known size)
+    // through the stream buffer.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    t.data.clear();
+    if (size > 0 && in) {
+        t.data.resize(static_cast<size_t>(size));
+        in.read(reinterpret_cast<char*>(t.data.data()), size);
+        t.data.resize(static_cast<size_t>(in.gcount()));
+    }
+    t.data.insert(t.data.end(), std::istreambuf_iterator<char>(in.rdbuf()), std::istreambuf_iterator<char>());
     t.received = t.data.size();
     t.total = t.data.size();
     t.result = WebRequestResult::Success;

@@ -51,6 +51,16 @@ public:
         return *_Instance;
     }
 
+    // Loads the records from the JSON file: the first request makes the table, which loads it once;
+    // a table already made loads again.
+    static TSelf& Load()
+    {
+        if (!_Instance)
+            return Instance();
+        static_cast<IGoogleDownload&>(*_Instance).Init();
+        return *_Instance;
+    }
+
     // The loaded records, loading them first while none are held; null when the load failed.
     const std::vector<TData>* DB()
     {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,6 +47,46 @@ bool RefuseDeepText(std::string_view text, std::vector<std::string>* problems)
     return false;
 }
 
+namespace {
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+// Characters that end a token on their own: a space next to one parts nothing.
+bool IsDelimiter(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"'; }
+} // namespace
+
+Value ParseCompacted(std::string_view text)
+{
+    std::string compact;
+    compact.reserve(text.size());
+    size_t at = 0;
+    // Leading whitespace stays as it is, so that a byte-order mark after it is still refused.
+    while (at < text.size() && IsSpace(text[at]))
+        ++at;
+    compact.append(text.substr(0, at));
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '"') {
+            // A string, up to its closing quote (or the end), as it is.
+            size_t end = at + 1;
+            while (end < text.size() && text[end] != '"')
+                end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+            compact.append(text.substr(at, end - at));
+            at = end;
+        } else if (IsSpace(c)) {
+            size_t end = at + 1;
+            while (end < text.size() && IsSpace(text[end]))
+                ++end;
+            if (end < text.size() && !compact.empty() && !IsDelimiter(compact.back()) && !IsDelimiter(text[end]))
+                compact.push_back(' ');
+            at = end;
+        } else {
+            compact.push_back(c);
+            ++at;
+        }
+    }
+    return Value::parse(compact.begin(), compact.end(), nullptr, false);
+}
+
 bool RefuseDeepValue(const Value& value, std::vector<std::string>* problems)
 {
     std::vector<std::pair<const Value*, int>> pending{{&value, 0}};
@@ -68,7 +109,7 @@ std::optional<Value> Parse(std::string_view text)
 {
     if (detail::RefuseDeepText(text, nullptr))
         return std::nullopt;
-    Value json = Value::parse(text.begin(), text.end(), nullptr, false);
+    Value json = detail::ParseCompacted(text);
     if (json.is_discarded())
         return std::nullopt;
     return json;

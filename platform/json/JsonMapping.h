@@ -138,6 +138,12 @@ namespace detail {
 bool RefuseDeepText(std::string_view text, std::vector<std::string>* problems);
 bool RefuseDeepValue(const Value& value, std::vector<std::string>* problems);
 
+// The value of JSON text, or a discarded value when the text is not JSON: the same as parsing the
+// text as given, but the whitespace between tokens is taken out in one pass first (one space is
+// kept where it parts two literals or numbers), as the parser's own reading of whitespace costs
+// about as much as its reading of strings, and indented files are nearly half whitespace.
+Value ParseCompacted(std::string_view text);
+
 // The problems list of the value being read, so that nested records and lists add to it.
 inline thread_local std::vector<std::string>* t_problems = nullptr;
 
@@ -177,7 +183,7 @@ template <Mappable T> bool FromJson(std::string_view text, T& value, std::vector
 {
     if (detail::RefuseDeepText(text, problems))
         return false;
-    Value json = Value::parse(text.begin(), text.end(), nullptr, false);
+    Value json = detail::ParseCompacted(text);
     if (json.is_discarded()) {
         if (problems)
             problems->push_back("the text is not JSON");

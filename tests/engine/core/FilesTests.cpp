@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -236,6 +239,47 @@ TEST_F(FilesTest, AMountServesItsFilesInPlaceOfTheDiskUntilItGoes)
     EXPECT_FALSE(Files::Exists(At("bundle/Notes/a/b.txt")));
     EXPECT_EQ(Files::ReadAllText(At("bundle/Config/gifts.json")), "on disk");
     EXPECT_TRUE(Files::Exists(At("bundle/only-on-disk.txt")));
+}
+
+// Every change made through Files moves the count once it is made, so that a listing kept by the
+// count is never trusted past a change; reading leaves it alone.
+TEST_F(FilesTest, TheChangeCountMovesWithEachChangeAndNotWithReads)
+{
+    ASSERT_TRUE(Files::WriteAllText(At("a.txt"), "a"));
+    auto owner = std::make_shared<const std::string>("m");
+    std::unique_ptr<Files::Mount> mount;
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        bool changes;
+    };
+    const std::vector<Case> cases = {
+        {"write", [&] { (void)Files::WriteAllText(At("b.txt"), "b"); }, true},
+        {"write bytes", [&] { (void)Files::WriteAllBytes(At("c.bin"), std::vector<uint8_t>{1}); }, true},
+        {"write atomically", [&] { (void)Files::WriteAtomically(At("b.txt"), "b2"); }, true},
+        {"replace atomically", [&] { (void)Files::ReplaceAtomically(At("b.txt"), "b3"); }, true},
+        {"copy", [&] { (void)Files::Copy(At("a.txt"), At("d.txt")); }, true},
+        {"delete", [&] { (void)Files::Delete(At("d.txt")); }, true},
+        {"create folder", [&] { (void)Files::CreateDirectories(At("sub/inner")); }, true},
+        {"delete folder", [&] { (void)Files::DeleteDirectory(At("sub")); }, true},
+        {"mount",
+         [&] {
+             const std::span<const uint8_t> span(reinterpret_cast<const uint8_t*>(owner->data()), 1);
+             mount = std::make_unique<Files::Mount>(At("m"), std::vector<Files::Mount::File>{{"m.txt", span}}, owner);
+         },
+         true},
+        {"unmount", [&] { mount.reset(); }, true},
+        {"read", [&] { (void)Files::ReadAllText(At("a.txt")); }, false},
+        {"exists", [&] { (void)Files::Exists(At("a.txt")); }, false},
+        {"list", [&] { (void)Files::ListFiles(m_folder.Path(), true); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = Files::ChangeCount();
+        c.call();
+        EXPECT_EQ(Files::ChangeCount() != before, c.changes);
+    }
+    EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST(Files, Combine)

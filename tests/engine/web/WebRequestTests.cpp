@@ -11,7 +11,12 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace Engine;
 
@@ -120,6 +125,32 @@ TEST_F(WebRequestTest, PostSendsHeadersAndAFormStyleBody)
     StepUntilDone(request->SendWebRequest());
     EXPECT_EQ(request->Text(), "application/x-www-form-urlencoded|t1|name=Ana+Mar%C3%ADa&q=a%26b%3Dc");
     EXPECT_FALSE(request->SetRequestHeader("X-Late", "1")) << "headers go before sending";
+}
+
+// A file request hands back every byte of the file, whether its size is known beforehand (a
+// regular file, empty or large) or not (a file the system makes as it is read).
+TEST_F(WebRequestTest, AFileRequestHandsBackTheWholeFile)
+{
+    std::string large(200000, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 % 251);
+    ASSERT_TRUE(Files::WriteAllText(DataDir() / "empty.bin", ""));
+    ASSERT_TRUE(Files::WriteAllText(DataDir() / "nul.bin", std::string("a\0b\r\n", 5)));
+    ASSERT_TRUE(Files::WriteAllText(DataDir() / "large.bin", large));
+    const std::vector<std::filesystem::path> files = {DataDir() / "empty.bin", DataDir() / "nul.bin",
+                                                      DataDir() / "large.bin", "/proc/self/status"};
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.string());
+        auto request = WebRequest::Get("file://" + path.string());
+        StepUntilDone(request->SendWebRequest());
+        EXPECT_EQ(request->Result(), WebRequestResult::Success);
+        std::ifstream in(path, std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (path.string().rfind("/proc/", 0) == 0)
+            EXPECT_THAT(request->Text(), ::testing::HasSubstr("Name:")) << "read past its size of none";
+        else
+            EXPECT_EQ(request->Text(), whole);
+    }
 }
 
 TEST_F(WebRequestTest, FileAddressesAreReadAndOtherSchemesRefused)

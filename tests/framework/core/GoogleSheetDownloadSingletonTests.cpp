@@ -59,6 +59,13 @@ public:
     std::optional<Level> Resolve(const std::vector<std::string>&) override { return Level{}; }
 };
 
+class LoadedTable : public GoogleSheetDownloadSingleton<LoadedTable, Level, PlainCsv> {
+public:
+    std::string JsonPath() const override { return g_folder + "/loaded.json"; }
+    std::string GoogleSheetPath() const override { return g_folder + "/loaded.csv"; }
+    std::optional<Level> Resolve(const std::vector<std::string>&) override { return Level{}; }
+};
+
 class SheetTest : public Testing::EngineTest {
 protected:
     void SetUp() override
@@ -107,6 +114,29 @@ TEST_F(SheetTest, AFailedDownloadChangesNothing)
     EXPECT_EQ(Read("sheet.json"), R"([{"level":5}])");
     ASSERT_TRUE(table.DB());
     EXPECT_EQ(table.DB()->at(0).level, 5);
+}
+
+} // namespace
+
+namespace {
+
+// A load request reads the file once: making the table is its load, and a table already made reads
+// the file again (what is there now).
+TEST_F(SheetTest, ALoadRequestReadsTheFileOnceAndAgainForATableAlreadyMade)
+{
+    LoadedTable& table = LoadedTable::Load();
+    EXPECT_EQ(Log().Count(LogType::Error), 1u) << "one read of the missing file, not two";
+    EXPECT_EQ(table.DB(), nullptr);
+    Log().Clear();
+
+    Write("loaded.json", R"([{"level":4,"name":"four"}])");
+    EXPECT_EQ(&LoadedTable::Load(), &table);
+    ASSERT_NE(table.DB(), nullptr);
+    EXPECT_EQ(table.DB()->at(0).level, 4);
+    Write("loaded.json", R"([{"level":5,"name":"five"}])");
+    LoadedTable::Load();
+    EXPECT_EQ(table.DB()->at(0).name, "five");
+    EXPECT_EQ(Log().Count(LogType::Error), 0u);
 }
 
 } // namespace

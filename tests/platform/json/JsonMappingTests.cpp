@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include <map>
@@ -245,6 +248,65 @@ TEST(JsonMapping, DeepTextAndValuesAreRefusedWithALogLine)
     EXPECT_FALSE(FromValue(Value{{"sceneLevel", std::move(deep)}}, level, &problems));
     EXPECT_EQ(problems, std::vector<std::string>{"the value nests deeper than 512 levels and is not read"});
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "JSON: the value nests deeper than 512 levels and is not read"));
+}
+
+// Reading text with its whitespace taken out first gives what the parser gives for the text as
+// written: the same value, and the same refusal of text that is not JSON, whitespace in strings,
+// between literals and around a byte-order mark included; and so over the shipped documents.
+TEST(JsonMapping, CompactedTextParsesAsTheTextAsWritten)
+{
+    const std::vector<std::string> texts = {
+        "",
+        " \n\t\r ",
+        "{}",
+        "  {\n  \"a\" : [ 1 , 2.5e3 , -0 , true , false , null ] ,\r\n \"b\" : { } }  \n",
+        "[\"a b\" , \"  \" , \"tab\tin\", \"\\\" q \\\\\" , \"\\\\\" , \"\\u0041 \"]",
+        "\"text\"  ",
+        "1 2",
+        "tru e",
+        "[1 2]",
+        "[- 1]",
+        "[1. 5]",
+        "[1 e5]",
+        "[1 ,]",
+        "{\"a\" 1}",
+        "\"a\" \"b\"",
+        "[1] x",
+        "[\"unterminated",
+        "[\"ends in a backslash\\",
+        "\xEF\xBB\xBF {\"bom\": 1}",
+        " \xEF\xBB\xBF{\"late bom\": 1}",
+        "[1,\f2]",
+        "{\"raw\nnewline\": 1}",
+        std::string("[1] \0", 5),
+        "[true ,false ,null]",
+        "[truefalse]",
+    };
+    auto same = [](const std::string& text) {
+        const Value expected = Value::parse(text.begin(), text.end(), nullptr, false);
+        const Value compacted = detail::ParseCompacted(text);
+        EXPECT_EQ(compacted.is_discarded(), expected.is_discarded());
+        if (!expected.is_discarded()) {
+            EXPECT_EQ(compacted.dump(), expected.dump());
+        }
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        same(text);
+    }
+    const std::filesystem::path assets = std::filesystem::path(HOUSE_SOURCE_DIR) / "assets";
+    int shipped = 0;
+    for (const auto& folder : {assets / "StreamingAssets", assets / "Resources" / "asset_config" / "category"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            SCOPED_TRACE(entry.path().string());
+            std::ifstream in(entry.path(), std::ios::binary);
+            same(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+            ++shipped;
+        }
+    }
+    EXPECT_GT(shipped, 10);
 }
 
 TEST(DateTimeText, ReadsTheAcceptedFormsAndRefusesTheRest)
