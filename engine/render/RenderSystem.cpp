@@ -253,21 +253,14 @@ RectInt Intersect(RectInt a, RectInt b)
 
 bool IsEmpty(RectInt r) { return r.width <= 0 || r.height <= 0; }
 
-// Every pixel a batch can write in a pass: its vertices' box, a pixel wider on each side, for a
-// screen-space batch; the whole viewport for a projected one; within the clip when it has one.
+// Every pixel a batch can write in a pass, as the rasterizer bounds its writes: the pixels its
+// vertices' box covers for a screen-space batch, the whole viewport for a projected one; within
+// the pixels its clip lets through when it has one.
 RectInt BatchBounds(const DrawBatch& batch, RectInt viewport)
 {
     RectInt bounds = viewport;
-    if (batch.hasClip) {
-        const Rect& c = batch.clip;
-        if (std::isfinite(c.XMin()) && std::isfinite(c.YMin()) && std::isfinite(c.XMax()) && std::isfinite(c.YMax())) {
-            int x0 = static_cast<int>(std::floor(std::max(-1e8f, c.XMin()))) - 1;
-            int y0 = static_cast<int>(std::floor(std::max(-1e8f, c.YMin()))) - 1;
-            int x1 = static_cast<int>(std::ceil(std::min(1e8f, c.XMax()))) + 1;
-            int y1 = static_cast<int>(std::ceil(std::min(1e8f, c.YMax()))) + 1;
-            bounds = Intersect(bounds, {x0, y0, x1 - x0, y1 - y0});
-        }
-    }
+    if (batch.hasClip)
+        bounds = Intersect(bounds, Rasterizer::ClipPixels(batch.clip));
     if (!batch.screenSpace || batch.vertices.empty())
         return batch.indices.size() < 3 ? RectInt{0, 0, 0, 0} : bounds;
     float minX = Mathf::Infinity, minY = Mathf::Infinity, maxX = -Mathf::Infinity, maxY = -Mathf::Infinity;
@@ -279,9 +272,7 @@ RectInt BatchBounds(const DrawBatch& batch, RectInt viewport)
     }
     if (!(minX > -1e8f && minY > -1e8f && maxX < 1e8f && maxY < 1e8f))
         return bounds;
-    int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
-    int x1 = static_cast<int>(std::ceil(maxX)) + 1, y1 = static_cast<int>(std::ceil(maxY)) + 1;
-    return Intersect(bounds, {x0, y0, x1 - x0, y1 - y0});
+    return Intersect(bounds, Rasterizer::CoveredPixels(minX, minY, maxX, maxY));
 }
 
 bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb, const ScreenStep& b);
