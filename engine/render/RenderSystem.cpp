@@ -678,14 +678,18 @@ void DrawScreen(RenderTexture& target, const ScreenFrame& frame, const std::vect
     uint32_t stamp = 0;
     std::vector<RectInt> parts;
     for (const ScreenStep& step : frame.steps) {
+        if (IsEmpty(step.rect))
+            continue;
         ++stamp;
         parts.clear();
-        grid.Near(step.rect, [&](uint32_t index) {
+        const RectInt& s = step.rect;
+        grid.Near(s, [&](uint32_t index) {
             if (seen[index] != stamp) {
                 seen[index] = stamp;
-                const RectInt& rect = (*damage)[index];
-                if (!IsEmpty(Intersect(step.rect, rect)))
-                    parts.push_back(rect);
+                const RectInt& r = (*damage)[index];
+                // Both hold pixels: they share one when they overlap on both axes.
+                if (s.x < r.x + r.width && r.x < s.x + s.width && s.y < r.y + r.height && r.y < s.y + s.height)
+                    parts.push_back(r);
             }
             return true;
         });

@@ -99,10 +99,9 @@ struct SortedSubtree {
 
 bool SortsItself(const SceneObject& object)
 {
-    for (Canvas* c : object.GetComponents<Canvas>())
-        if (c->Enabled() && c->OverrideSorting())
-            return true;
-    return false;
+    bool sorts = false;
+    object.ForEachComponent<Canvas>([&](Canvas* c) { sorts = sorts || (c->Enabled() && c->OverrideSorting()); });
+    return sorts;
 }
 
 // Walks the graphics under `object` in drawing order, handing each enabled one to `emit` with
@@ -118,9 +117,10 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
         later.push_back({&object, object.GetComponent<Canvas>()->SortingOrder(), alpha});
         return;
     }
-    for (CanvasGroup* g : object.GetComponents<CanvasGroup>())
+    object.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
         if (g->Enabled())
             alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
+    });
     Rect ownClip = clip;
     bool ownHasClip = hasClip;
     RectMask2D* mask = object.GetComponent<RectMask2D>();
