@@ -44,24 +44,27 @@ Extensions& Ext()
 // One step of a screen render, kept from one render to the next so the next can tell which
 // pixels could come out differently: a clear of a rect, or a batch drawn with a pass's setup.
 struct ScreenStep {
-    enum class Kind { ClearColor, ClearDepth, Draw };
+    enum class Kind : uint8_t { ClearColor, ClearDepth, Draw };
     Kind kind = Kind::Draw;
+    // What a batch's texture's filter and wrap were when drawn (their enumerators).
+    uint8_t filter = 0;
+    uint8_t wrap = 0;
+    // A batch's pass, or a colour clear's colour in the render's list of them.
+    int pass = 0;
     // A clear's rect, or every pixel a batch can write.
     RectInt rect;
-    Color color;
-    int pass = 0;
     const DrawBatch* batch = nullptr;
     // A kept batch's revision (0 for one its list owns). A kept batch may be gone once its
     // render is drawn, so a later render compares kept steps by revision alone.
     uint64_t revision = 0;
     // What a batch's texture was when drawn: which texture (an id is never reused, an address
-    // may be), its content version, filter and wrap.
+    // may be) and its content version.
     const Texture* texture = nullptr;
     int64_t textureId = 0;
     uint64_t textureVersion = 0;
-    FilterMode filter = FilterMode::Point;
-    TextureWrapMode wrap = TextureWrapMode::Clamp;
 };
+
+static_assert(sizeof(ScreenStep) <= 64);
 
 struct ScreenPass {
     RectInt viewport;
@@ -79,7 +82,10 @@ struct ScreenFrame {
     uint64_t version = 0;
     std::vector<std::unique_ptr<DrawList>> lists;
     std::vector<ScreenPass> passes;
+    // Every step of every render of a large screen is made, compared and walked each frame: a
+    // step fits in a cache line, and a clear's colour is kept beside the steps.
     std::vector<ScreenStep> steps;
+    std::vector<Color> clearColors;
     // Whether each step writes the same bytes as the step at its place in `before`, the render
     // kept when this one was collected (its number `collectedAt`): compared as each step is
     // made, while its batch is still in the cache.
@@ -288,6 +294,19 @@ void AddStep(ScreenFrame& frame, const ScreenStep& step)
     frame.sameAsBefore.push_back(i < before->steps.size() && SameStep(*before, before->steps[i], frame, step));
 }
 
+// Adds a clear of a rect: of its colour, or of depth.
+void AddClear(ScreenFrame& frame, ScreenStep::Kind kind, const RectInt& rect, Color color = {})
+{
+    ScreenStep step;
+    step.kind = kind;
+    step.rect = rect;
+    if (kind == ScreenStep::Kind::ClearColor) {
+        step.pass = static_cast<int>(frame.clearColors.size());
+        frame.clearColors.push_back(color);
+    }
+    AddStep(frame, step);
+}
+
 // The step at `index` of the render before when it draws the same kept batch in a pass over the
 // same viewport: its bounds and texture need not be read from the batch again.
 const ScreenStep* KeptBefore(const ScreenFrame& frame, size_t index, uint64_t revision, const RectInt& viewport)
@@ -317,8 +336,8 @@ void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass
         if (const Texture* texture = step.texture) {
             step.textureId = texture->InstanceId();
             step.textureVersion = texture->Version();
-            step.filter = texture->GetFilterMode();
-            step.wrap = texture->WrapMode();
+            step.filter = static_cast<uint8_t>(texture->GetFilterMode());
+            step.wrap = static_cast<uint8_t>(texture->WrapMode());
         }
         AddStep(frame, step);
     });
@@ -340,6 +359,7 @@ void KeepAsSpare(std::unique_ptr<ScreenFrame> frame)
         list->Recycle();
     frame->passes.clear();
     frame->steps.clear();
+    frame->clearColors.clear();
     frame->sameAsBefore.clear();
     frame->before = nullptr;
     S().spareScreen = std::move(frame);
@@ -369,18 +389,18 @@ std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vec
     frame->before = s.lastScreen && Describes(*s.lastScreen, target) ? s.lastScreen.get() : nullptr;
     frame->collectedAt = ++s.screensCollected;
     const RectInt all{0, 0, target.Width(), target.Height()};
-    AddStep(*frame, {ScreenStep::Kind::ClearColor, all, Color::Black()});
+    AddClear(*frame, ScreenStep::Kind::ClearColor, all, Color::Black());
     if (target.HasDepthBuffer() && !cameras.empty())
-        AddStep(*frame, {ScreenStep::Kind::ClearDepth, all, {}});
+        AddClear(*frame, ScreenStep::Kind::ClearDepth, all);
     for (Camera* camera : cameras) {
         RectInt viewport = ViewportIn(*camera, target.Width(), target.Height());
         if (viewport.width <= 0 || viewport.height <= 0)
             continue;
         CameraClearFlags flags = camera->ClearFlags();
         if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox)
-            AddStep(*frame, {ScreenStep::Kind::ClearColor, viewport, camera->BackgroundColor()});
+            AddClear(*frame, ScreenStep::Kind::ClearColor, viewport, camera->BackgroundColor());
         if (flags != CameraClearFlags::Nothing && target.HasDepthBuffer())
-            AddStep(*frame, {ScreenStep::Kind::ClearDepth, viewport, {}});
+            AddClear(*frame, ScreenStep::Kind::ClearDepth, viewport);
         auto list = newList();
         list->TakeKeptBatchesFor(frame->collectedAt);
         RenderSystem::CollectCameraDraws(*camera, *list);
@@ -408,7 +428,7 @@ bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb,
     if (a.kind != b.kind || !(a.rect == b.rect))
         return false;
     if (a.kind == ScreenStep::Kind::ClearColor)
-        return SameBits(a.color, b.color);
+        return SameBits(fa.clearColors[static_cast<size_t>(a.pass)], fb.clearColors[static_cast<size_t>(b.pass)]);
     if (a.kind == ScreenStep::Kind::ClearDepth)
         return true;
     const ScreenPass &pa = fa.passes[static_cast<size_t>(a.pass)], &pb = fb.passes[static_cast<size_t>(b.pass)];
@@ -634,7 +654,7 @@ void RunStep(RenderTexture& target, const ScreenFrame& frame, const ScreenStep& 
             if (IsEmpty(rect))
                 return;
             if (step.kind == ScreenStep::Kind::ClearColor)
-                target.MutablePixels().FillRect(rect, step.color);
+                target.MutablePixels().FillRect(rect, frame.clearColors[static_cast<size_t>(step.pass)]);
             else
                 target.ClearDepth(rect);
         };
