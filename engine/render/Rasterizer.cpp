@@ -341,10 +341,13 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
         std::swap(b, c);
         area = -area;
     }
-    int minX = std::max(scissor.x, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-    int maxX = std::min(scissor.x + scissor.width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-    int minY = std::max(scissor.y, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-    int maxY = std::min(scissor.y + scissor.height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    // Within the pixels the vertices' box covers: a centre outside it is outside the triangle.
+    const RectInt box = CoveredPixels(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+                                      std::max({a.y, b.y, c.y}));
+    int minX = std::max(scissor.x, box.x);
+    int maxX = std::min(scissor.x + scissor.width, box.x + box.width) - 1;
+    int minY = std::max(scissor.y, box.y);
+    int maxY = std::min(scissor.y + scissor.height, box.y + box.height) - 1;
     if (minX > maxX || minY > maxY)
         return;
 
@@ -1132,6 +1135,24 @@ bool TryDrawRectQuad(const RasterTarget& t, const DrawBatch& batch, const Screen
 
 } // namespace
 
+RectInt CoveredPixels(float minX, float minY, float maxX, float maxY)
+{
+    const int left = static_cast<int>(std::floor(minX)), bottom = static_cast<int>(std::floor(minY));
+    const int right = static_cast<int>(std::ceil(maxX)), top = static_cast<int>(std::ceil(maxY));
+    return {left, bottom, right - left, top - bottom};
+}
+
+RectInt ClipPixels(const Rect& clip)
+{
+    auto edge = [](float v, float open) {
+        constexpr float Far = 1e8f;
+        return static_cast<int>(std::ceil((std::isnan(v) ? open : std::clamp(v, -Far, Far)) - 0.5f));
+    };
+    const int left = edge(clip.XMin(), -1e8f), bottom = edge(clip.YMin(), -1e8f);
+    const int right = edge(clip.XMax(), 1e8f), top = edge(clip.YMax(), 1e8f);
+    return {left, bottom, right - left, top - bottom};
+}
+
 Color Blend(Color d, Color s, BlendMode mode) { return BlendColors(d, s, mode); }
 
 void AllowWideVectors(bool allowed)
@@ -1157,10 +1178,11 @@ void DrawLimited(const RasterTarget& target, const DrawBatch& batch, std::span<c
     int x0 = std::max(0, scissor.x), y0 = std::max(0, scissor.y);
     int x1 = std::min(px.Width(), scissor.x + scissor.width), y1 = std::min(px.Height(), scissor.y + scissor.height);
     if (batch.hasClip) {
-        x0 = std::max(x0, static_cast<int>(std::ceil(batch.clip.XMin() - 0.5f)));
-        y0 = std::max(y0, static_cast<int>(std::ceil(batch.clip.YMin() - 0.5f)));
-        x1 = std::min(x1, static_cast<int>(std::ceil(batch.clip.XMax() - 0.5f)));
-        y1 = std::min(y1, static_cast<int>(std::ceil(batch.clip.YMax() - 0.5f)));
+        const RectInt clip = ClipPixels(batch.clip);
+        x0 = std::max(x0, clip.x);
+        y0 = std::max(y0, clip.y);
+        x1 = std::min(x1, clip.x + clip.width);
+        y1 = std::min(y1, clip.y + clip.height);
     }
     if (x0 >= x1 || y0 >= y1)
         return;
@@ -1206,7 +1228,7 @@ void DrawLimited(const RasterTarget& target, const DrawBatch& batch, std::span<c
         s.z = clip.z * invW * 0.5f + 0.5f;
         s.invW = invW;
     }
-    // Whether a primitive's vertices can reach a part: their box a pixel wider on each side; a box
+    // Whether a primitive's vertices can reach a part: the pixels their box covers meet it; a box
     // that is not finite reaches everything.
     auto reaches = [](const ScreenVertex* const* v, size_t n, const RectInt& part) {
         float minX = v[0]->x, maxX = v[0]->x, minY = v[0]->y, maxY = v[0]->y;
@@ -1218,8 +1240,9 @@ void DrawLimited(const RasterTarget& target, const DrawBatch& batch, std::span<c
         }
         if (!(minX > -1e8f && maxX < 1e8f && minY > -1e8f && maxY < 1e8f))
             return true;
-        return minX - 1 < static_cast<float>(part.x + part.width) && maxX + 1 > static_cast<float>(part.x) &&
-               minY - 1 < static_cast<float>(part.y + part.height) && maxY + 1 > static_cast<float>(part.y);
+        const RectInt box = CoveredPixels(minX, minY, maxX, maxY);
+        return box.x < part.x + part.width && box.x + box.width > part.x && box.y < part.y + part.height &&
+               box.y + box.height > part.y;
     };
     const auto& idx = batch.indices;
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {

@@ -37,6 +37,13 @@ void Draw(const RasterTarget& target, const DrawBatch& batch);
 // used; none draws nothing), with the bytes that many limited draws give: the vertices are worked out once, and each
 // primitive is tested against each rect before it is drawn there.
 void DrawLimited(const RasterTarget& target, const DrawBatch& batch, std::span<const RectInt> limits);
+// The pixels a primitive whose vertices' box (in target pixels, finite) is [minX, maxX] x
+// [minY, maxY] can write. A pixel is drawn only when its centre is covered, so none outside
+// [floor(min), ceil(max)) on either axis is.
+RectInt CoveredPixels(float minX, float minY, float maxX, float maxY);
+// The pixels a batch's clip lets through: those whose centres lie in [min, max). A side that is
+// not a number, or lies beyond a hundred million pixels, is open.
+RectInt ClipPixels(const Rect& clip);
 // Blends one colour into one pixel as `mode` does; for clears and tests.
 Color Blend(Color destination, Color source, BlendMode mode);
 // Whether the span loops may use 256-bit vectors where the processor has them (the default);

@@ -44,24 +44,27 @@ Extensions& Ext()
 // One step of a screen render, kept from one render to the next so the next can tell which
 // pixels could come out differently: a clear of a rect, or a batch drawn with a pass's setup.
 struct ScreenStep {
-    enum class Kind { ClearColor, ClearDepth, Draw };
+    enum class Kind : uint8_t { ClearColor, ClearDepth, Draw };
     Kind kind = Kind::Draw;
+    // What a batch's texture's filter and wrap were when drawn (their enumerators).
+    uint8_t filter = 0;
+    uint8_t wrap = 0;
+    // A batch's pass, or a colour clear's colour in the render's list of them.
+    int pass = 0;
     // A clear's rect, or every pixel a batch can write.
     RectInt rect;
-    Color color;
-    int pass = 0;
     const DrawBatch* batch = nullptr;
     // A kept batch's revision (0 for one its list owns). A kept batch may be gone once its
     // render is drawn, so a later render compares kept steps by revision alone.
     uint64_t revision = 0;
     // What a batch's texture was when drawn: which texture (an id is never reused, an address
-    // may be), its content version, filter and wrap.
+    // may be) and its content version.
     const Texture* texture = nullptr;
     int64_t textureId = 0;
     uint64_t textureVersion = 0;
-    FilterMode filter = FilterMode::Point;
-    TextureWrapMode wrap = TextureWrapMode::Clamp;
 };
+
+static_assert(sizeof(ScreenStep) <= 64);
 
 struct ScreenPass {
     RectInt viewport;
@@ -79,7 +82,10 @@ struct ScreenFrame {
     uint64_t version = 0;
     std::vector<std::unique_ptr<DrawList>> lists;
     std::vector<ScreenPass> passes;
+    // Every step of every render of a large screen is made, compared and walked each frame: a
+    // step fits in a cache line, and a clear's colour is kept beside the steps.
     std::vector<ScreenStep> steps;
+    std::vector<Color> clearColors;
     // Whether each step writes the same bytes as the step at its place in `before`, the render
     // kept when this one was collected (its number `collectedAt`): compared as each step is
     // made, while its batch is still in the cache.
@@ -253,21 +259,14 @@ RectInt Intersect(RectInt a, RectInt b)
 
 bool IsEmpty(RectInt r) { return r.width <= 0 || r.height <= 0; }
 
-// Every pixel a batch can write in a pass: its vertices' box, a pixel wider on each side, for a
-// screen-space batch; the whole viewport for a projected one; within the clip when it has one.
+// Every pixel a batch can write in a pass, as the rasterizer bounds its writes: the pixels its
+// vertices' box covers for a screen-space batch, the whole viewport for a projected one; within
+// the pixels its clip lets through when it has one.
 RectInt BatchBounds(const DrawBatch& batch, RectInt viewport)
 {
     RectInt bounds = viewport;
-    if (batch.hasClip) {
-        const Rect& c = batch.clip;
-        if (std::isfinite(c.XMin()) && std::isfinite(c.YMin()) && std::isfinite(c.XMax()) && std::isfinite(c.YMax())) {
-            int x0 = static_cast<int>(std::floor(std::max(-1e8f, c.XMin()))) - 1;
-            int y0 = static_cast<int>(std::floor(std::max(-1e8f, c.YMin()))) - 1;
-            int x1 = static_cast<int>(std::ceil(std::min(1e8f, c.XMax()))) + 1;
-            int y1 = static_cast<int>(std::ceil(std::min(1e8f, c.YMax()))) + 1;
-            bounds = Intersect(bounds, {x0, y0, x1 - x0, y1 - y0});
-        }
-    }
+    if (batch.hasClip)
+        bounds = Intersect(bounds, Rasterizer::ClipPixels(batch.clip));
     if (!batch.screenSpace || batch.vertices.empty())
         return batch.indices.size() < 3 ? RectInt{0, 0, 0, 0} : bounds;
     float minX = Mathf::Infinity, minY = Mathf::Infinity, maxX = -Mathf::Infinity, maxY = -Mathf::Infinity;
@@ -279,9 +278,7 @@ RectInt BatchBounds(const DrawBatch& batch, RectInt viewport)
     }
     if (!(minX > -1e8f && minY > -1e8f && maxX < 1e8f && maxY < 1e8f))
         return bounds;
-    int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
-    int x1 = static_cast<int>(std::ceil(maxX)) + 1, y1 = static_cast<int>(std::ceil(maxY)) + 1;
-    return Intersect(bounds, {x0, y0, x1 - x0, y1 - y0});
+    return Intersect(bounds, Rasterizer::CoveredPixels(minX, minY, maxX, maxY));
 }
 
 bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb, const ScreenStep& b);
@@ -295,6 +292,19 @@ void AddStep(ScreenFrame& frame, const ScreenStep& step)
         return;
     const size_t i = frame.steps.size() - 1;
     frame.sameAsBefore.push_back(i < before->steps.size() && SameStep(*before, before->steps[i], frame, step));
+}
+
+// Adds a clear of a rect: of its colour, or of depth.
+void AddClear(ScreenFrame& frame, ScreenStep::Kind kind, const RectInt& rect, Color color = {})
+{
+    ScreenStep step;
+    step.kind = kind;
+    step.rect = rect;
+    if (kind == ScreenStep::Kind::ClearColor) {
+        step.pass = static_cast<int>(frame.clearColors.size());
+        frame.clearColors.push_back(color);
+    }
+    AddStep(frame, step);
 }
 
 // The step at `index` of the render before when it draws the same kept batch in a pass over the
@@ -326,8 +336,8 @@ void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass
         if (const Texture* texture = step.texture) {
             step.textureId = texture->InstanceId();
             step.textureVersion = texture->Version();
-            step.filter = texture->GetFilterMode();
-            step.wrap = texture->WrapMode();
+            step.filter = static_cast<uint8_t>(texture->GetFilterMode());
+            step.wrap = static_cast<uint8_t>(texture->WrapMode());
         }
         AddStep(frame, step);
     });
@@ -349,6 +359,7 @@ void KeepAsSpare(std::unique_ptr<ScreenFrame> frame)
         list->Recycle();
     frame->passes.clear();
     frame->steps.clear();
+    frame->clearColors.clear();
     frame->sameAsBefore.clear();
     frame->before = nullptr;
     S().spareScreen = std::move(frame);
@@ -378,18 +389,18 @@ std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vec
     frame->before = s.lastScreen && Describes(*s.lastScreen, target) ? s.lastScreen.get() : nullptr;
     frame->collectedAt = ++s.screensCollected;
     const RectInt all{0, 0, target.Width(), target.Height()};
-    AddStep(*frame, {ScreenStep::Kind::ClearColor, all, Color::Black()});
+    AddClear(*frame, ScreenStep::Kind::ClearColor, all, Color::Black());
     if (target.HasDepthBuffer() && !cameras.empty())
-        AddStep(*frame, {ScreenStep::Kind::ClearDepth, all, {}});
+        AddClear(*frame, ScreenStep::Kind::ClearDepth, all);
     for (Camera* camera : cameras) {
         RectInt viewport = ViewportIn(*camera, target.Width(), target.Height());
         if (viewport.width <= 0 || viewport.height <= 0)
             continue;
         CameraClearFlags flags = camera->ClearFlags();
         if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox)
-            AddStep(*frame, {ScreenStep::Kind::ClearColor, viewport, camera->BackgroundColor()});
+            AddClear(*frame, ScreenStep::Kind::ClearColor, viewport, camera->BackgroundColor());
         if (flags != CameraClearFlags::Nothing && target.HasDepthBuffer())
-            AddStep(*frame, {ScreenStep::Kind::ClearDepth, viewport, {}});
+            AddClear(*frame, ScreenStep::Kind::ClearDepth, viewport);
         auto list = newList();
         list->TakeKeptBatchesFor(frame->collectedAt);
         RenderSystem::CollectCameraDraws(*camera, *list);
@@ -417,7 +428,7 @@ bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb,
     if (a.kind != b.kind || !(a.rect == b.rect))
         return false;
     if (a.kind == ScreenStep::Kind::ClearColor)
-        return SameBits(a.color, b.color);
+        return SameBits(fa.clearColors[static_cast<size_t>(a.pass)], fb.clearColors[static_cast<size_t>(b.pass)]);
     if (a.kind == ScreenStep::Kind::ClearDepth)
         return true;
     const ScreenPass &pa = fa.passes[static_cast<size_t>(a.pass)], &pb = fb.passes[static_cast<size_t>(b.pass)];
@@ -643,7 +654,7 @@ void RunStep(RenderTexture& target, const ScreenFrame& frame, const ScreenStep& 
             if (IsEmpty(rect))
                 return;
             if (step.kind == ScreenStep::Kind::ClearColor)
-                target.MutablePixels().FillRect(rect, step.color);
+                target.MutablePixels().FillRect(rect, frame.clearColors[static_cast<size_t>(step.pass)]);
             else
                 target.ClearDepth(rect);
         };
@@ -687,14 +698,18 @@ void DrawScreen(RenderTexture& target, const ScreenFrame& frame, const std::vect
     uint32_t stamp = 0;
     std::vector<RectInt> parts;
     for (const ScreenStep& step : frame.steps) {
+        if (IsEmpty(step.rect))
+            continue;
         ++stamp;
         parts.clear();
-        grid.Near(step.rect, [&](uint32_t index) {
+        const RectInt& s = step.rect;
+        grid.Near(s, [&](uint32_t index) {
             if (seen[index] != stamp) {
                 seen[index] = stamp;
-                const RectInt& rect = (*damage)[index];
-                if (!IsEmpty(Intersect(step.rect, rect)))
-                    parts.push_back(rect);
+                const RectInt& r = (*damage)[index];
+                // Both hold pixels: they share one when they overlap on both axes.
+                if (s.x < r.x + r.width && r.x < s.x + s.width && s.y < r.y + r.height && r.y < s.y + s.height)
+                    parts.push_back(r);
             }
             return true;
         });

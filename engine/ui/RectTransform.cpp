@@ -221,6 +221,14 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const
 
 void RectTransform::Apply(bool recursive) { ApplyIn(ParentRect(), recursive); }
 
+void RectTransform::ApplyUnder(const RectTransform* parent, const Rect& parentRect)
+{
+    if (parent && ParentRectTransform() == parent)
+        ApplyIn(parentRect, false);
+    else
+        Apply(false);
+}
+
 // Children are placed in this rect, worked out once for all of them rather than once per
 // child and per level below.
 void RectTransform::ApplyIn(const Rect& parent, bool recursive)

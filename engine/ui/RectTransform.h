@@ -51,6 +51,10 @@ public:
     Rect ParentRect() const;
     // Places the transform from the rect values; children follow when `recursive`.
     void Apply(bool recursive = true);
+    // Places the transform alone as Apply(false) does, in `parentRect` when `parent` is the rect
+    // it is placed in and `parentRect` that one's rect: a pass over many children works out
+    // their parent's rect once.
+    void ApplyUnder(const RectTransform* parent, const Rect& parentRect);
     // For root canvases: size and place this rect directly.
     void SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quaternion rotation, float scale);
 

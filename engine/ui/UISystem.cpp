@@ -99,10 +99,9 @@ struct SortedSubtree {
 
 bool SortsItself(const SceneObject& object)
 {
-    for (Canvas* c : object.GetComponents<Canvas>())
-        if (c->Enabled() && c->OverrideSorting())
-            return true;
-    return false;
+    bool sorts = false;
+    object.ForEachComponent<Canvas>([&](Canvas* c) { sorts = sorts || (c->Enabled() && c->OverrideSorting()); });
+    return sorts;
 }
 
 // Walks the graphics under `object` in drawing order, handing each enabled one to `emit` with
@@ -118,9 +117,10 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
         later.push_back({&object, object.GetComponent<Canvas>()->SortingOrder(), alpha});
         return;
     }
-    for (CanvasGroup* g : object.GetComponents<CanvasGroup>())
+    object.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
         if (g->Enabled())
             alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
+    });
     Rect ownClip = clip;
     bool ownHasClip = hasClip;
     RectMask2D* mask = object.GetComponent<RectMask2D>();
@@ -435,20 +435,33 @@ void UISystem::Ensure()
 }
 
 namespace {
-// Lays out an object active in the hierarchy, then its active children.
-void LayoutActiveTree(SceneObject& object)
+void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect);
+
+// Lays out the active children of an object laid out already, whose rect is `rect` (or null).
+void LayoutActiveChildren(SceneObject& object, const RectTransform* rect)
 {
-    if (auto* rect = object.GetComponent<RectTransform>()) {
-        LayoutGroups::FitSize(object);
-        rect->Apply(false);
-    }
-    LayoutGroups::ApplyOn(object);
     Transform& t = object.GetTransform();
+    if (t.ChildCount() == 0)
+        return;
+    const Rect own = rect ? rect->GetRect() : Rect();
     for (int i = 0; i < t.ChildCount(); ++i) {
         PrefetchSibling(t, i + 4);
         if (SceneObject& child = t.GetChild(i)->GetSceneObject(); child.ActiveSelf())
-            LayoutActiveTree(child);
+            LayoutActiveTree(child, rect, own);
     }
+}
+
+// Lays out an object active in the hierarchy, then its active children. `parentRect` is the rect
+// of `parent`, the parent's rect transform, if it has one.
+void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect)
+{
+    auto* rect = object.GetComponent<RectTransform>();
+    if (rect) {
+        LayoutGroups::FitSize(object);
+        rect->ApplyUnder(parent, parentRect);
+    }
+    LayoutGroups::ApplyOn(object);
+    LayoutActiveChildren(object, rect);
 }
 } // namespace
 
@@ -458,22 +471,17 @@ void UISystem::LayoutAll()
         if (!canvas->GetSceneObject()->ActiveInHierarchy())
             continue;
         PlaceRoot(*canvas);
-        Transform& t = canvas->GetTransform();
         SceneObject& root = *canvas->GetSceneObject();
         LayoutGroups::ApplyOn(root);
         // The root is active in the hierarchy: so is each child active itself.
-        for (int i = 0; i < t.ChildCount(); ++i) {
-            PrefetchSibling(t, i + 4);
-            if (SceneObject& child = t.GetChild(i)->GetSceneObject(); child.ActiveSelf())
-                LayoutActiveTree(child);
-        }
+        LayoutActiveChildren(root, canvas->GetRectTransform());
     }
 }
 
 void UISystem::LayoutTree(SceneObject& object)
 {
     if (object.ActiveInHierarchy())
-        LayoutActiveTree(object);
+        LayoutActiveTree(object, nullptr, {});
 }
 
 std::vector<CanvasItem> UISystem::CollectGraphics(Canvas& canvas)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -566,6 +568,160 @@ TEST(Rasterizer, LimitedDrawMatchesTheWholeDrawInsideTheLimit)
                 const Color32 expected = (inside ? whole : before).Bytes()[y * 32 + x];
                 ASSERT_TRUE(part.Bytes()[y * 32 + x] == expected) << "pixel " << x << "," << y;
             }
+    }
+}
+
+void AddRect(DrawBatch& b, float x0, float y0, float x1, float y1, Color c, Rect uv = {0, 0, 1, 1})
+{
+    b.AddQuad({x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, uv, c);
+}
+
+// A pixel is drawn only when its centre is covered, so no draw changes a pixel (colour or depth)
+// outside [floor(min), ceil(max)) of its vertices' box, nor one whose centre lies outside its clip:
+// the box screen renders bound each step and each damaged part by. Rect quads, triangles, quads of
+// several colours and glyph runs of many quads, at sub-pixel positions, through every path: each
+// blend and sampling, clipped or not, span or reference paths, byte, float and depth targets.
+TEST(Rasterizer, DrawsNoPixelOutsideTheBoxItsVerticesCover)
+{
+    constexpr int Size = 24;
+    const Color tint(0.8f, 0.4f, 0.9f, 0.7f);
+    struct Shape {
+        const char* name;
+        // Makes the shape with its low edges moved on by `lo` and its high edges by `hi`.
+        void (*make)(DrawBatch&, float lo, float hi, Color tint);
+    };
+    const Shape shapes[] = {
+        {"rect quad",
+         [](DrawBatch& b, float lo, float hi, Color c) { AddRect(b, 3 + lo, 4 + lo, 17 + hi, 13 + hi, c); }},
+        {"rect under a pixel wide",
+         [](DrawBatch& b, float lo, float hi, Color c) { AddRect(b, 5 + lo, 6 + lo, 5.4f + lo, 6.6f + hi, c); }},
+        {"rotated quad",
+         [](DrawBatch& b, float lo, float hi, Color c) {
+             b.AddQuad({11 + lo, 2 + lo, 0}, {20 + hi, 11 + lo, 0}, {11 + hi, 20 + hi, 0}, {2 + lo, 11 + hi, 0},
+                       {0, 0, 1, 1}, c);
+         }},
+        {"thin triangle",
+         [](DrawBatch& b, float lo, float hi, Color c) {
+             b.AddFan({{{1 + lo, 2 + lo, 0}, {0, 0}, c},
+                       {{21 + hi, 3 + lo, 0}, {1, 0}, c},
+                       {{9 + lo, 19 + hi, 0}, {0, 1}, c}});
+         }},
+        {"rect quad of four colours",
+         [](DrawBatch& b, float lo, float hi, Color) {
+             b.AddQuad({4 + lo, 3 + lo, 0}, {15 + hi, 3 + lo, 0}, {15 + hi, 18 + hi, 0}, {4 + lo, 18 + hi, 0},
+                       {0, 0, 1, 1}, {1, 0, 0, 0.5f}, {0, 1, 0, 1}, {0, 0, 1, 0.8f}, {1, 1, 1, 0.3f});
+         }},
+        {"glyph run",
+         [](DrawBatch& b, float lo, float hi, Color c) {
+             for (int g = 0; g < 3; ++g) {
+                 const float x = 2.0f + 6.5f * static_cast<float>(g) + lo, y = 7.0f + lo, w = 4.5f + hi - lo,
+                             h = 7 + hi - lo;
+                 AddRect(b, x, y, x + w, y + h, c, {0.25f * static_cast<float>(g), 0, 0.25f, 0.5f});
+             }
+         }},
+    };
+    enum class Target { Bytes, Floats, BytesAndDepth };
+    struct Variant {
+        BlendMode blend;
+        // Untextured when the texture's filter is not set.
+        bool textured;
+        FilterMode filter;
+        TextureWrapMode wrap;
+        bool clipped;
+        bool reference;
+        Target target;
+    };
+    std::vector<Variant> variants;
+    for (BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive})
+        for (int sampling = 0; sampling < 4; ++sampling)
+            for (bool clipped : {false, true})
+                for (bool reference : {false, true})
+                    for (Target target : {Target::Bytes, Target::Floats, Target::BytesAndDepth})
+                        variants.push_back({blend, sampling > 0,
+                                            sampling < 2
+                                                ? FilterMode::Point
+                                                : (sampling == 2 ? FilterMode::Bilinear : FilterMode::Trilinear),
+                                            sampling < 3 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat, clipped,
+                                            reference, target});
+    auto texture = MixedTexture(9, 6);
+    const Rect clip(6.5f, 5.3f, 9.4f, 6.6f);
+    const RectInt clipBox = Rasterizer::ClipPixels(clip);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+            ASSERT_EQ(cx >= clip.XMin() && cx < clip.XMax() && cy >= clip.YMin() && cy < clip.YMax(),
+                      x >= clipBox.x && x < clipBox.x + clipBox.width && y >= clipBox.y &&
+                          y < clipBox.y + clipBox.height)
+                << "pixel " << x << "," << y;
+        }
+    const PixelBuffer bytes = EveryByteValue(Size, Size);
+    PixelBuffer floats(Size, Size, PixelBuffer::Storage::Floats);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            floats.Set32(x, y, bytes.Get32(x, y));
+    for (const Shape& shape : shapes) {
+        int drawn = 0;
+        for (float lo : {0.0f, 0.3f, 0.5f, 0.999f})
+            for (float hi : {0.0f, 0.5f, 0.501f, 0.75f})
+                for (const Variant& v : variants) {
+                    SCOPED_TRACE(testing::Message()
+                                 << shape.name << " at +" << lo << "/+" << hi << " blend " << static_cast<int>(v.blend)
+                                 << (v.textured ? " filter " : " solid") << static_cast<int>(v.filter)
+                                 << (v.clipped ? " clipped" : "") << (v.reference ? " reference" : "") << " target "
+                                 << static_cast<int>(v.target));
+                    DrawBatch batch;
+                    batch.screenSpace = true;
+                    batch.blend = v.blend;
+                    batch.depthTest = batch.depthWrite = v.target == Target::BytesAndDepth;
+                    batch.hasClip = v.clipped;
+                    batch.clip = clip;
+                    if (v.textured) {
+                        texture->SetFilterMode(v.filter);
+                        texture->SetWrapMode(v.wrap);
+                        batch.texture = texture.get();
+                    }
+                    shape.make(batch, lo, hi, tint);
+                    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+                    for (const DrawVertex& vertex : batch.vertices) {
+                        minX = std::min(minX, vertex.position.x);
+                        minY = std::min(minY, vertex.position.y);
+                        maxX = std::max(maxX, vertex.position.x);
+                        maxY = std::max(maxY, vertex.position.y);
+                    }
+                    const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
+                    const int x1 = static_cast<int>(std::ceil(maxX)), y1 = static_cast<int>(std::ceil(maxY));
+                    // The box screen renders take for the batch is this one.
+                    ASSERT_TRUE(Rasterizer::CoveredPixels(minX, minY, maxX, maxY) ==
+                                (RectInt{x0, y0, x1 - x0, y1 - y0}));
+                    PixelBuffer pixels = v.target == Target::Floats ? floats : bytes;
+                    const PixelBuffer before = pixels;
+                    std::vector<float> depth(Size * Size, 0.5f);
+                    RasterTarget target{&pixels,
+                                        v.target == Target::BytesAndDepth ? depth.data() : nullptr,
+                                        {0, 0, Size, Size},
+                                        Matrix4x4::Identity()};
+                    target.reference = v.reference;
+                    Rasterizer::Draw(target, batch);
+                    bool changed = false;
+                    for (int y = 0; y < Size; ++y)
+                        for (int x = 0; x < Size; ++x) {
+                            const size_t i = static_cast<size_t>(y * Size + x);
+                            const bool same =
+                                v.target == Target::Floats
+                                    ? std::memcmp(&pixels.Floats()[i], &before.Floats()[i], sizeof(Color)) == 0
+                                    : pixels.Bytes()[i] == before.Bytes()[i];
+                            changed = changed || !same;
+                            const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1 &&
+                                                (!v.clipped || (x >= clipBox.x && x < clipBox.x + clipBox.width &&
+                                                                y >= clipBox.y && y < clipBox.y + clipBox.height));
+                            if (!inside) {
+                                ASSERT_TRUE(same && depth[i] == 0.5f) << "pixel " << x << "," << y;
+                            }
+                        }
+                    drawn += changed ? 1 : 0;
+                }
+        // Most draws change pixels, so the bound is not met by drawing nothing.
+        EXPECT_GT(drawn, static_cast<int>(variants.size())) << shape.name;
     }
 }
 

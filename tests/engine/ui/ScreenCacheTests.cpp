@@ -127,6 +127,11 @@ TEST_F(ScreenCacheTest, KeptScreenMatchesAWholeRenderThroughChanges)
              m_texture->Apply();
          },
          false},
+        {"camera background",
+         [&] {
+             m_camera->SetBackgroundColor({0.6f, 0.1f, 0.3f, 1});
+         },
+         false},
         {"destroy", [&] { Object::Destroy(m_textured->GetSceneObject()); }, true},
     };
     Frame();
