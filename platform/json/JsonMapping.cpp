@@ -51,13 +51,16 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 // Characters that end a token on their own: a space next to one parts nothing.
 bool IsDelimiter(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"'; }
-} // namespace
 
-Value ParseCompacted(std::string_view text)
+// The text with the whitespace between its tokens taken out; nothing when `limitDepth` is set and
+// the text nests deeper than MaxDepth, counted as RefuseDeepText counts (strings are passed over
+// whole, so their brackets do not count).
+std::optional<std::string> Compact(std::string_view text, bool limitDepth)
 {
     std::string compact;
     compact.reserve(text.size());
     size_t at = 0;
+    int depth = 0;
     // Leading whitespace stays as it is, so that a byte-order mark after it is still refused.
     while (at < text.size() && IsSpace(text[at]))
         ++at;
@@ -80,11 +83,32 @@ Value ParseCompacted(std::string_view text)
                 compact.push_back(' ');
             at = end;
         } else {
+            if (c == '[' || c == '{') {
+                if (++depth > MaxDepth && limitDepth)
+                    return std::nullopt;
+            } else if (c == ']' || c == '}') {
+                --depth;
+            }
             compact.push_back(c);
             ++at;
         }
     }
-    return Value::parse(compact.begin(), compact.end(), nullptr, false);
+    return compact;
+}
+
+Value ParseText(const std::string& compact) { return Value::parse(compact.begin(), compact.end(), nullptr, false); }
+} // namespace
+
+Value ParseCompacted(std::string_view text) { return ParseText(*Compact(text, false)); }
+
+std::optional<Value> ParseCompactedWithinDepth(std::string_view text, std::vector<std::string>* problems)
+{
+    std::optional<std::string> compact = Compact(text, true);
+    if (!compact) {
+        Refuse("the text", problems);
+        return std::nullopt;
+    }
+    return ParseText(*compact);
 }
 
 bool RefuseDeepValue(const Value& value, std::vector<std::string>* problems)
@@ -107,10 +131,8 @@ bool RefuseDeepValue(const Value& value, std::vector<std::string>* problems)
 
 std::optional<Value> Parse(std::string_view text)
 {
-    if (detail::RefuseDeepText(text, nullptr))
-        return std::nullopt;
-    Value json = detail::ParseCompacted(text);
-    if (json.is_discarded())
+    std::optional<Value> json = detail::ParseCompactedWithinDepth(text, nullptr);
+    if (!json || json->is_discarded())
         return std::nullopt;
     return json;
 }

@@ -144,6 +144,10 @@ bool RefuseDeepValue(const Value& value, std::vector<std::string>* problems);
 // about as much as its reading of strings, and indented files are nearly half whitespace.
 Value ParseCompacted(std::string_view text);
 
+// RefuseDeepText and then ParseCompacted, in one pass over the text: nothing (logged, and added to
+// `problems` when given) when the text nests deeper than MaxDepth, else ParseCompacted's value.
+std::optional<Value> ParseCompactedWithinDepth(std::string_view text, std::vector<std::string>* problems);
+
 // The problems list of the value being read, so that nested records and lists add to it.
 inline thread_local std::vector<std::string>* t_problems = nullptr;
 
@@ -160,15 +164,12 @@ private:
 };
 } // namespace detail
 
-// Reads `value` from a JSON value. Returns false when the value does not fit at its top level
-// (then `value` is unchanged); members that do not fit keep their defaults and are listed in
-// `problems` when given.
-template <Mappable T> bool FromValue(const Value& json, T& value, std::vector<std::string>* problems = nullptr)
+namespace detail {
+// FromValue on a value already known to nest no deeper than MaxDepth.
+template <Mappable T> bool ReadValue(const Value& json, T& value, std::vector<std::string>* problems)
 {
-    if (detail::RefuseDeepValue(json, problems))
-        return false;
     std::vector<std::string> local;
-    detail::ProblemScope scope(problems ? *problems : local);
+    ProblemScope scope(problems ? *problems : local);
     T read = Reader::StartFrom(value);
     if (!Codec<T>::Read(json, read)) {
         scope.Add("the value " + Engine::JsonDescribe(json) + " does not fit");
@@ -177,19 +178,32 @@ template <Mappable T> bool FromValue(const Value& json, T& value, std::vector<st
     value = std::move(read);
     return true;
 }
+} // namespace detail
 
-// Parses JSON text first; text that is not JSON gives false and leaves `value` unchanged.
+// Reads `value` from a JSON value. Returns false when the value does not fit at its top level
+// (then `value` is unchanged); members that do not fit keep their defaults and are listed in
+// `problems` when given.
+template <Mappable T> bool FromValue(const Value& json, T& value, std::vector<std::string>* problems = nullptr)
+{
+    if (detail::RefuseDeepValue(json, problems))
+        return false;
+    return detail::ReadValue(json, value, problems);
+}
+
+// Parses JSON text first; text that is not JSON gives false and leaves `value` unchanged. A tree
+// parsed from text that passed the depth check nests no deeper than the text, so it is not
+// measured again.
 template <Mappable T> bool FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr)
 {
-    if (detail::RefuseDeepText(text, problems))
+    std::optional<Value> json = detail::ParseCompactedWithinDepth(text, problems);
+    if (!json)
         return false;
-    Value json = detail::ParseCompacted(text);
-    if (json.is_discarded()) {
+    if (json->is_discarded()) {
         if (problems)
             problems->push_back("the text is not JSON");
         return false;
     }
-    return FromValue(json, value, problems);
+    return detail::ReadValue(*json, value, problems);
 }
 
 // Parses JSON text into a value tree; null when the text is not JSON or nests too deep (never

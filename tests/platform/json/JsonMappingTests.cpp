@@ -289,6 +289,13 @@ TEST(JsonMapping, CompactedTextParsesAsTheTextAsWritten)
         if (!expected.is_discarded()) {
             EXPECT_EQ(compacted.dump(), expected.dump());
         }
+        // The same pass with the depth counted gives the same value.
+        const std::optional<Value> checked = detail::ParseCompactedWithinDepth(text, nullptr);
+        ASSERT_TRUE(checked.has_value());
+        EXPECT_EQ(checked->is_discarded(), expected.is_discarded());
+        if (!expected.is_discarded()) {
+            EXPECT_EQ(checked->dump(), expected.dump());
+        }
     };
     for (const auto& text : texts) {
         SCOPED_TRACE(::testing::PrintToString(text));
@@ -307,6 +314,44 @@ TEST(JsonMapping, CompactedTextParsesAsTheTextAsWritten)
         }
     }
     EXPECT_GT(shipped, 10);
+}
+
+// The depth counted while the text is compacted refuses exactly the texts that a separate count
+// over the text refuses, with the same log line and problem, JSON or not: brackets in strings,
+// after escaped quotes, in an unterminated string, and closings that come first.
+TEST(JsonMapping, DepthCountedWhileCompactingRefusesAsTheSeparateCount)
+{
+    const std::vector<std::string> texts = {
+        Nested(MaxDepth, false),
+        Nested(MaxDepth + 1, false),
+        Nested(MaxDepth + 1, true),
+        "[" + Nested(MaxDepth, true) + "]",
+        "\"" + std::string(MaxDepth + 1, '[') + "\"",
+        "[\"\\\"" + std::string(MaxDepth + 1, '{') + "\"]",
+        "[\"unterminated " + std::string(MaxDepth + 1, '['),
+        "[\"ends in a backslash\\",
+        std::string(MaxDepth + 1, '[') + " x",
+        "]]]" + std::string(MaxDepth + 2, '['),
+        " \n " + Nested(MaxDepth + 1, false) + " \n",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::vector<std::string> expectedProblems;
+        bool refused = false;
+        {
+            Engine::LogCapture log;
+            refused = detail::RefuseDeepText(text, &expectedProblems);
+        }
+        Engine::LogCapture log;
+        std::vector<std::string> problems;
+        const std::optional<Value> checked = detail::ParseCompactedWithinDepth(text, &problems);
+        EXPECT_EQ(!checked.has_value(), refused);
+        EXPECT_EQ(problems, expectedProblems);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), refused ? 1u : 0u);
+        if (checked) {
+            EXPECT_EQ(checked->dump(), detail::ParseCompacted(text).dump());
+        }
+    }
 }
 
 TEST(DateTimeText, ReadsTheAcceptedFormsAndRefusesTheRest)
