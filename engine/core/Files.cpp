@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -304,6 +305,35 @@ std::optional<std::vector<uint8_t>> ReadAllBytes(const Path& path)
     if (!ReadWhole(path, bytes, "read"))
         return std::nullopt;
     return bytes;
+}
+
+std::optional<HeldBytes> HoldBytes(const Path& path)
+{
+    if (auto mounted = FindMount(path)) {
+        if (const auto* bytes = mounted->File())
+            return HeldBytes{*bytes, mounted->folder};
+    } else if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat info {};
+        void* mapped = MAP_FAILED;
+        size_t size = 0;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+            size = static_cast<size_t>(info.st_size);
+            // Populated at once: the caller reads the whole file, and one call maps every page the
+            // file cache holds instead of a fault per few pages.
+            mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        }
+        ::close(fd);
+        if (mapped != MAP_FAILED) {
+            std::shared_ptr<const void> owner(mapped, [size](const void* p) { ::munmap(const_cast<void*>(p), size); });
+            return HeldBytes{{static_cast<const uint8_t*>(mapped), size}, std::move(owner)};
+        }
+    }
+    // Whatever the map did not take, read as ever (which also logs why a read fails).
+    auto read = std::make_shared<std::vector<uint8_t>>();
+    if (!ReadWhole(path, *read, "read"))
+        return std::nullopt;
+    const std::span<const uint8_t> bytes(*read);
+    return HeldBytes{bytes, std::move(read)};
 }
 
 bool ReadAllText(const Path& path, std::string& out) { return ReadWhole(path, out, "read"); }

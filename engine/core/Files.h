@@ -38,6 +38,18 @@ std::optional<std::vector<uint8_t>> ReadAllBytes(const Path& path);
 [[nodiscard]] bool ReadAllText(const Path& path, std::string& out);
 [[nodiscard]] bool ReadAllBytes(const Path& path, std::vector<uint8_t>& out);
 
+// A file's bytes, read-only, kept alive by `owner` for as long as any copy of it is held.
+struct HeldBytes {
+    std::span<const uint8_t> bytes;
+    std::shared_ptr<const void> owner;
+};
+// The whole file held so, or nothing with the error ReadAllBytes would log. A regular file on the
+// disk is mapped from the system's file cache rather than read, so none of the program's own memory
+// is filled or written for it; a mounted file shares the mount's bytes; anything else (an empty
+// file, a pipe, a file the system will not map) is read into memory. A held file must only be
+// replaced by renaming over it, as WriteAtomically and ReplaceAtomically do, never rewritten in place.
+std::optional<HeldBytes> HoldBytes(const Path& path);
+
 // Creates or replaces the file.
 bool WriteAllText(const Path& path, std::string_view text);
 bool WriteAllBytes(const Path& path, std::span<const uint8_t> bytes);

@@ -460,15 +460,16 @@ std::optional<std::filesystem::path> FindCached(std::string_view nameOrSource, i
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string_view source,
                                                          int cacheVersion)
 {
-    return OpenBytes(std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end()), source, cacheVersion);
+    auto copy = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    const std::span<const uint8_t> held(*copy);
+    return OpenBytes({held, std::move(copy)}, source, cacheVersion);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::OpenBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
-                                                    std::string_view source, int cacheVersion)
+std::shared_ptr<AssetBundle> AssetBundle::OpenBytes(Files::HeldBytes bytes, std::string_view source, int cacheVersion)
 {
     EnsureAttached();
     std::string fault;
-    auto parsed = Parse(*bytes, fault);
+    auto parsed = Parse(bytes.bytes, fault);
     if (!parsed) {
         Debug::LogError("AssetBundle: refused " + std::string(source) + ": " + fault);
         return nullptr;
@@ -481,11 +482,11 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenBytes(std::shared_ptr<const std::v
         return nullptr;
     }
     auto folder = Caching::Folder() / parsed->key;
-    if (cacheVersion >= 0 && !WriteCopy(folder, *parsed, *bytes, source, cacheVersion)) {
+    if (cacheVersion >= 0 && !WriteCopy(folder, *parsed, bytes.bytes, source, cacheVersion)) {
         Debug::LogError("AssetBundle: " + std::string(source) + ": could not write the bundle into the cache");
         return nullptr;
     }
-    return Open(std::move(parsed->manifest), parsed->data, std::move(bytes), std::move(folder), source);
+    return Open(std::move(parsed->manifest), parsed->data, std::move(bytes.owner), std::move(folder), source);
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source, int cacheVersion)
@@ -504,11 +505,11 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source,
     const auto file = *folder / CopyFileName;
     if (!Files::Exists(file))
         return drop("its bundle file is missing");
-    auto bytes = std::make_shared<std::vector<uint8_t>>();
-    if (!Files::ReadAllBytes(file, *bytes))
+    auto bytes = Files::HoldBytes(file);
+    if (!bytes)
         return drop("its bundle file cannot be read");
     std::string fault;
-    auto parsed = Parse(*bytes, fault);
+    auto parsed = Parse(bytes->bytes, fault);
     if (!parsed)
         return drop(fault);
     if (parsed->manifestDigest != JsonValue(ReadMarker(*folder), "manifest", ""))
@@ -517,12 +518,12 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source,
         return nullptr;
     if (!ContentChecksOut(*parsed))
         return drop("its content does not match its hash");
-    return Open(std::move(parsed->manifest), parsed->data, std::move(bytes), std::move(*folder), source);
+    return Open(std::move(parsed->manifest), parsed->data, std::move(bytes->owner), std::move(*folder), source);
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(AssetBundleManifest manifest, std::span<const uint8_t> data,
-                                               std::shared_ptr<const std::vector<uint8_t>> bytes,
-                                               std::filesystem::path folder, std::string_view source)
+                                               std::shared_ptr<const void> bytes, std::filesystem::path folder,
+                                               std::string_view source)
 {
     auto bundle = std::make_shared<AssetBundle>();
     bundle->m_manifest = std::move(manifest);
@@ -552,26 +553,25 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(AssetBundleManifest manifest, std
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file)
 {
-    auto bytes = std::make_shared<std::vector<uint8_t>>();
-    if (!Files::ReadAllBytes(file, *bytes)) {
+    auto bytes = Files::HoldBytes(file);
+    if (!bytes) {
         Debug::LogError("AssetBundle: cannot read " + file.string());
         return nullptr;
     }
-    return OpenBytes(std::move(bytes), file.string(), -1);
+    return OpenBytes(std::move(*bytes), file.string(), -1);
 }
 
 std::shared_ptr<AssetBundle::CreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& file)
 {
     EnsureAttached();
     auto request = std::make_shared<CreateRequest>();
-    auto bytes = std::make_shared<std::vector<uint8_t>>();
     // Frame one reads the file, frame two checks and opens it.
-    S().pending.push_back([request, bytes, file] {
-        const bool read = Files::ReadAllBytes(file, *bytes);
+    S().pending.push_back([request, file] {
+        auto bytes = Files::HoldBytes(file);
         request->SetProgress(0.5f);
-        S().pending.push_back([request, bytes, file, read] {
-            if (read)
-                request->m_bundle = OpenBytes(bytes, file.string(), -1);
+        S().pending.push_back([request, bytes = std::move(bytes), file] {
+            if (bytes)
+                request->m_bundle = OpenBytes(*bytes, file.string(), -1);
             else
                 Debug::LogError("AssetBundle: cannot read " + file.string());
             request->Complete();

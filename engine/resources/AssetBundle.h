@@ -114,16 +114,15 @@ public:
     const std::filesystem::path& CacheFolder() const { return m_folder; }
 
 private:
-    static std::shared_ptr<AssetBundle> OpenBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
-                                                  std::string_view source, int cacheVersion);
+    static std::shared_ptr<AssetBundle> OpenBytes(Files::HeldBytes bytes, std::string_view source, int cacheVersion);
     static std::shared_ptr<AssetBundle> Open(AssetBundleManifest manifest, std::span<const uint8_t> data,
-                                             std::shared_ptr<const std::vector<uint8_t>> bytes,
-                                             std::filesystem::path folder, std::string_view source);
+                                             std::shared_ptr<const void> bytes, std::filesystem::path folder,
+                                             std::string_view source);
     const AssetBundleEntry* FindEntry(std::string_view name, const std::vector<AssetBundleEntry>& list) const;
 
     AssetBundleManifest m_manifest;
     std::filesystem::path m_folder;
-    std::shared_ptr<const std::vector<uint8_t>> m_bytes; // the whole bundle, as read or downloaded
+    std::shared_ptr<const void> m_bytes; // keeps the whole bundle, as held from its file or downloaded
     Files::Mount m_mount;
     bool m_loaded = true;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> m_taken;

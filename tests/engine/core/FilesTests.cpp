@@ -75,6 +75,65 @@ TEST_F(FilesTest, ReadFailuresLogOneLineAndLeaveTheOutput)
     EXPECT_EQ(log.Count(LogType::Error), 3u);
 }
 
+// Held bytes are what a read gives, whichever way they are held (mapped from the disk, read, or
+// shared with a mount), and stay as they were while held, through the file's replacement.
+TEST_F(FilesTest, HeldBytesAreTheFileAsReadAndOutliveItsReplacement)
+{
+    std::vector<uint8_t> large(100003);
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = uint8_t(i * 7 + i / 256);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    for (const Case& c : {Case{"large.bin", large}, Case{"one.bin", {0x89}}, Case{"empty.bin", {}}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Files::WriteAllBytes(At(c.name), c.bytes));
+        const auto held = Files::HoldBytes(At(c.name));
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(std::vector<uint8_t>(held->bytes.begin(), held->bytes.end()), c.bytes);
+    }
+    const auto maps = Files::HoldBytes("/proc/self/maps");
+    ASSERT_TRUE(maps.has_value()) << "a file of no known size is read";
+    EXPECT_NE(std::string(maps->bytes.begin(), maps->bytes.end()).find("[stack]"), std::string::npos);
+
+    auto held = Files::HoldBytes(At("large.bin"));
+    ASSERT_TRUE(held.has_value());
+    ASSERT_TRUE(Files::WriteAtomically(At("large.bin"), "replaced"));
+    ASSERT_TRUE(Files::ReplaceAtomically(At("large.bin"), "again"));
+    ASSERT_TRUE(Files::Delete(At("large.bin")));
+    const Files::HeldBytes kept = *held;
+    held.reset();
+    EXPECT_EQ(std::vector<uint8_t>(kept.bytes.begin(), kept.bytes.end()), large) << "a copy keeps the bytes";
+
+    auto owner = std::make_shared<const std::string>("{}hello");
+    std::weak_ptr<const std::string> watch = owner;
+    const auto* first = reinterpret_cast<const uint8_t*>(owner->data());
+    auto mount = std::make_unique<Files::Mount>(
+        At("bundle"), std::vector<Files::Mount::File>{{"b.txt", std::span(first + 2, 5)}}, std::move(owner));
+    auto mounted = Files::HoldBytes(At("bundle/b.txt"));
+    ASSERT_TRUE(mounted.has_value());
+    EXPECT_EQ(mounted->bytes.data(), first + 2) << "a mounted file is shared, not copied";
+    EXPECT_EQ(mounted->bytes.size(), 5u);
+    mount.reset();
+    EXPECT_FALSE(watch.expired()) << "held past its mount";
+    mounted.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(log.Entries().empty());
+
+    // Failures log as a read does.
+    for (const std::string& path : {At("missing.bin"), m_folder.Path().string()}) {
+        SCOPED_TRACE(path);
+        log.Clear();
+        EXPECT_FALSE(Files::HoldBytes(path).has_value());
+        const auto errors = log.Messages(LogType::Error);
+        log.Clear();
+        EXPECT_FALSE(Files::ReadAllBytes(path).has_value());
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors, log.Messages(LogType::Error));
+    }
+}
+
 TEST_F(FilesTest, WritersDoNotCreateMissingFolders)
 {
     const std::string nested = At("a/b/c.txt");
