@@ -88,9 +88,9 @@ bool RenderTexture::Create()
     MutablePixels().Reset(m_width, m_height,
                           IsFloatFormat(m_format) ? PixelBuffer::Storage::Floats : PixelBuffer::Storage::Bytes,
                           Color::Clear());
-    if (m_depth > 0)
-        m_depthBuffer.assign(m_pixels.PixelCount(), 1.0f);
-    m_depthClearPending = false;
+    // The depth buffer is made, all far, when it is first asked for: a texture drawn only by lists
+    // that never test depth (a 2D screen) never holds one.
+    m_depthClearPending = m_depth > 0;
     m_created = true;
     return true;
 }
@@ -114,13 +114,13 @@ void RenderTexture::EnsureCreated()
 
 void RenderTexture::ClearDepth()
 {
-    if (m_depth > 0 && !m_depthBuffer.empty())
+    if (m_depth > 0 && m_created)
         m_depthClearPending = true;
 }
 
 void RenderTexture::ClearDepth(RectInt rect)
 {
-    if (m_depth <= 0 || m_depthBuffer.empty())
+    if (m_depth <= 0 || !m_created)
         return;
     const int width = Width(), height = Height();
     const int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
@@ -141,7 +141,8 @@ void RenderTexture::ClearDepth(RectInt rect)
 void RenderTexture::ResolveDepthClear()
 {
     m_depthClearPending = false;
-    std::fill(m_depthBuffer.begin(), m_depthBuffer.end(), 1.0f);
+    // Makes the buffer on its first use, and fills it in place after.
+    m_depthBuffer.assign(m_pixels.PixelCount(), 1.0f);
 }
 
 Color RenderTexture::GetPixel(int x, int y) const

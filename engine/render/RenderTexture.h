@@ -65,7 +65,8 @@ public:
     void EnsureCreated();
     void DiscardContents() {}
 
-    // The depth buffer (1 is far), one value per pixel; empty when the texture has no depth.
+    // The depth buffer (1 is far), one value per pixel; empty when the texture has no depth or is
+    // not created. It is made on its first use, all far.
     std::vector<float>& DepthBuffer()
     {
         if (m_depthClearPending)

@@ -353,6 +353,18 @@ TEST_F(RenderTextureTest, DepthClearsReachExactlyTheirPixels)
     released.Release();
     released.Create();
     EXPECT_EQ(released.DepthBuffer(), std::vector<float>(4, 1.0f));
+
+    // The buffer is first asked for after clears and draws that never used it: it is all far.
+    RenderTexture unused(4, 3, 24);
+    EXPECT_TRUE(unused.DepthBuffer().empty()) << "not created";
+    unused.Create();
+    unused.ClearDepth({1, 1, 2, 1});
+    unused.ClearDepth();
+    EXPECT_EQ(unused.DepthBuffer(), std::vector<float>(12, 1.0f));
+    RenderTexture flat(4, 3, 0);
+    flat.Create();
+    flat.ClearDepth();
+    EXPECT_TRUE(flat.DepthBuffer().empty()) << "no depth";
 }
 
 } // namespace
