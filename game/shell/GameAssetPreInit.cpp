@@ -9,6 +9,10 @@
 #include "studio/resources/ResourceManager.h"
 #include "studio/resources/WeppAssetControl.h"
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 namespace Game {
 namespace {
 
@@ -56,9 +60,11 @@ Engine::Routine GameAssetHelperSample::Init()
     std::shared_ptr<Engine::AsyncOperation> operation = guard.request->SendWebRequest();
     co_yield operation;
     const std::string error = guard.request->Error();
-    if (error.empty() && guard.request->Result() == Engine::WebRequestResult::Success)
-        IsInited = ResourceManager::Init(guard.request->Text());
-    else
+    if (error.empty() && guard.request->Result() == Engine::WebRequestResult::Success) {
+        // Parsed where the request holds it, without a copy of the whole file as a string first.
+        const std::vector<uint8_t>& data = guard.request->Data();
+        IsInited = ResourceManager::Init(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    } else
         ResourceDebug::Log(std::string(HelperName) + "->Init: config load failed, uri [" + uri + "], error [" + error +
                            "]");
     ResourceDebug::Log(std::string(HelperName) + "->Init: config init finished, uri [" + uri + "], success [" +
