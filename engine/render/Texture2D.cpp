@@ -396,10 +396,13 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable)
         Debug::LogError("Texture2D.LoadImage: '" + Name() + "' could not be decoded (" + error + ")");
         return false;
     }
-    Reinitialize(image->width, image->height, image->channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32,
-                 m_mipCount > 1);
-    m_readable = true;
+    // As Reinitialize to the image's size and a byte format, without filling pixels that the copy
+    // writes every one of next.
+    m_format = image->channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32;
     PixelBuffer& px = MutablePixels();
+    px.ResetUnset(image->width, image->height, PixelBuffer::Storage::Bytes);
+    m_mipCount = MipCountFor(image->width, image->height, m_mipCount > 1);
+    m_readable = true;
     std::memcpy(px.Bytes(), image->pixels.data(), image->pixels.size() * sizeof(Color32));
     if (markNonReadable)
         m_readable = false;
@@ -448,10 +451,11 @@ std::shared_ptr<Texture2D> Texture2D::DecodeImage(std::span<const uint8_t> bytes
 
 std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::filesystem::path& file)
 {
-    auto bytes = Files::ReadAllBytes(file);
+    // Held, not copied: a bundle's image is decoded from the bundle's own bytes.
+    auto bytes = Files::HoldBytes(file);
     if (!bytes)
         return nullptr;
-    return DecodeImage(*bytes, file.stem().string());
+    return DecodeImage(bytes->bytes, file.stem().string());
 }
 
 const std::shared_ptr<Texture2D>& Texture2D::WhiteTexture()
