@@ -8,7 +8,10 @@
 // game on a fresh data folder, runs it to its cover page and exits at once, timed by the processor
 // time the child used (its loading, dynamic linking and static registration included), beside the
 // same program started as a child that exits as soon as its main begins: the floor of a process
-// linked the same way.
+// linked the same way. Both report the page faults their child took ("faults", first touches of
+// memory included); the cold start also starts a trivial child after each of its own and reports
+// its time over theirs ("over_trivial"), a ratio that load changing between the two benchmarks
+// does not skew.
 
 #include "app/compose/Composition.h"
 #include "bench/GameBenchSupport.h"
@@ -122,9 +125,13 @@ constexpr std::string_view ReturnAtOnceFlag = "--child-return-at-once";
     std::_Exit(frames < 0 ? 1 : 0);
 }
 
-// Starts this program again with `args`; the processor time (user and system) the child used, in
-// seconds, or a negative figure when it could not start or failed.
-double ChildProcessorSeconds(std::vector<std::string> args)
+struct ChildUsage {
+    double seconds = -1; // processor time (user and system); negative when it could not start or failed
+    long faults = 0;     // page faults served without a read from the disk
+};
+
+// Starts this program again with `args` and waits for it.
+ChildUsage RunChild(std::vector<std::string> args)
 {
     std::vector<char*> argv;
     static std::string self = fs::read_symlink("/proc/self/exe").string();
@@ -134,13 +141,13 @@ double ChildProcessorSeconds(std::vector<std::string> args)
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
+        return {};
     int status = 0;
     struct rusage usage {};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
+        return {};
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_minflt};
 }
 
 void BM_ProcessColdStartToCoverPage(benchmark::State& state)
@@ -151,30 +158,47 @@ void BM_ProcessColdStartToCoverPage(benchmark::State& state)
     }
     const std::string shipped = (BenchSupport::Scratch() / "shipped").string();
     int runs = 0;
+    double own = 0, trivial = 0;
+    long faults = 0;
     for (auto _ : state) {
         const fs::path data = BenchSupport::Scratch() / ("process-data-" + std::to_string(runs++));
         fs::remove_all(data);
-        const double seconds = ChildProcessorSeconds({std::string(ToCoverPageFlag), shipped, data.string()});
+        const ChildUsage child = RunChild({std::string(ToCoverPageFlag), shipped, data.string()});
         fs::remove_all(data);
-        if (seconds < 0) {
-            state.SkipWithError("the child did not reach the cover page");
+        const ChildUsage floor = RunChild({std::string(ReturnAtOnceFlag)});
+        if (child.seconds < 0 || floor.seconds < 0) {
+            state.SkipWithError(child.seconds < 0 ? "the child did not reach the cover page"
+                                                  : "the trivial child failed");
             break;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(child.seconds);
+        own += child.seconds;
+        trivial += floor.seconds;
+        faults += child.faults;
+    }
+    if (runs > 0 && trivial > 0) {
+        state.counters["faults"] = static_cast<double>(faults) / runs;
+        state.counters["over_trivial"] = own / trivial;
     }
 }
 BENCHMARK(BM_ProcessColdStartToCoverPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ProcessTrivialMain(benchmark::State& state)
 {
+    int runs = 0;
+    long faults = 0;
     for (auto _ : state) {
-        const double seconds = ChildProcessorSeconds({std::string(ReturnAtOnceFlag)});
-        if (seconds < 0) {
+        const ChildUsage child = RunChild({std::string(ReturnAtOnceFlag)});
+        if (child.seconds < 0) {
             state.SkipWithError("the child failed");
             break;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(child.seconds);
+        faults += child.faults;
+        ++runs;
     }
+    if (runs > 0)
+        state.counters["faults"] = static_cast<double>(faults) / runs;
 }
 BENCHMARK(BM_ProcessTrivialMain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
