@@ -329,6 +329,197 @@ inline bool IsTopLeft(float ax, float ay, float bx, float by)
     return (ey < 0) || (ey == 0 && ex > 0);
 }
 
+// The values an edge function takes along a row as the per-pixel loop steps it: out[k] is `w`
+// after k additions of `step`, each one rounded. Rounded additions are not k times the step, but
+// while the sums keep to one power of two they all round alike, so a value is guessed as the last
+// true one plus its distance in steps times the rise the first step gave. Four guesses at a time
+// are each checked, bit for bit, against one rounded addition to the value before it; at the
+// first that fails the addition itself is taken and guessing starts again from there.
+void StepEdge(float w, float step, size_t count, float* out)
+{
+    if (count == 0)
+        return;
+    out[0] = w;
+    size_t k = 0; // out[0..k] hold what the additions give
+    while (k + 1 < count) {
+        out[k + 1] = out[k] + step;
+        ++k;
+#if defined(__SSE2__)
+        const __m128 steps = _mm_set1_ps(step), origin = _mm_set1_ps(out[k]);
+        const __m128 rise = _mm_set1_ps(out[k] - out[k - 1]);
+        const size_t from = k;
+        while (k + 4 < count) {
+            const __m128 distance = _mm_cvtepi32_ps(
+                _mm_add_epi32(_mm_set1_epi32(static_cast<int>(k + 1 - from)), _mm_setr_epi32(0, 1, 2, 3)));
+            const __m128 guess = _mm_add_ps(origin, _mm_mul_ps(distance, rise));
+            // Each guess's value before it: the last true one, then the guesses.
+            const __m128 before =
+                _mm_move_ss(_mm_shuffle_ps(guess, guess, _MM_SHUFFLE(2, 1, 0, 0)), _mm_set_ss(out[k]));
+            const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(_mm_add_ps(before, steps)), _mm_castps_si128(guess));
+            const unsigned held = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same)));
+            _mm_storeu_ps(out + k + 1, guess);
+            if (held == 0xF) {
+                k += 4;
+                continue;
+            }
+            k += static_cast<size_t>(std::countr_one(held));
+            break;
+        }
+#endif
+    }
+}
+
+// What the rows of a triangle of one colour drawn into a byte target need, beyond its edges.
+struct FlatRows {
+    Color32* color;
+    float* depth;
+    size_t width;
+    float invArea;
+    float az, bz, cz;
+    bool useDepth, depthTest, depthWrite;
+    // Whether covered pixels take `solid` (else only their depth is written).
+    bool store;
+    Color32 solid;
+    int limitX0, limitX1;
+};
+
+// A triangle pixel's depth against the depth buffer: false for one outside 0..1 or behind what is
+// there (with the test), else the depth written (with the write).
+inline bool PassDepth(float z, float* depth, bool test, bool write)
+{
+    if (z < 0.0f || z > 1.0f)
+        return false;
+    if (test && z > *depth)
+        return false;
+    if (write)
+        *depth = z;
+    return true;
+}
+
+// Whether the pixel with edge values w0, w1, w2 is covered, as the per-pixel loop decides.
+inline bool Covered(float w0, float w1, float w2, bool tl0, bool tl1, bool tl2)
+{
+    return (w0 > 0 || (w0 == 0 && tl0)) && (w1 > 0 || (w1 == 0 && tl1)) && (w2 > 0 || (w2 == 0 && tl2));
+}
+
+// One pixel of a row of one colour: its depth worked out, tested and written as the per-pixel loop
+// does, then its colour stored.
+inline void FlatPixel(const FlatRows& f, size_t index, float w0, float w1, float w2)
+{
+    if (f.useDepth) {
+        const float l0 = w0 * f.invArea, l1 = w1 * f.invArea, l2 = w2 * f.invArea;
+        if (!PassDepth(l0 * f.az + l1 * f.bz + l2 * f.cz, f.depth + index, f.depthTest, f.depthWrite))
+            return;
+    }
+    if (f.store)
+        f.color[index] = f.solid;
+}
+
+// Pixels [from, to) of a row whose pixel 0 is `first` in the target and whose edge values are
+// `e0`, `e1` and `e2` from pixel 0 on, every one covered: four at a time, each lane the per-pixel
+// arithmetic.
+void FlatRun(const FlatRows& f, size_t first, size_t from, size_t to, const float* e0, const float* e1, const float* e2)
+{
+    if (!f.useDepth) {
+        if (f.store)
+            FillPixels(f.color + first + from, to - from, f.solid);
+        return;
+    }
+    size_t i = from;
+#if defined(__SSE2__)
+    const __m128 invArea = _mm_set1_ps(f.invArea), az = _mm_set1_ps(f.az), bz = _mm_set1_ps(f.bz),
+                 cz = _mm_set1_ps(f.cz);
+    const __m128i solid = _mm_set1_epi32(static_cast<int>(std::bit_cast<uint32_t>(f.solid)));
+    for (; i + 4 <= to; i += 4) {
+        const __m128 l0 = _mm_mul_ps(_mm_loadu_ps(e0 + i), invArea);
+        const __m128 l1 = _mm_mul_ps(_mm_loadu_ps(e1 + i), invArea);
+        const __m128 l2 = _mm_mul_ps(_mm_loadu_ps(e2 + i), invArea);
+        const __m128 z = _mm_add_ps(_mm_add_ps(_mm_mul_ps(l0, az), _mm_mul_ps(l1, bz)), _mm_mul_ps(l2, cz));
+        __m128 skip = _mm_or_ps(_mm_cmplt_ps(z, _mm_setzero_ps()), _mm_cmpgt_ps(z, _mm_set1_ps(1.0f)));
+        float* depth = f.depth + first + i;
+        const __m128 stored = _mm_loadu_ps(depth);
+        if (f.depthTest)
+            skip = _mm_or_ps(skip, _mm_cmpgt_ps(z, stored));
+        if (_mm_movemask_ps(skip) == 0xF)
+            continue;
+        if (f.depthWrite)
+            _mm_storeu_ps(depth, _mm_or_ps(_mm_and_ps(skip, stored), _mm_andnot_ps(skip, z)));
+        if (f.store) {
+            const __m128i keep = _mm_castps_si128(skip);
+            __m128i* color = reinterpret_cast<__m128i*>(f.color + first + i);
+            _mm_storeu_si128(color,
+                             _mm_or_si128(_mm_and_si128(keep, _mm_loadu_si128(color)), _mm_andnot_si128(keep, solid)));
+        }
+    }
+#endif
+    for (; i < to; ++i)
+        FlatPixel(f, first + i, e0[i], e1[i], e2[i]);
+}
+
+// The edges of a triangle along a row: each edge function's value at the row's first pixel, its
+// step from one pixel to the next, and whether a pixel centre on it is covered.
+struct RowEdges {
+    float w[3];
+    float step[3];
+    bool topLeft[3];
+};
+
+#if defined(__SSE2__)
+// Which of the four pixels from `i` on are covered, one bit each.
+inline unsigned CoveredFour(const float* const* e, const RowEdges& r, size_t i)
+{
+    __m128 in = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    for (int k = 0; k < 3; ++k) {
+        const __m128 w = _mm_loadu_ps(e[k] + i);
+        __m128 edge = _mm_cmpgt_ps(w, _mm_setzero_ps());
+        if (r.topLeft[k])
+            edge = _mm_or_ps(edge, _mm_cmpeq_ps(w, _mm_setzero_ps()));
+        in = _mm_and_ps(in, edge);
+    }
+    return static_cast<unsigned>(_mm_movemask_ps(in));
+}
+#endif
+
+// One row of a triangle of one colour into a byte target, pixels `start` to `end` of row `first`
+// (its pixel `start` in the target), as the per-pixel loop draws it: the edge values stepped as it
+// steps them, then the pixels of the row's first covered run within the limit.
+void FlatRow(const FlatRows& f, size_t first, int start, int end, const RowEdges& r)
+{
+    if (end < start)
+        return;
+    const size_t n = static_cast<size_t>(end - start) + 1;
+    thread_local std::vector<float> values;
+    values.resize(n * 3);
+    const float* e[3] = {values.data(), values.data() + n, values.data() + 2 * n};
+    for (int k = 0; k < 3; ++k)
+        StepEdge(r.w[k], r.step[k], n, values.data() + static_cast<size_t>(k) * n);
+    auto covered = [&](size_t i) {
+        return Covered(e[0][i], e[1][i], e[2][i], r.topLeft[0], r.topLeft[1], r.topLeft[2]);
+    };
+    // The first pixel from `i` on whose coverage is not `in`; n for none.
+    auto runEnd = [&](size_t i, bool in) {
+#if defined(__SSE2__)
+        const unsigned all = in ? 0xFu : 0u;
+        for (; i + 4 <= n; i += 4)
+            if (const unsigned four = CoveredFour(e, r, i); four != all)
+                return i + static_cast<size_t>(std::countr_zero(four ^ all));
+#endif
+        while (i < n && covered(i) == in)
+            ++i;
+        return i;
+    };
+    // The run: from the first covered pixel to the first after it that is not.
+    const size_t runFrom = runEnd(0, false);
+    if (runFrom == n)
+        return;
+    const size_t runTo = runEnd(runFrom + 1, true);
+    // Within the limit, which may lie wholly to either side of the row.
+    const long from = std::max<long>(static_cast<long>(runFrom), f.limitX0 - start);
+    const long to = std::min<long>(static_cast<long>(runTo), f.limitX1 - start);
+    if (from < to)
+        FlatRun(f, first, static_cast<size_t>(from), static_cast<size_t>(to), e[0], e[1], e[2]);
+}
+
 // `limit` bounds the pixels written; the rows' runs still start from the scissor, so every
 // pixel's edge values are the ones a whole draw works out.
 void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a, ScreenVertex b, ScreenVertex c,
@@ -376,6 +567,25 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
     if (tex)
         sampler.emplace(*tex);
     const int limitX0 = limit.x, limitX1 = limit.x + limit.width;
+    // One colour into bytes that either replaces the pixels it covers or leaves them as they are
+    // is drawn by rows.
+    const float alpha = a.color.a;
+    const bool replaces = batch.blend == BlendMode::Opaque || (batch.blend == BlendMode::Alpha && alpha >= 1.0f);
+    const bool flatRows = !t.reference && !floats && !tex && flatColor && (replaces || alpha <= 0.0f);
+    const FlatRows flat{flatRows ? px.Bytes() : nullptr,
+                        t.depth,
+                        static_cast<size_t>(width),
+                        invArea,
+                        a.z,
+                        b.z,
+                        c.z,
+                        useDepth,
+                        batch.depthTest,
+                        batch.depthWrite,
+                        replaces,
+                        ToColor32(a.color),
+                        limitX0,
+                        limitX1};
     for (int y = std::max(minY, limit.y); y <= std::min(maxY, limit.y + limit.height - 1); ++y) {
         float py = static_cast<float>(y) + 0.5f;
         float px0 = static_cast<float>(minX) + 0.5f;
@@ -401,9 +611,14 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
         int end = std::min(maxX, minX + static_cast<int>(std::ceil(to)) + 1);
         float skip = static_cast<float>(start - minX);
         float w0 = e0 + dw0dx * skip, w1 = e1 + dw1dx * skip, w2 = e2 + dw2dx * skip;
+        if (flatRows) {
+            FlatRow(flat, static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(start), start, end,
+                    {{w0, w1, w2}, {dw0dx, dw1dx, dw2dx}, {tl0, tl1, tl2}});
+            continue;
+        }
         bool inside = false;
         for (int x = start; x <= end; ++x, w0 += dw0dx, w1 += dw1dx, w2 += dw2dx) {
-            bool in = (w0 > 0 || (w0 == 0 && tl0)) && (w1 > 0 || (w1 == 0 && tl1)) && (w2 > 0 || (w2 == 0 && tl2));
+            const bool in = Covered(w0, w1, w2, tl0, tl1, tl2);
             if (!in) {
                 if (inside)
                     break; // a triangle row is one run
@@ -417,13 +632,8 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
             float l0 = w0 * invArea, l1 = w1 * invArea, l2 = w2 * invArea;
             size_t index = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
             if (useDepth) {
-                float z = l0 * a.z + l1 * b.z + l2 * c.z;
-                if (z < 0.0f || z > 1.0f)
+                if (!PassDepth(l0 * a.z + l1 * b.z + l2 * c.z, t.depth + index, batch.depthTest, batch.depthWrite))
                     continue;
-                if (batch.depthTest && z > t.depth[index])
-                    continue;
-                if (batch.depthWrite)
-                    t.depth[index] = z;
             }
             Color color;
             float iw = 1.0f / a.invW;
