@@ -271,6 +271,34 @@ public:
             (a.b * w00 + b.b * w10 + c.b * w01 + d.b * w11) * k, (a.a * w00 + b.a * w10 + c.a * w01 + d.a * w11) * k};
     }
 
+#if defined(__SSE2__)
+    // At with the four channels in the lanes of one vector, each lane At's arithmetic.
+    __m128 AtLanes(const Axis& ax, const Axis& ay) const
+    {
+        const size_t w = static_cast<size_t>(m_width);
+        const __m128 k = _mm_set1_ps(1.0f / 255.0f);
+        const Color32* row0 = m_bytes + static_cast<size_t>(ay.i0) * w;
+        if (m_point)
+            return _mm_mul_ps(Lanes(row0[ax.i0]), k);
+        const Color32* row1 = m_bytes + static_cast<size_t>(ay.i1) * w;
+        const float tx = ax.t, ty = ay.t;
+        // On a texel centre the other three terms are zeros added: the same value.
+        const __m128 sum =
+            _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(Lanes(row0[ax.i0]), _mm_set1_ps((1 - tx) * (1 - ty))),
+                                             _mm_mul_ps(Lanes(row0[ax.i1]), _mm_set1_ps(tx * (1 - ty)))),
+                                  _mm_mul_ps(Lanes(row1[ax.i0]), _mm_set1_ps((1 - tx) * ty))),
+                       _mm_mul_ps(Lanes(row1[ax.i1]), _mm_set1_ps(tx * ty)));
+        return _mm_mul_ps(sum, k);
+    }
+    // A texel's channels as floats.
+    static __m128 Lanes(Color32 c)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(std::bit_cast<uint32_t>(c)));
+        return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+    }
+#endif
+
 private:
     FixedAxis FixedAt(float start, float step, float origin, int pixel, int size) const
     {
@@ -380,7 +408,6 @@ struct FlatRows {
     // Whether covered pixels take `solid` (else only their depth is written).
     bool store;
     Color32 solid;
-    int limitX0, limitX1;
 };
 
 // A triangle pixel's depth against the depth buffer: false for one outside 0..1 or behind what is
@@ -480,10 +507,10 @@ inline unsigned CoveredFour(const float* const* e, const RowEdges& r, size_t i)
 }
 #endif
 
-// One row of a triangle of one colour into a byte target, pixels `start` to `end` of row `first`
-// (its pixel `start` in the target), as the per-pixel loop draws it: the edge values stepped as it
-// steps them, then the pixels of the row's first covered run within the limit.
-void FlatRow(const FlatRows& f, size_t first, int start, int end, const RowEdges& r)
+// Calls `run(from, to, e)` with the pixels of a row of a triangle that the per-pixel loop draws:
+// pixels `start` to `end` are stepped through as it steps them (e[k][i] is edge k's value at pixel
+// start + i), and those drawn are the row's first covered run, within [limitX0, limitX1).
+template <typename Run> void CoveredRun(int start, int end, const RowEdges& r, int limitX0, int limitX1, Run&& run)
 {
     if (end < start)
         return;
@@ -514,10 +541,83 @@ void FlatRow(const FlatRows& f, size_t first, int start, int end, const RowEdges
         return;
     const size_t runTo = runEnd(runFrom + 1, true);
     // Within the limit, which may lie wholly to either side of the row.
-    const long from = std::max<long>(static_cast<long>(runFrom), f.limitX0 - start);
-    const long to = std::min<long>(static_cast<long>(runTo), f.limitX1 - start);
+    const long from = std::max<long>(static_cast<long>(runFrom), limitX0 - start);
+    const long to = std::min<long>(static_cast<long>(runTo), limitX1 - start);
     if (from < to)
-        FlatRun(f, first, static_cast<size_t>(from), static_cast<size_t>(to), e[0], e[1], e[2]);
+        run(static_cast<size_t>(from), static_cast<size_t>(to), e);
+}
+
+#if defined(__SSE2__)
+// Four float channels back to bytes with the clamp and rounding of ToByte.
+inline Color32 ToColor32Lanes(__m128 v)
+{
+    v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128 t = _mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(12582912.0f));
+    const __m128i c = _mm_sub_epi32(_mm_castps_si128(t), _mm_set1_epi32(0x4B400000));
+    const __m128i words = _mm_packs_epi32(c, c);
+    return std::bit_cast<Color32>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+
+// BlendPixel into a byte pixel with the source's channels in the lanes of one vector, each lane
+// the float blend's arithmetic (an alpha of 1 or 0 times a channel is that channel or zero).
+inline void BlendLanes(Color32& d, __m128 s, BlendMode mode)
+{
+    const float alpha = _mm_cvtss_f32(_mm_shuffle_ps(s, s, _MM_SHUFFLE(3, 3, 3, 3)));
+    if (alpha <= 0.0f && mode != BlendMode::Opaque)
+        return;
+    if (mode == BlendMode::Opaque || (mode == BlendMode::Alpha && alpha >= 1.0f)) {
+        d = ToColor32Lanes(s);
+        return;
+    }
+    const __m128 dc = _mm_mul_ps(Sampler::Lanes(d), _mm_set1_ps(1.0f / 255.0f));
+    if (mode == BlendMode::Additive) {
+        d = ToColor32Lanes(_mm_add_ps(dc, _mm_mul_ps(s, _mm_setr_ps(alpha, alpha, alpha, 0.0f))));
+        return;
+    }
+    d = ToColor32Lanes(
+        _mm_add_ps(_mm_mul_ps(s, _mm_setr_ps(alpha, alpha, alpha, 1.0f)), _mm_mul_ps(dc, _mm_set1_ps(1.0f - alpha))));
+}
+#endif
+
+// What the rows of a textured triangle of one colour drawn into a byte target need, beyond its
+// edges: the vertices after the winding is settled, their texture coordinates over w.
+struct TexturedRows {
+    Color32* color;
+    float* depth;
+    float invArea;
+    const ScreenVertex *a, *b, *c;
+    float au, av, bu, bv, cu, cv;
+    bool affine, useDepth, depthTest, depthWrite;
+    BlendMode blend;
+    const Sampler* sampler;
+};
+
+// Pixels [from, to) of a row of a textured triangle whose pixel 0 is `first` in the target, every
+// one covered: the per-pixel loop's arithmetic, with the sample and the blend four channels at a
+// time.
+void TexturedRun(const TexturedRows& t, size_t first, size_t from, size_t to, const float* const* e)
+{
+#if defined(__SSE2__)
+    const ScreenVertex &a = *t.a, &b = *t.b, &c = *t.c;
+    const __m128 base = _mm_setr_ps(a.color.r, a.color.g, a.color.b, a.color.a);
+    for (size_t i = from; i < to; ++i) {
+        const float l0 = e[0][i] * t.invArea, l1 = e[1][i] * t.invArea, l2 = e[2][i] * t.invArea;
+        const size_t index = first + i;
+        if (t.useDepth && !PassDepth(l0 * a.z + l1 * b.z + l2 * c.z, t.depth + index, t.depthTest, t.depthWrite))
+            continue;
+        const float iw = t.affine ? 1.0f / a.invW : 1.0f / (l0 * a.invW + l1 * b.invW + l2 * c.invW);
+        const float u = (l0 * t.au + l1 * t.bu + l2 * t.cu) * iw;
+        const float v = (l0 * t.av + l1 * t.bv + l2 * t.cv) * iw;
+        BlendLanes(t.color[index], _mm_mul_ps(base, t.sampler->AtLanes(t.sampler->AxisX(u), t.sampler->AxisY(v))),
+                   t.blend);
+    }
+#else
+    (void)t;
+    (void)first;
+    (void)from;
+    (void)to;
+    (void)e;
+#endif
 }
 
 // `limit` bounds the pixels written; the rows' runs still start from the scissor, so every
@@ -572,20 +672,35 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
     const float alpha = a.color.a;
     const bool replaces = batch.blend == BlendMode::Opaque || (batch.blend == BlendMode::Alpha && alpha >= 1.0f);
     const bool flatRows = !t.reference && !floats && !tex && flatColor && (replaces || alpha <= 0.0f);
-    const FlatRows flat{flatRows ? px.Bytes() : nullptr,
-                        t.depth,
-                        static_cast<size_t>(width),
-                        invArea,
-                        a.z,
-                        b.z,
-                        c.z,
-                        useDepth,
-                        batch.depthTest,
-                        batch.depthWrite,
-                        replaces,
-                        ToColor32(a.color),
-                        limitX0,
-                        limitX1};
+    const FlatRows flat{
+        px.Bytes(),       t.depth,  static_cast<size_t>(width), invArea, a.z, b.z, c.z, useDepth, batch.depthTest,
+        batch.depthWrite, replaces, ToColor32(a.color)};
+    // So is a texture the sampler reads as bytes under one finite colour.
+#if defined(__SSE2__)
+    const bool finite =
+        std::isfinite(a.color.r) && std::isfinite(a.color.g) && std::isfinite(a.color.b) && std::isfinite(alpha);
+    const bool texturedRows = !t.reference && !floats && tex && !sampler->Generic() && flatColor && finite;
+#else
+    const bool texturedRows = false;
+#endif
+    const TexturedRows textured{px.Bytes(),
+                                t.depth,
+                                invArea,
+                                &a,
+                                &b,
+                                &c,
+                                au,
+                                av,
+                                bu,
+                                bv,
+                                cu,
+                                cv,
+                                affine,
+                                useDepth,
+                                batch.depthTest,
+                                batch.depthWrite,
+                                batch.blend,
+                                sampler ? &*sampler : nullptr};
     for (int y = std::max(minY, limit.y); y <= std::min(maxY, limit.y + limit.height - 1); ++y) {
         float py = static_cast<float>(y) + 0.5f;
         float px0 = static_cast<float>(minX) + 0.5f;
@@ -611,9 +726,15 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
         int end = std::min(maxX, minX + static_cast<int>(std::ceil(to)) + 1);
         float skip = static_cast<float>(start - minX);
         float w0 = e0 + dw0dx * skip, w1 = e1 + dw1dx * skip, w2 = e2 + dw2dx * skip;
-        if (flatRows) {
-            FlatRow(flat, static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(start), start, end,
-                    {{w0, w1, w2}, {dw0dx, dw1dx, dw2dx}, {tl0, tl1, tl2}});
+        if (flatRows || texturedRows) {
+            const size_t first = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(start);
+            CoveredRun(start, end, {{w0, w1, w2}, {dw0dx, dw1dx, dw2dx}, {tl0, tl1, tl2}}, limitX0, limitX1,
+                       [&](size_t from, size_t to, const float* const* e) {
+                           if (flatRows)
+                               FlatRun(flat, first, from, to, e[0], e[1], e[2]);
+                           else
+                               TexturedRun(textured, first, from, to, e);
+                       });
             continue;
         }
         bool inside = false;

@@ -731,7 +731,7 @@ TEST(Rasterizer, DrawsNoPixelOutsideTheBoxItsVerticesCover)
 // overlapping in one batch; projected with perspective (depths from before the near plane to past
 // the far one) and parallel to the image (affine), or in screen space; one colour and several,
 // textured and not; each blend at each opacity; without depth and with each of its test and write;
-// whole, within a limit and clipped.
+// whole, within a limit and clipped. Texture coordinates run past the texture, so each wrap shows.
 TEST(Rasterizer, TrianglesDrawnByRowsMatchTheReferencePath)
 {
     constexpr int Width = 160, Height = 120;
@@ -773,20 +773,25 @@ TEST(Rasterizer, TrianglesDrawnByRowsMatchTheReferencePath)
         depthBefore[i] = 0.3f + 0.7f * static_cast<float>((i * 7919) % 101) / 100.0f;
     enum class Depth { None, TestAndWrite, Test, Write };
     for (const Shape& shape : shapes)
-        for (bool textured : {false, true})
+        for (int sampling = 0; sampling < 4; ++sampling)
             for (bool oneColor : {true, false})
                 for (BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive})
                     for (float alpha : {1.0f, 0.5f, 0.0f})
                         for (Depth depth : {Depth::None, Depth::TestAndWrite, Depth::Test, Depth::Write})
                             for (int bound = 0; bound < 3; ++bound) {
                                 SCOPED_TRACE(testing::Message()
-                                             << shape.name << (textured ? " textured" : "")
+                                             << shape.name << " sampling " << sampling
                                              << (oneColor ? " one colour" : " colours") << " blend "
                                              << static_cast<int>(blend) << " alpha " << alpha << " depth "
                                              << static_cast<int>(depth) << " bound " << bound);
                                 DrawBatch batch;
                                 batch.screenSpace = shape.screenSpace;
                                 batch.blend = blend;
+                                const bool textured = sampling > 0;
+                                texture->SetFilterMode(sampling == 1 ? FilterMode::Point : FilterMode::Bilinear);
+                                texture->SetWrapMode(sampling == 1   ? TextureWrapMode::Clamp
+                                                     : sampling == 2 ? TextureWrapMode::Repeat
+                                                                     : TextureWrapMode::Mirror);
                                 batch.texture = textured ? texture.get() : nullptr;
                                 batch.depthTest = depth == Depth::TestAndWrite || depth == Depth::Test;
                                 batch.depthWrite = depth == Depth::TestAndWrite || depth == Depth::Write;
@@ -797,7 +802,8 @@ TEST(Rasterizer, TrianglesDrawnByRowsMatchTheReferencePath)
                                     for (size_t k = 0; k < 3; ++k) {
                                         const float shade = oneColor ? 0.0f : 0.3f * static_cast<float>(k);
                                         triangle.push_back({shape.corners[i + k],
-                                                            {0.1f + 0.4f * static_cast<float>(k), 0.8f - 0.3f * shade},
+                                                            {-0.4f + 0.9f * static_cast<float>(k),
+                                                             1.7f - 0.7f * static_cast<float>(k)},
                                                             {0.9f - shade, 0.4f + shade, 0.2f, alpha}});
                                     }
                                     batch.AddFan(triangle);
