@@ -357,42 +357,116 @@ inline bool IsTopLeft(float ax, float ay, float bx, float by)
     return (ey < 0) || (ey == 0 && ex > 0);
 }
 
+#if defined(HOUSE_RASTER_WIDE)
+bool s_wideAllowed = true;
+
+bool HasWideVectors()
+{
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide && s_wideAllowed;
+}
+#endif
+
 // The values an edge function takes along a row as the per-pixel loop steps it: out[k] is `w`
 // after k additions of `step`, each one rounded. Rounded additions are not k times the step, but
 // while the sums keep to one power of two they all round alike, so a value is guessed as the last
 // true one plus its distance in steps times the rise the first step gave. Four guesses at a time
 // are each checked, bit for bit, against one rounded addition to the value before it; at the
 // first that fails the addition itself is taken and guessing starts again from there.
+#if defined(__SSE2__)
+// Guesses values from out[k] on, out[k - 1] and out[k] being true, four at a time while more than
+// four are left; answers how far they held and whether one failed.
+inline size_t GuessEdge(float* out, size_t k, size_t count, float step, bool& failed)
+{
+    const __m128 steps = _mm_set1_ps(step), origin = _mm_set1_ps(out[k]);
+    const __m128 rise = _mm_set1_ps(out[k] - out[k - 1]);
+    const size_t from = k;
+    __m128 last = _mm_set_ss(out[k]);
+    for (; k + 4 < count; k += 4) {
+        const __m128 distance =
+            _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(k - from)), _mm_setr_epi32(1, 2, 3, 4)));
+        const __m128 guess = _mm_add_ps(origin, _mm_mul_ps(distance, rise));
+        // Each guess's value before it: the last true one, then the guesses.
+        const __m128 before = _mm_move_ss(_mm_shuffle_ps(guess, guess, _MM_SHUFFLE(2, 1, 0, 0)), last);
+        const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(_mm_add_ps(before, steps)), _mm_castps_si128(guess));
+        const unsigned held = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same)));
+        _mm_storeu_ps(out + k + 1, guess);
+        if (held != 0xF) {
+            failed = true;
+            return k + static_cast<size_t>(std::countr_one(held));
+        }
+        last = _mm_shuffle_ps(guess, guess, _MM_SHUFFLE(3, 3, 3, 3));
+    }
+    failed = false;
+    return k;
+}
+#endif
+
+#if defined(HOUSE_RASTER_WIDE)
+// Which of eight guesses are, bit for bit, one rounded step from the values before them.
+__attribute__((target("avx2"))) inline unsigned HeldWide(__m256 before, __m256 guess, __m256 steps)
+{
+    const __m256i next = _mm256_castps_si256(_mm256_add_ps(before, steps));
+    return static_cast<unsigned>(
+        _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(next, _mm256_castps_si256(guess)))));
+}
+
+// GuessEdge sixteen at a time while more than sixteen are left.
+__attribute__((target("avx2"))) size_t GuessEdgeWide(float* out, size_t k, size_t count, float step, bool& failed)
+{
+    const __m256 steps = _mm256_set1_ps(step), origin = _mm256_set1_ps(out[k]);
+    const __m256 rise = _mm256_set1_ps(out[k] - out[k - 1]);
+    const __m256i lanes = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8);
+    // Lane i from lane i - 1, lane 0 to be replaced.
+    const __m256i back = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6), top = _mm256_set1_epi32(7);
+    const size_t from = k;
+    __m256 last = _mm256_set1_ps(out[k]);
+    for (; k + 16 < count; k += 16) {
+        const __m256i distance = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(k - from)), lanes);
+        const __m256 first = _mm256_add_ps(origin, _mm256_mul_ps(_mm256_cvtepi32_ps(distance), rise));
+        const __m256 second = _mm256_add_ps(
+            origin, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(distance, _mm256_set1_epi32(8))), rise));
+        const __m256 lastOfFirst = _mm256_permutevar8x32_ps(first, top);
+        const __m256 beforeFirst = _mm256_blend_ps(_mm256_permutevar8x32_ps(first, back), last, 1);
+        const __m256 beforeSecond = _mm256_blend_ps(_mm256_permutevar8x32_ps(second, back), lastOfFirst, 1);
+        const unsigned both = HeldWide(beforeFirst, first, steps) | HeldWide(beforeSecond, second, steps) << 8;
+        _mm256_storeu_ps(out + k + 1, first);
+        _mm256_storeu_ps(out + k + 9, second);
+        if (both != 0xFFFF) {
+            failed = true;
+            return k + static_cast<size_t>(std::countr_one(both));
+        }
+        last = _mm256_permutevar8x32_ps(second, top);
+    }
+    failed = false;
+    return k;
+}
+#endif
+
 void StepEdge(float w, float step, size_t count, float* out)
 {
     if (count == 0)
         return;
     out[0] = w;
     size_t k = 0; // out[0..k] hold what the additions give
+    // Near zero a power of two holds few steps, so guesses would seldom last: there the additions
+    // are taken one by one.
+    const float near = 16.0f * std::fabs(step);
     while (k + 1 < count) {
         out[k + 1] = out[k] + step;
         ++k;
 #if defined(__SSE2__)
-        const __m128 steps = _mm_set1_ps(step), origin = _mm_set1_ps(out[k]);
-        const __m128 rise = _mm_set1_ps(out[k] - out[k - 1]);
-        const size_t from = k;
-        while (k + 4 < count) {
-            const __m128 distance = _mm_cvtepi32_ps(
-                _mm_add_epi32(_mm_set1_epi32(static_cast<int>(k + 1 - from)), _mm_setr_epi32(0, 1, 2, 3)));
-            const __m128 guess = _mm_add_ps(origin, _mm_mul_ps(distance, rise));
-            // Each guess's value before it: the last true one, then the guesses.
-            const __m128 before =
-                _mm_move_ss(_mm_shuffle_ps(guess, guess, _MM_SHUFFLE(2, 1, 0, 0)), _mm_set_ss(out[k]));
-            const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(_mm_add_ps(before, steps)), _mm_castps_si128(guess));
-            const unsigned held = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same)));
-            _mm_storeu_ps(out + k + 1, guess);
-            if (held == 0xF) {
-                k += 4;
+        if (!(std::fabs(out[k]) >= near))
+            continue;
+        bool failed = false;
+#if defined(HOUSE_RASTER_WIDE)
+        if (HasWideVectors()) {
+            k = GuessEdgeWide(out, k, count, step, failed);
+            if (failed)
                 continue;
-            }
-            k += static_cast<size_t>(std::countr_one(held));
-            break;
         }
+#endif
+        k = GuessEdge(out, k, count, step, failed);
 #endif
     }
 }
@@ -442,6 +516,42 @@ inline void FlatPixel(const FlatRows& f, size_t index, float w0, float w1, float
         f.color[index] = f.solid;
 }
 
+#if defined(HOUSE_RASTER_WIDE)
+// FlatRun's loop eight pixels at a time; answers where it stopped.
+__attribute__((target("avx2"))) size_t FlatRunWide(const FlatRows& f, size_t first, size_t from, size_t to,
+                                                   const float* e0, const float* e1, const float* e2)
+{
+    const __m256 invArea = _mm256_set1_ps(f.invArea), az = _mm256_set1_ps(f.az), bz = _mm256_set1_ps(f.bz),
+                 cz = _mm256_set1_ps(f.cz);
+    const __m256i solid = _mm256_set1_epi32(static_cast<int>(std::bit_cast<uint32_t>(f.solid)));
+    size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+        const __m256 l0 = _mm256_mul_ps(_mm256_loadu_ps(e0 + i), invArea);
+        const __m256 l1 = _mm256_mul_ps(_mm256_loadu_ps(e1 + i), invArea);
+        const __m256 l2 = _mm256_mul_ps(_mm256_loadu_ps(e2 + i), invArea);
+        const __m256 z =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(l0, az), _mm256_mul_ps(l1, bz)), _mm256_mul_ps(l2, cz));
+        __m256 skip = _mm256_or_ps(_mm256_cmp_ps(z, _mm256_setzero_ps(), _CMP_LT_OQ),
+                                   _mm256_cmp_ps(z, _mm256_set1_ps(1.0f), _CMP_GT_OQ));
+        float* depth = f.depth + first + i;
+        const __m256 stored = _mm256_loadu_ps(depth);
+        if (f.depthTest)
+            skip = _mm256_or_ps(skip, _mm256_cmp_ps(z, stored, _CMP_GT_OQ));
+        if (_mm256_movemask_ps(skip) == 0xFF)
+            continue;
+        if (f.depthWrite)
+            _mm256_storeu_ps(depth, _mm256_blendv_ps(z, stored, skip));
+        if (f.store) {
+            __m256i* color = reinterpret_cast<__m256i*>(f.color + first + i);
+            _mm256_storeu_si256(
+                color, _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(solid),
+                                                            _mm256_castsi256_ps(_mm256_loadu_si256(color)), skip)));
+        }
+    }
+    return i;
+}
+#endif
+
 // Pixels [from, to) of a row whose pixel 0 is `first` in the target and whose edge values are
 // `e0`, `e1` and `e2` from pixel 0 on, every one covered: four at a time, each lane the per-pixel
 // arithmetic.
@@ -453,6 +563,10 @@ void FlatRun(const FlatRows& f, size_t first, size_t from, size_t to, const floa
         return;
     }
     size_t i = from;
+#if defined(HOUSE_RASTER_WIDE)
+    if (HasWideVectors())
+        i = FlatRunWide(f, first, from, to, e0, e1, e2);
+#endif
 #if defined(__SSE2__)
     const __m128 invArea = _mm_set1_ps(f.invArea), az = _mm_set1_ps(f.az), bz = _mm_set1_ps(f.bz),
                  cz = _mm_set1_ps(f.cz);
@@ -801,14 +915,6 @@ inline __m128i SolidBlendFour(__m128i d, __m128 terms, __m128 kept)
 // its source terms worked out once per quad, four pixels at a time. The arithmetic is the
 // per-pixel blend's, term by term, so the bytes are the same. False for a blend it does not do.
 #if defined(HOUSE_RASTER_WIDE)
-bool s_wideAllowed = true;
-
-bool HasWideVectors()
-{
-    static const bool wide = __builtin_cpu_supports("avx2");
-    return wide && s_wideAllowed;
-}
-
 // Two pixels of the solid alpha blend from their eight bytes, as SolidBlendFour.
 __attribute__((target("avx2"))) inline __m256i SolidBlendTwo(__m128i bytes, __m256 terms, __m256 kept)
 {
