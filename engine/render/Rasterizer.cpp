@@ -290,6 +290,32 @@ public:
                        _mm_mul_ps(Lanes(row1[ax.i1]), _mm_set1_ps(tx * ty)));
         return _mm_mul_ps(sum, k);
     }
+    // AxisX (or AxisY) of four coordinates, lane by lane the same floats and floors.
+    void AxesFour(bool xAxis, __m128 coord, Axis* out) const
+    {
+        const int size = xAxis ? m_width : m_height;
+        const __m128 half = _mm_set1_ps(0.5f);
+        __m128 f = _mm_sub_ps(_mm_mul_ps(coord, _mm_set1_ps(static_cast<float>(size))), half);
+        const __m128 at = m_point ? _mm_add_ps(f, half) : f;
+        // FloorInt: zero for what is not a number or lies beyond a hundred million.
+        const __m128 finite = _mm_and_ps(_mm_cmpgt_ps(at, _mm_set1_ps(-1e8f)), _mm_cmplt_ps(at, _mm_set1_ps(1e8f)));
+        const __m128i truncated = _mm_cvttps_epi32(at);
+        const __m128i floors =
+            _mm_and_si128(_mm_add_epi32(truncated, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(truncated), at))),
+                          _mm_castps_si128(finite));
+        alignas(16) int32_t i[4];
+        alignas(16) float t[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(i), floors);
+        _mm_store_ps(t, _mm_sub_ps(f, _mm_cvtepi32_ps(floors)));
+        for (int k = 0; k < 4; ++k) {
+            if (m_point) {
+                const int texel = Fix(i[k], size);
+                out[k] = {texel, texel, 0.0f};
+            } else {
+                out[k] = {Fix(i[k], size), Fix(i[k] + 1, size), t[k]};
+            }
+        }
+    }
     // A texel's channels as floats.
     static __m128 Lanes(Color32 c)
     {
@@ -497,6 +523,20 @@ inline bool PassDepth(float z, float* depth, bool test, bool write)
     return true;
 }
 
+#if defined(__SSE2__)
+// PassDepth for four pixels: the lanes it fails (all ones), the depths of the others written.
+inline __m128 PassDepthFour(__m128 z, float* depth, bool test, bool write)
+{
+    __m128 skip = _mm_or_ps(_mm_cmplt_ps(z, _mm_setzero_ps()), _mm_cmpgt_ps(z, _mm_set1_ps(1.0f)));
+    const __m128 stored = _mm_loadu_ps(depth);
+    if (test)
+        skip = _mm_or_ps(skip, _mm_cmpgt_ps(z, stored));
+    if (write)
+        _mm_storeu_ps(depth, _mm_or_ps(_mm_and_ps(skip, stored), _mm_andnot_ps(skip, z)));
+    return skip;
+}
+#endif
+
 // Whether the pixel with edge values w0, w1, w2 is covered, as the per-pixel loop decides.
 inline bool Covered(float w0, float w1, float w2, bool tl0, bool tl1, bool tl2)
 {
@@ -576,15 +616,9 @@ void FlatRun(const FlatRows& f, size_t first, size_t from, size_t to, const floa
         const __m128 l1 = _mm_mul_ps(_mm_loadu_ps(e1 + i), invArea);
         const __m128 l2 = _mm_mul_ps(_mm_loadu_ps(e2 + i), invArea);
         const __m128 z = _mm_add_ps(_mm_add_ps(_mm_mul_ps(l0, az), _mm_mul_ps(l1, bz)), _mm_mul_ps(l2, cz));
-        __m128 skip = _mm_or_ps(_mm_cmplt_ps(z, _mm_setzero_ps()), _mm_cmpgt_ps(z, _mm_set1_ps(1.0f)));
-        float* depth = f.depth + first + i;
-        const __m128 stored = _mm_loadu_ps(depth);
-        if (f.depthTest)
-            skip = _mm_or_ps(skip, _mm_cmpgt_ps(z, stored));
+        const __m128 skip = PassDepthFour(z, f.depth + first + i, f.depthTest, f.depthWrite);
         if (_mm_movemask_ps(skip) == 0xF)
             continue;
-        if (f.depthWrite)
-            _mm_storeu_ps(depth, _mm_or_ps(_mm_and_ps(skip, stored), _mm_andnot_ps(skip, z)));
         if (f.store) {
             const __m128i keep = _mm_castps_si128(skip);
             __m128i* color = reinterpret_cast<__m128i*>(f.color + first + i);
@@ -714,7 +748,38 @@ void TexturedRun(const TexturedRows& t, size_t first, size_t from, size_t to, co
 #if defined(__SSE2__)
     const ScreenVertex &a = *t.a, &b = *t.b, &c = *t.c;
     const __m128 base = _mm_setr_ps(a.color.r, a.color.g, a.color.b, a.color.a);
-    for (size_t i = from; i < to; ++i) {
+    auto draw = [&](size_t index, const Sampler::Axis& ax, const Sampler::Axis& ay) {
+        BlendLanes(t.color[index], _mm_mul_ps(base, t.sampler->AtLanes(ax, ay)), t.blend);
+    };
+    size_t i = from;
+    // Four pixels' depths and coordinates at a time, lane by lane the arithmetic below.
+    const __m128 invArea = _mm_set1_ps(t.invArea);
+    auto sum = [](__m128 l0, __m128 l1, __m128 l2, float p, float q, float r) {
+        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(l0, _mm_set1_ps(p)), _mm_mul_ps(l1, _mm_set1_ps(q))),
+                          _mm_mul_ps(l2, _mm_set1_ps(r)));
+    };
+    for (; i + 4 <= to; i += 4) {
+        const __m128 l0 = _mm_mul_ps(_mm_loadu_ps(e[0] + i), invArea);
+        const __m128 l1 = _mm_mul_ps(_mm_loadu_ps(e[1] + i), invArea);
+        const __m128 l2 = _mm_mul_ps(_mm_loadu_ps(e[2] + i), invArea);
+        unsigned drawn = 0xF;
+        if (t.useDepth) {
+            const __m128 skip =
+                PassDepthFour(sum(l0, l1, l2, a.z, b.z, c.z), t.depth + first + i, t.depthTest, t.depthWrite);
+            drawn = ~static_cast<unsigned>(_mm_movemask_ps(skip)) & 0xF;
+            if (drawn == 0)
+                continue;
+        }
+        const __m128 iw = t.affine ? _mm_set1_ps(1.0f / a.invW)
+                                   : _mm_div_ps(_mm_set1_ps(1.0f), sum(l0, l1, l2, a.invW, b.invW, c.invW));
+        Sampler::Axis ax[4], ay[4];
+        t.sampler->AxesFour(true, _mm_mul_ps(sum(l0, l1, l2, t.au, t.bu, t.cu), iw), ax);
+        t.sampler->AxesFour(false, _mm_mul_ps(sum(l0, l1, l2, t.av, t.bv, t.cv), iw), ay);
+        for (unsigned k = 0; k < 4; ++k)
+            if (drawn & (1u << k))
+                draw(first + i + k, ax[k], ay[k]);
+    }
+    for (; i < to; ++i) {
         const float l0 = e[0][i] * t.invArea, l1 = e[1][i] * t.invArea, l2 = e[2][i] * t.invArea;
         const size_t index = first + i;
         if (t.useDepth && !PassDepth(l0 * a.z + l1 * b.z + l2 * c.z, t.depth + index, t.depthTest, t.depthWrite))
@@ -722,8 +787,7 @@ void TexturedRun(const TexturedRows& t, size_t first, size_t from, size_t to, co
         const float iw = t.affine ? 1.0f / a.invW : 1.0f / (l0 * a.invW + l1 * b.invW + l2 * c.invW);
         const float u = (l0 * t.au + l1 * t.bu + l2 * t.cu) * iw;
         const float v = (l0 * t.av + l1 * t.bv + l2 * t.cv) * iw;
-        BlendLanes(t.color[index], _mm_mul_ps(base, t.sampler->AtLanes(t.sampler->AxisX(u), t.sampler->AxisY(v))),
-                   t.blend);
+        draw(index, t.sampler->AxisX(u), t.sampler->AxisY(v));
     }
 #else
     (void)t;
