@@ -639,60 +639,57 @@ struct RowEdges {
     bool topLeft[3];
 };
 
-#if defined(__SSE2__)
-// Which of the four pixels from `i` on are covered, one bit each.
-inline unsigned CoveredFour(const float* const* e, const RowEdges& r, size_t i)
-{
-    __m128 in = _mm_castsi128_ps(_mm_set1_epi32(-1));
-    for (int k = 0; k < 3; ++k) {
-        const __m128 w = _mm_loadu_ps(e[k] + i);
-        __m128 edge = _mm_cmpgt_ps(w, _mm_setzero_ps());
-        if (r.topLeft[k])
-            edge = _mm_or_ps(edge, _mm_cmpeq_ps(w, _mm_setzero_ps()));
-        in = _mm_and_ps(in, edge);
-    }
-    return static_cast<unsigned>(_mm_movemask_ps(in));
-}
-#endif
-
 // Calls `run(from, to, e)` with the pixels of a row of a triangle that the per-pixel loop draws:
 // pixels `start` to `end` are stepped through as it steps them (e[k][i] is edge k's value at pixel
-// start + i), and those drawn are the row's first covered run, within [limitX0, limitX1).
-template <typename Run> void CoveredRun(int start, int end, const RowEdges& r, int limitX0, int limitX1, Run&& run)
+// start + i), and those drawn are the row's first covered run, within [limitX0, limitX1). False,
+// calling nothing, for a row whose edge values do not all start and step finite, which the
+// per-pixel loop draws.
+template <typename Run> bool CoveredRun(int start, int end, const RowEdges& r, int limitX0, int limitX1, Run&& run)
 {
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(r.w[k]) || !std::isfinite(r.step[k]))
+            return false;
     if (end < start)
-        return;
+        return true;
     const size_t n = static_cast<size_t>(end - start) + 1;
     thread_local std::vector<float> values;
     values.resize(n * 3);
     const float* e[3] = {values.data(), values.data() + n, values.data() + 2 * n};
     for (int k = 0; k < 3; ++k)
         StepEdge(r.w[k], r.step[k], n, values.data() + static_cast<size_t>(k) * n);
-    auto covered = [&](size_t i) {
-        return Covered(e[0][i], e[1][i], e[2][i], r.topLeft[0], r.topLeft[1], r.topLeft[2]);
-    };
-    // The first pixel from `i` on whose coverage is not `in`; n for none.
-    auto runEnd = [&](size_t i, bool in) {
-#if defined(__SSE2__)
-        const unsigned all = in ? 0xFu : 0u;
-        for (; i + 4 <= n; i += 4)
-            if (const unsigned four = CoveredFour(e, r, i); four != all)
-                return i + static_cast<size_t>(std::countr_zero(four ^ all));
-#endif
-        while (i < n && covered(i) == in)
-            ++i;
-        return i;
-    };
-    // The run: from the first covered pixel to the first after it that is not.
-    const size_t runFrom = runEnd(0, false);
-    if (runFrom == n)
-        return;
-    const size_t runTo = runEnd(runFrom + 1, true);
+    // Rounding keeps order, so from finite values each edge's values only rise, only fall or stay
+    // along the row, and its side of the edge changes at most once: the covered pixels, the one
+    // run the per-pixel loop draws, are where each edge's inner sides meet, found by halving.
+    size_t runFrom = 0, runTo = n;
+    for (int k = 0; k < 3; ++k) {
+        const float* w = e[k];
+        const bool topLeft = r.topLeft[k];
+        auto inside = [&](size_t i) { return w[i] > 0 || (w[i] == 0 && topLeft); };
+        // The first pixel on the side the last pixel is on.
+        const bool last = inside(n - 1);
+        size_t lo = 0, hi = n - 1;
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (inside(mid) == last)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        if (lo == 0) {
+            if (!last)
+                return true;
+        } else if (last) {
+            runFrom = std::max(runFrom, lo);
+        } else {
+            runTo = std::min(runTo, lo);
+        }
+    }
     // Within the limit, which may lie wholly to either side of the row.
     const long from = std::max<long>(static_cast<long>(runFrom), limitX0 - start);
     const long to = std::min<long>(static_cast<long>(runTo), limitX1 - start);
     if (from < to)
         run(static_cast<size_t>(from), static_cast<size_t>(to), e);
+    return true;
 }
 
 #if defined(__SSE2__)
@@ -904,17 +901,16 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
         int end = std::min(maxX, minX + static_cast<int>(std::ceil(to)) + 1);
         float skip = static_cast<float>(start - minX);
         float w0 = e0 + dw0dx * skip, w1 = e1 + dw1dx * skip, w2 = e2 + dw2dx * skip;
-        if (flatRows || texturedRows) {
-            const size_t first = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(start);
+        const size_t first = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(start);
+        if ((flatRows || texturedRows) &&
             CoveredRun(start, end, {{w0, w1, w2}, {dw0dx, dw1dx, dw2dx}, {tl0, tl1, tl2}}, limitX0, limitX1,
                        [&](size_t from, size_t to, const float* const* e) {
                            if (flatRows)
                                FlatRun(flat, first, from, to, e[0], e[1], e[2]);
                            else
                                TexturedRun(textured, first, from, to, e);
-                       });
+                       }))
             continue;
-        }
         bool inside = false;
         for (int x = start; x <= end; ++x, w0 += dw0dx, w1 += dw1dx, w2 += dw2dx) {
             const bool in = Covered(w0, w1, w2, tl0, tl1, tl2);
