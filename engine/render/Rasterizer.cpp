@@ -474,25 +474,28 @@ void StepEdge(float w, float step, size_t count, float* out)
     if (count == 0)
         return;
     out[0] = w;
-    size_t k = 0; // out[0..k] hold what the additions give
+    size_t k = 0; // out[0..k] hold what the additions give, the last of them in `value`
+    float value = w;
     // Near zero a power of two holds few steps, so guesses would seldom last: there the additions
     // are taken one by one.
     const float near = 16.0f * std::fabs(step);
+#if defined(HOUSE_RASTER_WIDE)
+    const bool wide = HasWideVectors();
+#endif
     while (k + 1 < count) {
-        out[k + 1] = out[k] + step;
-        ++k;
+        value += step;
+        out[++k] = value;
 #if defined(__SSE2__)
-        if (!(std::fabs(out[k]) >= near))
+        if (!(std::fabs(value) >= near))
             continue;
         bool failed = false;
 #if defined(HOUSE_RASTER_WIDE)
-        if (HasWideVectors()) {
+        if (wide)
             k = GuessEdgeWide(out, k, count, step, failed);
-            if (failed)
-                continue;
-        }
+        if (!failed)
 #endif
-        k = GuessEdge(out, k, count, step, failed);
+            k = GuessEdge(out, k, count, step, failed);
+        value = out[k];
 #endif
     }
 }
