@@ -662,29 +662,27 @@ template <typename Run> bool CoveredRun(int start, int end, const RowEdges& r, i
         StepEdge(r.w[k], r.step[k], n, values.data() + static_cast<size_t>(k) * n);
     // Rounding keeps order, so from finite values each edge's values only rise, only fall or stay
     // along the row, and its side of the edge changes at most once: the covered pixels, the one
-    // run the per-pixel loop draws, are where each edge's inner sides meet, found by halving.
+    // run the per-pixel loop draws, are where each edge's inner sides meet. The row's ends are
+    // where the edges it starts and ends at cross it, give or take a pixel, so each change is
+    // looked for from the end it lies near.
     size_t runFrom = 0, runTo = n;
     for (int k = 0; k < 3; ++k) {
         const float* w = e[k];
         const bool topLeft = r.topLeft[k];
         auto inside = [&](size_t i) { return w[i] > 0 || (w[i] == 0 && topLeft); };
-        // The first pixel on the side the last pixel is on.
-        const bool last = inside(n - 1);
-        size_t lo = 0, hi = n - 1;
-        while (lo < hi) {
-            const size_t mid = lo + (hi - lo) / 2;
-            if (inside(mid) == last)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        if (lo == 0) {
-            if (!last)
-                return true;
-        } else if (last) {
-            runFrom = std::max(runFrom, lo);
-        } else {
-            runTo = std::min(runTo, lo);
+        const bool first = inside(0), last = inside(n - 1);
+        if (!first && !last)
+            return true;
+        if (!first) {
+            size_t i = 1;
+            while (!inside(i))
+                ++i;
+            runFrom = std::max(runFrom, i);
+        } else if (!last) {
+            size_t i = n - 1;
+            while (!inside(i - 1))
+                --i;
+            runTo = std::min(runTo, i);
         }
     }
     // Within the limit, which may lie wholly to either side of the row.
