@@ -504,7 +504,6 @@ void StepEdge(float w, float step, size_t count, float* out)
 struct FlatRows {
     Color32* color;
     float* depth;
-    size_t width;
     float invArea;
     float az, bz, cz;
     bool useDepth, depthTest, depthWrite;
@@ -848,9 +847,8 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
     const float alpha = a.color.a;
     const bool replaces = batch.blend == BlendMode::Opaque || (batch.blend == BlendMode::Alpha && alpha >= 1.0f);
     const bool flatRows = !t.reference && !floats && !tex && flatColor && (replaces || alpha <= 0.0f);
-    const FlatRows flat{
-        px.Bytes(),       t.depth,  static_cast<size_t>(width), invArea, a.z, b.z, c.z, useDepth, batch.depthTest,
-        batch.depthWrite, replaces, ToColor32(a.color)};
+    const FlatRows flat{px.Bytes(),       t.depth,  invArea,           a.z, b.z, c.z, useDepth, batch.depthTest,
+                        batch.depthWrite, replaces, ToColor32(a.color)};
     // So is a texture the sampler reads as bytes under one finite colour.
 #if defined(__SSE2__)
     const bool finite =
