@@ -271,6 +271,60 @@ public:
             (a.b * w00 + b.b * w10 + c.b * w01 + d.b * w11) * k, (a.a * w00 + b.a * w10 + c.a * w01 + d.a * w11) * k};
     }
 
+#if defined(__SSE2__)
+    // At with the four channels in the lanes of one vector, each lane At's arithmetic.
+    __m128 AtLanes(const Axis& ax, const Axis& ay) const
+    {
+        const size_t w = static_cast<size_t>(m_width);
+        const __m128 k = _mm_set1_ps(1.0f / 255.0f);
+        const Color32* row0 = m_bytes + static_cast<size_t>(ay.i0) * w;
+        if (m_point)
+            return _mm_mul_ps(Lanes(row0[ax.i0]), k);
+        const Color32* row1 = m_bytes + static_cast<size_t>(ay.i1) * w;
+        const float tx = ax.t, ty = ay.t;
+        // On a texel centre the other three terms are zeros added: the same value.
+        const __m128 sum =
+            _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(Lanes(row0[ax.i0]), _mm_set1_ps((1 - tx) * (1 - ty))),
+                                             _mm_mul_ps(Lanes(row0[ax.i1]), _mm_set1_ps(tx * (1 - ty)))),
+                                  _mm_mul_ps(Lanes(row1[ax.i0]), _mm_set1_ps((1 - tx) * ty))),
+                       _mm_mul_ps(Lanes(row1[ax.i1]), _mm_set1_ps(tx * ty)));
+        return _mm_mul_ps(sum, k);
+    }
+    // AxisX (or AxisY) of four coordinates, lane by lane the same floats and floors.
+    void AxesFour(bool xAxis, __m128 coord, Axis* out) const
+    {
+        const int size = xAxis ? m_width : m_height;
+        const __m128 half = _mm_set1_ps(0.5f);
+        __m128 f = _mm_sub_ps(_mm_mul_ps(coord, _mm_set1_ps(static_cast<float>(size))), half);
+        const __m128 at = m_point ? _mm_add_ps(f, half) : f;
+        // FloorInt: zero for what is not a number or lies beyond a hundred million.
+        const __m128 finite = _mm_and_ps(_mm_cmpgt_ps(at, _mm_set1_ps(-1e8f)), _mm_cmplt_ps(at, _mm_set1_ps(1e8f)));
+        const __m128i truncated = _mm_cvttps_epi32(at);
+        const __m128i floors =
+            _mm_and_si128(_mm_add_epi32(truncated, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(truncated), at))),
+                          _mm_castps_si128(finite));
+        alignas(16) int32_t i[4];
+        alignas(16) float t[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(i), floors);
+        _mm_store_ps(t, _mm_sub_ps(f, _mm_cvtepi32_ps(floors)));
+        for (int k = 0; k < 4; ++k) {
+            if (m_point) {
+                const int texel = Fix(i[k], size);
+                out[k] = {texel, texel, 0.0f};
+            } else {
+                out[k] = {Fix(i[k], size), Fix(i[k] + 1, size), t[k]};
+            }
+        }
+    }
+    // A texel's channels as floats.
+    static __m128 Lanes(Color32 c)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(std::bit_cast<uint32_t>(c)));
+        return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+    }
+#endif
+
 private:
     FixedAxis FixedAt(float start, float step, float origin, int pixel, int size) const
     {
@@ -329,6 +383,418 @@ inline bool IsTopLeft(float ax, float ay, float bx, float by)
     return (ey < 0) || (ey == 0 && ex > 0);
 }
 
+#if defined(HOUSE_RASTER_WIDE)
+bool s_wideAllowed = true;
+
+bool HasWideVectors()
+{
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide && s_wideAllowed;
+}
+#endif
+
+// The values an edge function takes along a row as the per-pixel loop steps it: out[k] is `w`
+// after k additions of `step`, each one rounded. Rounded additions are not k times the step, but
+// while the sums keep to one power of two they all round alike, so a value is guessed as the last
+// true one plus its distance in steps times the rise the first step gave. Four guesses at a time
+// are each checked, bit for bit, against one rounded addition to the value before it; at the
+// first that fails the addition itself is taken and guessing starts again from there.
+#if defined(__SSE2__)
+// Guesses values from out[k] on, out[k - 1] and out[k] being true, four at a time while more than
+// four are left; answers how far they held and whether one failed.
+inline size_t GuessEdge(float* out, size_t k, size_t count, float step, bool& failed)
+{
+    const __m128 steps = _mm_set1_ps(step), origin = _mm_set1_ps(out[k]);
+    const __m128 rise = _mm_set1_ps(out[k] - out[k - 1]);
+    const size_t from = k;
+    __m128 last = _mm_set_ss(out[k]);
+    for (; k + 4 < count; k += 4) {
+        const __m128 distance =
+            _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(k - from)), _mm_setr_epi32(1, 2, 3, 4)));
+        const __m128 guess = _mm_add_ps(origin, _mm_mul_ps(distance, rise));
+        // Each guess's value before it: the last true one, then the guesses.
+        const __m128 before = _mm_move_ss(_mm_shuffle_ps(guess, guess, _MM_SHUFFLE(2, 1, 0, 0)), last);
+        const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(_mm_add_ps(before, steps)), _mm_castps_si128(guess));
+        const unsigned held = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same)));
+        _mm_storeu_ps(out + k + 1, guess);
+        if (held != 0xF) {
+            failed = true;
+            return k + static_cast<size_t>(std::countr_one(held));
+        }
+        last = _mm_shuffle_ps(guess, guess, _MM_SHUFFLE(3, 3, 3, 3));
+    }
+    failed = false;
+    return k;
+}
+#endif
+
+#if defined(HOUSE_RASTER_WIDE)
+// Which of eight guesses are, bit for bit, one rounded step from the values before them.
+__attribute__((target("avx2"))) inline unsigned HeldWide(__m256 before, __m256 guess, __m256 steps)
+{
+    const __m256i next = _mm256_castps_si256(_mm256_add_ps(before, steps));
+    return static_cast<unsigned>(
+        _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(next, _mm256_castps_si256(guess)))));
+}
+
+// GuessEdge sixteen at a time while more than sixteen are left.
+__attribute__((target("avx2"))) size_t GuessEdgeWide(float* out, size_t k, size_t count, float step, bool& failed)
+{
+    const __m256 steps = _mm256_set1_ps(step), origin = _mm256_set1_ps(out[k]);
+    const __m256 rise = _mm256_set1_ps(out[k] - out[k - 1]);
+    const __m256i lanes = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8);
+    // Lane i from lane i - 1, lane 0 to be replaced.
+    const __m256i back = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6), top = _mm256_set1_epi32(7);
+    const size_t from = k;
+    __m256 last = _mm256_set1_ps(out[k]);
+    for (; k + 16 < count; k += 16) {
+        const __m256i distance = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(k - from)), lanes);
+        const __m256 first = _mm256_add_ps(origin, _mm256_mul_ps(_mm256_cvtepi32_ps(distance), rise));
+        const __m256 second = _mm256_add_ps(
+            origin, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(distance, _mm256_set1_epi32(8))), rise));
+        const __m256 lastOfFirst = _mm256_permutevar8x32_ps(first, top);
+        const __m256 beforeFirst = _mm256_blend_ps(_mm256_permutevar8x32_ps(first, back), last, 1);
+        const __m256 beforeSecond = _mm256_blend_ps(_mm256_permutevar8x32_ps(second, back), lastOfFirst, 1);
+        const unsigned both = HeldWide(beforeFirst, first, steps) | HeldWide(beforeSecond, second, steps) << 8;
+        _mm256_storeu_ps(out + k + 1, first);
+        _mm256_storeu_ps(out + k + 9, second);
+        if (both != 0xFFFF) {
+            failed = true;
+            return k + static_cast<size_t>(std::countr_one(both));
+        }
+        last = _mm256_permutevar8x32_ps(second, top);
+    }
+    failed = false;
+    return k;
+}
+#endif
+
+void StepEdge(float w, float step, size_t count, float* out)
+{
+    if (count == 0)
+        return;
+    out[0] = w;
+    size_t k = 0; // out[0..k] hold what the additions give, the last of them in `value`
+    float value = w;
+    // Near zero a power of two holds few steps, so guesses would seldom last: there the additions
+    // are taken one by one.
+    const float near = 16.0f * std::fabs(step);
+#if defined(HOUSE_RASTER_WIDE)
+    const bool wide = HasWideVectors();
+#endif
+    while (k + 1 < count) {
+        value += step;
+        out[++k] = value;
+#if defined(__SSE2__)
+        if (!(std::fabs(value) >= near))
+            continue;
+        bool failed = false;
+#if defined(HOUSE_RASTER_WIDE)
+        if (wide)
+            k = GuessEdgeWide(out, k, count, step, failed);
+        if (!failed)
+#endif
+            k = GuessEdge(out, k, count, step, failed);
+        value = out[k];
+#endif
+    }
+}
+
+// What the rows of a triangle of one colour drawn into a byte target need, beyond its edges.
+struct FlatRows {
+    Color32* color;
+    float* depth;
+    float invArea;
+    float az, bz, cz;
+    bool useDepth, depthTest, depthWrite;
+    // Whether covered pixels take `solid` (else only their depth is written).
+    bool store;
+    Color32 solid;
+};
+
+// A triangle pixel's depth against the depth buffer: false for one outside 0..1 or behind what is
+// there (with the test), else the depth written (with the write).
+inline bool PassDepth(float z, float* depth, bool test, bool write)
+{
+    if (z < 0.0f || z > 1.0f)
+        return false;
+    if (test && z > *depth)
+        return false;
+    if (write)
+        *depth = z;
+    return true;
+}
+
+#if defined(__SSE2__)
+// PassDepth for four pixels: the lanes it fails (all ones), the depths of the others written.
+inline __m128 PassDepthFour(__m128 z, float* depth, bool test, bool write)
+{
+    __m128 skip = _mm_or_ps(_mm_cmplt_ps(z, _mm_setzero_ps()), _mm_cmpgt_ps(z, _mm_set1_ps(1.0f)));
+    const __m128 stored = _mm_loadu_ps(depth);
+    if (test)
+        skip = _mm_or_ps(skip, _mm_cmpgt_ps(z, stored));
+    if (write)
+        _mm_storeu_ps(depth, _mm_or_ps(_mm_and_ps(skip, stored), _mm_andnot_ps(skip, z)));
+    return skip;
+}
+#endif
+
+// Whether the pixel with edge values w0, w1, w2 is covered, as the per-pixel loop decides.
+inline bool Covered(float w0, float w1, float w2, bool tl0, bool tl1, bool tl2)
+{
+    return (w0 > 0 || (w0 == 0 && tl0)) && (w1 > 0 || (w1 == 0 && tl1)) && (w2 > 0 || (w2 == 0 && tl2));
+}
+
+// One pixel of a row of one colour: its depth worked out, tested and written as the per-pixel loop
+// does, then its colour stored.
+inline void FlatPixel(const FlatRows& f, size_t index, float w0, float w1, float w2)
+{
+    if (f.useDepth) {
+        const float l0 = w0 * f.invArea, l1 = w1 * f.invArea, l2 = w2 * f.invArea;
+        if (!PassDepth(l0 * f.az + l1 * f.bz + l2 * f.cz, f.depth + index, f.depthTest, f.depthWrite))
+            return;
+    }
+    if (f.store)
+        f.color[index] = f.solid;
+}
+
+#if defined(HOUSE_RASTER_WIDE)
+// FlatRun's loop eight pixels at a time; answers where it stopped.
+__attribute__((target("avx2"))) size_t FlatRunWide(const FlatRows& f, size_t first, size_t from, size_t to,
+                                                   const float* e0, const float* e1, const float* e2)
+{
+    const __m256 invArea = _mm256_set1_ps(f.invArea), az = _mm256_set1_ps(f.az), bz = _mm256_set1_ps(f.bz),
+                 cz = _mm256_set1_ps(f.cz);
+    const __m256i solid = _mm256_set1_epi32(static_cast<int>(std::bit_cast<uint32_t>(f.solid)));
+    size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+        const __m256 l0 = _mm256_mul_ps(_mm256_loadu_ps(e0 + i), invArea);
+        const __m256 l1 = _mm256_mul_ps(_mm256_loadu_ps(e1 + i), invArea);
+        const __m256 l2 = _mm256_mul_ps(_mm256_loadu_ps(e2 + i), invArea);
+        const __m256 z =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(l0, az), _mm256_mul_ps(l1, bz)), _mm256_mul_ps(l2, cz));
+        __m256 skip = _mm256_or_ps(_mm256_cmp_ps(z, _mm256_setzero_ps(), _CMP_LT_OQ),
+                                   _mm256_cmp_ps(z, _mm256_set1_ps(1.0f), _CMP_GT_OQ));
+        float* depth = f.depth + first + i;
+        const __m256 stored = _mm256_loadu_ps(depth);
+        if (f.depthTest)
+            skip = _mm256_or_ps(skip, _mm256_cmp_ps(z, stored, _CMP_GT_OQ));
+        if (_mm256_movemask_ps(skip) == 0xFF)
+            continue;
+        if (f.depthWrite)
+            _mm256_storeu_ps(depth, _mm256_blendv_ps(z, stored, skip));
+        if (f.store) {
+            __m256i* color = reinterpret_cast<__m256i*>(f.color + first + i);
+            _mm256_storeu_si256(
+                color, _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(solid),
+                                                            _mm256_castsi256_ps(_mm256_loadu_si256(color)), skip)));
+        }
+    }
+    return i;
+}
+#endif
+
+// Pixels [from, to) of a row whose pixel 0 is `first` in the target and whose edge values are
+// `e0`, `e1` and `e2` from pixel 0 on, every one covered: four at a time, each lane the per-pixel
+// arithmetic.
+void FlatRun(const FlatRows& f, size_t first, size_t from, size_t to, const float* e0, const float* e1, const float* e2)
+{
+    if (!f.useDepth) {
+        if (f.store)
+            FillPixels(f.color + first + from, to - from, f.solid);
+        return;
+    }
+    size_t i = from;
+#if defined(HOUSE_RASTER_WIDE)
+    if (HasWideVectors())
+        i = FlatRunWide(f, first, from, to, e0, e1, e2);
+#endif
+#if defined(__SSE2__)
+    const __m128 invArea = _mm_set1_ps(f.invArea), az = _mm_set1_ps(f.az), bz = _mm_set1_ps(f.bz),
+                 cz = _mm_set1_ps(f.cz);
+    const __m128i solid = _mm_set1_epi32(static_cast<int>(std::bit_cast<uint32_t>(f.solid)));
+    for (; i + 4 <= to; i += 4) {
+        const __m128 l0 = _mm_mul_ps(_mm_loadu_ps(e0 + i), invArea);
+        const __m128 l1 = _mm_mul_ps(_mm_loadu_ps(e1 + i), invArea);
+        const __m128 l2 = _mm_mul_ps(_mm_loadu_ps(e2 + i), invArea);
+        const __m128 z = _mm_add_ps(_mm_add_ps(_mm_mul_ps(l0, az), _mm_mul_ps(l1, bz)), _mm_mul_ps(l2, cz));
+        const __m128 skip = PassDepthFour(z, f.depth + first + i, f.depthTest, f.depthWrite);
+        if (_mm_movemask_ps(skip) == 0xF)
+            continue;
+        if (f.store) {
+            const __m128i keep = _mm_castps_si128(skip);
+            __m128i* color = reinterpret_cast<__m128i*>(f.color + first + i);
+            _mm_storeu_si128(color,
+                             _mm_or_si128(_mm_and_si128(keep, _mm_loadu_si128(color)), _mm_andnot_si128(keep, solid)));
+        }
+    }
+#endif
+    for (; i < to; ++i)
+        FlatPixel(f, first + i, e0[i], e1[i], e2[i]);
+}
+
+// The edges of a triangle along a row: each edge function's value at the row's first pixel, its
+// step from one pixel to the next, and whether a pixel centre on it is covered.
+struct RowEdges {
+    float w[3];
+    float step[3];
+    bool topLeft[3];
+};
+
+// Calls `run(from, to, e)` with the pixels of a row of a triangle that the per-pixel loop draws:
+// pixels `start` to `end` are stepped through as it steps them (e[k][i] is edge k's value at pixel
+// start + i), and those drawn are the row's first covered run, within [limitX0, limitX1). False,
+// calling nothing, for a row whose edge values do not all start and step finite, which the
+// per-pixel loop draws.
+template <typename Run> bool CoveredRun(int start, int end, const RowEdges& r, int limitX0, int limitX1, Run&& run)
+{
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(r.w[k]) || !std::isfinite(r.step[k]))
+            return false;
+    if (end < start)
+        return true;
+    const size_t n = static_cast<size_t>(end - start) + 1;
+    thread_local std::vector<float> values;
+    values.resize(n * 3);
+    const float* e[3] = {values.data(), values.data() + n, values.data() + 2 * n};
+    for (int k = 0; k < 3; ++k)
+        StepEdge(r.w[k], r.step[k], n, values.data() + static_cast<size_t>(k) * n);
+    // Rounding keeps order, so from finite values each edge's values only rise, only fall or stay
+    // along the row, and its side of the edge changes at most once: the covered pixels, the one
+    // run the per-pixel loop draws, are where each edge's inner sides meet. The row's ends are
+    // where the edges it starts and ends at cross it, give or take a pixel, so each change is
+    // looked for from the end it lies near.
+    size_t runFrom = 0, runTo = n;
+    for (int k = 0; k < 3; ++k) {
+        const float* w = e[k];
+        const bool topLeft = r.topLeft[k];
+        auto inside = [&](size_t i) { return w[i] > 0 || (w[i] == 0 && topLeft); };
+        const bool first = inside(0), last = inside(n - 1);
+        if (!first && !last)
+            return true;
+        if (!first) {
+            size_t i = 1;
+            while (!inside(i))
+                ++i;
+            runFrom = std::max(runFrom, i);
+        } else if (!last) {
+            size_t i = n - 1;
+            while (!inside(i - 1))
+                --i;
+            runTo = std::min(runTo, i);
+        }
+    }
+    // Within the limit, which may lie wholly to either side of the row.
+    const long from = std::max<long>(static_cast<long>(runFrom), limitX0 - start);
+    const long to = std::min<long>(static_cast<long>(runTo), limitX1 - start);
+    if (from < to)
+        run(static_cast<size_t>(from), static_cast<size_t>(to), e);
+    return true;
+}
+
+#if defined(__SSE2__)
+// Four float channels back to bytes with the clamp and rounding of ToByte.
+inline Color32 ToColor32Lanes(__m128 v)
+{
+    v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128 t = _mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(12582912.0f));
+    const __m128i c = _mm_sub_epi32(_mm_castps_si128(t), _mm_set1_epi32(0x4B400000));
+    const __m128i words = _mm_packs_epi32(c, c);
+    return std::bit_cast<Color32>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+
+// BlendPixel into a byte pixel with the source's channels in the lanes of one vector, each lane
+// the float blend's arithmetic (an alpha of 1 or 0 times a channel is that channel or zero).
+inline void BlendLanes(Color32& d, __m128 s, BlendMode mode)
+{
+    const float alpha = _mm_cvtss_f32(_mm_shuffle_ps(s, s, _MM_SHUFFLE(3, 3, 3, 3)));
+    if (alpha <= 0.0f && mode != BlendMode::Opaque)
+        return;
+    if (mode == BlendMode::Opaque || (mode == BlendMode::Alpha && alpha >= 1.0f)) {
+        d = ToColor32Lanes(s);
+        return;
+    }
+    const __m128 dc = _mm_mul_ps(Sampler::Lanes(d), _mm_set1_ps(1.0f / 255.0f));
+    if (mode == BlendMode::Additive) {
+        d = ToColor32Lanes(_mm_add_ps(dc, _mm_mul_ps(s, _mm_setr_ps(alpha, alpha, alpha, 0.0f))));
+        return;
+    }
+    d = ToColor32Lanes(
+        _mm_add_ps(_mm_mul_ps(s, _mm_setr_ps(alpha, alpha, alpha, 1.0f)), _mm_mul_ps(dc, _mm_set1_ps(1.0f - alpha))));
+}
+#endif
+
+// What the rows of a textured triangle of one colour drawn into a byte target need, beyond its
+// edges: the vertices after the winding is settled, their texture coordinates over w.
+struct TexturedRows {
+    Color32* color;
+    float* depth;
+    float invArea;
+    const ScreenVertex *a, *b, *c;
+    float au, av, bu, bv, cu, cv;
+    bool affine, useDepth, depthTest, depthWrite;
+    BlendMode blend;
+    const Sampler* sampler;
+};
+
+// Pixels [from, to) of a row of a textured triangle whose pixel 0 is `first` in the target, every
+// one covered: the per-pixel loop's arithmetic, with the sample and the blend four channels at a
+// time.
+void TexturedRun(const TexturedRows& t, size_t first, size_t from, size_t to, const float* const* e)
+{
+#if defined(__SSE2__)
+    const ScreenVertex &a = *t.a, &b = *t.b, &c = *t.c;
+    const __m128 base = _mm_setr_ps(a.color.r, a.color.g, a.color.b, a.color.a);
+    auto draw = [&](size_t index, const Sampler::Axis& ax, const Sampler::Axis& ay) {
+        BlendLanes(t.color[index], _mm_mul_ps(base, t.sampler->AtLanes(ax, ay)), t.blend);
+    };
+    size_t i = from;
+    // Four pixels' depths and coordinates at a time, lane by lane the arithmetic below.
+    const __m128 invArea = _mm_set1_ps(t.invArea);
+    auto sum = [](__m128 l0, __m128 l1, __m128 l2, float p, float q, float r) {
+        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(l0, _mm_set1_ps(p)), _mm_mul_ps(l1, _mm_set1_ps(q))),
+                          _mm_mul_ps(l2, _mm_set1_ps(r)));
+    };
+    for (; i + 4 <= to; i += 4) {
+        const __m128 l0 = _mm_mul_ps(_mm_loadu_ps(e[0] + i), invArea);
+        const __m128 l1 = _mm_mul_ps(_mm_loadu_ps(e[1] + i), invArea);
+        const __m128 l2 = _mm_mul_ps(_mm_loadu_ps(e[2] + i), invArea);
+        unsigned drawn = 0xF;
+        if (t.useDepth) {
+            const __m128 skip =
+                PassDepthFour(sum(l0, l1, l2, a.z, b.z, c.z), t.depth + first + i, t.depthTest, t.depthWrite);
+            drawn = ~static_cast<unsigned>(_mm_movemask_ps(skip)) & 0xF;
+            if (drawn == 0)
+                continue;
+        }
+        const __m128 iw = t.affine ? _mm_set1_ps(1.0f / a.invW)
+                                   : _mm_div_ps(_mm_set1_ps(1.0f), sum(l0, l1, l2, a.invW, b.invW, c.invW));
+        Sampler::Axis ax[4], ay[4];
+        t.sampler->AxesFour(true, _mm_mul_ps(sum(l0, l1, l2, t.au, t.bu, t.cu), iw), ax);
+        t.sampler->AxesFour(false, _mm_mul_ps(sum(l0, l1, l2, t.av, t.bv, t.cv), iw), ay);
+        for (unsigned k = 0; k < 4; ++k)
+            if (drawn & (1u << k))
+                draw(first + i + k, ax[k], ay[k]);
+    }
+    for (; i < to; ++i) {
+        const float l0 = e[0][i] * t.invArea, l1 = e[1][i] * t.invArea, l2 = e[2][i] * t.invArea;
+        const size_t index = first + i;
+        if (t.useDepth && !PassDepth(l0 * a.z + l1 * b.z + l2 * c.z, t.depth + index, t.depthTest, t.depthWrite))
+            continue;
+        const float iw = t.affine ? 1.0f / a.invW : 1.0f / (l0 * a.invW + l1 * b.invW + l2 * c.invW);
+        const float u = (l0 * t.au + l1 * t.bu + l2 * t.cu) * iw;
+        const float v = (l0 * t.av + l1 * t.bv + l2 * t.cv) * iw;
+        draw(index, t.sampler->AxisX(u), t.sampler->AxisY(v));
+    }
+#else
+    (void)t;
+    (void)first;
+    (void)from;
+    (void)to;
+    (void)e;
+#endif
+}
+
 // `limit` bounds the pixels written; the rows' runs still start from the scissor, so every
 // pixel's edge values are the ones a whole draw works out.
 void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a, ScreenVertex b, ScreenVertex c,
@@ -376,6 +842,39 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
     if (tex)
         sampler.emplace(*tex);
     const int limitX0 = limit.x, limitX1 = limit.x + limit.width;
+    // One colour into bytes that either replaces the pixels it covers or leaves them as they are
+    // is drawn by rows.
+    const float alpha = a.color.a;
+    const bool replaces = batch.blend == BlendMode::Opaque || (batch.blend == BlendMode::Alpha && alpha >= 1.0f);
+    const bool flatRows = !t.reference && !floats && !tex && flatColor && (replaces || alpha <= 0.0f);
+    const FlatRows flat{px.Bytes(),       t.depth,  invArea,           a.z, b.z, c.z, useDepth, batch.depthTest,
+                        batch.depthWrite, replaces, ToColor32(a.color)};
+    // So is a texture the sampler reads as bytes under one finite colour.
+#if defined(__SSE2__)
+    const bool finite =
+        std::isfinite(a.color.r) && std::isfinite(a.color.g) && std::isfinite(a.color.b) && std::isfinite(alpha);
+    const bool texturedRows = !t.reference && !floats && tex && !sampler->Generic() && flatColor && finite;
+#else
+    const bool texturedRows = false;
+#endif
+    const TexturedRows textured{px.Bytes(),
+                                t.depth,
+                                invArea,
+                                &a,
+                                &b,
+                                &c,
+                                au,
+                                av,
+                                bu,
+                                bv,
+                                cu,
+                                cv,
+                                affine,
+                                useDepth,
+                                batch.depthTest,
+                                batch.depthWrite,
+                                batch.blend,
+                                sampler ? &*sampler : nullptr};
     for (int y = std::max(minY, limit.y); y <= std::min(maxY, limit.y + limit.height - 1); ++y) {
         float py = static_cast<float>(y) + 0.5f;
         float px0 = static_cast<float>(minX) + 0.5f;
@@ -401,9 +900,19 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
         int end = std::min(maxX, minX + static_cast<int>(std::ceil(to)) + 1);
         float skip = static_cast<float>(start - minX);
         float w0 = e0 + dw0dx * skip, w1 = e1 + dw1dx * skip, w2 = e2 + dw2dx * skip;
+        const size_t first = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(start);
+        if ((flatRows || texturedRows) &&
+            CoveredRun(start, end, {{w0, w1, w2}, {dw0dx, dw1dx, dw2dx}, {tl0, tl1, tl2}}, limitX0, limitX1,
+                       [&](size_t from, size_t to, const float* const* e) {
+                           if (flatRows)
+                               FlatRun(flat, first, from, to, e[0], e[1], e[2]);
+                           else
+                               TexturedRun(textured, first, from, to, e);
+                       }))
+            continue;
         bool inside = false;
         for (int x = start; x <= end; ++x, w0 += dw0dx, w1 += dw1dx, w2 += dw2dx) {
-            bool in = (w0 > 0 || (w0 == 0 && tl0)) && (w1 > 0 || (w1 == 0 && tl1)) && (w2 > 0 || (w2 == 0 && tl2));
+            const bool in = Covered(w0, w1, w2, tl0, tl1, tl2);
             if (!in) {
                 if (inside)
                     break; // a triangle row is one run
@@ -417,13 +926,8 @@ void DrawTriangle(const RasterTarget& t, const DrawBatch& batch, ScreenVertex a,
             float l0 = w0 * invArea, l1 = w1 * invArea, l2 = w2 * invArea;
             size_t index = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
             if (useDepth) {
-                float z = l0 * a.z + l1 * b.z + l2 * c.z;
-                if (z < 0.0f || z > 1.0f)
+                if (!PassDepth(l0 * a.z + l1 * b.z + l2 * c.z, t.depth + index, batch.depthTest, batch.depthWrite))
                     continue;
-                if (batch.depthTest && z > t.depth[index])
-                    continue;
-                if (batch.depthWrite)
-                    t.depth[index] = z;
             }
             Color color;
             float iw = 1.0f / a.invW;
@@ -470,14 +974,6 @@ inline __m128i SolidBlendFour(__m128i d, __m128 terms, __m128 kept)
 // its source terms worked out once per quad, four pixels at a time. The arithmetic is the
 // per-pixel blend's, term by term, so the bytes are the same. False for a blend it does not do.
 #if defined(HOUSE_RASTER_WIDE)
-bool s_wideAllowed = true;
-
-bool HasWideVectors()
-{
-    static const bool wide = __builtin_cpu_supports("avx2");
-    return wide && s_wideAllowed;
-}
-
 // Two pixels of the solid alpha blend from their eight bytes, as SolidBlendFour.
 __attribute__((target("avx2"))) inline __m256i SolidBlendTwo(__m128i bytes, __m256 terms, __m256 kept)
 {

@@ -6,7 +6,8 @@
 // half steps and edges follow the top-left rule, so the two triangles of a quad never cover a
 // pixel twice. Triangles that reach behind the camera are dropped, not clipped. Textured rects
 // square to the raster whose texels follow the axes are sampled and blended into byte targets in
-// 8-bit fixed point.
+// 8-bit fixed point. Other triangles of one colour into byte targets are drawn row by row, several
+// pixels at a time, each with the per-pixel loop's float arithmetic, so the bytes are its bytes.
 
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelBuffer.h"

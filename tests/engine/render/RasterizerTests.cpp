@@ -725,4 +725,115 @@ TEST(Rasterizer, DrawsNoPixelOutsideTheBoxItsVerticesCover)
     }
 }
 
+// Triangles that are not rects come out of the row loops byte for byte, and depth bit for bit, as
+// the per-pixel reference path draws them: at sub-pixel positions, large (edge values that cross
+// many powers of two along a row), slivers, edges through pixel centres, either winding, and
+// overlapping in one batch; projected with perspective (depths from before the near plane to past
+// the far one) and parallel to the image (affine), or in screen space; one colour and several,
+// textured and not; each blend at each opacity; without depth and with each of its test and write;
+// whole, within a limit and clipped. Texture coordinates run past the texture, so each wrap shows.
+// With the wide vector loops and without them.
+TEST(Rasterizer, TrianglesDrawnByRowsMatchTheReferencePath)
+{
+    constexpr int Width = 160, Height = 120;
+    struct Shape {
+        const char* name;
+        bool screenSpace;
+        std::vector<Vector3> corners; // three per triangle
+    };
+    const std::vector<Shape> shapes = {
+        {"large", true, {{3.3f, 2.7f, 0}, {151.9f, 17.2f, 0}, {40.6f, 113.8f, 0}}},
+        {"sliver", true, {{1.1f, 15.2f, 0}, {158.7f, 49.9f, 0}, {2.4f, 16.9f, 0}}},
+        {"edges through centres, clockwise",
+         true,
+         {{10.5f, 8.5f, 0},
+          {10.5f, 100.5f, 0},
+          {130.5f, 8.5f, 0},
+          {130.5f, 8.5f, 0},
+          {10.5f, 100.5f, 0},
+          {130.5f, 100.5f, 0}}},
+        {"overlapping in perspective",
+         false,
+         {{-6, -4, -9},
+          {7, -3.5f, -20},
+          {0.5f, 6, -12},
+          {-7, 3, -25},
+          {6.5f, 4.2f, -8.5f},
+          {-1, -5, -14},
+          {-2.3f, -1.1f, -30},
+          {3.1f, -0.7f, -10},
+          {0.2f, 2.9f, -18}}},
+        {"through the near and far planes", false, {{-0.2f, -0.15f, -0.3f}, {9, -2, -12}, {-3, 70, -90}}},
+        {"parallel to the image", false, {{-3.7f, -2.9f, -6}, {4.1f, -1.3f, -6}, {-0.6f, 3.3f, -6}}},
+    };
+    const Matrix4x4 projection = Matrix4x4::Perspective(60, static_cast<float>(Width) / Height, 0.5f, 50);
+    auto texture = MixedTexture(9, 6);
+    PixelBuffer background = EveryByteValue(Width, Height);
+    std::vector<float> depthBefore(static_cast<size_t>(Width) * Height);
+    for (size_t i = 0; i < depthBefore.size(); ++i)
+        depthBefore[i] = 0.3f + 0.7f * static_cast<float>((i * 7919) % 101) / 100.0f;
+    enum class Depth { None, TestAndWrite, Test, Write };
+    for (bool wide : {true, false})
+        for (const Shape& shape : shapes)
+            for (int sampling = 0; sampling < 4; ++sampling)
+                for (bool oneColor : {true, false})
+                    for (BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive})
+                        for (float alpha : {1.0f, 0.5f, 0.0f})
+                            for (Depth depth : {Depth::None, Depth::TestAndWrite, Depth::Test, Depth::Write})
+                                for (int bound = 0; bound < 3; ++bound) {
+                                    SCOPED_TRACE(testing::Message()
+                                                 << (wide ? "wide " : "") << shape.name << " sampling " << sampling
+                                                 << (oneColor ? " one colour" : " colours") << " blend "
+                                                 << static_cast<int>(blend) << " alpha " << alpha << " depth "
+                                                 << static_cast<int>(depth) << " bound " << bound);
+                                    DrawBatch batch;
+                                    batch.screenSpace = shape.screenSpace;
+                                    batch.blend = blend;
+                                    const bool textured = sampling > 0;
+                                    texture->SetFilterMode(sampling == 1 ? FilterMode::Point : FilterMode::Bilinear);
+                                    texture->SetWrapMode(sampling == 1   ? TextureWrapMode::Clamp
+                                                         : sampling == 2 ? TextureWrapMode::Repeat
+                                                                         : TextureWrapMode::Mirror);
+                                    batch.texture = textured ? texture.get() : nullptr;
+                                    batch.depthTest = depth == Depth::TestAndWrite || depth == Depth::Test;
+                                    batch.depthWrite = depth == Depth::TestAndWrite || depth == Depth::Write;
+                                    batch.hasClip = bound == 2;
+                                    batch.clip = Rect(17.5f, 11.2f, 101.3f, 83.6f);
+                                    for (size_t i = 0; i + 2 < shape.corners.size(); i += 3) {
+                                        std::vector<DrawVertex> triangle;
+                                        for (size_t k = 0; k < 3; ++k) {
+                                            const float shade = oneColor ? 0.0f : 0.3f * static_cast<float>(k);
+                                            triangle.push_back({shape.corners[i + k],
+                                                                {-0.4f + 0.9f * static_cast<float>(k),
+                                                                 1.7f - 0.7f * static_cast<float>(k)},
+                                                                {0.9f - shade, 0.4f + shade, 0.2f, alpha}});
+                                        }
+                                        batch.AddFan(triangle);
+                                    }
+                                    Rasterizer::AllowWideVectors(wide);
+                                    PixelBuffer rows = background, reference = background;
+                                    std::vector<float> rowsDepth = depthBefore, referenceDepth = depthBefore;
+                                    RasterTarget target{&rows,
+                                                        depth == Depth::None ? nullptr : rowsDepth.data(),
+                                                        {0, 0, Width, Height},
+                                                        projection};
+                                    target.hasLimit = bound == 1;
+                                    target.limit = {23, 19, 97, 61};
+                                    Rasterizer::Draw(target, batch);
+                                    target.color = &reference;
+                                    target.depth = depth == Depth::None ? nullptr : referenceDepth.data();
+                                    target.reference = true;
+                                    Rasterizer::Draw(target, batch);
+                                    EXPECT_TRUE(SameBytes(rows, reference));
+                                    EXPECT_EQ(std::memcmp(rowsDepth.data(), referenceDepth.data(),
+                                                          rowsDepth.size() * sizeof(float)),
+                                              0);
+                                    // The draw is not one that leaves everything as it was.
+                                    if (blend == BlendMode::Opaque) {
+                                        EXPECT_FALSE(SameBytes(rows, background));
+                                    }
+                                }
+    Rasterizer::AllowWideVectors(true);
+}
+
 } // namespace
