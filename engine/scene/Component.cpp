@@ -47,6 +47,8 @@ void Component::SetEnabled(bool enabled)
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
+    if (m_owner)
+        m_owner->GetTransform().NoteChange();
     if (!m_owner || !Runtime::Exists() || !m_awoken)
         return;
     auto& runtime = Runtime::Current();

@@ -397,11 +397,15 @@ void Runtime::QueueDestroy(Object* object, float delay)
         m_destroyQueue.push_back({Ref<Object>(object), Time::GameTimeAsDouble() + delay});
         return;
     }
-    if (auto* so = dynamic_cast<SceneObject*>(object))
+    if (auto* so = dynamic_cast<SceneObject*>(object)) {
         MarkDestroying(*so);
-    else
+        so->m_transform.NoteChange();
+    } else {
         object->m_destroying = true;
+    }
     if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->m_owner)
+            c->m_owner->m_transform.NoteChange();
         RemoveBehaviour(*c);
         Hierarchy::Touch(); // lookups no longer find it
     }
@@ -481,6 +485,7 @@ void Runtime::DestroyNow(Object* object)
                 owned = std::move(*it);
                 siblings.erase(it);
                 Hierarchy::Touch();
+                parent->m_transform.NoteChange();
             }
         } else if (so->m_scene) {
             owned = so->m_scene->Take(so);
@@ -497,6 +502,7 @@ void Runtime::DestroyNow(Object* object)
         if (it != list.end()) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            c->m_owner->m_transform.NoteChange();
         }
     }
 }

@@ -183,6 +183,11 @@ void FitSize(SceneObject& object)
         fitter->SetLayoutVertical();
     }
 }
+
+bool ReadsAround(const SceneObject& object)
+{
+    return object.GetComponent<GridLayoutGroup>() || object.GetComponent<ContentSizeFitter>();
+}
 } // namespace LayoutGroups
 
 namespace LayoutRebuilder {

@@ -91,6 +91,9 @@ namespace LayoutGroups {
 void ApplyOn(SceneObject& object);
 // Applies a size fitter on `object` to its own rect.
 void FitSize(SceneObject& object);
+// Whether `object` has a layout group or a size fitter, enabled or not: what they do depends on
+// more than the object's own rect.
+bool ReadsAround(const SceneObject& object);
 } // namespace LayoutGroups
 
 namespace LayoutRebuilder {

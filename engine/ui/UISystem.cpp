@@ -435,10 +435,19 @@ void UISystem::Ensure()
 }
 
 namespace {
-void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect);
+// What a layout pass may leave as the pass before left it: an object whose subtree has not
+// changed since that pass started, under a parent that is not laid out anew. `since` is the
+// change epoch the pass before began in; 0 lays out everything.
+struct LayoutSkip {
+    uint64_t since = 0;
+    bool Unchanged(const Transform& t) const { return t.SubtreeChangedAt() <= since && !t.VisitedEveryPass(); }
+    bool Changed(const Transform& t) const { return t.ChangedAt() > since; }
+};
+
+void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect, LayoutSkip skip);
 
 // Lays out the active children of an object laid out already, whose rect is `rect` (or null).
-void LayoutActiveChildren(SceneObject& object, const RectTransform* rect)
+void LayoutActiveChildren(SceneObject& object, const RectTransform* rect, LayoutSkip skip)
 {
     Transform& t = object.GetTransform();
     if (t.ChildCount() == 0)
@@ -446,42 +455,77 @@ void LayoutActiveChildren(SceneObject& object, const RectTransform* rect)
     const Rect own = rect ? rect->GetRect() : Rect();
     for (int i = 0; i < t.ChildCount(); ++i) {
         PrefetchSibling(t, i + 4);
-        if (SceneObject& child = t.GetChild(i)->GetSceneObject(); child.ActiveSelf())
-            LayoutActiveTree(child, rect, own);
+        const Transform& child = *t.GetChild(i);
+        if (skip.since && skip.Unchanged(child))
+            continue;
+        if (SceneObject& object = child.GetSceneObject(); object.ActiveSelf())
+            LayoutActiveTree(object, rect, own, skip);
     }
 }
 
 // Lays out an object active in the hierarchy, then its active children. `parentRect` is the rect
-// of `parent`, the parent's rect transform, if it has one.
-void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect)
+// of `parent`, the parent's rect transform, if it has one. A changed object lays out all of its
+// subtree: its rect is what its children are placed in.
+void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect, LayoutSkip skip)
 {
     auto* rect = object.GetComponent<RectTransform>();
     if (rect) {
         LayoutGroups::FitSize(object);
         rect->ApplyUnder(parent, parentRect);
     }
+    Transform& t = object.GetTransform();
+    if (skip.since && skip.Changed(t))
+        skip.since = 0;
     LayoutGroups::ApplyOn(object);
-    LayoutActiveChildren(object, rect);
+    // Layout groups and fitters read what no stamp tells of (a text's size, say): passes always
+    // come to them.
+    if (!t.VisitedEveryPass() && LayoutGroups::ReadsAround(object))
+        t.SetVisitedEveryPass();
+    LayoutActiveChildren(object, rect, skip);
+}
+
+// The root canvases laid out by the last pass, and the change epoch it began in: a root laid
+// out then needs only what changed since; any other is laid out whole.
+struct LastLayout {
+    std::vector<const Canvas*> roots;
+    uint64_t since = 0;
+};
+
+LastLayout& LastLayoutPass()
+{
+    static LastLayout last;
+    return last;
 }
 } // namespace
 
 void UISystem::LayoutAll()
 {
+    LastLayout& last = LastLayoutPass();
+    std::vector<const Canvas*> before = std::move(last.roots);
+    const uint64_t since = last.since;
+    last.roots.clear();
+    last.since = Transform::BeginChangePass();
     for (Canvas* canvas : RootCanvases()) {
         if (!canvas->GetSceneObject()->ActiveInHierarchy())
             continue;
         PlaceRoot(*canvas);
         SceneObject& root = *canvas->GetSceneObject();
         LayoutGroups::ApplyOn(root);
+        LayoutSkip skip;
+        if (std::find(before.begin(), before.end(), canvas) != before.end())
+            skip.since = since;
+        if (skip.since && skip.Changed(root.GetTransform()))
+            skip.since = 0;
         // The root is active in the hierarchy: so is each child active itself.
-        LayoutActiveChildren(root, canvas->GetRectTransform());
+        LayoutActiveChildren(root, canvas->GetRectTransform(), skip);
+        last.roots.push_back(canvas);
     }
 }
 
 void UISystem::LayoutTree(SceneObject& object)
 {
     if (object.ActiveInHierarchy())
-        LayoutActiveTree(object, nullptr, {});
+        LayoutActiveTree(object, nullptr, {}, {});
 }
 
 std::vector<CanvasItem> UISystem::CollectGraphics(Canvas& canvas)
