@@ -106,9 +106,15 @@ bool SortsItself(const SceneObject& object)
 
 // Walks the graphics under `object` in drawing order, handing each enabled one to `emit` with
 // its count so far; self-sorting subtrees are left in `later`.
-template <class Emit>
+// Takes no part in a walk: every child of the start is walked.
+struct WalkEveryChild {
+    bool Skip(const Transform&, int&) { return false; }
+    void Walked(const Transform&, int, size_t) {}
+};
+
+template <class Emit, class Children = WalkEveryChild>
 void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Camera* camera, Emit& emit, int& count,
-             std::vector<SortedSubtree>& later, bool isStart = false)
+             std::vector<SortedSubtree>& later, bool isStart = false, Children* children = nullptr)
 {
     // Below the start only active children are walked into, so an object's own flag tells.
     if (!(isStart ? object.ActiveInHierarchy() : object.ActiveSelf()) || object.IsDestroying())
@@ -169,20 +175,27 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
         hand(g);
     Transform& t = object.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i) {
+        const Transform& child = *t.GetChild(i);
+        if (children && children->Skip(child, count))
+            continue;
         PrefetchSibling(t, i + 4);
-        Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, emit, count, later);
+        const size_t laterBefore = later.size();
+        Collect(child.GetSceneObject(), alpha, ownHasClip, ownClip, camera, emit, count, later);
+        if (children)
+            children->Walked(child, count, later.size() - laterBefore);
     }
 }
 
 // Hands the graphics under a canvas to `emit` in drawing order (setting each one's depth):
 // the canvas's own tree, then its self-sorting canvases, lowest order first, which leave the
 // clips above them.
-template <class Emit> void CollectGraphicsOf(Canvas& canvas, Emit&& emit)
+template <class Emit, class Children = WalkEveryChild>
+void CollectGraphicsOf(Canvas& canvas, Emit&& emit, Children* children = nullptr)
 {
     std::vector<SortedSubtree> later;
     const Camera* camera = canvas.EventCamera();
     int count = 0;
-    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, camera, emit, count, later, true);
+    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, camera, emit, count, later, true, children);
     while (!later.empty()) {
         std::vector<SortedSubtree> round = std::move(later);
         later.clear();
@@ -313,11 +326,105 @@ void BeginKeptRender(uint64_t render)
     }
 }
 
+// What the last walk of an overlay canvas for a screen render listed, a part for each child of
+// the canvas's object: the kept batches it listed, in order, and the graphics it counted. A part
+// whose graphics were all told unchanged by their keys, and where nothing has been stamped since
+// that walk began (see Transform::NoteChange), lists the same again: a later walk takes its
+// batches from here without coming to its objects. Children are only compared, never followed.
+class KeptWalk {
+public:
+    // Starts a walk for `list`, of a render taking kept batches, from the canvas's object.
+    void Begin(const Transform& root, DrawList& list)
+    {
+        const uint64_t render = list.KeptBatchesRender();
+        // A walk of the same render again counts nothing from the one before.
+        m_usable = m_render && m_render != render && root.ChangedAt() <= m_since;
+        m_before.swap(m_parts);
+        m_beforeEntries.swap(m_entries);
+        m_parts.clear();
+        m_entries.clear();
+        m_next = 0;
+        m_list = &list;
+        m_render = render;
+        m_previousSince = m_since;
+        m_since = Transform::BeginChangePass();
+    }
+
+    // Before each child of the canvas's object: true when the child's part lists what it listed
+    // before, taken from there (its graphics counted in `count`).
+    bool Skip(const Transform& child, int& count)
+    {
+        m_open = Part{&child, static_cast<uint32_t>(m_entries.size()), 0, count, 0, true};
+        if (!m_usable)
+            return false;
+        while (m_next < m_before.size() && m_before[m_next].child != &child)
+            ++m_next;
+        if (m_next == m_before.size())
+            return false;
+        const Part& part = m_before[m_next++];
+        if (!part.unchanged || part.firstCount != count || child.SubtreeChangedAt() > m_previousSince)
+            return false;
+        for (uint32_t i = 0; i < part.entries; ++i) {
+            const Entry& e = m_beforeEntries[part.firstEntry + i];
+            m_list->AddKept(*e.batch, e.revision);
+            m_entries.push_back(e);
+        }
+        m_open.entries = part.entries;
+        m_open.counts = part.counts;
+        m_parts.push_back(m_open);
+        count += part.counts;
+        return true;
+    }
+    // The walk listed a kept batch.
+    void Listed(const DrawBatch& batch, uint64_t revision) { m_entries.push_back({&batch, revision}); }
+    // A graphic was drawn, or left out, otherwise than as told by its key.
+    void NotByKey() { m_open.unchanged = false; }
+    // After a child walked: `count` graphics counted so far, `sortedLater` subtrees put off.
+    void Walked(const Transform&, int count, size_t sortedLater)
+    {
+        m_open.entries = static_cast<uint32_t>(m_entries.size()) - m_open.firstEntry;
+        m_open.counts = count - m_open.firstCount;
+        m_open.unchanged = m_open.unchanged && sortedLater == 0;
+        m_parts.push_back(m_open);
+    }
+
+private:
+    struct Entry {
+        const DrawBatch* batch;
+        uint64_t revision;
+    };
+    struct Part {
+        const Transform* child;
+        uint32_t firstEntry;
+        uint32_t entries;
+        int firstCount;
+        int counts;
+        bool unchanged;
+    };
+
+    std::vector<Part> m_parts, m_before;
+    std::vector<Entry> m_entries, m_beforeEntries;
+    Part m_open{};
+    size_t m_next = 0;
+    DrawList* m_list = nullptr;
+    uint64_t m_render = 0;
+    uint64_t m_since = 0;
+    uint64_t m_previousSince = 0;
+    bool m_usable = false;
+};
+
+std::unordered_map<const Canvas*, KeptWalk>& KeptWalks()
+{
+    static std::unordered_map<const Canvas*, KeptWalk> walks;
+    return walks;
+}
+
 // A list that takes kept batches gets each graphic's kept one, made again from this frame's
 // batch only where that differs; any other list, or a list of a render that has already taken
 // the graphic's kept batch (a canvas two cameras see), gets a batch of its own. A graphic drawn
 // as one quad under a parent is told unchanged by its key alone, without its geometry or world
-// matrix.
+// matrix. An overlay canvas's children whose graphics were all told by their keys and where
+// nothing has changed since list what they listed before (see KeptWalk), without being walked.
 void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distance)
 {
     UIGeometry geometry;
@@ -325,17 +432,32 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
     const uint64_t render = list.KeptBatchesRender();
     if (render)
         BeginKeptRender(render);
+    KeptWalk* walk = nullptr;
+    if (render && overlay) {
+        constexpr size_t MostCanvases = 256;
+        if (KeptWalks().size() > MostCanvases)
+            KeptWalks().clear();
+        walk = &KeptWalks()[&canvas];
+        walk->Begin(canvas.GetTransform(), list);
+    }
+    auto addKept = [&](const DrawBatch& batch, uint64_t revision) {
+        list.AddKept(batch, revision);
+        if (walk)
+            walk->Listed(batch, revision);
+    };
     DrawBatch made;
     QuadDrawKey key;
     // Each graphic is drawn as the walk comes to it, while its object and components are still
     // in the cache.
-    CollectGraphicsOf(canvas, [&](const CanvasItem& item) {
+    auto emit = [&](const CanvasItem& item) {
         if (!item.visible)
             return;
         Graphic* g = item.graphic;
         KeptDraw* kept = render && g->Kept().render != render ? &g->Kept() : nullptr;
         const uint64_t parentName = kept ? world.ParentName(g->GetTransform()) : 0;
         const bool keyed = parentName && !HasEnabledMeshEffect(*g) && g->DrawnAsQuad(key.rect, key.uv);
+        if (!keyed && walk)
+            walk->NotByKey();
         if (keyed) {
             const Transform& t = g->GetTransform();
             key.texture = g->MainTexture();
@@ -354,7 +476,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
                 return;
             if (kept->hasKey && std::memcmp(&kept->key, &key, sizeof key) == 0) {
                 kept->render = render;
-                list.AddKept(*kept->batch, kept->revision);
+                addKept(*kept->batch, kept->revision);
                 return;
             }
         }
@@ -397,8 +519,12 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         kept->hasKey = keyed;
         if (keyed)
             kept->key = key;
-        list.AddKept(*kept->batch, kept->revision);
-    });
+        addKept(*kept->batch, kept->revision);
+    };
+    if (walk)
+        CollectGraphicsOf(canvas, emit, walk);
+    else
+        CollectGraphicsOf(canvas, emit);
 }
 
 // A scripted tap on an interface element lands on the centre of its rect as its canvas shows it,
@@ -617,6 +743,7 @@ const bool s_registered = [] {
     Input::AddFrameListener(&UISystem::ProcessInput);
     RenderSystem::AddResetHandler([] {
         RetiredBatches().clear();
+        KeptWalks().clear();
         ParentMatrixNames().Clear();
     });
     return true;
