@@ -496,8 +496,24 @@ public:
         });
     }
 
+    // Calls `visit` with every index filed in a cell that `r` or its one-pixel border covers, as
+    // Near does, leaving every cell as it is.
+    template <typename Visit> void EachNear(const RectInt& r, Visit&& visit) const
+    {
+        const Cells c = CellsOf({r.x - 1, r.y - 1, r.width + 2, r.height + 2});
+        for (int cy = c.y0; cy <= c.y1; ++cy)
+            for (int cx = c.x0; cx <= c.x1; ++cx)
+                for (uint32_t index : m_cells[Index(cx, cy)])
+                    visit(index);
+    }
+
 private:
     static constexpr int CellSize = 64;
+
+    size_t Index(int cx, int cy) const
+    {
+        return static_cast<size_t>(cy) * static_cast<size_t>(m_columns) + static_cast<size_t>(cx);
+    }
 
     // The first and last columns and rows of cells a rect covers.
     struct Cells {
@@ -511,10 +527,7 @@ private:
                 cell(std::max(0, r.y), m_rows), cell(std::max(0, r.y + r.height - 1), m_rows)};
     }
 
-    std::vector<uint32_t>& At(int cx, int cy)
-    {
-        return m_cells[static_cast<size_t>(cy) * static_cast<size_t>(m_columns) + static_cast<size_t>(cx)];
-    }
+    std::vector<uint32_t>& At(int cx, int cy) { return m_cells[Index(cx, cy)]; }
 
     template <typename Visit> void ForCells(const RectInt& r, Visit&& visit)
     {
@@ -703,7 +716,7 @@ void DrawScreen(RenderTexture& target, const ScreenFrame& frame, const std::vect
         ++stamp;
         parts.clear();
         const RectInt& s = step.rect;
-        grid.Near(s, [&](uint32_t index) {
+        grid.EachNear(s, [&](uint32_t index) {
             if (seen[index] != stamp) {
                 seen[index] = stamp;
                 const RectInt& r = (*damage)[index];
@@ -711,7 +724,6 @@ void DrawScreen(RenderTexture& target, const ScreenFrame& frame, const std::vect
                 if (s.x < r.x + r.width && r.x < s.x + s.width && s.y < r.y + r.height && r.y < s.y + s.height)
                     parts.push_back(r);
             }
-            return true;
         });
         if (!parts.empty())
             RunStep(target, frame, step, &parts);

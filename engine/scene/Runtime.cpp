@@ -482,10 +482,11 @@ void Runtime::DestroyNow(Object* object)
             auto& siblings = parent->m_transform.m_children;
             auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == so; });
             if (it != siblings.end()) {
+                // What the parent draws and lays out changes below it, not the parent itself.
+                so->m_transform.NoteChangeAbove();
                 owned = std::move(*it);
                 siblings.erase(it);
                 Hierarchy::Touch();
-                parent->m_transform.NoteChange();
             }
         } else if (so->m_scene) {
             owned = so->m_scene->Take(so);

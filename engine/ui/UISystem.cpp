@@ -595,17 +595,18 @@ void LayoutActiveChildren(SceneObject& object, const RectTransform* rect, Layout
 void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect, LayoutSkip skip)
 {
     auto* rect = object.GetComponent<RectTransform>();
+    bool readsAround = false;
     if (rect) {
-        LayoutGroups::FitSize(object);
+        readsAround = LayoutGroups::FitSize(object);
         rect->ApplyUnder(parent, parentRect);
     }
     Transform& t = object.GetTransform();
     if (skip.since && skip.Changed(t))
         skip.since = 0;
-    LayoutGroups::ApplyOn(object);
+    readsAround = LayoutGroups::ApplyOn(object) || readsAround;
     // Layout groups and fitters read what no stamp tells of (a text's size, say): passes always
     // come to them.
-    if (!t.VisitedEveryPass() && LayoutGroups::ReadsAround(object))
+    if (readsAround && !t.VisitedEveryPass())
         t.SetVisitedEveryPass();
     LayoutActiveChildren(object, rect, skip);
 }

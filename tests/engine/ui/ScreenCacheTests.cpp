@@ -280,6 +280,13 @@ TEST_P(ScreenCacheModeTest, GraphicsDrawnFromKeptBatchesShowEveryChange)
         {"moved to another canvas", [&] { m_plain->GetTransform().SetParent(&upper->GetTransform(), false); }},
         {"destroyed", [&] { Object::Destroy(cover->GetSceneObject()); }},
         {"destroyed at once", [&] { Object::DestroyImmediate(added->GetSceneObject()); }},
+        {"a child destroyed", [&] { Object::Destroy(child->GetSceneObject()); }},
+        {"a child destroyed at once",
+         [&] {
+             Image* last = AddImage(m_parent, "Last", {10, 10}, {12, 12}, {0.7f, 0.2f, 0.9f, 0.9f});
+             Frame();
+             Object::DestroyImmediate(last->GetSceneObject());
+         }},
     };
     Frame();
     for (const Change& change : changes) {

@@ -486,6 +486,7 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
          [](Tree& t) {
              t.plain->AddComponent<RectTransform>()->SetSizeDelta({30, 10});
          }},
+        {"the rect of a parent destroyed", [](Tree& t) { Object::DestroyImmediate(t.stretch); }},
         {"the screen's size", [](Tree&) { Screen::SetResolution(300, 500); }},
         {"the canvas's scale", [this](Tree&) { m_canvas->SetScaleFactor(2); }},
     };
