@@ -333,6 +333,8 @@ void BeginKeptRender(uint64_t render)
 // batches from here without coming to its objects. Children are only compared, never followed.
 class KeptWalk {
 public:
+    // What the walk before listed is not to be taken again.
+    void Drop() { m_render = 0; }
     // Starts a walk for `list`, of a render taking kept batches, from the canvas's object.
     void Begin(const Transform& root, DrawList& list)
     {
@@ -432,14 +434,24 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
     const uint64_t render = list.KeptBatchesRender();
     if (render)
         BeginKeptRender(render);
+    // A walk inside another (code a graphic runs that renders the screen) keeps no record, and
+    // the record it may change the batches of is not used again.
+    static int walksUnderWay = 0;
     KeptWalk* walk = nullptr;
-    if (render && overlay) {
+    if (render && overlay && walksUnderWay == 0) {
         constexpr size_t MostCanvases = 256;
         if (KeptWalks().size() > MostCanvases)
             KeptWalks().clear();
         walk = &KeptWalks()[&canvas];
         walk->Begin(canvas.GetTransform(), list);
+    } else if (render) {
+        if (auto it = KeptWalks().find(&canvas); it != KeptWalks().end())
+            it->second.Drop();
     }
+    ++walksUnderWay;
+    struct Done {
+        ~Done() { --walksUnderWay; }
+    } done;
     auto addKept = [&](const DrawBatch& batch, uint64_t revision) {
         list.AddKept(batch, revision);
         if (walk)
