@@ -80,6 +80,8 @@ public:
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     // The child at `index` in sibling order, or null (with an error) when out of range.
     Transform* GetChild(int index) const;
+    // The child's object at `index`, which is in range: for walks over every child.
+    SceneObject& ChildObject(int index) const { return *m_children[static_cast<size_t>(index)]; }
     // A direct child by name, or a descendant by a path of names separated by '/'.
     Transform* Find(std::string_view nameOrPath) const;
     // Depth-first search of the whole subtree (not this object) for a name.

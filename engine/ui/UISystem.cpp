@@ -84,10 +84,18 @@ void PrefetchSibling(const Transform& parent, int index)
 {
     if (index >= parent.ChildCount())
         return;
-    const SceneObject& object = parent.GetChild(index)->GetSceneObject();
+    const SceneObject& object = parent.ChildObject(index);
     __builtin_prefetch(&object);
     __builtin_prefetch(&object.GetTransform());
     __builtin_prefetch(&object.Components());
+}
+
+// Asks only for the change stamps of the sibling a few steps on, for a walk that mostly reads
+// no more of its siblings than those.
+void PrefetchSiblingStamps(const Transform& parent, int index)
+{
+    if (index < parent.ChildCount())
+        __builtin_prefetch(&parent.ChildObject(index).GetTransform());
 }
 
 // A nested canvas that sorts itself: drawn, and hit, after the rest of its root canvas.
@@ -175,9 +183,12 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
         hand(g);
     Transform& t = object.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i) {
-        const Transform& child = *t.GetChild(i);
-        if (children && children->Skip(child, count))
-            continue;
+        const Transform& child = t.ChildObject(i).GetTransform();
+        if (children) {
+            PrefetchSiblingStamps(t, i + 4);
+            if (children->Skip(child, count))
+                continue;
+        }
         PrefetchSibling(t, i + 4);
         const size_t laterBefore = later.size();
         Collect(child.GetSceneObject(), alpha, ownHasClip, ownClip, camera, emit, count, later);
@@ -592,8 +603,11 @@ void LayoutActiveChildren(SceneObject& object, const RectTransform* rect, Layout
         return;
     const Rect own = rect ? rect->GetRect() : Rect();
     for (int i = 0; i < t.ChildCount(); ++i) {
-        PrefetchSibling(t, i + 4);
-        const Transform& child = *t.GetChild(i);
+        if (skip.since)
+            PrefetchSiblingStamps(t, i + 4);
+        else
+            PrefetchSibling(t, i + 4);
+        const Transform& child = t.ChildObject(i).GetTransform();
         if (skip.since && skip.Unchanged(child))
             continue;
         if (SceneObject& object = child.GetSceneObject(); object.ActiveSelf())
