@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -283,15 +284,25 @@ RectInt BatchBounds(const DrawBatch& batch, RectInt viewport)
 
 bool SameStep(const ScreenFrame& fa, const ScreenStep& a, const ScreenFrame& fb, const ScreenStep& b);
 
-// Adds a step, compared with the one at its place in the render before.
-void AddStep(ScreenFrame& frame, const ScreenStep& step)
+// Adds a step, compared with the one at its place in the render before; `same` tells the
+// comparison when known already.
+void AddStep(ScreenFrame& frame, const ScreenStep& step, std::optional<bool> same = std::nullopt)
 {
     frame.steps.push_back(step);
     const ScreenFrame* before = frame.before;
     if (!before)
         return;
     const size_t i = frame.steps.size() - 1;
-    frame.sameAsBefore.push_back(i < before->steps.size() && SameStep(*before, before->steps[i], frame, step));
+    if (!same)
+        same = i < before->steps.size() && SameStep(*before, before->steps[i], frame, step);
+    frame.sameAsBefore.push_back(*same);
+}
+
+// Whether two passes draw alike: the same viewport, depth and matrix, bit for bit.
+bool SamePass(const ScreenPass& a, const ScreenPass& b)
+{
+    return a.viewport == b.viewport && a.depth == b.depth &&
+           std::memcmp(&a.viewProjection, &b.viewProjection, sizeof a.viewProjection) == 0;
 }
 
 // Adds a clear of a rect: of its colour, or of depth.
@@ -320,10 +331,14 @@ const ScreenStep* KeptBefore(const ScreenFrame& frame, size_t index, uint64_t re
     return &was;
 }
 
+// A kept batch drawn again at its place in the render before, in a pass that draws alike, is
+// the same step as there when its texture still is what it was: told without comparing the rest.
 void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass pass)
 {
     const int index = static_cast<int>(frame.passes.size());
     frame.passes.push_back(pass);
+    int passBefore = -1;
+    bool passSame = false;
     list->ForEachEntry([&](const DrawBatch& batch, uint64_t revision) {
         ScreenStep step;
         step.kind = ScreenStep::Kind::Draw;
@@ -339,7 +354,17 @@ void AddDrawSteps(ScreenFrame& frame, std::unique_ptr<DrawList> list, ScreenPass
             step.filter = static_cast<uint8_t>(texture->GetFilterMode());
             step.wrap = static_cast<uint8_t>(texture->WrapMode());
         }
-        AddStep(frame, step);
+        if (!was) {
+            AddStep(frame, step);
+            return;
+        }
+        if (was->pass != passBefore) {
+            passBefore = was->pass;
+            passSame = SamePass(frame.before->passes[static_cast<size_t>(passBefore)], pass);
+        }
+        AddStep(frame, step,
+                passSame && step.textureId == was->textureId && step.textureVersion == was->textureVersion &&
+                    step.filter == was->filter && step.wrap == was->wrap);
     });
     frame.lists.push_back(std::move(list));
 }
@@ -496,8 +521,24 @@ public:
         });
     }
 
+    // Calls `visit` with every index filed in a cell that `r` or its one-pixel border covers, as
+    // Near does, leaving every cell as it is.
+    template <typename Visit> void EachNear(const RectInt& r, Visit&& visit) const
+    {
+        const Cells c = CellsOf({r.x - 1, r.y - 1, r.width + 2, r.height + 2});
+        for (int cy = c.y0; cy <= c.y1; ++cy)
+            for (int cx = c.x0; cx <= c.x1; ++cx)
+                for (uint32_t index : m_cells[Index(cx, cy)])
+                    visit(index);
+    }
+
 private:
     static constexpr int CellSize = 64;
+
+    size_t Index(int cx, int cy) const
+    {
+        return static_cast<size_t>(cy) * static_cast<size_t>(m_columns) + static_cast<size_t>(cx);
+    }
 
     // The first and last columns and rows of cells a rect covers.
     struct Cells {
@@ -511,10 +552,7 @@ private:
                 cell(std::max(0, r.y), m_rows), cell(std::max(0, r.y + r.height - 1), m_rows)};
     }
 
-    std::vector<uint32_t>& At(int cx, int cy)
-    {
-        return m_cells[static_cast<size_t>(cy) * static_cast<size_t>(m_columns) + static_cast<size_t>(cx)];
-    }
+    std::vector<uint32_t>& At(int cx, int cy) { return m_cells[Index(cx, cy)]; }
 
     template <typename Visit> void ForCells(const RectInt& r, Visit&& visit)
     {
@@ -703,7 +741,7 @@ void DrawScreen(RenderTexture& target, const ScreenFrame& frame, const std::vect
         ++stamp;
         parts.clear();
         const RectInt& s = step.rect;
-        grid.Near(s, [&](uint32_t index) {
+        grid.EachNear(s, [&](uint32_t index) {
             if (seen[index] != stamp) {
                 seen[index] = stamp;
                 const RectInt& r = (*damage)[index];
@@ -711,7 +749,6 @@ void DrawScreen(RenderTexture& target, const ScreenFrame& frame, const std::vect
                 if (s.x < r.x + r.width && r.x < s.x + s.width && s.y < r.y + r.height && r.y < s.y + s.height)
                     parts.push_back(r);
             }
-            return true;
         });
         if (!parts.empty())
             RunStep(target, frame, step, &parts);

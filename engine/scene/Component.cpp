@@ -42,11 +42,18 @@ bool Component::IsActiveAndEnabled() const
     return m_enabled && m_owner && m_owner->ActiveInHierarchy() && !m_destroying;
 }
 
+void Component::NoteChange() const
+{
+    if (m_owner)
+        m_owner->GetTransform().NoteChange();
+}
+
 void Component::SetEnabled(bool enabled)
 {
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
+    NoteChange();
     if (!m_owner || !Runtime::Exists() || !m_awoken)
         return;
     auto& runtime = Runtime::Current();

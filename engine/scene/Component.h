@@ -55,6 +55,9 @@ public:
 
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
+    // Stamps the object as changed (see Transform::NoteChange): setters of what a component
+    // draws or lays out call it, so passes that leave unchanged objects alone come to it.
+    void NoteChange() const;
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 

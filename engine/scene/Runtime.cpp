@@ -397,11 +397,15 @@ void Runtime::QueueDestroy(Object* object, float delay)
         m_destroyQueue.push_back({Ref<Object>(object), Time::GameTimeAsDouble() + delay});
         return;
     }
-    if (auto* so = dynamic_cast<SceneObject*>(object))
+    if (auto* so = dynamic_cast<SceneObject*>(object)) {
         MarkDestroying(*so);
-    else
+        so->m_transform.NoteChange();
+    } else {
         object->m_destroying = true;
+    }
     if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->m_owner)
+            c->m_owner->m_transform.NoteChange();
         RemoveBehaviour(*c);
         Hierarchy::Touch(); // lookups no longer find it
     }
@@ -478,6 +482,8 @@ void Runtime::DestroyNow(Object* object)
             auto& siblings = parent->m_transform.m_children;
             auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == so; });
             if (it != siblings.end()) {
+                // What the parent draws and lays out changes below it, not the parent itself.
+                so->m_transform.NoteChangeAbove();
                 owned = std::move(*it);
                 siblings.erase(it);
                 Hierarchy::Touch();
@@ -497,6 +503,7 @@ void Runtime::DestroyNow(Object* object)
         if (it != list.end()) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            c->m_owner->m_transform.NoteChange();
         }
     }
 }

@@ -77,6 +77,7 @@ void SceneObject::SetActive(bool active)
     if (m_activeSelf == active)
         return;
     m_activeSelf = active;
+    m_transform.NoteChange();
     if (Runtime::Exists())
         Runtime::Current().RefreshActivation(*this);
 }
@@ -100,6 +101,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component)
     raw->m_owner = this;
     m_components.push_back(std::move(component));
     Hierarchy::Touch();
+    m_transform.NoteChange();
     if ((raw->m_frameHooks & Component::GUIHook) && !raw->m_drawsGUI) {
         raw->m_drawsGUI = true;
         Component::GUIDrawers().Add(raw);

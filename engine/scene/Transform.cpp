@@ -9,8 +9,41 @@
 
 namespace Engine {
 
-Transform::Transform(SceneObject& owner) : m_owner(&owner) {}
+namespace {
+uint64_t s_changeEpoch = 1;
+}
+
+Transform::Transform(SceneObject& owner)
+    : m_owner(&owner), m_changedAt(s_changeEpoch), m_subtreeChangedAt(s_changeEpoch)
+{
+}
 Transform::~Transform() = default;
+
+uint64_t Transform::BeginChangePass() { return s_changeEpoch++; }
+
+void Transform::NoteChange()
+{
+    if (m_changedAt != s_changeEpoch)
+        m_changedAt = s_changeEpoch;
+    if (m_subtreeChangedAt != s_changeEpoch)
+        m_subtreeChangedAt = s_changeEpoch;
+    NoteChangeAbove();
+}
+
+// An ancestor stamped in this epoch has its own ancestors stamped already: each stamp walks up
+// from the parent to the first of them (a move stamps the new chain from its start).
+void Transform::NoteChangeAbove()
+{
+    for (SceneObject* o = m_parent; o && o->m_transform.m_subtreeChangedAt != s_changeEpoch;
+         o = o->m_transform.m_parent)
+        o->m_transform.m_subtreeChangedAt = s_changeEpoch;
+}
+
+void Transform::SetVisitedEveryPass()
+{
+    for (Transform* t = this; t && !t->m_visitedEveryPass; t = t->Parent())
+        t->m_visitedEveryPass = true;
+}
 
 const std::shared_ptr<detail::LifeToken>& Transform::Token() const { return m_owner->Token(); }
 
@@ -28,22 +61,28 @@ void Transform::MarkChanged()
         child->m_transform.MarkChanged();
 }
 
+void Transform::Edited()
+{
+    NoteChange();
+    MarkChanged();
+}
+
 void Transform::SetLocalPosition(Vector3 p)
 {
     m_localPosition = p;
-    MarkChanged();
+    Edited();
 }
 
 void Transform::SetLocalRotation(Quaternion q)
 {
     m_localRotation = q.Normalized();
-    MarkChanged();
+    Edited();
 }
 
 void Transform::SetLocalScale(Vector3 s)
 {
     m_localScale = s;
-    MarkChanged();
+    Edited();
 }
 
 Transform* Transform::Parent() const { return m_parent ? &m_parent->m_transform : nullptr; }
@@ -153,6 +192,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         self = std::move(*it);
         siblings.erase(it);
         Hierarchy::Touch();
+        NoteChangeAbove();
     } else if (m_owner->m_scene) {
         self = m_owner->m_scene->Take(m_owner);
     }
@@ -178,7 +218,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
-    MarkChanged();
+    Edited();
+    if (m_visitedEveryPass && newParent)
+        newParent->m_transform.SetVisitedEveryPass();
     if (Runtime::Exists()) {
         for (auto& c : m_owner->m_components)
             c->SafeCall("OnTransformParentChanged", [&] { c->OnTransformParentChanged(); });
@@ -267,6 +309,7 @@ void Transform::SetSiblingIndex(int index)
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
     Hierarchy::Touch();
+    NoteChange();
 }
 
 void Transform::DetachChildren()

@@ -80,6 +80,8 @@ public:
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     // The child at `index` in sibling order, or null (with an error) when out of range.
     Transform* GetChild(int index) const;
+    // The child's object at `index`, which is in range: for walks over every child.
+    SceneObject& ChildObject(int index) const { return *m_children[static_cast<size_t>(index)]; }
     // A direct child by name, or a descendant by a path of names separated by '/'.
     Transform* Find(std::string_view nameOrPath) const;
     // Depth-first search of the whole subtree (not this object) for a name.
@@ -99,15 +101,38 @@ public:
     // at one count still holds while the count stays.
     static uint64_t EditCount();
 
+    // Change stamps, for passes that visit only what changed since they last ran. An edit of the
+    // object's placement, parent, sibling order, activity, components or of what its components
+    // lay out stamps it with the current change epoch, and its ancestors' subtree stamps too; a
+    // new transform starts stamped. A pass takes BeginChangePass() at its start: what it stamps
+    // later is after that pass, and a later pass treats a stamp above it as changed.
+    uint64_t ChangedAt() const { return m_changedAt; }
+    uint64_t SubtreeChangedAt() const { return m_subtreeChangedAt; }
+    void NoteChange();
+    // The current epoch, then a new one for every stamp from now on.
+    static uint64_t BeginChangePass();
+    // A subtree that holds something a pass must run every time (a layout group that reads its
+    // children, a fitter that reads text): its ancestors learn it too, here and when it moves.
+    bool VisitedEveryPass() const { return m_visitedEveryPass; }
+    void SetVisitedEveryPass();
+
 private:
     friend class SceneObject;
     friend class Scene;
     friend class Runtime;
 
     void MarkChanged();
+    // An edit of the local values: stamped, and the world values of the subtree marked changed.
+    void Edited();
+    // Stamps the subtrees of the ancestors from the parent up.
+    void NoteChangeAbove();
 
     SceneObject* m_owner;
     SceneObject* m_parent = nullptr;
+    // Beside the parent, in the line a walk over the children reads first.
+    uint64_t m_changedAt;
+    uint64_t m_subtreeChangedAt;
+    bool m_visitedEveryPass = false;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     Vector3 m_localPosition;
     Quaternion m_localRotation;

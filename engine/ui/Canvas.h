@@ -31,23 +31,55 @@ public:
     static ComponentRegistry<Canvas>& Registry();
 
     RenderMode GetRenderMode() const { return m_renderMode; }
-    void SetRenderMode(RenderMode mode) { m_renderMode = mode; }
+    void SetRenderMode(RenderMode mode)
+    {
+        m_renderMode = mode;
+        NoteChange();
+    }
     Camera* WorldCamera() const { return m_worldCamera.Get(); }
-    void SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
+    void SetWorldCamera(Camera* camera)
+    {
+        m_worldCamera = camera;
+        NoteChange();
+    }
     float PlaneDistance() const { return m_planeDistance; }
-    void SetPlaneDistance(float d) { m_planeDistance = d; }
+    void SetPlaneDistance(float d)
+    {
+        m_planeDistance = d;
+        NoteChange();
+    }
     int SortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    void SetSortingOrder(int order)
+    {
+        m_sortingOrder = order;
+        NoteChange();
+    }
     bool OverrideSorting() const { return m_overrideSorting; }
-    void SetOverrideSorting(bool value) { m_overrideSorting = value; }
+    void SetOverrideSorting(bool value)
+    {
+        m_overrideSorting = value;
+        NoteChange();
+    }
     int SortingLayerID() const { return m_sortingLayer; }
-    void SetSortingLayerID(int layer) { m_sortingLayer = layer; }
+    void SetSortingLayerID(int layer)
+    {
+        m_sortingLayer = layer;
+        NoteChange();
+    }
     float ScaleFactor() const;
     void SetScaleFactor(float factor) { m_scaleFactor = factor > 0 ? factor : m_scaleFactor; }
     float ReferencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float ppu) { m_referencePixelsPerUnit = ppu; }
+    void SetReferencePixelsPerUnit(float ppu)
+    {
+        m_referencePixelsPerUnit = ppu;
+        NoteChange();
+    }
     bool PixelPerfect() const { return m_pixelPerfect; }
-    void SetPixelPerfect(bool value) { m_pixelPerfect = value; }
+    void SetPixelPerfect(bool value)
+    {
+        m_pixelPerfect = value;
+        NoteChange();
+    }
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;
@@ -119,13 +151,21 @@ public:
     ~CanvasGroup() override;
 
     float Alpha() const { return m_alpha; }
-    void SetAlpha(float alpha) { m_alpha = Mathf::Clamp01(alpha); }
+    void SetAlpha(float alpha)
+    {
+        m_alpha = Mathf::Clamp01(alpha);
+        NoteChange();
+    }
     bool Interactable() const { return m_interactable; }
     void SetInteractable(bool value) { m_interactable = value; }
     bool BlocksRaycasts() const { return m_blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { m_blocksRaycasts = value; }
     bool IgnoreParentGroups() const { return m_ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool value) { m_ignoreParentGroups = value; }
+    void SetIgnoreParentGroups(bool value)
+    {
+        m_ignoreParentGroups = value;
+        NoteChange();
+    }
 
     // The combined effect of the groups on an object and its ancestors.
     static float CombinedAlpha(const SceneObject& object);

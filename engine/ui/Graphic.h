@@ -74,7 +74,11 @@ public:
     ~Graphic() override;
 
     Color GetColor() const { return m_color; }
-    void SetColor(Color c) { m_color = c; }
+    void SetColor(Color c)
+    {
+        m_color = c;
+        NoteChange();
+    }
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool value) { m_raycastTarget = value; }
     const std::shared_ptr<Material>& GetMaterial() const { return m_material; }
@@ -89,15 +93,27 @@ public:
 
     // The renderer alpha, applied on top of the colour.
     float RendererAlpha() const { return m_rendererAlpha; }
-    void SetRendererAlpha(float alpha) { m_rendererAlpha = Mathf::Clamp01(alpha); }
+    void SetRendererAlpha(float alpha)
+    {
+        m_rendererAlpha = Mathf::Clamp01(alpha);
+        NoteChange();
+    }
     // Fades are applied at once (the interface has no animation of its own).
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
 
     // Redraw marks, kept for code that sets them.
     void SetAllDirty();
-    void SetVerticesDirty() { ++m_dirtyCount; }
-    void SetMaterialDirty() { ++m_dirtyCount; }
+    void SetVerticesDirty()
+    {
+        ++m_dirtyCount;
+        NoteChange();
+    }
+    void SetMaterialDirty()
+    {
+        ++m_dirtyCount;
+        NoteChange();
+    }
     int DirtyCount() const { return m_dirtyCount; }
 
     virtual void SetNativeSize() {}
@@ -147,11 +163,23 @@ public:
 class Shadow : public BaseMeshEffect {
 public:
     Color EffectColor() const { return m_effectColor; }
-    void SetEffectColor(Color c) { m_effectColor = c; }
+    void SetEffectColor(Color c)
+    {
+        m_effectColor = c;
+        NoteChange();
+    }
     Vector2 EffectDistance() const { return m_effectDistance; }
-    void SetEffectDistance(Vector2 d) { m_effectDistance = d; }
+    void SetEffectDistance(Vector2 d)
+    {
+        m_effectDistance = d;
+        NoteChange();
+    }
     bool UseGraphicAlpha() const { return m_useGraphicAlpha; }
-    void SetUseGraphicAlpha(bool value) { m_useGraphicAlpha = value; }
+    void SetUseGraphicAlpha(bool value)
+    {
+        m_useGraphicAlpha = value;
+        NoteChange();
+    }
     void ModifyMesh(UIGeometry& geometry) const override;
 
     template <class T> static void AddBaseFields(TypeBuilder<T>& t)
@@ -183,7 +211,11 @@ class RectMask2D : public Component {};
 class Mask final : public RectMask2D {
 public:
     bool ShowMaskGraphic() const { return m_showMaskGraphic; }
-    void SetShowMaskGraphic(bool value) { m_showMaskGraphic = value; }
+    void SetShowMaskGraphic(bool value)
+    {
+        m_showMaskGraphic = value;
+        NoteChange();
+    }
     static void RegisterFields(TypeBuilder<Mask>& t);
 
 private:

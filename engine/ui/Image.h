@@ -22,21 +22,53 @@ public:
     const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite);
     const std::shared_ptr<Sprite>& OverrideSprite() const { return m_overrideSprite ? m_overrideSprite : m_sprite; }
-    void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { m_overrideSprite = std::move(sprite); }
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite)
+    {
+        m_overrideSprite = std::move(sprite);
+        NoteChange();
+    }
     Type GetType() const { return m_type; }
-    void SetType(Type type) { m_type = type; }
+    void SetType(Type type)
+    {
+        m_type = type;
+        NoteChange();
+    }
     FillMethod GetFillMethod() const { return m_fillMethod; }
-    void SetFillMethod(FillMethod method) { m_fillMethod = method; }
+    void SetFillMethod(FillMethod method)
+    {
+        m_fillMethod = method;
+        NoteChange();
+    }
     float FillAmount() const { return m_fillAmount; }
-    void SetFillAmount(float amount) { m_fillAmount = Mathf::Clamp01(amount); }
+    void SetFillAmount(float amount)
+    {
+        m_fillAmount = Mathf::Clamp01(amount);
+        NoteChange();
+    }
     int FillOrigin() const { return m_fillOrigin; }
-    void SetFillOrigin(int origin) { m_fillOrigin = origin; }
+    void SetFillOrigin(int origin)
+    {
+        m_fillOrigin = origin;
+        NoteChange();
+    }
     bool FillClockwise() const { return m_fillClockwise; }
-    void SetFillClockwise(bool clockwise) { m_fillClockwise = clockwise; }
+    void SetFillClockwise(bool clockwise)
+    {
+        m_fillClockwise = clockwise;
+        NoteChange();
+    }
     bool FillCenter() const { return m_fillCenter; }
-    void SetFillCenter(bool fill) { m_fillCenter = fill; }
+    void SetFillCenter(bool fill)
+    {
+        m_fillCenter = fill;
+        NoteChange();
+    }
     bool PreserveAspect() const { return m_preserveAspect; }
-    void SetPreserveAspect(bool preserve) { m_preserveAspect = preserve; }
+    void SetPreserveAspect(bool preserve)
+    {
+        m_preserveAspect = preserve;
+        NoteChange();
+    }
     float PixelsPerUnit() const;
     bool HasBorder() const;
     // The sprite's size in canvas units.
@@ -71,7 +103,11 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
     void SetTexture(std::shared_ptr<Texture> texture);
     Rect UvRect() const { return m_uvRect; }
-    void SetUvRect(Rect uv) { m_uvRect = uv; }
+    void SetUvRect(Rect uv)
+    {
+        m_uvRect = uv;
+        NoteChange();
+    }
 
     void SetNativeSize() override;
     const Texture* MainTexture() const override { return m_texture.get(); }

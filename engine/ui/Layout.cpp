@@ -170,18 +170,22 @@ void ContentSizeFitter::SetLayoutVertical()
 }
 
 namespace LayoutGroups {
-void ApplyOn(SceneObject& object)
+bool ApplyOn(SceneObject& object)
 {
-    if (auto* grid = object.GetComponent<GridLayoutGroup>(); grid && grid->Enabled())
+    auto* grid = object.GetComponent<GridLayoutGroup>();
+    if (grid && grid->Enabled())
         grid->SafeCall("SetLayout", [&] { grid->SetLayout(); });
+    return grid != nullptr;
 }
 
-void FitSize(SceneObject& object)
+bool FitSize(SceneObject& object)
 {
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) {
+    auto* fitter = object.GetComponent<ContentSizeFitter>();
+    if (fitter && fitter->Enabled()) {
         fitter->SetLayoutHorizontal();
         fitter->SetLayoutVertical();
     }
+    return fitter != nullptr;
 }
 } // namespace LayoutGroups
 

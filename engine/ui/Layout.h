@@ -87,10 +87,10 @@ private:
 };
 
 namespace LayoutGroups {
-// Applies a grid on `object` to its children.
-void ApplyOn(SceneObject& object);
-// Applies a size fitter on `object` to its own rect.
-void FitSize(SceneObject& object);
+// Applies a grid on `object` to its children. True when the object has a grid, enabled or not.
+bool ApplyOn(SceneObject& object);
+// Applies a size fitter on `object` to its own rect. True when it has a fitter, enabled or not.
+bool FitSize(SceneObject& object);
 } // namespace LayoutGroups
 
 namespace LayoutRebuilder {

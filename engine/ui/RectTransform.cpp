@@ -77,8 +77,10 @@ Vector2 RectTransform::AnchoredPosition() const
 
 void RectTransform::SetAnchoredPosition(Vector2 v)
 {
+    const Values before = CurrentValues();
     m_anchoredPosition = v;
     m_hasWritten = false; // the new value wins over any outside move
+    NoteIfChanged(before);
     Apply(false);
 }
 
@@ -97,44 +99,67 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v)
 
 void RectTransform::SetAnchorMin(Vector2 v)
 {
+    const Values before = CurrentValues();
     m_anchoredPosition = AnchoredPosition();
     m_anchorMin = v;
     m_hasWritten = false;
+    NoteIfChanged(before);
     Apply();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v)
 {
+    const Values before = CurrentValues();
     m_anchoredPosition = AnchoredPosition();
     m_anchorMax = v;
     m_hasWritten = false;
+    NoteIfChanged(before);
     Apply();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v)
 {
+    const Values before = CurrentValues();
     m_anchoredPosition = AnchoredPosition();
     m_sizeDelta = v;
     m_hasWritten = false;
+    NoteIfChanged(before);
     Apply();
 }
 
 void RectTransform::SetAnchorsAndSize(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta)
 {
+    const Values before = CurrentValues();
     m_anchoredPosition = AnchoredPosition();
     m_anchorMin = anchorMin;
     m_anchorMax = anchorMax;
     m_sizeDelta = sizeDelta;
     m_hasWritten = false;
+    NoteIfChanged(before);
     Apply();
 }
 
 void RectTransform::SetPivot(Vector2 v)
 {
+    const Values before = CurrentValues();
     m_anchoredPosition = AnchoredPosition();
     m_pivot = v;
     m_hasWritten = false;
+    NoteIfChanged(before);
     Apply();
+}
+
+RectTransform::Values RectTransform::CurrentValues() const
+{
+    return {m_anchorMin, m_anchorMax, AnchoredPosition(), m_sizeDelta, m_pivot};
+}
+
+// Stamps the object for passes that skip what has not changed, when a value differs bit for bit.
+void RectTransform::NoteIfChanged(const Values& before)
+{
+    const Values now{m_anchorMin, m_anchorMax, m_anchoredPosition, m_sizeDelta, m_pivot};
+    if (std::memcmp(&before, &now, sizeof now) != 0)
+        GetTransform().NoteChange();
 }
 
 Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot); }
@@ -146,19 +171,23 @@ Vector2 RectTransform::OffsetMax() const
 
 void RectTransform::SetOffsetMin(Vector2 v)
 {
+    const Values before = CurrentValues();
     Vector2 offset = v - OffsetMin();
     m_anchoredPosition = AnchoredPosition() + Vector2::Scale(offset, Vector2::One() - m_pivot);
     m_sizeDelta = m_sizeDelta - offset;
     m_hasWritten = false;
+    NoteIfChanged(before);
     Apply();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v)
 {
+    const Values before = CurrentValues();
     Vector2 offset = v - OffsetMax();
     m_anchoredPosition = AnchoredPosition() + Vector2::Scale(offset, m_pivot);
     m_sizeDelta = m_sizeDelta + offset;
     m_hasWritten = false;
+    NoteIfChanged(before);
     Apply();
 }
 
@@ -184,6 +213,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size)
 {
+    const Values before = CurrentValues();
     bool vertical = edge == Edge::Top || edge == Edge::Bottom;
     bool far = edge == Edge::Top || edge == Edge::Right;
     int axis = vertical ? 1 : 0;
@@ -199,6 +229,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     m_sizeDelta = sd;
     m_anchoredPosition = ap;
     m_hasWritten = false;
+    NoteIfChanged(before);
     Apply();
 }
 
@@ -257,6 +288,7 @@ void RectTransform::ApplyIn(const Rect& parent, bool recursive)
 
 void RectTransform::SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quaternion rotation, float scale)
 {
+    const Values before = CurrentValues();
     m_anchorMin = m_anchorMax = Vector2();
     m_pivot = {0.5f, 0.5f};
     m_sizeDelta = size;
@@ -277,6 +309,7 @@ void RectTransform::SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quatern
     m_writtenReference = AnchorReference();
     m_writtenParent = t.Parent();
     m_hasWritten = true;
+    NoteIfChanged(before);
 }
 
 } // namespace Engine

@@ -64,6 +64,12 @@ protected:
     void Awake() override;
 
 private:
+    struct Values {
+        Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+    };
+    static_assert(sizeof(Values) == 10 * sizeof(float), "values compare as bytes");
+    Values CurrentValues() const;
+    void NoteIfChanged(const Values& before);
     const RectTransform* ParentRectTransform() const;
     // The rect and anchor reference inside a parent rect already worked out.
     Rect RectIn(const Rect& parent) const;

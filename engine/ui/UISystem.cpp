@@ -84,10 +84,18 @@ void PrefetchSibling(const Transform& parent, int index)
 {
     if (index >= parent.ChildCount())
         return;
-    const SceneObject& object = parent.GetChild(index)->GetSceneObject();
+    const SceneObject& object = parent.ChildObject(index);
     __builtin_prefetch(&object);
     __builtin_prefetch(&object.GetTransform());
     __builtin_prefetch(&object.Components());
+}
+
+// Asks only for the change stamps of the sibling a few steps on, for a walk that mostly reads
+// no more of its siblings than those.
+void PrefetchSiblingStamps(const Transform& parent, int index)
+{
+    if (index < parent.ChildCount())
+        __builtin_prefetch(&parent.ChildObject(index).GetTransform());
 }
 
 // A nested canvas that sorts itself: drawn, and hit, after the rest of its root canvas.
@@ -106,9 +114,15 @@ bool SortsItself(const SceneObject& object)
 
 // Walks the graphics under `object` in drawing order, handing each enabled one to `emit` with
 // its count so far; self-sorting subtrees are left in `later`.
-template <class Emit>
+// Takes no part in a walk: every child of the start is walked.
+struct WalkEveryChild {
+    bool Skip(const Transform&, int&) { return false; }
+    void Walked(const Transform&, int, size_t) {}
+};
+
+template <class Emit, class Children = WalkEveryChild>
 void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Camera* camera, Emit& emit, int& count,
-             std::vector<SortedSubtree>& later, bool isStart = false)
+             std::vector<SortedSubtree>& later, bool isStart = false, Children* children = nullptr)
 {
     // Below the start only active children are walked into, so an object's own flag tells.
     if (!(isStart ? object.ActiveInHierarchy() : object.ActiveSelf()) || object.IsDestroying())
@@ -169,20 +183,30 @@ void Collect(SceneObject& object, float alpha, bool hasClip, Rect clip, const Ca
         hand(g);
     Transform& t = object.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i) {
+        const Transform& child = t.ChildObject(i).GetTransform();
+        if (children) {
+            PrefetchSiblingStamps(t, i + 4);
+            if (children->Skip(child, count))
+                continue;
+        }
         PrefetchSibling(t, i + 4);
-        Collect(t.GetChild(i)->GetSceneObject(), alpha, ownHasClip, ownClip, camera, emit, count, later);
+        const size_t laterBefore = later.size();
+        Collect(child.GetSceneObject(), alpha, ownHasClip, ownClip, camera, emit, count, later);
+        if (children)
+            children->Walked(child, count, later.size() - laterBefore);
     }
 }
 
 // Hands the graphics under a canvas to `emit` in drawing order (setting each one's depth):
 // the canvas's own tree, then its self-sorting canvases, lowest order first, which leave the
 // clips above them.
-template <class Emit> void CollectGraphicsOf(Canvas& canvas, Emit&& emit)
+template <class Emit, class Children = WalkEveryChild>
+void CollectGraphicsOf(Canvas& canvas, Emit&& emit, Children* children = nullptr)
 {
     std::vector<SortedSubtree> later;
     const Camera* camera = canvas.EventCamera();
     int count = 0;
-    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, camera, emit, count, later, true);
+    Collect(*canvas.GetSceneObject(), 1.0f, false, {}, camera, emit, count, later, true, children);
     while (!later.empty()) {
         std::vector<SortedSubtree> round = std::move(later);
         later.clear();
@@ -313,11 +337,107 @@ void BeginKeptRender(uint64_t render)
     }
 }
 
+// What the last walk of an overlay canvas for a screen render listed, a part for each child of
+// the canvas's object: the kept batches it listed, in order, and the graphics it counted. A part
+// whose graphics were all told unchanged by their keys, and where nothing has been stamped since
+// that walk began (see Transform::NoteChange), lists the same again: a later walk takes its
+// batches from here without coming to its objects. Children are only compared, never followed.
+class KeptWalk {
+public:
+    // What the walk before listed is not to be taken again.
+    void Drop() { m_render = 0; }
+    // Starts a walk for `list`, of a render taking kept batches, from the canvas's object.
+    void Begin(const Transform& root, DrawList& list)
+    {
+        const uint64_t render = list.KeptBatchesRender();
+        // A walk of the same render again counts nothing from the one before.
+        m_usable = m_render && m_render != render && root.ChangedAt() <= m_since;
+        m_before.swap(m_parts);
+        m_beforeEntries.swap(m_entries);
+        m_parts.clear();
+        m_entries.clear();
+        m_next = 0;
+        m_list = &list;
+        m_render = render;
+        m_previousSince = m_since;
+        m_since = Transform::BeginChangePass();
+    }
+
+    // Before each child of the canvas's object: true when the child's part lists what it listed
+    // before, taken from there (its graphics counted in `count`).
+    bool Skip(const Transform& child, int& count)
+    {
+        m_open = Part{&child, static_cast<uint32_t>(m_entries.size()), 0, count, 0, true};
+        if (!m_usable)
+            return false;
+        while (m_next < m_before.size() && m_before[m_next].child != &child)
+            ++m_next;
+        if (m_next == m_before.size())
+            return false;
+        const Part& part = m_before[m_next++];
+        if (!part.unchanged || part.firstCount != count || child.SubtreeChangedAt() > m_previousSince)
+            return false;
+        for (uint32_t i = 0; i < part.entries; ++i) {
+            const Entry& e = m_beforeEntries[part.firstEntry + i];
+            m_list->AddKept(*e.batch, e.revision);
+            m_entries.push_back(e);
+        }
+        m_open.entries = part.entries;
+        m_open.counts = part.counts;
+        m_parts.push_back(m_open);
+        count += part.counts;
+        return true;
+    }
+    // The walk listed a kept batch.
+    void Listed(const DrawBatch& batch, uint64_t revision) { m_entries.push_back({&batch, revision}); }
+    // A graphic was drawn, or left out, otherwise than as told by its key.
+    void NotByKey() { m_open.unchanged = false; }
+    // After a child walked: `count` graphics counted so far, `sortedLater` subtrees put off.
+    void Walked(const Transform&, int count, size_t sortedLater)
+    {
+        m_open.entries = static_cast<uint32_t>(m_entries.size()) - m_open.firstEntry;
+        m_open.counts = count - m_open.firstCount;
+        m_open.unchanged = m_open.unchanged && sortedLater == 0;
+        m_parts.push_back(m_open);
+    }
+
+private:
+    struct Entry {
+        const DrawBatch* batch;
+        uint64_t revision;
+    };
+    struct Part {
+        const Transform* child;
+        uint32_t firstEntry;
+        uint32_t entries;
+        int firstCount;
+        int counts;
+        bool unchanged;
+    };
+
+    std::vector<Part> m_parts, m_before;
+    std::vector<Entry> m_entries, m_beforeEntries;
+    Part m_open{};
+    size_t m_next = 0;
+    DrawList* m_list = nullptr;
+    uint64_t m_render = 0;
+    uint64_t m_since = 0;
+    uint64_t m_previousSince = 0;
+    bool m_usable = false;
+};
+
+std::unordered_map<const Canvas*, KeptWalk>& KeptWalks()
+{
+    static std::unordered_map<const Canvas*, KeptWalk> walks;
+    return walks;
+}
+
 // A list that takes kept batches gets each graphic's kept one, made again from this frame's
 // batch only where that differs; any other list, or a list of a render that has already taken
 // the graphic's kept batch (a canvas two cameras see), gets a batch of its own. A graphic drawn
 // as one quad under a parent is told unchanged by its key alone, without its geometry or world
-// matrix.
+// matrix. An overlay canvas's children whose graphics were all told by their keys and where
+// nothing has changed since list what they listed before (see KeptWalk), without being walked.
 void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distance)
 {
     UIGeometry geometry;
@@ -325,17 +445,42 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
     const uint64_t render = list.KeptBatchesRender();
     if (render)
         BeginKeptRender(render);
+    // A walk inside another (code a graphic runs that renders the screen) keeps no record, and
+    // the record it may change the batches of is not used again.
+    static int walksUnderWay = 0;
+    KeptWalk* walk = nullptr;
+    if (render && overlay && walksUnderWay == 0) {
+        constexpr size_t MostCanvases = 256;
+        if (KeptWalks().size() > MostCanvases)
+            KeptWalks().clear();
+        walk = &KeptWalks()[&canvas];
+        walk->Begin(canvas.GetTransform(), list);
+    } else if (render) {
+        if (auto it = KeptWalks().find(&canvas); it != KeptWalks().end())
+            it->second.Drop();
+    }
+    ++walksUnderWay;
+    struct Done {
+        ~Done() { --walksUnderWay; }
+    } done;
+    auto addKept = [&](const DrawBatch& batch, uint64_t revision) {
+        list.AddKept(batch, revision);
+        if (walk)
+            walk->Listed(batch, revision);
+    };
     DrawBatch made;
     QuadDrawKey key;
     // Each graphic is drawn as the walk comes to it, while its object and components are still
     // in the cache.
-    CollectGraphicsOf(canvas, [&](const CanvasItem& item) {
+    auto emit = [&](const CanvasItem& item) {
         if (!item.visible)
             return;
         Graphic* g = item.graphic;
         KeptDraw* kept = render && g->Kept().render != render ? &g->Kept() : nullptr;
         const uint64_t parentName = kept ? world.ParentName(g->GetTransform()) : 0;
         const bool keyed = parentName && !HasEnabledMeshEffect(*g) && g->DrawnAsQuad(key.rect, key.uv);
+        if (!keyed && walk)
+            walk->NotByKey();
         if (keyed) {
             const Transform& t = g->GetTransform();
             key.texture = g->MainTexture();
@@ -354,7 +499,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
                 return;
             if (kept->hasKey && std::memcmp(&kept->key, &key, sizeof key) == 0) {
                 kept->render = render;
-                list.AddKept(*kept->batch, kept->revision);
+                addKept(*kept->batch, kept->revision);
                 return;
             }
         }
@@ -397,8 +542,12 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         kept->hasKey = keyed;
         if (keyed)
             kept->key = key;
-        list.AddKept(*kept->batch, kept->revision);
-    });
+        addKept(*kept->batch, kept->revision);
+    };
+    if (walk)
+        CollectGraphicsOf(canvas, emit, walk);
+    else
+        CollectGraphicsOf(canvas, emit);
 }
 
 // A scripted tap on an interface element lands on the centre of its rect as its canvas shows it,
@@ -435,53 +584,101 @@ void UISystem::Ensure()
 }
 
 namespace {
-void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect);
+// What a layout pass may leave as the pass before left it: an object whose subtree has not
+// changed since that pass started, under a parent that is not laid out anew. `since` is the
+// change epoch the pass before began in; 0 lays out everything.
+struct LayoutSkip {
+    uint64_t since = 0;
+    bool Unchanged(const Transform& t) const { return t.SubtreeChangedAt() <= since && !t.VisitedEveryPass(); }
+    bool Changed(const Transform& t) const { return t.ChangedAt() > since; }
+};
+
+void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect, LayoutSkip skip);
 
 // Lays out the active children of an object laid out already, whose rect is `rect` (or null).
-void LayoutActiveChildren(SceneObject& object, const RectTransform* rect)
+void LayoutActiveChildren(SceneObject& object, const RectTransform* rect, LayoutSkip skip)
 {
     Transform& t = object.GetTransform();
     if (t.ChildCount() == 0)
         return;
     const Rect own = rect ? rect->GetRect() : Rect();
     for (int i = 0; i < t.ChildCount(); ++i) {
-        PrefetchSibling(t, i + 4);
-        if (SceneObject& child = t.GetChild(i)->GetSceneObject(); child.ActiveSelf())
-            LayoutActiveTree(child, rect, own);
+        if (skip.since)
+            PrefetchSiblingStamps(t, i + 4);
+        else
+            PrefetchSibling(t, i + 4);
+        const Transform& child = t.ChildObject(i).GetTransform();
+        if (skip.since && skip.Unchanged(child))
+            continue;
+        if (SceneObject& object = child.GetSceneObject(); object.ActiveSelf())
+            LayoutActiveTree(object, rect, own, skip);
     }
 }
 
 // Lays out an object active in the hierarchy, then its active children. `parentRect` is the rect
-// of `parent`, the parent's rect transform, if it has one.
-void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect)
+// of `parent`, the parent's rect transform, if it has one. A changed object lays out all of its
+// subtree: its rect is what its children are placed in.
+void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect, LayoutSkip skip)
 {
     auto* rect = object.GetComponent<RectTransform>();
+    bool readsAround = false;
     if (rect) {
-        LayoutGroups::FitSize(object);
+        readsAround = LayoutGroups::FitSize(object);
         rect->ApplyUnder(parent, parentRect);
     }
-    LayoutGroups::ApplyOn(object);
-    LayoutActiveChildren(object, rect);
+    Transform& t = object.GetTransform();
+    if (skip.since && skip.Changed(t))
+        skip.since = 0;
+    readsAround = LayoutGroups::ApplyOn(object) || readsAround;
+    // Layout groups and fitters read what no stamp tells of (a text's size, say): passes always
+    // come to them.
+    if (readsAround && !t.VisitedEveryPass())
+        t.SetVisitedEveryPass();
+    LayoutActiveChildren(object, rect, skip);
+}
+
+// The root canvases laid out by the last pass, and the change epoch it began in: a root laid
+// out then needs only what changed since; any other is laid out whole.
+struct LastLayout {
+    std::vector<const Canvas*> roots;
+    uint64_t since = 0;
+};
+
+LastLayout& LastLayoutPass()
+{
+    static LastLayout last;
+    return last;
 }
 } // namespace
 
 void UISystem::LayoutAll()
 {
+    LastLayout& last = LastLayoutPass();
+    std::vector<const Canvas*> before = std::move(last.roots);
+    const uint64_t since = last.since;
+    last.roots.clear();
+    last.since = Transform::BeginChangePass();
     for (Canvas* canvas : RootCanvases()) {
         if (!canvas->GetSceneObject()->ActiveInHierarchy())
             continue;
         PlaceRoot(*canvas);
         SceneObject& root = *canvas->GetSceneObject();
         LayoutGroups::ApplyOn(root);
+        LayoutSkip skip;
+        if (std::find(before.begin(), before.end(), canvas) != before.end())
+            skip.since = since;
+        if (skip.since && skip.Changed(root.GetTransform()))
+            skip.since = 0;
         // The root is active in the hierarchy: so is each child active itself.
-        LayoutActiveChildren(root, canvas->GetRectTransform());
+        LayoutActiveChildren(root, canvas->GetRectTransform(), skip);
+        last.roots.push_back(canvas);
     }
 }
 
 void UISystem::LayoutTree(SceneObject& object)
 {
     if (object.ActiveInHierarchy())
-        LayoutActiveTree(object, nullptr, {});
+        LayoutActiveTree(object, nullptr, {}, {});
 }
 
 std::vector<CanvasItem> UISystem::CollectGraphics(Canvas& canvas)
@@ -573,6 +770,7 @@ const bool s_registered = [] {
     Input::AddFrameListener(&UISystem::ProcessInput);
     RenderSystem::AddResetHandler([] {
         RetiredBatches().clear();
+        KeptWalks().clear();
         ParentMatrixNames().Clear();
     });
     return true;

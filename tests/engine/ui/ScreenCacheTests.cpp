@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
 
@@ -176,6 +177,7 @@ TEST_P(ScreenCacheModeTest, GraphicsDrawnFromKeptBatchesShowEveryChange)
     auto otherTexture = std::make_shared<Texture2D>(2, 2);
     otherTexture->Fill({0.8f, 0.4f, 0.2f, 0.9f});
     Image* added = nullptr;
+    auto* raw = AddRect(m_parent, "Raw", {60, 10}, {20, 20})->AddComponent<RawImage>();
     auto rect = [](Component* c) { return c->GetComponent<RectTransform>(); };
     struct Change {
         const char* name;
@@ -187,7 +189,53 @@ TEST_P(ScreenCacheModeTest, GraphicsDrawnFromKeptBatchesShowEveryChange)
              m_plain->SetColor({0.1f, 0.5f, 1, 0.4f});
          }},
         {"renderer alpha", [&] { m_plain->SetRendererAlpha(0.5f); }},
+        {"a child's colour",
+         [&] {
+             child->SetColor({0.9f, 0.1f, 0.6f, 0.8f});
+         }},
+        {"filled part-way",
+         [&] {
+             m_textured->SetType(Image::Type::Filled);
+             m_textured->SetFillAmount(0.4f);
+         }},
+        {"fill amount", [&] { m_textured->SetFillAmount(0.7f); }},
+        {"fill method", [&] { m_textured->SetFillMethod(Image::FillMethod::Horizontal); }},
+        {"fill origin", [&] { m_textured->SetFillOrigin(1); }},
+        {"back to simple", [&] { m_textured->SetType(Image::Type::Simple); }},
+        {"aspect kept", [&] { m_textured->SetPreserveAspect(true); }},
+        {"aspect free", [&] { m_textured->SetPreserveAspect(false); }},
+        {"override sprite", [&] { m_textured->SetOverrideSprite(Sprite::FromTexture(otherTexture)); }},
+        {"no override sprite", [&] { m_textured->SetOverrideSprite(nullptr); }},
+        {"raw image texture", [&] { raw->SetTexture(otherTexture); }},
+        {"raw image uv",
+         [&] {
+             raw->SetUvRect({0.5f, 0, 0.5f, 1});
+         }},
+        {"mask graphic hidden",
+         [&] {
+             m_parent->GetSceneObject()->AddComponent<Mask>();
+             Frame();
+             m_parent->GetSceneObject()->GetComponent<Mask>()->SetShowMaskGraphic(false);
+         }},
+        {"mask gone", [&] { Object::DestroyImmediate(m_parent->GetSceneObject()->GetComponent<Mask>()); }},
+        {"shadow", [&] { over->GetSceneObject()->AddComponent<Shadow>(); }},
+        {"shadow offset",
+         [&] {
+             over->GetComponent<Shadow>()->SetEffectDistance({3, -4});
+         }},
+        {"shadow colour",
+         [&] {
+             over->GetComponent<Shadow>()->SetEffectColor({0.5f, 0, 0.5f, 0.7f});
+         }},
+        {"shadow gone", [&] { Object::DestroyImmediate(over->GetComponent<Shadow>()); }},
         {"group alpha", [&] { m_parent->GetSceneObject()->AddComponent<CanvasGroup>()->SetAlpha(0.4f); }},
+        {"group alpha again", [&] { m_parent->GetComponent<CanvasGroup>()->SetAlpha(0.7f); }},
+        {"group under a group",
+         [&] {
+             child->GetSceneObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+             Frame();
+             child->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+         }},
         {"sprite", [&] { m_textured->SetSprite(Sprite::FromTexture(otherTexture)); }},
         {"texture content",
          [&] {
@@ -232,6 +280,13 @@ TEST_P(ScreenCacheModeTest, GraphicsDrawnFromKeptBatchesShowEveryChange)
         {"moved to another canvas", [&] { m_plain->GetTransform().SetParent(&upper->GetTransform(), false); }},
         {"destroyed", [&] { Object::Destroy(cover->GetSceneObject()); }},
         {"destroyed at once", [&] { Object::DestroyImmediate(added->GetSceneObject()); }},
+        {"a child destroyed", [&] { Object::Destroy(child->GetSceneObject()); }},
+        {"a child destroyed at once",
+         [&] {
+             Image* last = AddImage(m_parent, "Last", {10, 10}, {12, 12}, {0.7f, 0.2f, 0.9f, 0.9f});
+             Frame();
+             Object::DestroyImmediate(last->GetSceneObject());
+         }},
     };
     Frame();
     for (const Change& change : changes) {

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace Engine;
 using ::testing::ElementsAre;
 
@@ -376,6 +378,184 @@ TEST_F(WidgetTest, LayoutFollowsGridsAndFittersAddedAndDestroyed)
     cell->SetSizeDelta({1, 1});
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(cell->GetRect().width, 1);
+}
+
+// A layout pass lays out again only what changed since the pass before; after each change here
+// the next pass leaves every rect of the tree where a pass over all of it puts them.
+TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
+{
+    struct Tree {
+        RectTransform *panel, *stretch, *corner, *grid, *fitted, *under;
+        std::vector<RectTransform*> cells;
+        GridLayoutGroup* layout;
+        Text* text;
+        SceneObject* plain;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Tree&)> make;
+        // Whether the tree ends up other than it was (a grid on again puts its cells back).
+        bool moves = true;
+    };
+    auto rect = [](SceneObject* o) { return o->GetComponent<RectTransform>(); };
+    const Case cases[] = {
+        {"anchored position",
+         [](Tree& t) {
+             t.corner->SetAnchoredPosition({7, 9});
+         }},
+        {"anchored position 3D",
+         [](Tree& t) {
+             t.corner->SetAnchoredPosition3D({7, 9, 2});
+         }},
+        {"a parent's size delta",
+         [](Tree& t) {
+             t.panel->SetSizeDelta({120, 150});
+         }},
+        {"anchor min",
+         [](Tree& t) {
+             t.stretch->SetAnchorMin({0.25f, 0});
+         }},
+        {"anchor max",
+         [](Tree& t) {
+             t.stretch->SetAnchorMax({0.5f, 0.75f});
+         }},
+        {"pivot",
+         [](Tree& t) {
+             t.corner->SetPivot({0, 1});
+         }},
+        {"offset min",
+         [](Tree& t) {
+             t.stretch->SetOffsetMin({6, 8});
+         }},
+        {"offset max",
+         [](Tree& t) {
+             t.stretch->SetOffsetMax({-6, -8});
+         }},
+        {"anchors and size",
+         [](Tree& t) {
+             t.corner->SetAnchorsAndSize({1, 1}, {1, 1}, {4, 4});
+         }},
+        {"inset from an edge",
+         [](Tree& t) { t.corner->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 3, 12); }},
+        {"size with the anchors",
+         [](Tree& t) { t.stretch->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50); }},
+        {"local position through the transform",
+         [](Tree& t) {
+             t.corner->GetTransform().SetLocalPosition({3, 4, 0});
+         }},
+        {"a parent's scale",
+         [](Tree& t) {
+             t.panel->GetTransform().SetLocalScale({2, 1, 1});
+         }},
+        {"a parent's rotation",
+         [](Tree& t) {
+             t.panel->GetTransform().SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"parent", [](Tree& t) { t.corner->GetTransform().SetParent(&t.stretch->GetTransform(), false); }},
+        {"parent keeping the world place",
+         [](Tree& t) { t.corner->GetTransform().SetParent(&t.stretch->GetTransform(), true); }},
+        {"sibling order in a grid", [](Tree& t) { t.cells[2]->GetTransform().SetAsFirstSibling(); }},
+        {"a cell's pivot in a grid",
+         [](Tree& t) {
+             t.cells[1]->SetPivot({0, 0});
+         }},
+        {"a grid's cell size",
+         [](Tree& t) {
+             t.layout->SetCellSize({30, 20});
+         }},
+        {"a cell deactivated in a grid", [](Tree& t) { t.cells[0]->GetSceneObject()->SetActive(false); }},
+        {"a grid enabled again after its cells moved",
+         [](Tree& t) {
+             t.layout->SetEnabled(false);
+             UISystem::LayoutAll();
+             t.cells[0]->SetAnchoredPosition({1, 1});
+             UISystem::LayoutAll();
+             t.layout->SetEnabled(true);
+         },
+         false},
+        {"the text of a fitted rect", [](Tree& t) { t.text->SetText("a much longer line"); }},
+        {"reactivated under a parent resized meanwhile",
+         [](Tree& t) {
+             t.stretch->GetSceneObject()->SetActive(false);
+             UISystem::LayoutAll();
+             t.panel->SetSizeDelta({60, 40});
+             UISystem::LayoutAll();
+             t.stretch->GetSceneObject()->SetActive(true);
+         }},
+        {"a rect added to a plain parent",
+         [](Tree& t) {
+             t.plain->AddComponent<RectTransform>()->SetSizeDelta({30, 10});
+         }},
+        {"the rect of a parent destroyed", [](Tree& t) { Object::DestroyImmediate(t.stretch); }},
+        {"the screen's size", [](Tree&) { Screen::SetResolution(300, 500); }},
+        {"the canvas's scale", [this](Tree&) { m_canvas->SetScaleFactor(2); }},
+    };
+    // Every rect under the canvas, inactive ones too: local and world placement and values.
+    std::function<void(const Transform&, std::vector<float>&)> record = [&](const Transform& t,
+                                                                            std::vector<float>& out) {
+        if (auto* r = t.GetSceneObject().GetComponent<RectTransform>()) {
+            Vector3 corners[4];
+            r->GetWorldCorners(corners);
+            const Rect own = r->GetRect();
+            const Vector2 anchored = r->AnchoredPosition();
+            out.insert(out.end(), {own.x, own.y, own.width, own.height, anchored.x, anchored.y});
+            for (const Vector3& c : corners)
+                out.insert(out.end(), {c.x, c.y, c.z});
+        }
+        for (int i = 0; i < t.ChildCount(); ++i)
+            record(*t.GetChild(i), out);
+    };
+    auto snapshot = [&] {
+        std::vector<float> out;
+        record(m_canvas->GetTransform(), out);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Screen::SetResolution(200, 400);
+        m_canvas->SetScaleFactor(1);
+        Tree t;
+        t.panel = rect(AddRect(m_canvas, "Panel", {100, 200}, {100, 200}));
+        t.stretch = rect(AddRect(t.panel, "Stretch", {0, 0}, {-10, -20}));
+        t.stretch->SetAnchorMin({0, 0});
+        t.stretch->SetAnchorMax({1, 1});
+        t.under = rect(AddRect(t.stretch, "Under", {5, 5}, {10, 10}));
+        t.corner = rect(AddRect(t.panel, "Corner", {10, 10}, {20, 20}));
+        t.grid = rect(AddRect(m_canvas, "Grid", {50, 300}, {90, 80}));
+        t.layout = t.grid->GetSceneObject()->AddComponent<GridLayoutGroup>();
+        t.layout->SetCellSize({40, 30});
+        for (int i = 0; i < 3; ++i) {
+            t.cells.push_back(rect(AddRect(t.grid, "Cell", {0, 0}, {1, 1})));
+            t.cells.back()->SetPivot({0.25f * static_cast<float>(i), 0.5f}); // each cell told by its place
+        }
+        t.fitted = rect(AddRect(m_canvas, "Fitted", {150, 100}, {1, 1}));
+        t.text = t.fitted->GetSceneObject()->AddComponent<Text>();
+        t.text->SetText("short");
+        t.fitted->GetSceneObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
+        t.plain = SceneObject::Create("Plain");
+        t.plain->GetTransform().SetParent(&t.panel->GetTransform(), false);
+        auto* inPlain = rect(AddRect(t.panel, "InPlain", {0, 0}, {0, 0}));
+        inPlain->GetTransform().SetParent(&t.plain->GetTransform(), false);
+        inPlain->SetAnchorMax({1, 1});
+        UISystem::LayoutAll();
+        UISystem::LayoutAll();
+        const std::vector<float> before = snapshot();
+
+        c.make(t);
+        UISystem::LayoutAll();
+        const std::vector<float> changed = snapshot();
+        EXPECT_EQ(changed != before, c.moves);
+        // A canvas left out of a pass is laid out whole in the next.
+        m_canvas->SetEnabled(false);
+        UISystem::LayoutAll();
+        m_canvas->SetEnabled(true);
+        UISystem::LayoutAll();
+        EXPECT_EQ(changed, snapshot());
+        Object::DestroyImmediate(t.panel->GetSceneObject());
+        Object::DestroyImmediate(t.grid->GetSceneObject());
+        Object::DestroyImmediate(t.fitted->GetSceneObject());
+    }
 }
 
 class Menu : public Component {
