@@ -24,6 +24,7 @@
 
 #include "engine/core/JsonRead.h"
 #include "engine/core/Math.h"
+#include "platform/json/JsonTextReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,9 +44,6 @@
 namespace Platform::Json {
 
 using Value = nlohmann::ordered_json;
-
-// How deep arrays and objects may nest in what the readers take.
-inline constexpr int MaxDepth = 512;
 
 // Customisation point: static void Write(Value&, const T&) and static bool Read(const Value&, T&).
 template <class T, class Enable = void> struct Codec;
@@ -163,62 +161,8 @@ private:
     std::vector<std::string>* m_previous;
 };
 
-// A JSON number as the parser tells them apart: without a fraction or an exponent it is an
-// unsigned integer, or with a minus a signed one, unless it overflows 64 bits; else a double.
-struct Number {
-    enum class Kind { Unsigned, Signed, Float };
-    Kind kind = Kind::Unsigned;
-    uint64_t u = 0;
-    int64_t s = 0;
-    double d = 0;
-    // As the value tree gives a number as a double.
-    double AsDouble() const { return kind == Kind::Unsigned ? double(u) : kind == Kind::Signed ? double(s) : d; }
-};
 // The number of a value that is a number.
 Number NumberOf(const Value& in);
-
-// Reads JSON text straight into values, without a tree. It takes only what the tree path would
-// read to the same value with nothing to report: every read is false where the text is not JSON,
-// nests deeper than MaxDepth, repeats a member, holds a value that does not fit, a \u escape, a
-// key that is not plain ASCII, or a number out of a double's range; the reader is then left, and
-// the whole text is read again through the tree.
-class TextReader {
-public:
-    enum class Step { Item, End, Fault };
-
-    explicit TextReader(std::string_view text) : m_text(text) {}
-    // The next character after whitespace, or '\0' at the end.
-    char Peek();
-    // Whether only whitespace is left.
-    bool AtEnd();
-    // Takes a null when one comes next.
-    bool TakeNull();
-    bool ReadBool(bool& v);
-    bool ReadNumber(Number& n);
-    bool ReadString(std::string& v);
-    // An object: BeginObject takes the '{', then each NextMember its member's key (Item, the value
-    // is read next) or the closing '}' (End). `first` is true before the first member.
-    bool BeginObject();
-    Step NextMember(bool& first, std::string_view& key);
-    // An array, the same way: each NextElement is Item before an element, End after the ']'.
-    bool BeginArray();
-    Step NextElement(bool& first);
-    // Passes over the next value, checked as it is read; `span` is its text.
-    bool SkipValue();
-    bool SkipValue(std::string_view& span);
-
-private:
-    bool Literal(std::string_view word);
-    bool ScanString(std::string* out);
-    // Takes the opening bracket; then each Next the closing one (End) or, after the first item,
-    // the comma before the next (Item).
-    bool Open(char bracket);
-    Step Next(char close, bool& first);
-
-    std::string_view m_text;
-    size_t m_at = 0;
-    int m_depth = 0;
-};
 
 // Reads the next value of the text into `value` through its codec's text reader, or through a
 // tree of that value alone where the codec has none.
@@ -268,7 +212,7 @@ private:
     State m_state = State::Looking;
 };
 
-template <class T> bool ReadTextThroughTree(TextReader& reader, T& value)
+template <class T> bool ReadValueThroughTree(TextReader& reader, T& value)
 {
     std::string_view span;
     if (!reader.SkipValue(span))
@@ -286,7 +230,7 @@ template <class T> bool ReadText(TextReader& reader, T& value)
     if constexpr (requires { Codec<T>::ReadText(reader, value); })
         return Codec<T>::ReadText(reader, value);
     else
-        return ReadTextThroughTree(reader, value);
+        return ReadValueThroughTree(reader, value);
 }
 
 template <class T> bool FitIntegral(const Number& n, T& v)
