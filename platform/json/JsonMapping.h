@@ -28,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -185,11 +186,11 @@ public:
         if (name != m_key || m_state == State::Fault)
             return *this;
         // A member read twice, or two fields of one name, are left to the tree.
-        if (m_state == State::Read || index >= 64 || ((m_seen >> index) & 1u)) {
+        if (m_state == State::Read || index >= m_seen.size() || m_seen[index]) {
             m_state = State::Fault;
             return *this;
         }
-        m_seen |= uint64_t(1) << index;
+        m_seen.set(index);
         T read = Reader::StartFrom(member);
         if (!ReadText(m_reader, read)) {
             m_state = State::Fault;
@@ -208,7 +209,7 @@ private:
     TextReader& m_reader;
     std::string_view m_key;
     unsigned m_index = 0;
-    uint64_t m_seen = 0;
+    std::bitset<256> m_seen; // the fields read so far; a record of more is left to the tree
     State m_state = State::Looking;
 };
 

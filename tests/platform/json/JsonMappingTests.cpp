@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,6 +75,22 @@ struct Loose {
     std::unique_ptr<Observer> owned;
     Engine::Color tint;
     template <class V> void Fields(V& v) { v("extra", extra)("weights", weights)("owned", owned)("tint", tint); }
+};
+
+// A record of more fields than a machine word has bits, as the game's own record is.
+struct Wide {
+    std::array<int, 100> values{};
+    template <class V> void Fields(V& v)
+    {
+        static const std::array<std::string, 100> names = [] {
+            std::array<std::string, 100> all;
+            for (size_t i = 0; i < all.size(); ++i)
+                all[i] = "f" + std::to_string(i);
+            return all;
+        }();
+        for (size_t i = 0; i < values.size(); ++i)
+            v(names[i], values[i]);
+    }
 };
 
 struct BindingData {
@@ -414,6 +431,13 @@ TEST(JsonMapping, CleanTextReadsStraightIntoTheRecordTheTreeGives)
     };
     for (const auto& [text, taken] : looses)
         ExpectCleanTextReadsAsTheTree<Loose>(text, taken);
+
+    const std::pair<std::string, bool> wides[] = {
+        {R"({"f0": 1, "f63": 2, "f64": 3, "f99": 4})", true},
+        {R"({"f99": 4, "f64": 3, "f99": 5})", false},
+    };
+    for (const auto& [text, taken] : wides)
+        ExpectCleanTextReadsAsTheTree<Wide>(text, taken);
 }
 
 // The depth counted while the text is compacted refuses exactly the texts that a separate count
