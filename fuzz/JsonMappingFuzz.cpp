@@ -1,6 +1,7 @@
 // The JSON mapping readers: any text reads into a record with a member of every kind, into lists
 // and maps of records and into the studio's resource configuration, or is refused whole; nothing
-// throws, however deep it nests. What a record read writes out reads back and writes the same.
+// throws, however deep it nests. What a record read writes out reads back and writes the same, and
+// a record read straight from text is the record its tree gives.
 
 #include "platform/json/JsonMapping.h"
 #include "studio/resources/ResourceManager.h"
@@ -66,6 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort(); // a written record does not read back
         if (ToJson(again) != written)
             std::abort(); // it reads back as another record
+    }
+    // Text read straight into the record is text the tree reads with nothing to report, and to
+    // the same record.
+    AllKinds direct;
+    if (detail::ReadCleanText(text, direct)) {
+        AllKinds tree;
+        std::vector<std::string> treeProblems;
+        if (!detail::ReadTextThroughTree(text, tree, &treeProblems) || !treeProblems.empty())
+            std::abort(); // the straight read took text the tree refuses or reports on
+        if (ToJson(tree) != ToJson(direct))
+            std::abort(); // it read another record
     }
     std::vector<std::shared_ptr<AllKinds>> records;
     (void)FromJson(text, records, &problems);

@@ -100,7 +100,12 @@ std::string ProblemMembers(const std::vector<std::string>& problems);
 // problems are reported through `memberProblems`, the record still counts as read.
 template <class T> std::string ReadRow(const std::string& text, T& record, std::vector<std::string>& memberProblems)
 {
-    auto json = Platform::Json::Parse(text.empty() ? std::string_view("{}") : std::string_view(text));
+    const std::string_view row = text.empty() ? std::string_view("{}") : std::string_view(text);
+    // A row that reads with nothing to report is read straight into the record; any other row
+    // through its tree, which says what is wrong with it.
+    if (Platform::Json::detail::ReadCleanText(row, record))
+        return {};
+    auto json = Platform::Json::Parse(row);
     if (!json)
         return "the text is not JSON";
     if (!json->is_object())

@@ -111,6 +111,21 @@ std::optional<Value> ParseCompactedWithinDepth(std::string_view text, std::vecto
     return ParseText(*compact);
 }
 
+Number NumberOf(const Value& in)
+{
+    Number n;
+    if (in.is_number_unsigned()) {
+        n.u = in.get<uint64_t>();
+    } else if (in.is_number_integer()) {
+        n.kind = Number::Kind::Signed;
+        n.s = in.get<int64_t>();
+    } else {
+        n.kind = Number::Kind::Float;
+        n.d = in.get<double>();
+    }
+    return n;
+}
+
 bool RefuseDeepValue(const Value& value, std::vector<std::string>* problems)
 {
     std::vector<std::pair<const Value*, int>> pending{{&value, 0}};
@@ -161,6 +176,40 @@ template <size_t N> bool ReadFloats(const Value& in, const char* const (&names)[
         *targets[i] = read[i];
     return true;
 }
+
+// ReadFloats straight from text: a member named twice is left to the tree.
+template <size_t N> bool ReadFloatsText(detail::TextReader& r, const char* const (&names)[N], float* (&&targets)[N])
+{
+    if (!r.BeginObject())
+        return false;
+    float read[N];
+    bool seen[N] = {};
+    for (size_t i = 0; i < N; ++i)
+        read[i] = *targets[i];
+    std::string_view key;
+    for (bool first = true;;) {
+        const auto step = r.NextMember(first, key);
+        if (step == detail::TextReader::Step::End)
+            break;
+        if (step == detail::TextReader::Step::Fault)
+            return false;
+        size_t i = 0;
+        while (i < N && key != names[i])
+            ++i;
+        if (i == N) {
+            if (!r.SkipValue())
+                return false;
+            continue;
+        }
+        detail::Number n;
+        if (seen[i] || !r.ReadNumber(n) || !detail::FitFloat(n, read[i]))
+            return false;
+        seen[i] = true;
+    }
+    for (size_t i = 0; i < N; ++i)
+        *targets[i] = read[i];
+    return true;
+}
 } // namespace
 
 void Codec<Engine::Vector2>::Write(Value& out, const Engine::Vector2& v)
@@ -171,6 +220,10 @@ bool Codec<Engine::Vector2>::Read(const Value& in, Engine::Vector2& v)
 {
     return ReadFloats(in, {"x", "y"}, {&v.x, &v.y});
 }
+bool Codec<Engine::Vector2>::ReadText(detail::TextReader& r, Engine::Vector2& v)
+{
+    return ReadFloatsText(r, {"x", "y"}, {&v.x, &v.y});
+}
 
 void Codec<Engine::Vector3>::Write(Value& out, const Engine::Vector3& v)
 {
@@ -179,6 +232,10 @@ void Codec<Engine::Vector3>::Write(Value& out, const Engine::Vector3& v)
 bool Codec<Engine::Vector3>::Read(const Value& in, Engine::Vector3& v)
 {
     return ReadFloats(in, {"x", "y", "z"}, {&v.x, &v.y, &v.z});
+}
+bool Codec<Engine::Vector3>::ReadText(detail::TextReader& r, Engine::Vector3& v)
+{
+    return ReadFloatsText(r, {"x", "y", "z"}, {&v.x, &v.y, &v.z});
 }
 
 void Codec<Engine::Vector4>::Write(Value& out, const Engine::Vector4& v)
@@ -189,6 +246,10 @@ bool Codec<Engine::Vector4>::Read(const Value& in, Engine::Vector4& v)
 {
     return ReadFloats(in, {"x", "y", "z", "w"}, {&v.x, &v.y, &v.z, &v.w});
 }
+bool Codec<Engine::Vector4>::ReadText(detail::TextReader& r, Engine::Vector4& v)
+{
+    return ReadFloatsText(r, {"x", "y", "z", "w"}, {&v.x, &v.y, &v.z, &v.w});
+}
 
 void Codec<Engine::Quaternion>::Write(Value& out, const Engine::Quaternion& v)
 {
@@ -198,6 +259,10 @@ bool Codec<Engine::Quaternion>::Read(const Value& in, Engine::Quaternion& v)
 {
     return ReadFloats(in, {"x", "y", "z", "w"}, {&v.x, &v.y, &v.z, &v.w});
 }
+bool Codec<Engine::Quaternion>::ReadText(detail::TextReader& r, Engine::Quaternion& v)
+{
+    return ReadFloatsText(r, {"x", "y", "z", "w"}, {&v.x, &v.y, &v.z, &v.w});
+}
 
 void Codec<Engine::Color>::Write(Value& out, const Engine::Color& v)
 {
@@ -206,6 +271,10 @@ void Codec<Engine::Color>::Write(Value& out, const Engine::Color& v)
 bool Codec<Engine::Color>::Read(const Value& in, Engine::Color& v)
 {
     return ReadFloats(in, {"r", "g", "b", "a"}, {&v.r, &v.g, &v.b, &v.a});
+}
+bool Codec<Engine::Color>::ReadText(detail::TextReader& r, Engine::Color& v)
+{
+    return ReadFloatsText(r, {"r", "g", "b", "a"}, {&v.r, &v.g, &v.b, &v.a});
 }
 
 } // namespace Platform::Json

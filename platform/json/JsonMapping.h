@@ -24,9 +24,11 @@
 
 #include "engine/core/JsonRead.h"
 #include "engine/core/Math.h"
+#include "platform/json/JsonTextReader.h"
 
 #include <nlohmann/json.hpp>
 
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -43,9 +45,6 @@
 namespace Platform::Json {
 
 using Value = nlohmann::ordered_json;
-
-// How deep arrays and objects may nest in what the readers take.
-inline constexpr int MaxDepth = 512;
 
 // Customisation point: static void Write(Value&, const T&) and static bool Read(const Value&, T&).
 template <class T, class Enable = void> struct Codec;
@@ -162,6 +161,118 @@ public:
 private:
     std::vector<std::string>* m_previous;
 };
+
+// The number of a value that is a number.
+Number NumberOf(const Value& in);
+
+// Reads the next value of the text into `value` through its codec's text reader, or through a
+// tree of that value alone where the codec has none.
+template <class T> bool ReadText(TextReader& reader, T& value);
+
+// A record's fields as Fields lists them, read for the member whose key the reader is at: the
+// field with that name reads its value; a key no field has is passed over.
+class FieldTextReader {
+public:
+    explicit FieldTextReader(TextReader& reader) : m_reader(reader) {}
+    void Begin(std::string_view key)
+    {
+        m_key = key;
+        m_index = 0;
+        m_state = State::Looking;
+    }
+    template <class T> FieldTextReader& operator()(std::string_view name, T& member)
+    {
+        const unsigned index = m_index++;
+        if (name != m_key || m_state == State::Fault)
+            return *this;
+        // A member read twice, or two fields of one name, are left to the tree.
+        if (m_state == State::Read || index >= m_seen.size() || m_seen[index]) {
+            m_state = State::Fault;
+            return *this;
+        }
+        m_seen.set(index);
+        T read = Reader::StartFrom(member);
+        if (!ReadText(m_reader, read)) {
+            m_state = State::Fault;
+            return *this;
+        }
+        member = std::move(read);
+        m_state = State::Read;
+        return *this;
+    }
+    template <class T> FieldTextReader& WriteOnly(std::string_view, const T&) { return *this; }
+    // After Fields: false when the member could not be read.
+    bool Finish() { return m_state == State::Looking ? m_reader.SkipValue() : m_state == State::Read; }
+
+private:
+    enum class State { Looking, Read, Fault };
+    TextReader& m_reader;
+    std::string_view m_key;
+    unsigned m_index = 0;
+    std::bitset<256> m_seen; // the fields read so far; a record of more is left to the tree
+    State m_state = State::Looking;
+};
+
+template <class T> bool ReadValueThroughTree(TextReader& reader, T& value)
+{
+    std::string_view span;
+    if (!reader.SkipValue(span))
+        return false;
+    const Value json = Value::parse(span.begin(), span.end(), nullptr, false);
+    if (json.is_discarded())
+        return false;
+    std::vector<std::string> problems;
+    ProblemScope scope(problems);
+    return Codec<T>::Read(json, value) && problems.empty();
+}
+
+template <class T> bool ReadText(TextReader& reader, T& value)
+{
+    if constexpr (requires { Codec<T>::ReadText(reader, value); })
+        return Codec<T>::ReadText(reader, value);
+    else
+        return ReadValueThroughTree(reader, value);
+}
+
+template <class T> bool FitIntegral(const Number& n, T& v)
+{
+    if (n.kind == Number::Kind::Unsigned) {
+        if (n.u > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+            return false;
+        v = static_cast<T>(n.u);
+        return true;
+    }
+    if (n.kind == Number::Kind::Signed) {
+        if constexpr (std::is_unsigned_v<T>) {
+            if (n.s < 0 || static_cast<uint64_t>(n.s) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                return false;
+        } else {
+            if (n.s < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+                n.s > static_cast<int64_t>(std::numeric_limits<T>::max()))
+                return false;
+        }
+        v = static_cast<T>(n.s);
+        return true;
+    }
+    // A whole number written with a point, as some writers do: 5.0 reads as 5. Both bounds are
+    // exact in a double (the upper one is 2^n or 2^(n-1), one past the largest value).
+    const double d = n.d;
+    if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
+        d >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
+        return false;
+    v = static_cast<T>(d);
+    return true;
+}
+
+// A number past the type's range does not fit.
+template <class T> bool FitFloat(const Number& n, T& v)
+{
+    const double d = n.AsDouble();
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        return false;
+    v = static_cast<T>(d);
+    return true;
+}
 } // namespace detail
 
 namespace detail {
@@ -190,12 +301,15 @@ template <Mappable T> bool FromValue(const Value& json, T& value, std::vector<st
     return detail::ReadValue(json, value, problems);
 }
 
-// Parses JSON text first; text that is not JSON gives false and leaves `value` unchanged. A tree
-// parsed from text that passed the depth check nests no deeper than the text, so it is not
-// measured again.
-template <Mappable T> bool FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr)
+// Parses JSON text first; text that is not JSON gives false and leaves `value` unchanged. Text
+// that maps with nothing to report is read straight into the value; other text is parsed to a
+// tree (which, parsed from text that passed the depth check, nests no deeper than the text and is
+// not measured again) and mapped from it, with its problems reported.
+namespace detail {
+// FromJson through a value tree: the text is parsed whole, then mapped.
+template <Mappable T> bool ReadTextThroughTree(std::string_view text, T& value, std::vector<std::string>* problems)
 {
-    std::optional<Value> json = detail::ParseCompactedWithinDepth(text, problems);
+    std::optional<Value> json = ParseCompactedWithinDepth(text, problems);
     if (!json)
         return false;
     if (json->is_discarded()) {
@@ -203,7 +317,26 @@ template <Mappable T> bool FromJson(std::string_view text, T& value, std::vector
             problems->push_back("the text is not JSON");
         return false;
     }
-    return detail::ReadValue(*json, value, problems);
+    return ReadValue(*json, value, problems);
+}
+
+// FromJson without a tree, for text that reads with nothing to report: true with `value` as the
+// tree path leaves it; false, with `value` unchanged, for any text that path would refuse or
+// report on (see TextReader).
+template <Mappable T> bool ReadCleanText(std::string_view text, T& value)
+{
+    TextReader reader(text);
+    T read = Reader::StartFrom(value);
+    if (!ReadText(reader, read) || !reader.AtEnd())
+        return false;
+    value = std::move(read);
+    return true;
+}
+} // namespace detail
+
+template <Mappable T> bool FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr)
+{
+    return detail::ReadCleanText(text, value) || detail::ReadTextThroughTree(text, value, problems);
 }
 
 // Parses JSON text into a value tree; null when the text is not JSON or nests too deep (never
@@ -221,43 +354,16 @@ template <> struct Codec<bool> {
         v = in.get<bool>();
         return true;
     }
+    static bool ReadText(detail::TextReader& r, bool& v) { return r.ReadBool(v); }
 };
 
 template <class T> struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Write(Value& out, T v) { out = v; }
-    static bool Read(const Value& in, T& v)
+    static bool Read(const Value& in, T& v) { return in.is_number() && detail::FitIntegral(detail::NumberOf(in), v); }
+    static bool ReadText(detail::TextReader& r, T& v)
     {
-        if (in.is_number_integer()) {
-            if (in.is_number_unsigned()) {
-                auto u = in.get<uint64_t>();
-                if (u > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-                    return false;
-                v = static_cast<T>(u);
-                return true;
-            }
-            auto s = in.get<int64_t>();
-            if constexpr (std::is_unsigned_v<T>) {
-                if (s < 0 || static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-                    return false;
-            } else {
-                if (s < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-                    s > static_cast<int64_t>(std::numeric_limits<T>::max()))
-                    return false;
-            }
-            v = static_cast<T>(s);
-            return true;
-        }
-        if (in.is_number_float()) {
-            // A whole number written with a point, as some writers do: 5.0 reads as 5. Both bounds
-            // are exact in a double (the upper one is 2^n or 2^(n-1), one past the largest value).
-            double d = in.get<double>();
-            if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                d >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
-                return false;
-            v = static_cast<T>(d);
-            return true;
-        }
-        return false;
+        detail::Number n;
+        return r.ReadNumber(n) && detail::FitIntegral(n, v);
     }
 };
 
@@ -265,15 +371,11 @@ template <class T> struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>
     // Widened to double: 0.4f is written as 0.4000000059604645. A number past the type's range
     // does not fit.
     static void Write(Value& out, T v) { out = static_cast<double>(v); }
-    static bool Read(const Value& in, T& v)
+    static bool Read(const Value& in, T& v) { return in.is_number() && detail::FitFloat(detail::NumberOf(in), v); }
+    static bool ReadText(detail::TextReader& r, T& v)
     {
-        if (!in.is_number())
-            return false;
-        const double d = in.get<double>();
-        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
-            return false;
-        v = static_cast<T>(d);
-        return true;
+        detail::Number n;
+        return r.ReadNumber(n) && detail::FitFloat(n, v);
     }
 };
 
@@ -284,6 +386,14 @@ template <class T> struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     {
         U u{};
         if (!Codec<U>::Read(in, u))
+            return false;
+        v = static_cast<T>(u);
+        return true;
+    }
+    static bool ReadText(detail::TextReader& r, T& v)
+    {
+        U u{};
+        if (!Codec<U>::ReadText(r, u))
             return false;
         v = static_cast<T>(u);
         return true;
@@ -302,6 +412,14 @@ template <> struct Codec<std::string> {
             return false;
         v = in.get<std::string>();
         return true;
+    }
+    static bool ReadText(detail::TextReader& r, std::string& v)
+    {
+        if (r.TakeNull()) {
+            v.clear();
+            return true;
+        }
+        return r.ReadString(v);
     }
 };
 
@@ -334,6 +452,18 @@ template <class T> struct Codec<std::optional<T>> {
         v = std::move(read);
         return true;
     }
+    static bool ReadText(detail::TextReader& r, std::optional<T>& v)
+    {
+        if (r.TakeNull()) {
+            v.reset();
+            return true;
+        }
+        T read{};
+        if (!detail::ReadText(r, read))
+            return false;
+        v = std::move(read);
+        return true;
+    }
 };
 
 template <class P, class T> struct PointerCodec {
@@ -350,11 +480,32 @@ template <class P, class T> struct PointerCodec {
             v.reset();
             return true;
         }
-        P read(new T());
+        P read = Make();
         if (!Codec<T>::Read(in, *read))
             return false;
         v = std::move(read);
         return true;
+    }
+    static bool ReadText(detail::TextReader& r, P& v)
+    {
+        if (r.TakeNull()) {
+            v.reset();
+            return true;
+        }
+        P read = Make();
+        if (!detail::ReadText(r, *read))
+            return false;
+        v = std::move(read);
+        return true;
+    }
+
+private:
+    static P Make()
+    {
+        if constexpr (std::is_same_v<P, std::shared_ptr<T>>)
+            return std::make_shared<T>();
+        else
+            return std::make_unique<T>();
     }
 };
 template <class T> struct Codec<std::shared_ptr<T>> : PointerCodec<std::shared_ptr<T>, T> {
@@ -388,6 +539,27 @@ template <class T> struct Codec<std::vector<T>> {
             if (!Codec<T>::Read(element, item) && detail::t_problems)
                 detail::t_problems->push_back("an element " + Engine::JsonDescribe(element) +
                                               " does not fit; default kept");
+            read.push_back(std::move(item));
+        }
+        v = std::move(read);
+        return true;
+    }
+    static bool ReadText(detail::TextReader& r, std::vector<T>& v)
+    {
+        if (r.TakeNull()) {
+            v.clear();
+            return true;
+        }
+        if (!r.BeginArray())
+            return false;
+        std::vector<T> read;
+        for (bool first = true;;) {
+            const auto step = r.NextElement(first);
+            if (step == detail::TextReader::Step::End)
+                break;
+            T item{};
+            if (step == detail::TextReader::Step::Fault || !detail::ReadText(r, item))
+                return false;
             read.push_back(std::move(item));
         }
         v = std::move(read);
@@ -440,6 +612,38 @@ template <class M> struct MapCodec {
         v = std::move(read);
         return true;
     }
+    // A key met twice (or two integer keys of one number) is left to the tree, which keeps one.
+    static bool ReadText(detail::TextReader& r, M& v)
+    {
+        if (r.TakeNull()) {
+            v.clear();
+            return true;
+        }
+        if (!r.BeginObject())
+            return false;
+        M read;
+        std::string_view name;
+        for (bool first = true;;) {
+            const auto step = r.NextMember(first, name);
+            if (step == detail::TextReader::Step::End)
+                break;
+            if (step == detail::TextReader::Step::Fault)
+                return false;
+            K key{};
+            if constexpr (std::is_same_v<K, std::string>) {
+                key = std::string(name);
+            } else {
+                auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), key);
+                if (ec != std::errc() || end != name.data() + name.size())
+                    return false;
+            }
+            T item{};
+            if (!detail::ReadText(r, item) || !read.emplace(std::move(key), std::move(item)).second)
+                return false;
+        }
+        v = std::move(read);
+        return true;
+    }
 };
 template <class K, class T, class C, class A> struct Codec<std::map<K, T, C, A>> : MapCodec<std::map<K, T, C, A>> {
 };
@@ -463,28 +667,54 @@ template <Record T> struct Codec<T> {
         v.Fields(reader);
         return true;
     }
+    static bool ReadText(detail::TextReader& r, T& v) requires requires(T& t, detail::FieldTextReader& f)
+    {
+        t.Fields(f);
+    }
+    {
+        if (!r.BeginObject())
+            return false;
+        detail::FieldTextReader fields(r);
+        std::string_view key;
+        for (bool first = true;;) {
+            const auto step = r.NextMember(first, key);
+            if (step == detail::TextReader::Step::End)
+                return true;
+            if (step == detail::TextReader::Step::Fault)
+                return false;
+            fields.Begin(key);
+            v.Fields(fields);
+            if (!fields.Finish())
+                return false;
+        }
+    }
 };
 
 // Engine vectors and colours as objects of their components: {"x":..,"y":..,"z":..}.
 template <> struct Codec<Engine::Vector2> {
     static void Write(Value& out, const Engine::Vector2& v);
     static bool Read(const Value& in, Engine::Vector2& v);
+    static bool ReadText(detail::TextReader& r, Engine::Vector2& v);
 };
 template <> struct Codec<Engine::Vector3> {
     static void Write(Value& out, const Engine::Vector3& v);
     static bool Read(const Value& in, Engine::Vector3& v);
+    static bool ReadText(detail::TextReader& r, Engine::Vector3& v);
 };
 template <> struct Codec<Engine::Vector4> {
     static void Write(Value& out, const Engine::Vector4& v);
     static bool Read(const Value& in, Engine::Vector4& v);
+    static bool ReadText(detail::TextReader& r, Engine::Vector4& v);
 };
 template <> struct Codec<Engine::Quaternion> {
     static void Write(Value& out, const Engine::Quaternion& v);
     static bool Read(const Value& in, Engine::Quaternion& v);
+    static bool ReadText(detail::TextReader& r, Engine::Quaternion& v);
 };
 template <> struct Codec<Engine::Color> {
     static void Write(Value& out, const Engine::Color& v);
     static bool Read(const Value& in, Engine::Color& v);
+    static bool ReadText(detail::TextReader& r, Engine::Color& v);
 };
 
 } // namespace Platform::Json

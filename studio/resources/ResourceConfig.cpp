@@ -25,46 +25,56 @@ void ConfigData::InitDataDic()
     _assetBundleDataDic.clear();
     _resourceDataDic.clear();
     _sceneDataDic.clear();
+    // The resource and scene indexes are only looked up, so they are sized once for every entry
+    // (the bundle index keeps its growth: its order is the order dependencies are resolved in).
+    size_t resources = 0;
+    size_t scenes = 0;
+    for (const auto& location : LocationDatas)
+        if (location)
+            for (const auto& bundle : location->AssetBundleDatas)
+                if (bundle) {
+                    resources += bundle->ResourceDatas.size();
+                    scenes += bundle->SceneDatas.size();
+                }
+    _resourceDataDic.reserve(resources);
+    _sceneDataDic.reserve(scenes);
     for (const auto& location : LocationDatas) {
         if (!location)
             continue;
-        if (_locationDataDic.contains(location->Id)) {
+        if (!_locationDataDic.try_emplace(location->Id, location.get()).second) {
             ResourceDebug::Log(std::string(ConfigClass) + "->InitData: location [" + location->Id + "] duplicated !");
             continue;
         }
-        _locationDataDic.emplace(location->Id, location.get());
         for (const auto& bundle : location->AssetBundleDatas) {
             if (!bundle)
                 continue;
-            if (_assetBundleDataDic.contains(bundle->Id)) {
+            if (!_assetBundleDataDic.try_emplace(bundle->Id, bundle.get()).second) {
                 ResourceDebug::Log(std::string(ConfigClass) + "->InitData: asset bundle [" + bundle->Id +
                                    "] duplicated !");
                 continue;
             }
             bundle->InLocation = location.get();
-            _assetBundleDataDic.emplace(bundle->Id, bundle.get());
             for (const auto& resource : bundle->ResourceDatas) {
                 if (!resource)
                     continue;
                 std::string key = GetResourceKey(resource->Path, resource->Type);
-                if (_resourceDataDic.contains(key)) {
+                // try_emplace leaves the key as it is when the index holds it already.
+                if (!_resourceDataDic.try_emplace(std::move(key), resource.get()).second) {
                     ResourceDebug::Log(std::string(ConfigClass) + "->InitData: resource [" + key + "(" + bundle->Id +
                                        ")] duplicated !");
                     continue;
                 }
                 resource->InAssetBundle = bundle.get();
-                _resourceDataDic.emplace(std::move(key), resource.get());
             }
             for (const auto& scene : bundle->SceneDatas) {
                 if (!scene)
                     continue;
-                if (_sceneDataDic.contains(scene->SceneName)) {
+                if (!_sceneDataDic.try_emplace(scene->SceneName, scene.get()).second) {
                     ResourceDebug::Log(std::string(ConfigClass) + "->InitData: scene [" + scene->SceneName + "(" +
                                        bundle->Id + ")] duplicated !");
                     continue;
                 }
                 scene->InAssetBundle = bundle.get();
-                _sceneDataDic.emplace(scene->SceneName, scene.get());
             }
         }
     }
@@ -116,7 +126,12 @@ ResourceData* ConfigData::GetResourceData(const std::string& path, const Resourc
 
 std::string ConfigData::GetResourceKey(const std::string& path, const std::string& typeName)
 {
-    return typeName + "|" + path;
+    std::string key;
+    key.reserve(typeName.size() + 1 + path.size());
+    key += typeName;
+    key += '|';
+    key += path;
+    return key;
 }
 
 std::string ConfigData::GetResourceKey(const std::string& path, const ResourceType& type)

@@ -65,9 +65,9 @@ const std::string& ResourceManager::ServerRootUriValue() { return S().serverRoot
 
 bool ResourceManager::Init(std::string_view configJson)
 {
+    // Read straight into the model: text that is not JSON, or not an object, gives no config.
     auto config = std::make_shared<ConfigData>();
-    auto json = Platform::Json::Parse(configJson);
-    if (!json || !json->is_object() || !Platform::Json::FromValue(*json, *config))
+    if (!Platform::Json::FromJson(configJson, *config))
         config.reset();
     S().config = config;
     if (!config)

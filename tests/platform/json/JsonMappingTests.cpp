@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace Platform::Json;
@@ -63,6 +65,31 @@ struct Level : Base {
         v("sceneLevel", sceneLevel)("bigCount", bigCount)("rate", rate)("isHard", isHard)("scene", scene);
         v("note", note)("observers", observers)("byName", byName)("when", when)("position", position);
         v.WriteOnly("computed", Computed());
+    }
+};
+
+// Members the straight text reader hands to a value tree (a raw value) or keys by number.
+struct Loose {
+    Value extra;
+    std::unordered_map<int, float> weights;
+    std::unique_ptr<Observer> owned;
+    Engine::Color tint;
+    template <class V> void Fields(V& v) { v("extra", extra)("weights", weights)("owned", owned)("tint", tint); }
+};
+
+// A record of more fields than a machine word has bits, as the game's own record is.
+struct Wide {
+    std::array<int, 100> values{};
+    template <class V> void Fields(V& v)
+    {
+        static const std::array<std::string, 100> names = [] {
+            std::array<std::string, 100> all;
+            for (size_t i = 0; i < all.size(); ++i)
+                all[i] = "f" + std::to_string(i);
+            return all;
+        }();
+        for (size_t i = 0; i < values.size(); ++i)
+            v(names[i], values[i]);
     }
 };
 
@@ -314,6 +341,103 @@ TEST(JsonMapping, CompactedTextParsesAsTheTextAsWritten)
         }
     }
     EXPECT_GT(shipped, 10);
+}
+
+// Text read straight into a record gives the record the tree path gives, and the reader takes
+// only text that path reads with nothing to report: anything else (not JSON, too deep, a misfit,
+// a member twice, an escape it leaves to the parser, a number a double cannot hold) is declined
+// with the record untouched, and FromJson then gives the tree's result and problems.
+template <class T> void ExpectCleanTextReadsAsTheTree(const std::string& text, bool taken)
+{
+    SCOPED_TRACE(::testing::PrintToString(text));
+    T tree;
+    std::vector<std::string> treeProblems;
+    const bool treeRead = detail::ReadTextThroughTree(text, tree, &treeProblems);
+    T direct;
+    ASSERT_EQ(detail::ReadCleanText(text, direct), taken);
+    if (taken) {
+        EXPECT_TRUE(treeRead);
+        EXPECT_TRUE(treeProblems.empty());
+        EXPECT_EQ(ToJson(direct), ToJson(tree));
+    } else {
+        EXPECT_EQ(ToJson(direct), ToJson(T{}));
+    }
+    T both;
+    std::vector<std::string> problems;
+    EXPECT_EQ(FromJson(text, both, &problems), treeRead);
+    EXPECT_EQ(problems, treeProblems);
+    EXPECT_EQ(ToJson(both), ToJson(tree));
+}
+
+TEST(JsonMapping, CleanTextReadsStraightIntoTheRecordTheTreeGives)
+{
+    const std::pair<std::string, bool> levels[] = {
+        {"{}", true},
+        {" \n{ \"id\" : \"L1\" ,\t\"sceneLevel\":7, \"bigCount\": 9007199254740993, \"rate\": -2.5E+2,\r\n"
+         "\"isHard\": true, \"scene\": 3, \"note\": \"hi\", \"observers\": [{\"level\": 4}, null, {}],\n"
+         "\"byName\": {\"b\": {\"startTime\": 0.25}, \"a\": {\"level\": -1}}, \"when\": \"01/02/2015 13:04:05\",\n"
+         "\"position\": {\"y\": 1e-3, \"w\": [1], \"x\": -0}, \"computed\": 1} \n",
+         true},
+        {R"({"id": null, "note": null, "observers": null, "byName": null, "sceneLevel": 5.0, "rate": -0})", true},
+        {R"({"unknown": [{"a": [true, false, null, "x\"]"]}, -1.5e-7, {}], "id": "x", "also": {"id": 3}})", true},
+        {R"({"id": "q\" b\\ s\/ \b\f\n\r\t", "note": "é 日本 😀"})", true},
+        {R"({"bigCount": -9223372036854775808, "sceneLevel": -214748364, "rate": 3.4e38})", true},
+        // Text the tree path refuses.
+        {"", false},
+        {"[1]", false},
+        {"{\"id\": \"a\"} x", false},
+        {"{\"id\": \"a\",}", false},
+        {"{\"id\" \"a\"}", false},
+        {"{\"sceneLevel\": 01}", false},
+        {"{\"rate\": 1e400}", false},
+        {"{\"id\": \"tab\tin\"}", false},
+        {"{\"id\": \"\xC0\xAF\"}", false},
+        {"{\"id\": \"\xED\xA0\x80\"}", false},
+        {"{\"id\": \"\xF4\x90\x80\x80\"}", false},
+        {"{\"id\": \"\xE2\x82\"}", false},
+        {"{\"id\": \"open", false},
+        {"{\"a\": " + Nested(MaxDepth, false) + "}", false},
+        // Text it reads with something to report.
+        {R"({"sceneLevel": "seven"})", false},
+        {R"({"sceneLevel": 1.5})", false},
+        {R"({"isHard": 1})", false},
+        {R"({"bigCount": 18446744073709551616})", false},
+        {R"({"observers": [{"level": "x"}]})", false},
+        {R"({"when": "not a date"})", false},
+        {R"({"position": {"x": "1"}})", false},
+        {R"({"position": {"x": 1e39}})", false},
+        // Text it reads without a report, but the reader leaves to the tree.
+        {R"({"sceneLevel": 1, "sceneLevel": 2})", false},
+        {R"({"byName": {"a": {}, "a": {"level": 3}}})", false},
+        {R"({"position": {"x": 1, "x": 2}})", false},
+        {R"({"id": "\u0041"})", false},
+        {R"({"\u0041": 1, "id": "b"})", false},
+        {"{\"\xC3\xA9\": 1}", false},
+        {"\xEF\xBB\xBF{\"id\": \"bom\"}", false},
+        {R"({"rate": 1e-400})", false},
+    };
+    for (const auto& [text, taken] : levels)
+        ExpectCleanTextReadsAsTheTree<Level>(text, taken);
+
+    const std::pair<std::string, bool> looses[] = {
+        {R"({"extra": {"b": [1, {"c": null}], "a": "x"}, "weights": {"3": 0.5, "-1": 2}, "owned": {"level": 2},
+            "tint": {"r": 1, "a": 0.5}})",
+         true},
+        {R"({"extra": null, "owned": null, "weights": {}})", true},
+        {R"({"extra": {"k": 1, "k": 2}})", true}, // the raw value is the tree's, duplicate and all
+        {R"({"weights": {"1": 1, "01": 2}})", false},
+        {R"({"weights": {"x": 1}})", false},
+        {R"({"tint": {"r": 1, "r": 1}})", false},
+    };
+    for (const auto& [text, taken] : looses)
+        ExpectCleanTextReadsAsTheTree<Loose>(text, taken);
+
+    const std::pair<std::string, bool> wides[] = {
+        {R"({"f0": 1, "f63": 2, "f64": 3, "f99": 4})", true},
+        {R"({"f99": 4, "f64": 3, "f99": 5})", false},
+    };
+    for (const auto& [text, taken] : wides)
+        ExpectCleanTextReadsAsTheTree<Wide>(text, taken);
 }
 
 // The depth counted while the text is compacted refuses exactly the texts that a separate count

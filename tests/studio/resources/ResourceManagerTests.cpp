@@ -44,7 +44,9 @@ TEST_F(ResourceManagerTest, IndexingKeepsTheFirstOfEveryIdAndResolvesDependencie
             {"Id": "b", "Dependencies": null, "SceneDatas": [{"SceneName": "Room"}]}]},
         {"Id": "x", "AssetBundleDatas": [{"Id": "fresh"}]},
         {"Id": "y", "Location": 1, "AssetBundleDatas": [
-            {"Id": "a", "ResourceDatas": [{"Path": "only/here", "Type": "Engine.Texture2D"}]}]}]})"));
+            {"Id": "a", "ResourceDatas": [{"Path": "only/here", "Type": "Engine.Texture2D"}]},
+            {"Id": "c", "ResourceDatas": [{"Path": "ui/icon", "Type": "Engine.Sprite"}],
+             "SceneDatas": [{"SceneName": "Room"}]}]}]})"));
 
     EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "ConfigData->InitData: location [x] duplicated !"));
     EXPECT_EQ(ResourceManager::GetAssetBundleData("fresh"), nullptr) << "the repeated location's bundles are skipped";
@@ -58,6 +60,10 @@ TEST_F(ResourceManagerTest, IndexingKeepsTheFirstOfEveryIdAndResolvesDependencie
     EXPECT_NE(texture, sprite) << "one path, two types, two keys";
     EXPECT_EQ(texture->InAssetBundle->Id, "a");
     EXPECT_EQ(ResourceManager::GetSceneData("Room")->InAssetBundle->Id, "b");
+    EXPECT_EQ(sprite->InAssetBundle->Id, "a");
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error,
+                               "ConfigData->InitData: resource [Engine.Sprite|ui/icon(c)] duplicated !"));
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "ConfigData->InitData: scene [Room(c)] duplicated !"));
 
     auto* a = ResourceManager::GetAssetBundleData("a");
     ASSERT_TRUE(a->DependencyDatas.has_value());
@@ -68,7 +74,7 @@ TEST_F(ResourceManagerTest, IndexingKeepsTheFirstOfEveryIdAndResolvesDependencie
                                "bundle [a]!"));
     EXPECT_FALSE(ResourceManager::GetAssetBundleData("b")->DependencyDatas.has_value()) << "null stays no list";
     EXPECT_THAT(ResourceManager::GetAllLocationIds(), ElementsAre("x", "x", "y"));
-    EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(), ElementsAre("a", "b", "fresh", "a"));
+    EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(), ElementsAre("a", "b", "fresh", "a", "c"));
 }
 
 TEST_F(ResourceManagerTest, TextThatIsNoConfigurationIsRefusedAndLeavesNone)

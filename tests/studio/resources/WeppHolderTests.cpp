@@ -71,6 +71,47 @@ TEST(WeppHolderFormat, MissingKeysKeepTheDefaultsAndGivenListsReplaceThem)
         << "links and maps are never written";
 }
 
+// Each shipped document, read straight from its text, gives the model its tree gives: every one
+// is clean text, so the start reads none of them through a tree.
+template <class T> void ExpectShippedDocumentReadsAsTheTree(const std::filesystem::path& file)
+{
+    SCOPED_TRACE(file.string());
+    const std::optional<std::string> text = Engine::Files::ReadAllText(file);
+    ASSERT_TRUE(text.has_value());
+    T direct;
+    T tree;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(Platform::Json::detail::ReadCleanText(*text, direct));
+    ASSERT_TRUE(Platform::Json::detail::ReadTextThroughTree(*text, tree, &problems));
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(Platform::Json::ToJson(direct), Platform::Json::ToJson(tree));
+}
+
+TEST(WeppHolderFormat, TheShippedDocumentsReadStraightAsThroughTheTree)
+{
+    const std::filesystem::path assets = std::filesystem::path(HOUSE_SOURCE_DIR) / "assets";
+    ExpectShippedDocumentReadsAsTheTree<ResourceManagement::ConfigData>(
+        assets / "StreamingAssets/_resources/google/config/resource_config.json");
+    const std::filesystem::path config = assets / "Resources/asset_config";
+    ExpectShippedDocumentReadsAsTheTree<WeppAssetConfigHolder>(config / "config_asset_global.json");
+    int documents = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(config / "category")) {
+        ExpectShippedDocumentReadsAsTheTree<WeppDressCategoryHolder>(entry.path());
+        ++documents;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(config / "role")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("dress_"))
+            ExpectShippedDocumentReadsAsTheTree<WeppRoleDressHolder>(entry.path());
+        else if (name.starts_with("role_"))
+            ExpectShippedDocumentReadsAsTheTree<WeppRoleHolder>(entry.path());
+        else
+            ExpectShippedDocumentReadsAsTheTree<WeppRoleBodyHolder>(entry.path());
+        ++documents;
+    }
+    EXPECT_GT(documents, 70);
+}
+
 TEST(WeppHolderFormat, AnAssetIsAskedForWithoutTheExtensionOfItsFileName)
 {
     const std::pair<const char*, const char*> cases[] = {{"asset_config/role.json", "asset_config/role"},
