@@ -50,6 +50,14 @@ struct AllKinds : Inner {
     }
 };
 
+// Whether two written records hold the same values. A map without an order writes its entries in
+// the order it holds them, which two equal maps need not share, so objects compare by their keys.
+bool SameRecord(const std::string& a, const std::string& b)
+{
+    const auto x = nlohmann::json::parse(a, nullptr, false), y = nlohmann::json::parse(b, nullptr, false);
+    return !x.is_discarded() && !y.is_discarded() && x == y;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -65,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         AllKinds again;
         if (!FromJson(written, again))
             std::abort(); // a written record does not read back
-        if (ToJson(again) != written)
+        if (!SameRecord(ToJson(again), written))
             std::abort(); // it reads back as another record
     }
     // Text read straight into the record is text the tree reads with nothing to report, and to
@@ -76,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::vector<std::string> treeProblems;
         if (!detail::ReadTextThroughTree(text, tree, &treeProblems) || !treeProblems.empty())
             std::abort(); // the straight read took text the tree refuses or reports on
-        if (ToJson(tree) != ToJson(direct))
+        if (!SameRecord(ToJson(tree), ToJson(direct)))
             std::abort(); // it read another record
     }
     std::vector<std::shared_ptr<AllKinds>> records;
