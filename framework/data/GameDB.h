@@ -15,9 +15,10 @@
 // other file put at its path, by identity, size and change time), mode and busy time-out. It is
 // closed when an operation failed (so one failure never carries into the next), when it was left
 // inside a transaction, on Terminate and with the object. Between operations it holds no lock
-// and no statement, so other connections read and write as before. A failure inside is logged
-// and the operation answers its failure value. Values always travel as bound parameters; table
-// names are quoted, and names that come from outside are first checked against the catalogue.
+// and no running statement (the lookups it keeps prepared for reuse are reset), so other
+// connections read and write as before. A failure inside is logged and the operation answers its
+// failure value. Values always travel as bound parameters; table names are quoted, and names that
+// come from outside are first checked against the catalogue.
 //
 // Journal mode: the default rollback journal (DELETE) with full sync: every change is on disk
 // when its operation returns. Write-ahead logging would need its -wal and -shm files to travel

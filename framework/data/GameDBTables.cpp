@@ -41,10 +41,11 @@ std::string Size(const std::string& data) { return std::to_string(data.size()) +
 
 bool GameDB::TableExistsOnConnection(std::string_view table)
 {
-    SqliteStatement query =
-        _dbcon->Prepare(std::string("SELECT name FROM ") + _sqliteSystemTable + " WHERE type='table' AND name = ?");
-    query.Bind({std::string(table)});
-    return query.Step();
+    static const std::string text =
+        std::string("SELECT name FROM ") + _sqliteSystemTable + " WHERE type='table' AND name = ?";
+    CachedStatement query = _dbcon->PrepareCached(text);
+    query->Bind({std::string(table)});
+    return query->Step();
 }
 
 void GameDB::RequireTable(std::string_view table, std::string_view what)
@@ -136,17 +137,17 @@ bool GameDB::RegisterAndInitSharedState(std::string_view table)
 std::string GameDB::LoadSyncInfo(std::string_view key)
 {
     return WithConnection("LoadSyncInfo", std::string(), [&] {
-        const std::string query = "SELECT sync_info_value FROM sync_info WHERE sync_info_key = ?";
+        constexpr std::string_view query = "SELECT sync_info_value FROM sync_info WHERE sync_info_key = ?";
         LogQuery("GameDB Activating query: ", query);
-        SqliteStatement statement = _dbcon->Prepare(query);
-        statement.Bind({std::string(key)});
-        if (!statement.Step()) {
+        CachedStatement statement = _dbcon->PrepareCached(query);
+        statement->Bind({std::string(key)});
+        if (!statement->Step()) {
             Engine::Debug::LogError("Missing key in sync_info table :" + std::string(key));
             return std::string();
         }
         if (_debugQueries)
             Engine::Debug::Log("GameDB LoadSyncInfo loaded key: " + std::string(key));
-        return statement.ColumnText(0);
+        return statement->ColumnText(0);
     });
 }
 
@@ -163,15 +164,15 @@ bool GameDB::SaveSyncInfo(std::string_view key, std::string_view value)
 std::optional<std::string> GameDB::LoadStateText(std::string_view stateName)
 {
     std::optional<std::string> text = WithConnection("LoadState", std::optional<std::string>(), [&] {
-        const std::string query = "SELECT state_data, state_sync FROM state WHERE state_id = ?";
+        constexpr std::string_view query = "SELECT state_data, state_sync FROM state WHERE state_id = ?";
         LogQuery("GameDB Activating query: ", query);
-        SqliteStatement statement = _dbcon->Prepare(query);
-        statement.Bind({std::string(stateName)});
-        if (!statement.Step()) {
+        CachedStatement statement = _dbcon->PrepareCached(query);
+        statement->Bind({std::string(stateName)});
+        if (!statement->Step()) {
             Engine::Debug::LogError("GameDB no state row with the id " + std::string(stateName));
             return std::optional<std::string>();
         }
-        std::string data = statement.ColumnText(0);
+        std::string data = statement->ColumnText(0);
         return std::optional<std::string>(data.empty() ? "{}" : std::move(data));
     });
     if (!text)

@@ -31,9 +31,11 @@ void ThrowIfFailed(sqlite3* db, int code)
 
 // ---- statement ----
 
-SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : m_db(db)
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : SqliteStatement(db, sql, 0u) {}
+
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql, unsigned flags) : m_db(db)
 {
-    const int code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr);
+    const int code = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), flags, &m_statement, nullptr);
     if (code != SQLITE_OK) {
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
@@ -109,6 +111,23 @@ int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int
 
 bool SqliteStatement::ColumnIsNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
 
+// ---- cached statement ----
+
+CachedStatement::CachedStatement(SqliteStatement& statement, bool& lent) : m_statement(&statement), m_lent(&lent)
+{
+    lent = true;
+}
+
+CachedStatement::CachedStatement(SqliteStatement&& own) : m_own(std::move(own)), m_statement(&*m_own) {}
+
+CachedStatement::~CachedStatement()
+{
+    if (!m_lent)
+        return;
+    m_statement->Reset();
+    *m_lent = false;
+}
+
 // ---- connection ----
 
 SqliteConnection::SqliteConnection(const std::string& path, Mode mode, int busyTimeoutMs)
@@ -140,7 +159,18 @@ SqliteConnection::SqliteConnection(const std::string& path, Mode mode, int busyT
 SqliteConnection::~SqliteConnection()
 {
     // Statements are finalised by their owners first; close_v2 copes with any left over.
+    m_cache.clear();
     sqlite3_close_v2(m_db);
+}
+
+CachedStatement SqliteConnection::PrepareCached(std::string_view sql)
+{
+    for (CacheEntry& entry : m_cache)
+        if (entry.sql == sql)
+            return entry.lent ? CachedStatement(Prepare(sql)) : CachedStatement(entry.statement, entry.lent);
+    CacheEntry& entry =
+        m_cache.emplace_back(CacheEntry{std::string(sql), SqliteStatement(m_db, sql, SQLITE_PREPARE_PERSISTENT)});
+    return CachedStatement(entry.statement, entry.lent);
 }
 
 int SqliteConnection::Execute(std::string_view sql, const SqlParams& params)

@@ -7,7 +7,9 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,8 +70,35 @@ public:
     bool ColumnIsNull(int column) const;
 
 private:
+    friend class SqliteConnection;
+    // `flags` are sqlite3_prepare_v3's: SQLITE_PREPARE_PERSISTENT for a statement kept for reuse.
+    SqliteStatement(sqlite3* db, std::string_view sql, unsigned flags);
+
     sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;
+};
+
+// A statement of a connection's cache, lent for one use: reset and its bindings cleared when the
+// handle goes, so between uses it holds no lock and no value. A text already lent out (a use
+// inside a use) gets a statement of its own for the time of the inner use. A handle goes before
+// its connection.
+class CachedStatement {
+public:
+    CachedStatement(const CachedStatement&) = delete;
+    CachedStatement& operator=(const CachedStatement&) = delete;
+    ~CachedStatement();
+
+    SqliteStatement& operator*() { return *m_statement; }
+    SqliteStatement* operator->() { return m_statement; }
+
+private:
+    friend class SqliteConnection;
+    CachedStatement(SqliteStatement& statement, bool& lent);
+    explicit CachedStatement(SqliteStatement&& own);
+
+    std::optional<SqliteStatement> m_own;
+    SqliteStatement* m_statement;
+    bool* m_lent = nullptr;
 };
 
 class SqliteConnection {
@@ -83,6 +112,9 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     SqliteStatement Prepare(std::string_view sql) { return SqliteStatement(m_db, sql); }
+    // For fixed SQL text that runs again and again: prepared on its first use and kept until the
+    // connection closes, so later uses skip the parse.
+    CachedStatement PrepareCached(std::string_view sql);
     // Prepares, binds and runs one statement; answers the rows it changed.
     int Execute(std::string_view sql, const SqlParams& params = {});
     // Runs SQL text that may hold several statements and no parameters (schema scripts).
@@ -92,7 +124,17 @@ public:
     sqlite3* Handle() const { return m_db; }
 
 private:
+    struct CacheEntry {
+        std::string sql;
+        SqliteStatement statement;
+        bool lent = false;
+    };
+
     sqlite3* m_db = nullptr;
+    // Finalised before the connection closes (the destructor's first step), so the close is never
+    // put off by a statement left open. A deque: a statement lent out stays where it is while
+    // another text joins.
+    std::deque<CacheEntry> m_cache;
 };
 
 // A transaction on one connection: begun when the guard is made, rolled back when it is left

@@ -57,10 +57,9 @@ void ConfigData::InitDataDic()
             for (const auto& resource : bundle->ResourceDatas) {
                 if (!resource)
                     continue;
-                std::string key = GetResourceKey(resource->Path, resource->Type);
-                // try_emplace leaves the key as it is when the index holds it already.
-                if (!_resourceDataDic.try_emplace(std::move(key), resource.get()).second) {
-                    ResourceDebug::Log(std::string(ConfigClass) + "->InitData: resource [" + key + "(" + bundle->Id +
+                if (!_resourceDataDic.try_emplace(ResourceKey{resource->Type, resource->Path}, resource.get()).second) {
+                    ResourceDebug::Log(std::string(ConfigClass) + "->InitData: resource [" +
+                                       GetResourceKey(resource->Path, resource->Type) + "(" + bundle->Id +
                                        ")] duplicated !");
                     continue;
                 }
@@ -121,7 +120,15 @@ SceneData* ConfigData::GetSceneData(const std::string& sceneName) const { return
 
 ResourceData* ConfigData::GetResourceData(const std::string& path, const ResourceType& type) const
 {
-    return Lookup(_resourceDataDic, GetResourceKey(path, type));
+    auto it = _resourceDataDic.find(ResourceKey{type.fullName, path});
+    return it == _resourceDataDic.end() ? nullptr : it->second;
+}
+
+size_t ConfigData::ResourceKeyHash::operator()(const ResourceKey& key) const noexcept
+{
+    const size_t type = std::hash<std::string_view>{}(key.type);
+    const size_t path = std::hash<std::string_view>{}(key.path);
+    return type ^ (path + 0x9e3779b97f4a7c15ull + (type << 6) + (type >> 2));
 }
 
 std::string ConfigData::GetResourceKey(const std::string& path, const std::string& typeName)

@@ -74,7 +74,8 @@ public:
     std::vector<std::shared_ptr<LocationData>> LocationDatas;
     template <class V> void Fields(V& v) { v("LocationDatas", LocationDatas); }
 
-    // Builds the four indexes, then resolves dependencies. Never fails; faults are logged.
+    // Builds the four indexes, then resolves dependencies. Never fails; faults are logged. The
+    // indexes point into the datas: a change to LocationDatas is followed by Init again.
     void Init();
     void InitDataDic();
     void InitAssetBundleDependencies();
@@ -88,10 +89,21 @@ public:
     static std::string GetResourceKey(const std::string& path, const ResourceType& type);
 
 private:
+    // A resource by its type's full name and its path, viewed where its ResourceData keeps them, so
+    // neither indexing nor a lookup builds a key text.
+    struct ResourceKey {
+        std::string_view type;
+        std::string_view path;
+        bool operator==(const ResourceKey&) const = default;
+    };
+    struct ResourceKeyHash {
+        size_t operator()(const ResourceKey& key) const noexcept;
+    };
+
     template <class T> using Index = std::unordered_map<std::string, T*>;
     Index<LocationData> _locationDataDic;
     Index<AssetBundleData> _assetBundleDataDic;
-    Index<ResourceData> _resourceDataDic;
+    std::unordered_map<ResourceKey, ResourceData*, ResourceKeyHash> _resourceDataDic;
     Index<SceneData> _sceneDataDic;
 };
 
