@@ -56,6 +56,17 @@ std::string WithoutExtension(std::string_view path)
     return std::string(path.substr(0, dot));
 }
 
+// The file name of an entry path without its last extension, as std::filesystem::path::stem()
+// gives it for a path that IsSafeRelative takes ("d/a.b.txt" is "a.b", "d/.hidden" is ".hidden"),
+// without building a path for it: a short name is looked for among all of a bundle's entries.
+std::string_view StemOf(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = file.rfind('.');
+    return dot == std::string_view::npos || dot == 0 ? file : file.substr(0, dot);
+}
+
 // What a start knows of bundle bytes whose content hash checked out: their size and checksum, by
 // cache key. Opening the same bytes again in the same start is not hashed again.
 struct Checked {
@@ -463,7 +474,7 @@ const AssetBundleEntry* AssetBundle::FindEntry(std::string_view name, const std:
             return &e;
     const AssetBundleEntry* found = nullptr;
     for (const auto& e : list)
-        if (std::filesystem::path(e.path).stem() == name) {
+        if (StemOf(e.path) == name) {
             if (found && found->name != e.name)
                 return nullptr; // ambiguous short name
             found = &e;

@@ -150,7 +150,6 @@ private:
     ManifestText::List* m_list = nullptr;
 };
 
-
 bool ReadTextInto(TextReader& reader, std::optional<std::string>& out) { return reader.ReadString(out.emplace()); }
 
 bool ReadUnsignedInto(TextReader& reader, std::optional<uint64_t>& out)
