@@ -259,6 +259,7 @@ TEST_F(SceneLoadingTest, AResourcePathNeverLeavesTheResourcesFolder)
 {
     Write("Outside.txt", "out");
     Write("Resources/Inside.txt", "in");
+    ASSERT_TRUE(Files::CreateDirectories(assets.Path() / "Resources" / "..x"));
     Write("Resources/..x/Dots.txt", "dots");
     const std::pair<const char*, bool> paths[] = {
         {"Inside", true},         {"..x/Dots", true}, {"../Outside", false}, {"..x/../../Outside", false},
