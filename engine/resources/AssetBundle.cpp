@@ -5,11 +5,11 @@
 #include "engine/core/Files.h"
 #include "engine/core/JsonRead.h"
 #include "engine/resources/ContentHash.h"
+#include "engine/resources/ManifestText.h"
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 
 namespace Engine {
 namespace {
@@ -54,6 +54,17 @@ std::string WithoutExtension(std::string_view path)
     if (dot == std::string_view::npos || dot <= name || path.substr(name) == "..")
         return std::string(path);
     return std::string(path.substr(0, dot));
+}
+
+// The file name of an entry path without its last extension, as std::filesystem::path::stem()
+// gives it for a path that IsSafeRelative takes ("d/a.b.txt" is "a.b", "d/.hidden" is ".hidden"),
+// without building a path for it: a short name is looked for among all of a bundle's entries.
+std::string_view StemOf(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = file.rfind('.');
+    return dot == std::string_view::npos || dot == 0 ? file : file.substr(0, dot);
 }
 
 // What a start knows of bundle bytes whose content hash checked out: their size and checksum, by
@@ -126,164 +137,8 @@ private:
     std::string m_previous;
 };
 
-// The members of a manifest as they stand in its text, before they are checked. A list member is
-// absent, null, not a list, or a list of entries; an entry keeps the members of the right kind.
-struct ManifestText {
-    struct Entry {
-        bool object = false;
-        std::optional<std::string> path, kind, name;
-        std::optional<uint64_t> offset, size;
-    };
-    struct List {
-        enum class State { Absent, Null, NotAList, List } state = State::Absent;
-        std::deque<Entry> entries; // grown without moving the entries read so far
-    };
-    bool object = false;
-    std::optional<std::string> name, hash;
-    int version = 0;
-    std::vector<std::string> dependencies;
-    List assets, scenes;
-};
-
-// Reads a manifest's text into ManifestText as it is lexed, without building a JSON tree of it:
-// members it does not know are skipped at any depth, and the last of a repeated member counts, as
-// in a JSON object.
-class ManifestReader final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    explicit ManifestReader(ManifestText& out) : m_out(out) {}
-
-    bool null() override
-    {
-        if (Current() == Context::Top && ListOfKey())
-            ListOfKey()->state = ManifestText::List::State::Null;
-        return Scalar(nlohmann::json());
-    }
-    bool boolean(bool value) override { return Scalar(value); }
-    bool number_integer(number_integer_t value) override { return Scalar(value); }
-    bool number_unsigned(number_unsigned_t value) override
-    {
-        if (Current() == Context::Entry && (m_key == "offset" || m_key == "size"))
-            (m_key == "offset" ? LastEntry().offset : LastEntry().size) = value;
-        return Scalar(value);
-    }
-    bool number_float(number_float_t value, const string_t&) override { return Scalar(value); }
-    bool string(string_t& value) override
-    {
-        if (Current() == Context::Top) {
-            if (m_key == "name")
-                m_out.name = value;
-            else if (m_key == "hash")
-                m_out.hash = value;
-        } else if (Current() == Context::Entry) {
-            if (m_key == "path")
-                LastEntry().path = value;
-            else if (m_key == "kind")
-                LastEntry().kind = value;
-            else if (m_key == "name")
-                LastEntry().name = value;
-        } else if (Current() == Context::Dependencies) {
-            m_out.dependencies.push_back(value);
-        }
-        return Scalar(value);
-    }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override
-    {
-        if (m_stack.empty()) {
-            m_out.object = true;
-            m_stack.push_back(Context::Top);
-        } else if (Current() == Context::List) {
-            m_list->entries.push_back({true, {}, {}, {}, {}, {}});
-            m_stack.push_back(Context::Entry);
-        } else {
-            m_stack.push_back(Context::Skip);
-        }
-        return true;
-    }
-    bool key(string_t& value) override
-    {
-        if (Current() != Context::Top && Current() != Context::Entry)
-            return true;
-        m_key = value;
-        if (Current() == Context::Entry) {
-            auto& e = LastEntry();
-            if (m_key == "path")
-                e.path.reset();
-            else if (m_key == "kind")
-                e.kind.reset();
-            else if (m_key == "name")
-                e.name.reset();
-            else if (m_key == "offset")
-                e.offset.reset();
-            else if (m_key == "size")
-                e.size.reset();
-        } else if (m_key == "name") {
-            m_out.name.reset();
-        } else if (m_key == "hash") {
-            m_out.hash.reset();
-        } else if (m_key == "version") {
-            m_out.version = 0;
-        } else if (m_key == "dependencies") {
-            m_out.dependencies.clear();
-        } else if (auto* list = ListOfKey()) {
-            *list = {ManifestText::List::State::NotAList, {}};
-        }
-        return true;
-    }
-    bool end_object() override
-    {
-        m_stack.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) override
-    {
-        if (!m_stack.empty() && Current() == Context::Top && ListOfKey()) {
-            m_list = ListOfKey();
-            m_list->state = ManifestText::List::State::List;
-            m_stack.push_back(Context::List);
-        } else if (!m_stack.empty() && Current() == Context::Top && m_key == "dependencies") {
-            m_stack.push_back(Context::Dependencies);
-        } else {
-            if (!m_stack.empty() && Current() == Context::List)
-                m_list->entries.emplace_back();
-            m_stack.push_back(Context::Skip);
-        }
-        return true;
-    }
-    bool end_array() override
-    {
-        m_stack.pop_back();
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-
-private:
-    enum class Context { Top, List, Entry, Dependencies, Skip };
-
-    Context Current() const { return m_stack.empty() ? Context::Skip : m_stack.back(); }
-    ManifestText::Entry& LastEntry() { return m_list->entries.back(); }
-    ManifestText::List* ListOfKey()
-    {
-        return m_key == "assets" ? &m_out.assets : m_key == "scenes" ? &m_out.scenes : nullptr;
-    }
-    // A scalar in a list is an entry that is no object; the version is read as JsonValue reads it.
-    bool Scalar(const nlohmann::json& value)
-    {
-        if (Current() == Context::List)
-            m_list->entries.emplace_back();
-        else if (Current() == Context::Top && m_key == "version")
-            m_out.version = JsonAs<int>(value).value_or(0);
-        return true;
-    }
-
-    ManifestText& m_out;
-    std::vector<Context> m_stack;
-    std::string m_key;
-    ManifestText::List* m_list = nullptr;
-};
-
-bool ReadEntries(const ManifestText::List& list, const char* what, uint64_t dataSize,
-                 std::vector<AssetBundleEntry>& out, std::string& fault)
+bool ReadEntries(ManifestText::List& list, const char* what, uint64_t dataSize, std::vector<AssetBundleEntry>& out,
+                 std::string& fault)
 {
     using State = ManifestText::List::State;
     if (list.state == State::Absent || list.state == State::Null)
@@ -293,17 +148,18 @@ bool ReadEntries(const ManifestText::List& list, const char* what, uint64_t data
         return false;
     }
     out.reserve(list.entries.size());
-    for (const auto& e : list.entries) {
+    for (auto& e : list.entries) {
         if (!e.object || !e.path || !e.offset || !e.size) {
             fault = std::string("an entry of \"") + what + "\" lacks its path, offset or size";
             return false;
         }
         AssetBundleEntry entry;
-        entry.path = *e.path;
+        entry.path = std::move(*e.path);
         entry.offset = *e.offset;
         entry.size = *e.size;
-        entry.kind = e.kind.value_or("");
-        entry.name = e.name ? *e.name : WithoutExtension(entry.path);
+        if (e.kind)
+            entry.kind = std::move(*e.kind);
+        entry.name = e.name ? std::move(*e.name) : WithoutExtension(entry.path);
         if (!IsSafeRelative(entry.path)) {
             fault = "entry path '" + entry.path + "' leaves the bundle";
             return false;
@@ -343,16 +199,9 @@ std::optional<Parsed> Parse(std::span<const uint8_t> bytes, std::string& fault)
         return std::nullopt;
     }
     const auto manifestBytes = bytes.subspan(HeaderSize, manifestSize);
-    const auto* text = reinterpret_cast<const char*>(manifestBytes.data());
+    const std::string_view text(reinterpret_cast<const char*>(manifestBytes.data()), manifestBytes.size());
     ManifestText read;
-    ManifestReader reader(read);
-    bool readable = false;
-    try {
-        readable = nlohmann::json::sax_parse(text, text + manifestBytes.size(), &reader);
-    } catch (...) {
-        readable = false;
-    }
-    if (!readable || !read.object || !read.name || !read.hash) {
+    if (!ReadManifestText(text, read) || !read.object || !read.name || !read.hash) {
         fault = "the manifest is not readable";
         return std::nullopt;
     }
@@ -625,7 +474,7 @@ const AssetBundleEntry* AssetBundle::FindEntry(std::string_view name, const std:
             return &e;
     const AssetBundleEntry* found = nullptr;
     for (const auto& e : list)
-        if (std::filesystem::path(e.path).stem() == name) {
+        if (StemOf(e.path) == name) {
             if (found && found->name != e.name)
                 return nullptr; // ambiguous short name
             found = &e;

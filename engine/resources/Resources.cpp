@@ -75,15 +75,17 @@ thread_local std::string t_templateRoot;
 // While the installed source answers.
 thread_local bool t_inSource = false;
 
-// Resource paths are relative and stay inside the resources folder.
+// Resource paths are relative and stay inside the resources folder: no part of one is "..".
 bool IsSafePath(std::string_view path)
 {
     if (path.empty() || path.front() == '/')
         return false;
-    std::filesystem::path p(path);
-    for (const auto& part : p)
-        if (part == "..")
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) == "..")
             return false;
+        start = end + 1;
+    }
     return true;
 }
 
@@ -130,13 +132,16 @@ namespace {
 std::shared_ptr<void> FindInFolder(std::type_index kind, const LoaderEntry& loader, std::string_view path)
 {
     auto& state = State();
+    // The file's path as Root() / (path + ext) writes it (the path is relative), built as text:
+    // a lookup tries every ending of its kind, and most are answered from the cache or the index.
+    const std::string stem = Root().native() + "/" + std::string(path);
     for (const auto& ext : loader.extensions) {
-        std::filesystem::path file = Root() / (std::string(path) + ext);
-        auto key = std::make_pair(kind, file.string());
+        auto key = std::make_pair(kind, stem + ext);
         if (auto hit = state.loaded.find(key); hit != state.loaded.end())
             return hit->second;
         if (!detail::IsResourceFile(key.second))
             continue;
+        const std::filesystem::path file(key.second);
         std::shared_ptr<void> resource;
         try {
             resource = loader.load(file);

@@ -23,8 +23,8 @@
 // walks them recursively. Nothing here throws.
 
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonTextReader.h"
 #include "engine/core/Math.h"
-#include "platform/json/JsonTextReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +45,12 @@
 namespace Platform::Json {
 
 using Value = nlohmann::ordered_json;
+using Engine::JsonText::MaxDepth;
+
+namespace detail {
+using Engine::JsonText::Number;
+using Engine::JsonText::TextReader;
+} // namespace detail
 
 // Customisation point: static void Write(Value&, const T&) and static bool Read(const Value&, T&).
 template <class T, class Enable = void> struct Codec;

@@ -137,6 +137,28 @@ TEST_F(AssetBundleTest, ADamagedOrForgedBundleIsRefusedWithAnError)
     EXPECT_TRUE(AssetBundle::AllLoaded().empty());
 }
 
+// An asset is found by its name, its path, or the file name without its last extension, unless
+// that short name is the stem of two assets of different names.
+TEST_F(AssetBundleTest, AnAssetIsFoundByItsNamePathOrAnUnambiguousShortName)
+{
+    AssetBundleBuilder::Plan plan = GiftsPlan("short");
+    plan.assets = {"Short/a.b.txt", "Short/.hidden", "Short/one/q.txt", "Short/two/q.txt",
+                   "Short/r.txt",   "Short/r.json",  "Short/...txt"};
+    for (const auto& path : plan.assets)
+        Write(path, "x");
+    plan.scenes.clear();
+    auto bundle = AssetBundle::LoadFromMemory(AssetBundleBuilder::Build(plan).value(), "short");
+    ASSERT_NE(bundle, nullptr);
+    const std::pair<const char*, bool> names[] = {
+        {"Short/a.b", true}, {"Short/a.b.txt", true}, {"a.b", true}, {"a", false},
+        {".hidden", true},   {"hidden", false},       {"q", false},  {"r", true},
+        {"..", true},        {"Short", false},        {"", false},   {"one/q", false},
+        {"txt", false},      {"Short/r", true},
+    };
+    for (const auto& [name, found] : names)
+        EXPECT_EQ(bundle->Contains(name), found) << name;
+}
+
 // How a manifest's members are read: unknown ones skipped at any depth, the last of a repeated one
 // counts, and members of the wrong kind refuse the bundle or fall back as each one says.
 TEST_F(AssetBundleTest, AManifestIsReadMemberByMember)

@@ -253,6 +253,24 @@ TEST_F(SceneLoadingTest, BadDataIsLoggedAndSkipped)
     EXPECT_EQ(Resources::Load<TextAsset>("../../etc/passwd"), nullptr);
 }
 
+// A resource path with a ".." part is refused even where the file it names exists; a name that
+// only starts with dots is a name.
+TEST_F(SceneLoadingTest, AResourcePathNeverLeavesTheResourcesFolder)
+{
+    Write("Outside.txt", "out");
+    Write("Resources/Inside.txt", "in");
+    ASSERT_TRUE(Files::CreateDirectories(assets.Path() / "Resources" / "..x"));
+    Write("Resources/..x/Dots.txt", "dots");
+    const std::pair<const char*, bool> paths[] = {
+        {"Inside", true},         {"..x/Dots", true}, {"../Outside", false}, {"..x/../../Outside", false},
+        {"..x/../Inside", false}, {"/Inside", false}, {"", false},
+    };
+    for (const auto& [path, found] : paths) {
+        EXPECT_EQ(Resources::Load<TextAsset>(path) != nullptr, found) << path;
+        EXPECT_EQ(Resources::Exists(path), found) << path;
+    }
+}
+
 TEST_F(SceneLoadingTest, ABuildListEntryThatIsNoNameKeepsItsIndexAsAnEmptySlot)
 {
     Write("Scenes/BuildList.json", R"({"scenes": ["Boot", 3, {"name": "Main"}, "", "Main"]})");

@@ -1,18 +1,17 @@
 #pragma once
 
-// JSON text read token by token, for readers that map it straight into values (JsonMapping.h).
+// JSON text read token by token, for readers that map it straight into their own values without a
+// value tree (the record mapping of platform/json, the bundle manifests).
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace Platform::Json {
+namespace Engine::JsonText {
 
 // How deep arrays and objects may nest in what the readers take.
 inline constexpr int MaxDepth = 512;
-
-namespace detail {
 
 // A JSON number as the parser tells them apart: without a fraction or an exponent it is an
 // unsigned integer, or with a minus a signed one, unless it overflows 64 bits; else a double.
@@ -69,6 +68,4 @@ private:
     int m_depth = 0;
 };
 
-} // namespace detail
-
-} // namespace Platform::Json
+} // namespace Engine::JsonText

@@ -1,9 +1,9 @@
-#include "platform/json/JsonTextReader.h"
+#include "engine/core/JsonTextReader.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace Platform::Json::detail {
+namespace Engine::JsonText {
 
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
@@ -324,4 +324,4 @@ bool TextReader::SkipValue(std::string_view& span)
     return true;
 }
 
-} // namespace Platform::Json::detail
+} // namespace Engine::JsonText
