@@ -12,7 +12,7 @@ namespace detail {
 uint64_t ListenerList::Add(std::unique_ptr<ListenerEntry> entry)
 {
     entry->id = m_nextId++;
-    entry->plain = !entry->once && !entry->guard.life && !entry->guard.watchesWeak;
+    entry->livePlain = !entry->once && !entry->guard.life && !entry->guard.watchesWeak;
     const uint64_t id = entry->id;
     m_entries.push_back(std::move(entry));
     return id;
@@ -77,6 +77,7 @@ void ListenerList::FinishDispatch()
 void ListenerList::MarkRemoved(ListenerEntry& entry)
 {
     entry.removed = true;
+    entry.livePlain = false;
     m_dirty = true;
 }
 
