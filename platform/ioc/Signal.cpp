@@ -58,6 +58,8 @@ size_t ListenerList::Count() const
 
 bool ListenerList::PrepareGuardedCall(ListenerEntry& entry)
 {
+    if (entry.removed)
+        return false;
     if (entry.guard.IsGone()) {
         MarkRemoved(entry);
         return false;

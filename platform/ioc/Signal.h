@@ -93,12 +93,7 @@ public:
     size_t Count() const;
 
     // True when the entry is to be called now; marks once-entries and dead owners as removed.
-    bool PrepareCall(ListenerEntry& entry)
-    {
-        if (entry.livePlain)
-            return true;
-        return !entry.removed && PrepareGuardedCall(entry);
-    }
+    bool PrepareCall(ListenerEntry& entry) { return entry.livePlain || PrepareGuardedCall(entry); }
     // Returns the depth outside this dispatch, for EndDispatch. Nested dispatches are balanced
     // (nothing leaves Dispatch), so the end stores that depth back instead of counting down: the
     // count is read once per dispatch, not twice.
