@@ -12,7 +12,7 @@ namespace detail {
 uint64_t ListenerList::Add(std::unique_ptr<ListenerEntry> entry)
 {
     entry->id = m_nextId++;
-    entry->plain = !entry->once && !entry->guard.life && !entry->guard.watchesWeak;
+    entry->livePlain = !entry->once && !entry->guard.life && !entry->guard.watchesWeak;
     const uint64_t id = entry->id;
     m_entries.push_back(std::move(entry));
     return id;
@@ -58,6 +58,8 @@ size_t ListenerList::Count() const
 
 bool ListenerList::PrepareGuardedCall(ListenerEntry& entry)
 {
+    if (entry.removed)
+        return false;
     if (entry.guard.IsGone()) {
         MarkRemoved(entry);
         return false;
@@ -77,6 +79,7 @@ void ListenerList::FinishDispatch()
 void ListenerList::MarkRemoved(ListenerEntry& entry)
 {
     entry.removed = true;
+    entry.livePlain = false;
     m_dirty = true;
 }
 

@@ -69,8 +69,9 @@ struct ListenerEntry {
     uint64_t id = 0;
     bool once = false;
     bool removed = false;
-    // Set when added: neither a once-listener nor tied to an owner, so a call checks `removed` only.
-    bool plain = false;
+    // Neither removed, nor a once-listener, nor tied to an owner: a call needs no other check.
+    // Set when added, cleared when removed, so a dispatch reads one flag for most listeners.
+    bool livePlain = false;
     const void* object = nullptr; // for RemoveListeners(object); null for free functions
     bool hasMethod = false;
     MethodKey method;
@@ -92,21 +93,25 @@ public:
     size_t Count() const;
 
     // True when the entry is to be called now; marks once-entries and dead owners as removed.
-    bool PrepareCall(ListenerEntry& entry)
+    bool PrepareCall(ListenerEntry& entry) { return entry.livePlain || PrepareGuardedCall(entry); }
+    // Returns the depth outside this dispatch, for EndDispatch. Nested dispatches are balanced
+    // (nothing leaves Dispatch), so the end stores that depth back instead of counting down: the
+    // count is read once per dispatch, not twice.
+    int BeginDispatch() { return m_depth++; }
+    void EndDispatch(int outer)
     {
-        if (entry.removed)
-            return false;
-        return entry.plain || PrepareGuardedCall(entry);
-    }
-    void BeginDispatch() { ++m_depth; }
-    void EndDispatch()
-    {
-        if (--m_depth == 0 && (m_dirty || m_keepAlive))
+        m_depth = outer;
+        if (outer == 0 && m_dirty)
             FinishDispatch();
     }
     bool Dispatching() const { return m_depth > 0; }
     // For a signal destroyed by one of its listeners: the list outlives the dispatch, then goes.
-    void KeepAliveUntilIdle(std::shared_ptr<ListenerList> self) { m_keepAlive = std::move(self); }
+    // Marks the list dirty too, so that the end of the dispatch checks one flag for both.
+    void KeepAliveUntilIdle(std::shared_ptr<ListenerList> self)
+    {
+        m_keepAlive = std::move(self);
+        m_dirty = true;
+    }
     size_t Size() const { return m_entries.size(); }
     ListenerEntry& At(size_t i) { return *m_entries[i]; }
 
@@ -265,7 +270,7 @@ public:
         // A signal destroyed by a listener leaves its list alive until the dispatch ends (see
         // ~BaseSignal), so the list needs no reference of its own here.
         detail::ListenerList* list = m_listeners.get();
-        list->BeginDispatch();
+        const int outer = list->BeginDispatch();
         const size_t count = list->Size();
         for (size_t i = 0; i < count; ++i) {
             detail::ListenerEntry& entry = list->At(i);
@@ -277,7 +282,7 @@ public:
                 list->ReportListenerFailure();
             }
         }
-        list->EndDispatch();
+        list->EndDispatch(outer);
     }
 
     std::vector<std::type_index> ParameterTypes() const override { return {std::type_index(typeid(Args))...}; }
