@@ -215,6 +215,7 @@ void GameDB::InitDB()
         DisconnectDB();
     }
     m_ready = false;
+    m_placedThisStart = false;
     dbFolder = Engine::Application::PersistentDataPath() + "/DB/";
     dbPath = dbFolder + _dbName;
     dbStreamingAsset = ShippedFolder() + "/DB/" + _dbName;
@@ -288,7 +289,8 @@ void GameDB::InitDB()
         keptAside = KeepAside(dbPath, localReason);
 
     std::error_code folderError;
-    fs::create_directories(dbFolder, folderError);
+    // A folder made just now holds no side files of an earlier database.
+    const bool freshFolder = fs::create_directories(dbFolder, folderError);
     if (folderError)
         throw std::runtime_error("GameDB cannot make the database folder " + dbFolder + ": " + folderError.message());
 
@@ -315,13 +317,15 @@ void GameDB::InitDB()
         std::string failure;
         bool placed = CopyOver(dbStreamingAsset, part, failure);
         if (placed) {
-            DeleteSideFiles(dbPath);
+            if (!freshFolder)
+                DeleteSideFiles(dbPath);
             placed = RenameOver(part, dbPath, failure);
         }
         if (!placed) {
             Engine::Files::Delete(part);
             throw std::runtime_error("GameDB could not copy the shipped database to " + dbPath + ": " + failure);
         }
+        m_placedThisStart = true;
         Engine::Debug::Log("GameDB No local DB copy over the source db");
     }
     if (!keptAside.empty())
@@ -339,6 +343,7 @@ void GameDB::InitLocalDB()
         DisconnectDB();
     }
     m_ready = false;
+    m_placedThisStart = false;
     dbFolder = ShippedFolder() + "/DB/";
     dbPath = dbFolder + _dbName;
     dbStreamingAsset = dbPath;
@@ -429,17 +434,21 @@ std::string GameDB::WorkingFileProblem()
         EnsureConnected();
         stage = "cannot be read: ";
         _dbcon->Prepare(std::string("SELECT count(*) FROM ") + _sqliteSystemTable).Step();
-        int64_t version = 0;
-        {
-            SqliteStatement read = _dbcon->Prepare("PRAGMA user_version");
-            if (read.Step())
-                version = read.ColumnInt(0);
+        // A file this start has just copied into a folder it has just written needs no write probe:
+        // the copy and the rename into place were writes there already.
+        if (!m_placedThisStart) {
+            int64_t version = 0;
+            {
+                SqliteStatement read = _dbcon->Prepare("PRAGMA user_version");
+                if (read.Step())
+                    version = read.ColumnInt(0);
+            }
+            // Rewriting the header's user version writes a page and the journal beside the file;
+            // the transaction is rolled back, so nothing changes.
+            stage = "cannot be written: ";
+            SqliteTransaction probe(*_dbcon, SqliteTransaction::Lock::Immediate);
+            _dbcon->Execute("PRAGMA user_version = " + std::to_string(version));
         }
-        // Rewriting the header's user version writes a page and the journal beside the file;
-        // the transaction is rolled back, so nothing changes.
-        stage = "cannot be written: ";
-        SqliteTransaction probe(*_dbcon, SqliteTransaction::Lock::Immediate);
-        _dbcon->Execute("PRAGMA user_version = " + std::to_string(version));
     } catch (const SqliteError& e) {
         // Another connection's lock passes: the file itself is fine.
         if (e.IsLocked())

@@ -189,8 +189,8 @@ private:
     // What PRAGMA quick_check reports as damage, or why the file cannot be read for it; empty
     // for a sound file.
     std::string QuickCheckProblem(const std::string& path);
-    // Opens the working file and makes one write that is rolled back; answers why the file
-    // cannot be read or written, or "" when it can.
+    // Opens the working file and makes one write that is rolled back (none on a file this start
+    // placed itself); answers why the file cannot be read or written, or "" when it can.
     std::string WorkingFileProblem();
     // Copies the `state` rows that can still be read from a kept-aside file into the local one.
     void RescueStateRows(const std::string& keptAside);
@@ -239,6 +239,8 @@ private:
     std::string dbStreamingAsset;
     bool _debugQueries = false;
     bool m_ready = false;
+    // InitDB copied the shipped file into place on this start.
+    bool m_placedThisStart = false;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
 };
 

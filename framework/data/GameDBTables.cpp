@@ -333,12 +333,34 @@ bool GameDB::ClearSharedStateTable(std::string_view table)
 int GameDB::SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus)
 {
     return WithConnection("SetSyncStatus", 0, [&] {
-        int rows = ExecuteQueryWithLockCheck("UPDATE state SET state_sync=? WHERE state_sync = ?",
-                                             {Status(newStatus), Status(oldStatus)});
-        for (const std::string& table : _listStateTables)
-            rows = ExecuteQueryWithLockCheck("UPDATE " + Table(table) + " SET " + Column(table, "_sync") + "=? WHERE " +
-                                                 Column(table, "_sync") + "=?",
-                                             {Status(newStatus), Status(oldStatus)});
+        std::vector<std::string> tables = {"state"};
+        tables.insert(tables.end(), _listStateTables.begin(), _listStateTables.end());
+        // One read finds the tables that hold a row of the old status, and only those are
+        // updated: most calls (every start without an interrupted sync) change nothing, and an
+        // update that changes nothing still takes the write lock. When the read fails, every
+        // table is updated and reports its own failure.
+        std::vector<bool> holds(tables.size(), true);
+        try {
+            std::string query;
+            for (const std::string& table : tables)
+                query += (query.empty() ? "SELECT " : ", ") + std::string("EXISTS (SELECT 1 FROM ") + Table(table) +
+                         " WHERE " + Column(table, "_sync") + " = ?1)";
+            SqliteStatement read = _dbcon->Prepare(query);
+            read.Bind({Status(oldStatus)});
+            if (read.Step())
+                for (size_t i = 0; i < tables.size(); ++i)
+                    holds[i] = read.ColumnInt(static_cast<int>(i)) != 0;
+        } catch (const SqliteError&) {
+            holds.assign(tables.size(), true);
+        }
+        // The answer is the last table's count, as a run over every table gives.
+        int rows = 0;
+        for (size_t i = 0; i < tables.size(); ++i)
+            rows = holds[i]
+                       ? ExecuteQueryWithLockCheck("UPDATE " + Table(tables[i]) + " SET " + Column(tables[i], "_sync") +
+                                                       "=? WHERE " + Column(tables[i], "_sync") + "=?",
+                                                   {Status(newStatus), Status(oldStatus)})
+                       : 0;
         return rows;
     });
 }

@@ -98,10 +98,8 @@ void WeppRoleDress::InitBoneDic(Engine::SceneObject* root)
         Engine::Transform* bone = open.back();
         open.pop_back();
         const std::string& name = bone->GetSceneObject().Name();
-        if (m_BoneDic.contains(name))
+        if (!m_BoneDic.try_emplace(name, &bone->GetSceneObject()).second)
             Engine::Debug::LogError(LogPrefix() + "InitBoneDic: duplicate bone [" + name + "] in " + root->Name());
-        else
-            m_BoneDic.emplace(name, &bone->GetSceneObject());
         for (int i = bone->ChildCount() - 1; i >= 0; --i)
             open.push_back(bone->GetChild(i));
     }

@@ -91,6 +91,23 @@ TEST_F(GameDBTablesTest, SyncStateAndConfirmationFlags)
     EXPECT_EQ(SyncOf("progressState"), 0);
 }
 
+// A registered table that has gone from the file fails on its own: the other tables still turn
+// their rows of the old status.
+TEST_F(GameDBTablesTest, AMissingStateTableDoesNotStopTheOthersStatusChange)
+{
+    ASSERT_TRUE(m_db->SaveSharedStateRow("relationship_state", "r1", "{}", SyncStatus::InProgress));
+    ASSERT_TRUE(m_db->SaveState("currencyState", "{}", SyncStatus::InProgress));
+    {
+        Vostrel::Data::SqliteConnection other(LocalPath(), Vostrel::Data::SqliteConnection::Mode::ReadWrite, 0);
+        other.ExecuteScript("DROP TABLE level_state");
+    }
+    m_db->SetSyncStatus(SyncStatus::InProgress, SyncStatus::Outdated);
+    EXPECT_EQ(SyncOf("currencyState"), 1);
+    EXPECT_EQ(LocalRows("SELECT relationship_state_sync FROM relationship_state WHERE relationship_state_id = 'r1'"),
+              std::vector<std::string>{"1"});
+    EXPECT_TRUE(Log().Contains(LogType::Error, "no such table: level_state"));
+}
+
 TEST_F(GameDBTablesTest, UpdateOfAStateWithoutRowAddsNothing)
 {
     EXPECT_FALSE(m_db->UpdateState("unknownState", "{}"));
