@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/JsonTextReader.h"
+#include "engine/render/MeshText.h"
 #include "engine/render/Shader.h"
 
 #include <nlohmann/json.hpp>

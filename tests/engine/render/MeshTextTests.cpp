@@ -1,6 +1,6 @@
 #include "engine/core/Debug.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/ResourceCodecs.h"
+#include "engine/render/MeshText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
