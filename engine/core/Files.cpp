@@ -515,9 +515,13 @@ Mount::Mount(const Path& folder, std::vector<File> files, std::shared_ptr<const 
             LogFailure("mount", folder / Path(file.path), "the path leaves the mounted folder");
             continue;
         }
+        // A bundle's files come in path order mostly: each folder is then met again and again,
+        // and each file goes in at the end.
         for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
-            mounted->folders.insert(path.substr(0, slash));
-        mounted->files[std::move(path)] = file.bytes;
+            if (const std::string_view above = std::string_view(path).substr(0, slash);
+                !mounted->folders.contains(above))
+                mounted->folders.emplace(above);
+        mounted->files.insert_or_assign(mounted->files.end(), std::move(path), file.bytes);
     }
     MountTable& table = Mounts();
     std::unique_lock lock(table.mutex);

@@ -1,9 +1,17 @@
 #include "engine/render/ResourceCodecs.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonTextReader.h"
+#include "engine/render/MeshText.h"
 #include "engine/render/Shader.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -18,6 +26,288 @@ std::string ResourcePathOf(const std::filesystem::path& file)
         relative = file.filename();
     relative.replace_extension();
     return relative.generic_string();
+}
+
+namespace {
+
+using JsonText::Number;
+using JsonText::TextReader;
+using Step = TextReader::Step;
+
+// A number as the tree gives it as a float: converted from the kind it was read as. A double out
+// of a float's range is left to the tree.
+bool ReadFloat(TextReader& reader, float& out)
+{
+    Number n;
+    if (!reader.ReadNumber(n))
+        return false;
+    switch (n.kind) {
+    case Number::Kind::Unsigned:
+        out = static_cast<float>(n.u);
+        return true;
+    case Number::Kind::Signed:
+        out = static_cast<float>(n.s);
+        return true;
+    case Number::Kind::Float:
+        if (!(std::fabs(n.d) <= static_cast<double>(std::numeric_limits<float>::max())))
+            return false;
+        out = static_cast<float>(n.d);
+        return true;
+    }
+    return false;
+}
+
+// A list of `low` to `high` numbers into out[0..]; `count` is how many there were.
+bool ReadFloats(TextReader& reader, float* out, size_t low, size_t high, size_t& count)
+{
+    if (!reader.BeginArray())
+        return false;
+    count = 0;
+    for (bool first = true;;) {
+        const Step step = reader.NextElement(first);
+        if (step == Step::End)
+            return count >= low;
+        if (step == Step::Fault || count == high || !ReadFloat(reader, out[count]))
+            return false;
+        ++count;
+    }
+}
+
+// A list of T, each element read by `one`, which is false for an element it does not take.
+template <class T, class One> bool ReadList(TextReader& reader, std::vector<T>& out, One&& one)
+{
+    if (!reader.BeginArray())
+        return false;
+    for (bool first = true;;) {
+        const Step step = reader.NextElement(first);
+        if (step == Step::End)
+            return true;
+        if (step == Step::Fault || !one(out.emplace_back()))
+            return false;
+    }
+}
+
+bool ReadVector3s(TextReader& reader, std::vector<Vector3>& out)
+{
+    size_t count = 0;
+    return ReadList(reader, out, [&](Vector3& v) { return ReadFloats(reader, &v.x, 2, 3, count); });
+}
+
+bool ReadVector2s(TextReader& reader, std::vector<Vector2>& out)
+{
+    size_t count = 0;
+    return ReadList(reader, out, [&](Vector2& v) { return ReadFloats(reader, &v.x, 2, 2, count); });
+}
+
+bool ReadColors(TextReader& reader, std::vector<Color>& out)
+{
+    size_t count = 0;
+    return ReadList(reader, out, [&](Color& c) {
+        if (!ReadFloats(reader, &c.r, 3, 4, count))
+            return false;
+        if (count == 3)
+            c.a = 1;
+        return true;
+    });
+}
+
+bool ReadIndex(TextReader& reader, int& out)
+{
+    Number n;
+    if (!reader.ReadNumber(n))
+        return false;
+    if (n.kind == Number::Kind::Unsigned && n.u <= static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+        out = static_cast<int>(n.u);
+        return true;
+    }
+    if (n.kind == Number::Kind::Signed && n.s >= std::numeric_limits<int>::min()) {
+        out = static_cast<int>(n.s);
+        return true;
+    }
+    return false;
+}
+
+bool ReadIndices(TextReader& reader, std::vector<int>& out)
+{
+    return ReadList(reader, out, [&](int& i) { return ReadIndex(reader, i); });
+}
+
+// One list of indices, or a list of them per sub-mesh, as the first element shows.
+bool ReadTriangles(TextReader& reader, std::vector<int>& flat, std::optional<std::vector<std::vector<int>>>& subMeshes)
+{
+    if (!reader.BeginArray())
+        return false;
+    for (bool first = true;;) {
+        const bool wasFirst = first;
+        const Step step = reader.NextElement(first);
+        if (step == Step::End)
+            return true;
+        if (step == Step::Fault)
+            return false;
+        if (wasFirst && reader.Peek() == '[')
+            subMeshes.emplace();
+        if (subMeshes ? !ReadIndices(reader, subMeshes->emplace_back()) : !ReadIndex(reader, flat.emplace_back()))
+            return false;
+    }
+}
+
+struct BlendShapeText {
+    std::string name;
+    float weight = 100;
+    std::optional<std::vector<Vector3>> deltas;
+};
+
+bool ReadBlendShape(TextReader& reader, BlendShapeText& out)
+{
+    if (!reader.BeginObject())
+        return false;
+    bool named = false, weighed = false;
+    std::string_view key;
+    for (bool first = true;;) {
+        const Step step = reader.NextMember(first, key);
+        if (step == Step::End)
+            return out.deltas.has_value();
+        if (step == Step::Fault)
+            return false;
+        bool read = false;
+        if (key == "name")
+            read = !std::exchange(named, true) && reader.ReadString(out.name);
+        else if (key == "weight")
+            read = !std::exchange(weighed, true) && ReadFloat(reader, out.weight);
+        else if (key == "deltas")
+            read = !out.deltas && ReadVector3s(reader, out.deltas.emplace());
+        else
+            read = reader.SkipValue();
+        if (!read)
+            return false;
+    }
+}
+
+// A mesh file's members, each kept once it was read whole.
+struct MeshText {
+    std::optional<std::vector<Vector3>> vertices, normals;
+    std::optional<std::vector<Vector2>> uv, uv2;
+    std::optional<std::vector<Color>> colors;
+    std::optional<std::vector<int>> triangles;
+    std::optional<std::vector<std::vector<int>>> subMeshes;
+    std::optional<std::vector<BlendShapeText>> blendShapes;
+};
+
+bool ReadMeshText(std::string_view text, MeshText& out)
+{
+    TextReader reader(text);
+    if (!reader.BeginObject())
+        return false;
+    std::string_view key;
+    for (bool first = true;;) {
+        const Step step = reader.NextMember(first, key);
+        if (step == Step::End)
+            return reader.AtEnd();
+        if (step == Step::Fault)
+            return false;
+        // A member read twice is left to the tree, whichever of the two it keeps.
+        bool read = false;
+        if (key == "vertices")
+            read = !out.vertices && ReadVector3s(reader, out.vertices.emplace());
+        else if (key == "normals")
+            read = !out.normals && ReadVector3s(reader, out.normals.emplace());
+        else if (key == "uv")
+            read = !out.uv && ReadVector2s(reader, out.uv.emplace());
+        else if (key == "uv2")
+            read = !out.uv2 && ReadVector2s(reader, out.uv2.emplace());
+        else if (key == "colors")
+            read = !out.colors && ReadColors(reader, out.colors.emplace());
+        else if (key == "triangles")
+            read = !out.triangles && ReadTriangles(reader, out.triangles.emplace(), out.subMeshes);
+        else if (key == "blendShapes")
+            read = !out.blendShapes && ReadList(reader, out.blendShapes.emplace(),
+                                                [&](BlendShapeText& shape) { return ReadBlendShape(reader, shape); });
+        else
+            read = reader.SkipValue();
+        if (!read)
+            return false;
+    }
+}
+
+} // namespace
+
+bool ReadMeshStraight(std::string_view text, Mesh& mesh)
+{
+    MeshText read;
+    if (!ReadMeshText(text, read))
+        return false;
+    // The calls the tree path makes for the same text, in its order.
+    mesh.SetVertices(read.vertices ? std::move(*read.vertices) : std::vector<Vector3>());
+    if (read.normals)
+        mesh.SetNormals(std::move(*read.normals));
+    if (read.uv)
+        mesh.SetUv(std::move(*read.uv));
+    if (read.uv2)
+        mesh.SetUv2(std::move(*read.uv2));
+    if (read.colors)
+        mesh.SetColors(std::move(*read.colors));
+    if (read.subMeshes) {
+        mesh.SetSubMeshCount(static_cast<int>(read.subMeshes->size()));
+        for (size_t i = 0; i < read.subMeshes->size(); ++i)
+            mesh.SetTriangles(std::move((*read.subMeshes)[i]), static_cast<int>(i));
+    } else if (read.triangles) {
+        mesh.SetTriangles(std::move(*read.triangles));
+    }
+    if (read.blendShapes)
+        for (auto& shape : *read.blendShapes)
+            mesh.AddBlendShapeFrame(std::move(shape.name), shape.weight, std::move(*shape.deltas), {});
+    return true;
+}
+
+bool ReadMeshParsed(std::string_view text, Mesh& mesh, const std::string& source)
+{
+    auto data = nlohmann::json::parse(text, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) {
+        Debug::LogError(source + ": expected one JSON object");
+        return false;
+    }
+    FieldContext ctx;
+    ctx.source = source;
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv, uv2;
+    std::vector<Color> colors;
+    if (data.contains("vertices"))
+        FieldCodec<std::vector<Vector3>>::Read(data["vertices"], vertices, ctx);
+    mesh.SetVertices(std::move(vertices));
+    if (data.contains("normals") && FieldCodec<std::vector<Vector3>>::Read(data["normals"], normals, ctx))
+        mesh.SetNormals(std::move(normals));
+    if (data.contains("uv") && FieldCodec<std::vector<Vector2>>::Read(data["uv"], uv, ctx))
+        mesh.SetUv(std::move(uv));
+    if (data.contains("uv2") && FieldCodec<std::vector<Vector2>>::Read(data["uv2"], uv2, ctx))
+        mesh.SetUv2(std::move(uv2));
+    if (data.contains("colors") && FieldCodec<std::vector<Color>>::Read(data["colors"], colors, ctx))
+        mesh.SetColors(std::move(colors));
+    if (auto t = data.find("triangles"); t != data.end() && t->is_array()) {
+        if (!t->empty() && (*t)[0].is_array()) {
+            mesh.SetSubMeshCount(static_cast<int>(t->size()));
+            for (size_t i = 0; i < t->size(); ++i) {
+                std::vector<int> tris;
+                FieldCodec<std::vector<int>>::Read((*t)[i], tris, ctx);
+                mesh.SetTriangles(std::move(tris), static_cast<int>(i));
+            }
+        } else {
+            std::vector<int> tris;
+            FieldCodec<std::vector<int>>::Read(*t, tris, ctx);
+            mesh.SetTriangles(std::move(tris));
+        }
+    }
+    if (auto shapes = data.find("blendShapes"); shapes != data.end() && shapes->is_array())
+        for (const auto& shape : *shapes) {
+            std::vector<Vector3> deltas;
+            if (!shape.is_object() || !shape.contains("deltas") ||
+                !FieldCodec<std::vector<Vector3>>::Read(shape["deltas"], deltas, ctx)) {
+                Debug::LogWarning(source + ": a blend shape without offsets is skipped");
+                continue;
+            }
+            mesh.AddBlendShapeFrame(JsonValue(shape, "name", std::string()), JsonValue(shape, "weight", 100.0f),
+                                    std::move(deltas), {});
+        }
+    return true;
 }
 } // namespace detail
 
@@ -125,53 +415,14 @@ std::shared_ptr<Material> LoadMaterial(const std::filesystem::path& file)
 // A blend shape whose offsets do not match the vertices is refused by the mesh.
 std::shared_ptr<Mesh> LoadMesh(const std::filesystem::path& file)
 {
-    auto data = ReadJsonObject(file);
-    if (!data)
+    auto text = Files::ReadAllText(file);
+    if (!text)
         return nullptr;
-    FieldContext ctx;
-    ctx.source = file.string();
     auto mesh = std::make_shared<Mesh>();
     mesh->SetName(file.stem().string());
     mesh->SetResourcePath(detail::ResourcePathOf(file));
-    std::vector<Vector3> vertices, normals;
-    std::vector<Vector2> uv, uv2;
-    std::vector<Color> colors;
-    if (data->contains("vertices"))
-        FieldCodec<std::vector<Vector3>>::Read((*data)["vertices"], vertices, ctx);
-    mesh->SetVertices(std::move(vertices));
-    if (data->contains("normals") && FieldCodec<std::vector<Vector3>>::Read((*data)["normals"], normals, ctx))
-        mesh->SetNormals(std::move(normals));
-    if (data->contains("uv") && FieldCodec<std::vector<Vector2>>::Read((*data)["uv"], uv, ctx))
-        mesh->SetUv(std::move(uv));
-    if (data->contains("uv2") && FieldCodec<std::vector<Vector2>>::Read((*data)["uv2"], uv2, ctx))
-        mesh->SetUv2(std::move(uv2));
-    if (data->contains("colors") && FieldCodec<std::vector<Color>>::Read((*data)["colors"], colors, ctx))
-        mesh->SetColors(std::move(colors));
-    if (auto t = data->find("triangles"); t != data->end() && t->is_array()) {
-        if (!t->empty() && (*t)[0].is_array()) {
-            mesh->SetSubMeshCount(static_cast<int>(t->size()));
-            for (size_t i = 0; i < t->size(); ++i) {
-                std::vector<int> tris;
-                FieldCodec<std::vector<int>>::Read((*t)[i], tris, ctx);
-                mesh->SetTriangles(std::move(tris), static_cast<int>(i));
-            }
-        } else {
-            std::vector<int> tris;
-            FieldCodec<std::vector<int>>::Read(*t, tris, ctx);
-            mesh->SetTriangles(std::move(tris));
-        }
-    }
-    if (auto shapes = data->find("blendShapes"); shapes != data->end() && shapes->is_array())
-        for (const auto& shape : *shapes) {
-            std::vector<Vector3> deltas;
-            if (!shape.is_object() || !shape.contains("deltas") ||
-                !FieldCodec<std::vector<Vector3>>::Read(shape["deltas"], deltas, ctx)) {
-                Debug::LogWarning(file.string() + ": a blend shape without offsets is skipped");
-                continue;
-            }
-            mesh->AddBlendShapeFrame(JsonValue(shape, "name", std::string()), JsonValue(shape, "weight", 100.0f),
-                                     std::move(deltas), {});
-        }
+    if (!detail::ReadMeshStraight(*text, *mesh) && !detail::ReadMeshParsed(*text, *mesh, file.string()))
+        return nullptr;
     return mesh;
 }
 

@@ -391,6 +391,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(AssetBundleManifest manifest, std
         bundle->m_scenes[std::filesystem::path(scene.path).stem().string()] = std::move(json);
     }
     std::vector<Files::Mount::File> files;
+    files.reserve(bundle->m_manifest.assets.size() + bundle->m_manifest.scenes.size());
     for (const auto* list : {&bundle->m_manifest.assets, &bundle->m_manifest.scenes})
         for (const auto& e : *list)
             files.push_back({e.path, entryBytes(e)});
