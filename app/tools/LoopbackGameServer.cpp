@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -62,7 +67,11 @@ size_t RecordedRequest::HeaderCount(const std::string& name) const
 
 LoopbackGameServer::LoopbackGameServer() = default;
 
-LoopbackGameServer::~LoopbackGameServer() { Stop(); }
+LoopbackGameServer::~LoopbackGameServer()
+{
+    Stop();
+    ReleasePort();
+}
 
 bool LoopbackGameServer::Start(int port)
 {
@@ -121,10 +130,35 @@ void LoopbackGameServer::SetRefusing(bool refusing)
     if (refusing == m_refusing)
         return;
     m_refusing = refusing;
-    if (refusing)
+    if (refusing) {
         Stop();
-    else
+        HoldPort();
+    } else {
+        ReleasePort();
         Listen();
+    }
+}
+
+void LoopbackGameServer::HoldPort()
+{
+    m_portHolder = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_portHolder < 0)
+        return;
+    const int on = 1;
+    ::setsockopt(m_portHolder, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(m_port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(m_portHolder, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        ReleasePort();
+}
+
+void LoopbackGameServer::ReleasePort()
+{
+    if (m_portHolder >= 0)
+        ::close(m_portHolder);
+    m_portHolder = -1;
 }
 
 void LoopbackGameServer::SetStallSeconds(double seconds)

@@ -68,7 +68,8 @@ public:
     void SetPrintRequests(bool print) { m_print = print; }
 
     // ---- scripting ----
-    // Refusing closes the listener, so connections are refused; ending it listens again.
+    // Refusing closes the listener and holds the port, so connections are refused; ending it
+    // listens again on the same port.
     void SetRefusing(bool refusing);
     // Answers only after this many seconds of real time (0: at once).
     void SetStallSeconds(double seconds);
@@ -123,6 +124,8 @@ private:
     void Handle(const httplib::Request& req, httplib::Response& res);
     std::pair<std::string, std::string> Answer(const httplib::Request& req);
     bool Listen();
+    void HoldPort();
+    void ReleasePort();
     // The "teams" routes, under the lock.
     std::pair<std::string, std::string> TeamAnswer(const httplib::Request& req, const std::string& local);
     void StallIfAsked();
@@ -140,6 +143,9 @@ private:
     std::condition_variable m_wake;
     bool m_stopping = false;
     bool m_refusing = false;
+    // While refusing: a socket bound to the port and not listening, so that connections to it are
+    // refused and no other server (another test running beside this one) can take the port.
+    int m_portHolder = -1;
     double m_stallSeconds = 0;
     bool m_pingEmpty = false;
     std::deque<ScriptedAnswer> m_scripted;
