@@ -180,7 +180,33 @@ struct Parsed {
     std::span<const uint8_t> data;
     std::string key; // the cache entry's name: the bundle name and the manifest's digest
     std::string manifestDigest;
+    std::optional<uint64_t> checksum; // the data's quick checksum, where the builder recorded it
 };
+
+// A checksum as the builder writes it: 16 lowercase hexadecimal digits.
+std::string ChecksumText(uint64_t checksum)
+{
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, checksum >>= 4)
+        text[static_cast<size_t>(i)] = Digits[checksum & 0xf];
+    return text;
+}
+
+// The checksum a manifest records, or none for any other text (the content is then hashed).
+std::optional<uint64_t> ReadChecksum(const std::optional<std::string>& text)
+{
+    if (!text || text->size() != 16)
+        return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : *text) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value << 4 | static_cast<uint64_t>(digit);
+    }
+    return value;
+}
 
 std::optional<Parsed> Parse(std::span<const uint8_t> bytes, std::string& fault)
 {
@@ -212,6 +238,7 @@ std::optional<Parsed> Parse(std::span<const uint8_t> bytes, std::string& fault)
     manifest.version = read.version;
     manifest.hash = std::move(*read.hash);
     manifest.dependencies = std::move(read.dependencies);
+    parsed.checksum = ReadChecksum(read.checksum);
     if (manifest.name.empty() || !IsSafeRelative(manifest.name)) {
         fault = "the bundle name is empty or not a plain name";
         return std::nullopt;
@@ -227,12 +254,21 @@ std::optional<Parsed> Parse(std::span<const uint8_t> bytes, std::string& fault)
     return parsed;
 }
 
+// Where a bundle's bytes come from: a bundle file on this device, or bytes from elsewhere (a
+// download, or a cached copy of one).
+enum class Origin { File, Elsewhere };
+
 // True when the data matches the manifest's content hash, hashing it only when this start has not
-// checked the same bytes before.
-bool ContentChecksOut(const Parsed& parsed)
+// checked the same bytes before. A bundle file's hash is its own manifest's word, so for its bytes
+// it tells only whether the file was damaged since it was built; the checksum the builder recorded
+// beside it tells that as well, and a file that matches it is not hashed. Bytes from elsewhere are
+// always hashed once: a download is vouched for by its digest.
+bool ContentChecksOut(const Parsed& parsed, Origin origin)
 {
     const Checked seen{parsed.data.size(), ContentHash::Checksum64(parsed.data)};
     if (auto it = S().checked.find(parsed.key); it != S().checked.end() && it->second == seen)
+        return true;
+    if (origin == Origin::File && parsed.checksum == seen.checksum)
         return true;
     ++S().hashed[parsed.manifest.name];
     if (ContentHash::Sha256Hex(parsed.data) != parsed.manifest.hash)
@@ -311,10 +347,11 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t
 {
     auto copy = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
     const std::span<const uint8_t> held(*copy);
-    return OpenBytes({held, std::move(copy)}, source, cacheVersion);
+    return OpenBytes({held, std::move(copy)}, source, cacheVersion, false);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::OpenBytes(Files::HeldBytes bytes, std::string_view source, int cacheVersion)
+std::shared_ptr<AssetBundle> AssetBundle::OpenBytes(Files::HeldBytes bytes, std::string_view source, int cacheVersion,
+                                                    bool fromFile)
 {
     EnsureAttached();
     std::string fault;
@@ -325,7 +362,7 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenBytes(Files::HeldBytes bytes, std:
     }
     if (AlreadyLoaded(parsed->manifest.name, source))
         return nullptr;
-    if (!ContentChecksOut(*parsed)) {
+    if (!ContentChecksOut(*parsed, fromFile ? Origin::File : Origin::Elsewhere)) {
         Debug::LogError("AssetBundle: refused " + std::string(source) +
                         ": the content does not match its hash (damaged or altered)");
         return nullptr;
@@ -365,7 +402,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source,
         return drop("its manifest is not the one recorded when it was written");
     if (AlreadyLoaded(parsed->manifest.name, source))
         return nullptr;
-    if (!ContentChecksOut(*parsed))
+    if (!ContentChecksOut(*parsed, Origin::Elsewhere))
         return drop("its content does not match its hash");
     return Open(std::move(parsed->manifest), parsed->data, std::move(bytes->owner), std::move(*folder), source);
 }
@@ -408,7 +445,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
         Debug::LogError("AssetBundle: cannot read " + file.string());
         return nullptr;
     }
-    return OpenBytes(std::move(*bytes), file.string(), -1);
+    return OpenBytes(std::move(*bytes), file.string(), -1, true);
 }
 
 std::shared_ptr<AssetBundle::CreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& file)
@@ -421,7 +458,7 @@ std::shared_ptr<AssetBundle::CreateRequest> AssetBundle::LoadFromFileAsync(const
         request->SetProgress(0.5f);
         S().pending.push_back([request, bytes = std::move(bytes), file] {
             if (bytes)
-                request->m_bundle = OpenBytes(*bytes, file.string(), -1);
+                request->m_bundle = OpenBytes(*bytes, file.string(), -1, true);
             else
                 Debug::LogError("AssetBundle: cannot read " + file.string());
             request->Complete();
@@ -648,6 +685,7 @@ std::optional<std::vector<uint8_t>> Build(const Plan& plan)
                                {"version", plan.version},
                                {"dependencies", plan.dependencies},
                                {"hash", ContentHash::Sha256Hex(data)},
+                               {"checksum", ChecksumText(ContentHash::Checksum64(data))},
                                {"assets", assets},
                                {"scenes", scenes}};
     std::string text = manifest.dump();

@@ -114,7 +114,9 @@ public:
     const std::filesystem::path& CacheFolder() const { return m_folder; }
 
 private:
-    static std::shared_ptr<AssetBundle> OpenBytes(Files::HeldBytes bytes, std::string_view source, int cacheVersion);
+    // `fromFile`: the bytes are a bundle file's, which its recorded checksum may vouch for.
+    static std::shared_ptr<AssetBundle> OpenBytes(Files::HeldBytes bytes, std::string_view source, int cacheVersion,
+                                                  bool fromFile);
     static std::shared_ptr<AssetBundle> Open(AssetBundleManifest manifest, std::span<const uint8_t> data,
                                              std::shared_ptr<const void> bytes, std::filesystem::path folder,
                                              std::string_view source);
@@ -158,7 +160,8 @@ bool IsVersionCached(std::string_view nameOrSource, int version);
 // deleted.
 bool ClearCache();
 // How often this start has hashed the named bundle's content (its bytes or its cached copy): once
-// at most, and once more when a damaged copy is dropped and the bundle is downloaded again.
+// at most, and once more when a damaged copy is dropped and the bundle is downloaded again. A
+// bundle file that matches the checksum its builder recorded is not hashed.
 int ContentHashes(std::string_view bundleName);
 } // namespace Caching
 

@@ -42,6 +42,8 @@ public:
                 m_out.name = value;
             else if (m_key == "hash")
                 m_out.hash = value;
+            else if (m_key == "checksum")
+                m_out.checksum = value;
         } else if (Current() == Context::Entry) {
             if (m_key == "path")
                 LastEntry().path = value;
@@ -89,6 +91,8 @@ public:
             m_out.name.reset();
         } else if (m_key == "hash") {
             m_out.hash.reset();
+        } else if (m_key == "checksum") {
+            m_out.checksum.reset();
         } else if (m_key == "version") {
             m_out.version = 0;
         } else if (m_key == "dependencies") {
@@ -258,6 +262,8 @@ bool detail::ReadManifestStraight(std::string_view text, ManifestText& out)
             read = ReadTextInto(reader, out.name);
         else if (key == "hash")
             read = ReadTextInto(reader, out.hash);
+        else if (key == "checksum")
+            read = ReadTextInto(reader, out.checksum);
         else if (key == "version")
             read = ReadVersion(reader, out.version);
         else if (key == "dependencies")

@@ -28,7 +28,7 @@ struct ManifestText {
         bool operator==(const List&) const = default;
     };
     bool object = false;
-    std::optional<std::string> name, hash;
+    std::optional<std::string> name, hash, checksum;
     int version = 0;
     std::vector<std::string> dependencies;
     List assets, scenes;

@@ -452,34 +452,74 @@ TEST_F(AssetBundleTest, ADownloadCachedCopyThatFailsItsCheckIsDroppedAndNotServe
     cached->Unload(true);
 }
 
-TEST_F(AssetBundleTest, AStartHashesEachBundleOnce)
+// A bundle file that matches the checksum its builder recorded is opened without hashing its
+// content; bytes from elsewhere are hashed once a start, and so is a file whose checksum is missing,
+// not in the builder's form, or not its own, which still opens when its hash checks out.
+TEST_F(AssetBundleTest, AStartHashesABundleOnlyWhereItsChecksumCannotVouchForIt)
 {
     ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
-    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan("presents"), DataDir() / "presents.bundle"));
+    const std::vector<uint8_t> presents = AssetBundleBuilder::Build(GiftsPlan("presents")).value();
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "the first start" : "a later start");
         if (start > 0)
             Restart();
         for (int load = 0; load < 3; ++load) {
-            auto gifts = AssetBundle::LoadFromFile(m_file);
-            auto presents = AssetBundle::LoadFromFile(DataDir() / "presents.bundle");
-            ASSERT_NE(gifts, nullptr);
-            ASSERT_NE(presents, nullptr);
-            gifts->Unload(true);
-            presents->Unload(true);
+            auto fromFile = AssetBundle::LoadFromFile(m_file);
+            auto fromMemory = AssetBundle::LoadFromMemory(presents, "presents");
+            ASSERT_NE(fromFile, nullptr);
+            ASSERT_NE(fromMemory, nullptr);
+            fromFile->Unload(true);
+            fromMemory->Unload(true);
         }
-        EXPECT_EQ(Caching::ContentHashes("gifts"), 1);
+        EXPECT_EQ(Caching::ContentHashes("gifts"), 0);
         EXPECT_EQ(Caching::ContentHashes("presents"), 1);
     }
     EXPECT_TRUE(Log().Messages(LogType::Warning).empty()) << Log().Messages(LogType::Warning).front();
 
-    // Bytes that changed since they were checked are hashed again, and refused when they fail.
-    auto altered = Built();
+    const std::vector<uint8_t> good = Built();
+    // The bundle with its manifest's checksum replaced, or removed where none is given.
+    const auto withChecksum = [&](const std::optional<nlohmann::json>& checksum) {
+        const uint32_t size =
+            uint32_t(good[12]) | uint32_t(good[13]) << 8 | uint32_t(good[14]) << 16 | uint32_t(good[15]) << 24;
+        auto manifest = nlohmann::json::parse(good.begin() + 16, good.begin() + 16 + size);
+        EXPECT_EQ(manifest.value("checksum", "").size(), 16u) << "the builder records a checksum";
+        if (checksum)
+            manifest["checksum"] = *checksum;
+        else
+            manifest.erase("checksum");
+        const std::string text = manifest.dump();
+        std::vector<uint8_t> out(good.begin(), good.begin() + 12);
+        for (int i = 0; i < 4; ++i)
+            out.push_back(uint8_t(text.size() >> (8 * i)));
+        out.insert(out.end(), text.begin(), text.end());
+        out.insert(out.end(), good.begin() + 16 + size, good.end());
+        return out;
+    };
+    const std::pair<const char*, std::optional<nlohmann::json>> checksums[] = {
+        {"no checksum", std::nullopt},  {"another checksum", std::string(16, '0')},
+        {"not sixteen digits", "12ab"}, {"capital digits", "ABCDEF0123456789"},
+        {"not a text", 12345},
+    };
+    for (const auto& [name, checksum] : checksums) {
+        SCOPED_TRACE(name);
+        Restart();
+        ASSERT_TRUE(Files::WriteAllBytes(m_file, withChecksum(checksum)));
+        for (int load = 0; load < 2; ++load) {
+            auto bundle = AssetBundle::LoadFromFile(m_file);
+            ASSERT_NE(bundle, nullptr);
+            bundle->Unload(true);
+        }
+        EXPECT_EQ(Caching::ContentHashes("gifts"), 1);
+    }
+
+    // Bytes that changed since they were built fail the checksum, are hashed, and are refused.
+    Restart();
+    auto altered = good;
     altered.back() ^= 0x20;
     ASSERT_TRUE(Files::WriteAllBytes(m_file, altered));
     EXPECT_EQ(AssetBundle::LoadFromFile(m_file), nullptr);
     EXPECT_TRUE(Log().Contains(LogType::Error, "does not match its hash"));
-    EXPECT_EQ(Caching::ContentHashes("gifts"), 2);
+    EXPECT_EQ(Caching::ContentHashes("gifts"), 1);
 }
 
 TEST(ContentHash, Sha256MatchesKnownDigests)

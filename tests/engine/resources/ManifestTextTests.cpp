@@ -67,6 +67,7 @@ TEST(ManifestText, TextReadStraightGivesTheMembersTheParserGives)
         // Members of other kinds than the builder writes.
         {R"({"name": null, "hash": "h"})", false},
         {R"({"name": 1, "hash": "h"})", false},
+        {R"({"name": "m", "hash": "h", "checksum": 5})", false},
         {R"({"name": "m", "version": 4.0})", false},
         {R"({"name": "m", "version": "7"})", false},
         {R"({"name": "m", "version": 2147483648})", false},
