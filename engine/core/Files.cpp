@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -52,13 +54,74 @@ MountTable& Mounts()
 
 std::atomic<uint64_t> s_changes{0};
 
+// What a change can reach: the files right in the folder of its path (a file written, copied or
+// deleted), or every folder at or under its path (a folder made or deleted, a mount).
+enum class Reach { Folder, Tree };
+
+// The latest changes, each with its count: what a listing needs to tell whether a change since it
+// was made touched its folder. Older changes are forgotten; a listing older than them is stale.
+struct ChangeLog {
+    struct Change {
+        uint64_t count;
+        std::string path; // absolute and in normal form; empty when it could not be made so
+        Reach reach;
+    };
+    static constexpr size_t MostKept = 256;
+    std::mutex lock;
+    std::deque<Change> changes;
+};
+
+ChangeLog& Changes()
+{
+    // Never destroyed: files may be written while other statics are destroyed.
+    static ChangeLog* log = new ChangeLog;
+    return *log;
+}
+
+std::string NormalForm(std::string_view path);
+
+// A path as the change log keeps it; empty when it cannot be made absolute.
+std::string AbsoluteForm(const Path& path)
+{
+    if (path.empty())
+        return {};
+    if (path.is_absolute())
+        return NormalForm(path.native());
+    std::error_code error;
+    const Path absolute = fs::absolute(path, error);
+    return error ? std::string() : NormalForm(absolute.native());
+}
+
 // Counts a change once the call that makes it is over, so that whoever reads the count afterwards
-// and looks again sees the change.
-struct CountsAsChange {
-    CountsAsChange() = default;
+// and looks again sees the change, and logs what it reached.
+class CountsAsChange {
+public:
+    CountsAsChange(const Path& path, Reach reach) : m_path(path), m_reach(reach) {}
     CountsAsChange(const CountsAsChange&) = delete;
     CountsAsChange& operator=(const CountsAsChange&) = delete;
-    ~CountsAsChange() { s_changes.fetch_add(1, std::memory_order_acq_rel); }
+    ~CountsAsChange()
+    {
+        std::string path;
+        try {
+            path = AbsoluteForm(m_path);
+        } catch (...) {
+            // Logged with no path, which every listing takes as a change of its folder.
+        }
+        ChangeLog& log = Changes();
+        std::lock_guard hold(log.lock);
+        const uint64_t count = s_changes.fetch_add(1, std::memory_order_acq_rel) + 1;
+        try {
+            log.changes.push_back({count, std::move(path), m_reach});
+        } catch (...) {
+            log.changes.clear(); // every listing older than this change is then stale
+        }
+        if (log.changes.size() > ChangeLog::MostKept)
+            log.changes.pop_front();
+    }
+
+private:
+    const Path& m_path;
+    Reach m_reach;
 };
 
 // True for a path already in normal form: no empty, "." or ".." parts past a leading "/", and no
@@ -202,7 +265,7 @@ template <typename Container> bool ReadWhole(const Path& path, Container& out, s
 
 bool WriteWhole(const Path& path, const char* data, size_t size, std::string_view operation)
 {
-    const CountsAsChange change;
+    const CountsAsChange change(path, Reach::Folder);
     if (RefusedByMount(operation, path))
         return false;
     std::error_code error;
@@ -241,7 +304,7 @@ bool WriteAll(int fd, const char* data, size_t size)
 
 bool WriteAtomic(const Path& path, const char* data, size_t size, std::string* failure, bool flush)
 {
-    const CountsAsChange change;
+    const CountsAsChange change(path, Reach::Folder);
     auto fail = [&](std::string reason) {
         if (failure)
             *failure = "cannot write '" + path.string() + "': " + reason;
@@ -372,7 +435,7 @@ bool ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes, std::st
 
 bool Copy(const Path& from, const Path& to, bool overwrite)
 {
-    const CountsAsChange change;
+    const CountsAsChange change(to, Reach::Folder);
     if (RefusedByMount("copy to", to))
         return false;
     if (auto mounted = FindMount(from)) {
@@ -404,7 +467,7 @@ bool Copy(const Path& from, const Path& to, bool overwrite)
 
 bool Delete(const Path& path)
 {
-    const CountsAsChange change;
+    const CountsAsChange change(path, Reach::Folder);
     if (RefusedByMount("delete", path))
         return false;
     std::error_code error;
@@ -425,7 +488,7 @@ bool Delete(const Path& path)
 
 bool CreateDirectories(const Path& path)
 {
-    const CountsAsChange change;
+    const CountsAsChange change(path, Reach::Tree);
     std::error_code error;
     fs::create_directories(path, error);
     if (error || !fs::is_directory(path)) {
@@ -437,7 +500,7 @@ bool CreateDirectories(const Path& path)
 
 bool DeleteDirectory(const Path& path)
 {
-    const CountsAsChange change;
+    const CountsAsChange change(path, Reach::Tree);
     if (RefusedByMount("delete folder", path))
         return false;
     std::error_code error;
@@ -502,9 +565,54 @@ std::vector<std::string> ListFiles(const Path& folder, bool recursive)
     return files;
 }
 
+std::vector<std::string> ListFileNames(const Path& folder)
+{
+    std::vector<std::string> names;
+    if (auto mounted = FindMount(folder)) {
+        if (!mounted->IsFolder()) {
+            LogFailure("list", folder, "no such folder");
+            return names;
+        }
+        const std::string prefix = mounted->relative.empty() ? "" : mounted->relative + "/";
+        for (auto it = mounted->folder->files.lower_bound(prefix); it != mounted->folder->files.end(); ++it) {
+            if (it->first.compare(0, prefix.size(), prefix) != 0)
+                break;
+            const std::string_view rest = std::string_view(it->first).substr(prefix.size());
+            if (rest.find('/') == std::string_view::npos)
+                names.emplace_back(rest);
+        }
+        return names;
+    }
+    // Read straight from the folder: an entry's type comes with its name, and only a link or an
+    // entry of unknown type is looked at further (a link counts as what it leads to).
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        LogFailure("list", folder, errno == ENOTDIR || errno == ENOENT ? "no such folder" : std::strerror(errno));
+        return names;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            regular = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular)
+            names.emplace_back(entry->d_name);
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(dir);
+    if (error != 0) {
+        LogFailure("list", folder, std::strerror(error));
+        names.clear();
+    }
+    return names;
+}
+
 Mount::Mount(const Path& folder, std::vector<File> files, std::shared_ptr<const void> owner)
 {
-    const CountsAsChange change;
+    const CountsAsChange change(folder, Reach::Tree);
     auto mounted = std::make_shared<MountedFolder>();
     mounted->root = NormalForm(folder.native());
     mounted->owner = std::move(owner);
@@ -544,8 +652,15 @@ void Mount::Reset()
 {
     if (m_id == 0)
         return;
-    const CountsAsChange change;
     MountTable& table = Mounts();
+    Path root;
+    {
+        std::shared_lock lock(table.mutex);
+        for (const auto& mount : table.mounts)
+            if (mount->id == m_id)
+                root = mount->root;
+    }
+    const CountsAsChange change(root, Reach::Tree);
     std::unique_lock lock(table.mutex);
     std::erase_if(table.mounts, [this](const auto& mount) { return mount->id == m_id; });
     table.count.store(table.mounts.size(), std::memory_order_release);
@@ -553,6 +668,35 @@ void Mount::Reset()
 }
 
 uint64_t ChangeCount() { return s_changes.load(std::memory_order_acquire); }
+
+bool FolderChangedSince(const Path& folder, uint64_t count)
+{
+    if (count == ChangeCount())
+        return false;
+    const std::string key = AbsoluteForm(folder);
+    ChangeLog& log = Changes();
+    std::lock_guard hold(log.lock);
+    // A change the log has forgotten may have touched it.
+    if (key.empty() || log.changes.empty() || log.changes.front().count > count + 1)
+        return true;
+    for (auto it = log.changes.rbegin(); it != log.changes.rend() && it->count > count; ++it) {
+        const std::string_view path = it->path;
+        if (path.empty())
+            return true;
+        if (it->reach == Reach::Tree) {
+            // The folder itself, a folder under it, or everything when it is the root.
+            if (key.compare(0, path.size(), path) == 0 &&
+                (key.size() == path.size() || key[path.size()] == '/' || path == "/"))
+                return true;
+        } else {
+            const size_t slash = path.rfind('/');
+            const std::string_view parent = slash == 0 ? "/" : path.substr(0, slash);
+            if (slash != std::string_view::npos && parent == key)
+                return true;
+        }
+    }
+    return false;
+}
 
 std::string Combine(const Path& a, const Path& b)
 {

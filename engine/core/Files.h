@@ -78,6 +78,9 @@ bool DeleteDirectory(const Path& path);
 
 // The regular files in a folder (and below it when `recursive`), as full paths, sorted.
 std::vector<std::string> ListFiles(const Path& folder, bool recursive = false);
+// The names of the regular files right in a folder (what ListFiles lists, without the folder's
+// path), in no set order: for a caller that asks only which names are there.
+std::vector<std::string> ListFileNames(const Path& folder);
 
 // Read-only files in memory laid over `folder` until the Mount is destroyed or reset. `files` are
 // paths relative to the folder ("Config/gifts.json") with their bytes, which `owner` keeps alive.
@@ -108,6 +111,10 @@ private:
 // listing, say) can tell by it whether that may be out of date; changes made by other means (another
 // program, another library's own writes) do not count.
 uint64_t ChangeCount();
+// Whether a change counted after `count` (a ChangeCount read before a folder was listed) could
+// have changed what the folder lists: a file written, copied or deleted right in it, or a folder
+// made or deleted, or a mount made or dropped, at it or above it. True when that cannot be told.
+bool FolderChangedSince(const Path& folder, uint64_t count);
 
 // Joins two paths: `b` alone when it is absolute, `a` alone when `b` is empty.
 std::string Combine(const Path& a, const Path& b);

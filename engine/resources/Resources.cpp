@@ -25,10 +25,10 @@ struct LoaderEntry {
 // while nothing changes files through Files (which counts its writes, deletes and mounts): a lookup
 // then costs no call to the disk, whatever the number of endings its kind tries.
 struct FolderIndex {
-    uint64_t changes = 0;
     struct Listing {
         std::unordered_set<std::string> names;
         bool complete = true; // false for a folder that listed empty but is there
+        uint64_t changes = 0; // Files::ChangeCount when it was listed or last found current
     };
     // Keyed by the folder's path as written.
     std::unordered_map<std::string, Listing> names;
@@ -95,16 +95,23 @@ bool IsSafePath(std::string_view path)
 const std::unordered_set<std::string>* NamesIn(const std::string& folder)
 {
     FolderIndex& index = State().folders;
-    if (const uint64_t changes = Files::ChangeCount(); changes != index.changes) {
-        index.names.clear();
-        index.changes = changes;
-    }
+    // Read before any listing, so that a change made while the folder is listed is seen later.
+    const uint64_t changes = Files::ChangeCount();
     auto found = index.names.find(folder);
+    if (found != index.names.end() && found->second.changes != changes) {
+        if (Files::FolderChangedSince(folder, found->second.changes)) {
+            index.names.erase(found);
+            found = index.names.end();
+        } else {
+            found->second.changes = changes;
+        }
+    }
     if (found == index.names.end()) {
         FolderIndex::Listing listing;
+        listing.changes = changes;
         if (Files::DirectoryExists(folder)) {
-            for (const auto& file : Files::ListFiles(folder))
-                listing.names.insert(std::filesystem::path(file).filename().string());
+            for (auto& name : Files::ListFileNames(folder))
+                listing.names.insert(std::move(name));
             listing.complete = !listing.names.empty();
         }
         found = index.names.emplace(folder, std::move(listing)).first;

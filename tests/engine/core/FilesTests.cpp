@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -233,6 +234,100 @@ TEST_F(FilesTest, ListFilesSortedFlatOrRecursive)
               (std::vector<std::string>{At("a.txt"), At("b.txt"), At("sub/c.txt")}));
     EXPECT_TRUE(Files::ListFiles(At("missing")).empty());
     EXPECT_EQ(ErrorsMentioning("missing"), 1u);
+}
+
+// The names a folder lists are the file names of its flat ListFiles, on disk (links count as what
+// they lead to) and in a mount, and a folder that cannot be listed logs as ListFiles logs.
+TEST_F(FilesTest, ListFileNamesNamesWhatListFilesLists)
+{
+    ASSERT_TRUE(Files::CreateDirectories(At("disk/sub")));
+    for (const char* name : {"disk/b.txt", "disk/a.txt", "disk/.hidden", "disk/sub/c.txt", "other.txt"})
+        ASSERT_TRUE(Files::WriteAllText(At(name), "x"));
+    fs::create_symlink(At("other.txt"), At("disk/to-file"));
+    fs::create_symlink(At("disk/sub"), At("disk/to-folder"));
+    fs::create_symlink(At("gone.txt"), At("disk/dangling"));
+    auto owner = std::make_shared<const std::string>("xy");
+    const std::span bytes(reinterpret_cast<const uint8_t*>(owner->data()), 2);
+    const Files::Mount mount(At("mounted"), {{"a.json", bytes}, {"Deep/b.json", bytes}, {"Deep/er/c.json", bytes}},
+                             owner);
+    const std::pair<const char*, std::vector<std::string>> folders[] = {
+        {"disk", {".hidden", "a.txt", "b.txt", "to-file"}},
+        {"disk/sub", {"c.txt"}},
+        {"mounted", {"a.json"}},
+        {"mounted/Deep", {"b.json"}},
+        {"mounted/Deep/er", {"c.json"}},
+        {"mounted/a.json", {}},
+        {"missing", {}},
+        {"other.txt", {}},
+    };
+    for (const auto& [folder, expected] : folders) {
+        SCOPED_TRACE(folder);
+        log.Clear();
+        std::vector<std::string> listed;
+        for (const auto& file : Files::ListFiles(At(folder)))
+            listed.push_back(fs::path(file).filename().string());
+        const size_t listErrors = log.Messages(LogType::Error).size();
+        auto names = Files::ListFileNames(At(folder));
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, expected);
+        EXPECT_EQ(names, listed);
+        EXPECT_EQ(log.Messages(LogType::Error).size(), 2 * listErrors);
+    }
+}
+
+// A listing made before a change is out of date when the change could reach its folder: a file
+// written, copied or deleted right in it; a folder made or deleted, or a mount made or dropped, at
+// or above it. Changes elsewhere leave it current, and so does no change at all.
+TEST_F(FilesTest, AFolderChangedSinceACountOnlyWhereAChangeReachesIt)
+{
+    ASSERT_TRUE(Files::CreateDirectories(At("a/b/c")));
+    ASSERT_TRUE(Files::CreateDirectories(At("ab")));
+    ASSERT_TRUE(Files::WriteAllText(At("a/b/old.txt"), "x"));
+    std::unique_ptr<Files::Mount> mount;
+    const std::span<const uint8_t> none;
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::vector<const char*> reached, untouched;
+    };
+    const Case cases[] = {
+        {"a file written", [&] { Files::WriteAllText(At("a/b/new.txt"), "x"); }, {"a/b", "a/b/"}, {"a", "a/b/c", "ab"}},
+        {"a file replaced", [&] { Files::ReplaceAtomically(At("a/b/old.txt"), "y"); }, {"a/b"}, {"a", "a/b/c"}},
+        {"a file copied", [&] { Files::Copy(At("a/b/old.txt"), At("ab/copy.txt")); }, {"ab"}, {"a", "a/b"}},
+        {"a file deleted", [&] { Files::Delete(At("ab/copy.txt")); }, {"ab"}, {"a/b"}},
+        {"a write by a path with dots", [&] { Files::WriteAllText(At("a/./c/../b/dots.txt"), "x"); }, {"a/b"}, {"a"}},
+        {"a folder made", [&] { Files::CreateDirectories(At("a/b/c/d")); }, {"a/b/c/d", "a/b/c/d/e"}, {"a/b/c", "a"}},
+        {"a folder deleted", [&] { Files::DeleteDirectory(At("a/b/c")); }, {"a/b/c", "a/b/c/d"}, {"a/b", "ab"}},
+        {"a mount made",
+         [&] {
+             mount =
+                 std::make_unique<Files::Mount>(At("a/m"), std::vector<Files::Mount::File>{{"f.txt", none}}, nullptr);
+         },
+         {"a/m", "a/m/x"},
+         {"a", "ab"}},
+        {"a mount dropped", [&] { mount.reset(); }, {"a/m"}, {"a"}},
+        {"nothing", [] {}, {}, {"a", "a/b", "ab"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const uint64_t before = Files::ChangeCount();
+        c.make();
+        for (const char* folder : c.reached)
+            EXPECT_TRUE(Files::FolderChangedSince(At(folder), before)) << folder;
+        for (const char* folder : c.untouched)
+            EXPECT_FALSE(Files::FolderChangedSince(At(folder), before)) << folder;
+        EXPECT_FALSE(Files::FolderChangedSince(At("a/b"), Files::ChangeCount())) << "current as of now";
+    }
+    // A relative path is the same folder as the absolute one.
+    const uint64_t before = Files::ChangeCount();
+    ASSERT_TRUE(Files::WriteAllText(At("a/b/rel.txt"), "x"));
+    EXPECT_TRUE(Files::FolderChangedSince(fs::relative(At("a/b")), before));
+    // Changes past what is kept: a listing that old is out of date wherever they were.
+    const uint64_t old = Files::ChangeCount();
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(Files::WriteAllText(At("ab/many.txt"), "x"));
+    EXPECT_TRUE(Files::FolderChangedSince(At("a/b"), old));
+    EXPECT_FALSE(Files::FolderChangedSince(At("a/b"), Files::ChangeCount() - 10));
 }
 
 // A mount answers every read at or under its folder from memory, hides what the disk holds there,
