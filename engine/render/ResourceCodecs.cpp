@@ -1,6 +1,7 @@
 #include "engine/render/ResourceCodecs.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonTextItems.h"
 #include "engine/core/JsonTextReader.h"
 #include "engine/render/MeshText.h"
 #include "engine/render/Shader.h"
@@ -31,8 +32,9 @@ std::string ResourcePathOf(const std::filesystem::path& file)
 namespace {
 
 using JsonText::Number;
+using JsonText::ReadElements;
+using JsonText::ReadMembers;
 using JsonText::TextReader;
-using Step = TextReader::Step;
 
 // A number as the tree gives it as a float: converted from the kind it was read as. A double out
 // of a float's range is left to the tree.
@@ -60,31 +62,14 @@ bool ReadFloat(TextReader& reader, float& out)
 // A list of `low` to `high` numbers into out[0..]; `count` is how many there were.
 bool ReadFloats(TextReader& reader, float* out, size_t low, size_t high, size_t& count)
 {
-    if (!reader.BeginArray())
-        return false;
     count = 0;
-    for (bool first = true;;) {
-        const Step step = reader.NextElement(first);
-        if (step == Step::End)
-            return count >= low;
-        if (step == Step::Fault || count == high || !ReadFloat(reader, out[count]))
-            return false;
-        ++count;
-    }
+    return ReadElements(reader, [&] { return count < high && ReadFloat(reader, out[count++]); }) && count >= low;
 }
 
 // A list of T, each element read by `one`, which is false for an element it does not take.
 template <class T, class One> bool ReadList(TextReader& reader, std::vector<T>& out, One&& one)
 {
-    if (!reader.BeginArray())
-        return false;
-    for (bool first = true;;) {
-        const Step step = reader.NextElement(first);
-        if (step == Step::End)
-            return true;
-        if (step == Step::Fault || !one(out.emplace_back()))
-            return false;
-    }
+    return ReadElements(reader, [&] { return one(out.emplace_back()); });
 }
 
 bool ReadVector3s(TextReader& reader, std::vector<Vector3>& out)
@@ -135,20 +120,12 @@ bool ReadIndices(TextReader& reader, std::vector<int>& out)
 // One list of indices, or a list of them per sub-mesh, as the first element shows.
 bool ReadTriangles(TextReader& reader, std::vector<int>& flat, std::optional<std::vector<std::vector<int>>>& subMeshes)
 {
-    if (!reader.BeginArray())
-        return false;
-    for (bool first = true;;) {
-        const bool wasFirst = first;
-        const Step step = reader.NextElement(first);
-        if (step == Step::End)
-            return true;
-        if (step == Step::Fault)
-            return false;
-        if (wasFirst && reader.Peek() == '[')
+    bool first = true;
+    return ReadElements(reader, [&] {
+        if (std::exchange(first, false) && reader.Peek() == '[')
             subMeshes.emplace();
-        if (subMeshes ? !ReadIndices(reader, subMeshes->emplace_back()) : !ReadIndex(reader, flat.emplace_back()))
-            return false;
-    }
+        return subMeshes ? ReadIndices(reader, subMeshes->emplace_back()) : ReadIndex(reader, flat.emplace_back());
+    });
 }
 
 struct BlendShapeText {
@@ -159,28 +136,18 @@ struct BlendShapeText {
 
 bool ReadBlendShape(TextReader& reader, BlendShapeText& out)
 {
-    if (!reader.BeginObject())
-        return false;
     bool named = false, weighed = false;
-    std::string_view key;
-    for (bool first = true;;) {
-        const Step step = reader.NextMember(first, key);
-        if (step == Step::End)
-            return out.deltas.has_value();
-        if (step == Step::Fault)
-            return false;
-        bool read = false;
-        if (key == "name")
-            read = !std::exchange(named, true) && reader.ReadString(out.name);
-        else if (key == "weight")
-            read = !std::exchange(weighed, true) && ReadFloat(reader, out.weight);
-        else if (key == "deltas")
-            read = !out.deltas && ReadVector3s(reader, out.deltas.emplace());
-        else
-            read = reader.SkipValue();
-        if (!read)
-            return false;
-    }
+    return ReadMembers(reader,
+                       [&](std::string_view key) {
+                           if (key == "name")
+                               return !std::exchange(named, true) && reader.ReadString(out.name);
+                           if (key == "weight")
+                               return !std::exchange(weighed, true) && ReadFloat(reader, out.weight);
+                           if (key == "deltas")
+                               return !out.deltas && ReadVector3s(reader, out.deltas.emplace());
+                           return reader.SkipValue();
+                       }) &&
+           out.deltas.has_value();
 }
 
 // A mesh file's members, each kept once it was read whole.
@@ -196,37 +163,28 @@ struct MeshText {
 bool ReadMeshText(std::string_view text, MeshText& out)
 {
     TextReader reader(text);
-    if (!reader.BeginObject())
-        return false;
-    std::string_view key;
-    for (bool first = true;;) {
-        const Step step = reader.NextMember(first, key);
-        if (step == Step::End)
-            return reader.AtEnd();
-        if (step == Step::Fault)
-            return false;
-        // A member read twice is left to the tree, whichever of the two it keeps.
-        bool read = false;
-        if (key == "vertices")
-            read = !out.vertices && ReadVector3s(reader, out.vertices.emplace());
-        else if (key == "normals")
-            read = !out.normals && ReadVector3s(reader, out.normals.emplace());
-        else if (key == "uv")
-            read = !out.uv && ReadVector2s(reader, out.uv.emplace());
-        else if (key == "uv2")
-            read = !out.uv2 && ReadVector2s(reader, out.uv2.emplace());
-        else if (key == "colors")
-            read = !out.colors && ReadColors(reader, out.colors.emplace());
-        else if (key == "triangles")
-            read = !out.triangles && ReadTriangles(reader, out.triangles.emplace(), out.subMeshes);
-        else if (key == "blendShapes")
-            read = !out.blendShapes && ReadList(reader, out.blendShapes.emplace(),
-                                                [&](BlendShapeText& shape) { return ReadBlendShape(reader, shape); });
-        else
-            read = reader.SkipValue();
-        if (!read)
-            return false;
-    }
+    // A member read twice is left to the tree, whichever of the two it keeps.
+    return ReadMembers(reader,
+                       [&](std::string_view key) {
+                           if (key == "vertices")
+                               return !out.vertices && ReadVector3s(reader, out.vertices.emplace());
+                           if (key == "normals")
+                               return !out.normals && ReadVector3s(reader, out.normals.emplace());
+                           if (key == "uv")
+                               return !out.uv && ReadVector2s(reader, out.uv.emplace());
+                           if (key == "uv2")
+                               return !out.uv2 && ReadVector2s(reader, out.uv2.emplace());
+                           if (key == "colors")
+                               return !out.colors && ReadColors(reader, out.colors.emplace());
+                           if (key == "triangles")
+                               return !out.triangles && ReadTriangles(reader, out.triangles.emplace(), out.subMeshes);
+                           if (key == "blendShapes")
+                               return !out.blendShapes &&
+                                      ReadList(reader, out.blendShapes.emplace(),
+                                               [&](BlendShapeText& shape) { return ReadBlendShape(reader, shape); });
+                           return reader.SkipValue();
+                       }) &&
+           reader.AtEnd();
 }
 
 } // namespace

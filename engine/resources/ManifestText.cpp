@@ -1,6 +1,7 @@
 #include "engine/resources/ManifestText.h"
 
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonTextItems.h"
 #include "engine/core/JsonTextReader.h"
 
 #include <nlohmann/json.hpp>
@@ -11,8 +12,9 @@ namespace Engine {
 namespace {
 
 using JsonText::Number;
+using JsonText::ReadElements;
+using JsonText::ReadMembers;
 using JsonText::TextReader;
-using Step = TextReader::Step;
 
 // Reads a manifest's text into ManifestText as the parser lexes it, without building a JSON tree
 // of it.
@@ -182,30 +184,20 @@ bool ReadVersion(TextReader& reader, int& out)
 
 bool ReadEntry(TextReader& reader, ManifestText::Entry& entry)
 {
-    if (!reader.BeginObject())
-        return false;
     entry.object = true;
-    std::string_view key;
-    for (bool first = true;;) {
-        const Step step = reader.NextMember(first, key);
-        if (step != Step::Item)
-            return step == Step::End;
-        bool read = false;
+    return ReadMembers(reader, [&](std::string_view key) {
         if (key == "path")
-            read = ReadTextInto(reader, entry.path);
-        else if (key == "kind")
-            read = ReadTextInto(reader, entry.kind);
-        else if (key == "name")
-            read = ReadTextInto(reader, entry.name);
-        else if (key == "offset")
-            read = ReadUnsignedInto(reader, entry.offset);
-        else if (key == "size")
-            read = ReadUnsignedInto(reader, entry.size);
-        else
-            read = reader.SkipValue();
-        if (!read)
-            return false;
-    }
+            return ReadTextInto(reader, entry.path);
+        if (key == "kind")
+            return ReadTextInto(reader, entry.kind);
+        if (key == "name")
+            return ReadTextInto(reader, entry.name);
+        if (key == "offset")
+            return ReadUnsignedInto(reader, entry.offset);
+        if (key == "size")
+            return ReadUnsignedInto(reader, entry.size);
+        return reader.SkipValue();
+    });
 }
 
 // A list of entry objects, or null.
@@ -216,30 +208,16 @@ bool ReadList(TextReader& reader, ManifestText::List& list)
         list.state = ManifestText::List::State::Null;
         return true;
     }
-    if (!reader.BeginArray())
+    if (reader.Peek() != '[')
         return false;
     list.state = ManifestText::List::State::List;
-    for (bool first = true;;) {
-        const Step step = reader.NextElement(first);
-        if (step != Step::Item)
-            return step == Step::End;
-        if (reader.Peek() != '{' || !ReadEntry(reader, list.entries.emplace_back()))
-            return false;
-    }
+    return ReadElements(reader, [&] { return reader.Peek() == '{' && ReadEntry(reader, list.entries.emplace_back()); });
 }
 
 bool ReadTexts(TextReader& reader, std::vector<std::string>& out)
 {
     out.clear();
-    if (!reader.BeginArray())
-        return false;
-    for (bool first = true;;) {
-        const Step step = reader.NextElement(first);
-        if (step != Step::Item)
-            return step == Step::End;
-        if (!reader.ReadString(out.emplace_back()))
-            return false;
-    }
+    return ReadElements(reader, [&] { return reader.ReadString(out.emplace_back()); });
 }
 
 } // namespace
@@ -247,36 +225,26 @@ bool ReadTexts(TextReader& reader, std::vector<std::string>& out)
 bool detail::ReadManifestStraight(std::string_view text, ManifestText& out)
 {
     TextReader reader(text);
-    if (!reader.BeginObject())
-        return false;
-    out.object = true;
-    std::string_view key;
-    for (bool first = true;;) {
-        const Step step = reader.NextMember(first, key);
-        if (step == Step::End)
-            return reader.AtEnd();
-        if (step == Step::Fault)
-            return false;
-        bool read = false;
-        if (key == "name")
-            read = ReadTextInto(reader, out.name);
-        else if (key == "hash")
-            read = ReadTextInto(reader, out.hash);
-        else if (key == "checksum")
-            read = ReadTextInto(reader, out.checksum);
-        else if (key == "version")
-            read = ReadVersion(reader, out.version);
-        else if (key == "dependencies")
-            read = ReadTexts(reader, out.dependencies);
-        else if (key == "assets")
-            read = ReadList(reader, out.assets);
-        else if (key == "scenes")
-            read = ReadList(reader, out.scenes);
-        else
-            read = reader.SkipValue();
-        if (!read)
-            return false;
-    }
+    out.object = reader.Peek() == '{';
+    return ReadMembers(reader,
+                       [&](std::string_view key) {
+                           if (key == "name")
+                               return ReadTextInto(reader, out.name);
+                           if (key == "hash")
+                               return ReadTextInto(reader, out.hash);
+                           if (key == "checksum")
+                               return ReadTextInto(reader, out.checksum);
+                           if (key == "version")
+                               return ReadVersion(reader, out.version);
+                           if (key == "dependencies")
+                               return ReadTexts(reader, out.dependencies);
+                           if (key == "assets")
+                               return ReadList(reader, out.assets);
+                           if (key == "scenes")
+                               return ReadList(reader, out.scenes);
+                           return reader.SkipValue();
+                       }) &&
+           reader.AtEnd();
 }
 
 bool detail::ReadManifestParsed(std::string_view text, ManifestText& out)

@@ -1,6 +1,7 @@
 #include "platform/json/JsonMapping.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonTextItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,32 +181,24 @@ template <size_t N> bool ReadFloats(const Value& in, const char* const (&names)[
 // ReadFloats straight from text: a member named twice is left to the tree.
 template <size_t N> bool ReadFloatsText(detail::TextReader& r, const char* const (&names)[N], float* (&&targets)[N])
 {
-    if (!r.BeginObject())
-        return false;
     float read[N];
     bool seen[N] = {};
     for (size_t i = 0; i < N; ++i)
         read[i] = *targets[i];
-    std::string_view key;
-    for (bool first = true;;) {
-        const auto step = r.NextMember(first, key);
-        if (step == detail::TextReader::Step::End)
-            break;
-        if (step == detail::TextReader::Step::Fault)
-            return false;
+    const bool whole = Engine::JsonText::ReadMembers(r, [&](std::string_view key) {
         size_t i = 0;
         while (i < N && key != names[i])
             ++i;
-        if (i == N) {
-            if (!r.SkipValue())
-                return false;
-            continue;
-        }
+        if (i == N)
+            return r.SkipValue();
         detail::Number n;
         if (seen[i] || !r.ReadNumber(n) || !detail::FitFloat(n, read[i]))
             return false;
         seen[i] = true;
-    }
+        return true;
+    });
+    if (!whole)
+        return false;
     for (size_t i = 0; i < N; ++i)
         *targets[i] = read[i];
     return true;
