@@ -22,7 +22,7 @@ struct LoaderEntry {
 };
 
 // The names of the regular files in each folder a resource was looked for in, listed once and kept
-// while nothing changes files through Files (which counts its writes, deletes and mounts): a lookup
+// while no change made through Files (its writes, deletes and mounts) reaches the folder: a lookup
 // then costs no call to the disk, whatever the number of endings its kind tries.
 struct FolderIndex {
     struct Listing {
