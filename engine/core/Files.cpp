@@ -519,22 +519,34 @@ bool DeleteDirectory(const Path& path)
     return true;
 }
 
+namespace {
+
+// Calls `take` with each file of a mount right in `folder` (and below it when `recursive`), as its
+// path relative to the folder; logs and takes none when the path is no folder of the mount.
+template <typename Take> void ListMounted(const MountedPath& mounted, const Path& folder, bool recursive, Take&& take)
+{
+    if (!mounted.IsFolder()) {
+        LogFailure("list", folder, "no such folder");
+        return;
+    }
+    const std::string prefix = mounted.relative.empty() ? "" : mounted.relative + "/";
+    for (auto it = mounted.folder->files.lower_bound(prefix); it != mounted.folder->files.end(); ++it) {
+        if (it->first.compare(0, prefix.size(), prefix) != 0)
+            break;
+        const std::string_view rest = std::string_view(it->first).substr(prefix.size());
+        if (recursive || rest.find('/') == std::string_view::npos)
+            take(rest);
+    }
+}
+
+} // namespace
+
 std::vector<std::string> ListFiles(const Path& folder, bool recursive)
 {
     std::vector<std::string> files;
     if (auto mounted = FindMount(folder)) {
-        if (!mounted->IsFolder()) {
-            LogFailure("list", folder, "no such folder");
-            return files;
-        }
-        const std::string prefix = mounted->relative.empty() ? "" : mounted->relative + "/";
-        for (auto it = mounted->folder->files.lower_bound(prefix); it != mounted->folder->files.end(); ++it) {
-            if (it->first.compare(0, prefix.size(), prefix) != 0)
-                break;
-            std::string_view rest = std::string_view(it->first).substr(prefix.size());
-            if (recursive || rest.find('/') == std::string_view::npos)
-                files.push_back((folder / Path(rest)).string());
-        }
+        ListMounted(*mounted, folder, recursive,
+                    [&](std::string_view rest) { files.push_back((folder / Path(rest)).string()); });
         std::sort(files.begin(), files.end());
         return files;
     }
@@ -569,18 +581,7 @@ std::vector<std::string> ListFileNames(const Path& folder)
 {
     std::vector<std::string> names;
     if (auto mounted = FindMount(folder)) {
-        if (!mounted->IsFolder()) {
-            LogFailure("list", folder, "no such folder");
-            return names;
-        }
-        const std::string prefix = mounted->relative.empty() ? "" : mounted->relative + "/";
-        for (auto it = mounted->folder->files.lower_bound(prefix); it != mounted->folder->files.end(); ++it) {
-            if (it->first.compare(0, prefix.size(), prefix) != 0)
-                break;
-            const std::string_view rest = std::string_view(it->first).substr(prefix.size());
-            if (rest.find('/') == std::string_view::npos)
-                names.emplace_back(rest);
-        }
+        ListMounted(*mounted, folder, false, [&](std::string_view name) { names.emplace_back(name); });
         return names;
     }
     // Read straight from the folder: an entry's type comes with its name, and only a link or an
