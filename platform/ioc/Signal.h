@@ -272,16 +272,22 @@ public:
         detail::ListenerList* list = m_listeners.get();
         const int outer = list->BeginDispatch();
         const size_t count = list->Size();
-        for (size_t i = 0; i < count; ++i) {
-            detail::ListenerEntry& entry = list->At(i);
+        auto call = [&](detail::ListenerEntry& entry) {
             if (!list->PrepareCall(entry))
-                continue;
+                return;
             try {
                 static_cast<Entry&>(entry).fn(args...);
             } catch (...) {
                 list->ReportListenerFailure();
             }
-        }
+        };
+        // Most signals have one listener. Calling it outside the loop leaves the loop's index and
+        // count out of the registers, so the depth to restore stays in one across the call.
+        if (count == 1)
+            call(list->At(0));
+        else
+            for (size_t i = 0; i < count; ++i)
+                call(list->At(i));
         list->EndDispatch(outer);
     }
 

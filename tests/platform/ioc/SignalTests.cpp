@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <any>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,83 @@ TEST(Signal, ScopedConnectionRemovesOnDestructionAndSignalMayDieInDispatch)
     EXPECT_THAT(calls, ElementsAre("destroyer", "after"));
     EXPECT_FALSE(outlived.IsConnected());
     outlived.Disconnect(); // harmless once the signal is gone
+}
+
+// A signal with one listener calls it on a path of its own: each dispatch rule holds there too.
+TEST(Signal, ALoneListenerKeepsEveryDispatchRule)
+{
+    struct Case {
+        const char* name;
+        // Adds the one listener; it may push to `calls`, and is handed the signal.
+        std::function<void(std::unique_ptr<ScoreSignal>&, std::vector<std::string>&)> add;
+        std::vector<std::string> expected; // after dispatching 1, then 2 (when the signal lives)
+        size_t errors = 0;
+    };
+    auto owner = std::make_shared<int>(0);
+    const std::vector<Case> cases = {
+        {"once, dispatching again inside",
+         [](auto& signal, auto& calls) {
+             signal->AddOnce([&](int v) {
+                 calls.push_back("once" + std::to_string(v));
+                 signal->Dispatch(v + 10);
+             });
+         },
+         {"once1"}},
+        {"adds another, heard from the next dispatch on",
+         [](auto& signal, auto& calls) {
+             signal->AddOnce([&](int v) {
+                 calls.push_back("adder" + std::to_string(v));
+                 signal->AddListener([&](int w) { calls.push_back("added" + std::to_string(w)); });
+             });
+         },
+         {"adder1", "added2"}},
+        {"removes itself, then dispatches again",
+         [](auto& signal, auto& calls) {
+             auto self = std::make_shared<Connection>();
+             *self = signal->AddListener([&, self](int v) {
+                 calls.push_back("self" + std::to_string(v));
+                 signal->RemoveListener(*self);
+                 signal->Dispatch(v + 10);
+             });
+         },
+         {"self1"}},
+        {"throws, and is still called next time",
+         [](auto& signal, auto& calls) {
+             signal->AddListener([&](int v) {
+                 calls.push_back("thrower" + std::to_string(v));
+                 throw std::runtime_error("lone listener broke");
+             });
+         },
+         {"thrower1", "thrower2"},
+         2},
+        {"its owner gone, never called",
+         [&owner](auto& signal, auto& calls) {
+             signal->AddListener(std::weak_ptr<int>(owner),
+                                 [&](int v) { calls.push_back("owned" + std::to_string(v)); });
+             owner.reset();
+         },
+         {}},
+        {"destroys the signal",
+         [](auto& signal, auto& calls) {
+             signal->AddListener([&](int v) {
+                 calls.push_back("destroyer" + std::to_string(v));
+                 signal.reset();
+             });
+         },
+         {"destroyer1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::LogCapture log;
+        auto signal = std::make_unique<ScoreSignal>();
+        std::vector<std::string> calls;
+        c.add(signal, calls);
+        signal->Dispatch(1);
+        if (signal)
+            signal->Dispatch(2);
+        EXPECT_EQ(calls, c.expected);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), c.errors);
+    }
 }
 
 TEST(Signal, RuntimeArgumentsAndPayloadListenersKeepTypes)
