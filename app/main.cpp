@@ -193,12 +193,23 @@ bool IsMilestone(const std::string& message)
     return false;
 }
 
+// How many error and warning lines the run logged, shown or not, for the summary.
+struct LogCounts {
+    int errors = 0;
+    int warnings = 0;
+};
+
 // Both loggers end in the engine console (the framework's CoreLogger writes through it), so one
-// handler filters them: plain lines pass only when verbose or when they mark a stage.
-void FilterLog(bool verbose)
+// handler filters them: plain lines pass only when verbose or when they mark a stage. It counts
+// the errors (asserts and exceptions among them) and warnings into `counts`.
+void FilterLog(bool verbose, LogCounts& counts)
 {
     auto print = std::make_shared<Engine::LogHandler>();
-    *print = Engine::Debug::SetHandler([verbose, print](const Engine::LogEntry& entry) {
+    *print = Engine::Debug::SetHandler([verbose, print, &counts](const Engine::LogEntry& entry) {
+        if (entry.type == Engine::LogType::Warning)
+            ++counts.warnings;
+        else if (entry.type != Engine::LogType::Log)
+            ++counts.errors;
         if (verbose || entry.type != Engine::LogType::Log || IsMilestone(entry.message))
             (*print)(entry);
     });
@@ -291,7 +302,8 @@ int main(int argc, char** argv)
     Vostrel::Composition::Register();
     const std::filesystem::path builtAssets = std::filesystem::absolute(options.builtAssets).lexically_normal();
     Engine::Runtime runtime({dataFolder, std::filesystem::absolute(options.assets).lexically_normal()});
-    FilterLog(options.verbose);
+    static LogCounts logCounts; // the console handler outlives main
+    FilterLog(options.verbose, logCounts);
     Vostrel::Data::GameDB::SetShippedFolder(builtAssets.string());
     // The build writes the build-info file into the streaming folder built beside the game.
     Vostrel::Publishing::WeppVCSInfoDisplayer::SetInfoFolder((builtAssets / "StreamingAssets").string());
@@ -370,6 +382,8 @@ int main(int argc, char** argv)
     for (const std::string& line : frameTimes.Lines())
         std::printf("%s\n", line.c_str());
     std::printf("Objects alive: %zu\n", runtime.ObjectCount());
+    std::printf("Log: %d error%s, %d warning%s\n", logCounts.errors, logCounts.errors == 1 ? "" : "s",
+                logCounts.warnings, logCounts.warnings == 1 ? "" : "s");
     int exitCode = 0;
     if (options.screenshot) {
         if (captured) {

@@ -4,11 +4,14 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 
 #include <charconv>
@@ -45,7 +48,7 @@ const Form Forms[] = {
     {"up", 1, 0, false},     {"drag", 5, 0, false},  {"key", 0, 0, true},      {"keydown", 0, 0, true},
     {"keyup", 0, 0, true},   {"mouse", 2, 0, false}, {"click", 2, 0, false},   {"type", 0, 0, true},
     {"scene", 0, 0, true},   {"quit", 0, 0, false},  {"waitfor", 0, 0, false}, {"waitgone", 0, 0, false},
-    {"repeat", 0, 0, false}, {"end", 0, 0, false},
+    {"repeat", 0, 0, false}, {"end", 0, 0, false},   {"see", 0, 0, false},     {"unseen", 0, 0, false},
 };
 
 // As many frames as a main-job run can have.
@@ -57,7 +60,8 @@ void ParseNamed(const std::string& verb, std::string rest, std::string& text, st
                 std::string& why)
 {
     rest = Trimmed(std::move(rest));
-    const std::string usage = verb == "tap"      ? "'tap @NAME' needs an object name"
+    const std::string usage = verb == "tap" || verb == "see" || verb == "unseen"
+                                  ? "'" + verb + " @NAME' needs an object name"
                               : verb == "repeat" ? "'repeat' needs @NAME and a round count from 1 to 1000000"
                                                  : "'" + verb + "' needs @NAME and a frame count from 0 to 1000000";
     if (rest.size() < 2 || rest[0] != '@') {
@@ -132,7 +136,57 @@ InputScript::ScreenPointFinder& Finder()
     static InputScript::ScreenPointFinder finder;
     return finder;
 }
+
+InputScript::TouchCatcher& Catcher()
+{
+    static InputScript::TouchCatcher catcher;
+    return catcher;
+}
+
+// The name of the object with that instance id, as a script would write it.
+std::string NameOfId(int64_t id)
+{
+    const auto* object = dynamic_cast<const SceneObject*>(Object::FindById(id));
+    return object ? object->Name() : "an object that is gone";
+}
 } // namespace
+
+std::string InputScript::WhyUnseen(const SceneObject& object, bool forTouch)
+{
+    const std::optional<Vector2> point = ScreenPointOf(object);
+    if (!point)
+        return "'" + object.Name() + "' is not on screen";
+    const int x = static_cast<int>(std::floor(point->x)), y = static_cast<int>(std::floor(point->y));
+    const std::string at = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    const std::vector<RenderSystem::PixelDraw> draws = RenderSystem::DrawsAt(x, y);
+    // Its own draws are those of the object and of everything under it (a button's label).
+    const Transform& own = object.GetTransform();
+    auto isOwn = [&](int64_t id) {
+        const auto* drawer = dynamic_cast<const SceneObject*>(Object::FindById(id));
+        return drawer && (drawer == &object || drawer->GetTransform().IsChildOf(own));
+    };
+    size_t last = draws.size();
+    float alpha = 0;
+    for (size_t i = 0; i < draws.size(); ++i)
+        if (draws[i].owner != 0 && isOwn(draws[i].owner)) {
+            last = i;
+            alpha = std::max(alpha, draws[i].alpha);
+        }
+    if (last == draws.size())
+        return "'" + object.Name() + "' is not drawn" + at;
+    if (alpha < MinSeenAlpha)
+        return "'" + object.Name() + "' is faded to nothing" + at;
+    auto stopsTouches = [](int64_t id) {
+        const auto* drawer = dynamic_cast<const SceneObject*>(Object::FindById(id));
+        return !drawer || !Catcher() || Catcher()(*drawer);
+    };
+    for (size_t i = last + 1; i < draws.size(); ++i)
+        if (draws[i].opaque && !isOwn(draws[i].owner) && (!forTouch || stopsTouches(draws[i].owner)))
+            return "'" + object.Name() + "' is covered by '" + NameOfId(draws[i].owner) + "'" + at;
+    return {};
+}
+
+void InputScript::SetTouchCatcher(TouchCatcher catcher) { Catcher() = std::move(catcher); }
 
 void InputScript::SetScreenPointFinder(ScreenPointFinder finder) { Finder() = std::move(finder); }
 
@@ -194,8 +248,8 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
             script->m_steps.push_back(std::move(step));
             continue;
         }
-        if (step.verb == "waitfor" || step.verb == "waitgone" || step.verb == "repeat" ||
-            (step.verb == "tap" && rest.starts_with('@'))) {
+        if (step.verb == "waitfor" || step.verb == "waitgone" || step.verb == "repeat" || step.verb == "see" ||
+            step.verb == "unseen" || (step.verb == "tap" && rest.starts_with('@'))) {
             std::string why;
             ParseNamed(step.verb, rest, step.text, step.numbers, why);
             if (!why.empty()) {
@@ -367,30 +421,41 @@ InputScript::Outcome InputScript::Play(const Step& s)
         m_wait = static_cast<int>(n[0]) - 1;
         return Outcome::EndFrame;
     }
-    if (s.verb == "tap" && !s.text.empty()) {
-        // The first alternative that is active and on screen.
+    if ((s.verb == "tap" && !s.text.empty()) || s.verb == "see" || s.verb == "unseen") {
+        // The first alternative that is active and seen; else why the first active one is not.
         const SceneObject* target = nullptr;
-        std::optional<Vector2> point;
+        std::string why;
+        bool seen = false;
         for (const std::string& name : Alternatives(s.text)) {
             const SceneObject* found = SceneObject::Find(name);
             if (!found)
                 continue;
-            if (!target)
+            std::string unseen = WhyUnseen(*found, s.verb == "tap");
+            if (!target || unseen.empty()) {
                 target = found;
-            if ((point = ScreenPointOf(*found))) {
-                target = found;
+                why = std::move(unseen);
+            }
+            if (why.empty()) {
+                seen = true;
                 break;
             }
+        }
+        if (s.verb == "unseen") {
+            if (seen)
+                Fail(s, "'" + target->Name() + "' is seen at its centre");
+            return seen ? Outcome::EndFrame : Outcome::Continue;
         }
         if (!target) {
             Fail(s, "no active object named '" + s.text + "'");
             return Outcome::EndFrame;
         }
-        if (!point) {
-            Fail(s, "'" + s.text + "' is not on screen");
+        if (!seen) {
+            Fail(s, why);
             return Outcome::EndFrame;
         }
-        InputDriver::Tap(*point, 0);
+        if (s.verb == "see")
+            return Outcome::Continue;
+        InputDriver::Tap(*ScreenPointOf(*target), 0);
     } else if (s.verb == "tap") {
         InputDriver::Tap({n[0], n[1]}, n.size() > 2 ? static_cast<int>(n[2]) : 0);
     } else if (s.verb == "down") {

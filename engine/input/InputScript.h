@@ -12,7 +12,13 @@
 //   tap X Y [FINGER]    finger down now, up next frame
 //   tap @NAME           a tap on the first active object named NAME: the centre of an interface
 //                       element's rect, else the object's position seen by the camera that draws
-//                       it; the script fails when there is no such object or it is off screen
+//                       it; the script fails when there is no such object or `see` would fail
+//                       on it (a finger there would hit what covers it)
+//   see @NAME           fails unless the first active object named NAME is drawn in the last
+//                       frame at that point: on screen, not scaled or faded to nothing, and not
+//                       under an opaque element drawn after it (what is under it, its label say,
+//                       is part of it)
+//   unseen @NAME        fails when `see @NAME` would pass
 //   down FINGER X Y     finger down
 //   move FINGER X Y     finger moves
 //   up FINGER           finger lifts
@@ -29,7 +35,7 @@
 //                       whose number of rounds is drawn at random (an onlooker's watches).
 // A NAME is the rest of the line (before N for waitfor and waitgone) and may be a path ("Canvas/Start").
 // Where a NAME is asked for, "@A | @B | @C" names alternatives: the first of them that is active
-// counts, and for a tap the first that is also on screen (for a line-up the game draws at random).
+// counts, and for tap and see the first that is also seen (for a line-up the game draws at random).
 // Lines it cannot read are reported with their number and skipped. A failed step is logged as
 // an error with its line, and the script plays nothing more.
 
@@ -55,6 +61,18 @@ public:
     static void SetScreenPointFinder(ScreenPointFinder finder);
     // The screen point a scripted tap on the object uses, or nothing when it is not on screen.
     static std::optional<Vector2> ScreenPointOf(const SceneObject& object);
+    // Whether a touch on what the object draws stops there, for a layer whose drawings may let
+    // touches through (an interface image that takes no pointer hits); without one, every
+    // drawing stops a touch.
+    using TouchCatcher = std::function<bool(const SceneObject&)>;
+    static void SetTouchCatcher(TouchCatcher catcher);
+    // Why a player would not see the object at that point, or nothing when they would: it is
+    // off screen, nothing of it (the object or anything under it) is drawn there, what is drawn
+    // there is all but transparent, or an opaque draw of something else comes after it there.
+    // For a touch, a cover that lets touches through (a hand hint over a button) is passed over.
+    static std::string WhyUnseen(const SceneObject& object, bool forTouch = false);
+    // Below this alpha at its point an object is faded to nothing.
+    static constexpr float MinSeenAlpha = 0.1f;
 
     // Parses a script; errors are logged with `source` and the line number.
     static std::shared_ptr<InputScript> Parse(std::string_view text, const std::string& source = "script");

@@ -52,6 +52,9 @@ struct DrawBatch {
     int sortingOrder = 0;
     float distance = 0;
     int sequence = 0;
+    // The instance id of the scene object whose component made the batch (0 for none), so a
+    // look at what the screen shows at a pixel can tell who drew it.
+    int64_t owner = 0;
 
     // Adds a quad from four corners (bottom left, bottom right, top right, top left).
     void AddQuad(Vector3 bl, Vector3 br, Vector3 tr, Vector3 tl, Rect uv, Color color);

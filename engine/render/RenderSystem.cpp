@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -186,9 +187,12 @@ void CollectRenderers(const Camera& camera, DrawList& list)
         for (const auto& c : object->Components())
             if (!c->IsDestroying() && c->Enabled())
                 c->SafeCall("OnWillRenderObject", [&] { c->OnWillRenderObject(); });
+        const size_t before = list.Batches().size();
         for (Renderer* r : renderers)
             if (r->Enabled() && !r->IsDestroying())
                 r->SafeCall("CollectDraws", [&] { r->CollectDraws(camera, list); });
+        for (size_t i = before; i < list.Batches().size(); ++i)
+            list.Batches()[i].owner = object->InstanceId();
     }
 }
 
@@ -222,9 +226,9 @@ void DrawInto(RenderTexture& target, RectInt viewport, const Matrix4x4& viewProj
 
 void SaveCapture(const std::string& path) { ScreenCapture::CaptureToPng(path); }
 
-void CollectOverlays(DrawList& overlay, const RenderTexture& target)
+void CollectOverlays(DrawList& overlay, int width, int height)
 {
-    Vector2 size(static_cast<float>(target.Width()), static_cast<float>(target.Height()));
+    Vector2 size(static_cast<float>(width), static_cast<float>(height));
     for (auto& [order, source] : Ext().overlays) {
         try {
             source(overlay, size);
@@ -243,7 +247,7 @@ void RenderScreenWhole(RenderTexture& target)
         if (!camera->TargetTexture())
             RenderSystem::RenderCamera(*camera, &target);
     DrawList overlay;
-    CollectOverlays(overlay, target);
+    CollectOverlays(overlay, target.Width(), target.Height());
     RasterTarget rt{&target.MutablePixels(), nullptr, {0, 0, target.Width(), target.Height()}, Matrix4x4::Identity()};
     for (const DrawBatch& batch : overlay.Batches())
         Rasterizer::Draw(rt, batch);
@@ -434,7 +438,7 @@ std::unique_ptr<ScreenFrame> CollectScreen(RenderTexture& target, const std::vec
     }
     auto overlay = newList();
     overlay->TakeKeptBatchesFor(frame->collectedAt);
-    CollectOverlays(*overlay, target);
+    CollectOverlays(*overlay, target.Width(), target.Height());
     AddDrawSteps(*frame, std::move(overlay), {all, Matrix4x4::Identity(), false});
     return frame;
 }
@@ -923,6 +927,58 @@ void RenderSystem::RenderScreen(RenderTexture* into)
     if (s.lastScreen)
         KeepAsSpare(std::move(s.lastScreen));
     s.lastScreen = std::move(frame);
+}
+
+std::vector<RenderSystem::PixelDraw> RenderSystem::DrawsAt(int x, int y)
+{
+    std::vector<PixelDraw> draws;
+    const int width = Screen::Width(), height = Screen::Height();
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return draws;
+    Ensure();
+    // A buffer of the screen's size, since batches in screen space name its pixels; only the one
+    // pixel is drawn. It starts empty before each batch, so what is left there is that batch's own
+    // alpha; an opaque batch's write shows as a change of the pixel.
+    PixelBuffer pixel(width, height, PixelBuffer::Storage::Bytes);
+    std::vector<float> depth(pixel.PixelCount(), 1.0f);
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    const RectInt limit{x, y, 1, 1};
+    const Color32 empty{1, 2, 3, 0};
+    auto drawAlone = [&](const DrawBatch& batch, RasterTarget target) {
+        pixel.Set32(x, y, empty);
+        target.depth = batch.depthTest || batch.depthWrite ? depth.data() : nullptr;
+        Rasterizer::Draw(target, batch);
+        const Color32 left = pixel.Get32(x, y);
+        if (left == empty)
+            return;
+        float alpha = static_cast<float>(left.a) / 255.0f;
+        if (batch.blend == BlendMode::Opaque)
+            alpha = 1.0f;
+        else if (batch.blend == BlendMode::Additive) // adds light and keeps the alpha: as bright as it adds
+            alpha = static_cast<float>(std::max({left.r - empty.r, left.g - empty.g, left.b - empty.b})) / 255.0f;
+        draws.push_back({batch.owner, alpha, batch.blend != BlendMode::Additive && alpha >= 250.0f / 255.0f});
+    };
+    for (Camera* camera : Camera::AllCameras()) {
+        if (camera->TargetTexture())
+            continue;
+        const RectInt viewport = ViewportIn(*camera, width, height);
+        if (x < viewport.x || y < viewport.y || x >= viewport.x + viewport.width || y >= viewport.y + viewport.height)
+            continue;
+        if (camera->ClearFlags() != CameraClearFlags::Nothing)
+            depth[at] = 1.0f;
+        DrawList list;
+        CollectCameraDraws(*camera, list);
+        const Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+        list.ForEachEntry([&](const DrawBatch& batch, uint64_t) {
+            drawAlone(batch, {&pixel, nullptr, viewport, viewProjection, true, limit});
+        });
+    }
+    DrawList overlay;
+    CollectOverlays(overlay, width, height);
+    overlay.ForEachEntry([&](const DrawBatch& batch, uint64_t) {
+        drawAlone(batch, {&pixel, nullptr, {0, 0, width, height}, Matrix4x4::Identity(), true, limit});
+    });
+    return draws;
 }
 
 bool RenderSystem::ScreenCacheEnabled() { return S().screenCache; }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -60,6 +61,17 @@ public:
     // With the screen cache on, a target drawn last time keeps its pixels where nothing drawn
     // over them changed, and only the changed parts are drawn again, to the same bytes.
     static void RenderScreen(RenderTexture* into = nullptr);
+    // One batch of a screen render that reaches a pixel: the object that drew it (its instance id,
+    // 0 for none), the alpha it leaves there over nothing, and whether it hides what lies under it.
+    struct PixelDraw {
+        int64_t owner = 0;
+        float alpha = 0;
+        bool opaque = false;
+    };
+    // Every batch a screen render draws at pixel (x, y), from the bottom left, in drawing order:
+    // each batch is drawn alone into that one pixel, with the depth the batches before it left
+    // there. Nothing for a pixel outside the screen. The screen's pixels are left alone.
+    static std::vector<PixelDraw> DrawsAt(int x, int y);
     // The screen cache is on in every new runtime; off, every screen render draws everything.
     static bool ScreenCacheEnabled();
     static void SetScreenCacheEnabled(bool enabled);

@@ -517,6 +517,7 @@ void AddCanvasBatches(Canvas& canvas, DrawList& list, bool overlay, float distan
         DrawBatch& batch = kept ? made : list.Add();
         batch.vertices.clear();
         batch.texture = g->MainTexture();
+        batch.owner = g->GetSceneObject()->InstanceId();
         batch.blend = BlendMode::Alpha;
         batch.screenSpace = overlay;
         batch.depthTest = !overlay;
@@ -572,6 +573,10 @@ std::optional<Vector2> ElementCentre(const SceneObject& object)
 const bool s_installsWithEveryRuntime = [] {
     Runtime::RegisterStarter([](Runtime&) { UISystem::Ensure(); });
     InputScript::SetScreenPointFinder(ElementCentre);
+    InputScript::SetTouchCatcher([](const SceneObject& object) {
+        const auto* graphic = object.GetComponent<Graphic>();
+        return !graphic || graphic->RaycastTarget();
+    });
     return true;
 }();
 

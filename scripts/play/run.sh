@@ -64,4 +64,4 @@ for expect in "${expects[@]}"; do
     [ "$found" -eq 1 ] || fail "no line matches '$expect'"
 done
 echo "PASS [$name]"
-grep -E '^((Bootstrap scene|Frames run|Game record|Script):|Scene )' "$work/out"
+grep -E '^((Bootstrap scene|Frames run|Game record|Log|Script):|Scene )' "$work/out"

@@ -1,4 +1,8 @@
 #include "engine/input/InputScript.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +75,114 @@ TEST_F(ScriptedTapTest, ACollapsedElementIsNotOnScreenAndAlternativesSkipIt)
     EXPECT_EQ(hidden, 0);
     EXPECT_EQ(under, 0);
     EXPECT_EQ(script->Failure(), "play.txt:3: tap @Dumbbell: 'Dumbbell' is not on screen");
+}
+
+// What a player sees at an element's centre: the element or something under it drawn there, not
+// all but transparent, and no opaque element of something else drawn after it.
+TEST_F(ScriptedTapTest, AnElementIsSeenUnlessOffFadedOrUnderAnOpaqueElementDrawnAfterIt)
+{
+    AddImage(m_canvas, "Backdrop", {100, 200}, {200, 400}, Color(0.2f, 0.2f, 0.2f));
+    AddImage(m_canvas, "Plain", {50, 50}, {40, 40});
+    AddImage(m_canvas, "Faded", {150, 50}, {40, 40}, Color(1, 1, 1, 0.05f));
+    AddImage(m_canvas, "Covered", {50, 150}, {40, 40});
+    AddImage(m_canvas, "Glass", {150, 150}, {40, 40});
+    // A holder that draws nothing itself, seen through its child.
+    SceneObject* holder = AddRect(m_canvas, "Holder", {50, 250}, {40, 40});
+    AddImage(holder->GetComponent<RectTransform>(), "Picture", {20, 20}, {40, 40});
+    AddImage(m_canvas, "Empty", {150, 250}, {40, 40})->GetSceneObject()->SetActive(false);
+    AddRect(m_canvas, "Bare", {150, 250}, {40, 40});
+    // Drawn after the others: an opaque lid over "Covered", a half-clear pane over "Glass".
+    AddImage(m_canvas, "Lid", {50, 150}, {60, 60}, Color::Red());
+    AddImage(m_canvas, "Pane", {150, 150}, {60, 60}, Color(0, 0, 1, 0.5f));
+    // A later canvas draws over every element of the first.
+    Canvas* top = MakeCanvas("Top", 5);
+    AddImage(top, "TopLid", {50, 350}, {40, 40}, Color::Green());
+    AddImage(m_canvas, "UnderTop", {50, 350}, {20, 20});
+    Step();
+
+    const struct {
+        const char* name;
+        std::string why;
+    } cases[] = {
+        {"Plain", ""},
+        {"Faded", "'Faded' is faded to nothing at (150, 50)"},
+        {"Covered", "'Covered' is covered by 'Lid' at (50, 150)"},
+        {"Glass", ""},
+        {"Holder", ""},
+        {"Bare", "'Bare' is not drawn at (150, 250)"},
+        {"UnderTop", "'UnderTop' is covered by 'TopLid' at (50, 350)"},
+        {"Lid", ""},
+    };
+    for (const auto& c : cases) {
+        SceneObject* object = SceneObject::Find(c.name);
+        ASSERT_NE(object, nullptr) << c.name;
+        EXPECT_EQ(InputScript::WhyUnseen(*object), c.why) << c.name;
+    }
+
+    auto script = InputScript::Parse("see @Plain\nsee @Covered | @Glass\nunseen @Covered\nunseen @Empty\n"
+                                     "see @Holder\nunseen @Plain\n",
+                                     "play.txt");
+    Play(*script);
+    EXPECT_EQ(script->Failure(), "play.txt:6: unseen @Plain: 'Plain' is seen at its centre");
+    auto covered = InputScript::Parse("see @Covered | @Faded\n", "play.txt");
+    Play(*covered);
+    EXPECT_EQ(covered->Failure(), "play.txt:1: see @Covered | @Faded: 'Covered' is covered by 'Lid' at (50, 150)");
+}
+
+// A finger on a covered element would land on the cover: the tap is refused with the cover's
+// name. An element's own label over its centre is no cover, and a hint that takes no touches
+// hides the element from sight but not from a finger.
+TEST_F(ScriptedTapTest, ATapOnACoveredElementIsRefusedNamingTheCover)
+{
+    int labelled = 0, covered = 0, lid = 0, hinted = 0;
+    AddButton(m_canvas, "Hinted", {50, 150}, {40, 40}, &hinted);
+    AddImage(m_canvas, "Hand", {50, 150}, {30, 30})->SetRaycastTarget(false);
+    Button* go = AddButton(m_canvas, "Go", {50, 50}, {60, 40}, &labelled);
+    SceneObject* label = AddRect(go, "Label", {30, 20}, {60, 40});
+    Text* text = label->AddComponent<Text>();
+    text->SetText("GO");
+    text->SetColor(Color::Black());
+    AddButton(m_canvas, "Hidden", {150, 50}, {40, 40}, &covered);
+    AddButton(m_canvas, "Lid", {150, 50}, {60, 60}, &lid);
+    auto script = InputScript::Parse("waitfor @Go 2\ntap @Go\nwait 2\nunseen @Hinted\ntap @Hinted\nwait 2\n"
+                                     "tap @Hidden\n",
+                                     "play.txt");
+    Play(*script);
+    EXPECT_EQ(labelled, 1);
+    EXPECT_EQ(hinted, 1);
+    EXPECT_EQ(covered + lid, 0);
+    EXPECT_EQ(script->Failure(), "play.txt:7: tap @Hidden: 'Hidden' is covered by 'Lid' at (150, 50)");
+}
+
+// A world object is looked for where the camera shows its position; one nearer to the camera and
+// opaque hides it by depth, whatever order they are drawn in.
+TEST_F(ScriptedTapTest, AWorldObjectIsSeenWhereTheCameraShowsItAndHiddenBehindANearerOne)
+{
+    m_canvas->GetSceneObject()->SetActive(false);
+    SceneObject* eye = SceneObject::Create("Eye");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(2);
+    auto addQuad = [](const char* name, Vector3 at, Color color) {
+        SceneObject* o = SceneObject::Create(name);
+        o->GetTransform().SetPosition(at);
+        o->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreateQuad(1, 1));
+        auto material = std::make_shared<Material>("Unlit/Color");
+        material->SetColor(color);
+        o->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        return o;
+    };
+    SceneObject* shield = addQuad("Shield", {-0.5f, 0, 0}, Color::Green());
+    SceneObject* behind = addQuad("Behind", {-0.5f, 0, 1}, Color::Red());
+    SceneObject* alone = addQuad("Alone", {0.5f, 0, 1}, Color::Red());
+    Step();
+    EXPECT_EQ(InputScript::WhyUnseen(*shield), "");
+    EXPECT_EQ(InputScript::WhyUnseen(*alone), "");
+    EXPECT_EQ(InputScript::WhyUnseen(*behind), "'Behind' is not drawn at (50, 200)");
+    alone->GetTransform().SetLocalScale({0, 0, 0});
+    Step();
+    EXPECT_EQ(InputScript::WhyUnseen(*alone), "'Alone' is not drawn at (150, 200)");
 }
 
 } // namespace
