@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/map/missions/GameMissionSignals.h"
 #include "game/map/missions/MissionController.h"
@@ -52,6 +54,18 @@ void SetActive(Engine::SceneObject* object, bool active)
         object->SetActive(active);
 }
 
+// Grows the box by a rectangle given in `root`'s space, as world points.
+void AddLocalRect(Engine::Transform& root, Engine::Vector3 at, const Engine::Rect& rect, Engine::Vector2& min,
+                  Engine::Vector2& max)
+{
+    for (Engine::Vector3 corner :
+         {at + Engine::Vector3{rect.XMin(), rect.YMin(), 0}, at + Engine::Vector3{rect.XMax(), rect.YMax(), 0}}) {
+        const Engine::Vector3 world = root.TransformPoint(corner);
+        min = Engine::Vector2::Min(min, {world.x, world.y});
+        max = Engine::Vector2::Max(max, {world.x, world.y});
+    }
+}
+
 } // namespace
 
 void MissionScenePopup::DeclareInjections(Platform::Ioc::Injections& in)
@@ -84,11 +98,57 @@ void MissionScenePopup::Start()
     if (MissionData* mission = CurMission())
         if (m_nameText && mission->GetMainEntity())
             m_nameText->SetText(mission->GetMainEntity()->name);
-    if (m_missionButton && !FirstTaskComplete()) {
+    KeepOnScreen();
+    if (m_missionButton) {
         Engine::Transform& button = m_missionButton->GetTransform();
-        const Engine::Vector3 at = button.LocalPosition();
-        button.SetLocalPosition({HiddenButtonX, at.y, at.z});
+        m_buttonRestX = button.LocalPosition().x;
+        if (!FirstTaskComplete()) {
+            const Engine::Vector3 at = button.LocalPosition();
+            button.SetLocalPosition({*m_buttonRestX + HiddenButtonX, at.y, at.z});
+        }
     }
+}
+
+void MissionScenePopup::KeepOnScreen()
+{
+    Engine::SceneObject* self = GetSceneObject();
+    Engine::Canvas* canvas = self->GetComponentInParent<Engine::Canvas>();
+    Engine::Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+    Engine::RectTransform* screen = root ? root->GetRectTransform() : nullptr;
+    if (!screen)
+        return;
+    Engine::Canvas::ForceUpdateCanvases();
+    // The card at full size and the mission button at rest, in the root's space.
+    Engine::Transform& card = self->GetTransform();
+    Engine::Vector2 min{Engine::Mathf::Infinity, Engine::Mathf::Infinity};
+    Engine::Vector2 max{-Engine::Mathf::Infinity, -Engine::Mathf::Infinity};
+    for (Engine::SceneObject* part : {m_popup.Get(), m_missionButton.Get()}) {
+        auto* rect = part ? part->GetComponent<Engine::RectTransform>() : nullptr;
+        if (!rect)
+            continue;
+        Engine::Vector3 at = part->GetTransform().LocalPosition();
+        if (part == m_missionButton.Get() && m_buttonRestX)
+            at.x = *m_buttonRestX;
+        AddLocalRect(card, at, rect->GetRect(), min, max);
+    }
+    if (min.x > max.x)
+        return;
+    Engine::Vector3 corners[4];
+    screen->GetWorldCorners(corners);
+    const Engine::Vector2 low{corners[0].x, corners[0].y};
+    const Engine::Vector2 high{corners[2].x, corners[2].y};
+    auto shift = [](float lo, float hi, float from, float to) {
+        if (hi - lo > to - from)
+            return from - lo;
+        if (lo < from)
+            return from - lo;
+        if (hi > to)
+            return to - hi;
+        return 0.0f;
+    };
+    const Engine::Vector3 by{shift(min.x, max.x, low.x, high.x), shift(min.y, max.y, low.y, high.y), 0};
+    if (by.x != 0 || by.y != 0)
+        card.SetPosition(card.Position() + by);
 }
 
 void MissionScenePopup::CollectTaskLines()
@@ -115,6 +175,7 @@ void MissionScenePopup::ShowPopup(Engine::Vector3 /*position*/, float time, std:
                                   bool autoOpen, bool enterSceneAnim)
 {
     CollectTaskLines();
+    KeepOnScreen();
     // Once on the back key's stack, however often it opens before a close ends.
     Quorvane::PopupInput::UnSubscribeFromBackButton(backButtonService, this);
     Quorvane::PopupInput::SubscribeToBackButton(backButtonService, this);
@@ -141,8 +202,9 @@ void MissionScenePopup::ShowPopup(Engine::Vector3 /*position*/, float time, std:
         Engine::Ref<MissionScenePopup> self(this);
         Engine::SceneObject* button = m_missionButton.Get();
         const Engine::Vector3 at = button->GetTransform().LocalPosition();
-        button->GetTransform().SetLocalPosition({HiddenButtonX, at.y, at.z});
-        Platform::Tween::MoveLocalX(button, 0.0f, ScaleSeconds).SetIgnoreTimeScale().OnComplete([self]() {
+        const float rest = m_buttonRestX.value_or(at.x);
+        button->GetTransform().SetLocalPosition({rest + HiddenButtonX, at.y, at.z});
+        Platform::Tween::MoveLocalX(button, rest, ScaleSeconds).SetIgnoreTimeScale().OnComplete([self]() {
             if (self && self->m_show)
                 self->ScaleBodyIn();
         });

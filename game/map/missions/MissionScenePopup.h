@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,9 @@ private:
     static Engine::Routine DelayedRefresh(Engine::Ref<MissionScenePopup> self);
     void CollectTaskLines();
     void ScaleBodyIn();
+    // Moves the whole card, the body at full size and the mission button at rest, inside the
+    // screen, wherever the scene put its parent.
+    void KeepOnScreen();
     void OnOpened();
     bool FirstTaskComplete() const;
 
@@ -107,6 +111,8 @@ private:
     bool m_needHide = false;
     float m_time = 0.0f;
     bool m_linesCollected = false;
+    // The mission button's x as laid out; it slides in from further left to there.
+    std::optional<float> m_buttonRestX;
     std::function<void()> m_action;
     Engine::RoutineHandle m_refresh;
     int64_t m_dateTween = 0;

@@ -8,6 +8,7 @@
 #include "game/dressup/data/AnimationConfig.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/scene/GameMapUI.h"
+#include "game/map/scene/MissionPopup.h"
 #include "game/shell/WeppStoryDialogDB.h"
 #include "game/shell/WeppStoryDialogManager.h"
 #include "game/shell/data/GameRecordStateModel.h"
@@ -165,6 +166,11 @@ void GameMapIntroManager::InitIntroState(Quorvane::WeppRoleEntity* cupid)
         if (hand && button && hand->GetTransform().Parent() != button)
             hand->GetTransform().SetParent(button, false);
     m_cupid = cupid;
+    // The cards draw the cupid while it stands at their spot, the 3D view being off then.
+    if (GameMapUI* ui = m_mapUI.Get())
+        for (MissionPopup* popup : {ui->m_missionPopup.Get(), ui->m_missionPopup1.Get()})
+            if (popup)
+                popup->SetCupid(cupid ? cupid->GetSceneObject() : nullptr);
     GameRecordStateModel* record = recordStateModel.get();
     if (!record) {
         Engine::Debug::LogError("GameMapIntroManager->InitIntroState: no game record; the map shows no guidance");
@@ -321,6 +327,11 @@ void GameMapIntroManager::MissionPopupShowHide(bool active, Engine::Transform* n
     transform.SetPosition(m_cupidBottomLeftNode ? m_cupidBottomLeftNode->Position() : CupidPopupPosition);
     transform.SetEulerAngles(Engine::Vector3{0.0f, 180.0f, 0.0f});
     transform.SetLocalScale(scale);
+    // The node is a point of the interface, out of the 3D view's sight: the open card draws the
+    // cupid there.
+    if (GameMapUI* ui = m_mapUI.Get())
+        if (MissionPopup* popup = ui->ActiveMissionPopup())
+            popup->LendCupid();
 }
 
 void GameMapIntroManager::OnButtonClickSignal(Quorvane::IWeppUIButton* button)

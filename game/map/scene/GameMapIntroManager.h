@@ -80,7 +80,8 @@ public:
     bool TalkSkipped() const { return m_talkSkipped; }
     void LevelUpEnd();
     void CupidDUItemClick(const std::string& itemName);
-    // While a mission popup shows, the cupid stands at the bottom-left node, turned to face it.
+    // While a mission popup shows, the cupid stands at the bottom-left node, turned to face it, and
+    // the open card draws it there.
     void MissionPopupShowHide(bool active, Engine::Transform* node, Engine::Vector3 scale);
 
     // The skip button appears after a second, moved once under the dialog's corner where it

@@ -4,6 +4,9 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -25,6 +28,9 @@
 #include "studio/core/WeppRoot.h"
 #include "studio/ui/PopupInput.h"
 #include "studio/ui/WeppUINormalButton.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Game {
 namespace {
@@ -48,12 +54,17 @@ const Engine::TypeRegistrar<MissionPopup, Engine::Component, Vostrel::GameView>
             .Field("m_location", &MissionPopup::m_location)
             .Field("m_locationLabel", &MissionPopup::m_locationLabel)
             .Field("m_cupidTransform", &MissionPopup::m_cupidTransform)
+            .Field("m_cupidView", &MissionPopup::m_cupidView)
             .Field("m_canvas", &MissionPopup::m_canvas)
             .Field("m_safeArea", &MissionPopup::m_safeArea);
     });
 
 constexpr float PortraitSize = 120.0f;
 constexpr float SecondPortraitDelay = 0.3f;
+// The cupid counts as standing at the card's spot this close to it.
+constexpr float CupidSpotReach = 0.5f;
+// Room left around the cupid in its picture.
+constexpr float CupidFrameMargin = 1.05f;
 
 // Where the task lines sit, per layout: the split line (without / with a sub-task), the first
 // line (likewise) and the step down to the next line (after a line without / with a sub-task).
@@ -262,6 +273,8 @@ void MissionPopup::HidePoup(std::function<void()> endAction)
     Quorvane::PopupInput::UnSubscribeFromBackButton(backButtonService, this);
     Quorvane::WeppAudio::PlaySound("sound_effect/button_click_01");
     SetTouch(false);
+    m_cupidLent = false;
+    StopDrawingCupid();
     if (HideAction)
         HideAction();
     if (HideMissionDialog)
@@ -288,6 +301,120 @@ void MissionPopup::HidePoup(std::function<void()> endAction)
     Platform::Tween::Scale(body, Engine::Vector3::Zero(), AnimSeconds)
         .SetEase(Platform::Tween::Ease::InBack)
         .OnComplete(std::move(closed));
+}
+
+void MissionPopup::SetCupid(Engine::SceneObject* cupid) { m_cupid = cupid; }
+
+void MissionPopup::LendCupid() { m_cupidLent = true; }
+
+bool MissionPopup::CupidLentNow() const
+{
+    Engine::SceneObject* cupid = m_cupid.Get();
+    if (!m_show || !cupid || !cupid->ActiveInHierarchy())
+        return false;
+    if (m_cupidLent)
+        return true;
+    const Engine::Transform* spot = m_cupidTransform.Get();
+    return spot && Engine::Vector3::Distance(cupid->GetTransform().Position(), spot->Position()) < CupidSpotReach;
+}
+
+bool MissionPopup::DrawsCupid() const
+{
+    const Engine::RawImage* view = m_cupidView.Get();
+    const Engine::Camera* camera = m_cupidCamera.Get();
+    return view && view->GetSceneObject()->ActiveSelf() && camera && camera->Enabled() &&
+           view->GetTexture() == m_cupidTexture && m_cupidTexture;
+}
+
+void MissionPopup::LateUpdate()
+{
+    GameView::LateUpdate();
+    if (CupidLentNow())
+        DrawCupid();
+    else
+        StopDrawingCupid();
+}
+
+void MissionPopup::OnDisable()
+{
+    StopDrawingCupid();
+    GameView::OnDisable();
+}
+
+void MissionPopup::OnDestroy()
+{
+    if (Engine::Camera* camera = m_cupidCamera.Get())
+        Engine::Object::Destroy(camera->GetSceneObject());
+    GameView::OnDestroy();
+}
+
+void MissionPopup::DrawCupid()
+{
+    Engine::RawImage* view = m_cupidView.Get();
+    Engine::SceneObject* cupid = m_cupid.Get();
+    if (!view || !cupid)
+        return;
+    // What the cupid covers, and on which layers it is drawn.
+    std::optional<Engine::Bounds> bounds;
+    uint32_t layers = 0;
+    for (Engine::Renderer* renderer : cupid->GetComponentsInChildren<Engine::Renderer>()) {
+        if (!renderer->Enabled())
+            continue;
+        const Engine::Bounds part = renderer->GetBounds();
+        if (bounds)
+            bounds->Encapsulate(part);
+        else
+            bounds = part;
+        layers |= 1u << renderer->GetSceneObject()->Layer();
+    }
+    if (!bounds) {
+        StopDrawingCupid();
+        return;
+    }
+    auto* rect = view->GetSceneObject()->GetComponent<Engine::RectTransform>();
+    const Engine::Vector2 size = rect ? rect->GetRect().Size() : Engine::Vector2{160.0f, 200.0f};
+    const int width = std::max(1, static_cast<int>(size.x));
+    const int height = std::max(1, static_cast<int>(size.y));
+    if (!m_cupidTexture || m_cupidTexture->ConfiguredWidth() != width || m_cupidTexture->ConfiguredHeight() != height)
+        m_cupidTexture = std::make_shared<Engine::RenderTexture>(width, height, 24);
+    Engine::Camera* camera = m_cupidCamera.Get();
+    if (!camera) {
+        Engine::SceneObject* holder = Engine::SceneObject::Create("MissionPopupCupidCamera");
+        camera = holder->AddComponent<Engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Engine::Color{0, 0, 0, 0});
+        camera->SetDepth(-100);
+        m_cupidCamera = camera;
+    }
+    // The camera looks at the cupid's front from far enough to take it whole.
+    const Engine::Quaternion facing = cupid->GetTransform().Rotation() * Engine::Quaternion::Euler(0, 180, 0);
+    const Engine::Vector3 extents = bounds->extents;
+    const float reach = extents.Magnitude() + 1.0f;
+    Engine::Transform& eye = camera->GetTransform();
+    eye.SetRotation(facing);
+    eye.SetPosition(bounds->center - (facing * Engine::Vector3::Forward()) * reach);
+    camera->SetNearClipPlane(0.01f);
+    camera->SetFarClipPlane(reach * 2.0f + 1.0f);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const float across = std::max(extents.x, extents.z);
+    camera->SetOrthographicSize(std::max(extents.y, across / aspect) * CupidFrameMargin);
+    camera->SetCullingMask(layers);
+    camera->SetTargetTexture(m_cupidTexture);
+    camera->SetEnabled(true);
+    if (view->GetTexture() != m_cupidTexture)
+        view->SetTexture(m_cupidTexture);
+    view->GetTransform().SetPosition(cupid->GetTransform().Position());
+    if (!view->GetSceneObject()->ActiveSelf())
+        view->GetSceneObject()->SetActive(true);
+}
+
+void MissionPopup::StopDrawingCupid()
+{
+    if (Engine::Camera* camera = m_cupidCamera.Get(); camera && camera->Enabled())
+        camera->SetEnabled(false);
+    if (Engine::RawImage* view = m_cupidView.Get(); view && view->GetSceneObject()->ActiveSelf())
+        view->GetSceneObject()->SetActive(false);
 }
 
 void MissionPopup::Fresh(int missionId) { Fresh(MissionController::GetInstance().GetMissionDataByID(missionId), true); }

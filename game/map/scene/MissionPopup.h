@@ -3,7 +3,9 @@
 // The map's card for one mission: the couple's portraits and names, the reward, the dating
 // location, up to three task lines and the Date button that starts the dating level once every
 // task is done. The map UI owns two, one for wide screens and one for the others, and opens one
-// from a mission folder; the cupid is lent to the card at m_cupidTransform while it shows.
+// from a mission folder; the cupid is lent to the card at m_cupidTransform while it shows. The
+// map's 3D view is off then, so the card draws the cupid itself: a camera of the cupid's layers
+// frames it into a texture that the card's cupid view shows where the cupid stands.
 //
 // Two things the card shows come from services above or beside the map and are reached through
 // hooks the composition root sets: the story dialog that carries the mission's opening text, and
@@ -25,7 +27,10 @@
 #include <vector>
 
 namespace Engine {
+class Camera;
 class Image;
+class RawImage;
+class RenderTexture;
 class ParticleSystem;
 class RectTransform;
 class SceneObject;
@@ -97,6 +102,16 @@ public:
     // The dialog's x: the safe area's left edge on the canvas, 60 in.
     float GetX() const;
 
+    // The map's cupid, which the card draws while it stands at m_cupidTransform or is lent.
+    void SetCupid(Engine::SceneObject* cupid);
+    // Lends the cupid to the card wherever it stands, until the card closes.
+    void LendCupid();
+    // Whether the cupid view draws the cupid now.
+    bool DrawsCupid() const;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
     bool IsShown() const { return m_show; }
     int MissionID() const { return m_missionID; }
     bool IsWideLayout() const;
@@ -123,6 +138,8 @@ public:
     Engine::Ref<Engine::Text> m_locationLabel;
     // Where the map's cupid stands while the card shows.
     Engine::Ref<Engine::Transform> m_cupidTransform;
+    // Shows the cupid while it is lent to the card.
+    Engine::Ref<Engine::RawImage> m_cupidView;
     Engine::Ref<Engine::RectTransform> m_canvas;
     Engine::Ref<Engine::RectTransform> m_safeArea;
 
@@ -147,7 +164,15 @@ private:
     static void SetTouch(bool enable);
     // On the back key's stack once, however often the card opens.
     void SubscribeOnce();
+    bool CupidLentNow() const;
+    // Points the cupid camera at the cupid and shows its picture at the cupid's place.
+    void DrawCupid();
+    void StopDrawingCupid();
 
+    Engine::Ref<Engine::SceneObject> m_cupid;
+    Engine::Ref<Engine::Camera> m_cupidCamera;
+    std::shared_ptr<Engine::RenderTexture> m_cupidTexture;
+    bool m_cupidLent = false;
     int m_missionID = -1;
     bool m_show = false;
     bool hasChildTask = false;

@@ -3,7 +3,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/scene/GameCupidDuItem.h"
 #include "game/map/scene/GameIntroDragBowItem.h"
@@ -132,6 +135,7 @@ TEST_F(MapSceneRoadTest, OnAFreshRecordTheIntroMakesOneBalloonWhoseTapFillsSlotZ
     ASSERT_NE(intro.m_goHandTip.Get(), nullptr);
     EXPECT_EQ(intro.m_goHandTip->GetTransform().Parent(), intro.m_goButton.Get());
     EXPECT_EQ(intro.m_goHandTipWide->GetTransform().Parent(), intro.m_goButtonWide.Get());
+    EXPECT_EQ(intro.m_goButton->GetSceneObject().Name(), "Go") << "the first task's go button, not the Date button";
     Step(5 * 30);
     EXPECT_EQ(Engine::FindObjectsOfType<GameMapMissionLetterButton>().size(), 1u) << "one balloon only";
 
@@ -175,6 +179,46 @@ TEST_F(MapSceneRoadTest, TheIntroReplayedBeforeTheFirstWinOpensTheHeldMissionIns
     const MissionPopup* popup = ui->ActiveMissionPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsShown()) << "the letter opens the held mission's card";
+}
+
+TEST_F(MapSceneRoadTest, OnTheFirstCardTheHandPointsAtTheGoButtonAndTheCardDrawsTheCupidOnScreenBesideIt)
+{
+    StartGame();
+    Enter(WeppSceneID::Map);
+    std::vector<GameMapMissionLetterButton*> letters = StepToTheBalloon();
+    ASSERT_EQ(letters.size(), 1u);
+    letters.front()->OnClick();
+    const GameMapIntroManager& intro = *Engine::FindObjectOfType<GameMapIntroManager>();
+    Engine::SceneObject* hand = intro.m_goHandTip.Get();
+    ASSERT_NE(hand, nullptr);
+    for (int frame = 0; frame < 10 * 30 && !hand->ActiveInHierarchy(); ++frame)
+        Step();
+    ASSERT_TRUE(hand->ActiveInHierarchy()) << "the hand shows once the card is open";
+    const Engine::SceneObject& go = hand->GetTransform().Parent()->GetSceneObject();
+    EXPECT_TRUE(go.ActiveInHierarchy()) << "over a go button the player can tap";
+
+    const GameMapUI* ui = Engine::FindObjectOfType<GameMapUI>();
+    const MissionPopup* popup = ui->ActiveMissionPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsShown());
+    Step(2);
+    ASSERT_TRUE(popup->DrawsCupid()) << "the card draws the cupid";
+    // The cupid stands, and its picture shows, at a point of the screen outside the card's body.
+    auto* view = popup->m_cupidView->GetSceneObject()->GetComponent<Engine::RectTransform>();
+    auto* body = popup->m_popup->GetComponent<Engine::RectTransform>();
+    Engine::Vector3 viewCorners[4];
+    Engine::Vector3 bodyCorners[4];
+    view->GetWorldCorners(viewCorners);
+    body->GetWorldCorners(bodyCorners);
+    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),
+                                 static_cast<float>(Engine::Screen::Height())};
+    for (const Engine::Vector3& corner : viewCorners) {
+        EXPECT_GE(corner.x, 0.0f);
+        EXPECT_LE(corner.x, screen.x);
+        EXPECT_GE(corner.y, 0.0f);
+        EXPECT_LE(corner.y, screen.y);
+    }
+    EXPECT_LT(viewCorners[1].y, bodyCorners[0].y) << "below the card, not behind it";
 }
 
 TEST_F(MapSceneRoadTest, ABowDroppedOverTheCupidsBodyHitsItsColliderAndBesideItMisses)
