@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/ui/PopupInput.h"
+#include "studio/ui/SafeAreaFitter.h"
 #include "studio/ui/WeppUINormalButton.h"
 
 #include <algorithm>
@@ -189,6 +191,7 @@ void MissionPopup::Show(Engine::Vector3 position)
     SetActive(m_closeButton.Get(), FirstTaskComplete());
     m_openPosition = position;
     GetSceneObject()->SetActive(true);
+    FindSceneRects();
     Fresh(MissionController::GetInstance().CurSelectMissionIndex());
     Engine::SceneObject* body = m_popup.Get();
     if (body) {
@@ -198,6 +201,11 @@ void MissionPopup::Show(Engine::Vector3 position)
         Platform::Tween::MoveLocal(body, Engine::Vector3::Zero(), AnimSeconds)
             .SetEase(Platform::Tween::Ease::InOutSine);
     }
+    // The map puts the cupid where the spot is now, before the body moves in.
+    m_cupidHeld = false;
+    m_spotAtOpen.reset();
+    if (const Engine::Transform* spot = m_cupidTransform.Get())
+        m_spotAtOpen = spot->Position();
     MissionData* mission = MissionController::GetInstance().GetCurMissionData();
     if (!mission) {
         HidePoup(nullptr);
@@ -274,6 +282,8 @@ void MissionPopup::HidePoup(std::function<void()> endAction)
     Quorvane::WeppAudio::PlaySound("sound_effect/button_click_01");
     SetTouch(false);
     m_cupidLent = false;
+    m_cupidHeld = false;
+    m_spotAtOpen.reset();
     StopDrawingCupid();
     if (HideAction)
         HideAction();
@@ -312,7 +322,7 @@ bool MissionPopup::CupidLentNow() const
     Engine::SceneObject* cupid = m_cupid.Get();
     if (!m_show || !cupid || !cupid->ActiveInHierarchy())
         return false;
-    if (m_cupidLent)
+    if (m_cupidLent || m_cupidHeld)
         return true;
     const Engine::Transform* spot = m_cupidTransform.Get();
     return spot && Engine::Vector3::Distance(cupid->GetTransform().Position(), spot->Position()) < CupidSpotReach;
@@ -326,9 +336,24 @@ bool MissionPopup::DrawsCupid() const
            view->GetTexture() == m_cupidTexture && m_cupidTexture;
 }
 
+void MissionPopup::FollowSpotWithCupid()
+{
+    Engine::SceneObject* cupid = m_cupid.Get();
+    const Engine::Transform* spot = m_cupidTransform.Get();
+    if (!m_show || !cupid || !spot || m_cupidLent)
+        return;
+    // Put at the spot as the card opened, the cupid rides with it while the body moves in.
+    if (!m_cupidHeld && m_spotAtOpen &&
+        Engine::Vector3::Distance(cupid->GetTransform().Position(), *m_spotAtOpen) < CupidSpotReach)
+        m_cupidHeld = true;
+    if (m_cupidHeld)
+        cupid->GetTransform().SetPosition(spot->Position());
+}
+
 void MissionPopup::LateUpdate()
 {
     GameView::LateUpdate();
+    FollowSpotWithCupid();
     if (CupidLentNow())
         DrawCupid();
     else
@@ -587,6 +612,19 @@ bool MissionPopup::HandleBackButtonPress()
         return false;
     HidePoup(nullptr);
     return true;
+}
+
+void MissionPopup::FindSceneRects()
+{
+    // The card is made from a template, which cannot name the scene's objects: the canvas is the
+    // root canvas the card is drawn on and the safe area the fitted rect it sits in.
+    Engine::Transform* parent = GetTransform().Parent();
+    if (!m_canvas && parent)
+        if (auto* canvas = parent->GetSceneObject().GetComponentInParent<Engine::Canvas>())
+            m_canvas = canvas->RootCanvas()->GetRectTransform();
+    if (!m_safeArea && parent)
+        if (auto* fitter = parent->GetSceneObject().GetComponentInParent<Quorvane::SafeAreaFitter>())
+            m_safeArea = fitter->GetSceneObject()->GetComponent<Engine::RectTransform>();
 }
 
 float MissionPopup::GetX() const

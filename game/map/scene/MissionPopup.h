@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,7 @@ public:
     Engine::Ref<Engine::Transform> m_cupidTransform;
     // Shows the cupid while it is lent to the card.
     Engine::Ref<Engine::RawImage> m_cupidView;
+    // The scene's canvas and safe area; found when the card opens where none is set.
     Engine::Ref<Engine::RectTransform> m_canvas;
     Engine::Ref<Engine::RectTransform> m_safeArea;
 
@@ -165,6 +167,10 @@ private:
     // On the back key's stack once, however often the card opens.
     void SubscribeOnce();
     bool CupidLentNow() const;
+    // Keeps the cupid at its spot once the map put it there as the card opened.
+    void FollowSpotWithCupid();
+    // Takes the scene's canvas and safe area for the dialog's x where the card names none.
+    void FindSceneRects();
     // Points the cupid camera at the cupid and shows its picture at the cupid's place.
     void DrawCupid();
     void StopDrawingCupid();
@@ -173,6 +179,9 @@ private:
     Engine::Ref<Engine::Camera> m_cupidCamera;
     std::shared_ptr<Engine::RenderTexture> m_cupidTexture;
     bool m_cupidLent = false;
+    // Whether the card holds the cupid at its spot, and where the spot was as the card opened.
+    bool m_cupidHeld = false;
+    std::optional<Engine::Vector3> m_spotAtOpen;
     int m_missionID = -1;
     bool m_show = false;
     bool hasChildTask = false;

@@ -1,6 +1,7 @@
 // The shipped map: entered from the game, its controller and UI find every object the scene file
 // names, the map's scene signals are bound while it is open and gone once it is left.
 
+#include "engine/input/InputScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -62,6 +63,17 @@ std::vector<bool> MapSignalsBound()
 
 class MapSceneRoadTest : public Testing::GameRoadTest {
 protected:
+    static constexpr const char* FirstFolder = "Map/Canvas_UI/SafeArea/BaseParent/MissionParent/MissionPlace0/Folder";
+    // Plays a player's steps to their end; the failure, if any.
+    std::string Play(const std::string& text)
+    {
+        auto script = Engine::InputScript::Parse(text, "map");
+        for (int frame = 0; frame < 1200 && !script->IsFinished() && !script->Failed(); ++frame) {
+            script->Advance();
+            Step();
+        }
+        return script->IsFinished() ? script->Failure() : "unfinished: " + script->Failure();
+    }
     // Steps the map's intro, closing each dialog that waits for its button, until a letter balloon
     // is on screen, and returns the balloons then (none when none came in 20 s).
     std::vector<GameMapMissionLetterButton*> StepToTheBalloon()
@@ -219,6 +231,37 @@ TEST_F(MapSceneRoadTest, OnTheFirstCardTheHandPointsAtTheGoButtonAndTheCardDraws
         EXPECT_LE(corner.y, screen.y);
     }
     EXPECT_LT(viewCorners[1].y, bodyCorners[0].y) << "below the card, not behind it";
+}
+
+TEST_F(MapSceneRoadTest, PastTheFirstTaskTheCardDrawsTheCupidAtItsSpotAndItsTextStartsByTheScreensLeftEdge)
+{
+    StartGame();
+    auto record = Quorvane::WeppRoot::GetInstance<GameRecordStateModel>();
+    record->SetIsFirstTaskComplete(true);
+    ASSERT_NE(CreateFirstMission(), nullptr);
+    Enter(WeppSceneID::Map);
+    ASSERT_EQ(ActiveScene(), "Map");
+    // The player taps the mission's folder and finds the cupid drawn beside the card.
+    EXPECT_EQ(Play("waitfor @" + std::string(FirstFolder) + " 300\nwait 30\ntap @" + FirstFolder +
+                   "\nwait 90\nsee @CupidView\n"),
+              "");
+    const GameMapUI* ui = Engine::FindObjectOfType<GameMapUI>();
+    const MissionPopup* popup = ui->ActiveMissionPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsShown());
+    EXPECT_TRUE(popup->DrawsCupid());
+    const Engine::SceneObject* cupid = Engine::FindObjectOfType<GameMapSceneManager>()->CupidRole()->GetSceneObject();
+    EXPECT_LT(Engine::Vector3::Distance(cupid->GetTransform().Position(), popup->m_cupidTransform->Position()), 0.01f)
+        << "the cupid stands at the card's spot for it";
+
+    // The opening text is placed on the map's canvas, 60 in from the safe area's left edge
+    // (the whole screen here), not from the card's own rect.
+    ASSERT_NE(popup->m_canvas.Get(), nullptr);
+    EXPECT_EQ(popup->m_canvas->GetSceneObject(), Engine::SceneObject::Find("Map/Canvas_UI"));
+    ASSERT_NE(popup->m_safeArea.Get(), nullptr);
+    EXPECT_EQ(popup->m_safeArea->GetSceneObject(), Engine::SceneObject::Find("Map/Canvas_UI/SafeArea"));
+    EXPECT_FLOAT_EQ(popup->GetX(), -popup->m_canvas->GetRect().width / 2 + 60);
+    EXPECT_FLOAT_EQ(popup->m_canvas->GetRect().width, 1080.0f);
 }
 
 TEST_F(MapSceneRoadTest, ABowDroppedOverTheCupidsBodyHitsItsColliderAndBesideItMisses)
