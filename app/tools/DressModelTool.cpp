@@ -100,17 +100,17 @@ struct Piece {
 };
 
 const Piece Wear[] = {
-    {"girl_top_001", "Bip01_Spine", 0.40f, 0.35f, 1, {}},
-    {"girl_bottom_001", "Bip01", 0.38f, 0.45f, 1, {}},
-    {"girl_bottom_004_001", "Bip01", 0.40f, 0.30f, 1, {}}, // a skirt: the body's legs and belly blanked
+    {"girl_top_001", "Bip01_Spine", 0.40f, 0.35f, 1, {"body_size"}},
+    {"girl_bottom_001", "Bip01", 0.38f, 0.45f, 1, {"body_size"}},
+    {"girl_bottom_004_001", "Bip01", 0.40f, 0.30f, 1, {"body_size"}}, // a skirt: the body's legs and belly blanked
     {"girl_hair_001", "Bip01_Head", 0.30f, 0.30f, 1, {"hair_fit"}},
     {"girl_shoes_001", "Bip01_L_Foot", 0.12f, 0.08f, 1, {}},
-    {"girl_dress_001", "Bip01_Spine", 0.42f, 0.75f, 1, {}}, // a dress down to the knees
+    {"girl_dress_001", "Bip01_Spine", 0.42f, 0.75f, 1, {"body_size"}}, // a dress down to the knees
     {"girl_necklace_001", "Bip01_Spine", 0.20f, 0.06f, 1, {"necklace_fit"}},
-    {"girl_towel_001", "Bip01_Spine", 0.42f, 0.50f, 1, {}}, // the spa's towel, wrapped round the body
-    {"boy_top_001", "Bip01_Spine", 0.44f, 0.38f, 1, {}},
-    {"boy_top_009_001", "Bip01_Spine", 0.46f, 0.42f, 1, {}}, // an open coat: the body keeps both parts
-    {"boy_bottom_001", "Bip01", 0.40f, 0.50f, 1, {}},
+    {"girl_towel_001", "Bip01_Spine", 0.42f, 0.50f, 1, {"body_size"}}, // the spa's towel, wrapped round the body
+    {"boy_top_001", "Bip01_Spine", 0.44f, 0.38f, 1, {"body_size"}},
+    {"boy_top_009_001", "Bip01_Spine", 0.46f, 0.42f, 1, {"body_size"}}, // an open coat: the body keeps both parts
+    {"boy_bottom_001", "Bip01", 0.40f, 0.50f, 1, {"body_size"}},
     {"boy_hair_001", "Bip01_Head", 0.28f, 0.20f, 1, {"hair_fit"}},
     {"boy_shoes_001", "Bip01_R_Foot", 0.13f, 0.08f, 1, {}},
     {"cupid_hair_001", "Bip01_Head", 0.30f, 0.28f, 1, {"hair_fit"}},
@@ -265,7 +265,8 @@ constexpr float HeadHeight = 0.26f;
 Json TorsoMesh(float width, float bottom, int subMeshes)
 {
     const float neck = BoneHeight("Bip01_Head") - HeadHeight / 2;
-    return BoxMesh(width, neck - bottom, (neck + bottom) / 2, subMeshes);
+    // Its one blend shape is the body size the appearance rules set, shared with the clothes over it.
+    return BoxMesh(width, neck - bottom, (neck + bottom) / 2, subMeshes, {"body_size"});
 }
 
 struct Part {

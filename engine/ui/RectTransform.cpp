@@ -8,17 +8,34 @@
 
 namespace Engine {
 
+template <> struct FieldCodec<RectTransform::DataField> {
+    static bool Read(const nlohmann::json& v, RectTransform::DataField& out, FieldContext& ctx)
+    {
+        Vector2 value;
+        if (!FieldCodec<Vector2>::Read(v, value, ctx))
+            return false;
+        out.owner->ReadFromData(out.value, value);
+        return true;
+    }
+    static nlohmann::json Write(const RectTransform::DataField& in, FieldContext& ctx)
+    {
+        const RectTransform& owner = *in.owner;
+        return FieldCodec<Vector2>::Write(
+            in.value == &RectTransform::m_anchoredPosition ? owner.AnchoredPosition() : owner.*in.value, ctx);
+    }
+};
+
 namespace {
 const TypeRegistrar<RectTransform, Component> s_type("RectTransform", &RectTransform::RegisterFields);
 }
 
 void RectTransform::RegisterFields(TypeBuilder<RectTransform>& t)
 {
-    t.Field("anchorMin", &RectTransform::m_anchorMin)
-        .Field("anchorMax", &RectTransform::m_anchorMax)
-        .Field("anchoredPosition", &RectTransform::m_anchoredPosition)
-        .Field("sizeDelta", &RectTransform::m_sizeDelta)
-        .Field("pivot", &RectTransform::m_pivot);
+    t.Field("anchorMin", &RectTransform::m_anchorMinField)
+        .Field("anchorMax", &RectTransform::m_anchorMaxField)
+        .Field("anchoredPosition", &RectTransform::m_anchoredPositionField)
+        .Field("sizeDelta", &RectTransform::m_sizeDeltaField)
+        .Field("pivot", &RectTransform::m_pivotField);
 }
 
 namespace {
@@ -31,6 +48,26 @@ template <class T> void SetIfChanged(T& field, const std::type_identity_t<T>& va
 
 // Values from data are applied once the object is complete.
 void RectTransform::Awake() { Apply(false); }
+
+void RectTransform::ReadFromData(Vector2 RectTransform::*value, Vector2 v)
+{
+    this->*value = v;
+    if (m_readFromData)
+        return;
+    m_readFromData = true;
+    const Vector3 p = GetTransform().LocalPosition();
+    m_positionAtDataRead = {p.x, p.y};
+}
+
+// A move after the data was read is code's (or a template user's). An element made in code
+// without data places itself by its values, as it always has.
+bool RectTransform::PlacedThroughTransform() const
+{
+    if (m_settled || !m_readFromData)
+        return false;
+    const Vector3 p = GetTransform().LocalPosition();
+    return p.x != m_positionAtDataRead.x || p.y != m_positionAtDataRead.y;
+}
 
 const RectTransform* RectTransform::ParentRectTransform() const
 {
@@ -56,7 +93,7 @@ Vector2 RectTransform::AnchorReferenceIn(const Rect& p) const
 bool RectTransform::MovedOutside() const
 {
     if (!m_hasWritten)
-        return false;
+        return PlacedThroughTransform();
     Vector3 p = GetTransform().LocalPosition();
     return p.x != m_written.x || p.y != m_written.y;
 }
@@ -66,7 +103,8 @@ bool RectTransform::MovedOutside() const
 Vector2 RectTransform::OutsideAnchoredPosition() const
 {
     Vector3 p = GetTransform().LocalPosition();
-    Vector2 reference = GetTransform().Parent() == m_writtenParent ? m_writtenReference : AnchorReference();
+    Vector2 reference =
+        m_hasWritten && GetTransform().Parent() == m_writtenParent ? m_writtenReference : AnchorReference();
     return Vector2(p.x, p.y) - reference;
 }
 
@@ -80,6 +118,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v)
     const Values before = CurrentValues();
     m_anchoredPosition = v;
     m_hasWritten = false; // the new value wins over any outside move
+    m_settled = true;
     NoteIfChanged(before);
     Apply(false);
 }
@@ -103,6 +142,7 @@ void RectTransform::SetAnchorMin(Vector2 v)
     m_anchoredPosition = AnchoredPosition();
     m_anchorMin = v;
     m_hasWritten = false;
+    m_settled = true;
     NoteIfChanged(before);
     Apply();
 }
@@ -113,6 +153,7 @@ void RectTransform::SetAnchorMax(Vector2 v)
     m_anchoredPosition = AnchoredPosition();
     m_anchorMax = v;
     m_hasWritten = false;
+    m_settled = true;
     NoteIfChanged(before);
     Apply();
 }
@@ -123,6 +164,7 @@ void RectTransform::SetSizeDelta(Vector2 v)
     m_anchoredPosition = AnchoredPosition();
     m_sizeDelta = v;
     m_hasWritten = false;
+    m_settled = true;
     NoteIfChanged(before);
     Apply();
 }
@@ -135,6 +177,7 @@ void RectTransform::SetAnchorsAndSize(Vector2 anchorMin, Vector2 anchorMax, Vect
     m_anchorMax = anchorMax;
     m_sizeDelta = sizeDelta;
     m_hasWritten = false;
+    m_settled = true;
     NoteIfChanged(before);
     Apply();
 }
@@ -145,6 +188,7 @@ void RectTransform::SetPivot(Vector2 v)
     m_anchoredPosition = AnchoredPosition();
     m_pivot = v;
     m_hasWritten = false;
+    m_settled = true;
     NoteIfChanged(before);
     Apply();
 }
@@ -176,6 +220,7 @@ void RectTransform::SetOffsetMin(Vector2 v)
     m_anchoredPosition = AnchoredPosition() + Vector2::Scale(offset, Vector2::One() - m_pivot);
     m_sizeDelta = m_sizeDelta - offset;
     m_hasWritten = false;
+    m_settled = true;
     NoteIfChanged(before);
     Apply();
 }
@@ -187,6 +232,7 @@ void RectTransform::SetOffsetMax(Vector2 v)
     m_anchoredPosition = AnchoredPosition() + Vector2::Scale(offset, m_pivot);
     m_sizeDelta = m_sizeDelta + offset;
     m_hasWritten = false;
+    m_settled = true;
     NoteIfChanged(before);
     Apply();
 }
@@ -229,6 +275,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     m_sizeDelta = sd;
     m_anchoredPosition = ap;
     m_hasWritten = false;
+    m_settled = true;
     NoteIfChanged(before);
     Apply();
 }
@@ -277,6 +324,7 @@ void RectTransform::ApplyIn(const Rect& parent, bool recursive)
     SetIfChanged(m_writtenReference, ref);
     SetIfChanged(m_writtenParent, GetTransform().Parent());
     SetIfChanged(m_hasWritten, true);
+    SetIfChanged(m_settled, true);
     if (!recursive)
         return;
     const Rect own = RectIn(parent);
@@ -304,6 +352,7 @@ void RectTransform::SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quatern
     if (!same(t.LocalScale(), localScale))
         t.SetLocalScale(localScale);
     m_hasWritten = false;
+    m_settled = true;
     m_anchoredPosition = Vector2(t.LocalPosition().x, t.LocalPosition().y) - AnchorReference();
     m_written = t.LocalPosition();
     m_writtenReference = AnchorReference();

@@ -6,6 +6,11 @@
 // object's Transform carries the result as its local position, so code that moves the transform
 // moves the element, and anchoredPosition reads back what it did. A parent without a rect counts
 // as a zero-sized rect at its origin; root canvases size their own rect to the screen.
+//
+// The first placement (at the latest when the element first wakes) takes the anchored position
+// from the data, unless code moved the transform after the data was read: that position then
+// stays and anchoredPosition reads it back, so an element set up while still inactive keeps where
+// its code put it.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -60,6 +65,13 @@ public:
 
     static void RegisterFields(TypeBuilder<RectTransform>& t);
 
+    // A rect value as a file holds it. Reading the first one notes where the transform stands
+    // then; the anchored position is written as the element has it now.
+    struct DataField {
+        RectTransform* owner;
+        Vector2 RectTransform::*value;
+    };
+
 protected:
     void Awake() override;
 
@@ -77,6 +89,10 @@ private:
     Vector2 AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
     void ApplyIn(const Rect& parent, bool recursive);
     bool MovedOutside() const;
+    // Before the first placement: whether code moved the transform after the data was read.
+    bool PlacedThroughTransform() const;
+    void ReadFromData(Vector2 RectTransform::*value, Vector2 v);
+    friend struct FieldCodec<DataField>;
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};
@@ -89,6 +105,17 @@ private:
     Vector2 m_writtenReference;
     const Transform* m_writtenParent = nullptr;
     bool m_hasWritten = false;
+    // Set at the first placement or the first write of a rect value; from then on the stored
+    // anchored position and outside moves after a placement are all there is to read.
+    bool m_settled = false;
+    bool m_readFromData = false;
+    Vector2 m_positionAtDataRead; // the transform's local position when the data was read
+    // The registered fields, one for each rect value.
+    DataField m_anchorMinField{this, &RectTransform::m_anchorMin};
+    DataField m_anchorMaxField{this, &RectTransform::m_anchorMax};
+    DataField m_anchoredPositionField{this, &RectTransform::m_anchoredPosition};
+    DataField m_sizeDeltaField{this, &RectTransform::m_sizeDelta};
+    DataField m_pivotField{this, &RectTransform::m_pivot};
     HierarchyLookup<RectTransform> m_parentRect; // every layout pass asks for it, per node and level
     Vector2 OutsideAnchoredPosition() const;
 };

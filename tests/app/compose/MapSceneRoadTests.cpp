@@ -6,8 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/scene/GameCupidDuItem.h"
 #include "game/map/scene/GameIntroDragBowItem.h"
@@ -215,22 +217,19 @@ TEST_F(MapSceneRoadTest, OnTheFirstCardTheHandPointsAtTheGoButtonAndTheCardDraws
     ASSERT_TRUE(popup->IsShown());
     Step(2);
     ASSERT_TRUE(popup->DrawsCupid()) << "the card draws the cupid";
-    // The cupid stands, and its picture shows, at a point of the screen outside the card's body.
-    auto* view = popup->m_cupidView->GetSceneObject()->GetComponent<Engine::RectTransform>();
-    auto* body = popup->m_popup->GetComponent<Engine::RectTransform>();
-    Engine::Vector3 viewCorners[4];
-    Engine::Vector3 bodyCorners[4];
-    view->GetWorldCorners(viewCorners);
-    body->GetWorldCorners(bodyCorners);
-    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),
-                                 static_cast<float>(Engine::Screen::Height())};
-    for (const Engine::Vector3& corner : viewCorners) {
-        EXPECT_GE(corner.x, 0.0f);
-        EXPECT_LE(corner.x, screen.x);
-        EXPECT_GE(corner.y, 0.0f);
-        EXPECT_LE(corner.y, screen.y);
-    }
-    EXPECT_LT(viewCorners[1].y, bodyCorners[0].y) << "below the card, not behind it";
+    // The cupid stands, and its picture shows, at a point of the screen outside the card's body,
+    // seen by the player.
+    Engine::SceneObject& picture = *popup->m_cupidView->GetSceneObject();
+    EXPECT_EQ(Engine::InputScript::WhyUnseen(picture), "");
+    const Engine::Camera* camera = picture.GetComponentInParent<Engine::Canvas>()->EventCamera();
+    const Engine::Rect view = Engine::UISystem::ScreenRect(*picture.GetComponent<Engine::RectTransform>(), camera);
+    const Engine::Rect body =
+        Engine::UISystem::ScreenRect(*popup->m_popup->GetComponent<Engine::RectTransform>(), camera);
+    EXPECT_GE(view.XMin(), 0.0f);
+    EXPECT_LE(view.XMax(), static_cast<float>(Engine::Screen::Width()));
+    EXPECT_GE(view.YMin(), 0.0f);
+    EXPECT_LE(view.YMax(), static_cast<float>(Engine::Screen::Height()));
+    EXPECT_LT(view.YMax(), body.YMin()) << "below the card, not behind it";
 }
 
 TEST_F(MapSceneRoadTest, PastTheFirstTaskTheCardDrawsTheCupidAtItsSpotAndItsTextStartsByTheScreensLeftEdge)

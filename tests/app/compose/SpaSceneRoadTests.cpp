@@ -177,3 +177,38 @@ TEST_F(SpaSceneRoadTest, TheShippedSpaShowsTheWholeFaceClearOfTheShelfAndTheNozz
 }
 
 } // namespace
+
+namespace {
+
+// The pimple markers are placed for the heroine's face while their guide is still hidden; the
+// guide shows them there, not where the scene file first put them.
+TEST_F(SpaSceneRoadTest, ThePimpleMarkersShowWhereTheFaceSetThemWhileHidden)
+{
+    IGameMissionControl::Install(std::make_shared<OpenSpaTask>());
+    StartGame();
+    Enter(WeppSceneID::Spa);
+    ASSERT_EQ(ActiveScene(), "Spa");
+    auto* character = Engine::FindObjectOfType<SpaCharacterControl>();
+    ASSERT_NE(character, nullptr);
+    ASSERT_EQ(character->tipTrans.size(), 5u);
+    Engine::Transform* guide = character->tipTrans[0]->Parent();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_FALSE(guide->GetSceneObject().ActiveSelf()) << "the markers wait hidden";
+    auto placed = [&] {
+        SpaCharacterControl::TipPositions tips;
+        for (size_t i = 0; i < tips.size(); ++i)
+            tips[i] = character->tipTrans[i]->LocalPosition();
+        return tips;
+    };
+    const int faceSize = 1;
+    character->SetSpaHeadTipPos(faceSize);
+    guide->GetSceneObject().SetActive(true);
+    Step(3);
+    EXPECT_EQ(placed(), SpaCharacterControl::HeadTipPositions[faceSize]);
+    const auto* rect = character->tipTrans[0]->GetSceneObject().GetComponent<Engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const Engine::Vector3 first = SpaCharacterControl::HeadTipPositions[faceSize][0];
+    EXPECT_EQ(rect->AnchoredPosition(), Engine::Vector2(first.x, first.y)) << "read back as it stands";
+}
+
+} // namespace

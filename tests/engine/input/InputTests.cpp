@@ -2,6 +2,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
@@ -180,6 +183,17 @@ protected:
         camera->SetOrthographicSize(960);
     }
 
+    // An object that draws a small white square at `at`, so a tap can see it there.
+    static SceneObject* Drawn(const char* name, Vector3 at)
+    {
+        SceneObject* o = SceneObject::Create(name);
+        o->GetTransform().SetPosition(at);
+        auto texture = std::make_shared<Texture2D>(8, 8, TextureFormat::RGBA32, false);
+        texture->Fill(Color::White());
+        o->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(texture, 1.0f));
+        return o;
+    }
+
     // Plays the script for `frames` frames, and the taps seen: "x,y" per touch that began.
     std::vector<std::string> Play(InputScript& script, int frames)
     {
@@ -201,7 +215,7 @@ TEST_F(ScriptTargetTest, ATapOnANamedObjectLandsWhereTheCameraShowsTheFirstActiv
     SceneObject* hidden = SceneObject::Create("Heart");
     hidden->GetTransform().SetPosition({-300, 0, 0});
     hidden->SetActive(false);
-    SceneObject::Create("Heart")->GetTransform().SetPosition({100, 200, 0});
+    Drawn("Heart", {100, 200, 0});
     auto script = InputScript::Parse("tap @Heart\nwait 2\ntap 1 1\n", "play.txt");
     EXPECT_THAT(Play(*script, 4), ::testing::ElementsAre("0:640,1160", "2:1,1"));
     EXPECT_TRUE(script->IsFinished());
@@ -211,8 +225,8 @@ TEST_F(ScriptTargetTest, ATapOnANamedObjectLandsWhereTheCameraShowsTheFirstActiv
 // Alternatives: the first active one of the names counts, for taps and waits alike.
 TEST_F(ScriptTargetTest, ANameListTakesTheFirstActiveAlternative)
 {
-    SceneObject::Create("Hoop")->GetTransform().SetPosition({100, 0, 0});
-    SceneObject::Create("Bicycle")->GetTransform().SetPosition({200, 0, 0});
+    Drawn("Hoop", {100, 0, 0});
+    Drawn("Bicycle", {200, 0, 0});
     SceneObject::Create("Dumbbell")->SetActive(false);
     auto script = InputScript::Parse(
         "waitfor @Dumbbell | @Bicycle 1\ntap @Dumbbell | @Bicycle | @Hoop\nwait 2\ntap @Kiss | @Gone\n", "play.txt");
@@ -246,7 +260,7 @@ TEST_F(ScriptTargetTest, AMissedTapFailsTheScriptAtItsLineAndPlaysNothingMore)
 TEST_F(ScriptTargetTest, WaitforHoldsTheNextStepUntilTheObjectIsActiveAtMostNFrames)
 {
     auto script = InputScript::Parse("waitfor @Balloon 3\ntap @Balloon\nwaitfor @Card 2\ntap 9 9\n", "play.txt");
-    SceneObject* balloon = SceneObject::Create("Balloon");
+    SceneObject* balloon = Drawn("Balloon", {0, 0, 0});
     balloon->SetActive(false);
     EXPECT_THAT(Play(*script, 3), ::testing::IsEmpty());
     EXPECT_EQ(script->Pending(), "play.txt:1: waitfor @Balloon 3");

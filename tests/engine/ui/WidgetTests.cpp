@@ -133,6 +133,68 @@ TEST_F(WidgetTest, RectTransformPlacesItselfInItsParentsRect)
     EXPECT_EQ(child->GetRect().width, 190);
 }
 
+// An element built inactive from data wakes later; what code did to it in between must stand,
+// and the data's anchored position must apply when code did nothing. The panel's lower left
+// corner anchors the tip, so its anchored position and local position differ by (-50, -100).
+TEST_F(WidgetTest, AnElementWakingLateKeepsWhereCodePutItAndElseTakesItsData)
+{
+    const auto data = nlohmann::json::parse(R"({"name": "Panel", "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [100, 200]}}],
+        "children": [{"name": "Tip", "active": false, "position": [3, 4, 0], "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+                                                 "anchoredPosition": [10, 20], "sizeDelta": [8, 8]}}]}]})");
+    struct Case {
+        const char* what;
+        std::function<void(RectTransform&)> before;
+        Vector2 anchored;
+    } cases[] = {
+        {"untouched: the data's anchored position", [](RectTransform&) {}, {10, 20}},
+        {"local position",
+         [](RectTransform& r) {
+             r.GetTransform().SetLocalPosition({-30, 40, 0});
+         },
+         {20, 140}},
+        {"world position",
+         [](RectTransform& r) {
+             r.GetTransform().SetPosition({110, 220, 0});
+         },
+         {60, 120}},
+        {"anchored position",
+         [](RectTransform& r) {
+             r.SetAnchoredPosition({1, 2});
+         },
+         {1, 2}},
+        {"moved, then resized",
+         [](RectTransform& r) {
+             r.GetTransform().SetLocalPosition({-30, 40, 0});
+             r.SetSizeDelta({16, 16});
+         },
+         {20, 140}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject* panel = SceneFile::BuildObject(data, &m_canvas->GetTransform(), "test");
+        ASSERT_TRUE(panel);
+        Canvas::ForceUpdateCanvases();
+        SceneObject* tip = &panel->GetTransform().GetChild(0)->GetSceneObject();
+        auto* rect = tip->GetComponent<RectTransform>();
+        c.before(*rect);
+        tip->SetActive(true);
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(rect->AnchoredPosition(), c.anchored);
+        EXPECT_EQ(rect->GetTransform().LocalPosition(), Vector3(c.anchored.x - 50, c.anchored.y - 100, 0));
+        // A copy sits where the original does, whether the original is active or not.
+        for (bool originalActive : {true, false}) {
+            tip->SetActive(originalActive);
+            SceneObject* copy = Instantiate(*tip, &panel->GetTransform());
+            copy->SetActive(true);
+            Canvas::ForceUpdateCanvases();
+            EXPECT_EQ(copy->GetTransform().LocalPosition(), rect->GetTransform().LocalPosition()) << originalActive;
+        }
+        Object::DestroyImmediate(panel);
+    }
+}
+
 TEST_F(WidgetTest, CanvasScalerSizesTheRootToTheReferenceResolution)
 {
     auto* scaler = m_canvas->GetSceneObject()->AddComponent<CanvasScaler>();
