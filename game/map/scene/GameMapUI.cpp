@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -271,6 +272,8 @@ void GameMapUI::OnButtonClickSignal(Quorvane::IWeppUIButton* button)
     } else if (key == "SkipTasks") {
         if (MissionData* mission = SelectedMission()) {
             mission->SetAllTaskComplete(true);
+            // Kept in the record, so the skipped tasks stay done after a restart.
+            MissionController::GetInstance().SaveMission();
             if (MissionPopup* popup = ActiveMissionPopup())
                 popup->Fresh(mission, false);
         }
@@ -297,9 +300,14 @@ void GameMapUI::TweenDu(bool show, bool playTween)
         return;
     TweenDuIsShow = true;
     SetTouch(false);
-    for (const auto& tween : m_tweenDUShowHideObj)
-        if (tween)
-            tween->PlayTween(!show, playTween);
+    for (const auto& tween : m_tweenDUShowHideObj) {
+        if (!tween)
+            continue;
+        tween->PlayTween(!show, playTween);
+        // A faded group takes no taps: a balloon or folder that cannot be seen cannot be hit.
+        if (auto* group = tween->GetSceneObject()->GetComponent<Engine::CanvasGroup>())
+            group->SetBlocksRaycasts(!show);
+    }
     ShowGameCenter(show);
     SetActive(m_cupidDuMask, show);
     if (Engine::Camera* camera = m_3dCamera.Get())

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/dressup/cupid/CupidLevelConfigs.h"
 #include "game/map/missions/MissionController.h"
+#include "tests/game/dressup/cupid/GoldMission.h"
 #include "platform/json/JsonMapping.h"
 #include "tests/support/TestPaths.h"
 
@@ -15,6 +16,7 @@
 #include <sstream>
 
 using namespace Game;
+using Testing::SetGoldMission;
 using Quorvane::WeppLockType;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -39,9 +41,9 @@ TEST(CupidLevelConfig, LevelsPastTheTableUseTheLastRow)
     EXPECT_EQ(CupidLevelConfig().GetCupidLevelConfigData(1), nullptr);
 
     EXPECT_EQ(config.GetMissionCompleteExp(), 100);
-    MissionController::GetInstance().SetHasGoldMission(true);
+    SetGoldMission(true);
     EXPECT_EQ(config.GetMissionCompleteExp(), 500);
-    MissionController::GetInstance().SetHasGoldMission(false);
+    SetGoldMission(false);
     EXPECT_EQ(config.GetMissionCompleteExp(), 100);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/missions/MissionController.h"
+#include "tests/game/dressup/cupid/GoldMission.h"
 #include "studio/core/WeppLoad.h"
 #include "tests/framework/data/EconomyFixture.h"
 
@@ -16,6 +17,7 @@
 #include <map>
 
 using namespace Game;
+using Testing::SetGoldMission;
 using Quorvane::WeppLockType;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
@@ -47,7 +49,7 @@ protected:
     void TearDown() override
     {
         CupidLevelControl::cupidLevelUpSignal().RemoveListener(m_levelUps);
-        MissionController::GetInstance().SetHasGoldMission(false);
+        SetGoldMission(false);
         Quorvane::WeppLoad::SetAssetLoader(nullptr);
         EconomyTest::TearDown();
     }
@@ -136,7 +138,7 @@ TEST_F(CupidLevelControlTest, ExperienceRaisesTheLevelAndStoresOneRecordPerLevel
         m_record->SetCupidLevelUpDatas({});
         m_record->SetPreLevelUp(false);
         m_signals = 0;
-        MissionController::GetInstance().SetHasGoldMission(c.gold);
+        SetGoldMission(c.gold);
         auto control = MakeControl();
         control->CompeleteMission(c.type, WeppSceneID::Map, false);
 

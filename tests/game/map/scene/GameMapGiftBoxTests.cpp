@@ -250,7 +250,7 @@ TEST_F(DressPanelTest, AWatchedVideoOnASlotOwnsTheDrawnItemAndTheSlotWaitsADay)
     }
 }
 
-TEST_F(DressPanelTest, ADrawnItemOutsideThePoolGrantsNothingAndTheSlotStaysOpen)
+TEST_F(DressPanelTest, ADrawnItemOutsideThePoolGrantsNothingAndTheSlotStillWaitsADay)
 {
     for (const char* drawn : {"", "cupid_weapon_999"}) {
         SCOPED_TRACE(drawn);
@@ -265,15 +265,19 @@ TEST_F(DressPanelTest, ADrawnItemOutsideThePoolGrantsNothingAndTheSlotStaysOpen)
         Step(200);
 
         EXPECT_TRUE(Log().ContainsAny("is not in the video pool"));
-        EXPECT_THAT(record->CupidRVGiftOpenTime(), ElementsAre(0, 0));
+        EXPECT_THAT(record->CupidRVGiftOpenTime(), ElementsAre(NowSeconds + GameBoxLockState::SlotWaitSeconds, 0));
         EXPECT_TRUE(record->GainCupidRvDressList().empty());
+        EXPECT_FALSE(cupid->CheckIsNewItem(drawn)) << "no item could ever clear its new mark";
+        EXPECT_FALSE(cupid->GetNewCupidItemFlagActiveState());
         EXPECT_FALSE(GameMapUI::m_isPlayGiftBox);
         ASSERT_TRUE(box);
         EXPECT_TRUE(box->IsGiftBox());
-        EXPECT_TRUE(box->m_boxLockState->GetSceneObject()->ActiveSelf());
+        const size_t asked = ads->requested.size();
         box->OnClick();
-        EXPECT_EQ(ads->waiting, box->m_boxLockState.Get()) << "the box can be tapped again";
-        ads->Finish(false);
+        EXPECT_EQ(ads->requested.size(), asked) << "the spent box asks for no second video";
+        Build();
+        EXPECT_EQ(Box(0), nullptr);
+        EXPECT_NE(Box(1), nullptr);
     }
 }
 
