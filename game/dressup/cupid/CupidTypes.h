@@ -85,7 +85,8 @@ private:
 // A nail item; its icon is the item's sprite.
 class CupidLevelGiftNailData final : public CupidLevelGiftDataBase {
 public:
-    explicit CupidLevelGiftNailData(NailItemData item) : CupidLevelGiftDataBase(EGiftType::Nail), m_item(std::move(item))
+    explicit CupidLevelGiftNailData(NailItemData item)
+        : CupidLevelGiftDataBase(EGiftType::Nail), m_item(std::move(item))
     {
     }
     void LoadIconImage(Engine::Image& image) const override;

@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "game/dressup/cupid/CupidLevelConfigs.h"
 #include "game/map/missions/MissionController.h"
-#include "tests/game/dressup/cupid/GoldMission.h"
 #include "platform/json/JsonMapping.h"
+#include "tests/game/dressup/cupid/GoldMission.h"
 #include "tests/support/TestPaths.h"
 
 #include <gmock/gmock.h>
@@ -16,10 +16,10 @@
 #include <sstream>
 
 using namespace Game;
-using Testing::SetGoldMission;
 using Quorvane::WeppLockType;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Testing::SetGoldMission;
 
 namespace {
 

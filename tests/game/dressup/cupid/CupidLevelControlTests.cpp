@@ -8,18 +8,18 @@
 #include "engine/scene/SceneObject.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/missions/MissionController.h"
-#include "tests/game/dressup/cupid/GoldMission.h"
 #include "studio/core/WeppLoad.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/game/dressup/cupid/GoldMission.h"
 
 #include <gmock/gmock.h>
 
 #include <map>
 
 using namespace Game;
-using Testing::SetGoldMission;
 using Quorvane::WeppLockType;
 using ::testing::ElementsAre;
+using Testing::SetGoldMission;
 using ::testing::UnorderedElementsAre;
 
 namespace {

@@ -170,6 +170,23 @@ TEST_F(DressPanelTest, LevelReachedClothesFillPanelPlaceholdersLastFirstAndEndIn
     }
     EXPECT_THAT(order, ElementsAre("cupid_weapon_003", "cupid_wings_003"));
 
+    // Handed out, the panel refreshes; each landed gift stays a closed box until its tap opens it.
+    ui->m_giftItemCalls.refreshPanel();
+    ASSERT_EQ(ui->m_ButtonList.size(), 2u);
+    for (const auto& landed : ui->m_ButtonList) {
+        ASSERT_TRUE(landed);
+        EXPECT_TRUE(landed->m_playOpenAnim);
+        EXPECT_NE(landed->GetSceneObject()->Name(), landed->ItemId()) << "not revealed before its tap";
+    }
+    GameCupidDuItem::OnRandomGetHolder = [this](GameCupidDuItem* opened) { ui->PlayOpenItem(opened); };
+    GameCupidDuItem* first = ui->m_ButtonList.front().Get();
+    first->OnClick();
+    Step(30);
+    EXPECT_NE(first->GetSceneObject()->Name(), first->ItemId()) << "the gift shows only once it has shaken";
+    Step(120);
+    EXPECT_EQ(first->GetSceneObject()->Name(), first->ItemId());
+    EXPECT_FALSE(first->m_playOpenAnim);
+
     ui->m_giftItemCalls.preparePanel({"cupid_weapon_003"});
     Build();
     EXPECT_TRUE(ui->m_panelHolders.empty()) << "a rebuilt panel drops placeholders never filled";
