@@ -11,6 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/scenes/DebugPanel.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/dressup/cupid/CupidLevelPanel.h"
 #include "game/map/missions/MissionController.h"
@@ -84,6 +85,7 @@ const Engine::TypeRegistrar<GameMapUI, Engine::Component> s_type("GameMapUI", []
     t.Field("m_gameCenter", &GameMapUI::m_gameCenter);
     t.Field("m_newCupidFlag", &GameMapUI::m_newCupidFlag);
     t.Field("m_DUCloseBtn", &GameMapUI::m_DUCloseBtn);
+    t.Field("m_debugButton", &GameMapUI::m_debugButton);
 });
 
 constexpr float WidePopupAspect = 1.75f;
@@ -209,6 +211,9 @@ void GameMapUI::InitUI()
 
     ShowCupidNewFlag();
     GameMapMissionLetterButton::m_showHandTips = false;
+    // The start-up puts the development overlay up in development builds with debugging on, or
+    // against the development server; players see neither it nor this button.
+    SetActive(m_debugButton, Engine::FindObjectOfType<Vostrel::DebugPanel>(true) != nullptr);
 }
 
 void GameMapUI::Update() { Tick(Engine::Time::DeltaTime()); }

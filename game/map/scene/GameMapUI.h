@@ -262,6 +262,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_gameCenter;
     Engine::Ref<Engine::SceneObject> m_newCupidFlag;
     Engine::Ref<Engine::SceneObject> m_DUCloseBtn;
+    // The developer's level-popup button: it shows only where the development overlay is up.
+    Engine::Ref<Engine::SceneObject> m_debugButton;
 
     // Callbacks the map scene sets.
     std::function<void(Engine::Transform* node, Engine::Vector3 localScale, bool needTween, bool startUpdate)>
