@@ -54,6 +54,9 @@ struct Options {
     int frames = 300;
     bool realtime = false;
     bool verbose = false;
+    // Run as a development build: the start-up puts up the development overlay, and the
+    // developer's buttons of the scenes show.
+    bool debug = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
     // The game server to log in to and sync with.
@@ -65,7 +68,7 @@ constexpr int ScriptRandomSeed = 20261231;
 void PrintUsage()
 {
     std::printf("Usage: game [--data DIR] [--frames N] [--realtime] [--screenshot FILE] [--script FILE] [--verbose]\n"
-                "            [--assets DIR] [--built-assets DIR] [--server URL] [--help]\n"
+                "            [--assets DIR] [--built-assets DIR] [--server URL] [--debug] [--help]\n"
                 "  --data DIR    persistent data folder (default ./data)\n"
                 "  --frames N    frames to run, 1 to 1000000 (default 300)\n"
                 "  --realtime    pace frames to the wall clock instead of simulating them\n"
@@ -78,6 +81,8 @@ void PrintUsage()
                 "                package data (default: the build's)\n"
                 "  --server URL  log in to the game server at URL (https, or http on 127.0.0.1) and keep\n"
                 "                the player's rows in step with it\n"
+                "  --debug       run as a development build: the development overlay and the scenes'\n"
+                "                developer buttons show\n"
                 "  --help        show this text\n");
 }
 
@@ -113,6 +118,8 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
             options.realtime = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--debug") {
+            options.debug = true;
         } else if (arg == "--data") {
             auto dir = value();
             if (!dir || dir->empty()) {
@@ -302,6 +309,8 @@ int main(int argc, char** argv)
     Vostrel::Composition::Register();
     const std::filesystem::path builtAssets = std::filesystem::absolute(options.builtAssets).lexically_normal();
     Engine::Runtime runtime({dataFolder, std::filesystem::absolute(options.assets).lexically_normal()});
+    if (options.debug)
+        Engine::Application::SetDebugBuild(true);
     static LogCounts logCounts; // the console handler outlives main
     FilterLog(options.verbose, logCounts);
     Vostrel::Data::GameDB::SetShippedFolder(builtAssets.string());

@@ -3,7 +3,8 @@
 # folder and a frame bound, and the test passes when the game exits 0, the script finished, and
 # each "# expect: TEXT" line of the script's header comment (its leading comment lines) matches a
 # line of the output; "..." in TEXT stands for any text. "# frames: N" there sets the bound
-# (default 20000; a script that ends with "quit" stops the run before it).
+# (default 20000; a script that ends with "quit" stops the run before it); "# debug" runs the game as
+# a development build (--debug), for scripts that use the developer's buttons.
 # Usage: scripts/play/run.sh GAME_BINARY SCRIPT
 set -uo pipefail
 game=$1
@@ -16,14 +17,16 @@ trap 'rm -rf "$work"' EXIT
 
 expects=()
 frames=20000
+debug=()
 while IFS= read -r line; do
     [[ "$line" =~ ^[[:space:]]*$ ]] && continue
     [[ "$line" == "#"* ]] || break
     [[ "$line" =~ ^#[[:space:]]*expect:[[:space:]]*(.*[^[:space:]])[[:space:]]*$ ]] && expects+=("${BASH_REMATCH[1]}")
     [[ "$line" =~ ^#[[:space:]]*frames:[[:space:]]*([0-9]+)[[:space:]]*$ ]] && frames=${BASH_REMATCH[1]}
+    [[ "$line" =~ ^#[[:space:]]*debug[[:space:]]*$ ]] && debug=(--debug)
 done <"$script"
 
-"$game" --data "$work/data" --frames "$frames" --script "$script" >"$work/out" 2>"$work/err"
+"$game" --data "$work/data" --frames "$frames" "${debug[@]}" --script "$script" >"$work/out" 2>"$work/err"
 rc=$?
 
 fail() {

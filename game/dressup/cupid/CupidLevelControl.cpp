@@ -506,7 +506,7 @@ void CupidLevelControl::InitGameItemData(const Quorvane::WeppCategoryItemMap& ca
             const WeppLockType lock = GetWeppLockType(role, category, static_cast<int>(position));
             m_itemLockTypeDic[item->m_id] = lock;
             if (lock == WeppLockType::Level && !Contains(gained, item->m_id)) {
-                auto gift = std::make_shared<CupidLevelGiftMuData>(item->m_id);
+                auto gift = std::make_shared<CupidLevelGiftMuData>(item);
                 ListOf(m_makeupCategoryItemsDic, Quorvane::ToString(category)).push_back(gift);
                 m_cupidTimeBonusGiftPool.push_back(gift);
             }
@@ -522,7 +522,7 @@ void CupidLevelControl::InitGameItemData(const Quorvane::WeppCategoryItemMap& ca
             m_itemLockTypeDic[item.id] = lock;
             if (lock == WeppLockType::Level && !Contains(gained, item.id))
                 ListOf(m_nailCategoryItemsDic, ToString(category))
-                    .push_back(std::make_shared<CupidLevelGiftNailData>(item.id));
+                    .push_back(std::make_shared<CupidLevelGiftNailData>(item));
         }
     }
     m_initGameData = true;

@@ -15,6 +15,10 @@
 #include <optional>
 #include <string>
 
+namespace Engine {
+class Image;
+}
+
 namespace Game {
 
 // The number with at least three digits ("007").
@@ -26,10 +30,15 @@ class CupidLevelGiftDataBase {
 public:
     explicit CupidLevelGiftDataBase(EGiftType type) : m_giftType(type) {}
     virtual ~CupidLevelGiftDataBase() = default;
+    // The gift's icon into the image.
+    virtual void LoadIconImage(Engine::Image& image) const = 0;
+    virtual bool IsUnlock() const = 0;
     virtual std::string GetID() const = 0;
-    virtual bool IsCupidDress() const { return false; }
-    virtual int GetPrice() const { return 0; }
+    virtual bool IsCupidDress() const = 0;
     EGiftType GetGiftType() const { return m_giftType; }
+    virtual int GetPrice() const { return 0; }
+    // The dress item holder of a dress gift; null for the others.
+    virtual Quorvane::WeppRoleDressItemHolder* GetItemHolder() const { return nullptr; }
 
 protected:
     EGiftType m_giftType;
@@ -42,10 +51,13 @@ public:
           m_price(holder ? holder->price : 0), m_holder(holder)
     {
     }
+    // The linked dress item's icon; without a material on its first sprite the image has none.
+    void LoadIconImage(Engine::Image& image) const override;
+    bool IsUnlock() const override { return false; }
     std::string GetID() const override { return m_id; }
     bool IsCupidDress() const override { return m_id.find("cupid") != std::string::npos; }
     int GetPrice() const override { return m_price; }
-    Quorvane::WeppRoleDressItemHolder* GetItemHolder() const { return m_holder; }
+    Quorvane::WeppRoleDressItemHolder* GetItemHolder() const override { return m_holder; }
 
 private:
     std::string m_id;
@@ -53,30 +65,48 @@ private:
     Quorvane::WeppRoleDressItemHolder* m_holder;
 };
 
-// A gift known by its id alone: a make-up or a nail item.
-class CupidLevelGiftIdData : public CupidLevelGiftDataBase {
+// A make-up item; its icon is the item's first icon.
+class CupidLevelGiftMuData final : public CupidLevelGiftDataBase {
 public:
-    CupidLevelGiftIdData(EGiftType type, std::string id) : CupidLevelGiftDataBase(type), m_id(std::move(id)) {}
-    std::string GetID() const override { return m_id; }
+    explicit CupidLevelGiftMuData(std::shared_ptr<const Quorvane::WeppMakeupItemData> item)
+        : CupidLevelGiftDataBase(EGiftType::Makeup), m_item(std::move(item))
+    {
+    }
+    void LoadIconImage(Engine::Image& image) const override;
+    // Make-up gifts keep no lock state of their own: the error is logged and the answer is false.
+    bool IsUnlock() const override;
+    std::string GetID() const override { return m_item ? m_item->m_id : std::string(); }
+    bool IsCupidDress() const override { return false; }
 
 private:
-    std::string m_id;
+    std::shared_ptr<const Quorvane::WeppMakeupItemData> m_item;
 };
 
-class CupidLevelGiftMuData final : public CupidLevelGiftIdData {
+// A nail item; its icon is the item's sprite.
+class CupidLevelGiftNailData final : public CupidLevelGiftDataBase {
 public:
-    explicit CupidLevelGiftMuData(std::string id) : CupidLevelGiftIdData(EGiftType::Makeup, std::move(id)) {}
-};
+    explicit CupidLevelGiftNailData(NailItemData item)
+        : CupidLevelGiftDataBase(EGiftType::Nail), m_item(std::move(item))
+    {
+    }
+    void LoadIconImage(Engine::Image& image) const override;
+    bool IsUnlock() const override { return false; }
+    std::string GetID() const override { return m_item.id; }
+    bool IsCupidDress() const override { return false; }
+    const NailItemData& Item() const { return m_item; }
 
-class CupidLevelGiftNailData final : public CupidLevelGiftIdData {
-public:
-    explicit CupidLevelGiftNailData(std::string id) : CupidLevelGiftIdData(EGiftType::Nail, std::move(id)) {}
+private:
+    NailItemData m_item;
 };
 
 class CupidLevelGiftPotionData final : public CupidLevelGiftDataBase {
 public:
     CupidLevelGiftPotionData() : CupidLevelGiftDataBase(EGiftType::Potion) {}
+    static constexpr const char* IconSprite = "icon_bounspotion";
+    void LoadIconImage(Engine::Image& image) const override;
+    bool IsUnlock() const override { return false; }
     std::string GetID() const override { return "potion"; }
+    bool IsCupidDress() const override { return false; }
 };
 
 using CupidGiftPtr = std::shared_ptr<CupidLevelGiftDataBase>;

@@ -156,7 +156,7 @@ int MissionController::HandleCreateMission()
 bool MissionController::HasGoldMission() const
 {
     const MissionData* mission = GetCurMissionData();
-    return m_hasGoldMission || (mission && mission->IsGoldMission());
+    return mission && mission->IsGoldMission();
 }
 
 void MissionController::HandleTaskComplete(WeppSceneID scene)

@@ -73,7 +73,6 @@ public:
     int CheckSceneCount(const std::vector<WeppSceneID>& scenes) const;
     // Whether the selected mission is a gold mission.
     bool HasGoldMission() const;
-    void SetHasGoldMission(bool value) { m_hasGoldMission = value; }
     // Completes the current mission's first task of the scene with experience, then saves.
     void HandleTaskComplete(WeppSceneID scene);
     // A won dating level: the bonus experience of the fulfilled sub-tasks, the mission's
@@ -118,7 +117,6 @@ public:
 private:
     std::vector<MissionDataPtr> m_missionDataArr;
     int m_curSelectMissionIndex = -1;
-    bool m_hasGoldMission = false;
     // Empties the slot of a mission that is there, and tells the map.
     void RemoveFromSlot(size_t slot);
 

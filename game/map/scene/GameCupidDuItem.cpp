@@ -48,34 +48,6 @@ template <class T> void SetActive(const Engine::Ref<T>& component, bool active)
         c->GetSceneObject()->SetActive(active);
 }
 
-// The gift's icon into the image: a dress item's own icon, the potion's sprite. Make-up and nail
-// gifts keep the image as it is.
-void LoadGiftIcon(const CupidLevelGiftDataBase& gift, Engine::Image& image)
-{
-    switch (gift.GetGiftType()) {
-    case EGiftType::Dressup: {
-        const auto& dress = static_cast<const CupidLevelGiftDressData&>(gift);
-        Quorvane::WeppRoleDressItemHolder* holder = dress.GetItemHolder();
-        if (!holder || !holder->LinkedDressItemHolder) {
-            Engine::Debug::LogWarning("GameCupidDuItem->LoadGiftIcon: no dress item for [" + gift.GetID() + "]");
-            return;
-        }
-        Quorvane::WeppDressItemHolder* item = holder->LinkedDressItemHolder;
-        if (item->spriteHolders.empty() || !item->spriteHolders.front() || !item->spriteHolders.front()->materialHolder)
-            image.SetMaterial(nullptr);
-        item->LoadIconImage(&image, false);
-        return;
-    }
-    case EGiftType::Potion:
-        image.SetMaterial(nullptr);
-        Quorvane::WeppSprite::SetSprite(image, "icon_bounspotion", false);
-        return;
-    case EGiftType::Makeup:
-    case EGiftType::Nail:
-        return;
-    }
-}
-
 // "{0}_{1}_{2:D3}" of the holder's parent, the linked dress item's parent and the holder's place.
 std::string DressFlurryKey(const Quorvane::WeppRoleDressItemHolder& holder)
 {
@@ -198,7 +170,7 @@ void GameCupidDuItem::Init()
 {
     if (Engine::Image* icon = m_icon.Get()) {
         if (m_giftData)
-            LoadGiftIcon(*m_giftData, *icon);
+            m_giftData->LoadIconImage(*icon);
         ChangeStatus();
         icon->SetNativeSize();
     } else {
@@ -217,9 +189,7 @@ void GameCupidDuItem::InitStateControl()
         return;
     control->GetSceneObject()->SetActive(m_giftData != nullptr);
     SetActive(m_boxLockState, m_giftData == nullptr);
-    if (!m_giftData || m_giftData->GetGiftType() != EGiftType::Dressup)
-        return;
-    const auto* holder = static_cast<const CupidLevelGiftDressData&>(*m_giftData).GetItemHolder();
+    const Quorvane::WeppRoleDressItemHolder* holder = m_giftData ? m_giftData->GetItemHolder() : nullptr;
     if (!holder)
         return;
     Quorvane::WeppLockableItemData data;

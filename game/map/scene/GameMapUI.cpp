@@ -5,11 +5,13 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/scenes/DebugPanel.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/dressup/cupid/CupidLevelPanel.h"
 #include "game/map/missions/MissionController.h"
@@ -83,6 +85,7 @@ const Engine::TypeRegistrar<GameMapUI, Engine::Component> s_type("GameMapUI", []
     t.Field("m_gameCenter", &GameMapUI::m_gameCenter);
     t.Field("m_newCupidFlag", &GameMapUI::m_newCupidFlag);
     t.Field("m_DUCloseBtn", &GameMapUI::m_DUCloseBtn);
+    t.Field("m_debugButton", &GameMapUI::m_debugButton);
 });
 
 constexpr float WidePopupAspect = 1.75f;
@@ -208,6 +211,9 @@ void GameMapUI::InitUI()
 
     ShowCupidNewFlag();
     GameMapMissionLetterButton::m_showHandTips = false;
+    // The start-up puts the development overlay up in development builds with debugging on, or
+    // against the development server; players see neither it nor this button.
+    SetActive(m_debugButton, Engine::FindObjectOfType<Vostrel::DebugPanel>(true) != nullptr);
 }
 
 void GameMapUI::Update() { Tick(Engine::Time::DeltaTime()); }
@@ -271,6 +277,8 @@ void GameMapUI::OnButtonClickSignal(Quorvane::IWeppUIButton* button)
     } else if (key == "SkipTasks") {
         if (MissionData* mission = SelectedMission()) {
             mission->SetAllTaskComplete(true);
+            // Kept in the record, so the skipped tasks stay done after a restart.
+            MissionController::GetInstance().SaveMission();
             if (MissionPopup* popup = ActiveMissionPopup())
                 popup->Fresh(mission, false);
         }
@@ -297,9 +305,14 @@ void GameMapUI::TweenDu(bool show, bool playTween)
         return;
     TweenDuIsShow = true;
     SetTouch(false);
-    for (const auto& tween : m_tweenDUShowHideObj)
-        if (tween)
-            tween->PlayTween(!show, playTween);
+    for (const auto& tween : m_tweenDUShowHideObj) {
+        if (!tween)
+            continue;
+        tween->PlayTween(!show, playTween);
+        // A faded group takes no taps: a balloon or folder that cannot be seen cannot be hit.
+        if (auto* group = tween->GetSceneObject()->GetComponent<Engine::CanvasGroup>())
+            group->SetBlocksRaycasts(!show);
+    }
     ShowGameCenter(show);
     SetActive(m_cupidDuMask, show);
     if (Engine::Camera* camera = m_3dCamera.Get())

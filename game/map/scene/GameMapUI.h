@@ -192,6 +192,8 @@ public:
     void PlayOpenItem(GameCupidDuItem* item);
     // The item flies to m_node, shakes, shows its new gift and flies back.
     static Engine::Routine TweenOpenBox(Engine::Ref<GameMapUI> self, Engine::Ref<GameCupidDuItem> item);
+    // The panel's items show their worn and new marks again; a gift that landed stays closed.
+    void RefreshPanelItems();
     // Freezes (false) or releases (true) the grid layout of the dress panel.
     void SetDuGridEnable(bool enable);
     // The level-reached grids' items are dress items: bound to their gifts, their particles, the
@@ -211,7 +213,7 @@ public:
     GameCupidDuItem* GetGiftCupidDuItem() const;
     // The box flies to m_centerNode, shakes, bursts into the drawn cupid item, which the player then
     // owns, and flies back; its slot waits 24 hours. A drawn id that is empty or not in the video
-    // pool grants nothing and leaves the slot open.
+    // pool grants nothing, and its slot waits all the same.
     static Engine::Routine PlayOpenRvGiftBox(Engine::Ref<GameMapUI> self);
 
     // Scene references; any may be absent and is tested before use.
@@ -260,6 +262,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_gameCenter;
     Engine::Ref<Engine::SceneObject> m_newCupidFlag;
     Engine::Ref<Engine::SceneObject> m_DUCloseBtn;
+    // The developer's level-popup button: it shows only where the development overlay is up.
+    Engine::Ref<Engine::SceneObject> m_debugButton;
 
     // Callbacks the map scene sets.
     std::function<void(Engine::Transform* node, Engine::Vector3 localScale, bool needTween, bool startUpdate)>

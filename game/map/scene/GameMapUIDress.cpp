@@ -122,7 +122,7 @@ void GameMapUI::BindGiftItemCalls()
     if (!m_giftItemCalls.refreshPanel) {
         m_giftItemCalls.refreshPanel = [self] {
             if (self)
-                self->InitCupidDu(CupidLevelControl::GetInstance().CupidDressList());
+                self->RefreshPanelItems();
         };
     }
 }
@@ -160,11 +160,12 @@ void GameMapUI::LandInPanelHolder(const std::string& giftId)
     GameCupidDuItem* item = holder.Get();
     if (!item)
         return;
-    // An unknown gift leaves the holder's look as it was.
+    // The holder stays a closed box until it is tapped: the tap plays the open-item sequence,
+    // which shows the gift. An unknown gift leaves the holder's look as it was.
     if (CupidGiftPtr gift = GameCupidDuItem::CupidControl().GetCupidLevelGiftDataById(giftId))
         item->SetHolder(std::move(gift));
     item->GetSceneObject()->SetActive(true);
-    item->FreshHolder();
+    item->HideBoxStateControl();
     Engine::Transform& transform = item->GetTransform();
     if (Engine::Transform* parent = m_duItemParent.Get())
         transform.SetParent(parent, false);
@@ -173,6 +174,15 @@ void GameMapUI::LandInPanelHolder(const std::string& giftId)
     item->m_enableClick = true;
     item->ChangeStatus();
     m_ButtonList.emplace_back(holder);
+}
+
+void GameMapUI::RefreshPanelItems()
+{
+    for (const Engine::Ref<GameCupidDuItem>& item : m_ButtonList)
+        if (GameCupidDuItem* live = item.Get()) {
+            live->ChangeStatus();
+            live->FreshNewFlag();
+        }
 }
 
 void GameMapUI::PlayOpenItem(GameCupidDuItem* item)

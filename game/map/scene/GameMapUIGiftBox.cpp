@@ -23,30 +23,35 @@ void SetTouch(bool enable)
         controller->SetTouchEnable(enable);
 }
 
-// The item turns into the drawn cupid item, which the player then owns, marked new; the slot
-// waits its 24 hours. Answers false, granting nothing, for an id that is empty or not in the pool.
+// The item turns into the drawn cupid item, which the player then owns, marked new. Either way
+// the video was watched, so the slot waits its 24 hours. Answers false for an id that is empty or
+// not in the pool: the box stays a box, and such an id is not marked new (no item could ever
+// clear the mark).
 bool GrantDrawnItem(GameCupidDuItem& box, GameRecordStateModel* record)
 {
     CupidLevelControl& control = GameCupidDuItem::CupidControl();
     const std::string id = record ? record->GetRecordRvItemId().value_or("") : std::string();
     std::shared_ptr<CupidLevelGiftDressData> gift = id.empty() ? nullptr : control.GetCupidRvItemGiftDress(id);
-    if (!gift) {
+    if (gift) {
+        Quorvane::WeppAudio::PlaySound("sound_effect/cupid_get_persent-2.52");
+        box.PlayEffect();
+        box.SetHolder(gift);
+        box.FreshHolder();
+    } else {
         Engine::Debug::LogWarning("GameMapUI->PlayOpenRvGiftBox: the drawn item [" + id +
-                                  "] is not in the video pool; the box grants nothing and stays open");
-        return false;
+                                  "] is not in the video pool; the box grants nothing");
     }
-    Quorvane::WeppAudio::PlaySound("sound_effect/cupid_get_persent-2.52");
-    box.PlayEffect();
-    box.SetHolder(gift);
-    box.FreshHolder();
     control.AddGainItem(id);
-    control.AddNewItemList({id});
+    if (gift)
+        control.AddNewItemList({id});
+    if (!record)
+        return gift != nullptr;
     std::vector<int64_t> openTimes = record->CupidRVGiftOpenTime();
     if (box.m_index >= 0 && box.m_index < static_cast<int>(openTimes.size()))
         openTimes[static_cast<size_t>(box.m_index)] =
             GameBoxLockState::EpochSeconds() + GameBoxLockState::SlotWaitSeconds;
     record->SetCupidRVGiftOpenTime(std::move(openTimes));
-    return true;
+    return gift != nullptr;
 }
 
 } // namespace
@@ -95,9 +100,8 @@ Engine::Routine GameMapUI::PlayOpenRvGiftBox(Engine::Ref<GameMapUI> self)
         box->EndShake(1.5f, 0.3f);
     co_yield Engine::WaitForSeconds{0.3f};
 
-    bool granted = false;
     if (box) {
-        granted = GrantDrawnItem(*box, self ? self->StateModel.get() : nullptr);
+        GrantDrawnItem(*box, self ? self->StateModel.get() : nullptr);
         Tween::Scale(box->GetSceneObject(), Engine::Vector3::One(), 0.3f).SetEase(Ease::OutBack);
     }
     co_yield Engine::WaitForSeconds{0.8f};
@@ -108,14 +112,9 @@ Engine::Routine GameMapUI::PlayOpenRvGiftBox(Engine::Ref<GameMapUI> self)
 
     if (Engine::SceneObject* glow = light.Get())
         Engine::Object::Destroy(glow);
+    // A box that stayed a box keeps its tap mark: its slot is spent until the wait is over.
     if (box) {
         box->m_rvButtonClick = false;
-        // A box that stayed a box shows its label again and may be tapped again.
-        if (!granted) {
-            box->m_isClick = false;
-            if (GameBoxLockState* label = box->m_boxLockState.Get())
-                label->GetSceneObject()->SetActive(true);
-        }
         box->FreshNewFlag();
     }
     if (self)

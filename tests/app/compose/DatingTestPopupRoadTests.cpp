@@ -1,12 +1,14 @@
 // The developer's level popup in the shipped game: the map's debug button opens it from its
 // template, its lists come from the game's scene table, and it enters the designated dating scene.
 
+#include "engine/core/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "game/dating/levels/DateGameSceneData.h"
 #include "game/dating/scene/DateGameSceneManagers.h"
 #include "game/map/missions/MissionController.h"
+#include "game/map/scene/GameMapUI.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/ui/WeppUINormalButton.h"
@@ -22,8 +24,17 @@ namespace {
 
 class DatingTestPopupRoadTest : public Testing::GameRoadTest {
 protected:
+    // A development build with debugging on: the start-up puts the development overlay up, and
+    // with it the map's debug button.
+    void SetUp() override
+    {
+        GameRoadTest::SetUp();
+        m_debugBuild = Engine::Application::IsDebugBuild();
+        Engine::Application::SetDebugBuild(true);
+    }
     void TearDown() override
     {
+        Engine::Application::SetDebugBuild(m_debugBuild);
         DateGameMissionData::DebugOpenDesignatedScene = false;
         DateGameMissionData::DebugDesignatedScene = WeppSceneID::DateGame_Park;
         DateGameSceneManagerBase::Debug_ShowInfos = false;
@@ -43,7 +54,21 @@ protected:
                 return button;
         return nullptr;
     }
+    bool m_debugBuild = false;
 };
+
+TEST_F(DatingTestPopupRoadTest, ThePlayersMapHasNoDebugButton)
+{
+    Engine::Application::SetDebugBuild(false);
+    StartGame();
+    Enter(WeppSceneID::Map);
+    ASSERT_EQ(ActiveScene(), "Map");
+    EXPECT_EQ(MapButton("Debug_MissionDifficult"), nullptr);
+    const GameMapUI* ui = Engine::FindObjectOfType<GameMapUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->m_debugButton.Get(), nullptr);
+    EXPECT_FALSE(ui->m_debugButton->ActiveInHierarchy());
+}
 
 TEST_F(DatingTestPopupRoadTest, TheMapsDebugButtonOpensThePopupWhichEntersTheDesignatedScene)
 {

@@ -58,7 +58,6 @@ protected:
                 return Engine::Resources::Load<Engine::TemplateAsset>(path);
             return nullptr;
         });
-        MissionController::GetInstance().SetHasGoldMission(false);
         cupid = std::make_unique<CupidLevelControl>();
         cupid->SetRecordProvider([this] { return record; });
         cupid->Init();

@@ -7,6 +7,7 @@
 #include "game/dressup/cupid/CupidLevelConfigs.h"
 #include "game/map/missions/MissionController.h"
 #include "platform/json/JsonMapping.h"
+#include "tests/game/dressup/cupid/GoldMission.h"
 #include "tests/support/TestPaths.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +19,7 @@ using namespace Game;
 using Quorvane::WeppLockType;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Testing::SetGoldMission;
 
 namespace {
 
@@ -39,9 +41,9 @@ TEST(CupidLevelConfig, LevelsPastTheTableUseTheLastRow)
     EXPECT_EQ(CupidLevelConfig().GetCupidLevelConfigData(1), nullptr);
 
     EXPECT_EQ(config.GetMissionCompleteExp(), 100);
-    MissionController::GetInstance().SetHasGoldMission(true);
+    SetGoldMission(true);
     EXPECT_EQ(config.GetMissionCompleteExp(), 500);
-    MissionController::GetInstance().SetHasGoldMission(false);
+    SetGoldMission(false);
     EXPECT_EQ(config.GetMissionCompleteExp(), 100);
 }
 

@@ -10,6 +10,7 @@
 #include "game/map/missions/MissionController.h"
 #include "studio/core/WeppLoad.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/game/dressup/cupid/GoldMission.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,7 @@
 using namespace Game;
 using Quorvane::WeppLockType;
 using ::testing::ElementsAre;
+using Testing::SetGoldMission;
 using ::testing::UnorderedElementsAre;
 
 namespace {
@@ -47,7 +49,7 @@ protected:
     void TearDown() override
     {
         CupidLevelControl::cupidLevelUpSignal().RemoveListener(m_levelUps);
-        MissionController::GetInstance().SetHasGoldMission(false);
+        SetGoldMission(false);
         Quorvane::WeppLoad::SetAssetLoader(nullptr);
         EconomyTest::TearDown();
     }
@@ -136,7 +138,7 @@ TEST_F(CupidLevelControlTest, ExperienceRaisesTheLevelAndStoresOneRecordPerLevel
         m_record->SetCupidLevelUpDatas({});
         m_record->SetPreLevelUp(false);
         m_signals = 0;
-        MissionController::GetInstance().SetHasGoldMission(c.gold);
+        SetGoldMission(c.gold);
         auto control = MakeControl();
         control->CompeleteMission(c.type, WeppSceneID::Map, false);
 

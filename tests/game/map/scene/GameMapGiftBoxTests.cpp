@@ -170,6 +170,23 @@ TEST_F(DressPanelTest, LevelReachedClothesFillPanelPlaceholdersLastFirstAndEndIn
     }
     EXPECT_THAT(order, ElementsAre("cupid_weapon_003", "cupid_wings_003"));
 
+    // Handed out, the panel refreshes; each landed gift stays a closed box until its tap opens it.
+    ui->m_giftItemCalls.refreshPanel();
+    ASSERT_EQ(ui->m_ButtonList.size(), 2u);
+    for (const auto& landed : ui->m_ButtonList) {
+        ASSERT_TRUE(landed);
+        EXPECT_TRUE(landed->m_playOpenAnim);
+        EXPECT_NE(landed->GetSceneObject()->Name(), landed->ItemId()) << "not revealed before its tap";
+    }
+    GameCupidDuItem::OnRandomGetHolder = [this](GameCupidDuItem* opened) { ui->PlayOpenItem(opened); };
+    GameCupidDuItem* first = ui->m_ButtonList.front().Get();
+    first->OnClick();
+    Step(30);
+    EXPECT_NE(first->GetSceneObject()->Name(), first->ItemId()) << "the gift shows only once it has shaken";
+    Step(120);
+    EXPECT_EQ(first->GetSceneObject()->Name(), first->ItemId());
+    EXPECT_FALSE(first->m_playOpenAnim);
+
     ui->m_giftItemCalls.preparePanel({"cupid_weapon_003"});
     Build();
     EXPECT_TRUE(ui->m_panelHolders.empty()) << "a rebuilt panel drops placeholders never filled";
@@ -250,7 +267,7 @@ TEST_F(DressPanelTest, AWatchedVideoOnASlotOwnsTheDrawnItemAndTheSlotWaitsADay)
     }
 }
 
-TEST_F(DressPanelTest, ADrawnItemOutsideThePoolGrantsNothingAndTheSlotStaysOpen)
+TEST_F(DressPanelTest, ADrawnItemOutsideThePoolGrantsNothingAndTheSlotStillWaitsADay)
 {
     for (const char* drawn : {"", "cupid_weapon_999"}) {
         SCOPED_TRACE(drawn);
@@ -265,15 +282,19 @@ TEST_F(DressPanelTest, ADrawnItemOutsideThePoolGrantsNothingAndTheSlotStaysOpen)
         Step(200);
 
         EXPECT_TRUE(Log().ContainsAny("is not in the video pool"));
-        EXPECT_THAT(record->CupidRVGiftOpenTime(), ElementsAre(0, 0));
+        EXPECT_THAT(record->CupidRVGiftOpenTime(), ElementsAre(NowSeconds + GameBoxLockState::SlotWaitSeconds, 0));
         EXPECT_TRUE(record->GainCupidRvDressList().empty());
+        EXPECT_FALSE(cupid->CheckIsNewItem(drawn)) << "no item could ever clear its new mark";
+        EXPECT_FALSE(cupid->GetNewCupidItemFlagActiveState());
         EXPECT_FALSE(GameMapUI::m_isPlayGiftBox);
         ASSERT_TRUE(box);
         EXPECT_TRUE(box->IsGiftBox());
-        EXPECT_TRUE(box->m_boxLockState->GetSceneObject()->ActiveSelf());
+        const size_t asked = ads->requested.size();
         box->OnClick();
-        EXPECT_EQ(ads->waiting, box->m_boxLockState.Get()) << "the box can be tapped again";
-        ads->Finish(false);
+        EXPECT_EQ(ads->requested.size(), asked) << "the spent box asks for no second video";
+        Build();
+        EXPECT_EQ(Box(0), nullptr);
+        EXPECT_NE(Box(1), nullptr);
     }
 }
 

@@ -145,11 +145,36 @@ TEST_F(GameMapUITest, TheHandPointsAtTheFirstFolderAfterThreeIdleSecondsOnlyWhen
     }
 }
 
-TEST_F(GameMapUITest, SkipTasksWithoutAMissionDoesNothing)
+TEST_F(GameMapUITest, SkipTasksCompletesTheSelectedMissionInTheRecordWithoutExperience)
 {
-    ASSERT_EQ(MissionController::GetInstance().GetCurMissionData(), nullptr);
+    MissionController& missions = MissionController::GetInstance();
+    missions.SetRecordProvider([this] { return m_record; });
+    missions.Init();
+    Click("SkipTasks"); // no mission in any slot: nothing to skip
+    EXPECT_EQ(missions.GetCurMissionData(), nullptr);
+
+    auto mission = std::make_shared<MissionData>();
+    mission->m_id = 1;
+    for (WeppSceneID scene : {WeppSceneID::DressUp, WeppSceneID::Makeup, WeppSceneID::DateGame_Park}) {
+        TaskData task;
+        task.m_sceneID = scene;
+        mission->m_taskDatas.push_back(task);
+    }
+    mission->m_taskDatas[0].m_completeState = ETaskCompleteState::Completed;
+    missions.PutMissionData(1, mission);
+    missions.SaveMission();
+    missions.OnSelectMissionIndex(1);
     Click("SkipTasks");
-    EXPECT_EQ(MissionController::GetInstance().GetCurMissionData(), nullptr);
+
+    // What a restart reads back.
+    missions.Init();
+    const MissionData* saved = missions.GetMissionDataByID(1);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->m_taskDatas.size(), 3u);
+    EXPECT_TRUE(saved->MissionIsComplete());
+    EXPECT_EQ(m_record->CupidExp(), 0) << "skipped tasks give no experience";
+    missions.SetRecordProvider(nullptr);
+    missions.Init();
 }
 
 TEST_F(GameMapUITest, SetUpClearsTheSequenceFlagsThatALeftMapLeftSet)
