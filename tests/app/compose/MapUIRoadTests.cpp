@@ -2,6 +2,7 @@
 // level-reached panel darkens the map behind it and shows its make-up and nail gifts with their
 // icons, and the time-bonus gifts sit inside the panel and the screen.
 
+#include "engine/input/InputScript.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -174,6 +175,15 @@ TEST_F(MapUIRoadTest, TheLevelReachedPanelIsDarkBehindAndShowsAMakeupAndANailGif
         EXPECT_NE(shown[i]->m_icon->GetSprite(), nullptr) << "the gift's icon is loaded";
         EXPECT_TRUE(Inside(*shown[i]->GetSceneObject(), *ui->m_levelReachedBg));
     }
+    // Once the panel has grown and its gifts have popped in, the player sees each icon.
+    Step(60);
+    for (const GameCupidDuItem* item : shown)
+        EXPECT_EQ(Engine::InputScript::WhyUnseen(*item->m_icon->GetSceneObject()), "");
+    // The panel pushes the map's interface back in depth; the interface keeps its place, and the
+    // closed dress panel stays below the screen.
+    ASSERT_NE(ui->m_cupidTweenTransform.Get(), nullptr);
+    EXPECT_THAT(Engine::InputScript::WhyUnseen(ui->m_cupidTweenTransform->GetSceneObject()),
+                ::testing::HasSubstr("is not on screen"));
     EXPECT_THAT(LinesWith("LoadIconImage"), ::testing::IsEmpty());
 }
 
