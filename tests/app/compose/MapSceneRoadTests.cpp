@@ -263,6 +263,40 @@ TEST_F(MapSceneRoadTest, PastTheFirstTaskTheCardDrawsTheCupidAtItsSpotAndItsText
     EXPECT_FLOAT_EQ(popup->m_canvas->GetRect().width, 1080.0f);
 }
 
+// The first card's task lines and its date placeholder are all in sight, one apart from another.
+TEST_F(MapSceneRoadTest, TheFirstCardShowsEachTaskLineAndTheDatePlaceholderApart)
+{
+    StartGame();
+    Enter(WeppSceneID::Map);
+    std::vector<GameMapMissionLetterButton*> letters = StepToTheBalloon();
+    ASSERT_EQ(letters.size(), 1u);
+    letters.front()->OnClick();
+    const Engine::SceneObject* hand = Engine::FindObjectOfType<GameMapIntroManager>()->m_goHandTip.Get();
+    ASSERT_NE(hand, nullptr);
+    for (int frame = 0; frame < 10 * 30 && !hand->ActiveInHierarchy(); ++frame)
+        Step();
+    ASSERT_TRUE(hand->ActiveInHierarchy()) << "the card is open";
+    const MissionPopup* popup = Engine::FindObjectOfType<GameMapUI>()->ActiveMissionPopup();
+    ASSERT_NE(popup, nullptr);
+    std::vector<const Engine::SceneObject*> parts;
+    for (const char* line : {"Tasks/Task0/Task/Go", "Tasks/Task1/Task/Go", "Tasks/Task2/Task/Go"})
+        if (Engine::Transform* go = popup->m_popup->GetTransform().Find(line);
+            go && go->GetSceneObject().ActiveInHierarchy())
+            parts.push_back(&go->GetSceneObject());
+    ASSERT_EQ(parts.size(), 2u) << "mission 1's two tasks";
+    ASSERT_NE(popup->m_datePlaceholder.Get(), nullptr);
+    parts.push_back(popup->m_datePlaceholder.Get());
+    std::vector<Engine::Rect> rects;
+    for (const Engine::SceneObject* part : parts) {
+        EXPECT_THAT(Engine::InputScript::WhyUnseen(*part, true), ::testing::IsEmpty()) << part->Name();
+        const Engine::Camera* camera = part->GetComponentInParent<Engine::Canvas>()->EventCamera();
+        rects.push_back(Engine::UISystem::ScreenRect(*part->GetComponent<Engine::RectTransform>(), camera));
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(rects[i].Overlaps(rects[j])) << parts[i]->Name() << " and " << parts[j]->Name();
+}
+
 TEST_F(MapSceneRoadTest, ABowDroppedOverTheCupidsBodyHitsItsColliderAndBesideItMisses)
 {
     StartGame();
