@@ -1,7 +1,8 @@
 // A scene's full gold bar on the started game: the map's current mission completes its task for
 // the scene, the cupid level adds the task's experience to the game record and the dating
-// achievement counts the task; new missions come from the mission factory. In the salons the scene's
-// mission button opens the mission card whole on the screen and closes it again.
+// achievement counts the task; new missions come from the mission factory. In the salons and the
+// practice scenes the scene's mission button opens the mission card whole on the screen, nothing
+// drawn over its title, task lines and dating placeholder, and closes it again.
 
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
@@ -74,8 +75,8 @@ TEST_F(MissionRoadTest, ANewSlotGetsTheFirstScriptedMission)
     EXPECT_EQ(mission->m_taskDatas.size(), 2u);
 }
 
-// What a player sees of the scene's mission card and its button in a salon of the first mission,
-// opened and closed by the button as a player does.
+// What a player sees of the scene's mission card and its button in a salon or practice scene with
+// the first mission, opened and closed by the button as a player does.
 struct SalonCase {
     WeppSceneID scene;
     const char* name;
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SalonCase{WeppSceneID::Makeup, "Makeup", true}, SalonCase{WeppSceneID::NailSalon, "Nail", true},
                       SalonCase{WeppSceneID::NailSalon, "Nail", false}, SalonCase{WeppSceneID::Hair, "HairSalon", true},
                       SalonCase{WeppSceneID::Spa, "Spa", true}, SalonCase{WeppSceneID::Spa, "Spa", false},
-                      SalonCase{WeppSceneID::DressUp, "Dressup", true}),
+                      SalonCase{WeppSceneID::DressUp, "Dressup", true}, SalonCase{WeppSceneID::Gym, "Gym", true},
+                      SalonCase{WeppSceneID::Kiss, "Kiss", true}, SalonCase{WeppSceneID::Dance, "Dance", true}),
     [](const auto& info) {
         return std::string(info.param.name) + (info.param.firstDateWon ? "AfterTheFirstWin" : "BeforeTheFirstWin");
     });
