@@ -147,7 +147,9 @@ bool TaskUI::TaskAlive() const
     return false;
 }
 
-void TaskUI::NormalFrssTaskUI(TaskData* task)
+void TaskUI::NormalFrssTaskUI(TaskData* task) { Draw(task, false); }
+
+void TaskUI::Draw(TaskData* task, bool keepReveal)
 {
     m_task = task;
     m_hasTask = task != nullptr;
@@ -158,24 +160,33 @@ void TaskUI::NormalFrssTaskUI(TaskData* task)
     const bool firstTaskComplete = FirstTaskComplete();
     DrawTaskInfo(firstTaskComplete);
     const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
-    if (!firstTaskComplete && !(mission && mission->MissionIsComplete())) {
+    // A redraw while the card is open leaves the reveal where it is: the text shown stays shown and
+    // a pending reveal comes at its time, so the completion animation plays on the visible text.
+    const bool reveals = !firstTaskComplete && !(mission && mission->MissionIsComplete());
+    const bool keepShown = reveals && keepReveal && m_textRevealed;
+    if (keepShown) {
+        ShowTaskText(false);
+    } else if (reveals) {
         SetActive(m_icon.Get(), false);
         SetActive(m_taskName.Get(), false);
         SetActive(m_goButton.Get(), false);
-        Platform::Tween::Cancel(m_revealCall);
-        Engine::Ref<TaskUI> self(this);
-        m_revealCall = Platform::Tween::DelayedCall(
-                           RevealDelay,
-                           [self]() {
-                               if (self)
-                                   self->OnShowTaskTextSignal();
-                           },
-                           GetSceneObject())
-                           .SetIgnoreTimeScale()
-                           .Id();
+        if (!keepReveal || !Platform::Tween::IsTweening(m_revealCall)) {
+            m_textRevealed = false;
+            Platform::Tween::Cancel(m_revealCall);
+            Engine::Ref<TaskUI> self(this);
+            m_revealCall = Platform::Tween::DelayedCall(
+                               RevealDelay,
+                               [self]() {
+                                   if (self)
+                                       self->OnShowTaskTextSignal();
+                               },
+                               GetSceneObject())
+                               .SetIgnoreTimeScale()
+                               .Id();
+        }
     }
     DrawChildTaskInfo();
-    if (!m_isCurrentSceneTask)
+    if (!m_isCurrentSceneTask && !keepShown)
         SetActive(m_icon.Get(), firstTaskComplete);
 }
 
@@ -217,7 +228,7 @@ void TaskUI::DrawChildTaskInfo()
 
 void TaskUI::FreshTaskUIWithAnim(TaskData* task, bool enterSceneAnim)
 {
-    NormalFrssTaskUI(task);
+    Draw(task, true);
     m_enterSceneAnim = enterSceneAnim;
     if (!task || !m_isCurrentSceneTask)
         return;
@@ -379,12 +390,17 @@ void TaskUI::Reset()
     SetActive(m_taskTip.Get(), false);
 }
 
-void TaskUI::OnShowTaskTextSignal()
+void TaskUI::OnShowTaskTextSignal() { ShowTaskText(true); }
+
+void TaskUI::ShowTaskText(bool pop)
 {
+    m_textRevealed = true;
     SetActive(m_icon.Get(), true);
     SetActive(m_taskName.Get(), true);
     if (m_task)
         SetActive(m_goButton.Get(), m_task->CompleteState() != ETaskCompleteState::Completed && !m_isCurrentSceneTask);
+    if (!pop)
+        return;
     if (Engine::Image* icon = m_icon.Get()) {
         icon->GetTransform().SetLocalScale(Engine::Vector3::One() * 1.3f);
         Platform::Tween::Scale(icon->GetSceneObject(), Engine::Vector3::One() * IconScale, 0.3f)

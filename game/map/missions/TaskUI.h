@@ -106,6 +106,10 @@ private:
     static Engine::Routine ShowTick(Engine::Ref<Engine::SceneObject> done);
     bool TaskAlive() const;
     int FontSize() const;
+    // Draws the task; with keepReveal a line whose text is shown, or about to be, keeps it so.
+    void Draw(TaskData* task, bool keepReveal);
+    // Shows icon, text and go button, popping icon and text in with `pop`.
+    void ShowTaskText(bool pop);
     void DrawTaskInfo(bool firstTaskComplete);
     void DrawChildTaskInfo();
 
@@ -117,6 +121,8 @@ private:
     int64_t m_goTween = 0;
     int64_t m_childTween = 0;
     int64_t m_revealCall = 0;
+    // The text has been revealed since the line last hid it.
+    bool m_textRevealed = false;
     Platform::Ioc::Connection m_showTextConnection;
 };
 

@@ -1,7 +1,8 @@
 // A scene's full gold bar on the started game: the map's current mission completes its task for
 // the scene, the cupid level adds the task's experience to the game record and the dating
-// achievement counts the task; new missions come from the mission factory. In the salons the scene's
-// mission button opens the mission card whole on the screen and closes it again.
+// achievement counts the task; new missions come from the mission factory. In the salons and the
+// practice scenes the scene's mission button opens the mission card whole on the screen, nothing
+// drawn over its title, task lines and dating placeholder, and closes it again.
 
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace Game;
 
@@ -73,8 +75,8 @@ TEST_F(MissionRoadTest, ANewSlotGetsTheFirstScriptedMission)
     EXPECT_EQ(mission->m_taskDatas.size(), 2u);
 }
 
-// What a player sees of the scene's mission card and its button in a salon of the first mission,
-// opened and closed by the button as a player does.
+// What a player sees of the scene's mission card and its button in a salon or practice scene with
+// the first mission, opened and closed by the button as a player does.
 struct SalonCase {
     WeppSceneID scene;
     const char* name;
@@ -152,10 +154,19 @@ TEST_P(SalonMissionCardRoadTest, TheMissionButtonOpensTheCardWholeOnScreenAndClo
     EXPECT_EQ(body.GetTransform().LocalScale(), Engine::Vector3::One());
     EXPECT_TRUE(OnScreen(body));
     EXPECT_TRUE(OnScreen(button));
-    // Nothing of the scene is drawn over the card: its title, its button and its first task.
-    for (Engine::SceneObject* part :
-         {card->m_title->GetSceneObject(), &button, card->TaskLines().front()->m_taskName->GetSceneObject()})
-        EXPECT_EQ(Engine::InputScript::WhyUnseen(*part), "");
+    // Nothing of the scene, nor the gold bar drawn after it, covers the card: its title, its
+    // button, each task's icon and text, and the dating placeholder while tasks remain.
+    std::vector<Engine::SceneObject*> parts{card->m_title->GetSceneObject(), &button, card->m_dateDisable.Get()};
+    int lines = 0;
+    for (const Engine::Ref<TaskUI>& line : card->TaskLines())
+        if (line->GetSceneObject()->ActiveSelf()) {
+            ++lines;
+            parts.push_back(line->m_taskName->GetSceneObject());
+            parts.push_back(line->m_icon->GetSceneObject());
+        }
+    EXPECT_EQ(lines, 2);
+    for (Engine::SceneObject* part : parts)
+        EXPECT_EQ(Engine::InputScript::WhyUnseen(*part), "") << part->Name();
 
     EXPECT_EQ(Play("tap @MissionButton\nwait 60\n"), "");
     EXPECT_FALSE(card->IsShown());
@@ -164,13 +175,15 @@ TEST_P(SalonMissionCardRoadTest, TheMissionButtonOpensTheCardWholeOnScreenAndClo
     EXPECT_EQ(Engine::InputScript::WhyUnseen(button), "") << "the button stays to open the card again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Salons, SalonMissionCardRoadTest,
-                         ::testing::Values(SalonCase{WeppSceneID::Makeup, "Makeup", true},
-                                           SalonCase{WeppSceneID::NailSalon, "Nail", true},
-                                           SalonCase{WeppSceneID::NailSalon, "Nail", false}),
-                         [](const auto& info) {
-                             return std::string(info.param.name) +
-                                    (info.param.firstDateWon ? "AfterTheFirstWin" : "BeforeTheFirstWin");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Salons, SalonMissionCardRoadTest,
+    ::testing::Values(SalonCase{WeppSceneID::Makeup, "Makeup", true}, SalonCase{WeppSceneID::NailSalon, "Nail", true},
+                      SalonCase{WeppSceneID::NailSalon, "Nail", false}, SalonCase{WeppSceneID::Hair, "HairSalon", true},
+                      SalonCase{WeppSceneID::Spa, "Spa", true}, SalonCase{WeppSceneID::Spa, "Spa", false},
+                      SalonCase{WeppSceneID::DressUp, "Dressup", true}, SalonCase{WeppSceneID::Gym, "Gym", true},
+                      SalonCase{WeppSceneID::Kiss, "Kiss", true}, SalonCase{WeppSceneID::Dance, "Dance", true}),
+    [](const auto& info) {
+        return std::string(info.param.name) + (info.param.firstDateWon ? "AfterTheFirstWin" : "BeforeTheFirstWin");
+    });
 
 } // namespace

@@ -111,6 +111,32 @@ TEST_F(MissionScenePopupTest, AFinishedTaskIsStruckThroughCompletedAndTheCardClo
     EXPECT_EQ(m_actions, 1);
 }
 
+TEST_F(MissionScenePopupTest, BeforeTheFirstDateTheLinesRevealTheirTextOnceAndTheStrikeRunsOverIt)
+{
+    m_record->SetIsFirstTaskComplete(false);
+    MissionScenePopup* popup = MakePopup();
+    TaskUI* own = popup->TaskLines().at(0).Get();
+    TaskUI* other = popup->TaskLines().at(1).Get();
+    FinishMakeup(popup);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(own->m_taskName->GetSceneObject()->ActiveSelf()) << "the text comes 1.3 s after the opening";
+    // The action and the lines' animations start at 1.4 s: the struck text and the other line's
+    // text and icon stay on the card from their reveal on.
+    float elapsed = 1.0f;
+    for (float at : {1.35f, 1.6f, 2.5f}) {
+        StepSeconds(at - elapsed);
+        elapsed = at;
+        SCOPED_TRACE(at);
+        for (TaskUI* line : {own, other}) {
+            EXPECT_TRUE(line->m_taskName->GetSceneObject()->ActiveSelf());
+            EXPECT_TRUE(line->m_icon->GetSceneObject()->ActiveSelf());
+        }
+    }
+    EXPECT_EQ(m_actions, 1);
+    EXPECT_TRUE(own->m_line->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(other->m_goButton->GetSceneObject()->ActiveSelf());
+}
+
 TEST_F(MissionScenePopupTest, ClosingMidAnimationLeavesNothingPendingForTheNextOpening)
 {
     MissionScenePopup* popup = MakePopup();
