@@ -112,6 +112,22 @@ public:
         return *this;
     }
 
+    // A field read and written by the type's own functions, for a value whose reading does more
+    // than store it: `read(object, json, ctx)` answers whether the value could be read.
+    template <class Read, class Write> TypeBuilder& Field(std::string name, Read read, Write write)
+    {
+        FieldInfo field;
+        field.name = std::move(name);
+        field.read = [read](void* object, const nlohmann::json& value, FieldContext& ctx) {
+            return read(*static_cast<T*>(object), value, ctx);
+        };
+        field.write = [write](const void* object, FieldContext& ctx) {
+            return write(*static_cast<const T*>(object), ctx);
+        };
+        m_info.fields.push_back(std::move(field));
+        return *this;
+    }
+
     // Fields of a registered base class, so a derived type need not list them again.
     template <class B> TypeBuilder& FieldsOf()
     {

@@ -8,34 +8,34 @@
 
 namespace Engine {
 
-template <> struct FieldCodec<RectTransform::DataField> {
-    static bool Read(const nlohmann::json& v, RectTransform::DataField& out, FieldContext& ctx)
-    {
-        Vector2 value;
-        if (!FieldCodec<Vector2>::Read(v, value, ctx))
-            return false;
-        out.owner->ReadFromData(out.value, value);
-        return true;
-    }
-    static nlohmann::json Write(const RectTransform::DataField& in, FieldContext& ctx)
-    {
-        const RectTransform& owner = *in.owner;
-        return FieldCodec<Vector2>::Write(
-            in.value == &RectTransform::m_anchoredPosition ? owner.AnchoredPosition() : owner.*in.value, ctx);
-    }
-};
-
 namespace {
 const TypeRegistrar<RectTransform, Component> s_type("RectTransform", &RectTransform::RegisterFields);
 }
 
 void RectTransform::RegisterFields(TypeBuilder<RectTransform>& t)
 {
-    t.Field("anchorMin", &RectTransform::m_anchorMinField)
-        .Field("anchorMax", &RectTransform::m_anchorMaxField)
-        .Field("anchoredPosition", &RectTransform::m_anchoredPositionField)
-        .Field("sizeDelta", &RectTransform::m_sizeDeltaField)
-        .Field("pivot", &RectTransform::m_pivotField);
+    // A rect value as a file holds it: reading the first one notes where the transform stands
+    // then, and the anchored position is written as the element has it now.
+    const auto rectValue = [&t](const char* name, Vector2 RectTransform::*value) {
+        t.Field(
+            name,
+            [value](RectTransform& rect, const nlohmann::json& json, FieldContext& ctx) {
+                Vector2 read;
+                if (!FieldCodec<Vector2>::Read(json, read, ctx))
+                    return false;
+                rect.ReadFromData(value, read);
+                return true;
+            },
+            [value](const RectTransform& rect, FieldContext& ctx) {
+                return FieldCodec<Vector2>::Write(
+                    value == &RectTransform::m_anchoredPosition ? rect.AnchoredPosition() : rect.*value, ctx);
+            });
+    };
+    rectValue("anchorMin", &RectTransform::m_anchorMin);
+    rectValue("anchorMax", &RectTransform::m_anchorMax);
+    rectValue("anchoredPosition", &RectTransform::m_anchoredPosition);
+    rectValue("sizeDelta", &RectTransform::m_sizeDelta);
+    rectValue("pivot", &RectTransform::m_pivot);
 }
 
 namespace {

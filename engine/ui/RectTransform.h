@@ -65,13 +65,6 @@ public:
 
     static void RegisterFields(TypeBuilder<RectTransform>& t);
 
-    // A rect value as a file holds it. Reading the first one notes where the transform stands
-    // then; the anchored position is written as the element has it now.
-    struct DataField {
-        RectTransform* owner;
-        Vector2 RectTransform::*value;
-    };
-
 protected:
     void Awake() override;
 
@@ -91,8 +84,8 @@ private:
     bool MovedOutside() const;
     // Before the first placement: whether code moved the transform after the data was read.
     bool PlacedThroughTransform() const;
+    // Stores a rect value read from data, noting where the transform stood at the first.
     void ReadFromData(Vector2 RectTransform::*value, Vector2 v);
-    friend struct FieldCodec<DataField>;
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};
@@ -109,13 +102,7 @@ private:
     // anchored position and outside moves after a placement are all there is to read.
     bool m_settled = false;
     bool m_readFromData = false;
-    Vector2 m_positionAtDataRead; // the transform's local position when the data was read
-    // The registered fields, one for each rect value.
-    DataField m_anchorMinField{this, &RectTransform::m_anchorMin};
-    DataField m_anchorMaxField{this, &RectTransform::m_anchorMax};
-    DataField m_anchoredPositionField{this, &RectTransform::m_anchoredPosition};
-    DataField m_sizeDeltaField{this, &RectTransform::m_sizeDelta};
-    DataField m_pivotField{this, &RectTransform::m_pivot};
+    Vector2 m_positionAtDataRead;                // the transform's local position when the data was read
     HierarchyLookup<RectTransform> m_parentRect; // every layout pass asks for it, per node and level
     Vector2 OutsideAnchoredPosition() const;
 };
