@@ -90,6 +90,21 @@ protected:
         }
         return letters;
     }
+    // From a fresh start, the intro's balloon tapped and its first card open: the go hand, once it
+    // shows (null when no balloon or no hand came).
+    Engine::SceneObject* OpenTheFirstCard()
+    {
+        StartGame();
+        Enter(WeppSceneID::Map);
+        std::vector<GameMapMissionLetterButton*> letters = StepToTheBalloon();
+        if (letters.size() != 1)
+            return nullptr;
+        letters.front()->OnClick();
+        Engine::SceneObject* hand = Engine::FindObjectOfType<GameMapIntroManager>()->m_goHandTip.Get();
+        for (int frame = 0; hand && frame < 10 * 30 && !hand->ActiveInHierarchy(); ++frame)
+            Step();
+        return hand && hand->ActiveInHierarchy() ? hand : nullptr;
+    }
     // The scripted mission id of every slot, -1 for an empty one.
     static std::vector<int> SlotMissions()
     {
@@ -197,17 +212,8 @@ TEST_F(MapSceneRoadTest, TheIntroReplayedBeforeTheFirstWinOpensTheHeldMissionIns
 
 TEST_F(MapSceneRoadTest, OnTheFirstCardTheHandPointsAtTheGoButtonAndTheCardDrawsTheCupidOnScreenBesideIt)
 {
-    StartGame();
-    Enter(WeppSceneID::Map);
-    std::vector<GameMapMissionLetterButton*> letters = StepToTheBalloon();
-    ASSERT_EQ(letters.size(), 1u);
-    letters.front()->OnClick();
-    const GameMapIntroManager& intro = *Engine::FindObjectOfType<GameMapIntroManager>();
-    Engine::SceneObject* hand = intro.m_goHandTip.Get();
-    ASSERT_NE(hand, nullptr);
-    for (int frame = 0; frame < 10 * 30 && !hand->ActiveInHierarchy(); ++frame)
-        Step();
-    ASSERT_TRUE(hand->ActiveInHierarchy()) << "the hand shows once the card is open";
+    Engine::SceneObject* hand = OpenTheFirstCard();
+    ASSERT_NE(hand, nullptr) << "the hand shows once the card is open";
     const Engine::SceneObject& go = hand->GetTransform().Parent()->GetSceneObject();
     EXPECT_TRUE(go.ActiveInHierarchy()) << "over a go button the player can tap";
 
@@ -266,16 +272,7 @@ TEST_F(MapSceneRoadTest, PastTheFirstTaskTheCardDrawsTheCupidAtItsSpotAndItsText
 // The first card's task lines and its date placeholder are all in sight, one apart from another.
 TEST_F(MapSceneRoadTest, TheFirstCardShowsEachTaskLineAndTheDatePlaceholderApart)
 {
-    StartGame();
-    Enter(WeppSceneID::Map);
-    std::vector<GameMapMissionLetterButton*> letters = StepToTheBalloon();
-    ASSERT_EQ(letters.size(), 1u);
-    letters.front()->OnClick();
-    const Engine::SceneObject* hand = Engine::FindObjectOfType<GameMapIntroManager>()->m_goHandTip.Get();
-    ASSERT_NE(hand, nullptr);
-    for (int frame = 0; frame < 10 * 30 && !hand->ActiveInHierarchy(); ++frame)
-        Step();
-    ASSERT_TRUE(hand->ActiveInHierarchy()) << "the card is open";
+    ASSERT_NE(OpenTheFirstCard(), nullptr) << "the card is open";
     const MissionPopup* popup = Engine::FindObjectOfType<GameMapUI>()->ActiveMissionPopup();
     ASSERT_NE(popup, nullptr);
     std::vector<const Engine::SceneObject*> parts;
