@@ -52,6 +52,8 @@ TEST_F(NailSceneRoadTest, TheShippedSalonIsWholeAndItsPartsGetTheirServices)
     Enter(WeppSceneID::NailSalon);
     ASSERT_EQ(ActiveScene(), "Nail");
     EXPECT_THAT(NailSignalsBound(), ::testing::Each(true));
+    // Each nail's paint kit starts from its bare nail's picture.
+    EXPECT_FALSE(Log().Contains(Engine::LogType::Error, "target texture not found"));
     auto* scene = Engine::FindObjectOfType<NailSceneManager>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->SceneID(), WeppSceneID::NailSalon);
