@@ -143,10 +143,13 @@ InputScript::TouchCatcher& Catcher()
     return catcher;
 }
 
+// The live scene object with that instance id, or null.
+const SceneObject* SceneObjectWithId(int64_t id) { return dynamic_cast<const SceneObject*>(Object::FindById(id)); }
+
 // The name of the object with that instance id, as a script would write it.
 std::string NameOfId(int64_t id)
 {
-    const auto* object = dynamic_cast<const SceneObject*>(Object::FindById(id));
+    const SceneObject* object = SceneObjectWithId(id);
     return object ? object->Name() : "an object that is gone";
 }
 } // namespace
@@ -162,13 +165,13 @@ std::string InputScript::WhyUnseen(const SceneObject& object, bool forTouch)
     // Its own draws are those of the object and of everything under it (a button's label).
     const Transform& own = object.GetTransform();
     auto isOwn = [&](int64_t id) {
-        const auto* drawer = dynamic_cast<const SceneObject*>(Object::FindById(id));
+        const SceneObject* drawer = SceneObjectWithId(id);
         return drawer && (drawer == &object || drawer->GetTransform().IsChildOf(own));
     };
     size_t last = draws.size();
     float alpha = 0;
     for (size_t i = 0; i < draws.size(); ++i)
-        if (draws[i].owner != 0 && isOwn(draws[i].owner)) {
+        if (isOwn(draws[i].owner)) {
             last = i;
             alpha = std::max(alpha, draws[i].alpha);
         }
@@ -177,7 +180,7 @@ std::string InputScript::WhyUnseen(const SceneObject& object, bool forTouch)
     if (alpha < MinSeenAlpha)
         return "'" + object.Name() + "' is faded to nothing" + at;
     auto stopsTouches = [](int64_t id) {
-        const auto* drawer = dynamic_cast<const SceneObject*>(Object::FindById(id));
+        const SceneObject* drawer = SceneObjectWithId(id);
         return !drawer || !Catcher() || Catcher()(*drawer);
     };
     for (size_t i = last + 1; i < draws.size(); ++i)
