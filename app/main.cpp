@@ -309,8 +309,9 @@ int main(int argc, char** argv)
     Vostrel::Composition::Register();
     const std::filesystem::path builtAssets = std::filesystem::absolute(options.builtAssets).lexically_normal();
     Engine::Runtime runtime({dataFolder, std::filesystem::absolute(options.assets).lexically_normal()});
-    if (options.debug)
-        Engine::Application::SetDebugBuild(true);
+    // The main job plays the player's game whatever the compiler's mode (the tests' game is a
+    // debug compile): the development build and its overlay only with --debug.
+    Engine::Application::SetDebugBuild(options.debug);
     static LogCounts logCounts; // the console handler outlives main
     FilterLog(options.verbose, logCounts);
     Vostrel::Data::GameDB::SetShippedFolder(builtAssets.string());

@@ -4,6 +4,7 @@
 // practice scenes the scene's mission button opens the mission card whole on the screen, nothing
 // drawn over its title, task lines and dating placeholder, and closes it again.
 
+#include "engine/core/Application.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -85,6 +86,19 @@ struct SalonCase {
 
 class SalonMissionCardRoadTest : public MissionRoadTest, public ::testing::WithParamInterface<SalonCase> {
 protected:
+    // The player's game, whatever the build: no development overlay over the scene's corner.
+    void SetUp() override
+    {
+        MissionRoadTest::SetUp();
+        m_debugBuild = Engine::Application::IsDebugBuild();
+        Engine::Application::SetDebugBuild(false);
+    }
+    void TearDown() override
+    {
+        Engine::Application::SetDebugBuild(m_debugBuild);
+        MissionRoadTest::TearDown();
+    }
+    bool m_debugBuild = false;
     // Plays a player's steps to their end; the failure, if any.
     std::string Play(const std::string& text)
     {
