@@ -23,7 +23,8 @@ show_build() {
     width=$(tput cols 2>/dev/null || echo 80)
     while IFS= read -r line; do
         case "$line" in
-        "ninja: no work to do." | *"Re-checking globbed directories"*) continue ;;
+        # The build-info step runs at every build and writes only when the revision changed.
+        "ninja: no work to do." | *"Re-checking globbed directories"* | *"Writing the build-info file"*) continue ;;
         esac
         if [ "$shown" -eq 0 ]; then
             echo "play: building the game in $build"

@@ -215,6 +215,24 @@ TEST_F(OverlaysTest, TheFileTheBuildWritesIsOneTheLabelShows)
     EXPECT_THAT(view->Info().CommitId, ::testing::MatchesRegex("[0-9a-f]{40}|unknown"));
     std::string local, error;
     EXPECT_TRUE(UtcBuildTimeToLocal(view->Info().LoadTime, local, error)) << error;
+
+    // A build of the same revision leaves the file (and its time) alone; a file naming another
+    // revision, or one that cannot be read, is written again.
+    const std::string path = folder + "/wepp_vcsinfo.json";
+    const std::string commit = view->Info().CommitId;
+    const std::string sameRevision = "{\"CommitId\":\"" + commit + "\",\"LoadTime\":\"31-12-2020 23:30\"}\n";
+    WriteInfo(sameRevision);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Engine::Files::ReadAllText(path), sameRevision);
+    for (const std::string& stale :
+         {std::string(R"({"CommitId":"0a1b2c3","LoadTime":"31-12-2020 23:30"})"), std::string("garbage")}) {
+        WriteInfo(stale);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::optional<std::string> text = Engine::Files::ReadAllText(path);
+        ASSERT_TRUE(text);
+        EXPECT_NE(*text, stale);
+        EXPECT_NE(text->find("\"CommitId\":\"" + commit + "\""), std::string::npos) << *text;
+    }
 }
 
 TEST_F(OverlaysTest, UnusableBuildInfoNeverShowsTheLabel)
