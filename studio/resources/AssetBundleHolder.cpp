@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/web/WebRequest.h"
 #include "studio/resources/LocationHolders.h"
+#include "studio/resources/ResourceConfig.h"
 #include "studio/resources/ResourceManager.h"
 
 #include <algorithm>
@@ -115,8 +116,7 @@ std::string ServerLocationHolder::GetAssetBundleUri(const std::string& name) con
 
 std::string ServerLocationHolder::RefusalOf(const std::string& rootUri, const std::string& name)
 {
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos)
+    if (!ConfigData::IsPlainBundleId(name))
         return "asset bundle id [" + name + "] is NOT a plain name.";
     if (rootUri.starts_with("https://"))
         return {};

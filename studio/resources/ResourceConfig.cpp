@@ -48,6 +48,11 @@ void ConfigData::InitDataDic()
         for (const auto& bundle : location->AssetBundleDatas) {
             if (!bundle)
                 continue;
+            if (!IsPlainBundleId(bundle->Id)) {
+                ResourceDebug::Log(std::string(ConfigClass) + "->InitData: asset bundle [" + bundle->Id +
+                                   "] is NOT a plain name, refused !");
+                continue;
+            }
             if (!_assetBundleDataDic.try_emplace(bundle->Id, bundle.get()).second) {
                 ResourceDebug::Log(std::string(ConfigClass) + "->InitData: asset bundle [" + bundle->Id +
                                    "] duplicated !");
@@ -77,6 +82,12 @@ void ConfigData::InitDataDic()
             }
         }
     }
+}
+
+bool ConfigData::IsPlainBundleId(const std::string& id)
+{
+    return !id.empty() && id.find('/') == std::string::npos && id.find('\\') == std::string::npos &&
+           id.find("..") == std::string::npos;
 }
 
 void ConfigData::InitAssetBundleDependencies()

@@ -88,6 +88,10 @@ public:
     static std::string GetResourceKey(const std::string& path, const std::string& typeName);
     static std::string GetResourceKey(const std::string& path, const ResourceType& type);
 
+    // A bundle id names a file in its location's folder (or on its server): a plain, non-empty
+    // name without a folder separator or "..". Bundles with any other id are not indexed.
+    static bool IsPlainBundleId(const std::string& id);
+
 private:
     // A resource by its type's full name and its path, viewed where its ResourceData keeps them, so
     // neither indexing nor a lookup builds a key text.

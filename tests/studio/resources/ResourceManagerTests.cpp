@@ -77,6 +77,29 @@ TEST_F(ResourceManagerTest, IndexingKeepsTheFirstOfEveryIdAndResolvesDependencie
     EXPECT_THAT(ResourceManager::GetAllAssetBundleIds(), ElementsAre("a", "b", "fresh", "a", "c"));
 }
 
+TEST_F(ResourceManagerTest, ABundleIdThatIsNoPlainNameIsRefusedWithItsResources)
+{
+    ASSERT_TRUE(ResourceManager::Init(R"({"LocationDatas": [{"Id": "streaming", "AssetBundleDatas": [
+        {"Id": "../../outside", "ResourceDatas": [{"Path": "ui/a", "Type": "Engine.Sprite"}]},
+        {"Id": "sub/name", "ResourceDatas": [{"Path": "ui/b", "Type": "Engine.Sprite"}]},
+        {"Id": "", "ResourceDatas": [{"Path": "ui/c", "Type": "Engine.Sprite"}]},
+        {"Id": "plain", "ResourceDatas": [{"Path": "ui/d", "Type": "Engine.Sprite"}],
+         "Dependencies": ["../../outside"]}]}]})"));
+    for (const char* path : {"ui/a", "ui/b", "ui/c"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ResourceManager::GetResourceData(path, ResourceType::Of<Engine::Sprite>()), nullptr);
+    }
+    EXPECT_EQ(ResourceManager::GetAssetBundleData("../../outside"), nullptr);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error,
+                               "ConfigData->InitData: asset bundle [../../outside] is NOT a plain name, refused !"));
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error,
+                               "ConfigData->InitData: asset bundle [sub/name] is NOT a plain name, refused !"));
+    auto* plain = ResourceManager::GetResourceData("ui/d", ResourceType::Of<Engine::Sprite>());
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(plain->InAssetBundle->DependencyDatas.has_value());
+    EXPECT_TRUE(plain->InAssetBundle->DependencyDatas->empty()) << "a refused bundle is no dependency";
+}
+
 TEST_F(ResourceManagerTest, TextThatIsNoConfigurationIsRefusedAndLeavesNone)
 {
     for (const char* text : {"", "not json", "[1, 2]", "42"}) {
