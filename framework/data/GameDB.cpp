@@ -237,6 +237,11 @@ void GameDB::InitDB()
     std::string shippedDamage;
     if (shippedExists) {
         shippedVersion = ProbeVersion(dbStreamingAsset, shippedDamage);
+        // SQLite opens an empty file as a database without tables; as the shipped copy it would
+        // seed a database that every query then fails on.
+        std::error_code sizeError;
+        if (shippedDamage.empty() && fs::file_size(dbStreamingAsset, sizeError) == 0 && !sizeError)
+            shippedDamage = "file is empty";
         Engine::Debug::Log("GameDB Found streaming asset: " + dbStreamingAsset +
                            " version=" + std::to_string(shippedVersion));
         if (shippedDamage.empty())

@@ -152,6 +152,13 @@ damaged_shipped_database)
         expect_no_text damaged.out "IoC services ready"
     done
     [ -z "$(ls -A "$work/data/DB" 2>/dev/null)" ] || fail "the failed starts left $(ls -A "$work/data/DB")"
+    # An empty file is no database either.
+    : >"$work/built/DB/game.db"
+    run empty --data "$work/data" --built-assets "$work/built" --frames $cap --script "$work/to_cover.txt"
+    [ "$rc" -ne 0 ] || fail "the start with an empty shipped database exited 0"
+    expect_text empty.out "module GameDbInitializer failed to initialise: GameDB the shipped database $work/built/DB/game.db is damaged (file is empty)"
+    [ -z "$(ls -A "$work/data/DB" 2>/dev/null)" ] || fail "the failed start left $(ls -A "$work/data/DB")"
+    head -c 8192 /dev/zero | tr '\0' 'x' >"$work/built/DB/game.db"
     # A sound file from an earlier start is used as it is.
     run first --data "$work/player" --frames $cap --script "$work/to_cover.txt"
     run later --data "$work/player" --built-assets "$work/built" --frames $cap --script "$work/to_cover.txt"

@@ -382,27 +382,31 @@ TEST_F(GameDBFileTest, AnUpgradeThatLeavesDataBehindKeepsTheFileBeforeIt)
 // the data folder as it was, start after start; a sound local file is used as it is.
 TEST_F(GameDBFileTest, ADamagedShippedFileIsNeverUsed)
 {
+    enum class Damage { Page, NoDatabase, Empty };
     struct Case {
         const char* name;
-        bool pageDamage;   // else the whole file is no database
+        Damage damage;
         const char* local; // "none", "garbage" or "v3"
     };
     const Case cases[] = {
-        {"not a database, no local file", false, "none"},
-        {"not a database, unreadable local file", false, "garbage"},
-        {"a damaged page, unreadable local file", true, "garbage"},
-        {"not a database, sound older local file", false, "v3"},
-        {"a damaged page, sound older local file", true, "v3"},
+        {"not a database, no local file", Damage::NoDatabase, "none"},
+        {"not a database, unreadable local file", Damage::NoDatabase, "garbage"},
+        {"a damaged page, unreadable local file", Damage::Page, "garbage"},
+        {"not a database, sound older local file", Damage::NoDatabase, "v3"},
+        {"a damaged page, sound older local file", Damage::Page, "v3"},
+        {"an empty file, no local file", Damage::Empty, "none"},
+        {"an empty file, sound older local file", Damage::Empty, "v3"},
     };
     const std::string garbage = "player save, not sqlite " + std::string(600, 'x');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(DbDir());
         ShipV4();
-        if (c.pageDamage)
+        if (c.damage == Damage::Page)
             DamagePage(ShippedPath(), RootPage(ShippedPath(), "item_config"));
         else
-            std::ofstream(ShippedPath(), std::ios::binary | std::ios::trunc) << std::string(4096, '\x5A');
+            std::ofstream(ShippedPath(), std::ios::binary | std::ios::trunc)
+                << std::string(c.damage == Damage::Empty ? 0 : 4096, '\x5A');
         const std::string local = c.local;
         if (local == "garbage") {
             std::filesystem::create_directories(DbDir());
@@ -422,7 +426,7 @@ TEST_F(GameDBFileTest, ADamagedShippedFileIsNeverUsed)
                 EXPECT_EQ(db.LoadStateText("currencyState"), "{\"coins\":120}");
                 // Only a readable version asks for the upgrade.
                 EXPECT_EQ(Log().Contains(LogType::Warning, "GameDB No sound shipped database to upgrade from"),
-                          c.pageDamage);
+                          c.damage == Damage::Page);
             } else {
                 try {
                     db.InitDB();
