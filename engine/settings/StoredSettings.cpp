@@ -241,9 +241,14 @@ bool SettingsStore::Flush() noexcept
 {
     try {
         Save();
+        if (m_writeFailing)
+            Debug::Log("StoredSettings: the pending changes are saved");
+        m_writeFailing = false;
         return true;
     } catch (...) {
-        Debug::LogError(Debug::DescribeCurrentException());
+        if (!m_writeFailing)
+            Debug::LogError(Debug::DescribeCurrentException());
+        m_writeFailing = true;
         return false;
     }
 }

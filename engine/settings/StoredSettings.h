@@ -16,8 +16,10 @@
 // - Changes live in memory until Save (or Flush at quit), which writes the whole file atomically:
 //   a crash mid-write leaves the previous file. Text is saved as UTF-8; invalid sequences are
 //   replaced.
-// - Save throws StoredSettingsException when the file cannot be written; the changes stay
-//   pending, so a later Save retries. Flush is the same write, logged instead of thrown.
+// - SettingsStore::Save throws StoredSettingsException when the file cannot be written; the
+//   changes stay pending, so a later Save retries. Flush is the same write, logged instead of
+//   thrown, once for a run of failed writes. The facade's Save is Flush: game code saves after
+//   its changes and goes on whether or not the disk took them.
 
 #include <filesystem>
 #include <map>
@@ -60,7 +62,8 @@ public:
 
     // Writes pending changes; throws StoredSettingsException when the file cannot be written.
     void Save();
-    // Save for the end of the run: logs a failure instead of throwing. True when nothing is pending.
+    // Save that logs a failure instead of throwing: the first failed write after a good one is an
+    // error line, the next ones are not logged again. True when nothing is pending.
     bool Flush() noexcept;
     bool HasUnsavedChanges() const { return m_dirty; }
     // Drops what is in memory, saved or not; the file is read again on next use.
@@ -88,6 +91,8 @@ private:
     // The file held entries that were not read; it is copied aside before it is rewritten.
     bool m_keepAsideOnSave = false;
     bool m_simulateFailures = false;
+    // The last write failed and was logged.
+    bool m_writeFailing = false;
 };
 
 // The application's stored settings. The store lives in Application::PersistentDataPath() unless
@@ -110,7 +115,9 @@ public:
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
-    static void Save() { Store().Save(); }
+    // Writes pending changes; a failure is logged (see SettingsStore::Flush) and the changes stay
+    // in memory for the next save. True when nothing is pending.
+    static bool Save() noexcept { return Flush(); }
     static bool Flush() noexcept;
 
     static SettingsStore& Store();

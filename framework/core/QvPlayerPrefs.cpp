@@ -33,7 +33,7 @@ void QvPlayerPrefs::DeleteKey(std::string_view key) { Engine::StoredSettings::De
 void QvPlayerPrefs::DeleteAll() { Engine::StoredSettings::DeleteAll(); }
 void QvPlayerPrefs::Save()
 {
-    Guarded([]() { Engine::StoredSettings::Save(); });
+    Guarded([]() { Engine::StoredSettings::Store().Save(); });
 }
 
 void QvPlayerPrefs::SetValue(std::string_view key, int value)

@@ -261,12 +261,39 @@ TEST_F(StoredSettingsTest, SaveFailureThrowsTheStoreExceptionAndKeepsChangesPend
 
     LogCapture log;
     EXPECT_FALSE(store.Flush());
-    EXPECT_EQ(log.Count(LogType::Error), 1u);
+    store.SetInt("b", 2);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(log.Count(LogType::Error), 1u) << "a run of failed writes is told once";
 
-    // Once the way is clear, a later save writes the pending change.
+    // Once the way is clear, a later save writes the pending changes.
     ASSERT_TRUE(Files::Delete(blocked));
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(SettingsStore(blocked).GetInt("a"), 1);
+    EXPECT_EQ(SettingsStore(blocked).GetInt("b"), 2);
+    ASSERT_TRUE(Files::Delete(blocked / SettingsStore::kFileName));
+    ASSERT_TRUE(fs::create_directory(blocked / SettingsStore::kFileName));
+    store.SetInt("c", 3);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(log.Count(LogType::Error), 2u) << "a new failure after a good write is told again";
+}
+
+TEST_F(StoredSettingsTest, TheFacadesSaveNeverThrowsAndKeepsTheValueForTheNextSave)
+{
+    // A folder where the settings file should be, as a full disk would: nothing can be written.
+    ASSERT_TRUE(fs::create_directory(FilePath()));
+    StoredSettings::UseFolder(m_folder.Path());
+    LogCapture log;
+    StoredSettings::SetInt("LaunchCount", 4);
+    EXPECT_FALSE(StoredSettings::Save());
+    StoredSettings::SetInt("Muted", 1);
+    EXPECT_NO_THROW(StoredSettings::Save());
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+    EXPECT_EQ(StoredSettings::GetInt("LaunchCount"), 4);
+
+    ASSERT_TRUE(fs::remove(FilePath()));
+    EXPECT_TRUE(StoredSettings::Save());
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("LaunchCount"), 4);
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("Muted"), 1);
 }
 
 TEST_F(StoredSettingsTest, SimulatedFailuresThrowFromEveryOperation)
