@@ -306,9 +306,15 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path dataFolder = std::filesystem::absolute(options.data).lexically_normal();
 
+    const std::filesystem::path assetsFolder = std::filesystem::absolute(options.assets).lexically_normal();
+    if (!std::filesystem::is_directory(assetsFolder, ec)) {
+        std::fprintf(stderr, "game: the assets folder %s is missing\n", assetsFolder.string().c_str());
+        return 1;
+    }
+
     Vostrel::Composition::Register();
     const std::filesystem::path builtAssets = std::filesystem::absolute(options.builtAssets).lexically_normal();
-    Engine::Runtime runtime({dataFolder, std::filesystem::absolute(options.assets).lexically_normal()});
+    Engine::Runtime runtime({dataFolder, assetsFolder});
     // The main job plays the player's game whatever the compiler's mode (the tests' game is a
     // debug compile): the development build and its overlay only with --debug.
     Engine::Application::SetDebugBuild(options.debug);
@@ -422,7 +428,9 @@ int main(int argc, char** argv)
         } else if (script->IsFinished()) {
             std::printf("Script: finished\n");
         } else {
+            // The steps after it never played: the run did not do what the script asks.
             std::printf("Script: not finished within the frames run, at %s\n", script->Pending().c_str());
+            exitCode = 1;
         }
     }
     return exitCode;

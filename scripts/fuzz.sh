@@ -5,7 +5,8 @@
 # TARGET: data_tree, csv, stored_settings, asset_bundle, scene_file or json_mapping. Without SECONDS (or with 0)
 # it runs a million inputs. The kept inputs in fuzz/corpus/TARGET seed the run; new inputs go to
 # build/fuzz/corpus/TARGET and crashing ones to build/fuzz/crashes/TARGET/. Copy a crash into
-# fuzz/corpus/TARGET once it is fixed, so ctest replays it.
+# fuzz/corpus/TARGET once it is fixed, so ctest replays it. HOUSE_JOBS caps the build's jobs
+# (default: one per processor).
 set -euo pipefail
 
 targets="data_tree csv stored_settings asset_bundle scene_file json_mapping"
@@ -36,7 +37,9 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
     -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DHOUSE_TESTS=ON -DHOUSE_FUZZ=ON "${launcher[@]}" >/dev/null
-cmake --build build/fuzz -j "${FUZZ_BUILD_JOBS:-6}" --target "fuzz_$target"
+jobs="${HOUSE_JOBS:-$(nproc)}"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz: HOUSE_JOBS must be a whole number from 1, not '$jobs'" >&2; exit 2; }
+cmake --build build/fuzz -j "$jobs" --target "fuzz_$target"
 
 corpus=build/fuzz/corpus/$target
 crashes=build/fuzz/crashes/$target

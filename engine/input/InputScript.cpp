@@ -292,6 +292,11 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, const std
             fail("'" + step.verb + "' needs " + std::to_string(form->numbers) + " numbers");
             continue;
         }
+        if (step.verb == "wait" && (step.numbers[0] < 0 || step.numbers[0] != std::floor(step.numbers[0]) ||
+                                    step.numbers[0] > MaxWaitforFrames)) {
+            fail("'wait' needs a whole number of frames from 0");
+            continue;
+        }
         if (step.verb == "drag" && step.numbers[4] < 1) {
             fail("a drag needs at least one move");
             continue;

@@ -54,6 +54,7 @@ matches() {
     done
 }
 
+grep -q "^Script: not finished" "$work/out" && fail "the script did not finish"
 [ "$rc" -eq 0 ] || fail "the game exited $rc"
 grep -qxF "Script: finished" "$work/out" || fail "the script did not finish"
 for expect in "${expects[@]}"; do

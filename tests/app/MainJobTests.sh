@@ -125,6 +125,14 @@ script_miss)
     expect_text miss.out "Script: FAILED at $work/miss.txt:2: tap @Nowhere: no active object named 'Nowhere'"
     expect_text miss.out "Game record: CupidLevel 1, CupidExp 0, missions ["
     expect_text miss.err "Script failed at $work/miss.txt:2"
+    # A run that ends before the script's last step did not play it.
+    run short --data "$work/short" --frames 5 --script "$work/to_cover.txt"
+    [ "$rc" -eq 1 ] || fail "a script cut short by the frame bound exited $rc"
+    expect_text short.out "Script: not finished within the frames run, at $work/to_cover.txt:1"
+    # An assets folder that is not there is named as missing.
+    run noassets --data "$work/noassets" --assets "$work/nonexistent" --frames 5
+    [ "$rc" -eq 1 ] || fail "a missing assets folder exited $rc"
+    expect_text noassets.err "game: the assets folder $work/nonexistent is missing"
     # The runner of scripts/play wants exit 0, the script's end and its expected lines.
     runner="$source_dir/scripts/play/run.sh"
     while IFS='|' read -r body expected; do

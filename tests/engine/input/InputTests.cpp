@@ -158,6 +158,16 @@ TEST_F(InputTest, AScriptCanWaitForASceneAndEndTheRun)
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(InputTest, AWaitOfNoWholeNumberOfFramesIsSkipped)
+{
+    auto script = InputScript::Parse("wait -3\nwait 2.5\nwait 1e12\nwait 0\nwait 2\n", "play.txt");
+    for (int line = 1; line <= 3; ++line)
+        EXPECT_TRUE(Log().Contains(LogType::Error, "play.txt:" + std::to_string(line) +
+                                                       ": 'wait' needs a whole number of frames from 0"))
+            << line;
+    EXPECT_EQ(script->StepCount(), 2u);
+}
+
 TEST_F(InputTest, NamedStepsThatCannotBeReadAreSkipped)
 {
     auto script = InputScript::Parse("tap @\nwaitfor @Start\nwaitfor Start 3\nwaitfor @Start -1\nwaitfor @Start 2.5\n"
