@@ -421,6 +421,11 @@ int main(int argc, char** argv)
         std::printf("Start-up: not finished within the frames run\n");
     }
     std::printf("%s\n", recordLine.c_str());
+    // A scene that cannot be built leaves the player on what was there before: the run failed.
+    for (const std::string& failure : runtime.SceneLoadFailures()) {
+        std::printf("Scene load: FAILED, %s\n", failure.c_str());
+        exitCode = 1;
+    }
     if (script) {
         if (script->Failed()) {
             std::printf("Script: FAILED at %s\n", script->Failure().c_str());

@@ -598,6 +598,7 @@ std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name,
     std::string fault;
     if (!SceneManager::SceneData(name, &fault)) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded: " + fault);
+        m_sceneLoadFailures.push_back(name + ": " + fault);
         return nullptr;
     }
     auto op = std::make_unique<SceneOp>();
@@ -663,6 +664,7 @@ Scene* Runtime::DoLoadScene(const std::string& name, bool additive)
     const nlohmann::json* data = SceneManager::SceneData(name, &fault);
     if (!data) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded: " + fault);
+        m_sceneLoadFailures.push_back(name + ": " + fault);
         return nullptr;
     }
     if (!additive) {

@@ -96,6 +96,8 @@ public:
     // Sends OnApplicationQuit once; the driver then stops stepping.
     void Quit();
     bool QuitRequested() const { return m_quitRequested; }
+    // Each load of a scene that could not be built from its file, as "NAME: why", in order.
+    const std::vector<std::string>& SceneLoadFailures() const { return m_sceneLoadFailures; }
 
     // Objects alive in all loaded scenes.
     size_t ObjectCount() const;
@@ -168,6 +170,7 @@ private:
     int m_nextHookId = 1;
     bool m_inFrame = false;
     bool m_quitRequested = false;
+    std::vector<std::string> m_sceneLoadFailures;
     double m_fixedAccumulator = 0;
 
     // Components that are active and enabled, one list per per-frame hook (fixed, update, late),

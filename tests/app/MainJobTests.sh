@@ -149,6 +149,19 @@ EOF
     bash "$runner" "$game" "$work/case.txt" >"$work/runner.out" 2>&1 || fail "the runner failed a good script"
     ;;
 
+broken_scene_file)
+    # The map's scene file cut in half: the start button's load fails, naming the file, and so
+    # does the run.
+    copy_assets
+    head -c 20000 "$source_dir/assets/Scenes/Map.json" >"$work/assets/Scenes/Map.json"
+    printf 'scene CoverPage\nwaitfor @StartButton 60\ntap @StartButton\nwait 300\nquit\n' >"$work/to_map.txt"
+    run broken --data "$work/data" --assets "$work/assets" --frames $cap --script "$work/to_map.txt"
+    [ "$rc" -eq 1 ] || fail "a run whose map could not be loaded exited $rc"
+    expect_text broken.err "Scene 'Map' couldn't be loaded: its file $work/assets/Scenes/Map.json is not valid JSON"
+    expect_text broken.out "Scene load: FAILED, Map: its file $work/assets/Scenes/Map.json is not valid JSON"
+    expect_text broken.out "Script: finished"
+    ;;
+
 damaged_shipped_database)
     copy_assets
     head -c 8192 /dev/zero | tr '\0' 'x' >"$work/built/DB/game.db"
