@@ -421,6 +421,12 @@ int main(int argc, char** argv)
         std::printf("Start-up: not finished within the frames run\n");
     }
     std::printf("%s\n", recordLine.c_str());
+    // The record line is the progress in memory; writes the database gave up on are not in it.
+    if (const int lost = Vostrel::Data::GameDB::CanceledWrites(); lost > 0) {
+        std::printf("Saving: FAILED, the database gave up %d write%s; the progress in %s is not saved\n", lost,
+                    lost == 1 ? "" : "s", lost == 1 ? "it" : "them");
+        exitCode = 1;
+    }
     // A scene that cannot be built leaves the player on what was there before: the run failed.
     for (const std::string& failure : runtime.SceneLoadFailures()) {
         std::printf("Scene load: FAILED, %s\n", failure.c_str());

@@ -11,6 +11,7 @@
 #include "platform/ioc/TypeName.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <limits>
@@ -152,6 +153,12 @@ std::string FreeAsideName(const std::string& path, std::string_view suffix)
     for (int n = 2; Engine::Files::Exists(name); ++n)
         name = path + std::string(suffix) + "-" + std::to_string(n);
     return name;
+}
+
+std::atomic<int>& CanceledWriteCount()
+{
+    static std::atomic<int> count{0};
+    return count;
 }
 
 bool CopyOver(const std::string& from, const std::string& to, std::string& failure)
@@ -890,6 +897,8 @@ std::string GameDB::KeepCopyBeforeUpgrade(const std::string& path, const std::ve
 
 // ---- guarded statements ----
 
+int GameDB::CanceledWrites() { return CanceledWriteCount().load(std::memory_order_relaxed); }
+
 int GameDB::ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& params)
 {
     std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
@@ -920,8 +929,10 @@ int GameDB::ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& p
             ConnectDB();
         }
     }
-    if (!done)
+    if (!done) {
         Engine::Debug::LogError("GameDB Failed to perform query 3 times. Canceling query.\n");
+        CanceledWriteCount().fetch_add(1, std::memory_order_relaxed);
+    }
     if (onItsOwn)
         KeepConnection();
     if (_debugQueries)

@@ -90,6 +90,9 @@ public:
     // Runs one changing statement with up to three attempts; answers the rows changed (0 after
     // three failures). Needs the connection of the running operation.
     int ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& params = {});
+    // Changing statements given up after their three attempts, by every database of the run: what
+    // they would have saved is lost (a full disk, a file taken away).
+    static int CanceledWrites();
 
     const std::string& DbFolder() const { return dbFolder; }
     const std::string& DbPath() const { return dbPath; }

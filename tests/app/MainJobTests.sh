@@ -162,6 +162,23 @@ broken_scene_file)
     expect_text broken.out "Script: finished"
     ;;
 
+full_disk)
+    # Files may grow no larger than the shipped database: the start copies it, and every write
+    # that grows it fails, as on a disk that is full. The map's first mission is such a write:
+    # the run says so and fails.
+    size=$(stat -c %s "$built_assets/DB/game.db")
+    (
+        trap '' XFSZ
+        ulimit -f $(((size + 1023) / 1024))
+        run full --data "$work/data" --frames $cap --script "$source_dir/scripts/play/map.txt"
+        echo "$rc" >"$work/full.rc"
+    )
+    [ "$(cat "$work/full.rc")" -eq 1 ] || fail "a run whose writes failed exited $(cat "$work/full.rc")"
+    expect_text full.err "GameDB Failed to perform query 3 times. Canceling query."
+    expect_text full.out "Saving: FAILED, the database gave up "
+    expect_text full.out "Script: finished"
+    ;;
+
 damaged_shipped_database)
     copy_assets
     head -c 8192 /dev/zero | tr '\0' 'x' >"$work/built/DB/game.db"
