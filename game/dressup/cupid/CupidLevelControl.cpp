@@ -93,6 +93,9 @@ template <class T> std::shared_ptr<T> CupidLevelControl::LoadConfig(const std::s
                                     (problems.empty() ? std::string() : ": " + problems.front()));
             return nullptr;
         }
+        // What did not fit is read as its default; each such member is told, naming the table.
+        for (const std::string& problem : problems)
+            Engine::Debug::LogWarning("CupidLevelControl.LoadConfig: " + configName + ": " + problem);
         return config;
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("CupidLevelControl.LoadConfig: ") + e.what());

@@ -180,6 +180,19 @@ TEST_F(CupidLevelControlTest, WithoutLevelRowsAMissionLogsAndChangesNothing)
     }
 }
 
+TEST_F(CupidLevelControlTest, AMemberThatDoesNotFitIsReadAsItsDefaultAndToldOnce)
+{
+    m_texts["cupid_level_data"] =
+        R"({"data_list":[{"level":1,"xp_to_next_lvl_real":"lots"},{"level":2,"xp_to_next_lvl_real":100}]})";
+    auto control = MakeControl();
+    ASSERT_NE(control->LevelConfig(), nullptr);
+    ASSERT_EQ(control->LevelConfig()->data_list.size(), 2u);
+    EXPECT_EQ(control->LevelConfig()->data_list[0].xp_to_next_lvl_real, 0);
+    const auto warnings = Log().Messages(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings.front(), ::testing::HasSubstr("cupid_level_data: xp_to_next_lvl_real: "));
+}
+
 TEST_F(CupidLevelControlTest, ProgressTextsReadTheRecordAndTheLevelTable)
 {
     auto control = MakeControl();
@@ -373,6 +386,7 @@ TEST_F(ShippedCupidConfigTest, EveryShippedConfigurationLoadsAndFitsTheRecords)
     CupidLevelControl control;
     control.Init();
     EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
+    EXPECT_TRUE(Log().Messages(Engine::LogType::Warning).empty()) << Log().Messages(Engine::LogType::Warning).front();
     ASSERT_NE(control.LevelConfig(), nullptr);
     EXPECT_FALSE(control.LevelConfig()->data_list.empty());
     ASSERT_NE(control.ItemUnlockConfig(), nullptr);
