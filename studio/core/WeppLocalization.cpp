@@ -1,6 +1,7 @@
 #include "studio/core/WeppLocalization.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Utf8.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/StoredSettings.h"
 #include "studio/core/GameByteReader.h"
@@ -225,14 +226,18 @@ bool LocalizationTables::LoadCSV(const Engine::TextAsset* asset, bool merge)
     return asset && LoadCSV(asset->Bytes(), asset, merge);
 }
 
-bool LocalizationTables::LoadCSV(const std::vector<uint8_t>& bytes, const Engine::TextAsset*, bool merge)
+bool LocalizationTables::LoadCSV(const std::vector<uint8_t>& bytes, const Engine::TextAsset* asset, bool merge)
 {
     if (bytes.empty())
         return false;
+    const std::string name = asset ? asset->Name() : std::string(WeppLocalization::TABLE_NAME);
     GameByteReader reader(bytes);
     GameBetterList<std::string>* header = reader.ReadCSV();
-    if (!header || header->size < 2)
+    if (!header || header->size < 2) {
+        Engine::Debug::LogWarning("WeppLocalization->LoadCSV: the table [" + name +
+                                  "] has no header of keys and languages; it is not used");
         return false;
+    }
 
     const bool keep = merge && static_cast<size_t>(header->size - 1) == mLanguages.size();
     if (!keep)
@@ -242,8 +247,25 @@ bool LocalizationTables::LoadCSV(const std::vector<uint8_t>& bytes, const Engine
     (*header)[0] = "KEY";
     mLanguages.assign(header->buffer.begin() + 1, header->buffer.begin() + header->size);
     AddCSV(*header, warnOnDuplicate);
-    while (GameBetterList<std::string>* row = reader.ReadCSV())
+    // Rows may hold fewer texts than there are languages (those languages have none); more texts
+    // than languages, a file that is no text, or one that stops inside a row, are damage.
+    const int columns = header->size;
+    int rowNumber = 1;
+    while (GameBetterList<std::string>* row = reader.ReadCSV()) {
+        ++rowNumber;
+        if (row->size > columns)
+            Engine::Debug::LogWarning("WeppLocalization->LoadCSV: the table [" + name + "] row " +
+                                      std::to_string(rowNumber) + " [" + (*row)[0] + "] has " +
+                                      std::to_string(row->size) + " columns of " + std::to_string(columns));
         AddCSV(*row, warnOnDuplicate);
+    }
+    const std::u32string text =
+        Engine::Utf8::Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (text.find(U'\0') != std::u32string::npos || text.find(Engine::Utf8::InvalidByte) != std::u32string::npos)
+        Engine::Debug::LogWarning("WeppLocalization->LoadCSV: the table [" + name + "] is not UTF-8 text");
+    else if (bytes.back() != '\n' && bytes.back() != '\r')
+        Engine::Debug::LogWarning("WeppLocalization->LoadCSV: the table [" + name +
+                                  "] stops inside its last row; it may be cut short");
     return true;
 }
 
@@ -285,6 +307,8 @@ std::vector<uint8_t> LocalizationTables::LoadFile(const std::string& path) const
         }
     }
     std::shared_ptr<Engine::TextAsset> asset = Engine::Resources::Load<Engine::TextAsset>(path);
+    if (asset && asset->Bytes().empty() && m_toldEmpty.insert(path).second)
+        Engine::Debug::LogWarning("WeppLocalization->LoadFile: [" + path + "] is empty");
     return asset ? asset->Bytes() : std::vector<uint8_t>{};
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -84,6 +85,8 @@ private:
     std::string mLanguage;
     // "<key> Mobile" is built here, so a look-up allocates nothing once the buffer has grown.
     std::string m_variantKey;
+    // Files found empty, told once each.
+    mutable std::set<std::string> m_toldEmpty;
 };
 
 // The operations both entry points share, each over its owner's own tables.

@@ -159,6 +159,35 @@ TEST_F(WeppLocalizationTest, RowsWithoutTextsAndHeadersWithoutLanguagesAreRefuse
     EXPECT_EQ(WeppLocalization::dictionary().size(), 2u); // "KEY" and "kept"
 }
 
+TEST_F(WeppLocalizationTest, ADamagedTableIsToldInOneWarningNamingTheTable)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"cut inside its last row", "KEY,language_en,language_ja\ntitle,Hello,こん", "] stops inside its last row"},
+        {"no text", std::string("KEY,language_en\ntitle,\0\x01\xff\xfe", 26), "] is not UTF-8 text"},
+        {"a row with more columns than languages", "KEY,language_en\ntitle,Hi, there\n",
+         "] row 2 [title] has 3 columns of 2"},
+        {"no languages", "\x89PNG garbage\n", "] has no header of keys and languages"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log().Clear();
+        WeppLocalization::LoadCSV(std::vector<uint8_t>(c.text.begin(), c.text.end()));
+        const auto warnings = Log().Messages(Engine::LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings.front(), ::testing::HasSubstr(std::string("[GameLocalization") + c.warning));
+    }
+    // Rows with fewer texts than languages are the table's own way to leave a language without one.
+    Log().Clear();
+    const std::string sparse = "KEY,language_en,language_ja\ntitle,Hello\n";
+    EXPECT_TRUE(WeppLocalization::LoadCSV(std::vector<uint8_t>(sparse.begin(), sparse.end())));
+    EXPECT_EQ(Log().Count(Engine::LogType::Warning), 0u);
+}
+
 TEST_F(WeppLocalizationTest, FormatFillsNumberedPlaceholdersAndKeepsFaultyOnes)
 {
     m_files["GameLocalization"] = "KEY,language_en\nlevel,Level {0} of {1} {{max}}\nodd,{1} and {x\n";
@@ -193,6 +222,7 @@ TEST_F(WeppLocalizationTest, TheBuiltInTableShipsTheCoverTitleInEveryLanguage)
 {
     WeppLocalization::SetLoadFunction(nullptr);
     EXPECT_EQ(WeppLocalization::Get("txt_cover_title"), "Dress Up Date");
+    EXPECT_EQ(Log().Count(Engine::LogType::Warning), 0u) << "the shipped table reads whole";
     EXPECT_EQ(WeppLocalization::knownLanguages().size(), 11u);
     for (const std::string& language : WeppLocalization::knownLanguages()) {
         ASSERT_TRUE(WeppLocalization::SelectLanguage(language));
