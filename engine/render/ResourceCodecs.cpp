@@ -226,31 +226,45 @@ bool ReadMeshParsed(std::string_view text, Mesh& mesh, const std::string& source
     }
     FieldContext ctx;
     ctx.source = source;
+    // A member that does not hold what its name says is told and left out (the vertices keep
+    // what was read of them).
+    const auto tell = [&source](const char* member) {
+        Debug::LogWarning(source + ": \"" + member + "\" does not hold what a mesh's " + member +
+                          " hold; it is left out");
+    };
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uv, uv2;
     std::vector<Color> colors;
-    if (data.contains("vertices"))
-        FieldCodec<std::vector<Vector3>>::Read(data["vertices"], vertices, ctx);
+    if (data.contains("vertices") && !FieldCodec<std::vector<Vector3>>::Read(data["vertices"], vertices, ctx))
+        tell("vertices");
     mesh.SetVertices(std::move(vertices));
-    if (data.contains("normals") && FieldCodec<std::vector<Vector3>>::Read(data["normals"], normals, ctx))
-        mesh.SetNormals(std::move(normals));
-    if (data.contains("uv") && FieldCodec<std::vector<Vector2>>::Read(data["uv"], uv, ctx))
-        mesh.SetUv(std::move(uv));
-    if (data.contains("uv2") && FieldCodec<std::vector<Vector2>>::Read(data["uv2"], uv2, ctx))
-        mesh.SetUv2(std::move(uv2));
-    if (data.contains("colors") && FieldCodec<std::vector<Color>>::Read(data["colors"], colors, ctx))
-        mesh.SetColors(std::move(colors));
-    if (auto t = data.find("triangles"); t != data.end() && t->is_array()) {
-        if (!t->empty() && (*t)[0].is_array()) {
+    const auto readInto = [&](const char* member, auto& list, auto set) {
+        if (!data.contains(member))
+            return;
+        if (FieldCodec<std::decay_t<decltype(list)>>::Read(data[member], list, ctx))
+            set(std::move(list));
+        else
+            tell(member);
+    };
+    readInto("normals", normals, [&](std::vector<Vector3> list) { mesh.SetNormals(std::move(list)); });
+    readInto("uv", uv, [&](std::vector<Vector2> list) { mesh.SetUv(std::move(list)); });
+    readInto("uv2", uv2, [&](std::vector<Vector2> list) { mesh.SetUv2(std::move(list)); });
+    readInto("colors", colors, [&](std::vector<Color> list) { mesh.SetColors(std::move(list)); });
+    if (auto t = data.find("triangles"); t != data.end()) {
+        if (!t->is_array()) {
+            tell("triangles");
+        } else if (!t->empty() && (*t)[0].is_array()) {
             mesh.SetSubMeshCount(static_cast<int>(t->size()));
             for (size_t i = 0; i < t->size(); ++i) {
                 std::vector<int> tris;
-                FieldCodec<std::vector<int>>::Read((*t)[i], tris, ctx);
+                if (!FieldCodec<std::vector<int>>::Read((*t)[i], tris, ctx))
+                    tell("triangles");
                 mesh.SetTriangles(std::move(tris), static_cast<int>(i));
             }
         } else {
             std::vector<int> tris;
-            FieldCodec<std::vector<int>>::Read(*t, tris, ctx);
+            if (!FieldCodec<std::vector<int>>::Read(*t, tris, ctx))
+                tell("triangles");
             mesh.SetTriangles(std::move(tris));
         }
     }

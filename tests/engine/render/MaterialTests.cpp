@@ -150,4 +150,22 @@ TEST_F(RendererMaterialTest, MeshFilesCarryTheirBlendShapesAndRefuseMismatchedOn
     EXPECT_TRUE(Log().Contains(LogType::Warning, "a blend shape without offsets is skipped"));
 }
 
+TEST_F(RendererMaterialTest, AMeshMemberOfTheWrongKindIsToldAndLeftOut)
+{
+    Testing::TempFolder assets;
+    ASSERT_TRUE(Files::CreateDirectories(assets.Path() / "Resources"));
+    ASSERT_TRUE(Files::WriteAllText(assets.Path() / "Resources" / "hand.mesh",
+                                    R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
+                                        "uv": [["x", 0], [1, 0], [0, 1]], "colors": "red"})"));
+    Application::SetAssetsPath(assets.Path().string());
+
+    auto mesh = Resources::Load<Mesh>("hand");
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->VertexCount(), 3);
+    EXPECT_TRUE(mesh->Uv().empty());
+    EXPECT_EQ(Log().Count(LogType::Warning), 2u);
+    EXPECT_TRUE(Log().Contains(LogType::Warning, "hand.mesh: \"uv\" does not hold what a mesh's uv hold"));
+    EXPECT_TRUE(Log().Contains(LogType::Warning, "hand.mesh: \"colors\" does not hold what a mesh's colors hold"));
+}
+
 } // namespace
