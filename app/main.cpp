@@ -226,7 +226,7 @@ void FilterLog(bool verbose, LogCounts& counts)
 // is known: modules that failed, an application object without the IoC root module that ends
 // the start-up, and, once that root has made the root context, a game database that was never
 // bound.
-std::vector<std::string> StartupProblems(bool quitEarly)
+std::vector<std::string> StartupProblems(bool quitEarly, bool framesRanOut)
 {
     std::vector<std::string> problems;
     if (quitEarly)
@@ -234,7 +234,10 @@ std::vector<std::string> StartupProblems(bool quitEarly)
     auto* app = Engine::FindObjectOfType<Vostrel::GameApplication>(true);
     Vostrel::ModuleContainer* modules = app ? app->ModuleContainer() : nullptr;
     if (!modules) {
-        problems.push_back("no application object was made");
+        // The scene that makes it may simply not have come yet: then the start-up is unfinished,
+        // as in any run too short for it.
+        if (!framesRanOut)
+            problems.push_back("no application object was made");
         return problems;
     }
     for (Vostrel::IModule* module : modules->FailedModules()) {
@@ -380,7 +383,8 @@ int main(int argc, char** argv)
             std::this_thread::sleep_until(next);
         }
     }
-    std::vector<std::string> problems = StartupProblems(readyFrame < 0 && runtime.QuitRequested());
+    std::vector<std::string> problems =
+        StartupProblems(readyFrame < 0 && runtime.QuitRequested(), readyFrame < 0 && !runtime.QuitRequested());
     if (resourceProblem)
         problems.insert(problems.begin(), *resourceProblem);
     // Read while the game still runs: the record lives in the studio root's context.

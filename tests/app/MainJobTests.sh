@@ -57,6 +57,10 @@ normal_run)
     [ "$rc" -eq 0 ] || fail "a quit during the bundle loading exited $rc"
     expect_text midload.out "Start-up: not finished within the frames run"
     expect_no_text midload.err "LeakSanitizer"
+    # One frame, before the application object's scene: unfinished too, by the same rule.
+    run first_frame --data "$work/first_frame" --frames 1
+    [ "$rc" -eq 0 ] || fail "a run of one frame exited $rc"
+    expect_text first_frame.out "Start-up: not finished within the frames run"
     ;;
 
 unusable_data_folder)
