@@ -13,8 +13,10 @@ export HOUSE_JOBS="$jobs"
 formatted=0
 ./scripts/format.sh --check || formatted=1
 
+# Line tables (-g1) are what the sanitizers' reports name functions and lines from; full debug
+# information would put a copy of every library's in each test program.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOUSE_SANITIZE=ON -DHOUSE_TESTS=ON \
-    -DHOUSE_BENCH=ON -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
+    -DHOUSE_BENCH=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
 cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
