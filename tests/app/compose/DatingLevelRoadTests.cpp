@@ -99,6 +99,20 @@ protected:
                 }
         return nullptr;
     }
+    // 2.5 s after the result popup came, so 2 s after it opened, the cupid rests on the popup's
+    // place for it, not back at its hover point in the corner.
+    void ExpectCupidStaysOnThePopup(const DateGameSceneManagerBase& level)
+    {
+        Step(Frames(2.5f));
+        Quorvane::WeppRoleEntity* role = level.CupidRoleEntity ? level.CupidRoleEntity.Get() : level.CupidRole();
+        ASSERT_NE(role, nullptr);
+        const Engine::Vector3 position = role->GetTransform().Position();
+        const Engine::Vector2 at = Flat(level.m_CupidCamera->WorldToViewportPoint(position));
+        EXPECT_LT((at - level._TargetCupidViewPosition).Magnitude(), 0.02f)
+            << "the cupid at " << at.x << ", " << at.y << "; the popup's place " << level._TargetCupidViewPosition.x
+            << ", " << level._TargetCupidViewPosition.y;
+        EXPECT_GT((at - level._OriginCupidViewPosition).Magnitude(), 0.1f) << "not back in its corner";
+    }
     static int FlyingHearts()
     {
         int flying = 0;
@@ -177,15 +191,36 @@ TEST_F(DatingLevelRoadTest, HeartsLeaveTheCouplesHeadsAndStopWithTheWinWhoseCupi
     for (int i = 0; i < Frames(10) && !level->WinPopup; ++i)
         Step();
     ASSERT_TRUE(level->WinPopup);
-    Step(Frames(2));
-    Quorvane::WeppRoleEntity* cupidRole = level->CupidRoleEntity ? level->CupidRoleEntity.Get() : level->CupidRole();
-    Engine::SceneObject* cupid = cupidRole ? cupidRole->GetSceneObject() : nullptr;
-    ASSERT_NE(cupid, nullptr);
-    const Engine::Vector2 at = Flat(level->m_CupidCamera->WorldToViewportPoint(cupid->GetTransform().Position()));
-    EXPECT_LT((at - level->_TargetCupidViewPosition).Magnitude(), 0.02f)
-        << "the cupid at " << at.x << ", " << at.y << "; the popup's place " << level->_TargetCupidViewPosition.x
-        << ", " << level->_TargetCupidViewPosition.y;
-    EXPECT_GT((at - level->_OriginCupidViewPosition).Magnitude(), 0.1f) << "not back in its corner";
+    ExpectCupidStaysOnThePopup(*level);
+}
+
+TEST_F(DatingLevelRoadTest, ACatchHidesTheHeartsInFlightAndTheCupidStaysOnTheLosePopup)
+{
+    DateGameSceneManagerBase* level = PlayPark();
+    ASSERT_NE(level, nullptr);
+    auto watching = [level] {
+        for (const auto& observer : level->ObserversServer->GetObservers())
+            if (observer && observer->State == DateGameObserverState::Observe)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < Frames(60) && !watching(); ++i)
+        Step();
+    ASSERT_TRUE(watching());
+    // A press while an onlooker watches is caught; its first heart goes with the catch.
+    Engine::InputDriver::TouchDown(0, {300, 900});
+    for (int i = 0; i < Frames(1) && !level->_DateGameSceneEnd; ++i)
+        Step();
+    ASSERT_TRUE(level->_DateGameSceneEnd);
+    EXPECT_FALSE(level->_DateGameWin);
+    EXPECT_EQ(FlyingHearts(), 0);
+    Step(Frames(1));
+    EXPECT_EQ(FlyingHearts(), 0) << "no heart after the catch";
+
+    for (int i = 0; i < Frames(10) && !level->LosePopup; ++i)
+        Step();
+    ASSERT_TRUE(level->LosePopup);
+    ExpectCupidStaysOnThePopup(*level);
 }
 
 } // namespace
