@@ -38,36 +38,35 @@ struct Bone {
     float x, y, z;      // relative to the parent
 };
 
-// The skeleton every model shares.
+// The skeleton every model shares: the spine up to the neck, the head above it, the feet, and the
+// right hand with the points where a cupid weapon's shot sits.
 const std::vector<Bone> Bones = {
-    {"Bip01", "", 0, 0.9f, 0},
-    {"Bip01_Spine", "Bip01", 0, 0.2f, 0},
-    {"Bip01_Head", "Bip01_Spine", 0, 0.45f, 0},
-    {"Bip01_L_Foot", "Bip01", 0, -0.85f, 0},
-    {"Bip01_R_Foot", "Bip01", 0, -0.85f, 0},
+    {"Bip001", "", 0, 0.9f, 0},
+    {"Bip001 Pelvis", "Bip001", 0, 0.05f, 0},
+    {"Bip001 Spine", "Bip001 Pelvis", 0, 0.15f, 0},
+    {"Bip001 Spine1", "Bip001 Spine", 0, 0.05f, 0},
+    {"Bip001 Spine2", "Bip001 Spine1", 0, 0.1f, 0},
+    {"Bip001 Neck", "Bip001 Spine2", 0, 0.12f, 0},
+    {"Bip001 Head", "Bip001 Neck", 0, 0.18f, 0},
+    {"Bip001 L Foot", "Bip001", 0, -0.85f, 0},
+    {"Bip001 R Foot", "Bip001", 0, -0.85f, 0},
     // The right hand and the points where a cupid weapon's shot sits: a bow's arrow, a rocket,
     // a slingshot's stone, a dart or a stick's tip.
-    {"Bip01_R_Hand", "Bip01_Spine", 0, 0.05f, 0},
-    {"Bone056", "Bip01_R_Hand", 0, 0.12f, 0},
-    {"Dummy005", "Bip01_R_Hand", 0, 0.18f, 0},
-    {"Bone069", "Bip01_R_Hand", 0, 0.08f, 0},
-    {"Bone055", "Bip01_R_Hand", 0, 0.22f, 0},
+    {"Bip001 R Hand", "Bip001 Spine", 0, 0.05f, 0},
+    {"Bone056", "Bip001 R Hand", 0, 0.12f, 0},
+    {"Dummy005", "Bip001 R Hand", 0, 0.18f, 0},
+    {"Bone069", "Bip001 R Hand", 0, 0.08f, 0},
+    {"Bone055", "Bip001 R Hand", 0, 0.22f, 0},
 };
 
-// The second skeleton of the character alone, which the nail salon's hand, nails, rings and
-// bracelet bind to: the left arm raised in front of the chest, the hand upright facing the
-// camera (-z) at (0.745, 1.274, -0.05), the fingers side by side from the thumb (towards the body)
-// to the little finger, each with its nail bone near its tip, a ring bone at its root and at its
-// middle joint, and the bracelet's bone at the wrist. Models carry only the first skeleton.
+// The left arm of the character alone, below the shared neck, which the nail salon's hand, nails,
+// rings and bracelet bind to: raised in front of the chest, the hand upright facing the camera
+// (-z) at (0.745, 1.274, -0.05), the fingers side by side from the thumb (towards the body) to the
+// little finger, each with its nail bone near its tip, a ring bone at its root and at its middle
+// joint, and the bracelet's bone at the wrist. Models carry only the shared bones.
 std::vector<Bone> LeftArmBones()
 {
     std::vector<Bone> bones = {
-        {"Bip001", "", 0, 0.9f, 0},
-        {"Bip001 Pelvis", "Bip001", 0, 0.05f, 0},
-        {"Bip001 Spine", "Bip001 Pelvis", 0, 0.1f, 0},
-        {"Bip001 Spine1", "Bip001 Spine", 0, 0.1f, 0},
-        {"Bip001 Spine2", "Bip001 Spine1", 0, 0.1f, 0},
-        {"Bip001 Neck", "Bip001 Spine2", 0, 0.12f, 0},
         {"Bip001 L Clavicle", "Bip001 Neck", 0.05f, -0.02f, 0},
         {"Bip001 L UpperArm", "Bip001 L Clavicle", 0.12f, 0, 0},
         {"Bip001 L Forearm", "Bip001 L UpperArm", 0.28f, -0.08f, -0.03f},
@@ -100,33 +99,33 @@ struct Piece {
 };
 
 const Piece Wear[] = {
-    {"girl_top_001", "Bip01_Spine", 0.40f, 0.35f, 1, {"body_size"}},
-    {"girl_bottom_001", "Bip01", 0.38f, 0.45f, 1, {"body_size"}},
-    {"girl_bottom_004_001", "Bip01", 0.40f, 0.30f, 1, {"body_size"}}, // a skirt: the body's legs and belly blanked
-    {"girl_hair_001", "Bip01_Head", 0.30f, 0.30f, 1, {"hair_fit"}},
-    {"girl_shoes_001", "Bip01_L_Foot", 0.12f, 0.08f, 1, {}},
-    {"girl_dress_001", "Bip01_Spine", 0.42f, 0.75f, 1, {"body_size"}}, // a dress down to the knees
-    {"girl_necklace_001", "Bip01_Spine", 0.20f, 0.06f, 1, {"necklace_fit"}},
-    {"girl_towel_001", "Bip01_Spine", 0.42f, 0.50f, 1, {"body_size"}}, // the spa's towel, wrapped round the body
-    {"boy_top_001", "Bip01_Spine", 0.44f, 0.38f, 1, {"body_size"}},
-    {"boy_top_009_001", "Bip01_Spine", 0.46f, 0.42f, 1, {"body_size"}}, // an open coat: the body keeps both parts
-    {"boy_bottom_001", "Bip01", 0.40f, 0.50f, 1, {"body_size"}},
-    {"boy_hair_001", "Bip01_Head", 0.28f, 0.20f, 1, {"hair_fit"}},
-    {"boy_shoes_001", "Bip01_R_Foot", 0.13f, 0.08f, 1, {}},
-    {"cupid_hair_001", "Bip01_Head", 0.30f, 0.28f, 1, {"hair_fit"}},
-    {"cupid_wings_001", "Bip01_Spine", 0.90f, 0.60f, 1, {}},
-    {"cupid_suit_001", "Bip01_Spine", 0.42f, 0.70f, 1, {"back", "shoulder"}},
-    {"cupid_ornament_001", "Bip01_Spine", 0.30f, 0.20f, 1, {}},
-    {"cupid_weapon_001", "Bip01_R_Hand", 0.08f, 0.50f, 1, {}, "Bone056"}, // bows
-    {"cupid_weapon_002", "Bip01_R_Hand", 0.08f, 0.55f, 1, {}, "Bone056"},
-    {"cupid_weapon_003", "Bip01_R_Hand", 0.12f, 0.40f, 1, {}, "Dummy005"}, // a rocket launcher
-    {"cupid_weapon_004", "Bip01_R_Hand", 0.14f, 0.22f, 1, {}, "Bone069"},  // a slingshot
-    {"cupid_weapon_005", "Bip01_R_Hand", 0.04f, 0.50f, 1, {}},             // a stick
-    {"cupid_weapon_006", "Bip01_R_Hand", 0.08f, 0.60f, 1, {}},             // a bow whose arrow stays
-    {"cupid_weapon_007", "Bip01_R_Hand", 0.05f, 0.15f, 1, {}, "Bone055"},  // darts
-    {"cupid_weapon_008", "Bip01_R_Hand", 0.05f, 0.45f, 1, {}},             // a stick
-    {"cupid_weapon_telescope", "Bip01_R_Hand", 0.06f, 0.30f, 1, {}},
-    {"cupid_weapon_quiver", "Bip01_Spine", 0.12f, 0.40f, 1, {}},
+    {"girl_top_001", "Bip001 Spine", 0.40f, 0.35f, 1, {"body_size"}},
+    {"girl_bottom_001", "Bip001", 0.38f, 0.45f, 1, {"body_size"}},
+    {"girl_bottom_004_001", "Bip001", 0.40f, 0.30f, 1, {"body_size"}}, // a skirt: the body's legs and belly blanked
+    {"girl_hair_001", "Bip001 Head", 0.30f, 0.30f, 1, {"hair_fit"}},
+    {"girl_shoes_001", "Bip001 L Foot", 0.12f, 0.08f, 1, {}},
+    {"girl_dress_001", "Bip001 Spine", 0.42f, 0.75f, 1, {"body_size"}}, // a dress down to the knees
+    {"girl_necklace_001", "Bip001 Spine", 0.20f, 0.06f, 1, {"necklace_fit"}},
+    {"girl_towel_001", "Bip001 Spine", 0.42f, 0.50f, 1, {"body_size"}}, // the spa's towel, wrapped round the body
+    {"boy_top_001", "Bip001 Spine", 0.44f, 0.38f, 1, {"body_size"}},
+    {"boy_top_009_001", "Bip001 Spine", 0.46f, 0.42f, 1, {"body_size"}}, // an open coat: the body keeps both parts
+    {"boy_bottom_001", "Bip001", 0.40f, 0.50f, 1, {"body_size"}},
+    {"boy_hair_001", "Bip001 Head", 0.28f, 0.20f, 1, {"hair_fit"}},
+    {"boy_shoes_001", "Bip001 R Foot", 0.13f, 0.08f, 1, {}},
+    {"cupid_hair_001", "Bip001 Head", 0.30f, 0.28f, 1, {"hair_fit"}},
+    {"cupid_wings_001", "Bip001 Spine", 0.90f, 0.60f, 1, {}},
+    {"cupid_suit_001", "Bip001 Spine", 0.42f, 0.70f, 1, {"back", "shoulder"}},
+    {"cupid_ornament_001", "Bip001 Spine", 0.30f, 0.20f, 1, {}},
+    {"cupid_weapon_001", "Bip001 R Hand", 0.08f, 0.50f, 1, {}, "Bone056"}, // bows
+    {"cupid_weapon_002", "Bip001 R Hand", 0.08f, 0.55f, 1, {}, "Bone056"},
+    {"cupid_weapon_003", "Bip001 R Hand", 0.12f, 0.40f, 1, {}, "Dummy005"}, // a rocket launcher
+    {"cupid_weapon_004", "Bip001 R Hand", 0.14f, 0.22f, 1, {}, "Bone069"},  // a slingshot
+    {"cupid_weapon_005", "Bip001 R Hand", 0.04f, 0.50f, 1, {}},             // a stick
+    {"cupid_weapon_006", "Bip001 R Hand", 0.08f, 0.60f, 1, {}},             // a bow whose arrow stays
+    {"cupid_weapon_007", "Bip001 R Hand", 0.05f, 0.15f, 1, {}, "Bone055"},  // darts
+    {"cupid_weapon_008", "Bip001 R Hand", 0.05f, 0.45f, 1, {}},             // a stick
+    {"cupid_weapon_telescope", "Bip001 R Hand", 0.06f, 0.30f, 1, {}},
+    {"cupid_weapon_quiver", "Bip001 Spine", 0.12f, 0.40f, 1, {}},
 };
 
 // The make-up and hair salons' numbered items: each number the run's shape, a little wider for
@@ -140,16 +139,16 @@ struct Run {
 };
 
 const Run SalonRuns[] = {
-    {"girl_hair_", 0, 22, {1}, {nullptr, "Bip01_Head", 0.30f, 0.30f, 1, {"hair_fit"}}},
-    {"boy_hair_", 2, 11, {8}, {nullptr, "Bip01_Head", 0.28f, 0.20f, 1, {"hair_fit"}}},
-    {"girl_hat_", 1, 6, {}, {nullptr, "Bip01_Head", 0.30f, 0.10f, 1, {}, nullptr, 0.15f}},
-    {"boy_hat_", 1, 7, {}, {nullptr, "Bip01_Head", 0.30f, 0.10f, 1, {}, nullptr, 0.15f}},
-    {"girl_glasses_", 1, 8, {}, {nullptr, "Bip01_Head", 0.26f, 0.05f, 1, {}, nullptr, 0.04f}},
-    {"girl_earring_", 1, 5, {}, {nullptr, "Bip01_Head", 0.28f, 0.04f, 1, {}, nullptr, -0.03f}}, // out at both ears
-    {"girl_necklace_", 2, 5, {}, {nullptr, "Bip01_Spine", 0.20f, 0.06f, 1, {"necklace_fit"}}},
-    {"boy_necklace_", 1, 8, {}, {nullptr, "Bip01_Spine", 0.22f, 0.06f, 1, {"necklace_fit"}}},
-    {"boy_beards_", 1, 8, {}, {nullptr, "Bip01_Head", 0.22f, 0.08f, 1, {}, nullptr, -0.11f}},
-    {"boy_moustache_", 1, 8, {}, {nullptr, "Bip01_Head", 0.12f, 0.03f, 1, {}, nullptr, -0.06f}},
+    {"girl_hair_", 0, 22, {1}, {nullptr, "Bip001 Head", 0.30f, 0.30f, 1, {"hair_fit"}}},
+    {"boy_hair_", 2, 11, {8}, {nullptr, "Bip001 Head", 0.28f, 0.20f, 1, {"hair_fit"}}},
+    {"girl_hat_", 1, 6, {}, {nullptr, "Bip001 Head", 0.30f, 0.10f, 1, {}, nullptr, 0.15f}},
+    {"boy_hat_", 1, 7, {}, {nullptr, "Bip001 Head", 0.30f, 0.10f, 1, {}, nullptr, 0.15f}},
+    {"girl_glasses_", 1, 8, {}, {nullptr, "Bip001 Head", 0.26f, 0.05f, 1, {}, nullptr, 0.04f}},
+    {"girl_earring_", 1, 5, {}, {nullptr, "Bip001 Head", 0.28f, 0.04f, 1, {}, nullptr, -0.03f}}, // out at both ears
+    {"girl_necklace_", 2, 5, {}, {nullptr, "Bip001 Spine", 0.20f, 0.06f, 1, {"necklace_fit"}}},
+    {"boy_necklace_", 1, 8, {}, {nullptr, "Bip001 Spine", 0.22f, 0.06f, 1, {"necklace_fit"}}},
+    {"boy_beards_", 1, 8, {}, {nullptr, "Bip001 Head", 0.22f, 0.08f, 1, {}, nullptr, -0.11f}},
+    {"boy_moustache_", 1, 8, {}, {nullptr, "Bip001 Head", 0.12f, 0.03f, 1, {}, nullptr, -0.06f}},
 };
 
 // The pieces of the table and of the runs; the runs' ids are kept in `ids`.
@@ -264,7 +263,7 @@ constexpr float HeadHeight = 0.26f;
 // rose into the head would stand in front of the lower face.
 Json TorsoMesh(float width, float bottom, int subMeshes)
 {
-    const float neck = BoneHeight("Bip01_Head") - HeadHeight / 2;
+    const float neck = BoneHeight("Bip001 Head") - HeadHeight / 2;
     // Its one blend shape is the body size the appearance rules set, shared with the clothes over it.
     return BoxMesh(width, neck - bottom, (neck + bottom) / 2, subMeshes, {"body_size"});
 }
@@ -284,7 +283,7 @@ Json Model(const std::string& name, const std::vector<Part>& parts)
                                {"fields",
                                 {{"sharedMesh", part.mesh},
                                  {"bones", {{{"ref", BonePath(part.bone)}}}},
-                                 {"rootBone", {{"ref", "Bip01"}}}}}}}}});
+                                 {"rootBone", {{"ref", "Bip001"}}}}}}}}});
     return {{"name", name}, {"children", children}};
 }
 
@@ -460,33 +459,34 @@ int main(int argc, char** argv)
              Write(root / ("role/share/body_part_" + std::to_string(slot) + ".mat"), Material(0.96f, 0.80f, 0.69f));
 
     // The skeleton carries the character's animator, on the dress-up scene's controller.
-    Json skeleton = BoneTree("");
-    for (Json& arm : BoneTree("", LeftArmBones()))
-        skeleton.push_back(std::move(arm));
+    std::vector<Bone> skeletonBones = Bones;
+    for (const Bone& bone : LeftArmBones())
+        skeletonBones.push_back(bone);
+    const Json skeleton = BoneTree("", skeletonBones);
     ok = ok && Write(root / "role/basic/player.prefab",
                      Json{{"name", "player"},
                           {"components", {{{"type", "Animator"}, {"fields", {{"controller", "dressup_animator"}}}}}},
                           {"children", skeleton}});
-    ok = ok && Write(root / "role/basic/head_mesh.mesh", BoxMesh(0.24f, HeadHeight, BoneHeight("Bip01_Head"), 1,
+    ok = ok && Write(root / "role/basic/head_mesh.mesh", BoxMesh(0.24f, HeadHeight, BoneHeight("Bip001 Head"), 1,
                                                                  SizeShapes({"mouth", "face", "nose", "eye"})));
     // The eye parts, renderers the body configuration names.
     std::vector<std::pair<std::string, std::string>> headRenderers = {{"head", "role/basic/head_mesh"}};
     for (const char* part : {"eyeball", "eyebrow", "eyelash"}) {
         const std::string mesh = std::string("role/basic/") + part + "_mesh";
         ok = ok && Write(root / (mesh + ".mesh"),
-                         BoxMesh(0.16f, 0.04f, BoneHeight("Bip01_Head") + 0.04f, 1, SizeShapes({"eye"})));
+                         BoxMesh(0.16f, 0.04f, BoneHeight("Bip001 Head") + 0.04f, 1, SizeShapes({"eye"})));
         headRenderers.emplace_back(part, mesh);
     }
-    ok = ok && Write(root / "role/basic/head.prefab", Model("head", headRenderers, "Bip01_Head"));
+    ok = ok && Write(root / "role/basic/head.prefab", Model("head", headRenderers, "Bip001 Head"));
     // The girl's body has five material slots, and a spare renderer the configuration prunes.
     ok = ok && Write(root / "role/basic/body_mesh.mesh", TorsoMesh(0.36f, 0.65f, 5));
     ok = ok &&
          Write(root / "role/basic/body.prefab",
-               Model("body", {{"body", "role/basic/body_mesh"}, {"body_lod", "role/basic/body_mesh"}}, "Bip01_Spine"));
+               Model("body", {{"body", "role/basic/body_mesh"}, {"body_lod", "role/basic/body_mesh"}}, "Bip001 Spine"));
     // The boy's body: a skin and an underwear sub-mesh, on the renderer the body unit names "body".
     ok = ok && Write(root / "role/basic/boy_body_mesh.mesh", TorsoMesh(0.40f, 0.625f, 2));
     ok = ok && Write(root / "role/basic/boy_body.prefab",
-                     Model("boy_body", {{"body", "role/basic/boy_body_mesh"}}, "Bip01_Spine"));
+                     Model("boy_body", {{"body", "role/basic/boy_body_mesh"}}, "Bip001 Spine"));
     std::deque<std::string> runIds;
     for (const Piece& piece : AllPieces(runIds)) {
         const std::string id = piece.id;

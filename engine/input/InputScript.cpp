@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -110,9 +111,11 @@ SceneObject* FindNamed(const std::string& names)
     return nullptr;
 }
 
-// The object's position seen by the main camera, or by the first screen camera that draws its
-// layer; nothing behind the camera.
-std::optional<Vector2> ProjectedPoint(const SceneObject& object)
+// The world point seen by the main camera, or by the first screen camera that draws the object's
+// layer; nothing behind the camera. When the main camera has the point off its screen, an enabled
+// screen camera that draws the layer and shows the point takes over (a flying cupid that a camera
+// of its own draws).
+std::optional<Vector2> ProjectedPoint(const SceneObject& object, Vector3 world)
 {
     Camera* camera = Camera::Main();
     if (!camera || !camera->SeesLayer(object.Layer())) {
@@ -125,10 +128,40 @@ std::optional<Vector2> ProjectedPoint(const SceneObject& object)
     }
     if (!camera)
         return std::nullopt;
-    const Vector3 point = camera->WorldToScreenPoint(object.GetTransform().Position());
+    const Rect screen(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const Vector3 point = camera->WorldToScreenPoint(world);
+    if (point.z <= 0 || !screen.Contains(Vector2(point.x, point.y)))
+        for (Camera* other : Camera::AllCameras()) {
+            if (other == camera || other->TargetTexture() || !other->IsActiveAndEnabled() ||
+                !other->SeesLayer(object.Layer()))
+                continue;
+            const Vector3 seen = other->WorldToScreenPoint(world);
+            if (seen.z > 0 && screen.Contains(Vector2(seen.x, seen.y)))
+                return Vector2(seen.x, seen.y);
+        }
     if (point.z <= 0)
         return std::nullopt;
     return Vector2(point.x, point.y);
+}
+
+std::optional<Vector2> ProjectedPoint(const SceneObject& object)
+{
+    return ProjectedPoint(object, object.GetTransform().Position());
+}
+
+// The centre of what the enabled renderers of the object and of everything under it draw, seen
+// as its position is; nothing when none draws.
+std::optional<Vector2> DrawnCentre(const SceneObject& object)
+{
+    std::optional<Bounds> drawn;
+    for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>())
+        if (renderer->Enabled()) {
+            if (drawn)
+                drawn->Encapsulate(renderer->GetBounds());
+            else
+                drawn = renderer->GetBounds();
+        }
+    return drawn ? ProjectedPoint(object, drawn->center) : std::nullopt;
 }
 
 InputScript::ScreenPointFinder& Finder()
@@ -159,7 +192,32 @@ std::string InputScript::WhyUnseen(const SceneObject& object, bool forTouch)
     const std::optional<Vector2> point = ScreenPointOf(object);
     if (!point)
         return "'" + object.Name() + "' is not on screen";
-    const int x = static_cast<int>(std::floor(point->x)), y = static_cast<int>(std::floor(point->y));
+    std::string why = WhyUnseenAt(object, *point, forTouch);
+    // A scene object's position may lie where nothing of it is drawn (a character's, between its
+    // feet): it is seen where its renderers draw, at their middle.
+    if (!forTouch && !why.empty() && !(Finder() && Finder()(object)) && !DrawsOfOwn(object, *point)) {
+        const Rect screen(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+        if (const std::optional<Vector2> centre = DrawnCentre(object); centre && screen.Contains(*centre))
+            why = WhyUnseenAt(object, *centre, forTouch);
+    }
+    return why;
+}
+
+bool InputScript::DrawsOfOwn(const SceneObject& object, Vector2 point)
+{
+    const Transform& own = object.GetTransform();
+    for (const RenderSystem::PixelDraw& draw :
+         RenderSystem::DrawsAt(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)))) {
+        const SceneObject* drawer = SceneObjectWithId(draw.owner);
+        if (drawer && (drawer == &object || drawer->GetTransform().IsChildOf(own)))
+            return true;
+    }
+    return false;
+}
+
+std::string InputScript::WhyUnseenAt(const SceneObject& object, Vector2 point, bool forTouch)
+{
+    const int x = static_cast<int>(std::floor(point.x)), y = static_cast<int>(std::floor(point.y));
     const std::string at = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     const std::vector<RenderSystem::PixelDraw> draws = RenderSystem::DrawsAt(x, y);
     // Its own draws are those of the object and of everything under it (a button's label).

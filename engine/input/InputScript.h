@@ -70,6 +70,8 @@ public:
     // off screen, nothing of it (the object or anything under it) is drawn there, what is drawn
     // there is all but transparent, or an opaque draw of something else comes after it there.
     // For a touch, a cover that lets touches through (a hand hint over a button) is passed over.
+    // Looking (not touching), a scene object of which nothing is drawn at its position is looked
+    // for at the middle of what its renderers draw: a character stands between its feet.
     static std::string WhyUnseen(const SceneObject& object, bool forTouch = false);
     // Below this alpha at its point an object is faded to nothing.
     static constexpr float MinSeenAlpha = 0.1f;
@@ -88,6 +90,11 @@ public:
     std::string Pending() const;
 
 private:
+    // WhyUnseen at that screen point.
+    static std::string WhyUnseenAt(const SceneObject& object, Vector2 point, bool forTouch);
+    // Whether the object or anything under it is drawn at the screen point.
+    static bool DrawsOfOwn(const SceneObject& object, Vector2 point);
+
     struct Step {
         std::string verb;
         std::vector<float> numbers;

@@ -182,10 +182,6 @@ public:
     static constexpr float CupidFlyTime = 0.75f;
     static constexpr float EndCameraTime = 3.0f;
 
-    // The cupid's hover and the hearts' stream; the ends stop both.
-    DateGameCupidHover CupidHover;
-    Engine::Ref<DateGameFlyHeartStream> FlyHeartStream;
-
     // ---- Tutorial levels ----
     Engine::Routine FirstFlow();
     Engine::Routine SecondFlow();

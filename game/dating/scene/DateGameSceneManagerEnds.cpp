@@ -110,7 +110,7 @@ void DateGameSceneManagerBase::OnWin()
         return;
     _DateGameSceneEnd = true;
     _DateGameWin = true;
-    CupidHover.SetCupidCanPlayPos(false);
+    m_CupidHover.SetCupidCanPlayPos(false);
     Quorvane::WeppAudio::PlaySound(WinSound);
     if (TimeBar)
         TimeBar->EndCountDown();
@@ -284,7 +284,7 @@ void DateGameSceneManagerBase::OnLose()
     if (_DateGameSceneEnd)
         return;
     _DateGameSceneEnd = true;
-    CupidHover.SetCupidCanPlayPos(false);
+    m_CupidHover.SetCupidCanPlayPos(false);
     Quorvane::WeppAudio::PlaySound(LoseSound);
     if (ProcressBar) {
         ProcressBar->finish = true;
@@ -349,7 +349,7 @@ void DateGameSceneManagerBase::StopFlyHearts(bool hideFlying)
     _CanFlyHeart = false;
     _SceneEnd = true;
     _FlyHeartInterval = 1;
-    DateGameFlyHeartStream* stream = FlyHeartStream.Get();
+    DateGameFlyHeartStream* stream = m_HeartStream.Get();
     if (!stream)
         return;
     stream->OnRelease();

@@ -185,4 +185,41 @@ TEST_F(ScriptedTapTest, AWorldObjectIsSeenWhereTheCameraShowsItAndHiddenBehindAN
     EXPECT_EQ(InputScript::WhyUnseen(*alone), "'Alone' is not drawn at (150, 200)");
 }
 
+TEST_F(ScriptedTapTest, AFigureIsSeenWhereItsRenderersDrawThroughTheCameraThatShowsIt)
+{
+    // The main camera looks elsewhere; a second camera shows the figure, whose one quad hangs
+    // 2 units above its position, where nothing of it is drawn (a character's feet).
+    m_canvas->GetSceneObject()->SetActive(false);
+    auto addCamera = [](const char* name, float x) {
+        SceneObject* eye = SceneObject::Create(name);
+        eye->GetTransform().SetPosition({x, 0, -10});
+        auto* camera = eye->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(2);
+        return eye;
+    };
+    ASSERT_TRUE(addCamera("Eye", 0)->SetTag("MainCamera"));
+    addCamera("FigureEye", 100);
+    SceneObject* figure = SceneObject::Create("Figure");
+    figure->GetTransform().SetPosition({100, -1.5f, 0});
+    SceneObject* body = SceneObject::Create("Body");
+    body->GetTransform().SetParent(&figure->GetTransform(), false);
+    body->GetTransform().SetLocalPosition({0, 2, 0});
+    body->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreateQuad(1, 1));
+    auto material = std::make_shared<Material>("Unlit/Color");
+    material->SetColor(Color::Red());
+    body->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    Step();
+    const std::optional<Vector2> point = InputScript::ScreenPointOf(*figure);
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->x, 100, 0.5f);
+    EXPECT_NEAR(point->y, 50, 0.5f);
+    EXPECT_EQ(InputScript::WhyUnseen(*figure), "");
+    EXPECT_EQ(InputScript::WhyUnseen(*figure, true), "'Figure' is not drawn at (100, 50)")
+        << "a touch goes to its point";
+    body->SetActive(false);
+    Step();
+    EXPECT_EQ(InputScript::WhyUnseen(*figure), "'Figure' is not drawn at (100, 50)");
+}
+
 } // namespace

@@ -180,7 +180,7 @@ TEST_F(ShippedRoleTest, TheCupidHoldsOneWeaponBesideItsTelescopeAndQuiverAndASho
             ASSERT_EQ(first->Bones().size(), 1u);
             ASSERT_NE(first->Bones()[0], nullptr);
             EXPECT_EQ(first->Bones()[0]->GetSceneObject().Name(), c.shotBone);
-            EXPECT_NE(skeleton->Find(std::string("Bip01_Spine/Bip01_R_Hand/") + c.shotBone), nullptr);
+            EXPECT_NE(skeleton->Find(std::string("Bip001 Pelvis/Bip001 Spine/Bip001 R Hand/") + c.shotBone), nullptr);
         }
     }
     EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());

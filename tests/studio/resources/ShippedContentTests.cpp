@@ -304,7 +304,7 @@ TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)
     EXPECT_EQ(renderers[0]->SharedMesh()->SubMeshCount(), 5);
     EXPECT_EQ(renderers[0]->SharedMaterials().size(), 5u) << "one material per body slot";
     ASSERT_NE(renderers[0]->RootBone(), nullptr);
-    EXPECT_EQ(renderers[0]->RootBone()->GetSceneObject().Name(), "Bip01");
+    EXPECT_EQ(renderers[0]->RootBone()->GetSceneObject().Name(), "Bip001");
     auto* top = worn.at(config->GetItemHolder("girl_top_001")).at(0);
     EXPECT_EQ(top->Name(), "girl_top_001_0");
     EXPECT_EQ(static_cast<int32_t>(config->GetItemHolder("girl_top_001")->CoverLayer()),
