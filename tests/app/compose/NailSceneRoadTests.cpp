@@ -6,6 +6,7 @@
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/salons/nails/NailCategoryButton.h"
 #include "game/salons/nails/NailClearButton.h"
 #include "game/salons/nails/NailColliderControl.h"
@@ -20,11 +21,14 @@
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/ui/QzGuide.h"
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 using namespace Game;
 
@@ -166,6 +170,104 @@ TEST_F(NailSceneRoadTest, TheHandShowsItsFiveNailsSideBySideEachTappableOnItsNai
         ASSERT_NE(tapped, nullptr);
         EXPECT_EQ(tapped->index, finger);
     }
+}
+
+// Where a player sees a guide circle and the point it marks: the circle as its canvas draws it,
+// the tag through the scene camera. A canvas drawn by a camera draws the circle only in its own
+// plane, so a circle off that plane counts as nowhere.
+Engine::Vector2 CircleOnScreen(const Quorvane::QzGuideCircle& circle)
+{
+    const Engine::Vector3 at = circle.targetCircle->GetTransform().Position();
+    const Engine::Canvas* canvas = circle.GetSceneObject()->GetComponentInParent<Engine::Canvas>();
+    const Engine::Camera* camera = canvas ? canvas->RootCanvas()->EventCamera() : nullptr;
+    if (!camera)
+        return {at.x, at.y};
+    const float plane = camera->WorldToScreenPoint(canvas->RootCanvas()->GetTransform().Position()).z;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(at);
+    if (std::fabs(screen.z - plane) > 0.01f)
+        return {-1, -1};
+    return {screen.x, screen.y};
+}
+
+Engine::Vector2 TagOnScreen(const NailItemTag& tag)
+{
+    const Engine::Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(tag.GetTransform().Position());
+    return {screen.x, screen.y};
+}
+
+TEST_F(NailSceneRoadTest, EachGuideCircleStandsOverItsNailRingOrWristEveryTimeItShows)
+{
+    StartGame();
+    ASSERT_NE(CreateFirstMission(), nullptr);
+    Enter(WeppSceneID::NailSalon);
+    ASSERT_EQ(ActiveScene(), "Nail");
+    Step(120);
+    auto* scene = Engine::FindObjectOfType<NailSceneManager>();
+    ASSERT_NE(scene, nullptr);
+    auto* ui = scene->GetSceneObject()->GetComponent<NailUIControl>();
+    ASSERT_NE(ui, nullptr);
+    NailGuideControl* guide = ui->GuideControl();
+    ASSERT_NE(guide, nullptr);
+    NailColliderControl* colliders = scene->RoleEntity()->NailControl()->ColliderControl();
+    ASSERT_NE(colliders, nullptr);
+    const Engine::Vector2 screen(1080, 1920);
+
+    // Each circle of a group over the tag it was made for, on the screen, the group's circles
+    // apart from each other.
+    auto expectOver = [&](const std::vector<Engine::Ref<Quorvane::QzGuideCircle>>& circles, NailCategory category,
+                          Engine::Vector2 shift) {
+        const std::vector<NailItemTag*> tags = colliders->GetColliderList(category);
+        ASSERT_EQ(circles.size(), tags.size());
+        ASSERT_FALSE(tags.empty());
+        for (size_t i = 0; i < tags.size(); ++i) {
+            SCOPED_TRACE(tags[i]->GetSceneObject()->Name());
+            ASSERT_NE(circles[i].Get(), nullptr);
+            const Engine::Vector2 circle = CircleOnScreen(*circles[i]);
+            const Engine::Vector2 tag = TagOnScreen(*tags[i]);
+            EXPECT_TRUE(tag.x > 0 && tag.x < screen.x && tag.y > 0 && tag.y < screen.y) << tag;
+            EXPECT_LT(Engine::Vector2::Distance(circle, tag + shift), 2.0f) << circle << " for " << tag;
+            if (i > 0) {
+                EXPECT_GT(Engine::Vector2::Distance(circle, CircleOnScreen(*circles[i - 1])), 20.0f);
+            }
+        }
+    };
+    struct Showing {
+        const char* what;
+        std::function<void()> show;
+        NailCategory tags;
+    };
+    // The nail circles at the whole hand's view, then again once the hand moved for an item's
+    // work, the ring circles there; then the wrist's once the camera reached the far view,
+    // stepped aside from the bracelet by its shift.
+    const std::vector<Showing> showings = {
+        {"the state button asks for a nail", [&] { ui->OnStateClick(); }, NailCategory::Shape},
+        {"a polish is at work",
+         [&] {
+             ui->OnStateClick();
+             ui->OnItemWork(NailCategory::Polish, true);
+         },
+         NailCategory::Shape},
+        {"a ring is at work", [&] { guide->ShowGuide(NailCategory::Ring); }, NailCategory::Ring},
+    };
+    for (const Showing& showing : showings) {
+        SCOPED_TRACE(showing.what);
+        showing.show();
+        Step(30);
+        expectOver(showing.tags == NailCategory::Ring ? guide->RingGuide() : guide->ShapeGuide(), showing.tags, {});
+    }
+    guide->Stop();
+
+    auto* bracelets = Engine::SceneObject::Find(NailCategoryExtensions::GetName(NailCategory::Bracelets));
+    ASSERT_NE(bracelets, nullptr);
+    ui->OnCategoryClick(bracelets->GetComponent<NailCategoryButton>());
+    for (int frame = 0; frame < 120 && (ui->CameraInMove() || ui->CameraState() != ui->m_CameraFar.Get()); ++frame)
+        Step();
+    ASSERT_EQ(ui->CameraState(), ui->m_CameraFar.Get());
+    guide->ShowGuide(NailCategory::Bracelets);
+    Step(30);
+    ASSERT_NE(guide->m_AccessoryGuide.Get(), nullptr);
+    expectOver({guide->m_AccessoryGuide}, NailCategory::Bracelets,
+               {NailGuideControl::AccessoryShift.x, NailGuideControl::AccessoryShift.y});
 }
 
 } // namespace
