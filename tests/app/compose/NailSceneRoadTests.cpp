@@ -4,7 +4,11 @@
 // is open and gone once it is left.
 
 #include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/salons/nails/NailCategoryButton.h"
@@ -47,7 +51,19 @@ template <class T> T* Made(const char* path, Engine::Transform* parent)
     return Quorvane::WeppLoad::Instantiate<T>(path, parent, Quorvane::WeppLoad::TransStayOption::Non);
 }
 
-class NailSceneRoadTest : public Testing::GameRoadTest {};
+class NailSceneRoadTest : public Testing::GameRoadTest {
+protected:
+    // Plays a player's steps to their end; the failure, if any.
+    std::string Play(const std::string& text)
+    {
+        auto script = Engine::InputScript::Parse(text, "nails");
+        for (int frame = 0; frame < 1200 && !script->IsFinished() && !script->Failed(); ++frame) {
+            script->Advance();
+            Step();
+        }
+        return script->IsFinished() ? script->Failure() : "unfinished: " + script->Failure();
+    }
+};
 
 TEST_F(NailSceneRoadTest, TheShippedSalonIsWholeAndItsPartsGetTheirServices)
 {
@@ -268,6 +284,112 @@ TEST_F(NailSceneRoadTest, EachGuideCircleStandsOverItsNailRingOrWristEveryTimeIt
     ASSERT_NE(guide->m_AccessoryGuide.Get(), nullptr);
     expectOver({guide->m_AccessoryGuide}, NailCategory::Bracelets,
                {NailGuideControl::AccessoryShift.x, NailGuideControl::AccessoryShift.y});
+}
+
+// Every tab that needs no video, played as a player plays it on the shipped salon: each item lands
+// on the hand's nails, or on the chosen nail alone, and the screen shows it there.
+TEST_F(NailSceneRoadTest, EveryStepWithoutAVideoPutsItsItemOnTheNailsWhereThePlayerSeesIt)
+{
+    StartGame();
+    ASSERT_NE(CreateFirstMission(), nullptr);
+    Enter(WeppSceneID::NailSalon);
+    ASSERT_EQ(ActiveScene(), "Nail");
+    Step(150);
+    auto* scene = Engine::FindObjectOfType<NailSceneManager>();
+    ASSERT_NE(scene, nullptr);
+    QzNailControl* nails = scene->RoleEntity()->NailControl();
+    ASSERT_NE(nails, nullptr);
+    NailColliderControl* colliders = nails->ColliderControl();
+    ASSERT_NE(colliders, nullptr);
+
+    // What the screen shows at each nail, thumb first.
+    auto nailPixels = [&] {
+        std::shared_ptr<Engine::Texture2D> screen = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+        std::vector<Engine::Color32> pixels;
+        for (NailItemTag* tag : colliders->GetColliderList(NailCategory::Shape)) {
+            const Engine::Vector2 at = TagOnScreen(*tag);
+            pixels.emplace_back(screen->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)));
+        }
+        return pixels;
+    };
+    auto polish = [&](int finger) {
+        NailItemTag* tag = nails->GetItem(NailCategory::Polish, finger);
+        return tag ? tag->texture_index : 0;
+    };
+    const Engine::Vector2 middle = TagOnScreen(*colliders->GetColliderTag(NailCategory::Shape, 3));
+    const std::string middleNail =
+        std::to_string(static_cast<int>(middle.x)) + " " + std::to_string(static_cast<int>(middle.y));
+    struct Case {
+        const char* what;
+        std::string steps;
+        std::vector<bool> changed; // which nails look different afterwards, thumb first
+        std::function<void()> check;
+    };
+    const std::vector<Case> plays = {
+        {"a shape on every nail",
+         "tap @Nail Salon_Shape_004\nwait 30\n",
+         {true, true, true, true, true},
+         [&] {
+             for (int finger = 1; finger <= 5; ++finger)
+                 EXPECT_EQ(nails->GetItem(NailCategory::Shape, finger)->texture_index, 5) << finger;
+         }},
+        {"a polish on every nail",
+         "tap @nailsalon_nailcolor\nwait 60\ntap @Nail Salon_Polish_002\nwait 30\n",
+         {true, true, true, true, true},
+         [&] {
+             for (int finger = 1; finger <= 5; ++finger)
+                 EXPECT_EQ(polish(finger), 2) << finger;
+         }},
+        // The circles over the nails; the middle one brings its finger close, and back.
+        {"a polish on the middle nail alone",
+         "tap @StateButton\nwait 20\nsee @Circle\ntap " + middleNail + "\nwait 90\ntap @Nail Salon_Polish_005\n" +
+             "wait 30\ntap @StateButton\nwait 90\n",
+         {false, false, true, false, false},
+         [&] {
+             EXPECT_EQ(polish(3), 5);
+             for (int finger : {1, 2, 4, 5})
+                 EXPECT_EQ(polish(finger), 2) << finger;
+         }},
+        // The list holds more polishes than the screen: a drag on them scrolls to the clear button.
+        {"the polish cleared",
+         "drag 939 500 939 1700 20\nwait 60\ntap @NailClearButton(Clone)\nwait 30\n",
+         {true, true, true, true, true},
+         [&] {
+             for (int finger = 1; finger <= 5; ++finger)
+                 EXPECT_EQ(polish(finger), 0) << finger;
+         }},
+    };
+    for (const Case& play : plays) {
+        SCOPED_TRACE(play.what);
+        const std::vector<Engine::Color32> before = nailPixels();
+        ASSERT_EQ(Play(play.steps), "");
+        play.check();
+        const std::vector<Engine::Color32> after = nailPixels();
+        ASSERT_EQ(after.size(), play.changed.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i] != before[i], play.changed[i]) << "nail " << i + 1;
+    }
+
+    // The bracelet tab shows the whole arm from afar, and its item goes round the wrist, drawn
+    // over what was there.
+    ASSERT_EQ(Play("tap @nailsalon_accessories\nwait 90\n"), "");
+    const std::shared_ptr<Engine::Texture2D> bare = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_EQ(Play("tap @Nail Salon_Bracelets_002\nwait 30\n"), "");
+    NailItemTag* bracelet = nails->GetItem(NailCategory::Bracelets, 0);
+    ASSERT_NE(bracelet, nullptr);
+    EXPECT_EQ(bracelet->texture_index, 2);
+    ASSERT_NE(bracelet->Renderer(), nullptr);
+    const Engine::Vector3 braceletMiddle =
+        Engine::Camera::Main()->WorldToScreenPoint(bracelet->Renderer()->GetBounds().center);
+    const int x = static_cast<int>(braceletMiddle.x), y = static_cast<int>(braceletMiddle.y);
+    // It is drawn at the wrist, over what the screen showed there before.
+    const Engine::Vector2 wrist = TagOnScreen(*colliders->GetColliderList(NailCategory::Bracelets).front());
+    EXPECT_LT(Engine::Vector2::Distance({braceletMiddle.x, braceletMiddle.y}, wrist), 40.0f);
+    EXPECT_NE(Engine::Color32(Engine::ScreenCapture::CaptureScreenshotAsTexture()->GetPixel(x, y)),
+              Engine::Color32(bare->GetPixel(x, y)));
+    const auto draws = Engine::RenderSystem::DrawsAt(x, y);
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(draws.back().owner, bracelet->Renderer()->GetSceneObject()->InstanceId());
 }
 
 } // namespace
