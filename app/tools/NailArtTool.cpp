@@ -4,8 +4,9 @@
 // nailcolor_024 (polish colours around the colour wheel, glossier towards the tip); nail/pattern/
 // pattern_001 to pattern_016 (stripes, dots, checks and hearts in turn, in a colour each, on a clear
 // ground); nail/rhinestones/rhinestones_001 to rhinestones_012 (a few sparkling stones on a clear
-// ground); brush/nail_brush (a white disc with a soft edge, the painting brush). All PNG with alpha,
-// y up, small: they stand in for the look, not the detail.
+// ground); brush/nail_brush (a white disc with a soft edge, the painting brush); the tab and item
+// icons under UI/, with UI/nail_category/bg_normal and bg_focus, the backgrounds of a tab and of
+// the chosen tab. All PNG with alpha, y up, small: they stand in for the look, not the detail.
 
 #include "app/tools/ArtCanvas.h"
 #include "game/dressup/cupid/NailCategory.h"
@@ -136,6 +137,18 @@ Painter Tab(NailCategory category, bool selected)
     };
 }
 
+// A tab's background: a pale card, or for the chosen tab a bright pink one with a white rim.
+Painter TabBackground(bool selected)
+{
+    return [selected](float x, float y) {
+        constexpr float Rim = 5;
+        const bool rim = x < Rim || y < Rim || x >= IconSide - Rim || y >= IconSide - Rim;
+        if (selected)
+            return rim ? White : Color32{255, 150, 200, 255};
+        return Color32{246, 226, 244, 255};
+    };
+}
+
 // A nail of the polish's colour, glossier towards the tip.
 Painter PolishIcon(Color32 colour)
 {
@@ -185,6 +198,8 @@ int main(int argc, char** argv)
     for (int n = 1; n <= 12; ++n)
         art.Png(root / ("nail/rhinestones/rhinestones_" + D3(n) + ".png"), Side, Side, Stones(n));
     art.Png(root / "brush/nail_brush.png", 64, 64, Brush);
+    art.Png(root / "UI/nail_category/bg_normal.png", IconSide, IconSide, TabBackground(false));
+    art.Png(root / "UI/nail_category/bg_focus.png", IconSide, IconSide, TabBackground(true));
 
     for (int value = static_cast<int>(NailCategory::Shape); value <= static_cast<int>(NailCategory::Rhinestone);
          ++value) {

@@ -339,6 +339,14 @@ TEST_F(NailSceneRoadTest, EveryStepWithoutAVideoPutsItsItemOnTheNailsWhereThePla
          [&] {
              for (int finger = 1; finger <= 5; ++finger)
                  EXPECT_EQ(polish(finger), 2) << finger;
+             // The chosen tab stands out from the one left.
+             auto background = [](NailCategory category) {
+                 Engine::SceneObject* tab = Engine::SceneObject::Find(NailCategoryExtensions::GetName(category));
+                 return tab ? tab->GetComponent<NailCategoryButton>()->m_Bg->GetSprite() : nullptr;
+             };
+             EXPECT_NE(background(NailCategory::Polish), nullptr);
+             EXPECT_NE(background(NailCategory::Shape), nullptr);
+             EXPECT_NE(background(NailCategory::Polish), background(NailCategory::Shape));
          }},
         // The circles over the nails; the middle one brings its finger close, and back.
         {"a polish on the middle nail alone",
