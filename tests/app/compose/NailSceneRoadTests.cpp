@@ -11,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/salons/nails/NailCategoryButton.h"
 #include "game/salons/nails/NailClearButton.h"
 #include "game/salons/nails/NailColliderControl.h"
@@ -301,6 +302,14 @@ TEST_F(NailSceneRoadTest, EveryStepWithoutAVideoPutsItsItemOnTheNailsWhereThePla
     ASSERT_NE(nails, nullptr);
     NailColliderControl* colliders = nails->ColliderControl();
     ASSERT_NE(colliders, nullptr);
+
+    // The state button's face offers one finger; its other face, back to the hand, is another.
+    Engine::SceneObject* stateObject = Engine::SceneObject::Find("StateButton");
+    ASSERT_NE(stateObject, nullptr);
+    auto* state = stateObject->GetComponent<NailStateButton>();
+    ASSERT_NE(state->m_SpiteFinger, nullptr);
+    ASSERT_NE(state->m_SpiteHand, state->m_SpiteFinger);
+    EXPECT_EQ(state->MainImage()->GetSprite(), state->m_SpiteFinger);
 
     // What the screen shows at each nail, thumb first.
     auto nailPixels = [&] {
