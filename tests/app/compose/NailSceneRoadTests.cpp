@@ -1,7 +1,8 @@
 // The shipped nail salon entered from the game: its controller finds every object the scene file
 // names, and the controller, the photo popup and the nail buttons made in the scene get every
 // service they ask for; the photo button opens the popup; the salon's signals are bound while it
-// is open and gone once it is left.
+// is open and gone once it is left. Then the salon as a player sees it: the hand's nails, the
+// guide circles over them, and each step that needs no video landing on the nails.
 
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/input/InputScript.h"
