@@ -4,8 +4,11 @@
 // nailcolor_024 (polish colours around the colour wheel, glossier towards the tip); nail/pattern/
 // pattern_001 to pattern_016 (stripes, dots, checks and hearts in turn, in a colour each, on a clear
 // ground); nail/rhinestones/rhinestones_001 to rhinestones_012 (a few sparkling stones on a clear
-// ground); brush/nail_brush (a white disc with a soft edge, the painting brush). All PNG with alpha,
-// y up, small: they stand in for the look, not the detail.
+// ground); brush/nail_brush (a white disc with a soft edge, the painting brush); the tab and item
+// icons under UI/, with UI/nail_category/bg_normal and bg_focus, the backgrounds of a tab and of
+// the chosen tab, and state_finger and state_hand, the state button's faces (one finger: choose a
+// nail; a whole hand: back to the hand). All PNG with alpha, y up, small: they stand in for the
+// look, not the detail.
 
 #include "app/tools/ArtCanvas.h"
 #include "game/dressup/cupid/NailCategory.h"
@@ -136,6 +139,52 @@ Painter Tab(NailCategory category, bool selected)
     };
 }
 
+// A tab's background: a pale card, or for the chosen tab a bright pink one with a white rim.
+Painter TabBackground(bool selected)
+{
+    return [selected](float x, float y) {
+        constexpr float Rim = 5;
+        const bool rim = x < Rim || y < Rim || x >= IconSide - Rim || y >= IconSide - Rim;
+        if (selected)
+            return rim ? White : Color32{255, 150, 200, 255};
+        return Color32{246, 226, 244, 255};
+    };
+}
+
+// The state button's face, as wide as the button: a white finger, or a white hand of five, with
+// pink nails on an orange card.
+constexpr int StateWidth = 85;
+constexpr int StateHeight = 75;
+
+Painter StateIcon(bool wholeHand)
+{
+    return [wholeHand](float x, float y) {
+        constexpr Color32 Card{250, 190, 115, 255};
+        constexpr Color32 Nail{255, 150, 200, 255};
+        // A finger: a bar with a rounded tip whose nail shows near the top.
+        auto finger = [x, y](float left, float right, float top) {
+            const float middle = (left + right) / 2, half = (right - left) / 2;
+            if (InEllipse(x, y, middle, top - half - 2, half * 0.6f, half))
+                return 2;
+            return InBox(x, y, left, 10, right, top - half) || InEllipse(x, y, middle, top - half, half, half) ? 1 : 0;
+        };
+        int part = 0;
+        if (!wholeHand) {
+            part = finger(36, 50, 66);
+        } else {
+            if (InBox(x, y, 22, 10, 58, 36))
+                part = 1;
+            const float lefts[] = {22, 31, 40, 49};
+            const float tops[] = {56, 64, 66, 60};
+            for (int i = 0; i < 4 && part == 0; ++i)
+                part = finger(lefts[i], lefts[i] + 8, tops[i]);
+            if (part == 0)
+                part = InBox(x, y, 58, 18, 70, 30) || InEllipse(x, y, 70, 24, 6, 6) ? 1 : 0;
+        }
+        return part == 2 ? Nail : part == 1 ? White : Card;
+    };
+}
+
 // A nail of the polish's colour, glossier towards the tip.
 Painter PolishIcon(Color32 colour)
 {
@@ -185,6 +234,10 @@ int main(int argc, char** argv)
     for (int n = 1; n <= 12; ++n)
         art.Png(root / ("nail/rhinestones/rhinestones_" + D3(n) + ".png"), Side, Side, Stones(n));
     art.Png(root / "brush/nail_brush.png", 64, 64, Brush);
+    art.Png(root / "UI/nail_category/bg_normal.png", IconSide, IconSide, TabBackground(false));
+    art.Png(root / "UI/nail_category/bg_focus.png", IconSide, IconSide, TabBackground(true));
+    art.Png(root / "UI/nail_category/state_finger.png", StateWidth, StateHeight, StateIcon(false));
+    art.Png(root / "UI/nail_category/state_hand.png", StateWidth, StateHeight, StateIcon(true));
 
     for (int value = static_cast<int>(NailCategory::Shape); value <= static_cast<int>(NailCategory::Rhinestone);
          ++value) {

@@ -278,7 +278,9 @@ void NailPolishButton::Init()
 {
     InitWithIcon();
     ShowSprite(m_Tool, m_Data ? m_Data->GetToolPath() : std::string());
-    SetDragEnable(false);
+    // Drags stay on: like every item, a polish is never pulled out of the list, so a drag on it
+    // scrolls the list, which holds more polishes than fit on the screen.
+    m_EnableMove = false;
 }
 
 void NailPolishButton::Apply() { ApplyToFingers(&QzNailControl::Setpolish); }
