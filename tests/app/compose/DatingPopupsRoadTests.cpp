@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/dating/scene/DateGameLosePopup.h"
 #include "game/dating/scene/DateGamePowerPotionPopup.h"
 #include "game/dating/scene/DateGameProcressBar.h"
 #include "game/dating/scene/DateGameWinPopup.h"
@@ -232,6 +233,24 @@ TEST_F(DatingPopupsRoadTest, ThePotionPopupLeavesTheGenericCloseToItsOwnKeys)
     popup->OnButtonClickWithButtonName(DateGamePowerPotionPopup::CloseKey);
     Step(60);
     EXPECT_EQ(Engine::FindObjectOfType<DateGamePowerPotionPopup>(), nullptr) << "its own close key closed it";
+}
+
+TEST_F(DatingPopupsRoadTest, AFingerLiftedOnTheLosePopupOfTheSecondLevelBringsNoTipBack)
+{
+    StartGame();
+    ASSERT_NE(CreateFirstMission(), nullptr);
+    TutorialWon(1);
+    Enter(WeppSceneID::DateGame_Park);
+    Step(LevelStart);
+    // Held through the onlooker's watch, the couple is caught.
+    Engine::InputDriver::TouchDown(0, {300, 900});
+    ASSERT_NE(WaitFor("DateGameLosePopup(Clone)", 3000), nullptr);
+    Step(30);
+    Engine::InputDriver::TouchUp(0);
+    Step(150);
+    ASSERT_NE(Engine::FindObjectOfType<DateGameLosePopup>(), nullptr);
+    for (const char* tip : {"DateGameDontTouchTip(Clone)", "DateGameLiftFingerTip(Clone)", "DateGameHoldTip(Clone)"})
+        EXPECT_EQ(Engine::SceneObject::Find(tip), nullptr) << tip << " shows over the result";
 }
 
 } // namespace
