@@ -1,7 +1,8 @@
 // The dating levels' meter, result popups and cupid lines in the shipped game: the developer's
 // quick finish lets a tap on the meter of every dating scene fill it, the win popup shows the
 // couple's portraits that the mission card took, each cupid line fits its bubble in every
-// language, and the third win explains the gift from the line's own template.
+// language, the third win explains the gift from the line's own template, the potion popup
+// leaves the generic close id alone, and no tutorial tip comes back over a result popup.
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -147,11 +148,13 @@ TEST_F(DatingPopupsRoadTest, TheWinPopupShowsTheHeadsOfTheCoupleThatTheMissionCa
     }
     ASSERT_NE(mission, nullptr);
     // The map's card asks for both portraits; the grabber takes them over a few frames.
-    auto nothing = [](MissionServices::Portrait) {};
-    mission->MainEntitySprite(nothing);
-    mission->SecondEntitySprite(nothing);
-    for (int i = 0; i < 120 && !(mission->MainEntitySprite(nothing) && mission->SecondEntitySprite(nothing)); ++i)
+    auto taken = std::make_shared<int>(0);
+    auto done = [taken](MissionServices::Portrait) { ++*taken; };
+    mission->MainEntitySprite(done);
+    mission->SecondEntitySprite(done);
+    for (int i = 0; i < 120 && *taken < 2; ++i)
         Step();
+    ASSERT_EQ(*taken, 2);
 
     Enter(WeppSceneID::DateGame_Park);
     Step(LevelStart);
