@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
@@ -105,14 +106,16 @@ protected:
     bool m_debugBuild = false;
 };
 
+constexpr WeppSceneID DatingScenes[] = {WeppSceneID::DateGame_Park,       WeppSceneID::DateGame_Nightclub,
+                                        WeppSceneID::DateGame_Home,       WeppSceneID::DateGame_Cinema,
+                                        WeppSceneID::DateGame_Restaurant, WeppSceneID::DateGame_School,
+                                        WeppSceneID::DateGame_GYM,        WeppSceneID::DateGame_Shopping};
+
 TEST_F(DatingPopupsRoadTest, TheQuickFinishLetsATapOnTheMeterOfEveryDatingSceneFillIt)
 {
     StartGame();
     ASSERT_NE(CreateFirstMission(), nullptr);
-    for (WeppSceneID scene :
-         {WeppSceneID::DateGame_Park, WeppSceneID::DateGame_Nightclub, WeppSceneID::DateGame_Home,
-          WeppSceneID::DateGame_Cinema, WeppSceneID::DateGame_Restaurant, WeppSceneID::DateGame_School,
-          WeppSceneID::DateGame_GYM, WeppSceneID::DateGame_Shopping}) {
+    for (WeppSceneID scene : DatingScenes) {
         SCOPED_TRACE(static_cast<int>(scene));
         Enter(scene);
         Step(LevelStart);
@@ -254,6 +257,31 @@ TEST_F(DatingPopupsRoadTest, AFingerLiftedOnTheLosePopupOfTheSecondLevelBringsNo
     ASSERT_NE(Engine::FindObjectOfType<DateGameLosePopup>(), nullptr);
     for (const char* tip : {"DateGameDontTouchTip(Clone)", "DateGameLiftFingerTip(Clone)", "DateGameHoldTip(Clone)"})
         EXPECT_EQ(Engine::SceneObject::Find(tip), nullptr) << tip << " shows over the result";
+}
+
+TEST_F(DatingPopupsRoadTest, EveryDatingSceneShowsTheWholeCoupleBelowTheMeterAndAboveTheTips)
+{
+    StartGame();
+    ASSERT_NE(CreateFirstMission(), nullptr);
+    for (WeppSceneID scene : DatingScenes) {
+        SCOPED_TRACE(static_cast<int>(scene));
+        Enter(scene);
+        Step(LevelStart);
+        Engine::Camera* camera = Engine::Camera::Main();
+        Engine::SceneObject* couple = Engine::SceneObject::Find("KissRolePos");
+        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(couple, nullptr);
+        // Feet and the top of the heads, in the screen's share between the meter and the tips.
+        const Engine::Vector3 feet = couple->GetTransform().Position();
+        for (float height : {0.0f, 1.75f}) {
+            const Engine::Vector3 at = camera->WorldToViewportPoint(feet + Engine::Vector3(0, height, 0));
+            EXPECT_GT(at.z, 0.0f) << "behind the camera";
+            EXPECT_GT(at.x, 0.25f) << height;
+            EXPECT_LT(at.x, 0.75f) << height;
+            EXPECT_GT(at.y, 0.3f) << height;
+            EXPECT_LT(at.y, 0.85f) << height;
+        }
+    }
 }
 
 } // namespace
