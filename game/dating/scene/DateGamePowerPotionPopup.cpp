@@ -255,8 +255,10 @@ void Popup::ClosePopup()
 
 void Popup::OnButtonClickWithButtonId(WeppUIButtonID buttonId)
 {
-    // This popup closes through its own keys only.
-    (void)buttonId;
+    // The generic close id is not this popup's: it closes through its own keys, which also take
+    // the chosen potion. Every other id is handled as by any popup.
+    if (buttonId != WeppUIButtonID::Popup_Close)
+        WeppGenericPopupBase::OnButtonClickWithButtonId(buttonId);
 }
 
 void Popup::OnButtonClickWithButtonName(const std::string& buttonName)

@@ -149,7 +149,8 @@ Engine::Routine DateGameSceneManagerBase::FirstFlow()
 void DateGameSceneManagerBase::SecondFlowFingerDown()
 {
     m_FlowFingerDown = true;
-    if (m_FlowDialogOpen)
+    // The tips are put away when the level ends; a finger on the result popup brings none back.
+    if (m_FlowDialogOpen || _DateGameSceneEnd)
         return;
     if (m_FlowWarning) {
         SetTip(_DontTouchTip.Get(), false);
@@ -163,7 +164,7 @@ void DateGameSceneManagerBase::SecondFlowFingerDown()
 void DateGameSceneManagerBase::SecondFlowFingerUp()
 {
     m_FlowFingerDown = false;
-    if (m_FlowDialogOpen)
+    if (m_FlowDialogOpen || _DateGameSceneEnd)
         return;
     if (!m_FlowWarning) {
         if (m_FlowTapTipOffered)

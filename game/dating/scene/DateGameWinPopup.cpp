@@ -297,7 +297,7 @@ Engine::Routine DateGameWinPopup::GetPresentsTip()
         co_return;
     }
     StoryDialogData data =
-        WeppStoryDialogDB::IntroDJData(StoryPerfabType::Left, {Quorvane::GameLocalization::Get(PresentsTipKey)});
+        WeppStoryDialogDB::IntroDJData(PresentsTipKey, {Quorvane::GameLocalization::Get(PresentsTipKey)});
     data->itemRootPosition = PresentsTipRoot;
     data->autoClose = false;
     data->canClickDialogClose = false;
