@@ -283,6 +283,9 @@ TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)
     EXPECT_EQ(config->GetRoleHolder("Mark")->DressHolder()->id, "boy");
     for (const char* category : {"girl_top", "boy_shoes", "cupid_hair", "girl_suit2", "basic"})
         EXPECT_NE(config->GetCategoryHolder(category), nullptr) << category;
+    // The cheerleader onlooker's fixed outfit.
+    for (const char* item : {"girl_bottom_025", "girl_hat_025", "girl_shoes_025", "girl_top_025", "girl_hair_004"})
+        EXPECT_NE(config->GetItemHolder(item), nullptr) << item;
 
     auto* loader = Engine::SceneObject::Create("Anna")->AddComponent<WeppDressItemLoader>();
     loader->dressRequestItemHolderSignal = control->dressRequestItemHolderSignal;
