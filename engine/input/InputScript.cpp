@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -125,7 +126,11 @@ std::optional<Vector2> ProjectedPoint(const SceneObject& object)
     }
     if (!camera)
         return std::nullopt;
-    const Vector3 point = camera->WorldToScreenPoint(object.GetTransform().Position());
+    // A drawn model is seen at the middle of what it draws: a character's face, say, whose
+    // renderer's object stands at the character's feet.
+    const Renderer* renderer = object.GetComponent<Renderer>();
+    const Vector3 where = renderer ? renderer->GetBounds().center : object.GetTransform().Position();
+    const Vector3 point = camera->WorldToScreenPoint(where);
     if (point.z <= 0)
         return std::nullopt;
     return Vector2(point.x, point.y);

@@ -11,9 +11,9 @@
 //   waitgone @NAME N    the same, once no active object is named NAME
 //   tap X Y [FINGER]    finger down now, up next frame
 //   tap @NAME           a tap on the first active object named NAME: the centre of an interface
-//                       element's rect, else the object's position seen by the camera that draws
-//                       it; the script fails when there is no such object or `see` would fail
-//                       on it (a finger there would hit what covers it)
+//                       element's rect, else the middle of what its renderer draws (or its
+//                       position) seen by the camera that draws it; the script fails when there is no such object or
+//                       `see` would fail on it (a finger there would hit what covers it)
 //   see @NAME           fails unless the first active object named NAME is drawn in the last
 //                       frame at that point: on screen, not scaled or faded to nothing, and not
 //                       under an opaque element drawn after it (what is under it, its label say,
