@@ -282,6 +282,7 @@ constexpr float FaceFront = HeadWidth / 4;
 constexpr float EyeU = 0.29f, EyeV = 0.56f;
 constexpr float BrowV = 0.69f;
 constexpr float LashV = 0.607f;
+constexpr float LashPatch = 0.03f; // the lashes' colour, the face texture's top left corner
 constexpr float CheekU = 0.21f, CheekV = 0.40f;
 constexpr float LipsV = 0.28f;
 
@@ -328,19 +329,16 @@ Json BlocksMesh(const std::vector<Block>& blocks, const std::vector<std::string>
     return mesh;
 }
 
-// Two blocks mirrored about the face's middle, the first on the left.
+// Two blocks mirrored about the face's middle, the first on the left, showing the same texture.
 std::vector<Block> Mirrored(Block left)
 {
     Block right = left;
     right.x = -left.x;
-    std::swap(right.u0, right.u1);
-    right.u0 = 1 - right.u0;
-    right.u1 = 1 - right.u1;
     return {left, right};
 }
 
 // The eye parts round a head's bone at `centerY`: the eyeballs and brows just before the face
-// showing their whole texture, the lashes along each eye's top showing the face's lash line.
+// showing their whole texture, the lashes along each eye's top in the colour of the face's lash patch.
 std::vector<Block> EyePart(const std::string& part, float centerY)
 {
     const float z = FaceFront + 0.003f;
@@ -348,8 +346,9 @@ std::vector<Block> EyePart(const std::string& part, float centerY)
         return Mirrored({FaceX(EyeU), centerY + FaceY(EyeV), z, 0.044f, 0.022f, 0.004f});
     if (part == "eyebrow")
         return Mirrored({FaceX(EyeU), centerY + FaceY(BrowV), z, 0.052f, 0.010f, 0.004f});
-    return Mirrored({FaceX(EyeU), centerY + FaceY(LashV), z + 0.001f, 0.048f, 0.004f, 0.006f, EyeU - 0.08f, LashV,
-                     EyeU + 0.08f, LashV});
+    const float patch = (0.01f + LashPatch) / 2;
+    return Mirrored(
+        {FaceX(EyeU), centerY + FaceY(LashV), z + 0.001f, 0.048f, 0.004f, 0.006f, patch, 1 - patch, patch, 1 - patch});
 }
 
 // A hair `width` wide falling `length` from its crown, round a head's bone at `centerY`: the back,
@@ -489,17 +488,14 @@ Engine::Color32 Mask(const MaskShape& mask, float x, float y)
     return paint;
 }
 
-// The bare face: skin, a nose, lips with the mouth's line, and under each eyeball an eye with its
-// lash line above it (which the lashes show).
+// The bare face: skin, a nose, and lips with the mouth's line. The eyes, brows and lashes are the
+// eye parts before the face (they keep their place when a face shape widens the head); the lashes
+// show the dark patch in the corner, under the hair.
 Engine::Color32 Face(float x, float y)
 {
-    const float eyeX = x < 0.5f ? EyeU : 1 - EyeU;
-    if (std::fabs(x - eyeX) < 0.095f && std::fabs(y - LashV) < 0.008f)
-        return {70, 45, 45, 255};
-    if (Ellipse(x, y, eyeX, EyeV, 0.04f, 0.04f).a > 128)
-        return {80, 60, 50, 255};
-    if (Ellipse(x, y, eyeX, EyeV, 0.09f, 0.042f).a > 128)
-        return {250, 250, 250, 255};
+    // Clear of the texture's edges, which the head's sides and top show.
+    if (x > 0.01f && x < LashPatch && y > 1 - LashPatch && y < 0.99f)
+        return {60, 40, 40, 255};
     if (Ellipse(x, y, 0.5f, LipsV, 0.10f, 0.008f).a > 128)
         return {150, 70, 80, 255};
     if (Ellipse(x, y, 0.5f, LipsV, 0.11f, 0.04f).a > 128)
