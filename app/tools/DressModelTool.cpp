@@ -282,7 +282,7 @@ constexpr float FaceFront = HeadWidth / 4;
 constexpr float EyeU = 0.29f, EyeV = 0.56f;
 constexpr float BrowV = 0.69f;
 constexpr float LashV = 0.607f;
-constexpr float LashPatch = 0.03f; // the lashes' colour, the face texture's top left corner
+constexpr float LashPatch = 0.03f; // the lashes' colour, at the top of the forehead under the fringe
 constexpr float CheekU = 0.21f, CheekV = 0.40f;
 constexpr float LipsV = 0.28f;
 
@@ -346,9 +346,9 @@ std::vector<Block> EyePart(const std::string& part, float centerY)
         return Mirrored({FaceX(EyeU), centerY + FaceY(EyeV), z, 0.044f, 0.022f, 0.004f});
     if (part == "eyebrow")
         return Mirrored({FaceX(EyeU), centerY + FaceY(BrowV), z, 0.052f, 0.010f, 0.004f});
-    const float patch = (0.01f + LashPatch) / 2;
+    const float patch = 1 - (0.01f + LashPatch) / 2;
     return Mirrored(
-        {FaceX(EyeU), centerY + FaceY(LashV), z + 0.001f, 0.048f, 0.004f, 0.006f, patch, 1 - patch, patch, 1 - patch});
+        {FaceX(EyeU), centerY + FaceY(LashV), z + 0.001f, 0.048f, 0.004f, 0.006f, 0.5f, patch, 0.5f, patch});
 }
 
 // A hair `width` wide falling `length` from its crown, round a head's bone at `centerY`: the back,
@@ -490,11 +490,11 @@ Engine::Color32 Mask(const MaskShape& mask, float x, float y)
 
 // The bare face: skin, a nose, and lips with the mouth's line. The eyes, brows and lashes are the
 // eye parts before the face (they keep their place when a face shape widens the head); the lashes
-// show the dark patch in the corner, under the hair.
+// show the dark patch at the top of the forehead, under the fringe.
 Engine::Color32 Face(float x, float y)
 {
     // Clear of the texture's edges, which the head's sides and top show.
-    if (x > 0.01f && x < LashPatch && y > 1 - LashPatch && y < 0.99f)
+    if (std::fabs(x - 0.5f) < LashPatch && y > 1 - LashPatch && y < 0.99f)
         return {60, 40, 40, 255};
     if (Ellipse(x, y, 0.5f, LipsV, 0.10f, 0.008f).a > 128)
         return {150, 70, 80, 255};
