@@ -90,9 +90,9 @@ std::vector<Bone> LeftArmBones()
 }
 
 // How a piece's mesh is made: one box round its bone, a hair's shell that leaves the face open, a
-// pair of small boxes at both ends of its width (earrings at the ears), or glasses' frames round
-// the eyes.
-enum class Shape { Box, Hair, Pair, Glasses };
+// pair of small boxes at both ends of its width (earrings at the ears), glasses' frames round the
+// eyes, or a box standing out of the face a little (a beard, a moustache).
+enum class Shape { Box, Hair, Pair, Glasses, OnFace };
 
 struct Piece {
     const char* id;
@@ -158,8 +158,12 @@ const Run SalonRuns[] = {
      {nullptr, "Bip01_Head", 0.28f, 0.04f, 1, {}, nullptr, -0.03f, Shape::Pair}}, // at both ears
     {"girl_necklace_", 2, 5, {}, {nullptr, "Bip01_Spine", 0.20f, 0.06f, 1, {"necklace_fit"}}},
     {"boy_necklace_", 1, 8, {}, {nullptr, "Bip01_Spine", 0.22f, 0.06f, 1, {"necklace_fit"}}},
-    {"boy_beards_", 1, 8, {}, {nullptr, "Bip01_Head", 0.22f, 0.08f, 1, {}, nullptr, -0.11f}},
-    {"boy_moustache_", 1, 8, {}, {nullptr, "Bip01_Head", 0.12f, 0.03f, 1, {}, nullptr, -0.06f}},
+    {"boy_beards_", 1, 8, {}, {nullptr, "Bip01_Head", 0.22f, 0.08f, 1, {}, nullptr, -0.11f, Shape::OnFace}},
+    {"boy_moustache_",
+     1,
+     8,
+     {},
+     {nullptr, "Bip01_Head", 0.12f, 0.014f, 1, {}, nullptr, -0.04f, Shape::OnFace}}, // over the lips
 };
 
 // The pieces of the table and of the runs; the runs' ids are kept in `ids`.
@@ -407,6 +411,10 @@ Json PieceMesh(const Piece& piece)
     case Shape::Pair: {
         const float side = piece.height;
         return BlocksMesh(Mirrored({-(piece.width - side) / 2, y, 0, side, side, side}), shapes);
+    }
+    case Shape::OnFace: {
+        const float depth = piece.width / 4;
+        return BlocksMesh({{0, y, FaceFront + 0.008f - depth / 2, piece.width, piece.height, depth}}, shapes);
     }
     case Shape::Box:
         break;

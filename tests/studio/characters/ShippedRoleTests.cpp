@@ -199,6 +199,22 @@ TEST_F(ShippedRoleTest, EveryHairLeavesTheFaceOpenFromTheBrowsToTheLips)
     }
 }
 
+TEST_F(ShippedRoleTest, ABeardAndAMoustacheStandOutOfTheFaceBelowTheEyes)
+{
+    WeppRoleEntity* mark = Build("Mark", "Mark");
+    ASSERT_NE(mark, nullptr);
+    const Engine::Bounds face = Renderer(mark, Game::WeppRoleRendererID::Head)->SharedMesh()->GetBounds();
+    const Engine::Bounds eyes = Renderer(mark, Game::WeppRoleRendererID::EyeBall)->SharedMesh()->GetBounds();
+    for (const char* item : {"boy_beards_001", "boy_moustache_001"}) {
+        SCOPED_TRACE(item);
+        Engine::SkinnedMeshRenderer* piece = Wear(mark, item);
+        ASSERT_NE(piece, nullptr);
+        const Engine::Bounds bounds = piece->SharedMesh()->GetBounds();
+        EXPECT_GT(bounds.Max().z, face.Max().z);
+        EXPECT_LT(bounds.Max().y, eyes.Min().y);
+    }
+}
+
 TEST_F(ShippedRoleTest, TheCupidHoldsOneWeaponBesideItsTelescopeAndQuiverAndAShotSitsAtItsBone)
 {
     WeppRoleEntity* cupid = Build("Cupid", "Cupid");
