@@ -7,9 +7,11 @@
 // it is skinned to, so that a character can bind it to its skeleton by bone name (the skeleton
 // also carries the nail salon's left arm and hand, which the salon's own models bind to); meshes are
 // small boxes, one sub-mesh per material slot, with the blend shapes the appearance rules set.
-// The head carries the eye parts the appearance and make-up code look up by renderer; a cupid
-// weapon that loses its shot when fired has the shot as its first renderer, at the bone a bullet
-// leaves from.
+// The head's front, towards the scenes' cameras at +z, shows the face texture, whose nose and lips
+// sit where the make-up masks paint; before it stand the eye parts the appearance and make-up code
+// look up by renderer (eyeballs, brows, lashes). Hairs, glasses, earrings, beards and moustaches
+// are made round the face so that it stays open to the camera. A cupid weapon that loses its
+// shot when fired has the shot as its first renderer, at the bone a bullet leaves from.
 
 #include "app/tools/ArtCanvas.h"
 
@@ -151,19 +153,13 @@ const Run SalonRuns[] = {
     {"girl_hat_", 1, 6, {}, {nullptr, "Bip01_Head", 0.30f, 0.10f, 1, {}, nullptr, 0.15f}},
     {"boy_hat_", 1, 7, {}, {nullptr, "Bip01_Head", 0.30f, 0.10f, 1, {}, nullptr, 0.15f}},
     {"girl_glasses_", 1, 8, {}, {nullptr, "Bip01_Head", 0.26f, 0.05f, 1, {}, nullptr, 0.04f, Shape::Glasses}},
-    {"girl_earring_",
-     1,
-     5,
-     {},
-     {nullptr, "Bip01_Head", 0.28f, 0.04f, 1, {}, nullptr, -0.03f, Shape::Pair}}, // at both ears
+    // at both ears
+    {"girl_earring_", 1, 5, {}, {nullptr, "Bip01_Head", 0.28f, 0.04f, 1, {}, nullptr, -0.03f, Shape::Pair}},
     {"girl_necklace_", 2, 5, {}, {nullptr, "Bip01_Spine", 0.20f, 0.06f, 1, {"necklace_fit"}}},
     {"boy_necklace_", 1, 8, {}, {nullptr, "Bip01_Spine", 0.22f, 0.06f, 1, {"necklace_fit"}}},
     {"boy_beards_", 1, 8, {}, {nullptr, "Bip01_Head", 0.22f, 0.08f, 1, {}, nullptr, -0.11f, Shape::OnFace}},
-    {"boy_moustache_",
-     1,
-     8,
-     {},
-     {nullptr, "Bip01_Head", 0.12f, 0.014f, 1, {}, nullptr, -0.04f, Shape::OnFace}}, // over the lips
+    // over the lips
+    {"boy_moustache_", 1, 8, {}, {nullptr, "Bip01_Head", 0.12f, 0.014f, 1, {}, nullptr, -0.04f, Shape::OnFace}},
 };
 
 // The pieces of the table and of the runs; the runs' ids are kept in `ids`.
@@ -275,8 +271,8 @@ float BoneHeight(const std::string& name)
 constexpr float HeadHeight = 0.26f;
 
 // The head's box is HeadWidth wide; its front, the face, looks to the cameras (+z, where every
-// scene's camera stands looking back at the character) at FaceFront from the head's bone, and the face texture spans
-// that front: u from its left edge to its right, v from its bottom to its top.
+// scene's camera stands looking back at the character) at FaceFront from the head's bone, and the
+// face texture spans that front: u from -x to +x, v from its bottom to its top.
 constexpr float HeadWidth = 0.24f;
 constexpr float FaceFront = HeadWidth / 4;
 
@@ -333,7 +329,7 @@ Json BlocksMesh(const std::vector<Block>& blocks, const std::vector<std::string>
     return mesh;
 }
 
-// Two blocks mirrored about the face's middle, the first on the left, showing the same texture.
+// Two blocks mirrored about the face's middle (x = 0), showing the same texture.
 std::vector<Block> Mirrored(Block left)
 {
     Block right = left;
@@ -342,7 +338,8 @@ std::vector<Block> Mirrored(Block left)
 }
 
 // The eye parts round a head's bone at `centerY`: the eyeballs and brows just before the face
-// showing their whole texture, the lashes along each eye's top in the colour of the face's lash patch.
+// showing their whole texture, the lashes along each eye's top in the colour of the face's lash
+// patch.
 std::vector<Block> EyePart(const std::string& part, float centerY)
 {
     const float z = FaceFront + 0.003f;
@@ -501,7 +498,7 @@ Engine::Color32 Mask(const MaskShape& mask, float x, float y)
 // show the dark patch at the top of the forehead, under the fringe.
 Engine::Color32 Face(float x, float y)
 {
-    // Clear of the texture's edges, which the head's sides and top show.
+    // Below the texture's top row, which the head's top shows.
     if (std::fabs(x - 0.5f) < LashPatch && y > 1 - LashPatch && y < 0.99f)
         return {60, 40, 40, 255};
     if (Ellipse(x, y, 0.5f, LipsV, 0.10f, 0.008f).a > 128)
