@@ -7,9 +7,11 @@
 // it is skinned to, so that a character can bind it to its skeleton by bone name (the skeleton
 // also carries the nail salon's left arm and hand, which the salon's own models bind to); meshes are
 // small boxes, one sub-mesh per material slot, with the blend shapes the appearance rules set.
-// The head carries the eye parts the appearance and make-up code look up by renderer; a cupid
-// weapon that loses its shot when fired has the shot as its first renderer, at the bone a bullet
-// leaves from.
+// The head's front, towards the scenes' cameras at +z, shows the face texture, whose nose and lips
+// sit where the make-up masks paint; before it stand the eye parts the appearance and make-up code
+// look up by renderer (eyeballs, brows, lashes). Hairs, glasses, earrings, beards and moustaches
+// are made round the face so that it stays open to the camera. A cupid weapon that loses its
+// shot when fired has the shot as its first renderer, at the bone a bullet leaves from.
 
 #include "app/tools/ArtCanvas.h"
 
@@ -88,6 +90,11 @@ std::vector<Bone> LeftArmBones()
     return bones;
 }
 
+// How a piece's mesh is made: one box round its bone, a hair's shell that leaves the face open, a
+// pair of small boxes at both ends of its width (earrings at the ears), glasses' frames round the
+// eyes, or a box standing out of the face a little (a beard, a moustache).
+enum class Shape { Box, Hair, Pair, Glasses, OnFace };
+
 struct Piece {
     const char* id;
     const char* bone;    // the bone the piece hangs on
@@ -96,13 +103,14 @@ struct Piece {
     std::vector<const char*> blendShapes;
     const char* shotBone = nullptr; // a weapon's shot, a small box at this bone, as first renderer
     float lift = 0.0f;              // the box's centre above (below) the bone: a hat, glasses, a beard
+    Shape shape = Shape::Box;
 };
 
 const Piece Wear[] = {
     {"girl_top_001", "Bip001 Spine", 0.40f, 0.35f, 1, {"body_size"}},
     {"girl_bottom_001", "Bip001", 0.38f, 0.45f, 1, {"body_size"}},
     {"girl_bottom_004_001", "Bip001", 0.40f, 0.30f, 1, {"body_size"}}, // a skirt: the body's legs and belly blanked
-    {"girl_hair_001", "Bip001 Head", 0.30f, 0.30f, 1, {"hair_fit"}},
+    {"girl_hair_001", "Bip001 Head", 0.30f, 0.30f, 1, {"hair_fit"}, nullptr, 0.0f, Shape::Hair},
     {"girl_shoes_001", "Bip001 L Foot", 0.12f, 0.08f, 1, {}},
     {"girl_dress_001", "Bip001 Spine", 0.42f, 0.75f, 1, {"body_size"}}, // a dress down to the knees
     {"girl_necklace_001", "Bip001 Spine", 0.20f, 0.06f, 1, {"necklace_fit"}},
@@ -110,9 +118,9 @@ const Piece Wear[] = {
     {"boy_top_001", "Bip001 Spine", 0.44f, 0.38f, 1, {"body_size"}},
     {"boy_top_009_001", "Bip001 Spine", 0.46f, 0.42f, 1, {"body_size"}}, // an open coat: the body keeps both parts
     {"boy_bottom_001", "Bip001", 0.40f, 0.50f, 1, {"body_size"}},
-    {"boy_hair_001", "Bip001 Head", 0.28f, 0.20f, 1, {"hair_fit"}},
+    {"boy_hair_001", "Bip001 Head", 0.28f, 0.20f, 1, {"hair_fit"}, nullptr, 0.0f, Shape::Hair},
     {"boy_shoes_001", "Bip001 R Foot", 0.13f, 0.08f, 1, {}},
-    {"cupid_hair_001", "Bip001 Head", 0.30f, 0.28f, 1, {"hair_fit"}},
+    {"cupid_hair_001", "Bip001 Head", 0.30f, 0.28f, 1, {"hair_fit"}, nullptr, 0.0f, Shape::Hair},
     {"cupid_wings_001", "Bip001 Spine", 0.90f, 0.60f, 1, {}},
     {"cupid_suit_001", "Bip001 Spine", 0.42f, 0.70f, 1, {"back", "shoulder"}},
     {"cupid_ornament_001", "Bip001 Spine", 0.30f, 0.20f, 1, {}},
@@ -139,16 +147,18 @@ struct Run {
 };
 
 const Run SalonRuns[] = {
-    {"girl_hair_", 0, 22, {1}, {nullptr, "Bip001 Head", 0.30f, 0.30f, 1, {"hair_fit"}}},
-    {"boy_hair_", 2, 11, {8}, {nullptr, "Bip001 Head", 0.28f, 0.20f, 1, {"hair_fit"}}},
+    {"girl_hair_", 0, 22, {1}, {nullptr, "Bip001 Head", 0.30f, 0.30f, 1, {"hair_fit"}, nullptr, 0.0f, Shape::Hair}},
+    {"boy_hair_", 2, 11, {8}, {nullptr, "Bip001 Head", 0.28f, 0.20f, 1, {"hair_fit"}, nullptr, 0.0f, Shape::Hair}},
     {"girl_hat_", 1, 6, {}, {nullptr, "Bip001 Head", 0.30f, 0.10f, 1, {}, nullptr, 0.15f}},
     {"boy_hat_", 1, 7, {}, {nullptr, "Bip001 Head", 0.30f, 0.10f, 1, {}, nullptr, 0.15f}},
-    {"girl_glasses_", 1, 8, {}, {nullptr, "Bip001 Head", 0.26f, 0.05f, 1, {}, nullptr, 0.04f}},
-    {"girl_earring_", 1, 5, {}, {nullptr, "Bip001 Head", 0.28f, 0.04f, 1, {}, nullptr, -0.03f}}, // out at both ears
+    {"girl_glasses_", 1, 8, {}, {nullptr, "Bip001 Head", 0.26f, 0.05f, 1, {}, nullptr, 0.04f, Shape::Glasses}},
+    // at both ears
+    {"girl_earring_", 1, 5, {}, {nullptr, "Bip001 Head", 0.28f, 0.04f, 1, {}, nullptr, -0.03f, Shape::Pair}},
     {"girl_necklace_", 2, 5, {}, {nullptr, "Bip001 Spine", 0.20f, 0.06f, 1, {"necklace_fit"}}},
     {"boy_necklace_", 1, 8, {}, {nullptr, "Bip001 Spine", 0.22f, 0.06f, 1, {"necklace_fit"}}},
-    {"boy_beards_", 1, 8, {}, {nullptr, "Bip001 Head", 0.22f, 0.08f, 1, {}, nullptr, -0.11f}},
-    {"boy_moustache_", 1, 8, {}, {nullptr, "Bip001 Head", 0.12f, 0.03f, 1, {}, nullptr, -0.06f}},
+    {"boy_beards_", 1, 8, {}, {nullptr, "Bip001 Head", 0.22f, 0.08f, 1, {}, nullptr, -0.11f, Shape::OnFace}},
+    // over the lips
+    {"boy_moustache_", 1, 8, {}, {nullptr, "Bip001 Head", 0.12f, 0.014f, 1, {}, nullptr, -0.04f, Shape::OnFace}},
 };
 
 // The pieces of the table and of the runs; the runs' ids are kept in `ids`.
@@ -259,6 +269,122 @@ float BoneHeight(const std::string& name)
 
 constexpr float HeadHeight = 0.26f;
 
+// The head's box is HeadWidth wide; its front, the face, looks to the cameras (+z, where every
+// scene's camera stands looking back at the character) at FaceFront from the head's bone, and the
+// face texture spans that front: u from -x to +x, v from its bottom to its top.
+constexpr float HeadWidth = 0.24f;
+constexpr float FaceFront = HeadWidth / 4;
+
+// Where the features sit in the face texture. The eye parts stand just before the face there,
+// and the make-up masks paint round them: shadow over the eyes, liner round them, blush on the
+// cheeks, lipstick on the lips. The right eye and cheek mirror the left ones.
+constexpr float EyeU = 0.29f, EyeV = 0.56f;
+constexpr float BrowV = 0.69f;
+constexpr float LashV = 0.607f;
+constexpr float LashPatch = 0.03f; // the lashes' colour, at the top of the forehead under the fringe
+constexpr float CheekU = 0.21f, CheekV = 0.40f;
+constexpr float LipsV = 0.28f;
+
+// Metres across the face (from the head's middle) and up it (from its bone) of a texture point.
+float FaceX(float u) { return (u - 0.5f) * HeadWidth; }
+float FaceY(float v) { return (v - 0.5f) * HeadHeight; }
+
+// A box at (x, y, z) of size (w, h, d) whose front shows the texture's rectangle (u0, v0)-(u1, v1).
+struct Block {
+    float x, y, z, w, h, d;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// One triangle list of boxes, uv and uv2 over their fronts, with the named blend shapes (each
+// moves every vertex a little further out from the middle, sideways).
+Json BlocksMesh(const std::vector<Block>& blocks, const std::vector<std::string>& shapes = {})
+{
+    Json vertices = Json::array(), uv = Json::array(), triangles = Json::array();
+    const int faces[6][4] = {{0, 1, 3, 2}, {5, 4, 6, 7}, {4, 0, 2, 6}, {1, 5, 7, 3}, {2, 3, 7, 6}, {4, 5, 1, 0}};
+    for (const Block& b : blocks) {
+        const int first = static_cast<int>(vertices.size());
+        for (float dz : {-b.d / 2, b.d / 2})
+            for (float dy : {-b.h / 2, b.h / 2})
+                for (float dx : {-b.w / 2, b.w / 2}) {
+                    vertices.push_back({b.x + dx, b.y + dy, b.z + dz});
+                    uv.push_back({dx < 0 ? b.u0 : b.u1, dy < 0 ? b.v0 : b.v1});
+                }
+        for (const auto& q : faces)
+            for (int i : {q[0], q[1], q[2], q[0], q[2], q[3]})
+                triangles.push_back(first + i);
+    }
+    Json mesh = {{"vertices", vertices}, {"triangles", Json::array({triangles})}, {"uv", uv}, {"uv2", uv}};
+    if (!shapes.empty()) {
+        Json blendShapes = Json::array();
+        for (size_t s = 0; s < shapes.size(); ++s) {
+            const float grow = 0.002f * static_cast<float>(s + 1);
+            Json deltas = Json::array();
+            for (const auto& vertex : vertices)
+                deltas.push_back({vertex[0].get<float>() < 0 ? -grow : grow, 0.0f, 0.0f});
+            blendShapes.push_back({{"name", shapes[s]}, {"weight", 100.0f}, {"deltas", deltas}});
+        }
+        mesh["blendShapes"] = blendShapes;
+    }
+    return mesh;
+}
+
+// Two blocks mirrored about the face's middle (x = 0), showing the same texture.
+std::vector<Block> Mirrored(Block left)
+{
+    Block right = left;
+    right.x = -left.x;
+    return {left, right};
+}
+
+// The eye parts round a head's bone at `centerY`: the eyeballs and brows just before the face
+// showing their whole texture, the lashes along each eye's top in the colour of the face's lash
+// patch.
+std::vector<Block> EyePart(const std::string& part, float centerY)
+{
+    const float z = FaceFront + 0.003f;
+    if (part == "eyeball")
+        return Mirrored({FaceX(EyeU), centerY + FaceY(EyeV), z, 0.044f, 0.022f, 0.004f});
+    if (part == "eyebrow")
+        return Mirrored({FaceX(EyeU), centerY + FaceY(BrowV), z, 0.052f, 0.010f, 0.004f});
+    const float patch = 1 - (0.01f + LashPatch) / 2;
+    return Mirrored(
+        {FaceX(EyeU), centerY + FaceY(LashV), z + 0.001f, 0.048f, 0.004f, 0.006f, 0.5f, patch, 0.5f, patch});
+}
+
+// A hair `width` wide falling `length` from its crown, round a head's bone at `centerY`: the back,
+// the top, a lock down each side beyond the face's edges and a fringe over the forehead, so that
+// the brows, eyes, cheeks and lips stay open to the camera.
+std::vector<Block> HairBlocks(float width, float length, float centerY)
+{
+    const float top = centerY + HeadHeight / 2, crown = top + 0.02f, bottom = crown - length;
+    const float back = -FaceFront - 0.025f, front = FaceFront + 0.015f;
+    const float inner = HeadWidth / 2 + 0.008f, outer = width / 2 + 0.008f;
+    return {
+        {0, (crown + bottom) / 2, -FaceFront, width, length, 0.05f},
+        {0, top - 0.005f, (front + back) / 2, width, 0.05f, front - back},
+        {-(inner + outer) / 2, (crown + bottom) / 2, (front + back) / 2, outer - inner, length, front - back},
+        {(inner + outer) / 2, (crown + bottom) / 2, (front + back) / 2, outer - inner, length, front - back},
+        {0, top - 0.025f, FaceFront + 0.007f, HeadWidth, 0.05f, 0.014f},
+    };
+}
+
+// Glasses' frames round both eyes, a bridge between them and the arms back along the head's sides.
+std::vector<Block> GlassesBlocks(float centerY)
+{
+    const float x = FaceX(EyeU), y = centerY + FaceY(EyeV), z = FaceFront + 0.008f, t = 0.004f;
+    const float w = 0.054f, h = 0.034f;
+    std::vector<Block> blocks;
+    for (const Block& b : std::initializer_list<Block>{{x, y + h / 2, z, w + t, t, t},
+                                                       {x, y - h / 2, z, w + t, t, t},
+                                                       {x - w / 2, y, z, t, h, t},
+                                                       {x + w / 2, y, z, t, h, t},
+                                                       {-HeadWidth / 2 - t / 2, y + h / 4, 0, t, t, 2 * z}})
+        for (const Block& side : Mirrored(b))
+            blocks.push_back(side);
+    blocks.push_back({0, y + h / 4, z, -2 * x - w, t, t});
+    return blocks;
+}
+
 // A body's box from the hips (`bottom`) up to the neck, where the head's box begins: a body that
 // rose into the head would stand in front of the lower face.
 Json TorsoMesh(float width, float bottom, int subMeshes)
@@ -266,6 +392,30 @@ Json TorsoMesh(float width, float bottom, int subMeshes)
     const float neck = BoneHeight("Bip001 Head") - HeadHeight / 2;
     // Its one blend shape is the body size the appearance rules set, shared with the clothes over it.
     return BoxMesh(width, neck - bottom, (neck + bottom) / 2, subMeshes, {"body_size"});
+}
+
+// A piece's mesh, by its shape.
+Json PieceMesh(const Piece& piece)
+{
+    const std::vector<std::string> shapes(piece.blendShapes.begin(), piece.blendShapes.end());
+    const float y = BoneHeight(piece.bone) + piece.lift;
+    switch (piece.shape) {
+    case Shape::Hair:
+        return BlocksMesh(HairBlocks(piece.width, piece.height, BoneHeight(piece.bone)), shapes);
+    case Shape::Glasses:
+        return BlocksMesh(GlassesBlocks(BoneHeight(piece.bone)), shapes);
+    case Shape::Pair: {
+        const float side = piece.height;
+        return BlocksMesh(Mirrored({-(piece.width - side) / 2, y, 0, side, side, side}), shapes);
+    }
+    case Shape::OnFace: {
+        const float depth = piece.width / 4;
+        return BlocksMesh({{0, y, FaceFront + 0.008f - depth / 2, piece.width, piece.height, depth}}, shapes);
+    }
+    case Shape::Box:
+        break;
+    }
+    return BoxMesh(piece.width, piece.height, y, piece.subMeshes, shapes);
 }
 
 struct Part {
@@ -321,15 +471,43 @@ Engine::Color32 Ellipse(float x, float y, float cx, float cy, float rx, float ry
 struct MaskShape {
     const char* tag;
     float cx, cy, rx, ry;
+    bool pair; // also mirrored on the face's right
 };
 
-// The masks of the painted make-up kinds, on the head's texture.
+// The masks of the painted make-up kinds, on the face texture: the shadow from the eyes up to the
+// brows, the liner a rim round each eye beyond the eyeball, the blush on both cheeks, the lipstick
+// on the lips.
 const MaskShape Masks[] = {
-    {"Eyeshadow", 0.5f, 0.62f, 0.36f, 0.08f},
-    {"girl_eyeline", 0.5f, 0.58f, 0.38f, 0.04f},
-    {"lipstick", 0.5f, 0.28f, 0.14f, 0.06f},
-    {"cheek", 0.5f, 0.42f, 0.42f, 0.10f},
+    {"Eyeshadow", EyeU, 0.605f, 0.13f, 0.075f, true},
+    {"girl_eyeline", EyeU, EyeV, 0.102f, 0.056f, true},
+    {"lipstick", 0.5f, LipsV, 0.14f, 0.06f, false},
+    {"cheek", CheekU, CheekV, 0.10f, 0.07f, true},
 };
+
+Engine::Color32 Mask(const MaskShape& mask, float x, float y)
+{
+    Engine::Color32 paint = Ellipse(x, y, mask.cx, mask.cy, mask.rx, mask.ry);
+    if (mask.pair)
+        paint.a = std::max(paint.a, Ellipse(x, y, 1 - mask.cx, mask.cy, mask.rx, mask.ry).a);
+    return paint;
+}
+
+// The bare face: skin, a nose, and lips with the mouth's line. The eyes, brows and lashes are the
+// eye parts before the face (they keep their place when a face shape widens the head); the lashes
+// show the dark patch at the top of the forehead, under the fringe.
+Engine::Color32 Face(float x, float y)
+{
+    // Below the texture's top row, which the head's top shows.
+    if (std::fabs(x - 0.5f) < LashPatch && y > 1 - LashPatch && y < 0.99f)
+        return {60, 40, 40, 255};
+    if (Ellipse(x, y, 0.5f, LipsV, 0.10f, 0.008f).a > 128)
+        return {150, 70, 80, 255};
+    if (Ellipse(x, y, 0.5f, LipsV, 0.11f, 0.04f).a > 128)
+        return {205, 120, 120, 255};
+    if (Ellipse(x, y, 0.5f, 0.43f, 0.035f, 0.03f).a > 128)
+        return {228, 184, 158, 255};
+    return {245, 204, 176, 255};
+}
 
 struct EyeSet {
     const char* prefix; // resource path without the number
@@ -379,15 +557,18 @@ bool WriteTextures(const fs::path& root)
     });
     for (const MaskShape& mask : Masks)
         ok = ok && WriteTexture(root / ("Role/girl_basic/common/textures/" + std::string(mask.tag) + "_mask.png"), 128,
-                                [&](float x, float y) { return Ellipse(x, y, mask.cx, mask.cy, mask.rx, mask.ry); });
+                                [&](float x, float y) { return Mask(mask, x, y); });
     for (const EyeSet& set : EyeSets)
         for (int n = 1; n <= set.count; ++n) {
             // Each number its own hue, so that two choices read apart on screen.
             const float hue = static_cast<float>(n) / static_cast<float>(set.count);
-            const Engine::Color32 colour(Byte(0.2f + 0.6f * hue), Byte(0.5f - 0.3f * hue), Byte(0.8f - 0.5f * hue));
+            // Brows in browns from dark to light; eyes from blue to amber.
+            const Engine::Color32 colour =
+                set.brow ? Engine::Color32(Byte(0.2f + 0.4f * hue), Byte(0.12f + 0.25f * hue), Byte(0.08f + 0.1f * hue))
+                         : Engine::Color32(Byte(0.2f + 0.6f * hue), Byte(0.5f - 0.3f * hue), Byte(0.8f - 0.5f * hue));
             ok = ok && WriteTexture(Numbered(root, set.prefix, n), 32, [&](float x, float y) {
-                     if (set.brow)
-                         return y > 0.4f && y < 0.6f ? colour : Engine::Color32(0, 0, 0, 0);
+                     if (set.brow) // the brow's mesh has its shape
+                         return colour;
                      Engine::Color32 iris = Ellipse(x, y, 0.5f, 0.5f, 0.3f, 0.3f);
                      return iris.a > 128 ? colour : Engine::Color32(255, 255, 255, 255);
                  });
@@ -404,9 +585,8 @@ bool WriteTextures(const fs::path& root)
                      return Ellipse(x, y, cx, 0.7f, 0.12f, 0.12f).a > 128 ? colour : Engine::Color32(0, 0, 0, 0);
                  });
         }
-    // The head's skin, and its two paint layers, empty until make-up is painted on them.
-    ok = ok && WriteTexture(root / "role/share/head_skin.png", 128,
-                            [](float, float) { return Engine::Color32(245, 204, 176, 255); });
+    // The head's face, and its two paint layers, empty until make-up is painted on them.
+    ok = ok && WriteTexture(root / "role/share/head_skin.png", 128, Face);
     for (const char* layer : {"role/share/head_layer1.png", "role/share/head_layer2.png"})
         ok = ok && WriteTexture(root / layer, 128, [](float, float) { return Engine::Color32(0, 0, 0, 0); });
     return ok;
@@ -473,8 +653,8 @@ int main(int argc, char** argv)
     std::vector<std::pair<std::string, std::string>> headRenderers = {{"head", "role/basic/head_mesh"}};
     for (const char* part : {"eyeball", "eyebrow", "eyelash"}) {
         const std::string mesh = std::string("role/basic/") + part + "_mesh";
-        ok = ok && Write(root / (mesh + ".mesh"),
-                         BoxMesh(0.16f, 0.04f, BoneHeight("Bip001 Head") + 0.04f, 1, SizeShapes({"eye"})));
+        ok = ok &&
+             Write(root / (mesh + ".mesh"), BlocksMesh(EyePart(part, BoneHeight("Bip001 Head")), SizeShapes({"eye"})));
         headRenderers.emplace_back(part, mesh);
     }
     ok = ok && Write(root / "role/basic/head.prefab", Model("head", headRenderers, "Bip001 Head"));
@@ -491,9 +671,7 @@ int main(int argc, char** argv)
     for (const Piece& piece : AllPieces(runIds)) {
         const std::string id = piece.id;
         const std::string mesh = "role/wear/" + id + "_mesh";
-        ok = ok && Write(root / (mesh + ".mesh"),
-                         BoxMesh(piece.width, piece.height, BoneHeight(piece.bone) + piece.lift, piece.subMeshes,
-                                 std::vector<std::string>(piece.blendShapes.begin(), piece.blendShapes.end())));
+        ok = ok && Write(root / (mesh + ".mesh"), PieceMesh(piece));
         std::vector<Part> parts;
         if (piece.shotBone) {
             const std::string shot = "role/wear/" + id + "_shot_mesh";

@@ -7,6 +7,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace Engine {
@@ -83,6 +85,72 @@ void AddLayerDraws(const Material& material, DrawBatch base, DrawList& list)
     }
 }
 
+// A colour as hue (0 to 1), saturation and value, and back.
+struct Hsv {
+    float h = 0, s = 0, v = 0;
+};
+
+Hsv ToHsv(Color c)
+{
+    const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b}), range = high - low;
+    Hsv hsv{0, high > 0 ? range / high : 0, high};
+    if (range <= 0)
+        return hsv;
+    if (high == c.r)
+        hsv.h = (c.g - c.b) / range;
+    else if (high == c.g)
+        hsv.h = 2 + (c.b - c.r) / range;
+    else
+        hsv.h = 4 + (c.r - c.g) / range;
+    hsv.h /= 6;
+    if (hsv.h < 0)
+        hsv.h += 1;
+    return hsv;
+}
+
+Color FromHsv(Hsv hsv, float alpha)
+{
+    const float h = (hsv.h - std::floor(hsv.h)) * 6, f = h - std::floor(h);
+    const float p = hsv.v * (1 - hsv.s), q = hsv.v * (1 - hsv.s * f), t = hsv.v * (1 - hsv.s * (1 - f));
+    switch (static_cast<int>(h) % 6) {
+    case 0:
+        return {hsv.v, t, p, alpha};
+    case 1:
+        return {q, hsv.v, p, alpha};
+    case 2:
+        return {p, hsv.v, t, alpha};
+    case 3:
+        return {p, q, hsv.v, alpha};
+    case 4:
+        return {t, p, hsv.v, alpha};
+    default:
+        return {hsv.v, p, q, alpha};
+    }
+}
+
+// The hair colouring a material may carry: its colour takes the hue of "_Hue", by the strength
+// of that colour's alpha (none leaves the natural colour); a saturation below "_SaturMin" becomes
+// "_SaturAdd" plus "_SaturRatio" times it, a value above "_LightMax" "_LightAdd" plus
+// "_LightRatio" times it.
+Color Recoloured(const Material& material, Color color)
+{
+    const Color hue = material.GetColor("_Hue");
+    if (hue.a <= 0)
+        return color;
+    Hsv hsv = ToHsv(color);
+    hsv.h = ToHsv(hue).h;
+    if (hsv.s < material.GetFloat("_SaturMin"))
+        hsv.s = material.GetFloat("_SaturAdd") + material.GetFloat("_SaturRatio") * hsv.s;
+    if (hsv.v > material.GetFloat("_LightMax"))
+        hsv.v = material.GetFloat("_LightAdd") + material.GetFloat("_LightRatio") * hsv.v;
+    hsv.s = std::clamp(hsv.s, 0.0f, 1.0f);
+    hsv.v = std::clamp(hsv.v, 0.0f, 1.0f);
+    const Color replaced = FromHsv(hsv, color.a);
+    const float k = std::min(hue.a, 1.0f);
+    return {color.r + (replaced.r - color.r) * k, color.g + (replaced.g - color.g) * k,
+            color.b + (replaced.b - color.b) * k, color.a};
+}
+
 } // namespace
 
 void AddMeshDraws(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials,
@@ -104,7 +172,7 @@ void AddMeshDraws(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>
             continue; // an empty slot draws nothing, as a missing material would show nothing useful
         auto texture = material->MainTexture();
         Vector2 scale = material->GetTextureScale("_MainTex"), offset = material->GetTextureOffset("_MainTex");
-        Color tint = material->GetColor();
+        Color tint = Recoloured(*material, material->GetColor());
 
         DrawBatch& batch = list.Add();
         batch.texture = texture.get();

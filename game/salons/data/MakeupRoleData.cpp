@@ -77,6 +77,8 @@ void MakeupRoleData::SetData(Category category, int index)
         }
     if (!found)
         role->makeupData.emplace_back(category, index);
+    // A choice outlasts a game quit before the scene ends.
+    MissionController::GetInstance().SaveMission();
 }
 
 void MakeupRoleData::SetData(const Quorvane::WeppMakeupItemData& item, Category category)
@@ -102,14 +104,15 @@ void MakeupRoleData::Remove(Category category)
                               [category](const auto& data) { return data.m_CurMakeupCategory == category; });
     if (entry != makeup.rend())
         makeup.erase(std::next(entry).base());
-    if (category != Category::Moustache && category != Category::Beards)
-        return;
-    const std::string prefix = GameMakeupData::MakeupCategory2DressUpCategory(category);
-    auto& dress = role->dressupData;
-    auto worn = std::find_if(dress.rbegin(), dress.rend(),
-                             [&prefix](const std::string& id) { return id.find(prefix) != std::string::npos; });
-    if (worn != dress.rend())
-        dress.erase(std::next(worn).base());
+    if (category == Category::Moustache || category == Category::Beards) {
+        const std::string prefix = GameMakeupData::MakeupCategory2DressUpCategory(category);
+        auto& dress = role->dressupData;
+        auto worn = std::find_if(dress.rbegin(), dress.rend(),
+                                 [&prefix](const std::string& id) { return id.find(prefix) != std::string::npos; });
+        if (worn != dress.rend())
+            dress.erase(std::next(worn).base());
+    }
+    MissionController::GetInstance().SaveMission();
 }
 
 void MakeupRoleData::RemoveAll()

@@ -3,7 +3,8 @@
 // The make-up choice record: for each recorded make-up and colour category, the item the player
 // chose for the current mission's main character. Every change is mirrored into that character's
 // make-up list (and, for beards and moustaches, its worn ids) in the mission record, which is what
-// persists; the record itself is reloaded from there when a salon sets its character up.
+// persists, saved with each change; the record itself is reloaded from there when a salon sets its
+// character up.
 
 #include "studio/characters/WeppMakeupData.h"
 

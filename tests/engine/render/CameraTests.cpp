@@ -252,6 +252,47 @@ TEST_F(CameraTest, AFacesPaintedLayersAreDrawnOverItsMainTexture)
     EXPECT_EQ(PixelAt(*target, 5, 10), White);
 }
 
+// A hair material's colour takes the hue of its "_Hue" colour by that colour's alpha, its
+// saturation and value fixed past their thresholds; without "_Hue" it keeps its own colour.
+TEST_F(CameraTest, AHairMaterialIsDrawnInTheHueItIsGiven)
+{
+    auto target = std::make_shared<RenderTexture>(20, 20, 24);
+    AddCamera(target, Color::Black());
+    auto material = std::make_shared<Material>("Unlit/Color");
+    material->SetColor(Color(0.8f, 0.4f, 0.4f));
+    SceneObject* hair = SceneObject::Create("Hair");
+    hair->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::CreateQuad(2, 2));
+    hair->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    struct Case {
+        Color hue;
+        float saturMin, saturRatio, saturAdd, lightMax, lightRatio, lightAdd;
+        Color32 drawn;
+    };
+    const Case cases[] = {
+        {Color::Clear(), 0, 1, 0, 2, 1, 0, Color32(204, 102, 102, 255)},            // no hue: its own colour
+        {Color(0, 0, 1, 0), 0, 1, 0, 2, 1, 0, Color32(204, 102, 102, 255)},         // alpha 0: the natural colour
+        {Color(0, 0, 1, 1), 0, 1, 0, 2, 1, 0, Color32(102, 102, 204, 255)},         // blue, as saturated and light
+        {Color(0, 0, 1, 0.5f), 0, 1, 0, 2, 1, 0, Color32(153, 102, 153, 255)},      // half way there
+        {Color(0, 1, 0, 1), 0.6f, 0, 1, 0.5f, 0.5f, 0.1f, Color32(0, 127, 0, 255)}, // saturated, darkened
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.drawn));
+        if (c.hue.a > 0 || c.hue.b > 0)
+            material->SetColor("_Hue", c.hue);
+        material->SetFloat("_SaturMin", c.saturMin);
+        material->SetFloat("_SaturRatio", c.saturRatio);
+        material->SetFloat("_SaturAdd", c.saturAdd);
+        material->SetFloat("_LightMax", c.lightMax);
+        material->SetFloat("_LightRatio", c.lightRatio);
+        material->SetFloat("_LightAdd", c.lightAdd);
+        Step();
+        const Color32 drawn = PixelAt(*target, 10, 10);
+        EXPECT_NEAR(drawn.r, c.drawn.r, 2);
+        EXPECT_NEAR(drawn.g, c.drawn.g, 2);
+        EXPECT_NEAR(drawn.b, c.drawn.b, 2);
+    }
+}
+
 TEST_F(CameraTest, ScreenCaptureIsTheScreensSizeWithEveryScreenCamera)
 {
     Screen::SetResolution(32, 48);

@@ -183,6 +183,23 @@ TEST_F(ScriptedTapTest, AWorldObjectIsSeenWhereTheCameraShowsItAndHiddenBehindAN
     alone->GetTransform().SetLocalScale({0, 0, 0});
     Step();
     EXPECT_EQ(InputScript::WhyUnseen(*alone), "'Alone' is not drawn at (150, 200)");
+
+    // A model drawn away from its object's position (a character's face, whose renderer's object
+    // stands at the character's feet) is seen at the middle of what it draws.
+    alone->GetTransform().SetLocalScale({1, 1, 1});
+    SceneObject* model = addQuad("Model", {0.5f, 0, 2}, Color::Blue());
+    auto mesh = Mesh::CreateQuad(1, 1);
+    std::vector<Vector3> vertices = mesh->Vertices();
+    for (Vector3& v : vertices)
+        v.x -= 1;
+    mesh->SetVertices(vertices);
+    mesh->RecalculateBounds();
+    model->GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+    shield->SetActive(false);
+    behind->SetActive(false);
+    Step();
+    EXPECT_EQ(InputScript::WhyUnseen(*model), "");
+    EXPECT_EQ(InputScript::ScreenPointOf(*model)->x, 50.0f);
 }
 
 TEST_F(ScriptedTapTest, AFigureIsSeenWhereItsRenderersDrawThroughTheCameraThatShowsIt)

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 using namespace Quorvane;
 using namespace Quorvane::ResourceManagement;
 using ::testing::ElementsAre;
@@ -147,6 +149,70 @@ TEST_F(ShippedRoleTest, WornPiecesCarryTheShapesAndMaterialsTheirRulesName)
         EXPECT_THAT(piece->SharedMaterials()[0]->Name(), HasSubstr(c.material));
     }
     EXPECT_THAT(Log().Messages(Engine::LogType::Error), ::testing::IsEmpty());
+}
+
+// Whether a triangle of the mesh lies before (at a greater z than) `front` at the point (x, y),
+// as a camera looking at the face along -z sees it.
+bool Covers(const Engine::Mesh& mesh, float x, float y, float front)
+{
+    const auto& v = mesh.Vertices();
+    for (int sub = 0; sub < mesh.SubMeshCount(); ++sub) {
+        const auto& tris = mesh.GetTriangles(sub);
+        for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+            const Engine::Vector3 a = v[tris[i]], b = v[tris[i + 1]], c = v[tris[i + 2]];
+            const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+            if (std::fabs(area) < 1e-9f)
+                continue;
+            const float wb = ((x - a.x) * (c.y - a.y) - (c.x - a.x) * (y - a.y)) / area;
+            const float wc = ((b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y)) / area;
+            if (wb < 0 || wc < 0 || wb + wc > 1)
+                continue;
+            if (a.z + wb * (b.z - a.z) + wc * (c.z - a.z) > front)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ShippedRoleTest, EveryHairLeavesTheFaceOpenFromTheBrowsToTheLips)
+{
+    const std::pair<const char*, const char*> hairs[] = {
+        {"Wepp", "girl_hair_001"}, {"Wepp", "girl_hair_016"}, {"Mark", "boy_hair_001"}, {"Cupid", "cupid_hair_001"}};
+    for (const auto& [config, item] : hairs) {
+        SCOPED_TRACE(item);
+        WeppRoleEntity* role = Build(config, std::string("Wearer of ") + item);
+        ASSERT_NE(role, nullptr);
+        Engine::SkinnedMeshRenderer* hair = Wear(role, item);
+        Engine::SkinnedMeshRenderer* head = Renderer(role, Game::WeppRoleRendererID::Head);
+        Engine::SkinnedMeshRenderer* eyes = Renderer(role, Game::WeppRoleRendererID::EyeBall);
+        Engine::SkinnedMeshRenderer* brows = Renderer(role, Game::WeppRoleRendererID::EyeBrow);
+        ASSERT_TRUE(hair && head && eyes && brows);
+        // From the brows' top down to the lips (a quarter up the head), across both eyes.
+        const Engine::Bounds face = head->SharedMesh()->GetBounds(), eye = eyes->SharedMesh()->GetBounds();
+        const float top = brows->SharedMesh()->GetBounds().Max().y, bottom = face.Min().y + face.Size().y / 4;
+        ASSERT_LT(bottom, top);
+        int covered = 0;
+        for (float y = bottom; y <= top; y += 0.004f)
+            for (float x = eye.Min().x; x <= eye.Max().x; x += 0.004f)
+                covered += Covers(*hair->SharedMesh(), x, y, face.Max().z) ? 1 : 0;
+        EXPECT_EQ(covered, 0);
+    }
+}
+
+TEST_F(ShippedRoleTest, ABeardAndAMoustacheStandOutOfTheFaceBelowTheEyes)
+{
+    WeppRoleEntity* mark = Build("Mark", "Mark");
+    ASSERT_NE(mark, nullptr);
+    const Engine::Bounds face = Renderer(mark, Game::WeppRoleRendererID::Head)->SharedMesh()->GetBounds();
+    const Engine::Bounds eyes = Renderer(mark, Game::WeppRoleRendererID::EyeBall)->SharedMesh()->GetBounds();
+    for (const char* item : {"boy_beards_001", "boy_moustache_001"}) {
+        SCOPED_TRACE(item);
+        Engine::SkinnedMeshRenderer* piece = Wear(mark, item);
+        ASSERT_NE(piece, nullptr);
+        const Engine::Bounds bounds = piece->SharedMesh()->GetBounds();
+        EXPECT_GT(bounds.Max().z, face.Max().z);
+        EXPECT_LT(bounds.Max().y, eyes.Min().y);
+    }
 }
 
 TEST_F(ShippedRoleTest, TheCupidHoldsOneWeaponBesideItsTelescopeAndQuiverAndAShotSitsAtItsBone)
