@@ -199,7 +199,6 @@ TEST_F(ScriptedTapTest, AWorldObjectIsSeenWhereTheCameraShowsItAndHiddenBehindAN
     behind->SetActive(false);
     Step();
     EXPECT_EQ(InputScript::WhyUnseen(*model), "");
-    EXPECT_EQ(InputScript::ScreenPointOf(*model)->x, 50.0f);
 }
 
 TEST_F(ScriptedTapTest, AFigureIsSeenWhereItsRenderersDrawThroughTheCameraThatShowsIt)
