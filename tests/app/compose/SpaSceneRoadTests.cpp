@@ -388,8 +388,8 @@ TEST_F(SpaStepsRoadTest, TheNeedleAndTheSwabOverTheFivePimplesFinishThePimpleSte
     EXPECT_EQ(Steps()->Category(), SpaCategory::Nosestrip);
 }
 
-// While a pimple tool is held, the hints stand at the places of the heroine's face size and mark
-// the pimples that tool has still to treat.
+// While a pimple tool is held, the hints stand at the places of the heroine's face size, over the
+// pimples that tool has still to treat.
 TEST_F(SpaStepsRoadTest, ThePimpleHintsStandAtTheFaceSizesPlacesWhileAToolIsHeld)
 {
     const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
@@ -401,7 +401,6 @@ TEST_F(SpaStepsRoadTest, ThePimpleHintsStandAtTheFaceSizesPlacesWhileAToolIsHeld
     SpaPimpleButton* needle = FindTool<SpaPimpleButton>(SpaCategory::Pimple);
     const Engine::Vector2 needleAt = OnScreen(needle->GetTransform());
     const float lift = OnScreen(needle->m_IconPos->GetTransform()).y - needleAt.y;
-    const Engine::Vector2 first = Pimples()[0];
 
     Engine::InputDriver::TouchDown(0, needleAt);
     Step(2);
@@ -409,15 +408,16 @@ TEST_F(SpaStepsRoadTest, ThePimpleHintsStandAtTheFaceSizesPlacesWhileAToolIsHeld
     Step(2);
     const Engine::Transform* hints = character->tipTrans[0]->Parent();
     ASSERT_TRUE(hints->GetSceneObject().ActiveInHierarchy());
-    const Engine::Vector2 origin = OnScreen(*hints);
+    const std::vector<Engine::Vector2> pimples = Pimples();
     for (size_t i = 0; i < 5; ++i) {
-        const Engine::Vector3 place = SpaCharacterControl::HeadTipPositions[static_cast<size_t>(faceSize)][i];
-        const Engine::Vector2 seen = OnScreen(*character->tipTrans[i]);
-        EXPECT_NEAR(seen.x - origin.x, place.x, 0.5f) << i;
-        EXPECT_NEAR(seen.y - origin.y, place.y, 0.5f) << i;
-        EXPECT_TRUE(character->tipTrans[i]->GetSceneObject().ActiveSelf()) << i;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(character->tipTrans[i]->LocalPosition(),
+                  SpaCharacterControl::HeadTipPositions[static_cast<size_t>(faceSize)][i]);
+        EXPECT_TRUE(character->tipTrans[i]->GetSceneObject().ActiveSelf());
+        // The hints' group fits those places to the face: each hint marks its pimple.
+        EXPECT_LT((OnScreen(*character->tipTrans[i]) - pimples[i]).Magnitude(), 30);
     }
-    Engine::InputDriver::TouchMove(0, {first.x, first.y - lift});
+    Engine::InputDriver::TouchMove(0, {pimples[0].x, pimples[0].y - lift});
     Step(10);
     EXPECT_FALSE(character->tipTrans[0]->GetSceneObject().ActiveSelf()) << "treated";
     EXPECT_TRUE(character->tipTrans[1]->GetSceneObject().ActiveSelf());
