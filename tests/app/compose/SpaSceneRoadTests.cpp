@@ -20,6 +20,7 @@
 #include "game/spa/scene/SpaCategoryButton.h"
 #include "game/spa/scene/SpaCategoryControl.h"
 #include "game/spa/scene/SpaDragTools.h"
+#include "game/spa/scene/SpaNosestripButton.h"
 #include "game/spa/scene/SpaPasteButton.h"
 #include "game/spa/scene/SpaPlantControl.h"
 #include "game/spa/scene/SpaSceneManager.h"
@@ -469,6 +470,23 @@ TEST_F(SpaStepsRoadTest, TheCucumberSlicesLieOnTheEyes)
     ASSERT_NE(Engine::SceneObject::Find("mask_tray(Clone)"), nullptr);
     for (SpaPasteButton* slice : slices)
         EXPECT_EQ(slice->m_Status, SpaPasteButton::Status::Remove);
+}
+
+// The nose strip, let go anywhere, lands on the nose, over the blackheads the face shows there.
+TEST_F(SpaStepsRoadTest, TheNoseStripLandsOnTheNose)
+{
+    Choose(SpaCategory::Nosestrip);
+    auto* strip = Engine::FindObjectOfType<SpaNosestripButton>();
+    ASSERT_NE(strip, nullptr);
+    Drag(OnScreen(strip->GetTransform()), {{700, 1000}}, 0);
+    Step(90);
+    ASSERT_TRUE(strip->InUsing);
+    const Engine::Vector2 lies = OnScreen(strip->GetTransform());
+    const Engine::RaycastHit hit =
+        Quorvane::QzCollider::GetColliderHit(*SpaData::CharacterControl()->HeadCollider(), {lies.x, lies.y, 0});
+    ASSERT_NE(hit.collider, nullptr) << lies;
+    EXPECT_NEAR(hit.textureCoord.x, 0.5f, 0.07f) << lies;
+    EXPECT_NEAR(hit.textureCoord.y, 0.46f, 0.06f) << lies;
 }
 
 // A drag that begins on the interface (the tool holder, the shelf) never turns the heroine, one
