@@ -52,21 +52,26 @@ void RectTransform::Awake() { Apply(false); }
 void RectTransform::ReadFromData(Vector2 RectTransform::*value, Vector2 v)
 {
     this->*value = v;
-    if (m_readFromData)
-        return;
-    m_readFromData = true;
-    const Vector3 p = GetTransform().LocalPosition();
-    m_positionAtDataRead = {p.x, p.y};
+    if (!m_readFromData) {
+        m_readFromData = true;
+        const Vector3 p = GetTransform().LocalPosition();
+        m_positionAtDataRead = {p.x, p.y};
+        // The object's file sets its position before its components read theirs.
+        m_placedByFile = p.x != 0 || p.y != 0;
+    }
+    if (value == &RectTransform::m_anchoredPosition)
+        m_placedByFile = false;
 }
 
-// A move after the data was read is code's (or a template user's). An element made in code
-// without data places itself by its values, as it always has.
+// A move after the data was read is code's (or a template user's); a file that places the object
+// without an anchored position places it as its position says. An element made in code without
+// data places itself by its values, as it always has.
 bool RectTransform::PlacedThroughTransform() const
 {
     if (m_settled || !m_readFromData)
         return false;
     const Vector3 p = GetTransform().LocalPosition();
-    return p.x != m_positionAtDataRead.x || p.y != m_positionAtDataRead.y;
+    return m_placedByFile || p.x != m_positionAtDataRead.x || p.y != m_positionAtDataRead.y;
 }
 
 const RectTransform* RectTransform::ParentRectTransform() const

@@ -10,7 +10,8 @@
 // The first placement (at the latest when the element first wakes) takes the anchored position
 // from the data, unless code moved the transform after the data was read: that position then
 // stays and anchoredPosition reads it back, so an element set up while still inactive keeps where
-// its code put it.
+// its code put it. Data that gives the object a position (not zero) and no anchored position
+// places it at that local position, read back as the anchored position in its parent's rect.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -102,6 +103,7 @@ private:
     // anchored position and outside moves after a placement are all there is to read.
     bool m_settled = false;
     bool m_readFromData = false;
+    bool m_placedByFile = false;                 // the data placed the transform and gave no anchored position
     Vector2 m_positionAtDataRead;                // the transform's local position when the data was read
     HierarchyLookup<RectTransform> m_parentRect; // every layout pass asks for it, per node and level
     Vector2 OutsideAnchoredPosition() const;

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shell/ProgressModule.h"
 #include "game/spa/data/SpaData.h"
 #include "game/spa/role/SpaCharacterControl.h"
@@ -266,16 +267,35 @@ bool SpaCategoryControl::TouchesNozzle(Engine::Vector2 screenPosition) const
            Quorvane::QzCollider::IsTouchCollider(*camera, *collider, {screenPosition.x, screenPosition.y, 0});
 }
 
+bool SpaCategoryControl::TouchesInterface(Engine::Vector2 screenPosition) const
+{
+    const Engine::Camera* camera = UICamera ? UICamera.Get() : Quorvane::WeppMainController::UICamera();
+    if (!camera)
+        return false;
+    const Engine::Collider* ui = m_UICollider.Get();
+    if (ui && Quorvane::QzCollider::IsTouchCollider(*camera, *ui, {screenPosition.x, screenPosition.y, 0}))
+        return true;
+    // The tools lie on the holder, wherever the scene puts it.
+    const SpaPlantControl* holder = m_PlantControl.Get();
+    const auto* area = holder ? holder->GetSceneObject()->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!area)
+        return false;
+    Engine::Vector3 corners[4];
+    area->GetWorldCorners(corners);
+    const Engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
+    const Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
+    return screenPosition.x >= std::min(low.x, high.x) && screenPosition.x <= std::max(low.x, high.x) &&
+           screenPosition.y >= std::min(low.y, high.y) && screenPosition.y <= std::max(low.y, high.y);
+}
+
 void SpaCategoryControl::OnSceneDrag(const Platform::Gestures::DragGesture& gesture)
 {
     using Platform::Gestures::GesturePhase;
     SpaCharacterControl* character = SpaData::CharacterControl();
     switch (gesture.phase) {
     case GesturePhase::Started: {
-        const Engine::Camera* camera = UICamera ? UICamera.Get() : Quorvane::WeppMainController::UICamera();
-        const Engine::Collider* ui = m_UICollider.Get();
-        const Engine::Vector3 point{gesture.position.x, gesture.position.y, 0};
-        if (camera && ui && Quorvane::QzCollider::IsTouchCollider(*camera, *ui, point)) {
+        // Where the finger went down decides: a quick drag may have left the interface already.
+        if (TouchesInterface(gesture.startPosition) || TouchesInterface(gesture.position)) {
             m_IsTouchUI = true;
             return;
         }

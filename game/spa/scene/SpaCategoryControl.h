@@ -108,6 +108,8 @@ private:
     // Moves the nozzle out, then enters the step.
     void EnterAfterNozzle(SpaCategory category);
     bool TouchesNozzle(Engine::Vector2 screenPosition) const;
+    // The shelf's collider or the tool holder's area, as the interface camera shows them.
+    bool TouchesInterface(Engine::Vector2 screenPosition) const;
 
     Platform::Ioc::Connection m_nextConnection;
     Platform::Ioc::Connection m_dragConnection;

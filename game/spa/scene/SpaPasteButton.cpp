@@ -10,6 +10,7 @@
 #include "game/spa/scene/SpaDragButton.h"
 #include "game/spa/scene/SpaPlantControl.h"
 #include "game/spa/scene/SpaStepPieces.h"
+#include "platform/tween/Tweens.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppIds.h"
 
@@ -98,6 +99,9 @@ Engine::Routine SpaPasteButton::PasteRoutine(Engine::Ref<SpaPasteButton> self)
     co_yield self->MoveIconTo(place);
     if (!self)
         co_return;
+    // The flight's last step may still be due this frame; it lands first, so that the slice does
+    // not take its place under the new parent.
+    Platform::Tween::CancelAll(self->GetSceneObject(), true);
     self->GetTransform().SetParent(self->FaceLayer(), true);
     self->SetScale(self->m_TargetScale);
     if (self->onPasteFinished)

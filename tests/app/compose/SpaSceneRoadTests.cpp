@@ -3,6 +3,7 @@
 // while it is open; three distinct finished steps fill the gold bar, which completes the spa's
 // task and counts the visit and the calm-cupid step; leaving unbinds the signals.
 
+#include "engine/input/Input.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -11,18 +12,24 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/map/missions/GameMissionControl.h"
+#include "game/map/missions/MissionController.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "game/spa/data/SpaData.h"
 #include "game/spa/role/SpaCharacterControl.h"
 #include "game/spa/scene/GameSpaNozzleItemView.h"
 #include "game/spa/scene/SpaCategoryButton.h"
 #include "game/spa/scene/SpaCategoryControl.h"
+#include "game/spa/scene/SpaDragTools.h"
+#include "game/spa/scene/SpaNosestripButton.h"
+#include "game/spa/scene/SpaPasteButton.h"
 #include "game/spa/scene/SpaPlantControl.h"
 #include "game/spa/scene/SpaSceneManager.h"
 #include "game/spa/scene/SpaSignals.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppGestureSignals.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/ui/QzCollider.h"
 #include "studio/ui/WeppScrollControl.h"
 #include "tests/app/compose/GameRoadTest.h"
 
@@ -209,6 +216,308 @@ TEST_F(SpaSceneRoadTest, ThePimpleMarkersShowWhereTheFaceSetThemWhileHidden)
     ASSERT_NE(rect, nullptr);
     const Engine::Vector3 first = SpaCharacterControl::HeadTipPositions[faceSize][0];
     EXPECT_EQ(rect->AnchoredPosition(), Engine::Vector2(first.x, first.y)) << "read back as it stands";
+}
+
+} // namespace
+
+namespace {
+
+// The shipped spa as the first mission's heroine meets it, played with the finger: where the
+// face's target points and the interface's pieces show on the screen, and drags through them.
+class SpaStepsRoadTest : public SpaSceneRoadTest {
+protected:
+    void SetUp() override
+    {
+        SpaSceneRoadTest::SetUp();
+        IGameMissionControl::Install(std::make_shared<OpenSpaTask>());
+        StartGame();
+        auto record = WeppRoot::GetInstance<GameRecordStateModel>();
+        ASSERT_NE(record, nullptr);
+        record->SetMissionDatas(nullptr);
+        MissionController::GetInstance().Init();
+        ASSERT_EQ(MissionController::GetInstance().HandleCreateMission(), 0);
+        Enter(WeppSceneID::Spa);
+        ASSERT_EQ(ActiveScene(), "Spa");
+        Step(120);
+    }
+    static SpaCategoryControl* Steps() { return Engine::FindObjectOfType<SpaSceneManager>()->UIControl(); }
+    void Choose(SpaCategory category)
+    {
+        Steps()->Button(category)->OnClick();
+        Step(120);
+        ASSERT_EQ(Steps()->Category(), category);
+    }
+    static Engine::Vector2 OnScreen(const Engine::Transform& t)
+    {
+        const Engine::Vector3 p = Quorvane::WeppMainController::UICamera()->WorldToScreenPoint(t.Position());
+        return {p.x, p.y};
+    }
+    // The screen point where the head shows a point of its texture, to a pixel or two.
+    static Engine::Vector2 OnFace(Engine::Vector2 uv)
+    {
+        const Engine::MeshCollider* head = SpaData::CharacterControl()->HeadCollider();
+        Engine::Vector2 best{540, 1200};
+        float bestDistance = 1e9f;
+        for (float step : {12.0f, 2.0f}) {
+            const Engine::Vector2 around = best;
+            const float reach = step == 12.0f ? 480 : 24;
+            for (float x = around.x - reach; x <= around.x + reach; x += step)
+                for (float y = around.y - reach; y <= around.y + reach; y += step) {
+                    const Engine::RaycastHit hit = Quorvane::QzCollider::GetColliderHit(*head, {x, y, 0});
+                    const float d = hit.collider ? (hit.textureCoord - uv).SqrMagnitude() : 1e9f;
+                    if (d < bestDistance) {
+                        bestDistance = d;
+                        best = {x, y};
+                    }
+                }
+        }
+        return best;
+    }
+    // A finger down at `from`, then over each point in turn (the tool's picture, `lift` above the
+    // finger, on the point), and up.
+    void Drag(Engine::Vector2 from, const std::vector<Engine::Vector2>& points, float lift)
+    {
+        Engine::InputDriver::TouchDown(0, from);
+        Step(2);
+        Engine::InputDriver::TouchMove(0, {700, 900});
+        Step(2);
+        for (Engine::Vector2 p : points) {
+            Engine::InputDriver::TouchMove(0, {p.x, p.y - lift});
+            Step(10);
+        }
+        Engine::InputDriver::TouchUp(0);
+        Step(2);
+    }
+    template <class Tool> static Tool* FindTool(SpaCategory category)
+    {
+        for (Tool* tool : Engine::FindObjectsOfType<Tool>())
+            if (tool->m_category == category)
+                return tool;
+        return nullptr;
+    }
+    static std::vector<Engine::Vector2> Pimples()
+    {
+        std::vector<Engine::Vector2> points;
+        for (Engine::Vector2 uv : SpaData::Instance().m_PimplePos)
+            points.push_back(OnFace(uv));
+        return points;
+    }
+};
+
+// Each tool rests on the shown holder, its shadow below it and the point its picture follows above
+// it, as the tool sets' files place them; the two pimple tools lie apart.
+TEST_F(SpaStepsRoadTest, EveryToolRestsOnTheHolderAboveItsShadow)
+{
+    const auto shadowOf = [](SpaDragButton* tool) -> Engine::SceneObject* {
+        if (auto* t = dynamic_cast<SpaCleanserButton*>(tool))
+            return t->m_Shadow.Get();
+        if (auto* t = dynamic_cast<SpaConcealerButton*>(tool))
+            return t->m_Shadow.Get();
+        if (auto* t = dynamic_cast<SpaPouchButton*>(tool))
+            return t->m_Shadow.Get();
+        if (auto* t = dynamic_cast<SpaPimpleButton*>(tool))
+            return t->m_Shadow.Get();
+        if (auto* t = dynamic_cast<SpaSteamButton*>(tool))
+            return t->m_Shadow.Get();
+        if (auto* t = dynamic_cast<SpaPerfumeButton*>(tool))
+            return t->m_Shadow.Get();
+        return nullptr;
+    };
+    const struct {
+        SpaCategory step;
+        size_t tools;
+    } steps[] = {{SpaCategory::Cleanser, 1}, {SpaCategory::Mask, 1},  {SpaCategory::Pimple, 2},
+                 {SpaCategory::Steam, 1},    {SpaCategory::Pouch, 1}, {SpaCategory::Concealer, 1},
+                 {SpaCategory::Perfume, 1}};
+    for (const auto& c : steps) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        Choose(c.step);
+        Engine::Vector3 holder[4];
+        Steps()->m_PlantControl->GetSceneObject()->GetComponent<Engine::RectTransform>()->GetWorldCorners(holder);
+        const Engine::Camera* ui = Quorvane::WeppMainController::UICamera();
+        const Engine::Vector3 low = ui->WorldToScreenPoint(holder[0]), high = ui->WorldToScreenPoint(holder[2]);
+        std::vector<Engine::Vector2> rests;
+        for (SpaDragButton* tool : Engine::FindObjectsOfType<SpaDragButton>()) {
+            const Engine::Vector2 at = OnScreen(tool->GetTransform());
+            SCOPED_TRACE(tool->GetSceneObject()->Name());
+            EXPECT_GT(at.x, low.x);
+            EXPECT_LT(at.x, std::min(high.x, 1080.0f));
+            EXPECT_GT(at.y, low.y);
+            EXPECT_LT(at.y, high.y);
+            Engine::SceneObject* shadow = shadowOf(tool);
+            ASSERT_NE(shadow, nullptr);
+            EXPECT_LT(OnScreen(shadow->GetTransform()).y, at.y - 10) << "below the tool";
+            ASSERT_NE(tool->m_IconPos.Get(), nullptr);
+            EXPECT_GT(OnScreen(tool->m_IconPos->GetTransform()).y, at.y + 10) << "above the tool's centre";
+            rests.push_back(at);
+        }
+        ASSERT_EQ(rests.size(), c.tools);
+        if (rests.size() == 2) {
+            EXPECT_GT(std::abs(rests[0].x - rests[1].x), 140) << "a tool's width apart";
+        }
+    }
+}
+
+// The needle alone over the five pimples leaves the step open; the swab over them, taken from its
+// own place, finishes it, pays its stars and leads to the nose strip.
+TEST_F(SpaStepsRoadTest, TheNeedleAndTheSwabOverTheFivePimplesFinishThePimpleStep)
+{
+    Choose(SpaCategory::Pimple);
+    SpaPimpleButton* needle = FindTool<SpaPimpleButton>(SpaCategory::Pimple);
+    SpaPimpleButton* swab = FindTool<SpaPimpleButton>(SpaCategory::PimpleSwab);
+    ASSERT_TRUE(needle && swab);
+    const Engine::Vector2 needleAt = OnScreen(needle->GetTransform());
+    const Engine::Vector2 swabAt = OnScreen(swab->GetTransform());
+    const float lift = OnScreen(needle->m_IconPos->GetTransform()).y - needleAt.y;
+    const std::vector<Engine::Vector2> pimples = Pimples();
+    const SpaCharacterControl* character = SpaData::CharacterControl();
+
+    Drag(needleAt, pimples, lift);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(character->ContainsPimpleZhen(i)) << i;
+        EXPECT_FALSE(character->ContainsPimpleSwab(i)) << i;
+    }
+    Step(60);
+    EXPECT_EQ(Steps()->Category(), SpaCategory::Pimple);
+    EXPECT_TRUE(Steps()->listSpaOverCategory.empty());
+
+    Drag(swabAt, pimples, lift);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(character->ContainsPimpleSwab(i)) << i;
+    Step(120);
+    EXPECT_THAT(Steps()->listSpaOverCategory, ::testing::ElementsAre(SpaCategory::Pimple));
+    EXPECT_EQ(Steps()->Category(), SpaCategory::Nosestrip);
+}
+
+// While a pimple tool is held, the hints stand at the places of the heroine's face size, over the
+// pimples that tool has still to treat.
+TEST_F(SpaStepsRoadTest, ThePimpleHintsStandAtTheFaceSizesPlacesWhileAToolIsHeld)
+{
+    const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+    ASSERT_NE(mission, nullptr);
+    const int faceSize = SpaCharacterControl::FaceSizeOf(mission->GetMainEntity());
+    ASSERT_GE(faceSize, 0);
+    Choose(SpaCategory::Pimple);
+    SpaCharacterControl* character = SpaData::CharacterControl();
+    SpaPimpleButton* needle = FindTool<SpaPimpleButton>(SpaCategory::Pimple);
+    const Engine::Vector2 needleAt = OnScreen(needle->GetTransform());
+    const float lift = OnScreen(needle->m_IconPos->GetTransform()).y - needleAt.y;
+
+    Engine::InputDriver::TouchDown(0, needleAt);
+    Step(2);
+    Engine::InputDriver::TouchMove(0, {700, 900});
+    Step(2);
+    const Engine::Transform* hints = character->tipTrans[0]->Parent();
+    ASSERT_TRUE(hints->GetSceneObject().ActiveInHierarchy());
+    const std::vector<Engine::Vector2> pimples = Pimples();
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(character->tipTrans[i]->LocalPosition(),
+                  SpaCharacterControl::HeadTipPositions[static_cast<size_t>(faceSize)][i]);
+        EXPECT_TRUE(character->tipTrans[i]->GetSceneObject().ActiveSelf());
+        // The hints' group fits those places to the face: each hint marks its pimple.
+        EXPECT_LT((OnScreen(*character->tipTrans[i]) - pimples[i]).Magnitude(), 30);
+    }
+    Engine::InputDriver::TouchMove(0, {pimples[0].x, pimples[0].y - lift});
+    Step(10);
+    EXPECT_FALSE(character->tipTrans[0]->GetSceneObject().ActiveSelf()) << "treated";
+    EXPECT_TRUE(character->tipTrans[1]->GetSceneObject().ActiveSelf());
+    Engine::InputDriver::TouchUp(0);
+    Step(2);
+    EXPECT_FALSE(hints->GetSceneObject().ActiveInHierarchy());
+}
+
+// Both slices rest on the screen; each, dropped near an eye, flies onto it, just above its eye
+// bag; the cream done as well, the tray comes to take them off.
+TEST_F(SpaStepsRoadTest, TheCucumberSlicesLieOnTheEyes)
+{
+    Choose(SpaCategory::Mask);
+    std::vector<SpaPasteButton*> slices;
+    for (const char* name : {"Cucumber1", "Cucumber2"}) {
+        Engine::SceneObject* object = Engine::SceneObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        slices.push_back(object->GetComponent<SpaPasteButton>());
+        const Engine::Vector2 at = OnScreen(object->GetTransform());
+        EXPECT_GT(at.x, 0) << name;
+        EXPECT_LT(at.x, 1080) << name;
+        EXPECT_GT(at.y, 0) << name;
+    }
+    const Engine::Vector2 bags[] = {OnFace(SpaData::PouchPoints[0]), OnFace(SpaData::PouchPoints[1])};
+    SpaData::Instance().m_PaintPosList.clear(); // the cream spread
+    const Engine::Vector2 drops[] = {{bags[0].x - 30, bags[0].y + 40}, {bags[1].x + 30, bags[1].y - 20}};
+    for (size_t i = 0; i < 2; ++i) {
+        const Engine::Vector2 from = OnScreen(slices[i]->GetTransform());
+        Engine::InputDriver::TouchDown(0, from);
+        Step(2);
+        Engine::InputDriver::TouchMove(0, {700, 900});
+        Step(2);
+        Engine::InputDriver::TouchMove(0, drops[i]);
+        Step(2);
+        Engine::InputDriver::TouchUp(0);
+        Step(90);
+        // On the face just above the eye bag, as the face's texture has them.
+        const Engine::Vector2 lies = OnScreen(slices[i]->GetTransform());
+        const Engine::RaycastHit hit =
+            Quorvane::QzCollider::GetColliderHit(*SpaData::CharacterControl()->HeadCollider(), {lies.x, lies.y, 0});
+        ASSERT_NE(hit.collider, nullptr) << "slice " << i << " at " << lies;
+        const Engine::Vector2 bag = SpaData::PouchPoints[i];
+        SCOPED_TRACE(testing::Message() << "slice " << i << " at " << lies << " on " << hit.textureCoord);
+        EXPECT_NEAR(hit.textureCoord.x, bag.x, 0.05f);
+        EXPECT_GT(hit.textureCoord.y, bag.y);
+        EXPECT_LT(hit.textureCoord.y, bag.y + 0.1f);
+    }
+    Step(60);
+    ASSERT_NE(Engine::SceneObject::Find("mask_tray(Clone)"), nullptr);
+    for (SpaPasteButton* slice : slices)
+        EXPECT_EQ(slice->m_Status, SpaPasteButton::Status::Remove);
+}
+
+// The nose strip, let go anywhere, lands on the nose, over the blackheads the face shows there.
+TEST_F(SpaStepsRoadTest, TheNoseStripLandsOnTheNose)
+{
+    Choose(SpaCategory::Nosestrip);
+    auto* strip = Engine::FindObjectOfType<SpaNosestripButton>();
+    ASSERT_NE(strip, nullptr);
+    Drag(OnScreen(strip->GetTransform()), {{700, 1000}}, 0);
+    Step(90);
+    ASSERT_TRUE(strip->InUsing);
+    const Engine::Vector2 lies = OnScreen(strip->GetTransform());
+    const Engine::RaycastHit hit =
+        Quorvane::QzCollider::GetColliderHit(*SpaData::CharacterControl()->HeadCollider(), {lies.x, lies.y, 0});
+    ASSERT_NE(hit.collider, nullptr) << lies;
+    EXPECT_NEAR(hit.textureCoord.x, 0.5f, 0.07f) << lies;
+    EXPECT_NEAR(hit.textureCoord.y, 0.46f, 0.06f) << lies;
+}
+
+// A drag that begins on the interface (the tool holder, the shelf) never turns the heroine, one
+// that begins beside the face does.
+TEST_F(SpaStepsRoadTest, OnlyADragBegunOffTheInterfaceTurnsTheHeroine)
+{
+    using Platform::Gestures::GesturePhase;
+    const struct {
+        const char* where;
+        Engine::Vector2 from;
+        bool turns;
+    } cases[] = {{"on the tool holder", {860, 400}, false},
+                 {"on the holder's edge", {1040, 560}, false},
+                 {"on the shelf", {110, 1020}, false},
+                 {"below the face", {540, 800}, true}};
+    Engine::Transform& heroine = SpaData::CharacterControl()->Character()->GetTransform();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        heroine.SetLocalRotation(Engine::Quaternion::Identity());
+        Platform::Gestures::DragGesture drag;
+        drag.startPosition = c.from;
+        drag.position = {c.from.x - 40, c.from.y};
+        drag.phase = GesturePhase::Started;
+        Steps()->dragGestureSignal->Dispatch(drag);
+        drag.phase = GesturePhase::Updated;
+        drag.deltaMove = {-100, 0};
+        Steps()->dragGestureSignal->Dispatch(drag);
+        drag.phase = GesturePhase::Ended;
+        Steps()->dragGestureSignal->Dispatch(drag);
+        EXPECT_EQ(Engine::Quaternion::Angle(heroine.LocalRotation(), Engine::Quaternion::Identity()) > 1, c.turns);
+    }
 }
 
 } // namespace

@@ -195,6 +195,56 @@ TEST_F(WidgetTest, AnElementWakingLateKeepsWhereCodePutItAndElseTakesItsData)
     }
 }
 
+// Data that places an element by its object's position and gives no anchored position puts it
+// at that local position, awake or waking late, and a copy sits there too; code that moves it
+// first still wins, and a position of zero leaves the anchors to place it. The tip's lower left
+// anchors make its anchored position its local position plus (50, 100).
+TEST_F(WidgetTest, AnElementPlacedByItsFilesPositionStandsThere)
+{
+    struct Case {
+        const char* what;
+        const char* position;
+        bool active;
+        std::function<void(RectTransform&)> before;
+        Vector3 local;
+    } cases[] = {
+        {"awake", "[-30, 40, 0]", true, [](RectTransform&) {}, {-30, 40, 0}},
+        {"waking late", "[-30, 40, 0]", false, [](RectTransform&) {}, {-30, 40, 0}},
+        {"moved by code first",
+         "[-30, 40, 0]",
+         false,
+         [](RectTransform& r) {
+             r.GetTransform().SetLocalPosition({5, 6, 0});
+         },
+         {5, 6, 0}},
+        {"at zero: the anchors' corner", "[0, 0, 0]", true, [](RectTransform&) {}, {-50, -100, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto data = nlohmann::json::parse(std::string(R"({"name": "Panel", "components": [
+            {"type": "RectTransform", "fields": {"sizeDelta": [100, 200]}}],
+            "children": [{"name": "Tip", "active": )") +
+                                                (c.active ? "true" : "false") + R"(, "position": )" + c.position +
+                                                R"(, "components": [
+                {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+                                                     "sizeDelta": [8, 8]}}]}]})");
+        SceneObject* panel = SceneFile::BuildObject(data, &m_canvas->GetTransform(), "test");
+        ASSERT_TRUE(panel);
+        Canvas::ForceUpdateCanvases();
+        SceneObject* tip = &panel->GetTransform().GetChild(0)->GetSceneObject();
+        auto* rect = tip->GetComponent<RectTransform>();
+        c.before(*rect);
+        tip->SetActive(true);
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(rect->GetTransform().LocalPosition(), c.local);
+        EXPECT_EQ(rect->AnchoredPosition(), Vector2(c.local.x + 50, c.local.y + 100));
+        SceneObject* copy = Instantiate(*tip, &panel->GetTransform());
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(copy->GetTransform().LocalPosition(), c.local);
+        Object::DestroyImmediate(panel);
+    }
+}
+
 TEST_F(WidgetTest, CanvasScalerSizesTheRootToTheReferenceResolution)
 {
     auto* scaler = m_canvas->GetSceneObject()->AddComponent<CanvasScaler>();
