@@ -1,6 +1,7 @@
 // The shipped cover page's hidden build-info label, opened and closed by four taps on the screen's
 // edges; its publishing buttons, which reach their commands; and the general dialog the network
-// check opens, drawn with its texts and closed by a finger on its button.
+// check opens, drawn with its texts over a dimmed page that takes no taps, and closed by a finger
+// on its button.
 
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
@@ -87,7 +88,7 @@ TEST_F(OverlaysRoadTest, TheCoverPagesPublishingButtonsReachTheirCommands)
     EXPECT_FALSE(LinesWith("MoreAppsButtonView - More apps set to non-interactable since it is not ready").empty());
 }
 
-TEST_F(OverlaysRoadTest, TheNoConnectionDialogShowsItsTextsAndAFingerOnItsButtonClosesIt)
+TEST_F(OverlaysRoadTest, TheNoConnectionDialogShowsItsTextsOverAPageThatTakesNoTapsAndItsButtonClosesIt)
 {
     StartGame();
     auto check = MainBinder().GetInstance<Vostrel::Server::NetworkCheck>();
@@ -120,6 +121,9 @@ TEST_F(OverlaysRoadTest, TheNoConnectionDialogShowsItsTextsAndAFingerOnItsButton
         Engine::SceneObject* button = Engine::SceneObject::Find("DialogButton(Clone)");
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->GetComponentInChildren<Engine::Text>()->GetText(), "OK");
+        // The dimmed page under the dialog takes no taps: the video button there stays unpressed.
+        Play("tap 780 200\nwait 5\nsee @DialogMessage\n");
+        EXPECT_TRUE(LinesWith("ShowRewardedAdsCommand Attempting").empty());
         Play("tap @DialogButton(Clone)\nwaitgone @DialogMessage 60\n");
     }
 }
