@@ -1,13 +1,15 @@
 // The shipped cover page's hidden build-info label, opened and closed by four taps on the screen's
 // edges; its publishing buttons, which reach their commands; and the general dialog the network
 // check opens, drawn with its texts over a dimmed page that takes no taps, and closed by a finger
-// on its button.
+// on its button (or, for a dialog that closes on an outside tap, beside it).
 
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Text.h"
+#include "framework/kernel/GameApplication.h"
+#include "framework/scenes/GeneralDialogService.h"
 #include "online/sync/NetworkCheck.h"
 #include "publishing/views/DiagnosticOverlays.h"
 #include "tests/app/compose/GameRoadTest.h"
@@ -126,6 +128,18 @@ TEST_F(OverlaysRoadTest, TheNoConnectionDialogShowsItsTextsOverAPageThatTakesNoT
         EXPECT_TRUE(LinesWith("ShowRewardedAdsCommand Attempting").empty());
         Play("tap @DialogButton(Clone)\nwaitgone @DialogMessage 60\n");
     }
+}
+
+TEST_F(OverlaysRoadTest, AGeneralDialogThatClosesOnAnOutsideTapClosesUnderAFingerBesideIt)
+{
+    StartGame();
+    Vostrel::IGeneralDialogService* dialogs = Vostrel::GameApplication::Instance()->GeneralDialog();
+    ASSERT_NE(dialogs, nullptr);
+    auto data = std::make_shared<Vostrel::GeneralDialogData>();
+    data->message = "Tap beside me";
+    dialogs->Show(data, true, true, false);
+    Play("waitfor @DialogMessage 60\nwait 10\nsee @DialogMessage\ntap 540 200\nwaitgone @DialogMessage 60\n");
+    EXPECT_TRUE(LinesWith("ShowRewardedAdsCommand Attempting").empty()) << "the tap stopped at the mask";
 }
 
 } // namespace
