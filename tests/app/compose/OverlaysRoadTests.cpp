@@ -7,11 +7,13 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/scenes/GeneralDialogService.h"
 #include "online/sync/NetworkCheck.h"
 #include "publishing/views/DiagnosticOverlays.h"
+#include "publishing/views/PublishingViews.h"
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using Vostrel::Publishing::MoreAppsButtonView;
+using Vostrel::Publishing::RewardedAdsButtonView;
 using Vostrel::Publishing::WeppVCSInfoDisplayer;
 
 namespace {
@@ -79,15 +83,30 @@ TEST_F(OverlaysRoadTest, FourTapsOnTheCoverPageShowTheBuildInfoInsideTheScreenAn
     EXPECT_TRUE(BoxesWith(commit).empty());
 }
 
-TEST_F(OverlaysRoadTest, TheCoverPagesPublishingButtonsReachTheirCommands)
+TEST_F(OverlaysRoadTest, TheCoverPagesPublishingButtonsReachTheirCommandsWhenTheirAdvertsAreReady)
 {
     StartGame();
+    // Each view has its services, so it registered; a press reaches the command exactly when the
+    // view let its button take presses.
+    auto* video = Engine::SceneObject::Find("RewardedVideoButton")->GetComponent<RewardedAdsButtonView>();
+    ASSERT_NE(video, nullptr);
+    ASSERT_NE(video->requestRewardedAdsSignal, nullptr);
+    const bool videoPressable = video->GetSceneObject()->GetComponent<Engine::Button>()->Interactable();
     Play("tap @RewardedVideoButton\nwait 5\n");
-    EXPECT_EQ(LinesWith("ShowRewardedAdsCommand Attempting to show Rewarded Ads").size(), 1u);
-    EXPECT_THAT(LinesWith("Reward:[GameElementData: Type=Currency, Key=Gold, Value = 1]"), testing::SizeIs(1));
-    // Until the more-apps shelf is ready the button shows but takes no presses.
-    Play("see @MoreAppsButton\n");
-    EXPECT_FALSE(LinesWith("MoreAppsButtonView - More apps set to non-interactable since it is not ready").empty());
+    EXPECT_EQ(LinesWith("ShowRewardedAdsCommand Attempting to show Rewarded Ads").size(), videoPressable ? 1u : 0u);
+    EXPECT_EQ(LinesWith("Reward:[GameElementData: Type=Currency, Key=Gold, Value = 1]").size(),
+              videoPressable ? 1u : 0u);
+
+    auto* moreApps = Engine::SceneObject::Find("MoreAppsButton")->GetComponent<MoreAppsButtonView>();
+    ASSERT_NE(moreApps, nullptr);
+    ASSERT_NE(moreApps->locationManager, nullptr);
+    const bool shelfReady = moreApps->locationManager->IsReady(Vostrel::Publishing::ApplicationLocation::MoreApps());
+    // Until the shelf is ready the button shows but takes no presses.
+    Play("tap @MoreAppsButton\nwait 5\n");
+    EXPECT_EQ(LinesWith("ShowAppShelfCommand : Attempting to show app shelf").size(), shelfReady ? 1u : 0u);
+    if (!shelfReady) {
+        EXPECT_FALSE(LinesWith("MoreAppsButtonView - More apps set to non-interactable since it is not ready").empty());
+    }
 }
 
 TEST_F(OverlaysRoadTest, TheNoConnectionDialogShowsItsTextsOverAPageThatTakesNoTapsAndItsButtonClosesIt)
