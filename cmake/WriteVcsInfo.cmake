@@ -1,5 +1,6 @@
 # Writes the build-info file that the game's build-info label reads from its streaming assets:
-# {"CommitId": the source revision, "LoadTime": the build time in UTC as "dd-MM-yyyy HH:mm"}.
+# {"CommitId": the source revision (its first 12 hexadecimal digits, so that the label fits an
+# upright screen), "LoadTime": the build time in UTC as "dd-MM-yyyy HH:mm"}.
 # A tree outside git gets the revision "unknown". SOURCE_DATE_EPOCH, when set, fixes the time.
 #   cmake -DSOURCE_DIR=<checkout> -DOUTPUT=<file> -P WriteVcsInfo.cmake
 if(NOT SOURCE_DIR OR NOT OUTPUT)
@@ -8,7 +9,7 @@ endif()
 set(commit "")
 find_program(GIT git)
 if(GIT)
-    execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" rev-parse HEAD OUTPUT_VARIABLE commit
+    execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" rev-parse --short=12 HEAD OUTPUT_VARIABLE commit
                     RESULT_VARIABLE result OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     if(NOT result EQUAL 0)
         set(commit "")

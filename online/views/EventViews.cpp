@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UIEvent.h"
 #include "engine/web/WebRequest.h"
 
 namespace Vostrel::Views {
@@ -11,15 +12,21 @@ namespace {
 const Engine::TypeRegistrar<EventAvailableView, Engine::Component>
     s_available("EventAvailableView", [](Engine::TypeBuilder<EventAvailableView>& t) {
         t.Field("bannerImage", &EventAvailableView::bannerImage).Field("prizeImage", &EventAvailableView::prizeImage);
+        Engine::UIEventMethods::Register("RegisterToEvent", &EventAvailableView::RegisterToEvent);
     });
 const Engine::TypeRegistrar<EventCurentView, Engine::Component>
-    s_current("EventCurentView",
-              [](Engine::TypeBuilder<EventCurentView>& t) { t.Field("bannerImage", &EventCurentView::bannerImage); });
+    s_current("EventCurentView", [](Engine::TypeBuilder<EventCurentView>& t) {
+        t.Field("bannerImage", &EventCurentView::bannerImage);
+        Engine::UIEventMethods::Register("Go", &EventCurentView::Go);
+    });
 const Engine::TypeRegistrar<EventPlayerNameView, Engine::Component>
     s_playerName("EventPlayerNameView", [](Engine::TypeBuilder<EventPlayerNameView>& t) {
         t.Field("nameTextInput", &EventPlayerNameView::nameTextInput);
+        Engine::UIEventMethods::Register("OnClick", &EventPlayerNameView::OnClick);
     });
-const Engine::TypeRegistrar<EventExtendedView, Engine::Component> s_extended("EventExtendedView");
+const Engine::TypeRegistrar<EventExtendedView, Engine::Component> s_extended("EventExtendedView", [](auto&) {
+    Engine::UIEventMethods::Register("CheckEvents", &EventExtendedView::CheckEvents);
+});
 
 // The picture a finished transfer brought, into the raw image, if both are there.
 void PutPicture(const Engine::WebRequest& www, const Engine::Ref<Engine::RawImage>& image)

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIEvent.h"
 
 namespace Vostrel::Views {
 namespace {
@@ -16,6 +17,7 @@ const Engine::TypeRegistrar<SendRequestView, Engine::Component>
             .Field("requestAvailable", &SendRequestView::requestAvailable)
             .Field("requestType", &SendRequestView::requestType)
             .Field("friendID", &SendRequestView::friendID);
+        Engine::UIEventMethods::Register("OnClick", &SendRequestView::OnClick);
     });
 
 } // namespace

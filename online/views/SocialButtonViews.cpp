@@ -3,20 +3,36 @@
 #include "engine/core/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UIEvent.h"
 
 namespace Vostrel::Views {
 namespace {
 
-const Engine::TypeRegistrar<AchievementsButtonView, Engine::Component> s_achievements("AchievementsButtonView");
-const Engine::TypeRegistrar<LeaderboardButtonView, Engine::Component> s_leaderboard("LeaderboardButtonView");
-const Engine::TypeRegistrar<MultiplayerButtonView, Engine::Component> s_multiplayer("MultiplayerButtonView");
-const Engine::TypeRegistrar<AndroidMultiplayerView, Engine::Component> s_androidMultiplayer("AndroidMultiplayerView");
+// Buttons reach the click operations through the calls set on them in the scene.
+const Engine::TypeRegistrar<AchievementsButtonView, Engine::Component>
+    s_achievements("AchievementsButtonView",
+                   [](auto&) { Engine::UIEventMethods::Register("OnClick", &AchievementsButtonView::OnClick); });
+const Engine::TypeRegistrar<LeaderboardButtonView, Engine::Component> s_leaderboard("LeaderboardButtonView", [](auto&) {
+    Engine::UIEventMethods::Register("OnClick", &LeaderboardButtonView::OnClick);
+});
+const Engine::TypeRegistrar<MultiplayerButtonView, Engine::Component> s_multiplayer("MultiplayerButtonView", [](auto&) {
+    Engine::UIEventMethods::Register("OnClick", &MultiplayerButtonView::OnClick);
+});
+const Engine::TypeRegistrar<AndroidMultiplayerView, Engine::Component>
+    s_androidMultiplayer("AndroidMultiplayerView", [](auto&) {
+        Engine::UIEventMethods::Register("OnQuickMatchClick", &AndroidMultiplayerView::OnQuickMatchClick);
+        Engine::UIEventMethods::Register("OnInviteClick", &AndroidMultiplayerView::OnInviteClick);
+        Engine::UIEventMethods::Register("OnWaitingRoomClick", &AndroidMultiplayerView::OnWaitingRoomClick);
+    });
 const Engine::TypeRegistrar<FacebookLoginButtonView, Engine::Component>
     s_facebookLogin("FacebookLoginButtonView", [](Engine::TypeBuilder<FacebookLoginButtonView>& t) {
         t.Field("HideAfterLogin", &FacebookLoginButtonView::HideAfterLogin)
             .Field("DisableAfterLogin", &FacebookLoginButtonView::DisableAfterLogin);
+        Engine::UIEventMethods::Register("Login", &FacebookLoginButtonView::Login);
     });
-const Engine::TypeRegistrar<InviteFriendsButtonView, Engine::Component> s_inviteFriends("InviteFriendsButtonView");
+const Engine::TypeRegistrar<InviteFriendsButtonView, Engine::Component>
+    s_inviteFriends("InviteFriendsButtonView",
+                    [](auto&) { Engine::UIEventMethods::Register("OnClick", &InviteFriendsButtonView::OnClick); });
 
 template <class S> void Dispatch(const std::shared_ptr<S>& signal)
 {

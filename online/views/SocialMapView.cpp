@@ -4,6 +4,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UIEvent.h"
 #include "engine/web/WebRequest.h"
 
 #include <utility>
@@ -12,7 +13,9 @@
 namespace Vostrel::Views {
 namespace {
 
-const Engine::TypeRegistrar<SocialMapView, Engine::Component> s_view("SocialMapView");
+const Engine::TypeRegistrar<SocialMapView, Engine::Component> s_view("SocialMapView", [](auto&) {
+    Engine::UIEventMethods::Register("ShowImagesOnMap", &SocialMapView::ShowImagesOnMap);
+});
 
 struct FriendPicture {
     std::string url;

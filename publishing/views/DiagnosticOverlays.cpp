@@ -339,7 +339,8 @@ DebugLoadingView* DebugLoadingView::Instance() { return InstanceSlot(); }
 
 void DebugLoadingView::Awake()
 {
-    Engine::Runtime::Current().DontDestroyOnLoad(GetSceneObject());
+    // The log may sit inside a developer canvas: the whole tree it belongs to is kept.
+    Engine::Runtime::Current().DontDestroyOnLoad(&GetTransform().Root().GetSceneObject());
     InstanceSlot() = this;
     Reset();
 }

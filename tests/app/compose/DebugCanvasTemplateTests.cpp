@@ -1,6 +1,7 @@
 // The shipped debug overlay "Debug/DebugCanvas" as the start-up road instantiates it in a
 // development build: every reference of the template names an object and component that exist,
-// and taps on its button, toggle and input reach the operations they are wired to.
+// taps on its button, toggle and input reach the operations they are wired to, and its frame
+// rate, paged log and game-services buttons work.
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/DebugPanel.h"
+#include "publishing/views/DiagnosticOverlays.h"
 #include "tests/app/compose/RoadTest.h"
 
 #include <nlohmann/json.hpp>
@@ -55,8 +57,12 @@ protected:
     {
         Engine::Transform* part = Part(path);
         ASSERT_NE(part, nullptr) << path;
-        auto* rect = part->GetSceneObject().GetComponent<Engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << path;
+        TapOn(*part);
+    }
+    void TapOn(Engine::Transform& part)
+    {
+        auto* rect = part.GetSceneObject().GetComponent<Engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << part.GetSceneObject().Name();
         Engine::Vector3 corners[4];
         rect->GetWorldCorners(corners);
         Engine::InputDriver::Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
@@ -140,6 +146,50 @@ TEST_F(DebugCanvasTemplateTest, TapsReachTheOperationsTheTemplateWires)
 
     Tap("Panel/CloseButton");
     EXPECT_FALSE(Shown("Panel"));
+    EXPECT_FALSE(Log().ContainsAny("has no operation"));
+}
+
+TEST_F(DebugCanvasTemplateTest, TheFrameRatePagedLogAndGameServicesButtonsWork)
+{
+    // Over half a second of frames.
+    Step(40);
+    EXPECT_NE(Part("FpsCounter/Text")->GetSceneObject().GetComponent<Engine::Text>()->GetText().find(" FPS"),
+              std::string::npos);
+
+    // The paged log sits inside the overlay, which it keeps across scene loads as a whole.
+    Vostrel::Publishing::DebugLoadingView* log = Vostrel::Publishing::DebugLoadingView::Instance();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->GetTransform().IsChildOf(canvas->GetTransform()));
+    EXPECT_FALSE(Log().ContainsAny("DontDestroyOnLoad only works for root objects"));
+    EXPECT_FALSE(Shown("DebugLog/LogPanel"));
+    Tap("PagedLogButton");
+    ASSERT_TRUE(Shown("DebugLog/LogPanel"));
+    Vostrel::Publishing::DebugLoadingView::SetText("a line for the paged log");
+    Step(20);
+    EXPECT_NE(Part("DebugLog/LogPanel/LogText")
+                  ->GetSceneObject()
+                  .GetComponent<Engine::Text>()
+                  ->GetText()
+                  .find("a line for the paged log"),
+              std::string::npos);
+    Tap("PagedLogButton");
+    EXPECT_FALSE(Shown("DebugLog/LogPanel"));
+
+    // Offline, each game-services button opens the no-connection dialog.
+    for (const char* button : {"AchievementsButton", "LeaderboardButton"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        Step(10);
+        Engine::SceneObject* message = Engine::SceneObject::Find("DialogMessage");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->GetComponentInChildren<Engine::Text>()->GetText(), "No internet Connection");
+        // A finger on its button closes it.
+        Engine::SceneObject* ok = Engine::SceneObject::Find("DialogButton(Clone)");
+        ASSERT_NE(ok, nullptr);
+        TapOn(ok->GetTransform());
+        Step(30);
+        EXPECT_EQ(Engine::SceneObject::Find("DialogMessage"), nullptr);
+    }
     EXPECT_FALSE(Log().ContainsAny("has no operation"));
 }
 

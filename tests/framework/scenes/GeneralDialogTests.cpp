@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 using namespace Vostrel;
 
 namespace {
@@ -25,17 +27,23 @@ protected:
         auto* view = dynamic_cast<AppModalHandleBase&>(*handle).GetAppModalView();
         return view ? view->GetSceneObject() : nullptr;
     }
+    // A part of the dialog's panel by its short name ("Title/Text" is "Panel/DialogTitle/Text").
     static Engine::Transform* Part(Engine::SceneObject* dialog, const char* path)
     {
-        return dialog->GetTransform().Find(path);
+        Engine::Transform* found = dialog->GetTransform().Find(std::string("Panel/Dialog") + path);
+        EXPECT_NE(found, nullptr) << "the dialog has no " << path;
+        return found;
     }
     static bool Active(Engine::SceneObject* dialog, const char* path)
     {
-        return Part(dialog, path)->GetSceneObject().ActiveSelf();
+        Engine::Transform* part = Part(dialog, path);
+        return part && part->GetSceneObject().ActiveSelf();
     }
     static std::string TextOf(Engine::SceneObject* dialog, const char* path)
     {
-        return Part(dialog, path)->GetSceneObject().GetComponent<Engine::Text>()->GetText();
+        Engine::Transform* part = Part(dialog, path);
+        Engine::Text* text = part ? part->GetSceneObject().GetComponent<Engine::Text>() : nullptr;
+        return text ? text->GetText() : "(no text)";
     }
 
     IGeneralDialogService* dialogs = nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tests/online/views/EventViewsFixture.h"
 
@@ -19,13 +20,20 @@ namespace {
 
 const char* const NameEntryObject = R"({"name": "NameEntry",
     "components": [{"type": "EventPlayerNameView", "fields": {"nameTextInput": {"ref": "Name", "component": "InputField"}}}],
-    "children": [{"name": "Name", "components": [{"type": "InputField"}]}]})";
+    "children": [{"name": "Name", "components": [{"type": "InputField"}]},
+                 {"name": "Confirm", "components": [{"type": "Button", "fields": {"onClick": {"calls": [
+                     {"target": {"ref": "", "component": "EventPlayerNameView"}, "method": "OnClick"}]}}}]}]})";
 
 class EventPlayerNameViewTest : public Testing::EventViewsTest {
 protected:
     void Type(Engine::SceneObject* entry, std::string name)
     {
         Child(entry, "Name")->GetComponent<Engine::InputField>()->SetText(std::move(name));
+    }
+    // The player presses the confirm button beside the name.
+    static void Confirm(Engine::SceneObject* entry)
+    {
+        Child(entry, "Confirm")->GetComponent<Engine::Button>()->Press();
     }
     size_t Registrations() const { return server.RequestsTo("/events/E1/players/123").size(); }
 };
@@ -37,23 +45,22 @@ TEST_F(EventPlayerNameViewTest, AnAcceptableNameIsStoredAndRegisteredOnlyWithACo
     Events();
     Engine::SceneObject* entry = Build(NameEntryObject);
     Step();
-    auto* view = entry->GetComponent<EventPlayerNameView>();
 
     Type(entry, "Mia");
-    view->OnClick();
+    Confirm(entry);
     EXPECT_EQ(Get<SocialStateModel>()->GetPlayerName(), "before") << "no connection yet";
 
     Connect();
     for (const std::string& refused : {std::string(), std::string(" "), std::string(100, 'a')}) {
         Type(entry, refused);
-        view->OnClick();
+        Confirm(entry);
     }
     Step(30);
     EXPECT_EQ(Get<SocialStateModel>()->GetPlayerName(), "before");
     EXPECT_EQ(Registrations(), 0u);
 
     Type(entry, "Mia");
-    view->OnClick();
+    Confirm(entry);
     EXPECT_EQ(Get<SocialStateModel>()->GetPlayerName(), "Mia");
     StepUntil([this] { return Registrations() > 0; });
     auto sent = server.RequestsTo("/events/E1/players/123");
@@ -91,19 +98,21 @@ TEST_F(EventExtendedViewTest, EachEventStateLogsItsWarning)
 {
     Event("A", 1, 5);
     Events();
-    auto* view =
-        Build(R"({"name": "Check", "components": [{"type": "EventExtendedView"}]})")->GetComponent<EventExtendedView>();
-    view->CheckEvents();
+    // The check runs from a button in the scene.
+    auto* check = Build(R"({"name": "Check", "components": [{"type": "EventExtendedView"}, {"type": "Button", "fields":
+        {"onClick": {"calls": [{"target": {"ref": "", "component": "EventExtendedView"}, "method": "CheckEvents"}]}}}]})")
+                      ->GetComponent<Engine::Button>();
+    check->Press();
     EXPECT_TRUE(Log().Contains(LogType::Warning, "EventExtendedView No Internet Available"));
     Connect();
-    view->CheckEvents();
+    check->Press();
     EXPECT_TRUE(Log().Contains(LogType::Warning, "EventExtendedView Show Available events"));
     Registered("A");
     Get<Data::SyncSharedStateSignal>()->Dispatch({"event_state"});
-    view->CheckEvents();
+    check->Press();
     EXPECT_TRUE(Log().Contains(LogType::Warning, "EventExtendedView Show Current Available"));
     SetNow(Day(6));
-    view->CheckEvents();
+    check->Press();
     EXPECT_TRUE(Log().Contains(LogType::Warning, "EventExtendedView No Events Available"));
 }
 

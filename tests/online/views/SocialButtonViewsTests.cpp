@@ -183,3 +183,48 @@ TEST_F(SocialButtonViewsTest, TheGameServicesButtonsNeedAConnectionThenShowTheir
 }
 
 } // namespace
+
+namespace {
+
+// Each view's click operation, reached the way a player reaches it: a button in the scene whose
+// click calls the operation by name.
+TEST_F(SocialButtonViewsTest, ButtonsInTheSceneReachEveryClickOperation)
+{
+    Bind<ISocialNetworkService>(socialNetwork);
+    Bind<ISocialService>(std::make_shared<NullSocialProvider>());
+    Bind(std::make_shared<SoundManager>());
+    Share<SocialStateModel>();
+    Binder().Bind<SocialNetworkLoginCompletedSignal>().ToSingleton();
+    Count<RequestShowAchievementsSignal>();
+    Count<RequestShowLeaderboardSignal>();
+    Count<RequestMultiplayerMatchSignal>();
+    int& quick = Count<Publishing::RequestMultiplayerQuickMatchSignal>();
+    int& invite = Count<Publishing::RequestMultiplayerInviteSignal>();
+    int& waiting = Count<Publishing::RequestMultiplayerWaitingRoomSignal>();
+    const struct {
+        const char* view;
+        const char* operation;
+        std::function<bool()> reached;
+    } cases[] = {
+        {"AchievementsButtonView", "OnClick", [&] { return dialog->shown.size() == 1; }},
+        {"LeaderboardButtonView", "OnClick", [&] { return dialog->shown.size() == 2; }},
+        {"MultiplayerButtonView", "OnClick", [&] { return dialog->shown.size() == 3; }},
+        {"AndroidMultiplayerView", "OnQuickMatchClick", [&] { return quick == 1; }},
+        {"AndroidMultiplayerView", "OnInviteClick", [&] { return invite == 1; }},
+        {"AndroidMultiplayerView", "OnWaitingRoomClick", [&] { return waiting == 1; }},
+        {"FacebookLoginButtonView", "Login", [&] { return socialNetwork->calls.size() == 1; }},
+        {"InviteFriendsButtonView", "OnClick", [&] { return socialNetwork->calls.size() == 2; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + "." + c.operation);
+        const std::string object =
+            std::string(R"({"name": "Button", "components": [{"type": ")") + c.view +
+            R"("}, {"type": "Button", "fields": {"onClick": {"calls": [{"target": {"ref": "", "component": ")" +
+            c.view + R"("}, "method": ")" + c.operation + R"("}]}}}]})";
+        Build(object.c_str())->GetComponent<Engine::Button>()->Press();
+        EXPECT_TRUE(c.reached());
+    }
+    EXPECT_FALSE(Log().ContainsAny("has no operation"));
+}
+
+} // namespace

@@ -43,7 +43,8 @@ protected:
                 "sendRequestButton": {"ref": "Button", "component": "Button"}, "requestType": 1,
                 "friendID": [")" +
                             friendId + R"(", "f9"]}}],
-                "children": [{"name": "Button", "components": [{"type": "Image"}, {"type": "Button"}]}]})")
+                "children": [{"name": "Button", "components": [{"type": "Image"}, {"type": "Button", "fields": {"onClick":
+                    {"calls": [{"target": {"ref": "", "component": "SendRequestView"}, "method": "OnClick"}]}}}]}]})")
                                .c_str())
                          ->GetComponent<SendRequestView>();
         return view;
@@ -84,7 +85,7 @@ TEST_F(SendRequestViewTest, APressSendsToEveryListedFriendOnceAndShowsTheSentLoo
     EXPECT_TRUE(ButtonOf(view)->Interactable()) << "a claimed request blocks nothing";
     view->requestSent = sent;
     view->requestAvailable = available;
-    view->OnClick();
+    ButtonOf(view)->Press();
     EXPECT_FALSE(ButtonOf(view)->Interactable());
     EXPECT_EQ(Look(view), "sent");
     EXPECT_TRUE(Log().ContainsAny("<b>RequestManagerView:</b> SendRequest fired!"));
@@ -94,6 +95,7 @@ TEST_F(SendRequestViewTest, APressSendsToEveryListedFriendOnceAndShowsTheSentLoo
             sentTo.emplace_back(row.receiver, EnumName(row.type));
     EXPECT_THAT(sentTo, testing::UnorderedElementsAre(Pair("f2", "gift"), Pair("f1", "gift"), Pair("f9", "gift")));
 
+    // The button takes no more presses; the view itself refuses a second request too.
     Log().Clear();
     view->OnClick();
     EXPECT_FALSE(Log().ContainsAny("SendRequest fired!")) << "a second press sends nothing";

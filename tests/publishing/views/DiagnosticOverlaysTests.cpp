@@ -212,7 +212,7 @@ TEST_F(OverlaysTest, TheFileTheBuildWritesIsOneTheLabelShows)
     view->DisplayVCSInfo(true);
     LoadFrames();
     ASSERT_EQ(view->Status(), LoadStatus::Loaded);
-    EXPECT_THAT(view->Info().CommitId, ::testing::MatchesRegex("[0-9a-f]{40}|unknown"));
+    EXPECT_THAT(view->Info().CommitId, ::testing::MatchesRegex("[0-9a-f]{12}|unknown"));
     std::string local, error;
     EXPECT_TRUE(UtcBuildTimeToLocal(view->Info().LoadTime, local, error)) << error;
 
