@@ -166,16 +166,16 @@ void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
             return;
         }
         for (int hop = 0;; ++hop) {
-            const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - Clock::now()).count();
-            if (left <= 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) {
                 t->result = WebRequestResult::ConnectionError;
                 t->error = "Request timed out after " + std::to_string(p.timeout) + " s";
                 break;
             }
             httplib::Client client(p.address.origin);
-            client.set_connection_timeout(static_cast<time_t>(left));
-            client.set_read_timeout(static_cast<time_t>(left));
-            client.set_write_timeout(static_cast<time_t>(left));
+            client.set_connection_timeout(left);
+            client.set_read_timeout(left);
+            client.set_write_timeout(left);
             client.set_follow_location(false);
             client.enable_server_certificate_verification(true);
             client.set_url_encode(false);
