@@ -234,6 +234,15 @@ std::string LoopbackGameServer::PlayerData(int64_t playerId) const
     return it == m_players.end() ? std::string() : it->second.playerData;
 }
 
+std::vector<int64_t> LoopbackGameServer::PlayerIds() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<int64_t> ids;
+    for (const auto& [id, player] : m_players)
+        ids.push_back(id);
+    return ids;
+}
+
 std::string LoopbackGameServer::TokenOf(int64_t playerId) const
 {
     std::lock_guard lock(m_mutex);

@@ -89,6 +89,7 @@ public:
     // A configuration table the downloads answer under "gameData".
     void SetGameData(const std::string& table, std::string rowsJsonArray);
     std::string PlayerData(int64_t playerId) const;
+    std::vector<int64_t> PlayerIds() const;
     std::string TokenOf(int64_t playerId) const;
     std::vector<RecordedRequest> Requests() const;
     // The recorded requests whose path (without the query) is the given one.

@@ -1,5 +1,6 @@
 // loopback-game-server [--port N]: the loopback game server as a program, on 127.0.0.1 only,
-// printing one line per request until it is interrupted.
+// printing one line per request until it is interrupted, then one line per player with the rows
+// it holds ("Player 1: {...}").
 
 #include "app/tools/LoopbackGameServer.h"
 
@@ -48,5 +49,7 @@ int main(int argc, char** argv)
     while (!g_stop)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop();
+    for (int64_t id : server.PlayerIds())
+        std::cout << "Player " << id << ": " << server.PlayerData(id) << std::endl;
     return 0;
 }

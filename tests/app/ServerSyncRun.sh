@@ -52,5 +52,26 @@ ready=$(grep -nF "MIRL Initialisation is done" "$work/game.out" | head -1 | cut 
 [ -n "$ready" ] && [ "$synced" -lt "$ready" ] || fail "the start chain did not end after the download"
 token=$(grep -o '"token":"[^"]*"' "$work/game.out" | grep -v '\*\*\*' | head -1)
 [ -z "$token" ] || fail "the token was logged: $token"
-cat "$work/server.out"
-echo "ok: log-in, download and upload reached the server"
+
+# Online, offline, online again: a dress-up visit made while the server is away stays on the
+# device when the game comes back to the server, and goes up to it. The run above was the first
+# online one; its data folder plays on.
+dead_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
+scripts=$(dirname "$(realpath "$0")")/../../scripts/play
+"$game" --data "$work/data" --frames 20000 --debug --script "$scripts/dressup.txt" --built-assets "$built_assets" \
+    --server "http://127.0.0.1:$dead_port/" >"$work/offline.out" 2>"$work/offline.err" || fail "the offline run exited $?"
+grep -q "^Script: finished" "$work/offline.out" || fail "the offline run did not finish its script"
+grep -q "^Game record: .*DressUp 1$" "$work/offline.out" || fail "the offline run made no dress-up visit"
+# Without --verbose, each failed request is still told once.
+grep -q "^Warning: ConnectionHandler - request Login to http://127.0.0.1:$dead_port/players/login failed: " \
+    "$work/offline.err" || fail "the failed log-in was not told"
+
+"$game" --data "$work/data" --frames 20000 --script "$work/script.txt" --built-assets "$built_assets" \
+    --server "http://127.0.0.1:$port/" >"$work/online.out" 2>"$work/online.err" || fail "the second online run exited $?"
+grep -q "^Game record: .*DressUp 1$" "$work/online.out" || fail "the offline progress was lost on the device"
+kill -TERM "$server_pid" && wait "$server_pid"
+server_pid=
+grep -q '^Player 1: .*"intKeyValueDic":{"DressUp":1' "$work/server.out" || fail "the offline progress did not reach the server"
+
+grep -v "^Player " "$work/server.out"
+echo "ok: log-in, download and upload reached the server, and progress made offline is kept on both sides"
