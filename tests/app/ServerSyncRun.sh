@@ -74,4 +74,21 @@ server_pid=
 grep -q '^Player 1: .*"intKeyValueDic":{"DressUp":1' "$work/server.out" || fail "the offline progress did not reach the server"
 
 grep -v "^Player " "$work/server.out"
-echo "ok: log-in, download and upload reached the server, and progress made offline is kept on both sides"
+
+# A server that holds every answer for 12 s: the frames go on beside the held log-in, the start-up
+# goes on without the server after its time limit, and the run ends with the answer still held.
+"$loopback" --port "$port" --stall 12 >"$work/slow.out" 2>"$work/slow.err" &
+server_pid=$!
+for _ in $(seq 1 100); do
+    grep -q "Listening on" "$work/slow.out" && break
+    sleep 0.1
+done
+"$game" --data "$work/slow-data" --frames 20000 --script "$work/script.txt" --built-assets "$built_assets" \
+    --server "http://127.0.0.1:$port/" --verbose >"$work/slow-game.out" 2>"$work/slow-game.err" ||
+    fail "the run against the slow server exited $?"
+grep -q "^Script: finished" "$work/slow-game.out" || fail "the run against the slow server did not finish its script"
+grep -qF "ModelSync - Timing out" "$work/slow-game.out" || fail "the start-up did not go on without the slow server"
+grep -qx "POST /players/login" "$work/slow.out" || fail "no log-in reached the slow server"
+! grep -qx "GET /players/1" "$work/slow.out" || fail "the held log-in was answered within the run"
+echo "ok: log-in, download and upload reached the server, progress made offline is kept on both sides," \
+    "and a slow server does not hold the game"
