@@ -241,12 +241,15 @@ Engine::Routine ConnectionHandler::SendRequest(RequestType type, Callback callba
                                RequestResultName(result) + "] retrying #" + std::to_string(attempts));
         }
     }
-    // A request that ends without the server's word is told once, whatever the log's level; an
+    // A request that ends without the server's word is told once, whatever the log's level, with
+    // the address without its query and the start of the answer unless it may hold the token; an
     // error object is the caller's to tell.
-    if (result != RequestResult::Ok && result != RequestResult::OkWithErrorInside)
+    if (result != RequestResult::Ok && result != RequestResult::OkWithErrorInside) {
+        const bool quoted = !text.empty() && text.find("token") == std::string::npos;
         Engine::Debug::LogWarning("ConnectionHandler - request " + RequestTypeName(type) + " to " +
                                   _requestUrl.substr(0, _requestUrl.find('?')) + " failed: " +
-                                  RequestResultName(result) + (text.empty() ? "" : " (" + Cut(text, 120) + ")"));
+                                  RequestResultName(result) + (quoted ? " (" + Cut(text, 120) + ")" : ""));
+    }
     SafeCallback(callback, result, std::move(text));
 }
 
