@@ -25,6 +25,7 @@
 #include "framework/data/IGameDB.h"
 #include "framework/kernel/GameApplication.h"
 #include "framework/kernel/IocRoot.h"
+#include "online/sync/NetworkCheck.h"
 #include "online/sync/ServerProtocol.h"
 #include "platform/json/JsonMapping.h"
 #include "publishing/views/DiagnosticOverlays.h"
@@ -173,17 +174,10 @@ std::variant<Options, int> ParseArguments(int argc, char** argv)
     return options;
 }
 
-// Simulated time runs far faster than a server answers: with a server, the frames wait for the
-// transfers in flight, so that the server's answers land at the same frames on every run. A
-// transfer that takes longer than the bound is left to run beside the frames.
-void WaitForTransfers()
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Engine::WebRequest::InFlightCount() > 0 && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-        Engine::WebRequest::PollAll();
-    }
-}
+// Simulated time runs far faster than a server answers: with a server, the frames wait a little
+// for each transfer in flight, so that a fast server's answers land at the same frames on every
+// run. A transfer slower than that is left to run beside the frames and finishes on one of them.
+void WaitForTransfers() { Engine::WebRequest::WaitForFastTransfers(std::chrono::milliseconds(20)); }
 
 // Plain lines that mark the start-up's stages: the database opened, the IoC root started, the
 // start chain done, the application's start-up done, the opening scene loaded.
@@ -338,9 +332,13 @@ int main(int argc, char** argv)
     // wakes; this job filters the console itself, so it opens it again after every scene load.
     runtime.AddSceneLoadedListener([](Engine::Scene&, bool) { Engine::Debug::SetFilterLogType(Engine::LogType::Log); });
     // The server goes over the shipped connection document, which keeps the game on local data.
-    if (options.server)
+    // The connectivity check pings that server too, so that a server that is down while the
+    // device is online reads as the server's failure, not as no internet.
+    if (options.server) {
         Vostrel::GameApplication::AddConfiguration(
             "connection", Platform::Json::Value{{"server", *options.server}, {"syncType", "Continuous"}}.dump());
+        Vostrel::Server::NetworkCheck::SetNetworkCheckUrl(Vostrel::Server::PingAddressOf(*options.server));
+    }
     Engine::SceneManager::LoadScene(0);
     Engine::Debug::SetFilterLogType(Engine::LogType::Log);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <ctime>
 #include <iostream>
 
 namespace Loopback {
@@ -47,6 +48,29 @@ std::optional<int64_t> PlayerIdIn(const std::string& path, size_t start)
     } catch (...) {
         return std::nullopt;
     }
+}
+
+// A time stamp as the wire carries it, "2015-01-01T12:00:00Z": all of them have this length, so
+// two compare as their texts do.
+bool IsStamp(const std::string& text)
+{
+    static const std::string shape = "dddd-dd-ddTdd:dd:ddZ";
+    if (text.size() != shape.size())
+        return false;
+    for (size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i])
+            return false;
+    return true;
+}
+
+std::string ClockNow()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
 }
 
 } // namespace
@@ -210,6 +234,15 @@ std::string LoopbackGameServer::PlayerData(int64_t playerId) const
     return it == m_players.end() ? std::string() : it->second.playerData;
 }
 
+std::vector<int64_t> LoopbackGameServer::PlayerIds() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<int64_t> ids;
+    for (const auto& [id, player] : m_players)
+        ids.push_back(id);
+    return ids;
+}
+
 std::string LoopbackGameServer::TokenOf(int64_t playerId) const
 {
     std::lock_guard lock(m_mutex);
@@ -243,6 +276,8 @@ void LoopbackGameServer::ClearRequests()
     std::lock_guard lock(m_mutex);
     m_requests.clear();
 }
+
+std::string LoopbackGameServer::Now() const { return m_serverTime.empty() ? ClockNow() : m_serverTime; }
 
 void LoopbackGameServer::StallIfAsked()
 {
@@ -310,7 +345,7 @@ std::pair<std::string, std::string> LoopbackGameServer::Answer(const httplib::Re
     if (local == "version")
         return {"200", "{}"};
     if (local == "serverTime")
-        return {"200", nlohmann::ordered_json{{"serverTime", m_serverTime}}.dump()};
+        return {"200", nlohmann::ordered_json{{"serverTime", Now()}}.dump()};
     if (local == "country")
         return {"200", m_country.empty() ? "{}" : nlohmann::ordered_json{{"country", m_country}}.dump()};
     if (local == "teams" || StartsWith(local, "teams/"))
@@ -326,12 +361,13 @@ std::pair<std::string, std::string> LoopbackGameServer::Answer(const httplib::Re
             return {"200", ErrorBody(401, "Token expired", "")};
         if (local.find('/', 8) != std::string::npos)
             return {"200", "{}"};
+        const std::string now = Now();
         if (req.method == "GET") {
             nlohmann::ordered_json body;
-            body["lastStateUpdate"] = m_serverTime;
-            body["lastConfigUpdate"] = m_serverTime;
-            body["lastSharedStateUpdate"] = m_serverTime;
-            body["createdDate"] = m_serverTime;
+            body["lastStateUpdate"] = now;
+            body["lastConfigUpdate"] = now;
+            body["lastSharedStateUpdate"] = now;
+            body["createdDate"] = now;
             body["maxProgress"] = 0;
             nlohmann::ordered_json gameData = nlohmann::ordered_json::object();
             for (const auto& [table, rows] : m_gameData)
@@ -339,7 +375,18 @@ std::pair<std::string, std::string> LoopbackGameServer::Answer(const httplib::Re
             body["gameData"] = gameData;
             body["sharedData"] = nlohmann::ordered_json::object();
             body["listStateData"] = nlohmann::ordered_json::object();
-            body["playerData"] = nlohmann::ordered_json::parse(player.playerData, nullptr, false);
+            // Only the rows uploaded after the client's last update: the client has the others
+            // already, and may have changed them since without uploading yet.
+            const std::string since = req.has_param("lastStateUpdate") ? req.get_param_value("lastStateUpdate") : "";
+            nlohmann::ordered_json stored = nlohmann::ordered_json::parse(player.playerData, nullptr, false);
+            nlohmann::ordered_json newer = nlohmann::ordered_json::object();
+            if (stored.is_object())
+                for (const auto& [state, data] : stored.items()) {
+                    auto stamp = player.stateStamps.find(state);
+                    if (!IsStamp(since) || stamp == player.stateStamps.end() || stamp->second > since)
+                        newer[state] = data;
+                }
+            body["playerData"] = newer;
             body["runFullSync"] = false;
             return {"200", body.dump()};
         }
@@ -351,15 +398,17 @@ std::pair<std::string, std::string> LoopbackGameServer::Answer(const httplib::Re
         if (!stored.is_object())
             stored = nlohmann::ordered_json::object();
         if (upload.contains("playerData") && upload["playerData"].is_object())
-            for (const auto& [state, data] : upload["playerData"].items())
+            for (const auto& [state, data] : upload["playerData"].items()) {
                 stored[state] = data;
+                player.stateStamps[state] = now;
+            }
         player.playerData = stored.dump();
         nlohmann::ordered_json body;
-        body["lastStateUpdate"] = m_serverTime;
-        body["lastSharedStateUpdate"] = m_serverTime;
-        body["createdDate"] = m_serverTime;
+        body["lastStateUpdate"] = now;
+        body["lastSharedStateUpdate"] = now;
+        body["createdDate"] = now;
         body["maxProgress"] = 0;
-        body["serverTime"] = m_serverTime;
+        body["serverTime"] = now;
         body["listStateData"] = nlohmann::ordered_json::object();
         return {"200", body.dump()};
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A game server on 127.0.0.1 for tests and local runs. Players and their rows live in memory: a
-// log-in gives the next player id and a token, a download answers the player's rows and the
-// configuration tables it was given, an upload keeps its body and merges its rows. Every answer
+// log-in gives the next player id and a token, a download answers the player's rows uploaded
+// after the client's last update (all of them when it names none) and the configuration tables
+// it was given, an upload keeps its body and merges its rows. Every answer
 // is HTTP 200 with the status in the "QvSTATUS" header, as the client reads it. Every request is
 // recorded with its headers and body (and printed as one line when asked). It can be scripted to
 // refuse connections, to stall before answering, and to answer a status or an error object. It
@@ -82,11 +83,13 @@ public:
 
     // ---- state ----
     void SetNextPlayerId(int64_t id);
-    // The time stamp the server answers as its time and the update times.
+    // A fixed time stamp the server answers as its time and stamps its rows with; empty (the
+    // default) answers its own clock.
     void SetServerTime(std::string isoTime);
     // A configuration table the downloads answer under "gameData".
     void SetGameData(const std::string& table, std::string rowsJsonArray);
     std::string PlayerData(int64_t playerId) const;
+    std::vector<int64_t> PlayerIds() const;
     std::string TokenOf(int64_t playerId) const;
     std::vector<RecordedRequest> Requests() const;
     // The recorded requests whose path (without the query) is the given one.
@@ -119,6 +122,8 @@ private:
     struct Player {
         std::string token;
         std::string playerData = "{}";
+        // State id to the time its row was last uploaded.
+        std::map<std::string, std::string> stateStamps;
         std::map<std::string, std::string> sharedRows;
     };
     void Handle(const httplib::Request& req, httplib::Response& res);
@@ -129,6 +134,8 @@ private:
     // The "teams" routes, under the lock.
     std::pair<std::string, std::string> TeamAnswer(const httplib::Request& req, const std::string& local);
     void StallIfAsked();
+    // The fixed time when one is set, else the clock now; under the lock.
+    std::string Now() const;
     // The storage paths: true when the request was one, with the response filled in.
     bool ServePicture(const httplib::Request& req, httplib::Response& res);
     // The event routes under "events/"; called with the lock held.
@@ -150,7 +157,7 @@ private:
     bool m_pingEmpty = false;
     std::deque<ScriptedAnswer> m_scripted;
     int64_t m_nextPlayerId = 1;
-    std::string m_serverTime = "2015-01-01T12:00:00Z";
+    std::string m_serverTime;
     std::map<std::string, std::string> m_gameData;
     std::map<int64_t, Player> m_players;
     std::vector<RecordedRequest> m_requests;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -86,6 +87,7 @@ struct Params {
     std::string contentType;
     std::vector<std::pair<std::string, std::string>> headers;
     int timeout = DefaultTimeout;
+    uint64_t maxBodyBytes = WebRequest::DefaultMaxBodyBytes;
 };
 
 void ReadFile(detail::WebTransfer& t, const std::string& path);
@@ -109,17 +111,72 @@ std::string RequestTarget(const std::string& path)
     return out;
 }
 
+constexpr int MaxRedirects = 5;
+
+bool IsRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// "host" of "scheme://host[:port]", lowercase.
+std::string HostOf(const Address& address)
+{
+    std::string host = Lower(address.origin.substr(address.scheme.size() + 3));
+    return host.substr(0, host.find(':'));
+}
+
+// Where a Location header points, read against the address that answered it.
+bool RedirectTarget(const Address& from, const std::string& location, Address& out, std::string& error)
+{
+    if (location.find("://") != std::string::npos)
+        return ParseAddress(location, out, error);
+    if (location.rfind("//", 0) == 0)
+        return ParseAddress(from.scheme + ":" + location, out, error);
+    out = from;
+    if (location.rfind('/', 0) == 0) {
+        out.path = location;
+    } else {
+        const std::string path = from.path.substr(0, from.path.find('?'));
+        out.path = path.substr(0, path.rfind('/') + 1) + location;
+    }
+    return true;
+}
+
+// A redirect stays at the same place, or goes to another only as a plain request (no headers of
+// the caller, no body) and only over https or to http on 127.0.0.1.
+bool MayFollow(const Address& from, const Address& to, bool carriesOwnData)
+{
+    if (to.scheme == "file")
+        return false;
+    if (Lower(to.origin) == Lower(from.origin))
+        return true;
+    if (carriesOwnData)
+        return false;
+    return to.scheme == "https" || (to.scheme == "http" && HostOf(to) == "127.0.0.1");
+}
+
 void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
 {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(p.timeout);
     try {
         if (p.address.scheme == "file") {
             ReadFile(*t, p.address.path);
-        } else {
+            t->finished = true;
+            return;
+        }
+        for (int hop = 0;; ++hop) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) {
+                t->result = WebRequestResult::ConnectionError;
+                t->error = "Request timed out after " + std::to_string(p.timeout) + " s";
+                break;
+            }
             httplib::Client client(p.address.origin);
-            client.set_connection_timeout(p.timeout);
-            client.set_read_timeout(p.timeout);
-            client.set_write_timeout(p.timeout);
-            client.set_follow_location(true);
+            client.set_connection_timeout(left);
+            client.set_read_timeout(left);
+            client.set_write_timeout(left);
+            client.set_follow_location(false);
             client.enable_server_certificate_verification(true);
             client.set_url_encode(false);
             httplib::Request req;
@@ -133,31 +190,78 @@ void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
                     req.headers.emplace("Content-Type", p.contentType);
             }
             auto* transfer = t.get();
-            req.progress = [transfer](uint64_t current, uint64_t total) {
-                transfer->received = current;
+            bool tooLarge = false;
+            bool timedOut = false;
+            std::vector<uint8_t> body;
+            // Every piece of body comes through here, whatever the framing, so the limit and the
+            // deadline hold for a stream without a length as for one with a false one.
+            auto keep = [&](uint64_t size, uint64_t total) {
+                transfer->received = size;
                 transfer->total = total;
-                return !transfer->abort.load();
+                if (size > p.maxBodyBytes || total > p.maxBodyBytes)
+                    tooLarge = true;
+                else if (Clock::now() > deadline)
+                    timedOut = true;
+                return !tooLarge && !timedOut && !transfer->abort.load();
             };
+            req.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t total) {
+                if (body.size() + length > p.maxBodyBytes)
+                    return keep(body.size() + length, total);
+                body.insert(body.end(), data, data + length);
+                return keep(body.size(), total);
+            };
+            req.progress = [&](uint64_t current, uint64_t total) { return keep(current, total); };
             auto res = client.send(req);
             if (!res) {
                 t->result = WebRequestResult::ConnectionError;
-                t->error = t->abort ? "Request aborted" : "Cannot connect: " + httplib::to_string(res.error());
-            } else {
-                t->status = res->status;
-                t->statusLine = (res->version.empty() ? "HTTP/1.1" : res->version) + " " + std::to_string(res->status) +
-                                (res->reason.empty() ? "" : " " + res->reason);
-                for (const auto& [name, value] : res->headers)
-                    t->headers[name] = value;
-                t->headers["STATUS"] = t->statusLine;
-                t->data.assign(res->body.begin(), res->body.end());
-                t->received = t->data.size();
-                if (res->status >= 400) {
-                    t->result = WebRequestResult::ProtocolError;
-                    t->error = t->statusLine;
-                } else {
-                    t->result = WebRequestResult::Success;
-                }
+                if (tooLarge)
+                    t->error = "the answer is larger than " + std::to_string(p.maxBodyBytes) + " bytes; refused";
+                else if (timedOut || Clock::now() > deadline)
+                    t->error = "Request timed out after " + std::to_string(p.timeout) + " s";
+                else
+                    t->error = t->abort ? "Request aborted" : "Cannot connect: " + httplib::to_string(res.error());
+                break;
             }
+            if (IsRedirect(res->status) && res->has_header("Location")) {
+                const std::string location = res->get_header_value("Location");
+                Address next;
+                std::string error;
+                const bool carries = !p.headers.empty() || (p.method == "POST" && !p.body.empty());
+                if (hop >= MaxRedirects) {
+                    t->result = WebRequestResult::ConnectionError;
+                    t->error = "too many redirects";
+                    break;
+                }
+                if (!RedirectTarget(p.address, location, next, error) || !MayFollow(p.address, next, carries)) {
+                    t->result = WebRequestResult::ConnectionError;
+                    t->error = "redirect to '" + location + "' refused";
+                    break;
+                }
+                // As browsers do: 307 and 308 repeat the request, the others fetch the new place.
+                if (res->status != 307 && res->status != 308) {
+                    p.method = "GET";
+                    p.body.clear();
+                }
+                p.address = std::move(next);
+                continue;
+            }
+            t->status = res->status;
+            t->statusLine = (res->version.empty() ? "HTTP/1.1" : res->version) + " " + std::to_string(res->status) +
+                            (res->reason.empty() ? "" : " " + res->reason);
+            for (const auto& [name, value] : res->headers)
+                t->headers[name] = value;
+            t->headers["STATUS"] = t->statusLine;
+            t->data = std::move(body);
+            if (t->data.empty() && !res->body.empty())
+                t->data.assign(res->body.begin(), res->body.end());
+            t->received = t->data.size();
+            if (res->status >= 400) {
+                t->result = WebRequestResult::ProtocolError;
+                t->error = t->statusLine;
+            } else {
+                t->result = WebRequestResult::Success;
+            }
+            break;
         }
     } catch (...) {
         t->result = WebRequestResult::ConnectionError;
@@ -247,12 +351,18 @@ std::shared_ptr<WebRequest> WebRequest::GetAssetBundle(std::string url, int vers
     return request;
 }
 
+// A worker still in a read is left to end on its own (it holds only the transfer), so that
+// dropping a request never waits for a slow server.
 WebRequest::~WebRequest()
 {
     if (m_transfer)
         m_transfer->abort = true;
-    if (m_worker.joinable())
-        m_worker.join();
+    if (m_worker.joinable()) {
+        if (m_transfer && m_transfer->finished)
+            m_worker.join();
+        else
+            m_worker.detach();
+    }
 }
 
 bool WebRequest::SetRequestHeader(std::string name, std::string value)
@@ -293,6 +403,10 @@ std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest()
     params.contentType = m_contentType;
     params.headers = m_requestHeaders;
     params.timeout = m_timeout > 0 ? m_timeout : DefaultTimeout;
+    params.maxBodyBytes = m_maxBodyBytes > 0 ? m_maxBodyBytes : DefaultMaxBodyBytes;
+    // The worker keeps the deadline itself; this one, a second later, holds when it is stuck in a
+    // read that its own time-outs have not ended yet.
+    m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(params.timeout + 1);
     // A local file is read at once; its result still appears at the next poll, as any other.
     // A thread for it would leave the frames it takes to the machine's load.
     if (params.address.scheme == "file")
@@ -335,8 +449,18 @@ float WebRequest::DownloadProgress() const
 
 void WebRequest::Poll()
 {
-    if (IsDone() || !m_transfer || !m_transfer->finished)
+    if (IsDone() || !m_transfer)
         return;
+    if (!m_transfer->finished) {
+        if (std::chrono::steady_clock::now() > m_deadline) {
+            m_transfer->abort = true;
+            if (m_worker.joinable())
+                m_worker.detach();
+            Finish(WebRequestResult::ConnectionError,
+                   "Request timed out after " + std::to_string(m_timeout > 0 ? m_timeout : DefaultTimeout) + " s");
+        }
+        return;
+    }
     if (m_worker.joinable())
         m_worker.join();
     detail::WebTransfer& t = *m_transfer;
@@ -385,6 +509,26 @@ size_t WebRequest::InFlightCount()
         if (auto request = weak.lock(); request && !request->IsDone())
             ++count;
     return count;
+}
+
+void WebRequest::WaitForFastTransfers(std::chrono::milliseconds budget)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    for (;;) {
+        PollAll();
+        const Clock::time_point now = Clock::now();
+        bool waiting = false;
+        for (const auto& weak : Polls().inFlight)
+            if (auto request = weak.lock(); request && !request->IsDone()) {
+                request->m_waited += now - last;
+                waiting = waiting || request->m_waited < budget;
+            }
+        last = now;
+        if (!waiting)
+            return;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 void WebRequest::PollAll()

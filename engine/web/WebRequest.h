@@ -11,10 +11,18 @@
 // https peers are verified against the system's certificate store. A status of 400 or more is a
 // protocol error (the body is still kept); a body that does not match the expected SHA-256 is a
 // data error. Destroying or disposing a request aborts its transfer.
+//
+// No answer is trusted: a body past the size limit ends the transfer with an error; the whole
+// transfer, not each read, has a deadline, after which the request is done with an error at the
+// next poll while its worker winds down on its own; a redirect is followed (at most five times)
+// to the same scheme, host and port, or to another place only when that is https or http on
+// 127.0.0.1 and the request carries no headers of its own and no body, so that a token or a
+// save never travels anywhere the caller did not name.
 
 #include "engine/core/AsyncOperation.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -58,8 +66,11 @@ public:
 
     // Before sending. False, with an error, for a name or value with a line break or after sending.
     bool SetRequestHeader(std::string name, std::string value);
-    // Seconds for connecting and for each read or write; 0 keeps the default of 30.
+    // Seconds for the whole transfer; 0 keeps the default of 30.
     void SetTimeout(int seconds) { m_timeout = seconds > 0 ? seconds : 0; }
+    // The most bytes of body taken; 0 keeps the default (DefaultMaxBodyBytes).
+    void SetMaxBodyBytes(uint64_t bytes) { m_maxBodyBytes = bytes; }
+    static constexpr uint64_t DefaultMaxBodyBytes = 32ull * 1024 * 1024;
     // The lowercase hex SHA-256 the body must have; empty for no check.
     void SetExpectedHash(std::string sha256) { m_expectedHash = std::move(sha256); }
 
@@ -97,6 +108,11 @@ public:
     // How many requests were sent and are not done yet (a stepped test waits for them between
     // frames, so that engine time does not run ahead of the transfers).
     static size_t InFlightCount();
+    // Polls until no request in flight is left that has been waited for less than `budget` in
+    // all (a request is waited for at most that long over every call, then left to finish beside
+    // the frames): a stepped run waits so for fast answers, which then land at the same frames on
+    // every run, while a slow server cannot hold the frames.
+    static void WaitForFastTransfers(std::chrono::milliseconds budget);
 
 private:
     WebRequest(std::string method, std::string url);
@@ -108,7 +124,10 @@ private:
     std::string m_contentType;
     std::vector<std::pair<std::string, std::string>> m_requestHeaders;
     int m_timeout = 0;
+    uint64_t m_maxBodyBytes = 0;
     std::string m_expectedHash;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::chrono::steady_clock::duration m_waited{};
 
     std::shared_ptr<detail::WebTransfer> m_transfer;
     std::thread m_worker;

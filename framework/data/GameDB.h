@@ -130,6 +130,8 @@ public:
     int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) override;
     SyncUpdates GetOutdatedData() override;
     int GetOutdatedData(std::map<std::string, std::string>& states) override;
+    std::vector<std::string> PendingStateIds() override;
+    std::vector<std::string> PendingSharedStateIds(std::string_view table) override;
     std::vector<std::string> GetAllConfigTableNames() override;
     std::vector<std::string> GetAllStateTableNames();
     // Tables whose names end in the postfix (a literal match; ASCII letters in either case).

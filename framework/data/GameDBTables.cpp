@@ -392,6 +392,35 @@ int GameDB::GetOutdatedData(std::map<std::string, std::string>& states)
     });
 }
 
+std::vector<std::string> GameDB::PendingStateIds()
+{
+    std::vector<std::string> ids;
+    WithConnection("PendingStateIds", 0, [&] {
+        SqliteStatement statement = _dbcon->Prepare("SELECT state_id FROM state WHERE state_sync IN (?, ?)");
+        statement.Bind({Status(SyncStatus::Outdated), Status(SyncStatus::InProgress)});
+        while (statement.Step())
+            ids.push_back(statement.ColumnText(0));
+        return 0;
+    });
+    return ids;
+}
+
+std::vector<std::string> GameDB::PendingSharedStateIds(std::string_view table)
+{
+    std::vector<std::string> ids;
+    WithConnection("PendingSharedStateIds", 0, [&] {
+        if (!TableExistsOnConnection(table))
+            return 0;
+        SqliteStatement statement = _dbcon->Prepare("SELECT " + Column(table, "_id") + " FROM " + Table(table) +
+                                                    " WHERE " + Column(table, "_sync") + " IN (?, ?)");
+        statement.Bind({Status(SyncStatus::Outdated), Status(SyncStatus::InProgress)});
+        while (statement.Step())
+            ids.push_back(statement.ColumnText(0));
+        return 0;
+    });
+    return ids;
+}
+
 SyncUpdates GameDB::GetOutdatedData()
 {
     SyncUpdates updates;

@@ -63,6 +63,10 @@ public:
     virtual SyncUpdates GetOutdatedData() = 0;
     // The state part only, into `states`; answers the rows marked.
     virtual int GetOutdatedData(std::map<std::string, std::string>& states) = 0;
+    // The ids of the rows changed here and not uploaded yet (Outdated or InProgress), of the
+    // state table or of one shared-state table; a download leaves them as they are.
+    virtual std::vector<std::string> PendingStateIds() = 0;
+    virtual std::vector<std::string> PendingSharedStateIds(std::string_view table) = 0;
     virtual std::vector<std::string> GetAllConfigTableNames() = 0;
 
     // ---- data classes ----

@@ -16,7 +16,13 @@ int64_t WholeSeconds(TimeSpan t) { return t.Ticks() / TimeSpan::TicksPerSecond; 
 // The seconds part of a span (-59 to 59), as a clock shows it.
 int64_t SecondsComponent(TimeSpan t) { return WholeSeconds(t) % 60; }
 
-std::string Pad2(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string Pad2(int64_t value)
+{
+    std::string text = std::to_string(value);
+    if (value < 10)
+        text.insert(text.begin(), '0');
+    return text;
+}
 
 } // namespace
 

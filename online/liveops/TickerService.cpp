@@ -15,7 +15,13 @@ namespace {
 constexpr const char* RewardTimerTag = "<color=yellow>RewardTimer</color>";
 constexpr const char* EventTimerTag = "<color=blue>EventTimer </color>";
 
-std::string Pad2(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
+std::string Pad2(int value)
+{
+    std::string text = std::to_string(value);
+    if (value >= 0 && value < 10)
+        text.insert(text.begin(), '0');
+    return text;
+}
 
 std::string OneDecimal(double value)
 {

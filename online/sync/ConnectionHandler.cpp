@@ -43,6 +43,13 @@ std::string MaskAddress(std::string url)
     return url;
 }
 
+std::string Cut(const std::string& text, size_t length)
+{
+    std::string line = text.substr(0, length);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    return text.size() > length ? line + "..." : line;
+}
+
 std::string PlayerId()
 {
     std::string id = Engine::StoredSettings::GetString("playerId", "0");
@@ -233,6 +240,15 @@ Engine::Routine ConnectionHandler::SendRequest(RequestType type, Callback callba
             Engine::Debug::Log("Request [" + RequestTypeName(type) + "] failed with result [" +
                                RequestResultName(result) + "] retrying #" + std::to_string(attempts));
         }
+    }
+    // A request that ends without the server's word is told once, whatever the log's level, with
+    // the address without its query and the start of the answer unless it may hold the token; an
+    // error object is the caller's to tell.
+    if (result != RequestResult::Ok && result != RequestResult::OkWithErrorInside) {
+        const bool quoted = !text.empty() && text.find("token") == std::string::npos;
+        Engine::Debug::LogWarning("ConnectionHandler - request " + RequestTypeName(type) + " to " +
+                                  _requestUrl.substr(0, _requestUrl.find('?')) + " failed: " +
+                                  RequestResultName(result) + (quoted ? " (" + Cut(text, 120) + ")" : ""));
     }
     SafeCallback(callback, result, std::move(text));
 }

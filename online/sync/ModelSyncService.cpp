@@ -115,10 +115,17 @@ void ModelSyncService::HandleGetdataResponse(RequestResult result, std::string r
                 HandleSharedStateResponse(*tables, shared);
 
         if (auto playerData = json->find(keyPlayerData); playerData != json->end() && playerData->is_object()) {
+            // A row changed here since its last upload is newer than any copy the server holds:
+            // it stays, and the next upload takes it up.
+            const std::vector<std::string> pending = _gameDB ? _gameDB->PendingStateIds() : std::vector<std::string>{};
             for (const auto& [stateId, received] : playerData->items()) {
                 const std::string text = PostReceive(received).dump();
                 if (text == "{}")
                     continue;
+                if (std::find(pending.begin(), pending.end(), stateId) != pending.end()) {
+                    Log("ModelSync - keeping the local state " + stateId + ", changed since its last upload");
+                    continue;
+                }
                 if (_gameDB)
                     _gameDB->SyncState(stateId, text);
                 states.push_back(stateId);
@@ -199,10 +206,16 @@ void ModelSyncService::HandleSharedStateResponse(const Value& tables, Data::Sync
         }
         if (!rows.is_array())
             continue;
+        const std::vector<std::string> pending =
+            _gameDB ? _gameDB->PendingSharedStateIds(table) : std::vector<std::string>{};
         for (const Value& row : rows) {
             std::optional<std::string> id = RowId(row);
             if (!id) {
                 LogError("a row of " + table + " has no id; skipped");
+                continue;
+            }
+            if (std::find(pending.begin(), pending.end(), *id) != pending.end()) {
+                Log("ModelSync - keeping the local row " + table + " " + *id + ", changed since its last upload");
                 continue;
             }
             const std::string data = row.dump();
@@ -412,11 +425,18 @@ Engine::Routine ModelSyncService::UploadWhenAllowed(std::function<Engine::Routin
     co_yield std::move(sending);
 }
 
-Engine::Routine ModelSyncService::SendUploadConfig(const std::string& tableName, const std::string& body)
+Engine::Routine ModelSyncService::SendUploadConfig(const std::string& serverTableName, const std::string& body)
 {
-    Engine::Routine request = Send(RequestType::UploadConfig, &ModelSyncService::HandleUploadConfigResponse, body,
-                                   AdjustTableToServerTableName(tableName));
+    Engine::Routine request =
+        Send(RequestType::UploadConfig, &ModelSyncService::HandleUploadConfigResponse, body, serverTableName);
     co_yield std::move(request);
+}
+
+Value ModelSyncService::PreSend(Value record, bool isBlob)
+{
+    if (!isBlob)
+        return record;
+    return Value{{"data", Base64Encode(record.dump())}};
 }
 
 std::string ModelSyncService::FirstCharToUpper(std::string text)

@@ -192,22 +192,44 @@ public:
     static std::string FirstCharToUpper(std::string text);
 
     // A routine, for the caller to start on its own view, that uploads one configuration record:
-    // its JSON with "id" set to its id, in a one-element array, for the record's table. Outside
-    // the upload scene or the editor it logs an error and ends.
+    // its JSON (as a blob when its type says so) with "id" set to its id, in a one-element array,
+    // for the record's server table. Outside the upload scene or the editor it logs an error and
+    // ends.
     template <Data::ConfigData T> Engine::Routine UploadConfig(T data)
     {
-        return UploadWhenAllowed(
-            [this, table = data.GetTableName(), body = UploadBody(data)] { return SendUploadConfig(table, body); });
+        return UploadWhenAllowed([this, table = GetServerTableName(data), body = UploadBody(data)] {
+            return SendUploadConfig(table, body);
+        });
     }
 
-    // The request body for one record: [ {...the record..., "id": id} ].
+    // The request body for one record: [ {...the record..., "id": id} ], the record made a blob
+    // first when it is one.
     template <Data::ConfigData T> static std::string UploadBody(const T& data)
     {
-        Platform::Json::Value record = Platform::Json::ToValue(data);
+        Platform::Json::Value record = PreSend(Platform::Json::ToValue(data), IsBlobObject(data));
         record["id"] = data.GetId();
         Platform::Json::Value body = Platform::Json::Value::array();
         body.push_back(std::move(record));
         return body.dump();
+    }
+    // A record travels as a blob when its type has IsBlob() and that answers true.
+    template <Data::ConfigData T> static bool IsBlobObject(const T& data)
+    {
+        if constexpr (requires { static_cast<bool>(data.IsBlob()); })
+            return static_cast<bool>(data.IsBlob());
+        else
+            return false;
+    }
+    // A blob is {"data": Base64 of the record's JSON text}; any other record goes as it is.
+    static Platform::Json::Value PreSend(Platform::Json::Value record, bool isBlob);
+    // The type's own GetServerTableName() when it has one, else the server's form of its table
+    // name.
+    template <Data::ConfigData T> static std::string GetServerTableName(const T& data)
+    {
+        if constexpr (requires { std::string(data.GetServerTableName()); })
+            return std::string(data.GetServerTableName());
+        else
+            return AdjustTableToServerTableName(data.GetTableName());
     }
 
     // Injected.
@@ -223,8 +245,8 @@ public:
     std::shared_ptr<IRoutineRunner> routineRunner;
 
 protected:
-    // The routine that sends the body to the server's table.
-    virtual Engine::Routine SendUploadConfig(const std::string& tableName, const std::string& body);
+    // The routine that sends the body to the server's table (already in the server's form).
+    virtual Engine::Routine SendUploadConfig(const std::string& serverTableName, const std::string& body);
 
 private:
     // Checks the scene when the routine runs, then runs the send.

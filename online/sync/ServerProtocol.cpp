@@ -172,6 +172,14 @@ bool IsPlaceholderAddress(std::string_view url)
     return false;
 }
 
+std::string PingAddressOf(std::string_view serverBase)
+{
+    std::string base(serverBase.substr(0, serverBase.find_first_of("?#")));
+    if (base.empty() || base.back() != '/')
+        base += '/';
+    return base + "Vostrel-Test";
+}
+
 ConnectionSettings ReadConnectionSettings()
 {
     ConnectionSettings settings;

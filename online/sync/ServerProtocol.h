@@ -98,6 +98,9 @@ bool IsAllowedServerAddress(std::string_view url);
 // Whether the address names a host under a top-level name reserved for examples and tests
 // ("invalid", "example", "test"), which reaches nothing, so that a request to it fails at once.
 bool IsPlaceholderAddress(std::string_view url);
+// The connectivity check's address on a game server: the ping path under its base address
+// (a "/" put between them when the base lacks one), with any query of the base dropped.
+std::string PingAddressOf(std::string_view serverBase);
 
 // A value put into a path or query as it is: reserved and non-ASCII bytes are percent-encoded,
 // ":" stays, so ids and time stamps travel unchanged.

@@ -10,7 +10,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -252,6 +254,155 @@ TEST_F(WebRequestTest, ARoutineWaitsForTheRequest)
         std::this_thread::yield();
     }
     EXPECT_EQ(downloader->got, "world");
+}
+
+// ---- a server that is not to be trusted ----
+
+// Answers that never end or never come: an endless stream, a body that declares 300 MB, a trickle
+// of one byte every 50 ms, and an answer held back until the test lets it go.
+class UntrustedServerTest : public WebRequestTest {
+protected:
+    void SetUp() override
+    {
+        WebRequestTest::SetUp();
+        auto& server = m_server.Server();
+        server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                static const std::string block(64 * 1024, 'x');
+                return !m_release && sink.write(block.data(), block.size());
+            });
+        });
+        server.Get("/declared", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(300ull * 1024 * 1024, "text/plain",
+                                     [this](size_t, size_t length, httplib::DataSink& sink) {
+                                         static const std::string block(64 * 1024, 'x');
+                                         return !m_release && sink.write(block.data(), std::min(length, block.size()));
+                                     });
+        });
+        server.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                return !m_release && sink.write("x", 1);
+            });
+        });
+        server.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
+            while (!m_release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            res.set_content("late", "text/plain");
+        });
+    }
+    void TearDown() override
+    {
+        m_release = true;
+        WebRequestTest::TearDown();
+    }
+    std::atomic<bool> m_release{false};
+};
+
+TEST_F(UntrustedServerTest, ABodyPastTheLimitIsRefused)
+{
+    for (const char* path : {"/endless", "/declared"}) {
+        SCOPED_TRACE(path);
+        auto request = WebRequest::Get(m_server.Url(path));
+        StepUntilDone(request->SendWebRequest());
+        EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+        EXPECT_THAT(request->Error(), testing::HasSubstr("larger than"));
+        EXPECT_LE(request->Data().size(), WebRequest::DefaultMaxBodyBytes);
+    }
+    auto small = WebRequest::Get(m_server.Url("/hello"));
+    small->SetMaxBodyBytes(4);
+    StepUntilDone(small->SendWebRequest());
+    EXPECT_THAT(small->Error(), testing::HasSubstr("larger than 4 bytes"));
+}
+
+TEST_F(UntrustedServerTest, TheWholeTransferHasADeadlineThatATrickleOrAHeldAnswerCannotStretch)
+{
+    for (const char* path : {"/trickle", "/held"}) {
+        SCOPED_TRACE(path);
+        auto request = WebRequest::Get(m_server.Url(path));
+        request->SetTimeout(1);
+        StepUntilDone(request->SendWebRequest());
+        EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+        EXPECT_THAT(request->Error(), testing::HasSubstr("timed out"));
+    }
+}
+
+// The frames wait a little for a fast answer and not at all for one that is held: the wait and
+// the frame return while the request is still in flight, and dropping it does not wait either.
+TEST_F(UntrustedServerTest, AHeldAnswerDoesNotHoldTheFrames)
+{
+    auto fast = WebRequest::Get(m_server.Url("/hello"));
+    fast->SendWebRequest();
+    WebRequest::WaitForFastTransfers(std::chrono::seconds(5));
+    EXPECT_TRUE(fast->IsDone()) << "a fast answer lands within the wait";
+
+    auto held = WebRequest::Get(m_server.Url("/held"));
+    auto op = held->SendWebRequest();
+    for (int frame = 0; frame < 3; ++frame) {
+        WebRequest::WaitForFastTransfers(std::chrono::milliseconds(20));
+        Step();
+    }
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(WebRequest::InFlightCount(), 1u);
+    held.reset();
+    EXPECT_EQ(WebRequest::InFlightCount(), 0u);
+}
+
+// A redirect is followed to the same place; elsewhere only as a plain request over https or to
+// 127.0.0.1, so that a token or a body never goes anywhere the caller did not name.
+TEST_F(UntrustedServerTest, ARedirectNeverCarriesTheCallersHeadersOrBodyElsewhere)
+{
+    Testing::LoopbackServer other;
+    std::atomic<int> reached{0};
+    std::string seenToken;
+    other.Server().Get("/grab", [&](const httplib::Request& req, httplib::Response& res) {
+        ++reached;
+        seenToken = req.get_header_value("X-Token");
+        res.set_content("grabbed", "text/plain");
+    });
+    other.Server().Post("/grab", [&](const httplib::Request& req, httplib::Response& res) {
+        ++reached;
+        seenToken = req.get_header_value("X-Token") + req.body;
+        res.set_content("grabbed", "text/plain");
+    });
+    const std::string otherUrl = other.Url("/grab");
+    const std::string port = otherUrl.substr(otherUrl.rfind(':') + 1);
+    m_server.Server().Get("/away", [&](const httplib::Request& req, httplib::Response& res) {
+        res.set_redirect(req.get_param_value("to"), 302);
+    });
+    m_server.Server().Post("/away", [&](const httplib::Request& req, httplib::Response& res) {
+        res.set_redirect(req.get_param_value("to"), 307);
+    });
+    struct Case {
+        std::string to;
+        bool withToken;
+        bool post;
+        std::string text; // "" when refused
+    };
+    const Case cases[] = {
+        {"/hello", true, false, "world"},
+        {otherUrl, false, false, "grabbed"},
+        {otherUrl, true, false, ""},
+        {otherUrl, false, true, ""},
+        {"http://localhost:" + port, false, false, ""},
+        {"file:///etc/passwd", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to + (c.withToken ? " with a token" : "") + (c.post ? " posted" : ""));
+        reached = 0;
+        const std::string url = m_server.Url("/away?to=" + Web::EscapeURL(c.to));
+        auto request = c.post ? WebRequest::Post(url, "the whole save") : WebRequest::Get(url);
+        if (c.withToken)
+            request->SetRequestHeader("X-Token", "secret");
+        StepUntilDone(request->SendWebRequest());
+        EXPECT_EQ(request->Text(), c.text);
+        if (c.text.empty()) {
+            EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+            EXPECT_THAT(request->Error(), testing::HasSubstr("refused"));
+            EXPECT_EQ(reached, 0);
+        }
+    }
+    EXPECT_EQ(seenToken, "");
 }
 
 TEST(WebEscape, FormStyleEscapingRoundTrips)

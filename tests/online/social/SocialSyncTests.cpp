@@ -208,6 +208,7 @@ TEST_F(SocialSyncTest, TheServersAnswerKeepsThePlayerStoresTheNetworkIdOrSwitche
 
 TEST_F(SocialSyncTest, AnotherPlayerIdSwitchesTheGameToItAndLogsInAsIt)
 {
+    server.SetServerTime("2015-01-01T12:00:00Z");
     Make();
     ConnectSync();
     server.Script({SocialStatePath(), "200", R"({"playerId":"77"})"});

@@ -11,11 +11,14 @@
 #include "tests/support/DeadServerUrl.h"
 #include "tests/support/EngineRoutines.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/RequestOutcome.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 
 namespace {
 
@@ -112,6 +115,57 @@ TEST_F(ConnectionHandlerTest, LoginGoesOutInItsExactForm)
     // Login logs no body, so it reads as a GET in the log.
     EXPECT_TRUE(Log().Contains(Engine::LogType::Log, "SERVER REQUEST: LoginRequest (GET) info: \nUrl=" + server.Url() +
                                                          "players/login?playerId=0&platform=Android"));
+}
+
+// Each way a server can fail a request ends in one callback and one warning line, which the
+// game prints without --verbose; a redirect elsewhere takes neither the token nor the save along.
+TEST_F(ConnectionHandlerTest, EachServerFailureIsToldInOneWarningAndNothingLeaksElsewhere)
+{
+    Testing::LoopbackServer elsewhere;
+    std::atomic<int> reachedElsewhere{0};
+    elsewhere.Server().Post(".*", [&](const httplib::Request&, httplib::Response& res) {
+        ++reachedElsewhere;
+        res.set_content("{}", "application/json");
+    });
+    Testing::LoopbackServer redirecting;
+    redirecting.Server().Post(
+        ".*", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(elsewhere.Url("/grab"), 307); });
+    redirecting.Server().Get(
+        ".*", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+    db->syncInfo["token"] = "secret-token";
+
+    struct Case {
+        const char* name;
+        std::function<std::string()> url;
+        RequestResult result;
+    };
+    const Case cases[] = {
+        {"500",
+         [&] {
+             for (int i = 0; i < 3; ++i)
+                 server.Script({"players/", "500", "{}"});
+             return server.Url();
+         },
+         RequestResult::InternalServerError},
+        {"closed port", [&] { return DeadUrl(); }, RequestResult::CantReachServer},
+        {"unknown host", [] { return std::string("https://game.invalid/"); }, RequestResult::CantReachServer},
+        {"redirect elsewhere", [&] { return redirecting.Url("/"); }, RequestResult::CantReachServer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log().Clear();
+        handler.Init(db, nullptr, Settings(c.url()));
+        auto outcome = Send(RequestType::SyncData, R"({"playerData":{"the":"save"}})");
+        StepUntilCalled(outcome);
+        EXPECT_EQ(outcome->calls, 1);
+        EXPECT_EQ(outcome->result, c.result);
+        const std::vector<std::string> warnings = Log().Messages(Engine::LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].rfind("ConnectionHandler - request SyncData to ", 0), 0u) << warnings[0];
+        EXPECT_EQ(warnings[0].find("secret-token"), std::string::npos);
+    }
+    EXPECT_EQ(reachedElsewhere, 0);
+    EXPECT_FALSE(Log().ContainsAny("secret-token"));
 }
 
 TEST_F(ConnectionHandlerTest, ServerDownIsTriedThreeTimesAndCalledBackOnce)

@@ -4,6 +4,7 @@
 
 #include "app/tools/LoopbackGameServer.h"
 #include "engine/settings/StoredSettings.h"
+#include "framework/data/DateTimeCodec.h"
 #include "online/sync/ConnectionHandler.h"
 #include "online/sync/NetworkCheck.h"
 #include "platform/json/JsonMapping.h"
@@ -88,8 +89,20 @@ TEST_F(LoopbackGameServerTest, LogInDownloadAndUploadOnePlayer)
     ASSERT_TRUE(answer);
     EXPECT_EQ((*answer)["gameData"]["item_config"].size(), 2u);
     EXPECT_EQ((*answer)["playerData"]["profile"]["level"], 3);
-    EXPECT_EQ((*answer)["lastConfigUpdate"], "2015-01-01T12:00:00Z");
     EXPECT_FALSE((*answer)["runFullSync"].get<bool>());
+    // The server answers its own clock, not a fixed time.
+    auto now = Vostrel::Data::ParseRowDate((*answer)["lastConfigUpdate"].get<std::string>());
+    ASSERT_TRUE(now);
+    EXPECT_GT(*now, *Vostrel::Data::ParseRowDate("2026-01-01T00:00:00Z"));
+
+    // Rows go down only when they were uploaded after the client's last update.
+    const std::string uploadedAt = Platform::Json::Parse(saveText).value()["lastStateUpdate"].get<std::string>();
+    for (auto [since, sent] : {std::pair{uploadedAt, false}, {"2020-01-01T00:00:00Z", true}, {"", true}}) {
+        db->syncInfo["lastStateUpdate"] = since;
+        auto [again, againText] = Run(RequestType::GetData);
+        ASSERT_EQ(again, RequestResult::Ok);
+        EXPECT_EQ(Platform::Json::Parse(againText).value()["playerData"].contains("profile"), sent) << since;
+    }
 
     // A second log-in of the same player keeps its id.
     LogIn();

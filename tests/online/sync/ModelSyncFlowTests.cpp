@@ -233,6 +233,7 @@ TEST_F(ModelSyncFlowTest, SyncEnabledFalseBlocksOnDemandUploads)
 TEST_F(ModelSyncFlowTest, LogInAndDownloadStoreTheRowsAndTheSyncValuesThenStartUpGoesOn)
 {
     const std::string blob = ModelSyncService::Base64Encode(R"({"id":"7","name":"Hat"})");
+    server.SetServerTime("2015-01-01T12:00:00Z");
     server.SetNextPlayerId(123);
     server.SetGameData("item_config", R"([{"id":"1","name":"A"},{"id":"7","data":")" + blob + R"("}])");
     server.SetGameData("mirl_config", R"([{"id":"services","bound":false}])");
@@ -393,6 +394,58 @@ TEST_F(ModelSyncFlowTest, AFailedUploadLeavesItsRowsForTheNextStart)
     binder.reset();
     OpenDatabase(); // the next start
     EXPECT_EQ(StateSync("wallet"), "1") << "Outdated again, so it goes up at the next start";
+}
+
+TEST_F(ModelSyncFlowTest, ProgressMadeOfflineIsKeptWhenTheGameGoesBackOnline)
+{
+    const std::string walletData = "SELECT state_data FROM state WHERE state_id='wallet'";
+    ConfigureServer(server.Url());
+    Connect();
+    ASSERT_TRUE(StepUntil([&] { return Connected(); }));
+    ASSERT_TRUE(db->UpdateState("wallet", R"({"coins":1})"));
+    ASSERT_TRUE(StepUntil([&] { return server.Uploads().size() == 2; }, 12));
+    StepSeconds(0.5f);
+    const std::string playerId = Engine::StoredSettings::GetString("playerId");
+
+    // The server is away: the progress stays on the device, its upload fails.
+    server.SetRefusing(true);
+    ASSERT_TRUE(db->UpdateState("wallet", R"({"coins":7})"));
+    ASSERT_TRUE(StepUntil([&] { return !disconnects.empty(); }, 12));
+    service.reset();
+    binder.reset();
+    OpenDatabase(); // the next start
+
+    server.SetRefusing(false);
+    Connect();
+    ASSERT_TRUE(StepUntil([&] { return Connected(); }));
+    EXPECT_EQ(Engine::StoredSettings::GetString("playerId"), playerId);
+    EXPECT_EQ(SyncRow(walletData), R"({"coins":7})") << "the download left the offline progress";
+    ASSERT_TRUE(StepUntil([&] { return server.PlayerData(std::stoll(playerId)).find("7") != std::string::npos; }, 7));
+    EXPECT_EQ(server.PlayerData(std::stoll(playerId)), R"({"wallet":{"coins":7}})");
+    StepSeconds(0.5f);
+    EXPECT_EQ(StateSync("wallet"), "0");
+    EXPECT_EQ(SyncRow(walletData), R"({"coins":7})");
+}
+
+TEST_F(ModelSyncFlowTest, ADownloadNeverWritesOverARowChangedSinceItsLastUpload)
+{
+    MakeService();
+    ASSERT_TRUE(db->UpdateState("wallet", R"({"coins":9})"));
+    ASSERT_TRUE(db->SyncState("progress", R"({"level":1})"));
+    ASSERT_TRUE(db->SaveSharedStateRow("level_state", "L1", R"({"id":"L1","stars":3})", Data::SyncStatus::InProgress));
+    ASSERT_TRUE(db->SaveSharedStateRow("level_state", "L2", R"({"id":"L2","stars":1})", Data::SyncStatus::Updated));
+    service->HandleGetdataResponse(RequestResult::Ok, R"({
+        "playerData": {"wallet": {"coins": 2}, "progress": {"level": 4}},
+        "listStateData": {"level_state": [{"id": "L1", "stars": 0}, {"id": "L2", "stars": 2}]}})");
+    EXPECT_EQ(SyncRow("SELECT state_data FROM state WHERE state_id='wallet'"), R"({"coins":9})");
+    EXPECT_EQ(StateSync("wallet"), "1") << "still to go up";
+    EXPECT_EQ(SyncRow("SELECT state_data FROM state WHERE state_id='progress'"), R"({"level":4})");
+    EXPECT_EQ(SyncRow("SELECT level_state_data FROM level_state WHERE level_state_id='L1'"),
+              R"({"id":"L1","stars":3})");
+    EXPECT_EQ(SyncRow("SELECT level_state_data FROM level_state WHERE level_state_id='L2'"),
+              R"({"id":"L2","stars":2})");
+    ASSERT_EQ(stateSignals.size(), 1u);
+    EXPECT_EQ(stateSignals[0], Data::SyncNames{"progress"});
 }
 
 TEST_F(ModelSyncFlowTest, OnDemandDownloadsOnceAndUploadsOnlyWhenAsked)

@@ -22,14 +22,21 @@ struct HatConfig : Vostrel::Data::IConfigData {
     template <class V> void Fields(V& v) { v("name", name); }
 };
 
+// A record that travels as a blob, to a server table it names itself.
+struct WardrobeConfig : HatConfig {
+    bool blob = true;
+    bool IsBlob() const { return blob; }
+    std::string GetServerTableName() const { return "Wardrobe"; }
+};
+
 class RecordingSync : public Vostrel::ModelSyncService {
 public:
     std::vector<std::pair<std::string, std::string>> sent;
 
 protected:
-    Engine::Routine SendUploadConfig(const std::string& tableName, const std::string& body) override
+    Engine::Routine SendUploadConfig(const std::string& serverTableName, const std::string& body) override
     {
-        sent.emplace_back(tableName, body);
+        sent.emplace_back(serverTableName, body);
         return Engine::Routine();
     }
 };
@@ -75,8 +82,25 @@ TEST_F(ModelSyncServiceTest, UploadsOnlyFromTheUploadSceneInTheEditor)
     Engine::SceneManager::LoadScene("UploadConfigs");
     Upload(sync);
     ASSERT_EQ(sync.sent.size(), 1u);
-    EXPECT_EQ(sync.sent[0].first, "item_config");
+    EXPECT_EQ(sync.sent[0].first, "Item");
     EXPECT_EQ(sync.sent[0].second, R"([{"name":"O'Hat","id":"hat"}])");
+}
+
+TEST_F(ModelSyncServiceTest, ARecordThatSaysItIsABlobGoesAsBase64ToTheTableItNames)
+{
+    using Vostrel::ModelSyncService;
+    WardrobeConfig blob;
+    EXPECT_EQ(ModelSyncService::GetServerTableName(blob), "Wardrobe");
+    const std::string encoded = ModelSyncService::Base64Encode(R"({"name":"O'Hat"})");
+    EXPECT_EQ(ModelSyncService::UploadBody(blob), R"([{"data":")" + encoded + R"(","id":"hat"}])");
+    // What goes up comes back as the record when it is received.
+    auto sent = Platform::Json::Parse(ModelSyncService::UploadBody(blob));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(ModelSyncService::PostReceive((*sent)[0]).dump(), R"({"name":"O'Hat"})");
+
+    blob.blob = false;
+    EXPECT_EQ(ModelSyncService::UploadBody(blob), R"([{"name":"O'Hat","id":"hat"}])");
+    EXPECT_FALSE(ModelSyncService::IsBlobObject(HatConfig{}));
 }
 
 } // namespace

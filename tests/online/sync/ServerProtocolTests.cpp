@@ -129,6 +129,12 @@ TEST(ServerAddress, HttpsOrLoopbackHttpOnly)
     EXPECT_FALSE(IsPlaceholderAddress("https://invalid.example.com/"));
     EXPECT_FALSE(IsPlaceholderAddress("https://mytest/"));
     EXPECT_FALSE(IsPlaceholderAddress("http://127.0.0.1:8080/"));
+
+    // The connectivity check of a server given to the game pings that server.
+    using Vostrel::Server::PingAddressOf;
+    EXPECT_EQ(PingAddressOf("http://127.0.0.1:8080/"), "http://127.0.0.1:8080/Vostrel-Test");
+    EXPECT_EQ(PingAddressOf("https://game.example.com/api"), "https://game.example.com/api/Vostrel-Test");
+    EXPECT_EQ(PingAddressOf("https://game.example.com/api/?env=qa"), "https://game.example.com/api/Vostrel-Test");
 }
 
 TEST(ServerAddress, InsertedValuesTravelUnchanged)

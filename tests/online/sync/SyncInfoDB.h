@@ -45,6 +45,8 @@ public:
     int SetSyncStatus(Vostrel::Data::SyncStatus, Vostrel::Data::SyncStatus) override { return 0; }
     Vostrel::Data::SyncUpdates GetOutdatedData() override { return {}; }
     int GetOutdatedData(std::map<std::string, std::string>&) override { return 0; }
+    std::vector<std::string> PendingStateIds() override { return {}; }
+    std::vector<std::string> PendingSharedStateIds(std::string_view) override { return {}; }
     std::vector<std::string> GetAllConfigTableNames() override { return {}; }
 };
 
