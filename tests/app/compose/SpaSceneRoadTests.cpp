@@ -3,10 +3,12 @@
 // while it is open; three distinct finished steps fill the gold bar, which completes the spa's
 // task and counts the visit and the calm-cupid step; leaving unbinds the signals.
 
+#include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +27,7 @@
 #include "game/spa/scene/SpaPlantControl.h"
 #include "game/spa/scene/SpaSceneManager.h"
 #include "game/spa/scene/SpaSignals.h"
+#include "studio/characters/WeppRoleBody.h"
 #include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppGestureSignals.h"
 #include "studio/core/WeppMainController.h"
@@ -302,7 +305,58 @@ protected:
             points.push_back(OnFace(uv));
         return points;
     }
+    static const Engine::SkinnedMeshRenderer* EyeBalls()
+    {
+        Quorvane::WeppRoleEntity* heroine = SpaData::CharacterControl()->Character();
+        return heroine && heroine->Body() ? heroine->Body()->GetRenderer(WeppRoleRendererID::EyeBall) : nullptr;
+    }
+    // The screen points of the middles of both eyes: one renderer draws the pair, each eye lying
+    // between an end of the pair's box and four tenths of the way out from its middle.
+    static std::array<Engine::Vector2, 2> Eyes()
+    {
+        const Engine::Bounds box = EyeBalls()->GetBounds();
+        std::array<Engine::Vector2, 2> eyes;
+        for (size_t side = 0; side < 2; ++side) {
+            const float out = (side == 0 ? -0.7f : 0.7f) * box.extents.x;
+            const Engine::Vector3 seen =
+                Engine::Camera::Main()->WorldToScreenPoint(box.center + Engine::Vector3{out, 0, 0});
+            eyes[side] = {seen.x, seen.y};
+        }
+        return eyes;
+    }
+    // Whether the last draw that shows (more than half opaque) at the screen point is the object's.
+    static bool DrawnOnTop(const Engine::SceneObject& object, Engine::Vector2 at)
+    {
+        const auto draws = Engine::RenderSystem::DrawsAt(static_cast<int>(at.x), static_cast<int>(at.y));
+        const auto top =
+            std::find_if(draws.rbegin(), draws.rend(), [](const auto& d) { return d.opaque || d.alpha > 0.5f; });
+        return top != draws.rend() && top->owner == object.InstanceId();
+    }
 };
+
+// The heroine lies facing the camera: her head looks at it, and both her eyes show on her face,
+// drawn over it.
+TEST_F(SpaStepsRoadTest, TheHeroineFacesTheCameraWithHerEyesInView)
+{
+    Quorvane::WeppRoleEntity* heroine = SpaData::CharacterControl()->Character();
+    ASSERT_NE(heroine, nullptr);
+    const Engine::MeshCollider* head = SpaData::CharacterControl()->HeadCollider();
+    const Engine::Vector3 middle = head->GetTransform().TransformPoint(head->SharedMesh()->GetBounds().center);
+    const Engine::Vector3 toCamera = Engine::Camera::Main()->GetTransform().Position() - middle;
+    EXPECT_GT(Engine::Vector3::Dot(heroine->GetTransform().Forward(), toCamera.Normalized()), 0.9f);
+    const Engine::SkinnedMeshRenderer* eyes = EyeBalls();
+    ASSERT_NE(eyes, nullptr);
+    const std::array<Engine::Vector2, 2> seen = Eyes();
+    EXPECT_GT(std::abs(seen[0].x - seen[1].x), 60) << "apart";
+    for (Engine::Vector2 eye : seen) {
+        SCOPED_TRACE(testing::Message() << "eye at " << eye);
+        EXPECT_NE(Quorvane::QzCollider::GetColliderHit(*SpaData::CharacterControl()->HeadCollider(), {eye.x, eye.y, 0})
+                      .collider,
+                  nullptr)
+            << "on the face";
+        EXPECT_TRUE(DrawnOnTop(*eyes->GetSceneObject(), eye)) << "drawn over the face";
+    }
+}
 
 // Each tool rests on the shown holder, its shadow below it and the point its picture follows above
 // it, as the tool sets' files place them; the two pimple tools lie apart.
@@ -427,8 +481,8 @@ TEST_F(SpaStepsRoadTest, ThePimpleHintsStandAtTheFaceSizesPlacesWhileAToolIsHeld
     EXPECT_FALSE(hints->GetSceneObject().ActiveInHierarchy());
 }
 
-// Both slices rest on the screen; each, dropped near an eye, flies onto it, just above its eye
-// bag; the cream done as well, the tray comes to take them off.
+// Both slices rest on the screen; each, dropped near an eye, flies onto it and covers it, above
+// its eye bag; the cream done as well, the tray comes to take them off.
 TEST_F(SpaStepsRoadTest, TheCucumberSlicesLieOnTheEyes)
 {
     Choose(SpaCategory::Mask);
@@ -455,16 +509,29 @@ TEST_F(SpaStepsRoadTest, TheCucumberSlicesLieOnTheEyes)
         Step(2);
         Engine::InputDriver::TouchUp(0);
         Step(90);
-        // On the face just above the eye bag, as the face's texture has them.
+        // On an eye, covering it, and on the face above the eye bag.
         const Engine::Vector2 lies = OnScreen(slices[i]->GetTransform());
+        const std::array<Engine::Vector2, 2> eyes = Eyes();
+        const Engine::Vector2 eye = eyes[(lies - eyes[0]).Magnitude() < (lies - eyes[1]).Magnitude() ? 0 : 1];
+        EXPECT_LT((lies - eye).Magnitude(), 12) << "slice " << i << " at " << lies << ", eye at " << eye;
+        if (i == 1) {
+            EXPECT_GT((OnScreen(slices[0]->GetTransform()) - lies).Magnitude(), 60) << "each on its own eye";
+        }
+        // Its picture over the eye.
+        const Engine::SceneObject* icon = slices[i]->m_IconImage->GetSceneObject();
+        Engine::Vector3 corners[4];
+        icon->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+        const Engine::Vector3 low = Quorvane::WeppMainController::UICamera()->WorldToScreenPoint(corners[0]);
+        const Engine::Vector3 high = Quorvane::WeppMainController::UICamera()->WorldToScreenPoint(corners[2]);
+        EXPECT_TRUE(low.x < eye.x - 20 && eye.x + 20 < high.x && low.y < eye.y - 10 && eye.y + 10 < high.y)
+            << "the slice from " << low << " to " << high;
         const Engine::RaycastHit hit =
             Quorvane::QzCollider::GetColliderHit(*SpaData::CharacterControl()->HeadCollider(), {lies.x, lies.y, 0});
         ASSERT_NE(hit.collider, nullptr) << "slice " << i << " at " << lies;
         const Engine::Vector2 bag = SpaData::PouchPoints[i];
         SCOPED_TRACE(testing::Message() << "slice " << i << " at " << lies << " on " << hit.textureCoord);
-        EXPECT_NEAR(hit.textureCoord.x, bag.x, 0.05f);
         EXPECT_GT(hit.textureCoord.y, bag.y);
-        EXPECT_LT(hit.textureCoord.y, bag.y + 0.1f);
+        EXPECT_LT(hit.textureCoord.y, bag.y + 0.15f);
     }
     Step(60);
     ASSERT_NE(Engine::SceneObject::Find("mask_tray(Clone)"), nullptr);
