@@ -1,5 +1,6 @@
 #include "game/shell/GameContext.h"
 
+#include "publishing/sdk/AnalyticsService.h"
 #include "publishing/sdk/RateUsService.h"
 #include "studio/core/WeppGestureSignals.h"
 #include "studio/core/WeppGlobalRecordModel.h"
@@ -27,6 +28,8 @@ GameContext::GameContext(Engine::Component& contextView) : BaseContext(contextVi
         .To<Quorvane::RequestGeneralLocalNotificationCommand>();
     injection.Bind<Quorvane::WeppGlobalRecordModel>().ToSingleton();
     injection.Bind<Vostrel::Publishing::IRateUsService>().To<Vostrel::Publishing::RateUsService>().ToSingleton();
+    // The game's analytics go to the SDK, whatever stands in for the interface at the root.
+    injection.Bind<Vostrel::Publishing::IAnalyticsService>().To<Vostrel::Publishing::AnalyticsService>().ToSingleton();
     // The session start waits until play has started: the root context's command gives way.
     if (Platform::Ioc::Context* root = Platform::Ioc::Context::FirstContext(); root && root != this)
         root->GetCommandBinder().Unbind<Vostrel::Publishing::VoveSessionStartSignal>();

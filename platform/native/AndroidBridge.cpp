@@ -15,6 +15,7 @@ struct State {
     std::vector<std::string> permissionRequests;
     bool currentActivity = true;
     bool studioPlugin = true;
+    std::set<std::string> unmakeableJavaClasses;
     std::set<std::string> installedApps;
     std::vector<std::string> opened;
     std::map<std::string, bool> rationales;
@@ -151,6 +152,17 @@ void AndroidBridge::RequestPermissions(const std::string& joinedPermissions,
 const std::vector<std::string>& AndroidBridge::PermissionRequests() { return Current().permissionRequests; }
 bool AndroidBridge::HasCurrentActivity() { return Current().currentActivity; }
 void AndroidBridge::SetHasCurrentActivity(bool has) { Current().currentActivity = has; }
+bool AndroidBridge::CanMakeJavaObject(const std::string& className)
+{
+    return !Current().unmakeableJavaClasses.contains(className);
+}
+void AndroidBridge::SetJavaObjectMakeable(const std::string& className, bool makeable)
+{
+    if (makeable)
+        Current().unmakeableJavaClasses.erase(className);
+    else
+        Current().unmakeableJavaClasses.insert(className);
+}
 bool AndroidBridge::HasStudioPlugin() { return Current().studioPlugin; }
 void AndroidBridge::SetHasStudioPlugin(bool has) { Current().studioPlugin = has; }
 bool AndroidBridge::IsAppInstalled(const std::string& packageName)

@@ -54,6 +54,9 @@ public:
     // Whether the engine's Android player has a current activity (true unless set).
     static bool HasCurrentActivity();
     static void SetHasCurrentActivity(bool has);
+    // Whether a Java class (or a proxy of a Java interface) of that name can be made (true unless set).
+    static bool CanMakeJavaObject(const std::string& className);
+    static void SetJavaObjectMakeable(const std::string& className, bool makeable);
     // The studio's own Android plug-in: whether its class is reachable (true unless set) and the
     // packages it reports installed (none unless set).
     static bool HasStudioPlugin();

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "publishing/sdk/ApplicationExtensions.h"
 #include "publishing/sdk/QvPServices.h"
 
 #include <algorithm>
@@ -69,7 +70,11 @@ void NullAnalyticsProvider::CustomReport(const std::string& endPoint, const std:
 
 bool AnalyticsService::PluginReachable()
 {
-    if (Engine::Application::Platform() == Engine::RuntimePlatform::Android || Engine::Application::IsEditor())
+    // Android reaches the SDK; without a device (the editor, the Linux player) its editor
+    // implementation answers. The macOS and Windows players have neither.
+    const Engine::RuntimePlatform platform = Engine::Application::Platform();
+    if (platform == Engine::RuntimePlatform::Android ||
+        (!Engine::Application::IsMobilePlatform() && !ApplicationExtensions::IsStandalone(platform)))
         return true;
     if (!m_toldUnreachable) {
         m_toldUnreachable = true;

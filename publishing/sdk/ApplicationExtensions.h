@@ -8,12 +8,11 @@ namespace Vostrel::Publishing {
 
 class ApplicationExtensions {
 public:
-    // True for the desktop players (macOS, Windows and the Linux player this build is), where no
-    // publisher SDK runs.
+    // True for the macOS and Windows desktop players, where no publisher SDK runs. The Linux player
+    // this build is runs the plug-in layer without a device, on its editor implementation.
     static bool IsStandalone(Engine::RuntimePlatform platform)
     {
-        return platform == Engine::RuntimePlatform::OSXPlayer || platform == Engine::RuntimePlatform::WindowsPlayer ||
-               platform == Engine::RuntimePlatform::LinuxPlayer;
+        return platform == Engine::RuntimePlatform::OSXPlayer || platform == Engine::RuntimePlatform::WindowsPlayer;
     }
 };
 

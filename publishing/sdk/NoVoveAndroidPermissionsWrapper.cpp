@@ -1,5 +1,6 @@
 #include "publishing/sdk/NoVoveAndroidPermissionsWrapper.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "platform/native/AndroidBridge.h"
 
@@ -13,6 +14,13 @@ using Platform::Native::AndroidBridge;
 namespace {
 
 constexpr const char* NotInitiated = "java object is not initiated.";
+constexpr const char* DelegateInterface = "AndroidPermissionsWrapperDelegate";
+constexpr const char* PermissionsClass = "AndroidPermissionsWrapper";
+
+// Without a device (the editor, a desktop player) every permission is granted.
+bool WithoutDevice() { return !Engine::Application::IsMobilePlatform(); }
+
+void EditorLog(const std::string& text) { Engine::Debug::Log("NoVoveAndroidPermissionsWrapper::EditorImpl:" + text); }
 
 std::vector<std::string> Split(const std::string& text, char separator)
 {
@@ -48,10 +56,18 @@ NoVoveAndroidPermissionsWrapper& NoVoveAndroidPermissionsWrapper::Instance()
 
 bool NoVoveAndroidPermissionsWrapper::EnsureJavaObject()
 {
-    if (m_javaObject)
+    if (m_javaObject || WithoutDevice())
         return true;
     if (!AndroidBridge::HasCurrentActivity()) {
         Engine::Debug::LogError("failed to get activity java object.");
+        return false;
+    }
+    if (!AndroidBridge::CanMakeJavaObject(DelegateInterface)) {
+        Engine::Debug::LogError("failed to create delegate java object.");
+        return false;
+    }
+    if (!AndroidBridge::CanMakeJavaObject(PermissionsClass)) {
+        Engine::Debug::LogError("was not able to initiate java object.");
         return false;
     }
     m_javaObject = true;
@@ -60,6 +76,10 @@ bool NoVoveAndroidPermissionsWrapper::EnsureJavaObject()
 
 bool NoVoveAndroidPermissionsWrapper::CheckSelfPermission(const std::string& permission)
 {
+    if (WithoutDevice()) {
+        EditorLog("checkSelfPermission " + permission + " -> granted");
+        return true;
+    }
     if (!m_javaObject) {
         Engine::Debug::LogError(NotInitiated);
         return false;
@@ -69,6 +89,8 @@ bool NoVoveAndroidPermissionsWrapper::CheckSelfPermission(const std::string& per
 
 bool NoVoveAndroidPermissionsWrapper::ShouldShowRequestPermissionRationale(const std::string& permission)
 {
+    if (WithoutDevice())
+        return false;
     if (!m_javaObject) {
         Engine::Debug::LogError(NotInitiated);
         return false;
@@ -78,13 +100,21 @@ bool NoVoveAndroidPermissionsWrapper::ShouldShowRequestPermissionRationale(const
 
 void NoVoveAndroidPermissionsWrapper::RequestPermissions(const std::vector<std::string>& permissions)
 {
-    if (permissions.empty() || !m_javaObject) {
+    if (permissions.empty() || (!m_javaObject && !WithoutDevice())) {
         Engine::Debug::LogError(NotInitiated);
         return;
     }
     std::string joined;
     for (const std::string& name : permissions)
         joined += (joined.empty() ? "" : ";") + name;
+    if (WithoutDevice()) {
+        EditorLog("requestPermissions " + joined + " -> granted");
+        std::string results;
+        for (const std::string& name : permissions)
+            results += (results.empty() ? "" : ";") + name + ";true";
+        OnRequestPermissionsResult(results);
+        return;
+    }
     AndroidBridge::RequestPermissions(joined,
                                       [this](const std::string& message) { OnRequestPermissionsResult(message); });
 }

@@ -3,9 +3,10 @@
 // Android run-time permissions as the game asks for them: whether one is held, whether the system
 // wants an explanation first, and requests whose answers arrive through
 // OnRequestPermissionsResultEvent (permission names with their grant flags, in request order).
-// Over the SDK's Android-side permissions object, made with the current activity on first use;
-// while it cannot be made every call is refused with an error line and the next use tries again.
-// Main thread only.
+// Over the SDK's Android-side permissions object, made with the current activity and a delegate
+// proxy on first use; while it cannot be made every call is refused with an error line and the
+// next use tries again. Without a device (the editor, a desktop player) every permission is held
+// and every request granted at once, logged. Main thread only.
 
 #include "framework/core/Event.h"
 

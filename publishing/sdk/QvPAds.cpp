@@ -205,7 +205,7 @@ bool ShowWith(QvPNativeImpl& impl, const char* method, const std::string& locati
               std::function<void()> completion)
 {
     slot = std::move(completion);
-    if (!impl.HasNative()) {
+    if (!impl.Available()) {
         slot = nullptr;
         return false;
     }
@@ -234,7 +234,7 @@ bool QvPRewardedAds::Show(const std::string& location, std::function<void(bool)>
     Engine::Debug::Log("QvPRewardedAds::Show:location=" + location);
     AdsState& s = S();
     s.rewardedResult = std::move(result);
-    if (!s.rewarded.HasNative()) {
+    if (!s.rewarded.Available()) {
         s.rewardedResult = nullptr;
         return false;
     }

@@ -28,7 +28,7 @@ public:
 class QvPRewardedAds {
 public:
     // True when the SDK started the video; `result` gets the watched flag when it closes. Without
-    // an SDK implementation nothing is called back.
+    // an implementation nothing is called back.
     static bool Show(const std::string& location, std::function<void(bool)> result);
     static bool IsReady();
     // Readiness of the "default" placement.

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "platform/native/VoveSdk.h"
+#include "publishing/sdk/QvPEditorImpl.h"
 #include "publishing/sdk/QvPServices.h"
 
 #include <array>
@@ -53,6 +54,12 @@ std::map<std::string, std::map<std::string, QvPStaticMethods::Method>>& StaticMe
 {
     static std::map<std::string, std::map<std::string, QvPStaticMethods::Method>> methods;
     return methods;
+}
+
+std::map<std::string, std::map<std::string, QvPStaticMethods::Query>>& StaticQueries()
+{
+    static std::map<std::string, std::map<std::string, QvPStaticMethods::Query>> queries;
+    return queries;
 }
 
 constexpr std::array<const char*, 5> CallerNames = {"INTERSTITIAL", "REWARDED_ADS", "BANNERS", "OPEN_ADS",
@@ -112,7 +119,7 @@ QvPNativeImpl::Kind QvPNativeImpl::Made()
             Engine::Debug::LogError(m_className + "::AndroidImpl: " + m_missingText);
             m_kind = Kind::NativeMissing;
         }
-    } else if (Engine::Application::IsEditor()) {
+    } else if (!Engine::Application::IsMobilePlatform()) {
         m_kind = Kind::Editor;
     } else {
         Engine::Debug::LogError(m_className + "::Impl: failed to create native impl");
@@ -125,11 +132,22 @@ bool QvPNativeImpl::HasNative() { return Made() == Kind::Native; }
 
 bool QvPNativeImpl::IsEditor() { return Made() == Kind::Editor; }
 
+bool QvPNativeImpl::Available()
+{
+    const Kind kind = Made();
+    return kind == Kind::Native || kind == Kind::Editor;
+}
+
 bool QvPNativeImpl::Invoke(const std::string& method, std::vector<std::string> args)
 {
-    if (!HasNative())
+    switch (Made()) {
+    case Kind::Native:
+        return VoveSdk::Invoke(m_getter, method, std::move(args));
+    case Kind::Editor:
+        return QvPEditorImpl::Invoke(m_className, m_getter, method, args);
+    default:
         return false;
-    return VoveSdk::Invoke(m_getter, method, std::move(args));
+    }
 }
 
 // ---- QvPStaticMethods ----
@@ -152,6 +170,20 @@ const QvPStaticMethods::Method* QvPStaticMethods::Find(const std::string& classN
 {
     auto found = StaticMethods().find(className);
     if (found == StaticMethods().end())
+        return nullptr;
+    auto fn = found->second.find(method);
+    return fn == found->second.end() ? nullptr : &fn->second;
+}
+
+void QvPStaticMethods::AddQuery(const std::string& className, const std::string& method, Query fn)
+{
+    StaticQueries()[className][method] = std::move(fn);
+}
+
+const QvPStaticMethods::Query* QvPStaticMethods::FindQuery(const std::string& className, const std::string& method)
+{
+    auto found = StaticQueries().find(className);
+    if (found == StaticQueries().end())
         return nullptr;
     auto fn = found->second.find(method);
     return fn == found->second.end() ? nullptr : &fn->second;
@@ -230,7 +262,9 @@ void QvPCore::Setup()
     if (plugins)
         plugins->AddComponent<QvPCoreDelegate>();
 
-    if (core.impl.HasNative()) {
+    if (core.impl.IsEditor()) {
+        core.impl.Invoke("setup", {"QvPKestroMainActivity"});
+    } else if (core.impl.HasNative()) {
         if (VoveSdk::HasMainActivity())
             VoveSdk::Invoke("", "setup", {"QvPKestroMainActivity"});
         else
@@ -247,11 +281,15 @@ bool QvPCore::IsSetupDone() { return Core().setupDone; }
 
 bool QvPCore::OnBackPressed()
 {
-    if (!Core().impl.HasNative())
+    QvPNativeImpl& impl = Core().impl;
+    if (!impl.Available())
         return false;
-    Engine::Debug::Log("QvPCore::AndroidImpl:OnBackPressed");
-    // The rate-us wrapper would take the key first; this build has no rate-us popup of the plug-in layer.
-    return VoveSdk::Invoke("", "onBackPressed");
+    Engine::Debug::Log(impl.IsEditor() ? "QvPCore::EditorImpl:OnBackPressed" : "QvPCore::AndroidImpl:OnBackPressed");
+    const QvPStaticMethods::Query* rateUs =
+        QvPStaticMethods::FindQuery(QvPRateUs::ClassName, "HandleAndroidBackPressed");
+    if (rateUs && (*rateUs)())
+        return true;
+    return impl.Invoke("onBackPressed");
 }
 
 Engine::SceneObject* QvPCore::PluginsObject()
@@ -272,16 +310,20 @@ void QvPCore::DeliverMessages()
     Engine::SceneObject* plugins = Core().pluginsObject.Get();
     if (!plugins)
         return;
-    for (const VoveSdk::Message& message : VoveSdk::TakeDue(Engine::Time::FrameCount())) {
+    auto deliver = [plugins](const std::string& method, const std::string& json) {
         for (QvPDelegate* delegate : plugins->GetComponents<QvPDelegate>()) {
             try {
-                delegate->OnSdkMessage(message.method, message.json);
+                delegate->OnSdkMessage(method, json);
             } catch (...) {
-                Engine::Debug::LogError("QvPCore: a delegate failed on " + message.method + ": " +
+                Engine::Debug::LogError("QvPCore: a delegate failed on " + method + ": " +
                                         Engine::Debug::DescribeCurrentException());
             }
         }
-    }
+    };
+    for (const VoveSdk::Message& message : VoveSdk::TakeDue(Engine::Time::FrameCount()))
+        deliver(message.method, message.json);
+    for (const QvPEditorImpl::Message& message : QvPEditorImpl::TakeDue())
+        deliver(message.method, message.json);
 }
 
 void QvPCore::Reset()
@@ -293,6 +335,7 @@ void QvPCore::Reset()
     core.setupDone = false;
     core.impl.Reset();
     core.musicPause = {};
+    QvPEditorImpl::Reset();
     QvPPrivacySettings::OnRemoteConsentModeReadyEvent.Unsubscribe(core.consentSubscription);
     PauseGameMusicEvent.Clear();
     OnNewQvPSessionEvent.Clear();

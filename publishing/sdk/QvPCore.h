@@ -3,8 +3,9 @@
 // The plug-in layer's core: the game-side face of the publisher's native SDK. Each SDK service has
 // a static wrapper (QvPCore, QvPInterstitials, QvPRewardedAds, ...) that forwards calls to a
 // platform implementation and raises the SDK's notifications as static events. On Android the
-// implementation talks to the native SDK (platform/native/VoveSdk); inside the editor it answers
-// with fixed values; elsewhere there is none, and calls are logged and answer false.
+// implementation talks to the native SDK (platform/native/VoveSdk); without a device (inside the
+// editor, or as a desktop player) the editor implementation answers with fixed values
+// (QvPEditorImpl); elsewhere there is none, and calls are logged and answer false.
 //
 // The SDK sends its notifications as messages by method name to the delegate components of the
 // persistent object "QvPluginsGameObject", which QvPCore::Setup fills. The core delegate takes the
@@ -34,9 +35,12 @@ public:
 
     // True when calls reach the native SDK.
     bool HasNative();
-    // True inside the editor, whose implementation answers with fixed values.
+    // True without a device (inside the editor or as a desktop player), where the editor
+    // implementation answers with fixed values.
     bool IsEditor();
-    // Calls the native method; false without a native implementation.
+    // True when calls reach an implementation, native or editor.
+    bool Available();
+    // Calls the method on the implementation; false without one.
     bool Invoke(const std::string& method, std::vector<std::string> args = {});
     void Reset() { m_made = false; }
 
@@ -60,6 +64,12 @@ public:
     static bool HasClass(const std::string& className);
     // Null when the class or the method is missing.
     static const Method* Find(const std::string& className, const std::string& method);
+
+    // Static methods that answer a flag, looked up the same way.
+    using Query = std::function<bool()>;
+    static void AddQuery(const std::string& className, const std::string& method, Query fn);
+    // Null when the class or the method is missing.
+    static const Query* FindQuery(const std::string& className, const std::string& method);
 };
 
 // Base of the delegate components of the plug-ins object: each hears every SDK message.
@@ -87,7 +97,8 @@ public:
     // Adds the delegates, sets the SDK up and starts the optional services; once per process.
     static void Setup();
     static bool IsSetupDone();
-    // The SDK's answer whether it consumed the back key (closed its own popup).
+    // Whether the back key was consumed: first by the rate-us wrapper's "HandleAndroidBackPressed"
+    // (looked up by name), else by the SDK (closing its own popup).
     static bool OnBackPressed();
 
     // The SDK asks the game to mute (true) or unmute (false) its music.

@@ -96,6 +96,7 @@ const Engine::TypeRegistrar<QvPAppsFlyerDelegate, QvPDelegate, Engine::Component
 // The consent registration hook of the privacy settings: present in a complete build.
 const bool s_registerHook = [] {
     QvPStaticMethods::Add(QvPPrivacySettings::ClassName, "Register", [](Engine::SceneObject*) {});
+    QvPStaticMethods::AddQuery(QvPRateUs::ClassName, "HandleAndroidBackPressed", &QvPRateUs::HandleAndroidBackPressed);
     QvPCore::AddResetHook([] {
         ServicesState& s = S();
         s.analytics.Reset();
@@ -211,11 +212,13 @@ void QvPRateUs::Popup()
         S().rateUs.Invoke("showRateUs");
 }
 
+bool QvPRateUs::HandleAndroidBackPressed() { return S().rateUs.Invoke("handleBackPressed"); }
+
 // ---- QvPSocial ----
 
 void QvPSocial::SignIn(bool force, std::function<void(bool)> done)
 {
-    if (!Platform::Native::AndroidBridge::IsOnline() || !S().social.HasNative()) {
+    if (!Platform::Native::AndroidBridge::IsOnline() || !S().social.Available()) {
         if (force && done)
             done(false);
         return;

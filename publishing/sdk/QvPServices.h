@@ -80,6 +80,10 @@ public:
     static void Button();
     // Shows the SDK's rate-us popup when its rules suggest a rating now.
     static void Popup();
+    // Whether the SDK's rate-us popup took the back key (closing itself). QvPCore::OnBackPressed
+    // asks it first, looking it up by name under ClassName.
+    static bool HandleAndroidBackPressed();
+    static constexpr const char* ClassName = "Vostrel.QvPlugins.QvPRateUs";
     static constexpr const char* NoConnectionText = "No internet connection";
 };
 

@@ -42,10 +42,11 @@ void GameCenter::Refresh()
     Show(LeaderBoardGP, false);
     if (!WeppGcGpgsService::Instance().IsGcGpgsAllowed())
         return;
-    if (Engine::Application::Platform() == Engine::RuntimePlatform::Android) {
+    const Engine::RuntimePlatform platform = Engine::Application::Platform();
+    if (platform == Engine::RuntimePlatform::Android) {
         Show(GameCenterGP, true);
         Show(LeaderBoardGP, m_ShowGPLeaderBoard);
-    } else {
+    } else if (platform == Engine::RuntimePlatform::IPhonePlayer) {
         Show(GameCenterIOS, true);
     }
 }
@@ -71,7 +72,7 @@ void GameCenter::OnUIButtonClick(Quorvane::IWeppUIButton* button)
     const std::string key = button->ButtonKey();
     if (key == "Profile_GameCenter")
         WeppGcGpgsService::Instance().ShowLeaderboard();
-    else if (key == "Profile_Achievement")
+    else if (key == "Profile_Achievement" || key == MapButtonKey)
         WeppGcGpgsService::Instance().ShowAchievements();
 }
 

@@ -2,9 +2,10 @@
 
 // The profile screen's game-services buttons. They show only when the recorded age allows the
 // game services: on Android the achievements button and (unless switched off) the leaderboard
-// button, on every other platform the game-center button. A click on "Profile_GameCenter" opens
-// the leaderboards, one on "Profile_Achievement" the achievements; clicks count only while the
-// view is shown.
+// button, on iOS the game-center button, elsewhere none. A click on "Profile_GameCenter" opens
+// the leaderboards, one on "Profile_Achievement" or on the map's game-services button
+// ("GameCenter", which the map shows and hides itself) the achievements; clicks count only while
+// the view is shown.
 
 #include "framework/kernel/GameView.h"
 #include "studio/core/WeppSignals.h"
@@ -15,6 +16,8 @@ namespace Vostrel::Publishing {
 
 class GameCenter : public GameView {
 public:
+    static constexpr const char* MapButtonKey = "GameCenter";
+
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void Start() override;
     void AddListeners() override;

@@ -50,7 +50,9 @@ Engine::Routine SaveImageCommand::PhotoAlbumSaveImage(std::shared_ptr<SaveImageC
 {
     self->mProcessResult = ProcessResult::None;
     self->mProcessResultInfo.clear();
-    if (Engine::Application::Platform() == Engine::RuntimePlatform::OSXEditor) {
+    // Without a device (the editor, a desktop player) there is no gallery: the save counts as done
+    // after a second.
+    if (!Engine::Application::IsMobilePlatform()) {
         co_yield Engine::WaitForSeconds{1.0f};
         self->mProcessResult = ProcessResult::ProcessSucceed;
         self->Finish();
@@ -68,6 +70,8 @@ Engine::Routine SaveImageCommand::PhotoAlbumSaveImage(std::shared_ptr<SaveImageC
         granted = answer;
     }
     if (!granted) {
+        Engine::Debug::LogWarning("SaveImageCommand: the storage permission was refused; [" + self->ImagePath +
+                                  "] is not saved to the gallery");
         self->mProcessResult = ProcessResult::ProcessFailed;
         self->mProcessResultInfo = "storage permission refused";
         self->Finish();
@@ -92,6 +96,7 @@ void SaveImageCommand::Finish()
 {
     const bool succeeded = mProcessResult == ProcessResult::ProcessSucceed;
     const std::string notice = succeeded ? Localized(SucceedKey) : Localized(FailedKey) + "\n" + mProcessResultInfo;
+    Engine::Debug::Log("SaveImageCommand: [" + ImagePath + "] " + (succeeded ? "saved: " : "not saved: ") + notice);
     ShowPromptMessage(notice, 2.0f);
     Engine::Files::Delete(ImagePath);
     // The routine holds this command, so it outlives its release.

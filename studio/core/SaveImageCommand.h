@@ -5,9 +5,11 @@
 // signal to SaveImageCommand. The command keeps itself alive and runs its routine on the studio
 // main controller (so it survives scene loads): it asks for the storage permission, waiting a
 // bounded time for it, hands the file to the native utility plug-in, shows a localized toast,
-// deletes the file and reports the outcome. A refused permission, or one still not granted after
-// ten seconds, ends the save as a failure, as does a file that is gone when the save starts; the
-// file is deleted after a failure as after a success. Saves do not wait for each other.
+// deletes the file and reports the outcome. Without a device (the editor, a desktop player) the
+// save counts as done after a second. A refused permission (logged), or one still not granted
+// after ten seconds, ends the save as a failure, as does a file that is gone when the save starts;
+// the file is deleted after a failure as after a success, and the outcome is logged with the
+// notice shown. Saves do not wait for each other.
 
 #include "engine/routine/Routine.h"
 #include "platform/ioc/Command.h"

@@ -1,18 +1,21 @@
 // The ads road through the started game: the studio ads control, the publishing commands and the
-// providers, once on the null providers the game ships with and once with configuration binding
-// the SDK's providers over the SDK double.
+// providers, on the SDK's providers the game ships with, answered without a device by the plug-in
+// layer's editor implementation, over the SDK double on Android, and on the null providers that
+// stand in when configuration binds none.
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/InventoryStateModel.h"
+#include "framework/scenes/BackButtonService.h"
 #include "framework/scenes/SoundManager.h"
 #include "game/shell/GameStartButton.h"
 #include "platform/native/VoveSdk.h"
 #include "publishing/sdk/PauseGameMusicSignal.h"
 #include "publishing/sdk/PublishingSignals.h"
 #include "publishing/sdk/QvPCore.h"
+#include "publishing/sdk/QvPEditorImpl.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppGlobalData.h"
 #include "studio/core/WeppGlobalRecordModel.h"
@@ -79,6 +82,9 @@ protected:
         Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
     }
 
+    // Configuration binds no provider: the null providers stand in for every one.
+    void BindNullProviders() { ShipDatabase(R"([{"id": "Bindings", "data": {"id": "Bindings", "bindings": []}}])"); }
+
     // The shipped database with "ShowSessionStartOnFirstSession" off.
     void ShipWithoutFirstSessionStart()
     {
@@ -125,6 +131,7 @@ protected:
 
 TEST_F(AdsRoadTest, UnderTheNullProvidersAnInterstitialEndsInItsFirstStepAndSendsNothing)
 {
+    BindNullProviders();
     StartGame();
     WeppRoot::GetInstance<WeppGlobalRecordModel>()->SetFirstTimeFlowOver(true);
     int requests = 0;
@@ -261,6 +268,7 @@ TEST_F(AdsRoadTest, AWatchedVideoUnlocksTheWaitingItemThenRefreshesTheLocks)
 
 TEST_F(AdsRoadTest, UnderTheNullRewardedAdsARequestedItemStaysLocked)
 {
+    BindNullProviders();
     StartGame();
     RecordingLock lock(heard);
     WeppRoot::GetInstance<UpdateRvStatusSignal>()->AddListener([this] { heard.push_back("update"); });
@@ -347,6 +355,51 @@ TEST_F(AdsRoadTest, TheFirstSceneLoadShowsNoSessionStartBeforeTheFirstPressOfSta
     const auto shows = VoveSdk::CallsOf("getCrossPromotion", "show");
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0].args.at(0), "sessionStart");
+}
+
+// The shipped game without a device: the plug-in layer is set up on its editor answers, a video is
+// watched after its fixed time and unlocks the waiting item, and the SDK double hears nothing.
+TEST_F(AdsRoadTest, WithoutADeviceTheShippedGameWatchesAVideoAfterItsFixedTimeAndUnlocksTheItem)
+{
+    StartGame();
+    EXPECT_TRUE(Vostrel::QvPlugins::QvPCore::IsSetupDone());
+    RecordingLock lock(heard);
+    WeppRoot::GetInstance<UpdateRvStatusSignal>()->AddListener([this] { heard.push_back("update"); });
+    ASSERT_TRUE(Ads()->RVReady());
+    ASSERT_TRUE(Ads()->RequesetRV(&lock));
+    EXPECT_EQ(LinesWith("QvPRewardedAds::EditorImpl:show (rv)").size(), 1u);
+    const int videoFrames = static_cast<int>(Vostrel::QvPlugins::QvPEditorImpl::RewardedVideoSeconds / FrameTime);
+    Step(videoFrames - 3);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(Ads()->IsRVRequesting());
+    Step(5);
+    EXPECT_THAT(heard, ElementsAre("released", "update"));
+    EXPECT_EQ(LinesWith("VoveRewardedAdsProvider.onRewardedAdDidClosedWithResultEvent - Ad watched:True").size(), 1u);
+    EXPECT_FALSE(Ads()->IsRVRequesting());
+    EXPECT_TRUE(VoveSdk::Calls().empty());
+    EXPECT_TRUE(LinesWith("failed to create native impl").empty());
+}
+
+TEST_F(AdsRoadTest, WithoutADeviceAnInterstitialShowsAndClosesAndTheBackKeyAsksRateUsFirst)
+{
+    StartGame();
+    WeppRoot::GetInstance<WeppGlobalRecordModel>()->SetFirstTimeFlowOver(true);
+    StartInterstitial();
+    Step(6);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].rfind("shown@", 0), 0u);
+    EXPECT_EQ(heard[1].rfind("done@", 0), 0u);
+    EXPECT_EQ(LinesWith("QvPInterstitials::EditorImpl:show (sceneTransitions)").size(), 1u);
+
+    auto* backKey = Engine::FindObjectOfType<Vostrel::BackButtonService>();
+    ASSERT_NE(backKey, nullptr);
+    Log().Clear();
+    backKey->HandleBackPress();
+    const auto sdk = LinesWith("EditorImpl:");
+    EXPECT_THAT(sdk,
+                ::testing::ElementsAre("QvPCore::EditorImpl:OnBackPressed", "QvPRateUs::EditorImpl:handleBackPressed",
+                                       "QvPCore::EditorImpl:onBackPressed"));
+    EXPECT_TRUE(VoveSdk::Calls().empty());
 }
 
 } // namespace

@@ -244,6 +244,11 @@ TEST_F(CoverShootRoadTest, AGirlsShootTakesThreePhotosAndItsFirstStickerComplete
     Step(60);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(std::filesystem::path(saved[0]).filename(), "contest_preview.png");
+    // Without a device the save is done a second after the hand-over: the notice tells it, and the
+    // file is gone.
+    Step(40);
+    EXPECT_EQ(LinesWith("SaveImageCommand: [" + saved[0] + "] saved: ").size(), 1u);
+    EXPECT_FALSE(Engine::Files::Exists(saved[0]));
 
     // Uploading: over the sticker panel, with the one live sticker saved; the preview follows.
     Click("btnStickerNext");

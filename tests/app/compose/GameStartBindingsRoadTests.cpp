@@ -96,7 +96,13 @@ TEST_F(GameStartBindingsRoadTest, TheGameContextResolvesItsLifeCycleSignalsServi
     EXPECT_EQ(binder.GetInstance<Vostrel::FirstSceneLoadedSignal>().get(),
               MainBinder().GetInstance<Vostrel::FirstSceneLoadedSignal>().get());
     EXPECT_NE(binder.GetInstance<Vostrel::ISocialService>(), nullptr);
-    EXPECT_NE(binder.GetInstance<Vostrel::Publishing::IAnalyticsService>(), nullptr);
+    // The game's analytics go to the SDK's service, not the null provider of the root context.
+    EXPECT_NE(dynamic_cast<Vostrel::Publishing::AnalyticsService*>(
+                  binder.GetInstance<Vostrel::Publishing::IAnalyticsService>().get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<Vostrel::Publishing::NullAnalyticsProvider*>(
+                  MainBinder().GetInstance<Vostrel::Publishing::IAnalyticsService>().get()),
+              nullptr);
     // The game's own rate-us rules, not the null provider the root context falls back on.
     EXPECT_NE(dynamic_cast<Vostrel::Publishing::RateUsService*>(
                   binder.GetInstance<Vostrel::Publishing::IRateUsService>().get()),

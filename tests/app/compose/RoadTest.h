@@ -17,6 +17,7 @@
 #include "game/map/missions/MissionController.h"
 #include "game/shell/GameAssetPreInit.h"
 #include "game/shell/data/GameRecordStateModel.h"
+#include "publishing/sdk/QvPCore.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/resources/ResourceConfig.h"
 #include "studio/resources/ResourceManager.h"
@@ -72,6 +73,8 @@ protected:
         Vostrel::MirlSettingsData::ResetInstance();
         // The cupid's items point at the dress holders of the previous run.
         Game::CupidLevelControl::GetInstance().ResetGameItemData();
+        // The plug-in layer is set up once per process, on the previous run's objects.
+        Vostrel::QvPlugins::QvPCore::Reset();
     }
 
     // Builds the shipped database from the shipped sources, with the rows of "mirl_config"

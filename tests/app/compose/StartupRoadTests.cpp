@@ -151,20 +151,22 @@ TEST_F(StartupRoadTest, LogsTheStagesInOrderThenSwitchesToTheOpeningSceneOnce)
         "GameDB No local DB copy over the source db",
         "GameDbInitializer - ModuleInitializer end",
         "IocRoot:StartModule",
-        "no provider for ILocationManager loaded from mirl_config json bindings, loading null provider NullLocations",
-        "no provider for IVoveCoreInitializer",
-        "no provider for IVoveCoreServices",
+        // The shipped configuration binds the SDK's providers; the null providers fill in the rest.
+        "BindingLoading - Successfully binded: { Bind:ILocationManager, To:VoveLocationManagerProvider",
+        "BindingLoading - Successfully binded: { Bind:IVoveCoreInitializer, To:VoveCoreInitializer",
+        "BindingLoading - Successfully binded: { Bind:IVoveCoreServices, To:VoveCoreServices",
+        "BindingLoading - Successfully binded: { Bind:IRewardedAds, To:VoveRewardedAdsProvider",
+        "BindingLoading - Successfully binded: { Bind:IBannerAds, To:VoveBannerAdsProvider",
+        "BindingLoading - Successfully binded: { Bind:ICrashTools, To:VoveCrashTools",
         "no provider for IAppsFlyer",
         "no provider for ISocialNetworkService",
         "no provider for ISocialService",
-        "no provider for IRewardedAds",
-        "no provider for IBannerAds",
         "no provider for IRateUsService",
         "no provider for IAppInfo",
         "no provider for IShareService",
         "no provider for INotificationService",
-        "no provider for IAnalyticsService",
-        "no provider for ICrashTools loaded from mirl_config json bindings, loading null provider NullVoveCrashTools",
+        "no provider for IAnalyticsService loaded from mirl_config json bindings, loading null provider "
+        "NullAnalyticsProvider",
         "InitCommand: MIRL Initialisation is done",
         "GameApplication succesfully finished Init!",
     };
@@ -175,7 +177,7 @@ TEST_F(StartupRoadTest, LogsTheStagesInOrderThenSwitchesToTheOpeningSceneOnce)
             ++at;
         ASSERT_LT(at, entries.size()) << "missing, or out of order: " << text;
     }
-    EXPECT_EQ(LinesWith("LoadBindingsCommand - no provider for ").size(), 14u);
+    EXPECT_EQ(LinesWith("LoadBindingsCommand - no provider for ").size(), 8u);
     EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
 
     // The bootstrap opens build scene 1 at the end of its second frame, whose initializer then

@@ -242,9 +242,22 @@ TEST_F(GameStartupTest, PermissionRequestsOnAndroid)
     }
 }
 
-TEST_F(GameStartupTest, OffAndroidTheRequestIsAnsweredAtRandomAfterASecond)
+TEST_F(GameStartupTest, WithoutADeviceThePermissionIsHeldAtOnce)
 {
     Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
+    std::optional<bool> result;
+    GameStartup* startup = MakeStartup();
+    startup->StartRoutine(
+        startup->RequestPremission(Write, "We keep your progress.", [&result](bool granted) { result = granted; }));
+    Step();
+    EXPECT_EQ(result, true);
+    EXPECT_TRUE(AndroidBridge::RequestedPermissions().empty());
+    EXPECT_TRUE(AndroidBridge::ShownAlerts().empty());
+}
+
+TEST_F(GameStartupTest, OffAndroidTheRequestIsAnsweredAtRandomAfterASecond)
+{
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
     GameStartup* startup = MakeStartup();
     std::optional<bool> result;
     startup->StartRoutine(

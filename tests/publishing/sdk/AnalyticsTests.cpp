@@ -71,10 +71,10 @@ TEST_F(AnalyticsTest, EveryEventReachesThePluginWithTheDeltaDnaMaskWhateverTheTa
     EXPECT_EQ(service.Targets(), AnalyticsTargets::ANALYTICS_VOVE_INTERNAL_TARGETS) << "a plain property";
 }
 
-// A desktop player has no publisher SDK: its events go nowhere, said once, with no error.
+// A macOS or Windows player has no publisher SDK: its events go nowhere, said once, with no error.
 TEST_F(AnalyticsTest, OnADesktopPlayerEventsAreDroppedWithOnePlainLine)
 {
-    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::WindowsPlayer);
     AnalyticsService service;
     service.LogEvent("first", {}, false);
     service.LogEvent("second", {}, false);
@@ -87,6 +87,14 @@ TEST_F(AnalyticsTest, OnADesktopPlayerEventsAreDroppedWithOnePlainLine)
                                 return line.find("no publisher SDK on this platform") != std::string::npos;
                             }),
               1);
+
+    // The Linux player runs without a device: the plug-in layer's editor implementation takes them.
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+    Log().Clear();
+    AnalyticsService withoutDevice;
+    withoutDevice.LogEvent("third", {}, false);
+    EXPECT_TRUE(Log().ContainsAny("QvPAnalytics::EditorImpl:logEvent (4, third, {}, false, false)"));
+    EXPECT_TRUE(VoveSdk::Calls().empty());
 }
 
 TEST_F(AnalyticsTest, ReportsGoUnchangedToTheServerReportsAndAreDroppedWithoutThem)

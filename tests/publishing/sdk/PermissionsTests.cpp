@@ -70,20 +70,58 @@ TEST_F(PermissionsTest, ARequestSendsTheNamesJoinedAndRaisesTheirResults)
 
 TEST_F(PermissionsTest, WithoutTheAndroidObjectEveryCallIsRefusedUntilItCanBeMade)
 {
-    // A wrapper of its own: the shared one may have made its object in an earlier test.
-    NoVoveAndroidPermissionsWrapper wrapper;
-    AndroidBridge::SetHasCurrentActivity(false);
-    AndroidBridge::SetPermissionAnswer("CAMERA", PermissionAnswer::Granted);
-    EXPECT_FALSE(wrapper.EnsureJavaObject());
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "failed to get activity java object."));
-    EXPECT_FALSE(wrapper.CheckSelfPermission("CAMERA"));
-    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "java object is not initiated."));
-    wrapper.RequestPermissions({"CAMERA"});
-    EXPECT_TRUE(AndroidBridge::PermissionRequests().empty());
+    struct Case {
+        const char* missing; // "activity", or the Java class that cannot be made
+        const char* line;
+    };
+    const Case cases[] = {
+        {"activity", "failed to get activity java object."},
+        {"AndroidPermissionsWrapperDelegate", "failed to create delegate java object."},
+        {"AndroidPermissionsWrapper", "was not able to initiate java object."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        AndroidBridge::Reset();
+        Log().Clear();
+        // A wrapper of its own: the shared one may have made its object in an earlier test.
+        NoVoveAndroidPermissionsWrapper wrapper;
+        const std::string missing = c.missing;
+        if (missing == "activity")
+            AndroidBridge::SetHasCurrentActivity(false);
+        else
+            AndroidBridge::SetJavaObjectMakeable(missing, false);
+        AndroidBridge::SetPermissionAnswer("CAMERA", PermissionAnswer::Granted);
+        EXPECT_FALSE(wrapper.EnsureJavaObject());
+        EXPECT_TRUE(Log().Contains(Engine::LogType::Error, c.line));
+        EXPECT_FALSE(wrapper.CheckSelfPermission("CAMERA"));
+        EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "java object is not initiated."));
+        wrapper.RequestPermissions({"CAMERA"});
+        EXPECT_TRUE(AndroidBridge::PermissionRequests().empty());
 
-    AndroidBridge::SetHasCurrentActivity(true);
-    EXPECT_TRUE(wrapper.EnsureJavaObject()) << "the next use tries again";
-    EXPECT_TRUE(wrapper.CheckSelfPermission("CAMERA"));
+        AndroidBridge::SetHasCurrentActivity(true);
+        AndroidBridge::SetJavaObjectMakeable(missing, true);
+        EXPECT_TRUE(wrapper.EnsureJavaObject()) << "the next use tries again";
+        EXPECT_TRUE(wrapper.CheckSelfPermission("CAMERA"));
+    }
+}
+
+TEST_F(PermissionsTest, WithoutADeviceEveryPermissionIsGrantedAtOnce)
+{
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+    NoVoveAndroidPermissionsWrapper wrapper;
+    std::vector<std::string> names;
+    std::vector<bool> flags;
+    wrapper.OnRequestPermissionsResultEvent.Subscribe([&](std::vector<std::string> n, std::vector<bool> f) {
+        names = std::move(n);
+        flags = std::move(f);
+    });
+    EXPECT_TRUE(wrapper.CheckSelfPermission("android.permission.WRITE_EXTERNAL_STORAGE"));
+    EXPECT_FALSE(wrapper.ShouldShowRequestPermissionRationale("android.permission.WRITE_EXTERNAL_STORAGE"));
+    wrapper.RequestPermissions({"android.permission.CAMERA", "android.permission.WRITE_EXTERNAL_STORAGE"});
+    EXPECT_THAT(names, ElementsAre("android.permission.CAMERA", "android.permission.WRITE_EXTERNAL_STORAGE"));
+    EXPECT_THAT(flags, ElementsAre(true, true));
+    EXPECT_TRUE(AndroidBridge::PermissionRequests().empty());
+    EXPECT_EQ(Log().Count(Engine::LogType::Error), 0u);
 }
 
 TEST_F(PermissionsTest, TheFrameworkServiceSendsTheRequestAndSettlesWithItsAnswer)

@@ -1,6 +1,7 @@
 // The plug-in layer over the SDK double: setup, analytics, shows, refusals and SDK messages.
 
 #include "publishing/sdk/QvPAds.h"
+#include "publishing/sdk/QvPEditorImpl.h"
 #include "publishing/sdk/QvPServices.h"
 #include "tests/publishing/sdk/SdkTest.h"
 
@@ -126,9 +127,8 @@ TEST_F(QvPluginsTest, WithoutAnSdkImplementationCallsAnswerFalse)
         const char* line;
     };
     const Case cases[] = {
-        {Engine::RuntimePlatform::LinuxPlayer, "QvPInterstitials::Impl: failed to create native impl"},
+        {Engine::RuntimePlatform::IPhonePlayer, "QvPInterstitials::Impl: failed to create native impl"},
         {Engine::RuntimePlatform::Android, "QvPInterstitials::AndroidImpl: failed to get native instance."},
-        {Engine::RuntimePlatform::LinuxEditor, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.platform));
@@ -142,11 +142,69 @@ TEST_F(QvPluginsTest, WithoutAnSdkImplementationCallsAnswerFalse)
         EXPECT_FALSE(QvPInterstitials::Show("sceneTransitions", [&] { called = true; }));
         EXPECT_FALSE(called);
         EXPECT_TRUE(VoveSdk::Calls().empty());
-        if (c.line)
-            EXPECT_TRUE(Log().Contains(Engine::LogType::Error, c.line));
-        else
-            EXPECT_EQ(Log().Count(Engine::LogType::Error), 0u);
+        EXPECT_TRUE(Log().Contains(Engine::LogType::Error, c.line));
     }
+}
+
+// Without a device the editor implementation answers: adverts show and close, a rewarded video is
+// watched after its fixed time, and the SDK double hears nothing.
+TEST_F(QvPluginsTest, WithoutADeviceTheEditorImplementationShowsAndClosesEveryAdvert)
+{
+    for (Engine::RuntimePlatform platform :
+         {Engine::RuntimePlatform::LinuxEditor, Engine::RuntimePlatform::LinuxPlayer}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        QvPCore::Reset();
+        VoveSdk::Reset();
+        Log().Clear();
+        Engine::Application::SetPlatform(platform);
+        QvPCore::Setup();
+        std::vector<std::string> heard;
+        std::vector<bool> muted;
+        QvPCore::PauseGameMusicEvent.Subscribe([&](bool pause) { muted.push_back(pause); });
+        EXPECT_TRUE(QvPInterstitials::IsReady());
+        EXPECT_TRUE(QvPRewardedAds::IsReady());
+        EXPECT_TRUE(QvPInterstitials::Show("sceneTransitions", [&] { heard.push_back("interstitial closed"); }));
+        EXPECT_TRUE(QvPPromotion::ShowStand("moreApps", [&] { heard.push_back("stand closed"); }));
+        EXPECT_TRUE(
+            QvPRewardedAds::Show("rv", [&](bool watched) { heard.push_back(watched ? "watched" : "not watched"); }));
+        Step(3);
+        EXPECT_THAT(heard, ElementsAre("interstitial closed", "stand closed"));
+        const int videoFrames = static_cast<int>(QvPEditorImpl::RewardedVideoSeconds / FrameTime);
+        Step(videoFrames - 5);
+        EXPECT_EQ(heard.size(), 2u);
+        Step(4);
+        EXPECT_THAT(heard, ElementsAre("interstitial closed", "stand closed", "watched"));
+        EXPECT_THAT(muted, ElementsAre(true, true, false));
+        EXPECT_TRUE(VoveSdk::Calls().empty());
+        EXPECT_EQ(Log().Count(Engine::LogType::Error), 0u);
+        EXPECT_EQ(LinesStartingWith("QvPRewardedAds::EditorImpl:show").size(), 1u);
+    }
+}
+
+TEST_F(QvPluginsTest, WithoutADeviceRateUsShowsItsPopupAndTheBackKeyGoesToRateUsFirst)
+{
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+    QvPRateUs::Popup();
+    EXPECT_THAT(
+        LinesStartingWith("QvPRateUs::"),
+        ElementsAre("QvPRateUs::Popup:", "QvPRateUs::EditorImpl:shouldShowRateUs", "QvPRateUs::EditorImpl:showRateUs"));
+    Log().Clear();
+    EXPECT_FALSE(QvPCore::OnBackPressed());
+    EXPECT_THAT(LinesStartingWith("Qv"),
+                ElementsAre("QvPCore::EditorImpl:OnBackPressed", "QvPRateUs::EditorImpl:handleBackPressed",
+                            "QvPCore::EditorImpl:onBackPressed"));
+
+    // On a device the rate-us wrapper's answer, looked up by name, takes the key before the SDK.
+    QvPCore::Reset();
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    VoveSdk::SetAnswer("getRateUs", "handleBackPressed", true);
+    EXPECT_TRUE(QvPCore::OnBackPressed());
+    EXPECT_EQ(VoveSdk::CallsOf("getRateUs", "handleBackPressed").size(), 1u);
+    EXPECT_TRUE(VoveSdk::CallsOf("", "onBackPressed").empty());
+    VoveSdk::SetAnswer("getRateUs", "handleBackPressed", false);
+    VoveSdk::SetAnswer("", "onBackPressed", true);
+    EXPECT_TRUE(QvPCore::OnBackPressed());
+    EXPECT_EQ(VoveSdk::CallsOf("", "onBackPressed").size(), 1u);
 }
 
 } // namespace

@@ -69,8 +69,7 @@ TEST_F(VoveCoreTest, WithoutTheConsentHookTheSdkIsSetUpButNoSessionStarts)
 
 TEST_F(VoveCoreTest, OnADesktopPlayerInitResolvesWithoutTheSdk)
 {
-    for (RuntimePlatform platform :
-         {RuntimePlatform::OSXPlayer, RuntimePlatform::WindowsPlayer, RuntimePlatform::LinuxPlayer}) {
+    for (RuntimePlatform platform : {RuntimePlatform::OSXPlayer, RuntimePlatform::WindowsPlayer}) {
         SCOPED_TRACE(static_cast<int>(platform));
         Engine::Application::SetPlatform(platform);
         VoveCoreInitializer initializer;
@@ -81,6 +80,12 @@ TEST_F(VoveCoreTest, OnADesktopPlayerInitResolvesWithoutTheSdk)
     }
     EXPECT_TRUE(VoveSdk::Calls().empty());
     EXPECT_FALSE(ApplicationExtensions::IsStandalone(RuntimePlatform::Android));
+    // The Linux player runs without a device: the plug-in layer is set up on its editor answers.
+    Engine::Application::SetPlatform(RuntimePlatform::LinuxPlayer);
+    VoveCoreInitializer initializer;
+    EXPECT_TRUE(initializer.Init().IsResolved());
+    EXPECT_TRUE(QvPCore::IsSetupDone());
+    EXPECT_TRUE(VoveSdk::Calls().empty());
 }
 
 TEST_F(VoveCoreTest, BackKeyAndBreadcrumbsReachTheSdk)

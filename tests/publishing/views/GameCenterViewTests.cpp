@@ -49,6 +49,8 @@ TEST_F(GameCenterViewTest, TheButtonsFollowThePlatformAndTheAgeGate)
         {Engine::RuntimePlatform::Android, 11, true, false, false, false},
         {Engine::RuntimePlatform::IPhonePlayer, 20, true, true, false, false},
         {Engine::RuntimePlatform::IPhonePlayer, 11, true, false, false, false},
+        {Engine::RuntimePlatform::LinuxPlayer, 20, true, false, false, false},
+        {Engine::RuntimePlatform::LinuxEditor, 20, true, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "age " << c.age << ", leaderboard " << c.showLeaderboard);
@@ -67,12 +69,13 @@ TEST_F(GameCenterViewTest, OnlyKeyedClicksOnAShownViewOpenTheServicesScreens)
 {
     GameCenter* view = MakeView();
     KeyButton board("Profile_GameCenter"), achievements("Profile_Achievement"), other("Profile_Other");
-    KeyButton byId("Profile_GameCenter", true);
+    KeyButton byId("Profile_GameCenter", true), map("GameCenter");
     view->OnUIButtonClick(&board);
     view->OnUIButtonClick(&achievements);
     view->OnUIButtonClick(&other);
     view->OnUIButtonClick(&byId);
-    EXPECT_THAT(social->calls, ElementsAre("ShowLeaderboard", "ShowAchievements"));
+    view->OnUIButtonClick(&map);
+    EXPECT_THAT(social->calls, ElementsAre("ShowLeaderboard", "ShowAchievements", "ShowAchievements"));
     social->calls.clear();
     view->GetSceneObject()->SetActive(false);
     view->OnUIButtonClick(&board);

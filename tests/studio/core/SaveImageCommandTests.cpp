@@ -97,6 +97,9 @@ TEST_F(SaveImageCommandTest, AFailedOrRefusedSaveShowsTheFailureNoticeDeletesThe
         EXPECT_EQ(m_result, false);
         EXPECT_THAT(AndroidBridge::Toasts(), ElementsAre(c.notice));
         EXPECT_FALSE(Engine::Files::Exists(m_image));
+        EXPECT_EQ(Log().Contains(Engine::LogType::Warning, "SaveImageCommand: the storage permission was refused"),
+                  c.permission == PermissionAnswer::Refused);
+        Log().Clear();
     }
     EXPECT_TRUE(AndroidBridge::GallerySaves().empty()) << "nothing reaches the gallery without the permission";
 }
@@ -125,18 +128,25 @@ TEST_F(SaveImageCommandTest, AnUnansweredPermissionIsAwaitedForABoundedTime)
     EXPECT_EQ(AndroidBridge::GallerySaves().size(), 1u);
 }
 
-TEST_F(SaveImageCommandTest, TheMacEditorReportsSuccessAfterASecondWithoutTheGallery)
+TEST_F(SaveImageCommandTest, WithoutADeviceTheSaveReportsSuccessAfterASecondWithoutTheGallery)
 {
-    Engine::Application::SetPlatform(Engine::RuntimePlatform::OSXEditor);
-    Save();
-    StepSeconds(0.9f);
-    EXPECT_FALSE(m_result.has_value());
-    StepSeconds(0.2f);
-    EXPECT_EQ(m_result, true);
-    EXPECT_TRUE(AndroidBridge::GallerySaves().empty());
-    EXPECT_TRUE(AndroidBridge::RequestedPermissions().empty());
-    EXPECT_THAT(AndroidBridge::Toasts(), ElementsAre("Photo saved to your album"));
-    EXPECT_FALSE(Engine::Files::Exists(m_image));
+    for (Engine::RuntimePlatform platform : {Engine::RuntimePlatform::OSXEditor, Engine::RuntimePlatform::LinuxEditor,
+                                             Engine::RuntimePlatform::LinuxPlayer}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        AndroidBridge::Reset();
+        m_result.reset();
+        ASSERT_TRUE(Engine::Files::WriteAllText(m_image, "png"));
+        Engine::Application::SetPlatform(platform);
+        Save();
+        StepSeconds(0.9f);
+        EXPECT_FALSE(m_result.has_value());
+        StepSeconds(0.2f);
+        EXPECT_EQ(m_result, true);
+        EXPECT_TRUE(AndroidBridge::GallerySaves().empty());
+        EXPECT_TRUE(AndroidBridge::RequestedPermissions().empty());
+        EXPECT_THAT(AndroidBridge::Toasts(), ElementsAre("Photo saved to your album"));
+        EXPECT_FALSE(Engine::Files::Exists(m_image));
+    }
 }
 
 } // namespace
