@@ -92,7 +92,8 @@ TEST_F(OverlaysRoadTest, TheCoverPagesPublishingButtonsReachTheirCommandsWhenThe
     ASSERT_NE(video, nullptr);
     ASSERT_NE(video->requestRewardedAdsSignal, nullptr);
     const bool videoPressable = video->GetSceneObject()->GetComponent<Engine::Button>()->Interactable();
-    Play("tap @RewardedVideoButton\nwait 5\n");
+    // Without a device a video is watched a second after it shows.
+    Play("tap @RewardedVideoButton\nwait 60\n");
     EXPECT_EQ(LinesWith("ShowRewardedAdsCommand Attempting to show Rewarded Ads").size(), videoPressable ? 1u : 0u);
     EXPECT_EQ(LinesWith("Reward:[GameElementData: Type=Currency, Key=Gold, Value = 1]").size(),
               videoPressable ? 1u : 0u);

@@ -45,13 +45,16 @@ protected:
         });
     }
     // Steps frames until the request is done; the transfer runs on its own thread meanwhile.
+    // Frames until the request ends. The bound only stops a request that never ends; it is far
+    // longer than any deadline a test sets, so a slow, busy machine still sees the request end.
     int StepUntilDone(const std::shared_ptr<AsyncOperation>& op)
     {
         int frames = 0;
-        while (!op->IsDone() && frames < 2000000) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!op->IsDone() && std::chrono::steady_clock::now() < giveUp) {
             Step();
             ++frames;
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return frames;
     }
