@@ -3,11 +3,11 @@
 // The cover shoot's filter-and-sticker step: the chosen photo large, a side menu that first lists
 // the eighteen filters (each previewed on the photo) and, after "btnFilterNext", the 55 stickers.
 // A filter applies to the large photo as a material; a sticker is tapped (a random place) or dropped
-// onto the photo (placed only inside the photo's area: -146 <= x < 146, -158 <= y < 158 in the
-// photo parent's local space). "btnDownload" captures the decorated photo into
-// "contest_preview.png" in the temporary cache folder and hands it to the gallery save; a second
-// tap while a save runs is ignored. The items it makes share its cover shoot data from the
-// start (their own injection comes only when they start).
+// onto the photo (placed only inside the drop area: -146 <= x < 146, -158 <= y < 158 in the
+// photo parent's local space, which the photo covers, as it covers every random place).
+// "btnDownload" captures the decorated photo into "contest_preview.png" in the temporary cache
+// folder and hands it to the gallery save; a second tap while a save runs is ignored. The items it
+// makes share its cover shoot data from the start (their own injection comes only when they start).
 
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
@@ -42,7 +42,7 @@ class ContestFilterStickerView : public Vostrel::GameView {
 public:
     static constexpr const char* PreviewFileName = "contest_preview.png";
     static constexpr int FilterCount = 18;
-    // The photo's area in its parent's local space, where a dropped sticker is placed.
+    // The drop area in the photo parent's local space, where a dropped sticker is placed.
     static constexpr float DropHalfWidth = 146;
     static constexpr float DropHalfHeight = 158;
 

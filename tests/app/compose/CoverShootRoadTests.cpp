@@ -11,9 +11,11 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/covershoot/data/CoverShootData.h"
 #include "game/covershoot/scene/CSPosingControls.h"
+#include "game/covershoot/scene/ContestFilterStickerView.h"
 #include "game/covershoot/scene/ContestStickerOperateItemView.h"
 #include "game/covershoot/scene/CoverShootCameraControl.h"
 #include "game/covershoot/scene/CoverShootPhotoView.h"
@@ -230,6 +232,30 @@ TEST_F(CoverShootRoadTest, AGirlsShootTakesThreePhotosAndItsFirstStickerComplete
     data.signalAddSticker->Dispatch(2, Engine::Vector3::Zero());
     EXPECT_EQ(m_missions->handled.size(), 1u);
     ASSERT_EQ(data.Stickers.size(), 2u);
+    // Tapped stickers go to a random place beside the middle of the photo, and that place is always
+    // on the photo; a drop is taken anywhere inside the drop area, which the photo covers too.
+    Engine::Transform* content = data.Stickers.front()->GetTransform().Parent();
+    ASSERT_NE(content, nullptr);
+    Engine::Transform* photo = content->Find("Photo");
+    ASSERT_NE(photo, nullptr);
+    auto* photoRect = photo->GetSceneObject().GetComponent<Engine::RectTransform>();
+    ASSERT_NE(photoRect, nullptr);
+    Engine::Rect onPhoto = photoRect->GetRect();
+    onPhoto.x += photo->LocalPosition().x;
+    onPhoto.y += photo->LocalPosition().y;
+    const auto covers = [&onPhoto](Engine::Vector3 p) {
+        return p.x >= onPhoto.XMin() && p.x <= onPhoto.XMax() && p.y >= onPhoto.YMin() && p.y <= onPhoto.YMax();
+    };
+    for (const auto& sticker : data.Stickers)
+        EXPECT_TRUE(covers(sticker->GetTransform().LocalPosition()));
+    for (int draw = 0; draw < 500; ++draw) {
+        const Engine::Vector3 spot = CoverShootData::GetRandomStickerPostion();
+        ASSERT_TRUE(covers(spot)) << spot.x << ", " << spot.y;
+    }
+    for (const float x : {-1.0f, 1.0f})
+        for (const float y : {-1.0f, 1.0f})
+            EXPECT_TRUE(
+                covers({x * ContestFilterStickerView::DropHalfWidth, y * ContestFilterStickerView::DropHalfHeight, 0}));
     Engine::Object::Destroy(data.Stickers.back()->GetSceneObject());
     Step();
 

@@ -2,9 +2,11 @@
 // every object the scene files name, the practice panel deals its line-up, a tapped action sets
 // off a burst of six bubbles whose sixth gold fills the star bar and completes the task, and the
 // running action closes; a tap while the burst spawns is ignored. Two pillow kisses in a visit
-// count the pillow achievement once.
+// count the pillow achievement once. The props and pillows are drawn where they are held.
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/StoredSettings.h"
@@ -139,6 +141,60 @@ TEST_F(PracticeSceneRoadTest, TheShippedGymAtLevelOneCompletesItsTaskOnTheSixthG
 
     Enter(WeppSceneID::Map);
     EXPECT_EQ(ActiveScene(), "Map");
+}
+
+// An object is drawn when a mesh renderer with a loaded mesh and a material sits on it or under it.
+void ExpectDrawn(Engine::SceneObject* object, const char* name)
+{
+    ASSERT_NE(object, nullptr) << name;
+    auto* renderer = object->GetComponentInChildren<Engine::MeshRenderer>(true);
+    ASSERT_NE(renderer, nullptr) << name;
+    auto* filter = renderer->GetSceneObject()->GetComponent<Engine::MeshFilter>();
+    ASSERT_NE(filter, nullptr) << name;
+    ASSERT_NE(filter->SharedMesh(), nullptr) << name;
+    EXPECT_GT(filter->SharedMesh()->VertexCount(), 0) << name;
+    EXPECT_NE(renderer->SharedMaterial(), nullptr) << name;
+}
+
+// The exercise props and the rooms' pillows are drawn; a prop's animation moves the prop's own
+// height from 0 up, and its model stays at the height the scene gives it (in the hands, round the
+// waist) while the animation plays.
+TEST_F(PracticeSceneRoadTest, TheGymPropsAndThePillowsAreDrawnWhereTheyAreHeld)
+{
+    StartGame();
+    Enter(WeppSceneID::Gym);
+    ASSERT_EQ(ActiveScene(), "Gym");
+    auto* gym = Engine::FindObjectOfType<GymSceneManager>();
+    ASSERT_NE(gym, nullptr);
+    struct Case {
+        Engine::Animator* prop;
+        const char* state;
+        float height;
+    };
+    for (const Case& c :
+         {Case{gym->dumbbellAnimator.Get(), "gym_dumbbell_01", 0.9f},
+          Case{gym->boyDumbbellAnimator.Get(), "player01_dumbbell", 0.9f},
+          Case{gym->hoopAnimator.Get(), "gym_hoop_01", 0.95f}, Case{gym->bicycleAnimator.Get(), "gym_up", 0}}) {
+        ASSERT_NE(c.prop, nullptr) << c.state;
+        ExpectDrawn(c.prop->GetSceneObject(), c.state);
+        c.prop->GetSceneObject()->SetActive(true);
+        c.prop->Play(c.state);
+        Step(60);
+        const float drawn =
+            c.prop->GetSceneObject()->GetComponentInChildren<Engine::MeshRenderer>()->GetTransform().Position().y;
+        EXPECT_GT(drawn, c.height) << c.state << ": lifted";
+        EXPECT_LE(drawn, c.height + 0.08f + 1e-4f) << c.state;
+        c.prop->GetSceneObject()->SetActive(false);
+    }
+
+    Enter(WeppSceneID::Kiss);
+    ASSERT_EQ(ActiveScene(), "Kiss");
+    auto* kiss = Engine::FindObjectOfType<KissSceneManager>();
+    ASSERT_NE(kiss, nullptr);
+    for (Engine::Animation* pillow : {kiss->m_GirlPillowAnimation.Get(), kiss->m_BoyPillowAnimation.Get()}) {
+        ASSERT_NE(pillow, nullptr);
+        ExpectDrawn(pillow->GetSceneObject(), "pillow");
+    }
 }
 
 TEST_F(PracticeSceneRoadTest, TheBoyWorksOutInSportswearOfVariants001To004ThatHisSavedDressDoesNotKeep)

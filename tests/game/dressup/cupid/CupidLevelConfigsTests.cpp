@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using namespace Game;
@@ -339,6 +340,41 @@ TEST(MissionConfig, ShippedScriptedMissionsResolveWhole)
     for (const auto* pool : {&config.boyRandTasks, &config.girlRandTasks})
         for (const TaskConfigdata& row : *pool)
             EXPECT_TRUE(ParseSceneID(row.scene).has_value()) << row.scene;
+}
+
+// A player reaches a scene only through a task or a date: the nine scripted missions name every
+// basic scene and every dating scene, and each random pool names every basic scene, so random
+// missions of either main character can lead anywhere.
+TEST(MissionConfig, ShippedMissionsAndPoolsReachEveryScene)
+{
+    const auto config = ReadShipped<MissionConfig>("mission_config.json");
+    auto colors = ReadShipped<ItemColorConfig>("item_color.json");
+    colors.InitCategoryItemColor();
+    std::set<WeppSceneID> every;
+    for (auto id = static_cast<int>(WeppSceneID::BasicSceneStart) + 1;
+         id < static_cast<int>(WeppSceneID::BasicSceneEnd); ++id)
+        every.insert(static_cast<WeppSceneID>(id));
+    std::set<WeppSceneID> basic = every;
+    for (auto id = static_cast<int>(WeppSceneID::DateGameStart) + 1; IsDateGameScene(static_cast<WeppSceneID>(id));
+         ++id)
+        every.insert(static_cast<WeppSceneID>(id));
+    ASSERT_EQ(every.size(), 17u);
+
+    std::set<WeppSceneID> scripted;
+    for (int id = 1; id <= 9; ++id) {
+        const MissionConfigData& mission = *config.GetMissionConfigDataByID(id);
+        scripted.insert(mission.DateSceneID());
+        for (const TaskData& task : mission.GetTaskDataList(colors))
+            scripted.insert(task.m_sceneID);
+    }
+    EXPECT_EQ(scripted, every);
+    for (const auto* pool : {&config.boyRandTasks, &config.girlRandTasks}) {
+        std::set<WeppSceneID> drawn;
+        for (const TaskConfigdata& row : *pool)
+            if (const auto scene = ParseSceneID(row.scene))
+                drawn.insert(*scene);
+        EXPECT_EQ(drawn, basic);
+    }
 }
 
 } // namespace
