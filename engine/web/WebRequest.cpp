@@ -166,7 +166,8 @@ void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
             return;
         }
         for (int hop = 0;; ++hop) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            // Rounded up, so a read that waits all of it ends at the deadline, not just before.
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0) {
                 t->result = WebRequestResult::ConnectionError;
                 t->error = "Request timed out after " + std::to_string(p.timeout) + " s";
@@ -216,7 +217,7 @@ void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
                 t->result = WebRequestResult::ConnectionError;
                 if (tooLarge)
                     t->error = "the answer is larger than " + std::to_string(p.maxBodyBytes) + " bytes; refused";
-                else if (timedOut || Clock::now() > deadline)
+                else if (timedOut || Clock::now() >= deadline)
                     t->error = "Request timed out after " + std::to_string(p.timeout) + " s";
                 else
                     t->error = t->abort ? "Request aborted" : "Cannot connect: " + httplib::to_string(res.error());

@@ -469,8 +469,9 @@ TEST_F(SpaStepsRoadTest, ThePimpleHintsStandAtTheFaceSizesPlacesWhileAToolIsHeld
         EXPECT_EQ(character->tipTrans[i]->LocalPosition(),
                   SpaCharacterControl::HeadTipPositions[static_cast<size_t>(faceSize)][i]);
         EXPECT_TRUE(character->tipTrans[i]->GetSceneObject().ActiveSelf());
-        // The hints' group fits those places to the face: each hint marks its pimple.
-        EXPECT_LT((OnScreen(*character->tipTrans[i]) - pimples[i]).Magnitude(), 30);
+        // The hints' group fits those places to the face: each hint marks its pimple (the head
+        // sways a little with its idle animation, whichever one was drawn).
+        EXPECT_LT((OnScreen(*character->tipTrans[i]) - pimples[i]).Magnitude(), 40);
     }
     Engine::InputDriver::TouchMove(0, {pimples[0].x, pimples[0].y - lift});
     Step(10);
