@@ -292,11 +292,14 @@ TEST_F(DressupSceneRoadTest, AfterTheMapTheCharactersLevelItemsAreGiftsHiddenUnt
         {"girl_top_001", Quorvane::WeppLockType::Non, ""},
         {"girl_bottom_004_001", Quorvane::WeppLockType::Level, "girl_Bottom"},
     };
-    for (const auto& [id, lock, pool] : locks) {
+    for (const auto& row : locks) {
+        const std::string id = std::get<0>(row);
+        const Quorvane::WeppLockType lock = std::get<1>(row);
+        const std::string pool = std::get<2>(row);
         SCOPED_TRACE(id);
         EXPECT_EQ(cupid.GetItemLockType(id), lock);
         EXPECT_EQ(cupid.CheckItemIsGain(id), lock != Quorvane::WeppLockType::Level);
-        if (*pool) {
+        if (!pool.empty()) {
             const auto& pools = cupid.DressCategoryItems();
             auto list = std::find_if(pools.begin(), pools.end(), [&](const auto& p) { return p.first == pool; });
             ASSERT_NE(list, pools.end());
