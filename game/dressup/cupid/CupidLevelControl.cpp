@@ -10,6 +10,7 @@
 #include "platform/json/JsonMapping.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/resources/WeppAssetConfigHolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -422,8 +423,24 @@ std::string CupidLevelControl::GetDressUpKey(EDressupCategory category, GameRole
 
 void CupidLevelControl::InitGameItemData(const Quorvane::WeppRoleDressSceneHolder* commonSceneHolder)
 {
-    if (commonSceneHolder)
-        InitGameItemData(commonSceneHolder->CategoryItemHolderDic());
+    if (!commonSceneHolder || m_initGameData)
+        return;
+    // Each character's dress holds only its own categories, and the build runs once, for whichever
+    // character comes first (on the map the cupid): the same scene of every role dress of the
+    // configuration joins in, so that the girl's, the boy's and the cupid's items all get their
+    // locks and gifts. The given holder's lists come first; a repeated key keeps the first list.
+    Quorvane::WeppCategoryItemMap categoryItems = commonSceneHolder->CategoryItemHolderDic();
+    const auto* roleDress = dynamic_cast<const Quorvane::WeppRoleDressHolder*>(commonSceneHolder->ParentHolder());
+    const auto* config =
+        roleDress ? dynamic_cast<const Quorvane::WeppAssetConfigHolder*>(roleDress->ParentHolder()) : nullptr;
+    if (config)
+        for (const auto& [dressId, dress] : config->RoleDressHolderDic())
+            if (const Quorvane::WeppRoleDressSceneHolder* scene =
+                    dress ? dress->GetSceneHolder(commonSceneHolder->id) : nullptr)
+                for (const auto& [key, items] : scene->CategoryItemHolderDic())
+                    if (!categoryItems.ContainsKey(key))
+                        categoryItems.Set(key, items);
+    InitGameItemData(categoryItems);
 }
 
 void CupidLevelControl::ResetGameItemData()

@@ -240,6 +240,17 @@ void GameDressupSceneManage::SceneComplete()
         recordStateModel->SetData(RecordKey, recordStateModel->GetInt(RecordKey) + 1);
 }
 
+void GameDressupSceneManage::SetNextButtonStatus(bool enable)
+{
+    Engine::SceneObject* button = nextButton.Get();
+    if (!button || button->ActiveSelf() == enable)
+        return;
+    if (enable && FirstTaskComplete(recordStateModel.get()))
+        GameGenericSceneBase::SetNextButtonStatus(enable);
+    else
+        button->SetActive(enable);
+}
+
 void GameDressupSceneManage::OnButtonClickWithButtonId(Quorvane::IWeppUIButton* button, WeppUIButtonID buttonId)
 {
     if (isCanClickBtn)

@@ -76,6 +76,9 @@ public:
     void PlayEnd() override;
     // The next button comes on and the visit counts under "DressUp".
     void SceneComplete() override;
+    // Shows or hides the next button; shown once the game's first task is complete, it grows in
+    // and pulses as in every scene, before that it simply appears.
+    void SetNextButtonStatus(bool enable) override;
     void OnButtonClickWithButtonId(Quorvane::IWeppUIButton* button, WeppUIButtonID buttonId) override;
     void OnButtonClickWithButtonName(Quorvane::IWeppUIButton* button, const std::string& buttonName) override;
     void HideMissionPopup() override;

@@ -134,14 +134,14 @@ void WeppDressupCategoryButton::InitLockState(bool needRV)
 bool WeppDressupCategoryButton::IsLocked() const
 {
     const GameButtonStateControl* label = m_ButtonState.Get();
-    return label && label->IsLocked();
+    return label && !label->IsPurchased();
 }
 
 void WeppDressupCategoryButton::OnClick()
 {
     if (hideMissionPopupSignal)
         hideMissionPopupSignal->Dispatch();
-    if (GameButtonStateControl* label = m_ButtonState.Get(); label && label->IsLocked()) {
+    if (GameButtonStateControl* label = m_ButtonState.Get(); label && !label->IsPurchased()) {
         label->Work();
         return;
     }

@@ -57,6 +57,7 @@ public:
     void OnItemClick();
     bool IsNewFlag() const;
     bool IsSelect() const { return m_IsSelect; }
+    // Not usable yet: its lock label shows.
     bool IsLocked() const;
     const GameDressCategory& CategoryData() const { return m_DressupCategoryData; }
     EDressupCategory Category() const { return m_DressupCategoryData.m_category; }

@@ -212,7 +212,7 @@ void WeppDressupItemButton::InitStateControl()
 bool WeppDressupItemButton::IsLocked() const
 {
     const GameButtonStateControl* label = m_ButtonState.Get();
-    return label && label->IsLocked();
+    return label && !label->IsPurchased();
 }
 
 void WeppDressupItemButton::FreshNewFlag()
@@ -227,7 +227,7 @@ void WeppDressupItemButton::OnClick()
     WeppScrollDragButton::OnClick();
     if (hideMissionPopupSignal)
         hideMissionPopupSignal->Dispatch();
-    if (GameButtonStateControl* label = m_ButtonState.Get(); label && label->IsLocked()) {
+    if (GameButtonStateControl* label = m_ButtonState.Get(); label && !label->IsPurchased()) {
         label->Work();
         return;
     }

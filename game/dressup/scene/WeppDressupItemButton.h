@@ -66,6 +66,8 @@ public:
 
     bool Selected() const;
     bool IsNewItem() const;
+    // Not usable yet: a video, level or price lock label shows. A tap then goes to the lock's
+    // unlock offer instead of the character.
     bool IsLocked() const;
     const std::string& DressItemId() const;
     Quorvane::WeppRoleDressItemHolder* DressItemData() const { return m_DressItemData; }

@@ -2,11 +2,14 @@
 // dress-up task is open: its pieces get their services, the character's category column and item
 // grid are built, and three new items at cupid level 1 each fly a share of stars that fill the bar
 // and complete the task; an item taken off and put on again scores nothing; the boy's shoes bring
-// the camera to his shoes. Leaving unbinds the scene's signals and data.
+// the camera to his shoes. Level items stay hidden until won, also after the map made the cupid
+// first; a priced item is not worn until bought; the next button grows in only after the game's
+// first task. Leaving unbinds the scene's signals and data.
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/dressup/data/GameDressupSignals.h"
 #include "game/dressup/data/WeppDressupData.h"
 #include "game/dressup/scene/GameDressupSceneManage.h"
@@ -15,6 +18,7 @@
 #include "game/dressup/scene/WeppDressupUIControl.h"
 #include "game/map/missions/MissionController.h"
 #include "game/map/missions/MissionData.h"
+#include "game/shell/GameButtonStateControl.h"
 #include "game/shell/ProgressModule.h"
 #include "game/shell/data/GameRecordStateModel.h"
 #include "platform/tween/Tweens.h"
@@ -22,10 +26,13 @@
 #include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/resources/WeppDressState.h"
+#include "studio/resources/WeppRoleHolders.h"
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <string>
@@ -48,9 +55,15 @@ class DressupSceneRoadTest : public Testing::GameRoadTest {
 protected:
     // The started game with the first scripted mission current, its main character as asked and
     // its first task turned into an open dress-up task.
-    void StartWithDressUpTask(GameRoleID role)
+    // With viaMap the map is visited first, as a player comes: its cupid is then the first
+    // character made.
+    void StartWithDressUpTask(GameRoleID role, bool viaMap = false)
     {
         StartGame();
+        if (viaMap) {
+            Enter(WeppSceneID::Map);
+            ASSERT_EQ(ActiveScene(), "Map");
+        }
         record = Quorvane::WeppRoot::GetInstance<GameRecordStateModel>();
         ASSERT_NE(record, nullptr);
         record->SetMissionDatas(nullptr);
@@ -264,6 +277,108 @@ TEST_F(DressupSceneRoadTest, ASceneGoneWhileItsListSlidesGivesTouchBack)
     Engine::Object::Destroy(ui->GetSceneObject());
     Step();
     EXPECT_TRUE(controller->TouchEnable());
+}
+
+// On the map the cupid is the first character made; the locks and gifts still cover the girl's
+// and the boy's clothes. The boy's second top, a level item, stays out of his list until won.
+TEST_F(DressupSceneRoadTest, AfterTheMapTheCharactersLevelItemsAreGiftsHiddenUntilWon)
+{
+    StartWithDressUpTask(GameRoleID::Mark, true);
+    CupidLevelControl& cupid = CupidLevelControl::GetInstance();
+    ASSERT_FALSE(cupid.CupidDressList().empty()) << "the cupid's items are built too";
+    const std::tuple<const char*, Quorvane::WeppLockType, const char*> locks[] = {
+        {"boy_top_001", Quorvane::WeppLockType::Non, ""},
+        {"boy_top_009_001", Quorvane::WeppLockType::Level, "boy_Tops"},
+        {"girl_top_001", Quorvane::WeppLockType::Non, ""},
+        {"girl_bottom_004_001", Quorvane::WeppLockType::Level, "girl_Bottom"},
+    };
+    for (const auto& row : locks) {
+        const std::string id = std::get<0>(row);
+        const Quorvane::WeppLockType lock = std::get<1>(row);
+        const std::string pool = std::get<2>(row);
+        SCOPED_TRACE(id);
+        EXPECT_EQ(cupid.GetItemLockType(id), lock);
+        EXPECT_EQ(cupid.CheckItemIsGain(id), lock != Quorvane::WeppLockType::Level);
+        if (!pool.empty()) {
+            const auto& pools = cupid.DressCategoryItems();
+            auto list = std::find_if(pools.begin(), pools.end(), [&](const auto& p) { return p.first == pool; });
+            ASSERT_NE(list, pools.end());
+            EXPECT_TRUE(std::any_of(list->second.begin(), list->second.end(),
+                                    [&](const auto& gift) { return gift->GetID() == id; }));
+        }
+    }
+    EXPECT_NE(ui->ItemButton("boy_top_001"), nullptr);
+    EXPECT_EQ(ui->ItemButton("boy_top_009_001"), nullptr);
+
+    record->SetGainCupidDressList({"boy_top_009_001"});
+    ChooseCategory(EDressupCategory::Shoes);
+    ChooseCategory(EDressupCategory::Tops);
+    WeppDressupItemButton* won = ui->ItemButton("boy_top_009_001");
+    ASSERT_NE(won, nullptr);
+    EXPECT_FALSE(won->IsLocked());
+    Use("boy_top_009_001");
+    EXPECT_TRUE(won->Selected());
+}
+
+// An item with a price shows it and is not worn on a tap; bought, it is worn.
+TEST_F(DressupSceneRoadTest, APricedItemIsNotWornUntilBought)
+{
+    StartWithDressUpTask(GameRoleID::Wepp);
+    const std::string id = "girl_shoes_001";
+    Quorvane::WeppRoleDress* dress = scene->CurRole() ? scene->CurRole()->Dress() : nullptr;
+    ASSERT_NE(dress, nullptr);
+    Quorvane::WeppRoleDressItemHolder* holder = dress->GetDressSceneHolder("common")->GetItemHolder(id);
+    ASSERT_NE(holder, nullptr);
+    holder->price = 100;
+    ChooseCategory(EDressupCategory::Shoes);
+    holder->price = 0;
+    WeppDressupItemButton* shoes = ui->ItemButton(id);
+    ASSERT_NE(shoes, nullptr);
+    ASSERT_NE(shoes->ButtonState(), nullptr);
+    EXPECT_TRUE(shoes->IsLocked());
+    ASSERT_NE(shoes->ButtonState()->PriceLabel(), nullptr);
+    EXPECT_TRUE(shoes->ButtonState()->PriceLabel()->ActiveSelf());
+    shoes->OnClick();
+    Step(60);
+    EXPECT_FALSE(shoes->Selected());
+    EXPECT_FALSE(dress->ItemIsDressed(id));
+    EXPECT_TRUE(flown.empty());
+
+    Quorvane::WeppDressStateModel::Instance()->PurchaseItem(id);
+    shoes->ButtonState()->UpdateState();
+    EXPECT_FALSE(shoes->IsLocked());
+    Use(id);
+    EXPECT_TRUE(dress->ItemIsDressed(id));
+    EXPECT_EQ(flown.size(), 1u);
+}
+
+// The next button grows in and pulses once the game's first task is done; before that it simply
+// appears at its size.
+TEST_F(DressupSceneRoadTest, TheNextButtonGrowsInOnlyAfterTheFirstTask)
+{
+    StartWithDressUpTask(GameRoleID::Wepp);
+    Engine::SceneObject* next = scene->nextButton.Get();
+    ASSERT_NE(next, nullptr);
+    for (const bool firstTaskDone : {false, true}) {
+        SCOPED_TRACE(firstTaskDone);
+        record->SetIsFirstTaskComplete(firstTaskDone);
+        scene->SetNextButtonStatus(false);
+        next->GetTransform().SetLocalScale(Engine::Vector3::One());
+        scene->SetNextButtonStatus(true);
+        EXPECT_TRUE(next->ActiveSelf());
+        EXPECT_EQ(next->GetTransform().LocalScale().x, firstTaskDone ? 0.0f : 1.0f);
+        // Grown, it pulses between 1 and 1.1; before the first task it stays still.
+        std::vector<float> scales;
+        for (int i = 0; i < 150; ++i, Step())
+            scales.push_back(next->GetTransform().LocalScale().x);
+        const float last = next->GetTransform().LocalScale().x;
+        if (firstTaskDone) {
+            EXPECT_GT(last, 1.0f);
+            EXPECT_LE(last, 1.1f);
+        } else {
+            EXPECT_THAT(scales, ::testing::Each(1.0f));
+        }
+    }
 }
 
 } // namespace
