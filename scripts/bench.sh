@@ -36,7 +36,7 @@ pairs=(
     "- TweenBench|BM_Frame1000Tweens BM_PlainLoop1000"
     "<=2x EngineBench|BM_RunnerResumesSuspendedRoutines/1000 BM_PlainResumeLoop/1000"
     "<=2x SignalBench|SignalDispatch/1 FunctionLoop/1"
-    "<=3x StartupBench|BM_ProcessColdStartToCoverPage/manual_time BM_ProcessTrivialMain/manual_time"
+    "<=3x StartupBench|BM_ProcessColdStartToCoverPage/manual_time BM_ProcessOpeningTheDatabase/manual_time"
     # The game's scenes and tools: each scene's steady headless frame and the tools' pairs.
     "<=1ms MapBench|BM_MapSteadyFrameWithMissions -"
     "<=1ms DatingBench|BM_DatingSteadyFrameWithOnlookers -"
