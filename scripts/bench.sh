@@ -26,7 +26,8 @@ pairs=(
     # The screen and the interface.
     "<=1x RenderBench|BM_RenderInterfaceScreen PeerRasterBench|BM_PixmanInterfaceScreen"
     "- RenderBench|BM_RenderInterfaceScreen BM_MemcpyScreenBytes"
-    "<=4x RenderBench|BM_RenderInterfaceScreenOneInTenMoving BM_MemcpyScreenBytes"
+    "<=4x RenderBench|BM_RenderInterfaceScreenOneInTenMoving BM_MemcpyBytesDrawnOneInTenMoving"
+    "- RenderBench|BM_RenderInterfaceScreenOneInTenMoving BM_MemcpyScreenBytes"
     "<=10x RenderBench|BM_TilesOneInTenMoving/10000 RenderBench|BM_TilesOneInTenMoving/1000"
     "<=1ms FrameBench|BM_FrameWithEverySystem -"
     "- FrameBench|BM_FrameWithEverySystem BM_EmptyFrame"
