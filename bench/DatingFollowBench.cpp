@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -144,7 +145,46 @@ void BM_FrameWithout(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWithout)->Arg(3)->Arg(30);
 
-// Two projections per head (its mark and its beam) into the same rect, written into a plain array.
+// The screen of a camera as one matrix: world point to (x w, y w, -, w) in pixels.
+Engine::Matrix4x4 WorldToPixels(const Engine::Camera& camera)
+{
+    const Engine::Rect pixels = camera.PixelRect();
+    Engine::Matrix4x4 viewport;
+    viewport(0, 0) = pixels.width * 0.5f;
+    viewport(0, 3) = pixels.x + pixels.width * 0.5f;
+    viewport(1, 1) = pixels.height * 0.5f;
+    viewport(1, 3) = pixels.y + pixels.height * 0.5f;
+    return viewport * camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+}
+
+// The pixel-to-rect map of a point on the rect's plane: the inverse of the 3 x 3 homography that
+// takes the rect's local (x, y) through the canvas camera to the screen.
+struct PixelsToRect {
+    float h[3][3];
+    explicit PixelsToRect(const Engine::Camera& canvasCamera, const Engine::RectTransform& rect)
+    {
+        const Engine::Matrix4x4 m = WorldToPixels(canvasCamera) * rect.GetTransform().LocalToWorldMatrix();
+        const int rows[3] = {0, 1, 3}, cols[3] = {0, 1, 3};
+        float a[3][3];
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                a[r][c] = m(rows[r], cols[c]);
+        const float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                          a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                          a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+        const float inv = det != 0 ? 1.0f / det : 0.0f;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const int r1 = (c + 1) % 3, r2 = (c + 2) % 3, c1 = (r + 1) % 3, c2 = (r + 2) % 3;
+                h[r][c] = (a[r1][c1] * a[r2][c2] - a[r1][c2] * a[r2][c1]) * inv;
+            }
+    }
+};
+
+// Two projections per head (its mark and its beam) into the same rect, written into a plain array:
+// the arithmetic done directly, as one would write it by hand: the main camera's world-to-pixel
+// matrix and the rect's pixel-to-local homography made once a frame, then per point one 4 x 4
+// product, a divide, one 3 x 3 product and a divide.
 void BM_PlainProjectionLoop(benchmark::State& state)
 {
     FollowScene scene(static_cast<int>(state.range(0)));
@@ -152,11 +192,34 @@ void BM_PlainProjectionLoop(benchmark::State& state)
         return;
     const Engine::RectTransform& rect = *scene.warnings->waringParentTransform;
     std::vector<Vector2> placed(scene.heads.size() * 2);
+    auto project = [](const Engine::Matrix4x4& world, const PixelsToRect& toRect, Vector3 p) {
+        const Engine::Vector4 s = world * Engine::Vector4(p, 1.0f);
+        const float w = std::fabs(s.w) > 1e-12f ? s.w : 1e-12f;
+        const float x = s.x / w, y = s.y / w;
+        const float u = toRect.h[0][0] * x + toRect.h[0][1] * y + toRect.h[0][2];
+        const float v = toRect.h[1][0] * x + toRect.h[1][1] * y + toRect.h[1][2];
+        const float q = toRect.h[2][0] * x + toRect.h[2][1] * y + toRect.h[2][2];
+        return Vector2(u / q, v / q);
+    };
+    {
+        // The direct arithmetic lands where the game's projection does.
+        const Engine::Matrix4x4 world = WorldToPixels(*scene.mainCamera);
+        const PixelsToRect toRect(*scene.canvas->WorldCamera(), rect);
+        const Vector3 head = scene.heads[0]->Position() + Vector3(0, 0.4f, 0);
+        const Vector2 ours = WorldToRectPoint(scene.mainCamera, rect, scene.canvas, head);
+        const Vector2 plain = project(world, toRect, head);
+        if (std::fabs(ours.x - plain.x) > 0.5f || std::fabs(ours.y - plain.y) > 0.5f) {
+            state.SkipWithError("the direct projection differs from the game's");
+            return;
+        }
+    }
     for (auto _ : state) {
+        const Engine::Matrix4x4 world = WorldToPixels(*scene.mainCamera);
+        const PixelsToRect toRect(*scene.canvas->WorldCamera(), rect);
         for (size_t i = 0; i < scene.heads.size(); ++i) {
             const Vector3 head = scene.heads[i]->Position();
-            placed[2 * i] = WorldToRectPoint(scene.mainCamera, rect, scene.canvas, head + Vector3(0, 0.4f, 0));
-            placed[2 * i + 1] = WorldToRectPoint(scene.mainCamera, rect, scene.canvas, head + Vector3(0, 0.05f, 0));
+            placed[2 * i] = project(world, toRect, head + Vector3(0, 0.4f, 0));
+            placed[2 * i + 1] = project(world, toRect, head + Vector3(0, 0.05f, 0));
         }
         benchmark::DoNotOptimize(placed.data());
     }

@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -77,19 +79,63 @@ void BM_SetHairMaterialTexture512(benchmark::State& state)
     benchmark::DoNotOptimize(f.material->MainTexture().get());
 }
 
+// The hue replacement written out by hand: the pixel's value and saturation from its bytes, the
+// entry's corrections, and the new colour from the entry's fixed hue (its sector and fraction made
+// once), rounded back to bytes with the alpha kept.
 void BM_PlainHueReplace512(benchmark::State& state)
 {
     const std::vector<Color32> source = HairPixels();
     std::vector<Color32> target(Pixels);
     const Game::HairPaintingData& entry = Entry();
     const float hue = entry.hue / 359.0f;
-    const Engine::Vector3 saturation(entry.saturationFix[0], entry.saturationFix[1], entry.saturationFix[2]);
-    const Engine::Vector3 light(entry.lightFix[0], entry.lightFix[1], entry.lightFix[2]);
+    const float sx = entry.saturationFix[0], sy = entry.saturationFix[1], sz = entry.saturationFix[2];
+    const float lx = entry.lightFix[0], ly = entry.lightFix[1], lz = entry.lightFix[2];
+    const float scaled = (hue - std::floor(hue)) * 6.0f;
+    const int sector = static_cast<int>(scaled) % 6;
+    const float f = scaled - std::floor(scaled);
+    auto byte = [](float c) { return static_cast<uint8_t>(std::nearbyint(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
     for (auto _ : state) {
         for (size_t i = 0; i < Pixels; ++i) {
-            Color pixel = Quorvane::WeppColorBlend::ReplaceHue(source[i], hue, saturation, light);
-            pixel.a = source[i].a / 255.0f;
-            target[i] = Color32(pixel);
+            const Color32 in = source[i];
+            const int max = std::max({in.r, in.g, in.b}), min = std::min({in.r, in.g, in.b});
+            float v = max / 255.0f;
+            float s = max > 0 ? static_cast<float>(max - min) / static_cast<float>(max) : 0.0f;
+            if (s < sx)
+                s = sz + sy * s;
+            if (v > lx)
+                v = lz + ly * v;
+            const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+            float r = v, g = p, b = q;
+            switch (sector) {
+            case 0:
+                r = v;
+                g = t;
+                b = p;
+                break;
+            case 1:
+                r = q;
+                g = v;
+                b = p;
+                break;
+            case 2:
+                r = p;
+                g = v;
+                b = t;
+                break;
+            case 3:
+                r = p;
+                g = q;
+                b = v;
+                break;
+            case 4:
+                r = t;
+                g = p;
+                b = v;
+                break;
+            default:
+                break;
+            }
+            target[i] = Color32(byte(r), byte(g), byte(b), in.a);
         }
         benchmark::DoNotOptimize(target.data());
     }

@@ -1,6 +1,7 @@
 // The map as a player sees it after a few turns: three mission folders, two letter balloons and the
 // clouds. Its steady headless frame beside an empty frame, and the mission controller's save of the
-// three missions beside the game record's own store and save of the same saved form. The game is
+// three missions beside the game record's own store and save of the same saved form, in wall time,
+// each save's bytes differing from the last; the save pair again while the disk is kept busy. The game is
 // started and led to the map as the cover page's start button does (bench/GameBenchSupport.h).
 // Counters "folders" and "balloons": what stood on the map while it was measured.
 
@@ -17,7 +18,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -114,36 +123,131 @@ BENCHMARK(BM_MapSteadyFrameWithMissions)->Unit(benchmark::kMicrosecond);
 void BM_EmptyFrame(benchmark::State& state) { StepEmptyFrames(state); }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
+// Keeps the disk of this process's scratch folder busy while it lives: a second thread writes
+// 256 KiB blocks into one file there, each made durable at once, wrapping at 32 MiB so the file
+// stays bounded; the thread stops and the file goes when the load ends.
+class DiskLoad {
+public:
+    DiskLoad() : m_path(Scratch() / "busy-disk")
+    {
+        std::filesystem::create_directories(Scratch());
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (m_fd >= 0)
+            m_writer = std::thread([this] { Write(); });
+    }
+    ~DiskLoad()
+    {
+        m_stop = true;
+        if (m_writer.joinable())
+            m_writer.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        std::error_code ignored;
+        std::filesystem::remove(m_path, ignored);
+    }
+    DiskLoad(const DiskLoad&) = delete;
+    DiskLoad& operator=(const DiskLoad&) = delete;
+
+    bool Running() const { return m_fd >= 0; }
+    // Blocks written so far.
+    long Blocks() const { return m_blocks; }
+
+private:
+    static constexpr size_t Block = 256 * 1024;
+    static constexpr off_t Wrap = 32 * 1024 * 1024;
+
+    void Write()
+    {
+        std::vector<char> block(Block);
+        off_t at = 0;
+        for (unsigned char fill = 0; !m_stop; ++fill) {
+            std::fill(block.begin(), block.end(), static_cast<char>(fill));
+            if (::pwrite(m_fd, block.data(), block.size(), at) != static_cast<ssize_t>(block.size()))
+                return;
+            ::fdatasync(m_fd);
+            at = (at + static_cast<off_t>(Block)) % Wrap;
+            ++m_blocks;
+        }
+    }
+
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    std::atomic<bool> m_stop{false};
+    std::atomic<long> m_blocks{0};
+    std::thread m_writer;
+};
+
+// Each save's bytes differ from the last one's (the first slot's hearts alternate), so SQLite has a
+// changed row to write every time.
+int Hearts(int64_t iteration) { return iteration % 2 == 0 ? 3 : 4; }
+
 // The controller writes its three slots into the record, which saves itself.
-void BM_SaveThreeMissions(benchmark::State& state)
+void SaveThreeMissions(benchmark::State& state, bool busyDisk)
 {
     MapWithMissions map;
     if (!map.ReadyFor(state))
         return;
     MissionController& missions = MissionController::GetInstance();
-    for (auto _ : state)
+    const Game::MissionDataPtr first = missions.GetMissionDatas().front();
+    if (!first) {
+        state.SkipWithError("no first mission");
+        return;
+    }
+    std::optional<DiskLoad> load;
+    if (busyDisk)
+        load.emplace();
+    int64_t i = 0;
+    for (auto _ : state) {
+        first->m_heart = Hearts(i++);
         missions.SaveMission();
+    }
+    if (load)
+        state.counters["load_blocks"] = static_cast<double>(load->Blocks());
     map.Count(state);
 }
-BENCHMARK(BM_SaveThreeMissions)->Unit(benchmark::kMicrosecond);
 
-// The same saved form, made once, stored in the record and saved: the state model's own cost.
-void BM_RecordSaveOfTheSameMissions(benchmark::State& state)
+// The same saved form, made once for each of the two hearts, stored in the record and saved: the
+// state model's own cost.
+void RecordSaveOfTheSameMissions(benchmark::State& state, bool busyDisk)
 {
     MapWithMissions map;
     if (!map.ReadyFor(state))
         return;
     auto record = Quorvane::WeppRoot::GetInstance<Game::GameRecordStateModel>();
-    if (!record) {
-        state.SkipWithError("no game record");
+    MissionController& missions = MissionController::GetInstance();
+    const Game::MissionDataPtr first = missions.GetMissionDatas().front();
+    if (!record || !first) {
+        state.SkipWithError("no game record or no first mission");
         return;
     }
-    const Platform::Json::Value saved = MissionController::ToSaved(MissionController::GetInstance().GetMissionDatas());
+    Platform::Json::Value saved[2];
+    for (int k = 0; k < 2; ++k) {
+        first->m_heart = Hearts(k);
+        saved[k] = MissionController::ToSaved(missions.GetMissionDatas());
+    }
+    std::optional<DiskLoad> load;
+    if (busyDisk)
+        load.emplace();
+    int64_t i = 0;
     for (auto _ : state)
-        record->SetMissionDatas(saved);
+        record->SetMissionDatas(saved[i++ % 2]);
+    if (load)
+        state.counters["load_blocks"] = static_cast<double>(load->Blocks());
     map.Count(state);
 }
-BENCHMARK(BM_RecordSaveOfTheSameMissions)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveThreeMissions(benchmark::State& state) { SaveThreeMissions(state, false); }
+BENCHMARK(BM_SaveThreeMissions)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RecordSaveOfTheSameMissions(benchmark::State& state) { RecordSaveOfTheSameMissions(state, false); }
+BENCHMARK(BM_RecordSaveOfTheSameMissions)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The same pair while a second thread keeps the disk busy.
+void BM_SaveThreeMissionsOnABusyDisk(benchmark::State& state) { SaveThreeMissions(state, true); }
+BENCHMARK(BM_SaveThreeMissionsOnABusyDisk)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RecordSaveOfTheSameMissionsOnABusyDisk(benchmark::State& state) { RecordSaveOfTheSameMissions(state, true); }
+BENCHMARK(BM_RecordSaveOfTheSameMissionsOnABusyDisk)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -52,7 +52,15 @@ void BM_RenderInterfaceScreen(benchmark::State& state)
 }
 BENCHMARK(BM_RenderInterfaceScreen)->Unit(benchmark::kMillisecond);
 
-// The same screen as a frame of the game sees it: one image in ten moves each frame.
+// The same screen as a frame of the game sees it: one image in ten moves each frame. Counter
+// "pixels": the pixels the last frame drew.
+void MoveOneInTen(const std::vector<RectTransform*>& images, float& shift)
+{
+    for (size_t i = 0; i < images.size(); i += 10)
+        images[i]->SetAnchoredPosition(images[i]->AnchoredPosition() + Vector2(shift, 0));
+    shift = -shift;
+}
+
 void BM_RenderInterfaceScreenOneInTenMoving(benchmark::State& state)
 {
     auto runtime = MakeRuntime();
@@ -61,14 +69,15 @@ void BM_RenderInterfaceScreenOneInTenMoving(benchmark::State& state)
     RenderTexture* screen = RenderSystem::ScreenBuffer();
     float shift = 1;
     for (auto _ : state) {
-        for (size_t i = 0; i < images.size(); i += 10)
-            images[i]->SetAnchoredPosition(images[i]->AnchoredPosition() + Vector2(shift, 0));
-        shift = -shift;
+        MoveOneInTen(images, shift);
         UISystem::LayoutAll();
         RenderSystem::RenderScreen(screen);
         benchmark::DoNotOptimize(screen->Pixels().Bytes());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ScreenBytes));
+    // The bytes a frame draws, not the screen's: most of it is kept from the frame before.
+    const int64_t drawn = RenderSystem::LastScreenDrawnPixels();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * drawn * 4);
+    state.counters["pixels"] = static_cast<double>(drawn);
 }
 BENCHMARK(BM_RenderInterfaceScreenOneInTenMoving)->Unit(benchmark::kMillisecond);
 
@@ -139,6 +148,34 @@ BENCHMARK(BM_ReadBackFullScreen)->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyScreenBytes(benchmark::State& state) { Bench::CopyBytesEachIteration(state, ScreenBytes); }
 BENCHMARK(BM_MemcpyScreenBytes)->Unit(benchmark::kMillisecond);
+
+// A memcpy of the bytes a frame of the one-in-ten-moving screen draws: the same screen is built
+// and moved for a few frames first, and the pixels its last frame drew are copied each iteration,
+// as one block (the floor of writing them; the frame writes them as the moved images' rects).
+void BM_MemcpyBytesDrawnOneInTenMoving(benchmark::State& state)
+{
+    size_t bytes = 0;
+    {
+        auto runtime = MakeRuntime();
+        std::vector<RectTransform*> images = BenchSupport::BuildInterfaceScreen();
+        UISystem::LayoutAll();
+        RenderTexture* screen = RenderSystem::ScreenBuffer();
+        float shift = 1;
+        for (int frame = 0; frame < 4; ++frame) {
+            MoveOneInTen(images, shift);
+            UISystem::LayoutAll();
+            RenderSystem::RenderScreen(screen);
+        }
+        bytes = static_cast<size_t>(RenderSystem::LastScreenDrawnPixels()) * 4;
+    }
+    if (bytes == 0) {
+        state.SkipWithError("the moving frame drew nothing");
+        return;
+    }
+    Bench::CopyBytesEachIteration(state, bytes);
+    state.counters["pixels"] = static_cast<double>(bytes / 4);
+}
+BENCHMARK(BM_MemcpyBytesDrawnOneInTenMoving)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

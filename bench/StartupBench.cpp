@@ -5,13 +5,14 @@
 // wall time, and the frames the start-up took ("frames").
 //
 // And the whole cold start of a process: this program started again as a child that starts the
-// game on a fresh data folder, runs it to its cover page and exits at once, timed by the processor
-// time the child used (its loading, dynamic linking and static registration included), beside the
-// same program started as a child that exits as soon as its main begins: the floor of a process
-// linked the same way. Both report the page faults their child took ("faults", first touches of
-// memory included); the cold start also starts a trivial child after each of its own and reports
-// its time over theirs ("over_trivial"), a ratio that load changing between the two benchmarks
-// does not skew.
+// game on a fresh data folder, runs it to its cover page and exits at once, timed in wall time from
+// the spawn to the end of the wait (its loading, dynamic linking, static registration and any wait
+// for the disk included), beside a small program that copies the same shipped database into a
+// fresh data folder and opens it: the floor of a process that does the start's first disk work.
+// Both report their child's processor time ("cpu_ms") and page faults ("faults", first touches of
+// memory included; "disk_faults", those that read the disk); the cold start also runs the floor
+// after each of its own children and reports its time over theirs ("over_floor"), a ratio that
+// load changing between the two benchmarks does not skew.
 
 #include "app/compose/Composition.h"
 #include "bench/GameBenchSupport.h"
@@ -29,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -105,9 +107,8 @@ void BM_ColdStartUpToIocReady(benchmark::State& state)
 }
 BENCHMARK(BM_ColdStartUpToIocReady)->Unit(benchmark::kMillisecond);
 
-// The child's first arguments: start the game and exit on its cover page, or exit at once.
+// The child's first argument: start the game and exit on its cover page.
 constexpr std::string_view ToCoverPageFlag = "--child-start-to-cover-page";
-constexpr std::string_view ReturnAtOnceFlag = "--child-return-at-once";
 
 // The child that starts the game: the shipped database folder and a fresh data folder are given.
 // It exits without tearing anything down, as the figure is the start only: 0 on the cover page.
@@ -126,28 +127,58 @@ constexpr std::string_view ReturnAtOnceFlag = "--child-return-at-once";
 }
 
 struct ChildUsage {
-    double seconds = -1; // processor time (user and system); negative when it could not start or failed
+    double wall = -1;    // seconds from the spawn to the end of the wait; negative when it failed
+    double cpu = 0;      // processor time (user and system)
     long faults = 0;     // page faults served without a read from the disk
+    long diskFaults = 0; // page faults that waited for the disk
 };
 
-// Starts this program again with `args` and waits for it.
-ChildUsage RunChild(std::vector<std::string> args)
+// Starts `program` with `args` and waits for it.
+ChildUsage RunChild(const std::string& program, std::vector<std::string> args)
 {
     std::vector<char*> argv;
-    static std::string self = fs::read_symlink("/proc/self/exe").string();
-    argv.push_back(self.data());
+    std::string name = program;
+    argv.push_back(name.data());
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         return {};
     int status = 0;
     struct rusage usage {};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_minflt};
+    return {wall, seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_minflt, usage.ru_majflt};
+}
+
+const std::string& Self()
+{
+    static const std::string self = fs::read_symlink("/proc/self/exe").string();
+    return self;
+}
+
+// The floor: the small program that copies the shipped database into a fresh data folder and
+// opens it, on a folder of its own.
+ChildUsage RunFloor(const std::string& shipped, int run)
+{
+    const fs::path data = BenchSupport::Scratch() / ("floor-data-" + std::to_string(run));
+    fs::remove_all(data);
+    const ChildUsage usage = RunChild(HOUSE_OPEN_DATABASE_MAIN, {shipped, data.string()});
+    fs::remove_all(data);
+    return usage;
+}
+
+void Report(benchmark::State& state, int runs, double cpu, long faults, long diskFaults)
+{
+    if (runs <= 0)
+        return;
+    state.counters["cpu_ms"] = cpu / runs * 1e3;
+    state.counters["faults"] = static_cast<double>(faults) / runs;
+    state.counters["disk_faults"] = static_cast<double>(diskFaults) / runs;
 }
 
 void BM_ProcessColdStartToCoverPage(benchmark::State& state)
@@ -158,56 +189,62 @@ void BM_ProcessColdStartToCoverPage(benchmark::State& state)
     }
     const std::string shipped = (BenchSupport::Scratch() / "shipped").string();
     int runs = 0;
-    double own = 0, trivial = 0;
-    long faults = 0;
+    double own = 0, floorTime = 0, cpu = 0;
+    long faults = 0, diskFaults = 0;
     for (auto _ : state) {
-        const fs::path data = BenchSupport::Scratch() / ("process-data-" + std::to_string(runs++));
+        const fs::path data = BenchSupport::Scratch() / ("process-data-" + std::to_string(runs));
         fs::remove_all(data);
-        const ChildUsage child = RunChild({std::string(ToCoverPageFlag), shipped, data.string()});
+        const ChildUsage child = RunChild(Self(), {std::string(ToCoverPageFlag), shipped, data.string()});
         fs::remove_all(data);
-        const ChildUsage floor = RunChild({std::string(ReturnAtOnceFlag)});
-        if (child.seconds < 0 || floor.seconds < 0) {
-            state.SkipWithError(child.seconds < 0 ? "the child did not reach the cover page"
-                                                  : "the trivial child failed");
+        const ChildUsage floor = RunFloor(shipped, runs);
+        ++runs;
+        if (child.wall < 0 || floor.wall < 0) {
+            state.SkipWithError(child.wall < 0 ? "the child did not reach the cover page"
+                                               : "the database-opening child failed");
             break;
         }
-        state.SetIterationTime(child.seconds);
-        own += child.seconds;
-        trivial += floor.seconds;
+        state.SetIterationTime(child.wall);
+        own += child.wall;
+        floorTime += floor.wall;
+        cpu += child.cpu;
         faults += child.faults;
+        diskFaults += child.diskFaults;
     }
-    if (runs > 0 && trivial > 0) {
-        state.counters["faults"] = static_cast<double>(faults) / runs;
-        state.counters["over_trivial"] = own / trivial;
-    }
+    Report(state, runs, cpu, faults, diskFaults);
+    if (runs > 0 && floorTime > 0)
+        state.counters["over_floor"] = own / floorTime;
 }
 BENCHMARK(BM_ProcessColdStartToCoverPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_ProcessTrivialMain(benchmark::State& state)
+void BM_ProcessOpeningTheDatabase(benchmark::State& state)
 {
+    if (!BenchSupport::Ship().empty()) {
+        state.SkipWithError(BenchSupport::Ship().c_str());
+        return;
+    }
+    const std::string shipped = (BenchSupport::Scratch() / "shipped").string();
     int runs = 0;
-    long faults = 0;
+    double cpu = 0;
+    long faults = 0, diskFaults = 0;
     for (auto _ : state) {
-        const ChildUsage child = RunChild({std::string(ReturnAtOnceFlag)});
-        if (child.seconds < 0) {
+        const ChildUsage child = RunFloor(shipped, runs++);
+        if (child.wall < 0) {
             state.SkipWithError("the child failed");
             break;
         }
-        state.SetIterationTime(child.seconds);
+        state.SetIterationTime(child.wall);
+        cpu += child.cpu;
         faults += child.faults;
-        ++runs;
+        diskFaults += child.diskFaults;
     }
-    if (runs > 0)
-        state.counters["faults"] = static_cast<double>(faults) / runs;
+    Report(state, runs, cpu, faults, diskFaults);
 }
-BENCHMARK(BM_ProcessTrivialMain)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessOpeningTheDatabase)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc >= 2 && argv[1] == ReturnAtOnceFlag)
-        std::_Exit(0);
     if (argc >= 4 && argv[1] == ToCoverPageFlag)
         StartToCoverPageAndExit(argv[2], argv[3]);
     return BenchSupport::RunBenchmarks(argc, argv);

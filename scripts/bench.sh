@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the bench programs in a release dir and prints one line per pair: our figure, its
-# baseline, their ratio and the pair's goal (medians of 5 repetitions, CPU time; manual time for
-# benches that time something other than their own process, such as a child process's CPU).
+# baseline, their ratio and the pair's goal (medians of 5 repetitions, CPU time; wall time for
+# benches that touch the disk or time a child process, named .../real_time or .../manual_time,
+# with their processor time on a line below).
 # It ends with how many pairs met their goal and exits non-zero when one did not.
 #   scripts/bench.sh              build dir build/rel
 #   BENCH_DIR=path scripts/bench.sh
@@ -25,7 +26,8 @@ pairs=(
     # The screen and the interface.
     "<=1x RenderBench|BM_RenderInterfaceScreen PeerRasterBench|BM_PixmanInterfaceScreen"
     "- RenderBench|BM_RenderInterfaceScreen BM_MemcpyScreenBytes"
-    "<=4x RenderBench|BM_RenderInterfaceScreenOneInTenMoving BM_MemcpyScreenBytes"
+    "<=4x RenderBench|BM_RenderInterfaceScreenOneInTenMoving BM_MemcpyBytesDrawnOneInTenMoving"
+    "- RenderBench|BM_RenderInterfaceScreenOneInTenMoving BM_MemcpyScreenBytes"
     "<=10x RenderBench|BM_TilesOneInTenMoving/10000 RenderBench|BM_TilesOneInTenMoving/1000"
     "<=1ms FrameBench|BM_FrameWithEverySystem -"
     "- FrameBench|BM_FrameWithEverySystem BM_EmptyFrame"
@@ -36,7 +38,7 @@ pairs=(
     "- TweenBench|BM_Frame1000Tweens BM_PlainLoop1000"
     "<=2x EngineBench|BM_RunnerResumesSuspendedRoutines/1000 BM_PlainResumeLoop/1000"
     "<=2x SignalBench|SignalDispatch/1 FunctionLoop/1"
-    "<=3x StartupBench|BM_ProcessColdStartToCoverPage/manual_time BM_ProcessTrivialMain/manual_time"
+    "<=3x StartupBench|BM_ProcessColdStartToCoverPage/manual_time BM_ProcessOpeningTheDatabase/manual_time"
     # The game's scenes and tools: each scene's steady headless frame and the tools' pairs.
     "<=1ms MapBench|BM_MapSteadyFrameWithMissions -"
     "<=1ms DatingBench|BM_DatingSteadyFrameWithOnlookers -"
@@ -54,7 +56,8 @@ pairs=(
     "<=2x SpaToolsBench|BM_CleanserDragFrame BM_PlainCleanserFrame"
     "<=2x SpaToolsBench|BM_NozzleFrame BM_PlainNozzleFrame"
     "<=4x CoverShootCaptureBench|BM_CoverShootCapture BM_MemcpyPhotoBytes"
-    "<=4x CoverShootCaptureBench|BM_CoverShootCaptureInTheScene BM_MemcpyPhotoBytes"
+    "<=1x CoverShootCaptureBench|BM_CoverShootCaptureInTheScene BM_PlainTexturedTrianglesOfTheScene"
+    "- CoverShootCaptureBench|BM_CoverShootCaptureInTheScene BM_MemcpyPhotoBytes"
     "- CoverShootFilterBench|BM_FilterApply BM_PlainColourMapLoop"
     "<=1ms DressupBench|BM_DressupSteadyFrame -"
     "- ModelSyncBench|BM_UploadThroughTheService BM_UploadWrittenPlainly"
@@ -66,7 +69,8 @@ pairs=(
     "- CoverPageBench|BM_CoverPageSteadyFrame BM_EmptyFrame"
     "- CoverPageBench|BM_CoverPageRenderAndReadBack BM_MemcpyCoverPageBytes"
     "- MapBench|BM_MapSteadyFrameWithMissions BM_EmptyFrame"
-    "- MapBench|BM_SaveThreeMissions BM_RecordSaveOfTheSameMissions"
+    "- MapBench|BM_SaveThreeMissions/real_time BM_RecordSaveOfTheSameMissions/real_time"
+    "- MapBench|BM_SaveThreeMissionsOnABusyDisk/real_time BM_RecordSaveOfTheSameMissionsOnABusyDisk/real_time"
     "- TextBench|BM_Draw50LabelsFromTheGlyphCache BM_Blit50LabelsGlyphPixels"
     "- TextBench|BM_Draw50LabelsFromTheGlyphCache BM_Blend50LabelsGlyphPixels"
 )
@@ -115,16 +119,20 @@ for program in "${wanted[@]}"; do
 done
 
 # The median time of one benchmark, in nanoseconds, from a program's JSON output (one field per
-# line): its CPU time, or its real time when it reports time it measured itself (manual time).
+# line). By default its CPU time, or its wall time when it reports wall time (manual or real time,
+# the benches that touch the disk or time a child process). With "cpu" as the third argument, the
+# processor time: a child's own ("cpu_ms" counter) where the bench reports one, else its CPU time.
 median() {
-    awk -v name="$2_median" '
+    awk -v name="$2_median" -v want="${3:-}" '
         function value(line) { sub(/^[^:]*:[ ]*/, "", line); sub(/,[ ]*$/, "", line); gsub(/"/, "", line); return line }
-        /^ *"name":/ { current = value($0); real = ""; cpu = ""; unit = "" }
+        /^ *"name":/ { current = value($0); real = ""; cpu = ""; unit = ""; child = "" }
         /^ *"real_time":/ { real = value($0) }
         /^ *"cpu_time":/ { cpu = value($0) }
+        /^ *"cpu_ms":/ { child = value($0) }
         /^ *"time_unit":/ { unit = value($0) }
         /^ *}/ && current == name && unit != "" {
-            t = (name ~ /manual_time/) ? real : cpu
+            if (want == "cpu" && child != "") { printf "%.1f", child * 1e6; exit }
+            t = (want != "cpu" && name ~ /(manual|real)_time/) ? real : cpu
             if (unit == "us") t *= 1e3; else if (unit == "ms") t *= 1e6; else if (unit == "s") t *= 1e9
             printf "%.1f", t; exit }' "$1"
 }
@@ -161,6 +169,13 @@ for pair in "${pairs[@]}"; do
     [[ "${goal}" == "-" ]] || counted=$((counted + 1))
     [[ "${word}" == "met" ]] && met=$((met + 1))
     printf '%-100s %14s %14s %9s %8s  %s\n' "${label}" "${a:--}" "${b:--}" "${shown}" "${goal}" "${word/-/ }"
+    # A pair timed in wall time (it touches the disk or times a child) shows its processor time too.
+    if [[ "${ours}" == *_time && "${base}" != "-" ]]; then
+        ca="$(median "${out}/$(side_program "${ours}" "${ours}").json" "$(side_bench "${ours}")" cpu)"
+        cb="$(median "${out}/$(side_program "${base}" "${ours}").json" "$(side_bench "${base}")" cpu)"
+        cr="$(awk -v a="${ca}" -v b="${cb}" 'BEGIN { if (a != "" && b > 0) printf "%.2fx", a / b; else print "-" }')"
+        printf '%-100s %14s %14s %9s\n' "  (processor time of the pair above)" "${ca:--}" "${cb:--}" "${cr}"
+    fi
 done
 echo "bench: ${met} of ${counted} pairs met their goal"
 [[ "${met}" -eq "${counted}" ]]
