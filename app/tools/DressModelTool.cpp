@@ -222,6 +222,22 @@ std::string BonePath(const std::string& name)
     return name;
 }
 
+// The named blend shapes of a mesh, each swelling it sideways a little more than the one before.
+void AddSwellShapes(Json& mesh, const Json& vertices, const std::vector<std::string>& shapes)
+{
+    if (shapes.empty())
+        return;
+    Json blendShapes = Json::array();
+    for (size_t s = 0; s < shapes.size(); ++s) {
+        const float grow = 0.002f * static_cast<float>(s + 1);
+        Json deltas = Json::array();
+        for (const auto& vertex : vertices)
+            deltas.push_back({vertex[0].get<float>() < 0 ? -grow : grow, 0.0f, 0.0f});
+        blendShapes.push_back({{"name", shapes[s]}, {"weight", 100.0f}, {"deltas", deltas}});
+    }
+    mesh["blendShapes"] = blendShapes;
+}
+
 // A box of the given size around the bone's height, split into `subMeshes` triangle lists, with
 // uv and uv2 over the front and the named blend shapes (each swells the box a little more).
 Json BoxMesh(float width, float height, float centerY, int subMeshes, const std::vector<std::string>& shapes = {})
@@ -245,17 +261,7 @@ Json BoxMesh(float width, float height, float centerY, int subMeshes, const std:
             list.push_back(i);
     }
     Json mesh = {{"vertices", vertices}, {"triangles", lists}, {"uv", uv}, {"uv2", uv}};
-    if (!shapes.empty()) {
-        Json blendShapes = Json::array();
-        for (size_t s = 0; s < shapes.size(); ++s) {
-            const float grow = 0.002f * static_cast<float>(s + 1);
-            Json deltas = Json::array();
-            for (const auto& vertex : vertices)
-                deltas.push_back({vertex[0].get<float>() < 0 ? -grow : grow, 0.0f, 0.0f});
-            blendShapes.push_back({{"name", shapes[s]}, {"weight", 100.0f}, {"deltas", deltas}});
-        }
-        mesh["blendShapes"] = blendShapes;
-    }
+    AddSwellShapes(mesh, vertices, shapes);
     return mesh;
 }
 
@@ -314,17 +320,7 @@ Json BlocksMesh(const std::vector<Block>& blocks, const std::vector<std::string>
                 triangles.push_back(first + i);
     }
     Json mesh = {{"vertices", vertices}, {"triangles", Json::array({triangles})}, {"uv", uv}, {"uv2", uv}};
-    if (!shapes.empty()) {
-        Json blendShapes = Json::array();
-        for (size_t s = 0; s < shapes.size(); ++s) {
-            const float grow = 0.002f * static_cast<float>(s + 1);
-            Json deltas = Json::array();
-            for (const auto& vertex : vertices)
-                deltas.push_back({vertex[0].get<float>() < 0 ? -grow : grow, 0.0f, 0.0f});
-            blendShapes.push_back({{"name", shapes[s]}, {"weight", 100.0f}, {"deltas", deltas}});
-        }
-        mesh["blendShapes"] = blendShapes;
-    }
+    AddSwellShapes(mesh, vertices, shapes);
     return mesh;
 }
 

@@ -65,6 +65,20 @@ protected:
         }
         return script->IsFinished() ? script->Failure() : "unfinished: " + script->Failure();
     }
+    // The salon entered on a fresh slot's first mission, whose couple its character comes from,
+    // `frames` frames on; null, with the failure added, when it is not there.
+    NailSceneManager* EnterOnTheFirstMission(int frames)
+    {
+        StartGame();
+        if (!CreateFirstMission()) {
+            ADD_FAILURE() << "no first mission";
+            return nullptr;
+        }
+        Enter(WeppSceneID::NailSalon);
+        EXPECT_EQ(ActiveScene(), "Nail");
+        Step(frames);
+        return Engine::FindObjectOfType<NailSceneManager>();
+    }
 };
 
 TEST_F(NailSceneRoadTest, TheShippedSalonIsWholeAndItsPartsGetTheirServices)
@@ -147,12 +161,7 @@ TEST_F(NailSceneRoadTest, TheShippedSalonIsWholeAndItsPartsGetTheirServices)
 TEST_F(NailSceneRoadTest, TheHandShowsItsFiveNailsSideBySideEachTappableOnItsNail)
 {
     // The salon's character comes from the current mission: a new slot's first one.
-    StartGame();
-    ASSERT_NE(CreateFirstMission(), nullptr);
-    Enter(WeppSceneID::NailSalon);
-    ASSERT_EQ(ActiveScene(), "Nail");
-    Step(120);
-    auto* scene = Engine::FindObjectOfType<NailSceneManager>();
+    auto* scene = EnterOnTheFirstMission(120);
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->RoleEntity(), nullptr);
     QzNailControl* nails = scene->RoleEntity()->NailControl();
@@ -215,12 +224,7 @@ Engine::Vector2 TagOnScreen(const NailItemTag& tag)
 
 TEST_F(NailSceneRoadTest, EachGuideCircleStandsOverItsNailRingOrWristEveryTimeItShows)
 {
-    StartGame();
-    ASSERT_NE(CreateFirstMission(), nullptr);
-    Enter(WeppSceneID::NailSalon);
-    ASSERT_EQ(ActiveScene(), "Nail");
-    Step(120);
-    auto* scene = Engine::FindObjectOfType<NailSceneManager>();
+    auto* scene = EnterOnTheFirstMission(120);
     ASSERT_NE(scene, nullptr);
     auto* ui = scene->GetSceneObject()->GetComponent<NailUIControl>();
     ASSERT_NE(ui, nullptr);
@@ -292,12 +296,7 @@ TEST_F(NailSceneRoadTest, EachGuideCircleStandsOverItsNailRingOrWristEveryTimeIt
 // on the hand's nails, or on the chosen nail alone, and the screen shows it there.
 TEST_F(NailSceneRoadTest, EveryStepWithoutAVideoPutsItsItemOnTheNailsWhereThePlayerSeesIt)
 {
-    StartGame();
-    ASSERT_NE(CreateFirstMission(), nullptr);
-    Enter(WeppSceneID::NailSalon);
-    ASSERT_EQ(ActiveScene(), "Nail");
-    Step(150);
-    auto* scene = Engine::FindObjectOfType<NailSceneManager>();
+    auto* scene = EnterOnTheFirstMission(150);
     ASSERT_NE(scene, nullptr);
     QzNailControl* nails = scene->RoleEntity()->NailControl();
     ASSERT_NE(nails, nullptr);
