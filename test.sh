@@ -13,10 +13,11 @@ export HOUSE_JOBS="$jobs"
 formatted=0
 ./scripts/format.sh --check || formatted=1
 
-# Line tables (-g1) are what the sanitizers' reports name functions and lines from; full debug
-# information would put a copy of every library's in each test program.
+# Line tables (-g1) are what the sanitizers' reports name functions and lines from. The leaves are
+# shared libraries here, so each library's instrumented code is on disk once, not in every test and
+# bench program that links it.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOUSE_SANITIZE=ON -DHOUSE_TESTS=ON \
-    -DHOUSE_BENCH=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
+    -DHOUSE_BENCH=ON -DHOUSE_SHARED_LIBS=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
 cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

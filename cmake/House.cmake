@@ -1,8 +1,9 @@
 include_guard(GLOBAL)
 
 # house_library(NAME FOLDER [DEPS lib...] [EXTERNAL target...])
-# One static library per leaf folder, built from every .cpp in it. DEPS names project libraries,
-# which must already exist, so a wrong-way dependency fails at configure time.
+# One library per leaf folder, built from every .cpp in it: static, or shared with HOUSE_SHARED_LIBS.
+# DEPS names project libraries, which must already exist, so a wrong-way dependency fails at
+# configure time.
 # A folder without sources yet becomes an interface library, so later layers can already name it.
 function(house_library name folder)
     cmake_parse_arguments(ARG "" "" "DEPS;EXTERNAL" ${ARGN})
@@ -13,7 +14,11 @@ function(house_library name folder)
         endif()
     endforeach()
     if(sources)
-        add_library(${name} STATIC ${sources})
+        if(HOUSE_SHARED_LIBS)
+            add_library(${name} SHARED ${sources})
+        else()
+            add_library(${name} STATIC ${sources})
+        endif()
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_EXTERNAL})
     else()
@@ -36,7 +41,8 @@ endfunction()
 
 # Links an executable against project libraries. Every object of every static library in the
 # closure is linked (whole archive) so that types registering themselves from static initialisers,
-# and named only in scene or template files, are always present.
+# and named only in scene or template files, are always present. Shared libraries are loaded whole
+# anyway; they are kept as needed even where the program names none of their symbols.
 function(house_link_executable exe)
     set(closure)
     foreach(lib IN LISTS ARGN)
@@ -53,6 +59,9 @@ function(house_link_executable exe)
     endforeach()
     if(archives)
         target_link_options(${exe} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
+    endif()
+    if(HOUSE_SHARED_LIBS)
+        target_link_options(${exe} PRIVATE "LINKER:--no-as-needed")
     endif()
     target_link_libraries(${exe} PRIVATE ${ARGN})
 endfunction()
