@@ -70,7 +70,8 @@ private:
             const double min = whole ? std::max(rule.min, double(std::numeric_limits<int>::min())) : rule.min;
             const double max = whole ? std::min(rule.max, double(std::numeric_limits<int>::max())) : rule.max;
             if (!Within(number, min, max))
-                return Tell(path, Engine::JsonDescribe(value) + " is out of range " + RangeText(rule.min, rule.max));
+                return Tell(path, Engine::JsonDescribe(value) +
+                                      " is out of range (wanted: " + RangeText(rule.min, rule.max) + ")");
             return true;
         }
         case MemberKind::Name:
@@ -87,8 +88,8 @@ private:
             if (!value.is_array())
                 return Tell(path, Engine::JsonDescribe(value) + " is not a list");
             if (!Within(static_cast<double>(value.size()), rule.min, rule.max))
-                return Tell(path, "a list of " + std::to_string(value.size()) + " is not " +
-                                      RangeText(rule.min, rule.max) + " names");
+                return Tell(path, "a list of " + std::to_string(value.size()) +
+                                      " names is out of range (wanted: " + RangeText(rule.min, rule.max) + ")");
             for (size_t i = 0; i < value.size(); ++i) {
                 Value& element = value[i];
                 if (element.is_string() && !element.get_ref<const std::string&>().empty())

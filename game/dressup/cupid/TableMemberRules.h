@@ -75,7 +75,7 @@ constexpr MemberRule Optional(MemberRule rule)
 
 // Checks the members of `table` (an object) against `rules`, and of its rows against theirs; each
 // member that is missing though required, of another kind or out of its range adds one problem,
-// "missions[2].tasks[0].color_id: -1 is out of range 0 to 999; default kept", and is taken out.
+// "missions[2].tasks[0].color_id: -1 is out of range (wanted: 0 to 999); default kept", and is taken out.
 void CheckMembers(Platform::Json::Value& table, std::span<const MemberRule> rules, std::vector<std::string>& problems);
 
 } // namespace Game
