@@ -82,6 +82,8 @@ constexpr std::array<NailCategory, 6> NailGiftCategories = {NailCategory::Shape,
                                                             NailCategory::Pattern, NailCategory::Rhinestone,
                                                             NailCategory::Ring,    NailCategory::Bracelets};
 
+using namespace TableRules;
+
 // What the members of the mission and gift tables hold. Scene, category and text-key names must
 // not be empty; numbers stay within what the game reads them as. Members the game does without
 // (an unused count, a sub-task of a random task) may be left out.

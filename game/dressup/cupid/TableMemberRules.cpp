@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
-namespace Game {
+namespace Game::TableRules {
 
 namespace {
 
@@ -62,13 +63,15 @@ private:
         case MemberKind::Whole:
         case MemberKind::Number: {
             const bool whole = rule.kind == MemberKind::Whole;
-            const double number = value.is_number() ? value.get<double>() : NAN;
+            const double number = value.is_number() ? value.get<double>() : std::numeric_limits<double>::quiet_NaN();
             if (!std::isfinite(number) || (whole && number != std::trunc(number)))
                 return Tell(path,
                             Engine::JsonDescribe(value) + (whole ? " is not a whole number" : " is not a number"));
             // A whole number also stays within what the record's integer holds.
-            const double min = whole ? std::max(rule.min, double(std::numeric_limits<int>::min())) : rule.min;
-            const double max = whole ? std::min(rule.max, double(std::numeric_limits<int>::max())) : rule.max;
+            const double min =
+                whole ? std::max(rule.min, static_cast<double>(std::numeric_limits<int>::min())) : rule.min;
+            const double max =
+                whole ? std::min(rule.max, static_cast<double>(std::numeric_limits<int>::max())) : rule.max;
             if (!Within(number, min, max))
                 return Tell(path, Engine::JsonDescribe(value) +
                                       " is out of range (wanted: " + RangeText(rule.min, rule.max) + ")");
@@ -139,4 +142,4 @@ void CheckMembers(Platform::Json::Value& table, std::span<const MemberRule> rule
         Checker(problems).CheckObject(table, rules, "");
 }
 
-} // namespace Game
+} // namespace Game::TableRules

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Game {
+namespace Game::TableRules {
 
 enum class MemberKind {
     Whole,  // a whole number from min to max
@@ -78,4 +78,4 @@ constexpr MemberRule Optional(MemberRule rule)
 // "missions[2].tasks[0].color_id: -1 is out of range (wanted: 0 to 999); default kept", and is taken out.
 void CheckMembers(Platform::Json::Value& table, std::span<const MemberRule> rules, std::vector<std::string>& problems);
 
-} // namespace Game
+} // namespace Game::TableRules
