@@ -237,6 +237,26 @@ empty_application_template)
     expect_no_text empty.out "not finished within the frames run"
     ;;
 
+damaged_cupid_table)
+    # A gift rate table with a count out of range and a rate left out is read with their defaults,
+    # each told in one warning naming the table and the member, and the map opens as ever.
+    copy_assets
+    table="$work/assets/Resources/cupid_unlock_rate_pool.json"
+    python3 - "$table" <<'PY' || fail "the table could not be damaged"
+import json, sys
+table = json.load(open(sys.argv[1]))
+table["unlock_rate"][1]["count"] = -3
+del table["other_rate"]["du_rate"]
+json.dump(table, open(sys.argv[1], "w"), indent=2)
+PY
+    printf 'scene CoverPage\ntap 540 660\nscene Map\nquit\n' >"$work/to_map.txt"
+    run damaged --data "$work/data" --assets "$work/assets" --frames $cap --script "$work/to_map.txt"
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    expect_text damaged.err "Warning: CupidLevelControl.LoadConfig: cupid_unlock_rate_pool: unlock_rate[1].count: -3 is out of range (wanted: 0 to 100); default kept"
+    expect_text damaged.err "Warning: CupidLevelControl.LoadConfig: cupid_unlock_rate_pool: other_rate.du_rate: missing; default kept"
+    expect_text damaged.out "active scene: Map"
+    ;;
+
 deep_json_table)
     # A 50,000-deep value planted in a shipped table is refused with a log line, and the run ends
     # with its summary instead of a crash. The start cannot do without the resource configuration.

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
+#include "game/dressup/cupid/TableMemberRules.h"
 #include "game/map/missions/MissionController.h"
 #include "platform/json/JsonMapping.h"
 #include "studio/core/WeppLoad.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
+#include <span>
 #include <sstream>
 
 namespace Game {
@@ -79,6 +82,81 @@ constexpr std::array<NailCategory, 6> NailGiftCategories = {NailCategory::Shape,
                                                             NailCategory::Pattern, NailCategory::Rhinestone,
                                                             NailCategory::Ring,    NailCategory::Bracelets};
 
+using namespace TableRules;
+
+// What the members of the mission and gift tables hold. Scene, category and text-key names must
+// not be empty; numbers stay within what the game reads them as. Members the game does without
+// (an unused count, a sub-task of a random task) may be left out.
+constexpr MemberRule TaskRow[] = {Name("task"), Name("scene"), Optional(Text("bonusCondition")),
+                                  Optional(Names("category")), Optional(Whole("color_id", 0, 999))};
+constexpr MemberRule MissionRow[] = {Whole("id", 1, 9),   Name("decription"),    Optional(Whole("watchers", 0)),
+                                     Text("watcherType"), Name("gender"),        Names("couples", 2, 2),
+                                     Name("location"),    Rows("tasks", TaskRow)};
+constexpr MemberRule MissionTable[] = {Rows("missions", MissionRow), Rows("boyRandTasks", TaskRow),
+                                       Rows("girlRandTasks", TaskRow)};
+
+constexpr MemberRule CouplesTable[] = {Names("girls"), Names("boys")};
+
+// Colour ids are written with three digits in the item keys; random_info is 1 (its category),
+// 10 to 19 (its colour) or 11 (both).
+constexpr MemberRule ColorItemRow[] = {Whole("color_id", 1, 999), Name("item_id"),  Name("scene"),
+                                       Optional(Text("gender")),  Name("category"), Whole("random_info", 0, 19)};
+constexpr MemberRule ColorGroupRow[] = {Whole("color_id", 1, 999), Name("color_name")};
+constexpr MemberRule ItemColorTable[] = {Rows("color_item", ColorItemRow), Rows("color_group", ColorGroupRow)};
+
+constexpr MemberRule RandomCategoryRow[] = {
+    Name("scene_id"),          Name("gender"), Name("category"), Name("text"), Whole("random_color", 0, 1),
+    Whole("rv_category", 0, 1)};
+constexpr MemberRule RandomCategoryTable[] = {Rows("random_info", RandomCategoryRow)};
+
+constexpr MemberRule UnlockItemRow[] = {Name("roleId"), Name("category"), Text("unlock_data")};
+constexpr MemberRule UnlockItemTable[] = {Rows("level_item_unlock_datas", UnlockItemRow)};
+
+// Rates are chances (the potion) or shares of one draw; a level's draws are few.
+constexpr MemberRule UnlockDataRow[] = {Whole("level", 1), Names("du_categories"), Names("mu_categories"),
+                                        Names("nail_categories"), Whole("boost", 0, 1)};
+constexpr MemberRule UnlockRateRow[] = {Whole("level", 1),       Number("boost_rate", 0, 1), Number("du_rate", 0, 1),
+                                        Number("mu_rate", 0, 1), Number("nail_rate", 0, 1),  Whole("count", 0, 100)};
+constexpr MemberRule OtherRateRow[] = {Optional(Whole("level", 0)), Number("boost_rate", 0, 1), Number("du_rate", 0, 1),
+                                       Number("mu_rate", 0, 1),     Number("nail_rate", 0, 1),  Whole("count", 0, 100)};
+constexpr MemberRule UnlockRatePoolTable[] = {Rows("unlock_data", UnlockDataRow), Rows("unlock_rate", UnlockRateRow),
+                                              Row("other_rate", OtherRateRow),    Names("all_dress_category"),
+                                              Names("all_mu_category"),           Names("all_nail_category"),
+                                              Optional(Text("Polish_Category"))};
+
+std::span<const MemberRule> RulesOf(const std::string& configName)
+{
+    static const std::map<std::string, std::span<const MemberRule>> rules = {
+        {"mission_config", MissionTable},
+        {"couples_name", CouplesTable},
+        {"item_color", ItemColorTable},
+        {"category_random_config", RandomCategoryTable},
+        {"level_unlock_item_config", UnlockItemTable},
+        {"cupid_unlock_rate_pool", UnlockRatePoolTable}};
+    auto it = rules.find(configName);
+    return it == rules.end() ? std::span<const MemberRule>() : it->second;
+}
+
+// Maps the table's text onto the record; false when it does not map at all. A table with member
+// rules is checked against them first, so what is missing or out of range is told with what does
+// not fit, and read as its default.
+template <class T>
+bool MapTable(const std::string& configName, std::string_view text, T& config, std::vector<std::string>& problems)
+{
+    const std::span<const MemberRule> rules = RulesOf(configName);
+    if (rules.empty())
+        return Platform::Json::FromJson(text, config, &problems);
+    std::optional<Platform::Json::Value> json = Platform::Json::detail::ParseCompactedWithinDepth(text, &problems);
+    if (!json)
+        return false;
+    if (json->is_discarded()) {
+        problems.push_back("the text is not JSON");
+        return false;
+    }
+    CheckMembers(*json, rules, problems);
+    return Platform::Json::FromValue(*json, config, &problems);
+}
+
 } // namespace
 
 template <class T> std::shared_ptr<T> CupidLevelControl::LoadConfig(const std::string& configName)
@@ -89,12 +167,12 @@ template <class T> std::shared_ptr<T> CupidLevelControl::LoadConfig(const std::s
             return nullptr;
         auto config = std::make_shared<T>();
         std::vector<std::string> problems;
-        if (!Platform::Json::FromJson(asset->Text(), *config, &problems)) {
+        if (!MapTable(configName, asset->Text(), *config, problems)) {
             Engine::Debug::LogError("CupidLevelControl.LoadConfig: " + configName + " does not map" +
                                     (problems.empty() ? std::string() : ": " + problems.front()));
             return nullptr;
         }
-        // What did not fit is read as its default; each such member is told, naming the table.
+        // What is missing or does not fit is read as its default; each such member is told, naming the table.
         for (const std::string& problem : problems)
             Engine::Debug::LogWarning("CupidLevelControl.LoadConfig: " + configName + ": " + problem);
         return config;

@@ -60,7 +60,8 @@ public:
     // Loads the eight configurations, then builds the item-colour and random-category indexes.
     void Init() override;
 
-    // The text asset mapped onto a new T; null when missing or unreadable (logged).
+    // The text asset mapped onto a new T; null when missing or unreadable (logged). A member that
+    // is missing, of the wrong kind or out of its range is read as its default, one warning each.
     template <class T> static std::shared_ptr<T> LoadConfig(const std::string& configName);
 
     CupidLevelConfig* LevelConfig() const { return m_cupidLevelConfig.get(); }

@@ -8,13 +8,18 @@
 #include "engine/scene/SceneObject.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/map/missions/MissionController.h"
+#include "platform/json/JsonMapping.h"
 #include "studio/core/WeppLoad.h"
 #include "tests/framework/data/EconomyFixture.h"
 #include "tests/game/dressup/cupid/GoldMission.h"
+#include "tests/support/TestPaths.h"
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 
 using namespace Game;
 using Quorvane::WeppLockType;
@@ -191,6 +196,113 @@ TEST_F(CupidLevelControlTest, AMemberThatDoesNotFitIsReadAsItsDefaultAndToldOnce
     const auto warnings = Log().Messages(Engine::LogType::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings.front(), ::testing::HasSubstr("cupid_level_data: xp_to_next_lvl_real: "));
+}
+
+// Each case damages one member of a shipped table: the load goes on, tells exactly that member
+// with its row in one warning naming the table, and the record holds the member's default. An
+// optional member may be left out without a word.
+TEST_F(CupidLevelControlTest, AMissingBadOrOutOfRangeTableMemberIsToldWithItsRowAndReadAsItsDefault)
+{
+    struct Case {
+        const char* table;
+        const char* patch;   // one JSON patch operation on the shipped table
+        const char* warning; // empty: none
+        const char* readAt;  // where the read record holds the default
+        const char* read;
+    };
+    const Case cases[] = {
+        {"mission_config", R"({"op":"remove","path":"/missions/3/id"})", "missions[3].id: missing", "/missions/3/id",
+         "0"},
+        {"mission_config", R"({"op":"replace","path":"/missions/0/id","value":12})",
+         "missions[0].id: 12 is out of range (wanted: 1 to 9)", "/missions/0/id", "0"},
+        {"mission_config", R"({"op":"replace","path":"/missions/1/tasks/0/scene","value":7})",
+         "missions[1].tasks[0].scene: 7 is not a text", "/missions/1/tasks/0/scene", R"("")"},
+        {"mission_config", R"({"op":"add","path":"/girlRandTasks/2/color_id","value":-1})",
+         "girlRandTasks[2].color_id: -1 is out of range (wanted: 0 to 999)", "/girlRandTasks/2/color_id", "0"},
+        {"mission_config", R"({"op":"replace","path":"/missions/0/couples","value":["Ava"]})",
+         "missions[0].couples: a list of 1 names is out of range (wanted: 2)", "/missions/0/couples", "[]"},
+        {"mission_config", R"({"op":"remove","path":"/missions/0/tasks/0/bonusCondition"})", "",
+         "/missions/0/tasks/0/bonusCondition", R"("")"},
+        {"couples_name", R"({"op":"remove","path":"/boys"})", "boys: missing", "/boys", "[]"},
+        {"couples_name", R"({"op":"replace","path":"/girls/2","value":""})", "girls[2]: the text is empty", "/girls/2",
+         R"("")"},
+        {"couples_name", R"({"op":"replace","path":"/girls/1","value":5})", "girls[1]: 5 is not a text", "/girls/1",
+         R"("")"},
+        {"item_color", R"({"op":"replace","path":"/color_item/0/random_info","value":25})",
+         "color_item[0].random_info: 25 is out of range (wanted: 0 to 19)", "/color_item/0/random_info", "0"},
+        {"item_color", R"({"op":"remove","path":"/color_group/1/color_name"})", "color_group[1].color_name: missing",
+         "/color_group/1/color_name", R"("")"},
+        {"item_color", R"({"op":"replace","path":"/color_item/1","value":"x"})",
+         R"(color_item[1]: "x" is not an object)", "/color_item/1/item_id", R"("")"},
+        {"item_color", R"({"op":"replace","path":"/color_group/0/color_id","value":1.5})",
+         "color_group[0].color_id: 1.5 is not a whole number", "/color_group/0/color_id", "0"},
+        {"category_random_config", R"({"op":"replace","path":"/random_info/0/rv_category","value":2})",
+         "random_info[0].rv_category: 2 is out of range (wanted: 0 to 1)", "/random_info/0/rv_category", "0"},
+        {"category_random_config", R"({"op":"remove","path":"/random_info/1/scene_id"})",
+         "random_info[1].scene_id: missing", "/random_info/1/scene_id", R"("")"},
+        {"category_random_config", R"({"op":"replace","path":"/random_info/2/text","value":null})",
+         "random_info[2].text: null is not a text", "/random_info/2/text", R"("")"},
+        {"level_unlock_item_config", R"({"op":"remove","path":"/level_item_unlock_datas/0/roleId"})",
+         "level_item_unlock_datas[0].roleId: missing", "/level_item_unlock_datas/0/roleId", R"("")"},
+        {"level_unlock_item_config", R"({"op":"replace","path":"/level_item_unlock_datas/1/unlock_data","value":22})",
+         "level_item_unlock_datas[1].unlock_data: 22 is not a text", "/level_item_unlock_datas/1/unlock_data", R"("")"},
+        {"cupid_unlock_rate_pool", R"({"op":"replace","path":"/unlock_rate/0/boost_rate","value":1.5})",
+         "unlock_rate[0].boost_rate: 1.5 is out of range (wanted: 0 to 1)", "/unlock_rate/0/boost_rate", "0.0"},
+        {"cupid_unlock_rate_pool", R"({"op":"replace","path":"/unlock_rate/1/count","value":-3})",
+         "unlock_rate[1].count: -3 is out of range (wanted: 0 to 100)", "/unlock_rate/1/count", "0"},
+        {"cupid_unlock_rate_pool", R"({"op":"replace","path":"/unlock_data/0/level","value":0})",
+         "unlock_data[0].level: 0 is out of range (wanted: at least 1)", "/unlock_data/0/level", "0"},
+        {"cupid_unlock_rate_pool", R"({"op":"remove","path":"/other_rate/du_rate"})", "other_rate.du_rate: missing",
+         "/other_rate/du_rate", "0.0"},
+        {"cupid_unlock_rate_pool", R"({"op":"replace","path":"/other_rate","value":3})",
+         "other_rate: 3 is not an object", "/other_rate/count", "0"},
+        {"cupid_unlock_rate_pool", R"({"op":"replace","path":"/all_mu_category","value":"Lipstick"})",
+         R"(all_mu_category: "Lipstick" is not a list)", "/all_mu_category", "[]"},
+        {"cupid_unlock_rate_pool", R"({"op":"remove","path":"/other_rate/level"})", "", "/other_rate/level", "0"},
+    };
+    // The tables as shipped, one of them damaged per case.
+    std::map<std::string, Platform::Json::Value> shipped;
+    for (const char* name : {"mission_config", "couples_name", "item_color", "category_random_config",
+                             "level_unlock_item_config", "cupid_unlock_rate_pool", "cupid_blend_shapes"}) {
+        std::ifstream file(Testing::AssetsDir() / "Resources" / (std::string(name) + ".json"));
+        std::stringstream text;
+        text << file.rdbuf();
+        shipped[name] = Platform::Json::Value::parse(text.str());
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.patch);
+        for (const auto& [name, json] : shipped)
+            m_texts[name] = json.dump();
+        m_texts[c.table] =
+            shipped[c.table].patch(Platform::Json::Value::array({Platform::Json::Value::parse(c.patch)})).dump();
+        Log().Clear();
+        auto control = MakeControl();
+        const std::string table = c.table;
+        std::optional<Platform::Json::Value> read;
+        if (table == "mission_config" && control->MissionConfig())
+            read = Platform::Json::ToValue(*control->MissionConfig());
+        if (table == "couples_name" && control->CouplesNameConfig())
+            read = Platform::Json::ToValue(*control->CouplesNameConfig());
+        if (table == "item_color" && control->ItemColorConfig())
+            read = Platform::Json::ToValue(*control->ItemColorConfig());
+        if (table == "category_random_config" && control->RandomCategoryConfig())
+            read = Platform::Json::ToValue(*control->RandomCategoryConfig());
+        if (table == "level_unlock_item_config" && control->ItemUnlockConfig())
+            read = Platform::Json::ToValue(*control->ItemUnlockConfig());
+        if (table == "cupid_unlock_rate_pool" && control->UnlockRatePool())
+            read = Platform::Json::ToValue(*control->UnlockRatePool());
+        ASSERT_TRUE(read) << "the damaged table was not read";
+        EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
+        const auto warnings = Log().Messages(Engine::LogType::Warning);
+        if (*c.warning) {
+            ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+            EXPECT_EQ(warnings.front(),
+                      std::string("CupidLevelControl.LoadConfig: ") + c.table + ": " + c.warning + "; default kept");
+        } else {
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        }
+        EXPECT_EQ(read->at(Platform::Json::Value::json_pointer(c.readAt)), Platform::Json::Value::parse(c.read));
+    }
 }
 
 TEST_F(CupidLevelControlTest, ProgressTextsReadTheRecordAndTheLevelTable)
