@@ -154,6 +154,7 @@ void Runtime::Step(float deltaTime)
         RunHooks(FramePhase::EndOfFrame);
         ApplySceneOps();
         FlushDestroyed(false);
+        RunHooks(FramePhase::FrameEnd);
     } catch (...) {
         Debug::LogError("Frame " + std::to_string(Time::FrameCount()) +
                         " ended by an exception: " + Debug::DescribeCurrentException());

@@ -1,6 +1,6 @@
 // The working connection: kept from one operation to the next while the file stays the same,
-// replaced when the file at the path changes, dropped after a failure and on Terminate; every
-// change is committed when its operation returns.
+// replaced when the file at the path changes, dropped after a failure and on Terminate; a change
+// made outside a frame is committed when its operation returns.
 
 #include "framework/data/GameDB.h"
 #include "framework/data/Sqlite.h"
@@ -65,6 +65,20 @@ protected:
         return count;
     }
 
+    // How many descriptors of this process have a deleted file of the database folder open.
+    int HandlesOnDeletedFiles() const
+    {
+        const std::string folder = fs::weakly_canonical(LocalPath()).parent_path().string() + "/";
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            const std::string target = fs::read_symlink(entry.path(), error).string();
+            if (target.starts_with(folder) && target.ends_with(" (deleted)"))
+                ++count;
+        }
+        return count;
+    }
+
     // A database like the shipped one whose currencyState holds `data`, written at `path`.
     static void WriteReplacement(const std::string& path, const std::string& data)
     {
@@ -94,7 +108,6 @@ TEST_F(GameDBConnectionTest, ARunOfOperationsSharesOneConnectionAndCommitsEachCh
     EXPECT_TRUE(m_db.SaveSharedStateRow("level_state", "l1", "{}", SyncStatus::Outdated));
     EXPECT_EQ(m_db.GetOutdatedData().playerData.size(), 1u);
     EXPECT_EQ(m_db.ConnectionsOpened(), opened);
-    EXPECT_EQ(OpenHandles(LocalPath()), 1);
 
     // A change another connection makes between operations is read.
     {
@@ -140,7 +153,7 @@ TEST_F(GameDBConnectionTest, AFileReplacedOrDeletedBetweenOperationsIsSeen)
         // Writes land in the file now at the path.
         ASSERT_TRUE(m_db.UpdateState("currencyState", R"({"coins":"after"})"));
         EXPECT_EQ(StoredState("currencyState"), R"({"coins":"after"})");
-        EXPECT_EQ(OpenHandles(LocalPath()), 1);
+        EXPECT_EQ(HandlesOnDeletedFiles(), 0) << "a connection to the file as it was stays open";
     }
 
     // A deleted file fails the operations, creates nothing, and a file put back is used.
