@@ -608,8 +608,10 @@ void GameDB::ConnectDB(bool logFailure)
                                           ": every commit waits for the disk");
             _dbcon->Execute("PRAGMA synchronous=NORMAL");
         } catch (const SqliteError& e) {
-            Engine::Debug::LogWarning("GameDB the database " + dbPath +
-                                      " could not take the write-ahead log: " + e.what());
+            // A read-only file is told by the start-up's write probe.
+            if (e.PrimaryCode() != SQLITE_READONLY)
+                Engine::Debug::LogWarning("GameDB the database " + dbPath +
+                                          " could not take the write-ahead log: " + e.what());
         }
     }
     m_openFile = IdentityOf(_connectionString.path);
