@@ -596,6 +596,8 @@ void GameDB::ConnectDB(bool logFailure)
     if (_connectionString.mode == SqliteConnection::Mode::ReadWrite && _connectionString.path == dbPath &&
         dbPath != dbStreamingAsset) {
         try {
+            // Set first, so that the switch itself waits for the disk less.
+            _dbcon->Execute("PRAGMA synchronous=NORMAL");
             std::string mode;
             {
                 SqliteStatement journal = _dbcon->Prepare("PRAGMA journal_mode=WAL");
@@ -606,7 +608,6 @@ void GameDB::ConnectDB(bool logFailure)
             if (!m_writeAheadLog)
                 Engine::Debug::LogWarning("GameDB the database " + dbPath + " keeps the journal mode " + mode +
                                           ": every commit waits for the disk");
-            _dbcon->Execute("PRAGMA synchronous=NORMAL");
         } catch (const SqliteError& e) {
             // A read-only file is told by the start-up's write probe.
             if (e.PrimaryCode() != SQLITE_READONLY)
