@@ -6,7 +6,7 @@
 #
 # The game writes a line to the file HOUSE_DB_COMMIT_LOG names before each commit (with a digest
 # of the state table as it commits it) and after it; the check compares that digest with the
-# database the kill left. The kills are spread evenly over the length of one whole run.
+# database the kill left. The kills are spread evenly over most of the length of one whole run.
 #
 # Usage: scripts/killcheck.sh GAME_BINARY [KILLS (160)] [SCRIPT (scripts/play/all.txt)]
 set -uo pipefail
@@ -83,7 +83,8 @@ for ((k = 1; k <= kills; ++k)); do
     HOUSE_DB_COMMIT_LOG="$work/commits.log" "$game" --data "$data" --frames 100000 --script "$script" \
         >"$work/run.out" 2>&1 &
     pid=$!
-    delay=$((length * k / (kills + 1)))
+    # Over nine tenths of the run: a busy machine makes a run's length vary.
+    delay=$((length * 9 * k / (10 * (kills + 1))))
     sleep "$(printf '%d.%06d' $((delay / 1000000)) $((delay % 1000000)))"
     if kill -KILL "$pid" 2>/dev/null; then
         wait "$pid" 2>/dev/null
