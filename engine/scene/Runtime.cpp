@@ -154,11 +154,12 @@ void Runtime::Step(float deltaTime)
         RunHooks(FramePhase::EndOfFrame);
         ApplySceneOps();
         FlushDestroyed(false);
-        RunHooks(FramePhase::FrameEnd);
     } catch (...) {
         Debug::LogError("Frame " + std::to_string(Time::FrameCount()) +
                         " ended by an exception: " + Debug::DescribeCurrentException());
     }
+    // Every frame ends with them, one cut short by an exception too.
+    RunHooks(FramePhase::FrameEnd);
     m_inFrame = false;
 }
 
