@@ -1,8 +1,9 @@
 // The cost of saving a state model: one save of a 20-entry wallet through StateModel (JSON
-// writing, the access lock, the file check of the kept connection, one bound UPDATE) beside a raw
-// prepared SQLite upsert of the same row on a connection kept open, in the game's journal mode
-// (rollback journal DELETE, full sync). For comparison: the same upsert under write-ahead logging,
-// and a connection opened and closed around each update in both modes.
+// writing, the access lock, the file check of the kept connection, one bound UPDATE committed on
+// its own, as a save outside a frame is) beside a raw prepared SQLite upsert of the same row on a
+// connection kept open, in the game's journal mode (write-ahead logging, synchronous NORMAL). For
+// comparison: the same upsert under the rollback journal with full sync, and a connection opened
+// and closed around each update in both modes.
 //
 // And the cost of reading a state row, as the start does a dozen times: GameDB's LoadStateText on
 // its kept connection beside a connection opened, read from and closed for each read.
@@ -123,15 +124,18 @@ void BM_StateModelSave(benchmark::State& state)
 }
 BENCHMARK(BM_StateModelSave)->Unit(benchmark::kMicrosecond);
 
-// Argument 0: the game's journal mode; 1: write-ahead logging with normal sync, for comparison.
+// Argument 0: the game's journal mode, write-ahead logging with normal sync; 1: the rollback
+// journal with full sync, for comparison.
 void BM_RawPreparedUpsert(benchmark::State& state)
 {
     Fixture fixture;
     const auto texts = WalletTexts(fixture.db);
+    // Closed, the game's connection leaves the file to this one, which sets its own mode.
+    fixture.db->Terminate();
     SqliteConnection db(fixture.Path(), SqliteConnection::Mode::ReadWrite, 1000);
-    const bool wal = state.range(0) == 1;
-    if (wal)
-        db.ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    const bool wal = state.range(0) == 0;
+    db.ExecuteScript(wal ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                         : "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;");
     state.SetLabel(wal ? "WAL, synchronous NORMAL" : "DELETE, synchronous FULL");
     SqliteStatement upsert =
         db.Prepare("INSERT INTO state (state_id, state_data, state_sync) VALUES (?, ?, 1)"
@@ -145,11 +149,12 @@ void BM_RawPreparedUpsert(benchmark::State& state)
 }
 BENCHMARK(BM_RawPreparedUpsert)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Argument 0: the game's rollback journal; 1: write-ahead logging.
+// Argument 0: the game's write-ahead logging; 1: the rollback journal.
 void BM_RawOpenUpdateClose(benchmark::State& state)
 {
     Fixture fixture;
-    const bool wal = state.range(0) == 1;
+    fixture.db->Terminate();
+    const bool wal = state.range(0) == 0;
     {
         SqliteConnection db(fixture.Path(), SqliteConnection::Mode::ReadWrite, 1000);
         db.ExecuteScript(wal ? "PRAGMA journal_mode=WAL;" : "PRAGMA journal_mode=DELETE;");

@@ -158,6 +158,8 @@ void Runtime::Step(float deltaTime)
         Debug::LogError("Frame " + std::to_string(Time::FrameCount()) +
                         " ended by an exception: " + Debug::DescribeCurrentException());
     }
+    // Every frame ends with them, one cut short by an exception too.
+    RunHooks(FramePhase::FrameEnd);
     m_inFrame = false;
 }
 

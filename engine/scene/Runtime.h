@@ -15,7 +15,9 @@
 //   7. AfterRoutines hooks (tweens, posted actions);
 //   8. LateUpdate;
 //   9. Render hooks (cameras, overlays), then end-of-frame routine waits and EndOfFrame hooks;
-//  10. apply pending scene loads and unloads, then destroy what was destroyed during the frame.
+//  10. apply pending scene loads and unloads, then destroy what was destroyed during the frame;
+//  11. FrameEnd hooks, which see everything the frame changed (the database commits its saves);
+//      they run after a frame cut short by an exception too.
 
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Object.h"
@@ -34,7 +36,7 @@ class Component;
 class Object;
 class SceneObject;
 
-enum class FramePhase { Input, FixedStep, AfterRoutines, Render, EndOfFrame };
+enum class FramePhase { Input, FixedStep, AfterRoutines, Render, EndOfFrame, FrameEnd };
 
 struct RuntimeOptions {
     // The persistent data folder; made when missing.

@@ -5,6 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/CoreLogger.h"
 #include "framework/core/DataPrimitve.h"
 #include "framework/core/Exceptions.h"
@@ -13,10 +15,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Vostrel::Data {
 namespace {
@@ -155,6 +162,37 @@ std::string FreeAsideName(const std::string& path, std::string_view suffix)
     return name;
 }
 
+// True when the file's header says it is in write-ahead-log mode (its read and write versions).
+bool HeaderSaysWriteAheadLog(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header))
+        return false;
+    return std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16) &&
+           (header[18] == 2 || header[19] == 2);
+}
+
+// The file a diagnostic run names for its commit log (the kill check reads it); empty for none.
+const std::string& CommitLogPath()
+{
+    static const std::string path = [] {
+        const char* value = std::getenv("HOUSE_DB_COMMIT_LOG");
+        return std::string(value ? value : "");
+    }();
+    return path;
+}
+
+// 64-bit FNV-1a, continued from `hash`.
+uint64_t Fnv1a(std::string_view bytes, uint64_t hash)
+{
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
 std::atomic<int>& CanceledWriteCount()
 {
     static std::atomic<int> count{0};
@@ -199,7 +237,14 @@ GameDB::GameDB() : GameDB(ApplicationConfiguration) {}
 
 GameDB::GameDB(ConfigurationReader configuration) : m_configuration(std::move(configuration)) {}
 
-GameDB::~GameDB() = default;
+GameDB::~GameDB()
+{
+    try {
+        CommitPending();
+    } catch (...) {
+        // Nothing may leave a destructor; the commit logs its own failures.
+    }
+}
 
 void GameDB::SetShippedFolder(std::string folder) { ShippedFolderOverride() = std::move(folder); }
 
@@ -219,6 +264,7 @@ void GameDB::InitDB()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+        CommitPending();
         DisconnectDB();
     }
     m_ready = false;
@@ -265,6 +311,8 @@ void GameDB::InitDB()
 
     // A killed upgrade may have left its work copy behind.
     RemoveWorkCopy();
+    // A killed run may have left its write-ahead log beside the file.
+    FoldWriteAheadLog();
 
     bool upgrade = false;
     bool localUsable = false;
@@ -352,6 +400,7 @@ void GameDB::InitLocalDB()
     Debugger::Assert(Engine::Application::IsEditor(), "Local db can only be used in Kestro Editor");
     {
         std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+        CommitPending();
         DisconnectDB();
     }
     m_ready = false;
@@ -405,6 +454,8 @@ void GameDB::SetupDbConnectionAndStatus()
 
 void GameDB::AddMissingSyncInfoRows()
 {
+    // Its transaction is its own: what start-up changed before commits first.
+    CommitPending();
     WithConnection("AddMissingSyncInfoRows", false, [&] {
         if (!TableExistsOnConnection("sync_info")) {
             Engine::Debug::LogWarning(
@@ -482,6 +533,7 @@ void GameDB::Terminate()
 {
     Engine::Debug::Log("GameDB.Terminate()");
     std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+    CommitPending();
     DisconnectDB();
     m_ready = false;
 }
@@ -539,11 +591,48 @@ void GameDB::ConnectDB(bool logFailure)
     }
     ++m_connectionsOpened;
     m_openSettings = _connectionString;
+    // The working file keeps a write-ahead log: a commit then appends to the log without waiting
+    // for the disk (GameDB.h). The shipped file is never changed.
+    if (_connectionString.mode == SqliteConnection::Mode::ReadWrite && _connectionString.path == dbPath &&
+        dbPath != dbStreamingAsset) {
+        try {
+            // Set first, so that the switch itself waits for the disk less.
+            _dbcon->Execute("PRAGMA synchronous=NORMAL");
+            std::string mode;
+            {
+                SqliteStatement journal = _dbcon->Prepare("PRAGMA journal_mode=WAL");
+                if (journal.Step())
+                    mode = journal.ColumnText(0);
+            }
+            m_writeAheadLog = mode == "wal";
+            if (!m_writeAheadLog)
+                Engine::Debug::LogWarning("GameDB the database " + dbPath + " keeps the journal mode " + mode +
+                                          ": every commit waits for the disk");
+        } catch (const SqliteError& e) {
+            // A read-only file is told by the start-up's write probe.
+            if (e.PrimaryCode() != SQLITE_READONLY)
+                Engine::Debug::LogWarning("GameDB the database " + dbPath +
+                                          " could not take the write-ahead log: " + e.what());
+        }
+    }
     m_openFile = IdentityOf(_connectionString.path);
 }
 
 void GameDB::DisconnectDB()
 {
+    // The working file goes back to the rollback journal, so that at rest it is one file, as
+    // it was shipped; while another connection has it open, it stays as it is (and the last
+    // connection to close folds the log in).
+    if (_dbcon && m_writeAheadLog) {
+        try {
+            sqlite3_busy_timeout(_dbcon->Handle(), 0);
+            SqliteStatement journal = _dbcon->Prepare("PRAGMA journal_mode=DELETE");
+            journal.Step();
+        } catch (const SqliteError&) {
+            // Busy, or the file failed: closing is all that is left to do.
+        }
+    }
+    m_writeAheadLog = false;
     // Closing cannot fail here: statements are finalised by their owners before this runs.
     _dbcon.reset();
     m_openFile = {};
@@ -553,19 +642,33 @@ void GameDB::EnsureConnected(bool logFailure)
 {
     // A file put in place of the one the connection has open (renamed over it, deleted and made
     // again, rewritten by a copy) would otherwise go unseen: the connection reads the old one.
-    const bool fits = _dbcon && m_openSettings.path == _connectionString.path &&
-                      m_openSettings.mode == _connectionString.mode &&
-                      m_openSettings.busyTimeoutMs == _connectionString.busyTimeoutMs && m_openFile.exists &&
-                      IdentityOf(_connectionString.path) == m_openFile;
-    if (!fits)
-        ConnectDB(logFailure);
+    const bool sameSettings = _dbcon && m_openSettings.path == _connectionString.path &&
+                              m_openSettings.mode == _connectionString.mode &&
+                              m_openSettings.busyTimeoutMs == _connectionString.busyTimeoutMs && m_openFile.exists;
+    const FileIdentity now = IdentityOf(_connectionString.path);
+    if (sameSettings && now == m_openFile)
+        return;
+    // The same file rewritten in place (a copy over it): the connection's log holds pages of
+    // the file as it was, and folding them in would undo the copy.
+    if (sameSettings && m_writeAheadLog && now.exists && now.device == m_openFile.device &&
+        now.inode == m_openFile.inode) {
+        Engine::Debug::LogWarning("GameDB the database " + m_openSettings.path +
+                                  " was rewritten under its connection; the connection's log is dropped");
+        sqlite3_db_config(_dbcon->Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        m_writeAheadLog = false;
+        _dbcon.reset();
+        m_openFile = {};
+        Engine::Files::Delete(m_openSettings.path + "-wal");
+        Engine::Files::Delete(m_openSettings.path + "-shm");
+    }
+    ConnectDB(logFailure);
 }
 
 void GameDB::KeepConnection()
 {
     if (!_dbcon)
         return;
-    if (_dbcon->InTransaction()) {
+    if (_dbcon->InTransaction() && m_pending.empty()) {
         Engine::Debug::LogWarning("GameDB an operation left a transaction open; it is rolled back");
         DisconnectDB();
         return;
@@ -906,12 +1009,21 @@ int GameDB::ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& p
     const bool onItsOwn = m_scopeDepth == 0;
     if (onItsOwn)
         EnsureConnected();
+    const bool inFrame = InFrame();
+    if (inFrame)
+        JoinFrame();
+    else
+        CommitPending(); // what a former frame left pending goes first
     int rows = 0;
     bool done = false;
     for (int attempt = 1; attempt <= QueryAttempts && !done; ++attempt) {
         if (!_dbcon)
             ConnectDB();
         try {
+            if (inFrame)
+                ResumeFrameTransaction();
+            else
+                LogCommit("now", false);
             rows = _dbcon->Execute(query, params);
             done = true;
         } catch (const SqliteError& e) {
@@ -932,6 +1044,12 @@ int GameDB::ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& p
     if (!done) {
         Engine::Debug::LogError("GameDB Failed to perform query 3 times. Canceling query.\n");
         CanceledWriteCount().fetch_add(1, std::memory_order_relaxed);
+    } else if (inFrame) {
+        m_pending.push_back({std::string(query), params});
+    } else {
+        // Outside a frame the statement committed on its own (unless a transaction is open).
+        ++m_commits;
+        LogCommit("done", true);
     }
     if (onItsOwn)
         KeepConnection();
@@ -939,6 +1057,122 @@ int GameDB::ExecuteQueryWithLockCheck(std::string_view query, const SqlParams& p
         Engine::Debug::Log("GameDB Activated query (affected " + std::to_string(rows) + " rows):\n" +
                            std::string(query));
     return rows;
+}
+
+// ---- the frame's commit ----
+
+bool GameDB::InFrame() const
+{
+    return Engine::Runtime::Exists() && Engine::Runtime::Current().InFrame() &&
+           _connectionString.mode == SqliteConnection::Mode::ReadWrite && !dbPath.empty() &&
+           _connectionString.path == dbPath;
+}
+
+void GameDB::JoinFrame()
+{
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    const int64_t frame = Engine::Time::FrameCount();
+    if (!m_pending.empty() && (m_pendingRuntime != &runtime || m_pendingFrame != frame))
+        CommitPending();
+    if (!m_pending.empty())
+        return;
+    m_pendingRuntime = &runtime;
+    m_pendingFrame = frame;
+    // A hook for this frame only: it takes itself away when it runs.
+    auto id = std::make_shared<int>(0);
+    *id = runtime.AddFrameHook(Engine::FramePhase::FrameEnd, [self = std::weak_ptr<GameDB*>(m_self), id] {
+        Engine::Runtime::Current().RemoveFrameHook(*id);
+        if (const std::shared_ptr<GameDB*> db = self.lock())
+            (*db)->CommitPending();
+    });
+}
+
+void GameDB::ResumeFrameTransaction()
+{
+    if (!_dbcon || _dbcon->InTransaction())
+        return;
+    _dbcon->Execute("BEGIN IMMEDIATE");
+    for (const PendingWrite& write : m_pending)
+        _dbcon->Execute(write.query, write.params);
+}
+
+bool GameDB::CommitPending()
+{
+    std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+    if (m_pending.empty())
+        return true;
+    for (int attempt = 1; attempt <= QueryAttempts; ++attempt) {
+        try {
+            if (!_dbcon)
+                ConnectDB();
+            ResumeFrameTransaction();
+            LogCommit("pending", true);
+            _dbcon->Execute("COMMIT");
+            m_pending.clear();
+            ++m_commits;
+            m_openFile = IdentityOf(m_openSettings.path);
+            LogCommit("done", false);
+            return true;
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError("GameDB the commit of " + std::to_string(m_pending.size()) +
+                                    " changes failed, attempt #" + std::to_string(attempt) + ": " + e.what());
+            // Closing rolls the transaction back; the next attempt replays the changes.
+            DisconnectDB();
+        }
+    }
+    Engine::Debug::LogError("GameDB Failed to perform query 3 times. Canceling query.\n");
+    CanceledWriteCount().fetch_add(static_cast<int>(m_pending.size()), std::memory_order_relaxed);
+    m_pending.clear();
+    return false;
+}
+
+void GameDB::FoldWriteAheadLog()
+{
+    if (!Engine::Files::Exists(dbPath) || (!Engine::Files::Exists(dbPath + "-wal") && !HeaderSaysWriteAheadLog(dbPath)))
+        return;
+    try {
+        SqliteConnection connection(dbPath, SqliteConnection::Mode::ReadWrite, DefaultBusyTimeoutMs);
+        SqliteStatement journal = connection.Prepare("PRAGMA journal_mode=DELETE");
+        journal.Step();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning("GameDB the write-ahead log of " + dbPath +
+                                  " could not be folded into it: " + e.what());
+    }
+}
+
+void GameDB::LogCommit(std::string_view what, bool state)
+{
+    const std::string& path = CommitLogPath();
+    if (path.empty())
+        return;
+    std::string line = std::string(what) + " " + std::to_string(Engine::Time::FrameCount());
+    if (state) {
+        uint64_t hash = 0xcbf29ce484222325ull;
+        try {
+            SqliteStatement rows =
+                _dbcon->Prepare("SELECT state_id, state_data, state_sync FROM state ORDER BY state_id");
+            while (rows.Step()) {
+                hash = Fnv1a(rows.ColumnText(0), hash);
+                hash = Fnv1a("\x1f", hash);
+                hash = Fnv1a(rows.ColumnText(1), hash);
+                hash = Fnv1a("\x1f", hash);
+                hash = Fnv1a(std::to_string(rows.ColumnInt(2)), hash);
+                hash = Fnv1a("\x1e", hash);
+            }
+            char digest[17];
+            std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(hash));
+            line += std::string(" ") + digest;
+        } catch (const SqliteError&) {
+            line += " -"; // a database without the state table
+        }
+    }
+    line += "\n";
+    // One write per line, straight to the file: a kill right after it cannot lose the line.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+    ::close(fd);
 }
 
 void GameDB::LogQuery(std::string_view prefix, std::string_view query) const

@@ -20,9 +20,20 @@
 // failure value. Values always travel as bound parameters; table names are quoted, and names that
 // come from outside are first checked against the catalogue.
 //
-// Journal mode: the default rollback journal (DELETE) with full sync: every change is on disk
-// when its operation returns. Write-ahead logging would need its -wal and -shm files to travel
-// with game.db whenever the file is replaced.
+// Saving: a change made during a frame of the running engine joins that frame's transaction,
+// which commits once when the frame ends (the engine's FrameEnd hooks), so a frame that saves
+// many times writes once; a change made outside a frame commits at once. Terminate, the
+// destructor and start-up commit what is pending. Reads on the connection see the frame's
+// changes before they commit. When a commit fails, it is tried again on a fresh connection with
+// the frame's changes replayed, three attempts in all; after that they count in CanceledWrites.
+//
+// Journal mode: write-ahead logging with synchronous=NORMAL on the working file. A commit is in
+// the operating system's hands when it returns, so a killed game loses no frame that finished;
+// the log is flushed to the disk when it is folded into the file (every 1000 pages, and when the
+// connection closes), so a power cut can lose the commits since then, never the file's
+// soundness. Closing the connection folds the log in and turns the file back to the rollback
+// journal, so at rest game.db is one file, as shipped; start-up does the same with a log a
+// killed run left before it probes, copies or replaces the file.
 
 #include "framework/core/DataElement.h"
 #include "framework/data/IGameDB.h"
@@ -93,6 +104,14 @@ public:
     // Changing statements given up after their three attempts, by every database of the run: what
     // they would have saved is lost (a full disk, a file taken away).
     static int CanceledWrites();
+    // Commits the changes of the running frame now; true when nothing is left pending. After
+    // three failed attempts the changes are given up (and counted in CanceledWrites).
+    bool CommitPending();
+    // Changing statements waiting for the frame's commit.
+    size_t PendingWrites() const { return m_pending.size(); }
+    // Commits this object has made: one per frame that changed something, one per change made
+    // outside a frame (diagnostics).
+    int CommitsMade() const { return m_commits; }
 
     const std::string& DbFolder() const { return dbFolder; }
     const std::string& DbPath() const { return dbPath; }
@@ -179,7 +198,8 @@ private:
     // at its path now; otherwise closes it and opens a new one (throwing when that fails).
     void EnsureConnected(bool logFailure = true);
     // After an operation that succeeded: the connection stays, and the file as it is now is the
-    // one it belongs to. One left inside a transaction is closed, which rolls the transaction back.
+    // one it belongs to. One left inside a transaction other than the frame's is closed, which
+    // rolls the transaction back.
     void KeepConnection();
     // Reads the version; `unreadable` is set to why a damaged or foreign file cannot be read, and
     // left empty for a readable one, with or without the table.
@@ -227,6 +247,26 @@ private:
     // The id and data columns of a keyed table (configuration or shared state), in row order.
     std::vector<StoredRow> LoadKeyedRows(const char* operation, std::string_view table, const char* kind);
     void LogQuery(std::string_view prefix, std::string_view query) const;
+    // True while the engine runs a frame and the working file is in use: changes wait for the
+    // frame's commit.
+    bool InFrame() const;
+    // Before a change joins the frame's transaction: commits a batch a former frame left behind
+    // (its frame ended without its commit) and asks the engine for this frame's commit.
+    void JoinFrame();
+    // Opens the frame's transaction on the connection when it has none, replaying the changes
+    // made so far (after a failure closed the connection that held them).
+    void ResumeFrameTransaction();
+    // Folds a write-ahead log left beside the local file into it and turns the file back to the
+    // rollback journal; a file that cannot be opened is left to the checks that follow.
+    void FoldWriteAheadLog();
+    // Appends a line to the commit log a diagnostic run asks for (HOUSE_DB_COMMIT_LOG names the
+    // file); `state` adds a digest of the state table as the connection sees it.
+    void LogCommit(std::string_view what, bool state);
+
+    struct PendingWrite {
+        std::string query;
+        SqlParams params;
+    };
 
     ConfigurationReader m_configuration;
     ConnectionSettings _connectionString;
@@ -247,6 +287,16 @@ private:
     // InitDB copied the shipped file into place on this start.
     bool m_placedThisStart = false;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
+    // The running frame's changes, in order, applied in the connection's open transaction.
+    std::vector<PendingWrite> m_pending;
+    // The runtime and frame the pending changes belong to.
+    const void* m_pendingRuntime = nullptr;
+    int64_t m_pendingFrame = -1;
+    int m_commits = 0;
+    // The open connection turned write-ahead logging on.
+    bool m_writeAheadLog = false;
+    // Lets a frame hook outlive this object: it holds a weak reference.
+    std::shared_ptr<GameDB*> m_self = std::make_shared<GameDB*>(this);
 };
 
 } // namespace Vostrel::Data
@@ -266,8 +316,12 @@ template <class R, class F> R GameDB::WithConnection(std::string_view operation,
         Depth& operator=(const Depth&) = delete;
     } depth(m_scopeDepth);
     try {
-        if (outermost)
+        if (outermost) {
             EnsureConnected();
+            // A connection opened after a failure holds none of the frame's changes yet.
+            if (!m_pending.empty())
+                ResumeFrameTransaction();
+        }
         R result = work();
         if (outermost)
             KeepConnection();

@@ -154,8 +154,8 @@ std::string GameDB::LoadSyncInfo(std::string_view key)
 bool GameDB::SaveSyncInfo(std::string_view key, std::string_view value)
 {
     return WithConnection("SaveSyncInfo", false, [&] {
-        return _dbcon->Execute("UPDATE sync_info SET sync_info_value = ? WHERE sync_info_key = ?",
-                               {std::string(value), std::string(key)}) > 0;
+        return ExecuteQueryWithLockCheck("UPDATE sync_info SET sync_info_value = ? WHERE sync_info_key = ?",
+                                         {std::string(value), std::string(key)}) > 0;
     });
 }
 

@@ -167,13 +167,15 @@ broken_scene_file)
     ;;
 
 full_disk)
-    # Files may grow no larger than the shipped database: the start copies it, and every write
-    # that grows it fails, as on a disk that is full. The map's first mission is such a write:
-    # the run says so and fails.
-    size=$(stat -c %s "$built_assets/DB/game.db")
+    # The database is in place from an earlier start; now no file may grow past 32 KB (the
+    # size of the write-ahead log's index), so the log fills after a few commits and every
+    # write after that fails, as on a disk that is full. The map's first mission is such a
+    # write: the run says so and fails.
+    mkdir -p "$work/data/DB"
+    cp "$built_assets/DB/game.db" "$work/data/DB/game.db"
     (
         trap '' XFSZ
-        ulimit -f $(((size + 1023) / 1024))
+        ulimit -f 32
         run full --data "$work/data" --frames $cap --script "$source_dir/scripts/play/map.txt"
         echo "$rc" >"$work/full.rc"
     )

@@ -561,7 +561,8 @@ public:
     }
 
 private:
-    // Saves a change at once, unless SaveOnce holds the saves.
+    // Saves a change at once, unless SaveOnce holds the saves. The database commits all the saves
+    // of a frame together when the frame ends.
     void SaveChange()
     {
         if (m_heldSaves == 0)

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace Engine;
 using ::testing::ElementsAre;
 
@@ -116,6 +118,22 @@ TEST_F(LifeCycleTest, DestroyDuringUpdateIsDeferredAndHandlesReadNullAfterwards)
     EXPECT_TRUE(held.IsMissing());
     EXPECT_THAT(g_calls, ElementsAre("V.Awake", "V.OnEnable", "V.Start", "V.OnDisable", "V.OnDestroy"));
     EXPECT_EQ(Runtime().ObjectCount(), 1u);
+}
+
+// The FrameEnd hooks come last: they see what the frame's destructions did (a save from an
+// OnDestroy reaches the frame's commit).
+TEST_F(LifeCycleTest, FrameEndHooksRunAfterTheFramesDestructions)
+{
+    auto* destroyer = SceneObject::Create("Killer")->AddComponent<Destroyer>();
+    SceneObject* victim = SceneObject::Create("Victim");
+    AddRecorder(victim, "V");
+    destroyer->target = victim;
+    Runtime().AddFrameHook(FramePhase::FrameEnd, [] { g_calls.push_back("FrameEnd"); });
+    Runtime().AddFrameHook(FramePhase::EndOfFrame, [] { g_calls.push_back("EndOfFrame"); });
+    Step();
+    ASSERT_GE(g_calls.size(), 2u);
+    EXPECT_THAT(std::vector<std::string>(g_calls.end() - 2, g_calls.end()), ElementsAre("V.OnDestroy", "FrameEnd"));
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "EndOfFrame"), 1);
 }
 
 class SelfDestroyer : public Component {

@@ -1,6 +1,6 @@
 // The working connection: kept from one operation to the next while the file stays the same,
-// replaced when the file at the path changes, dropped after a failure and on Terminate; every
-// change is committed when its operation returns.
+// replaced when the file at the path changes, dropped after a failure and on Terminate; a change
+// made outside a frame is committed when its operation returns.
 
 #include "framework/data/GameDB.h"
 #include "framework/data/Sqlite.h"
@@ -8,8 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -65,6 +67,20 @@ protected:
         return count;
     }
 
+    // How many descriptors of this process have a deleted file of the database folder open.
+    int HandlesOnDeletedFiles() const
+    {
+        const std::string folder = fs::weakly_canonical(LocalPath()).parent_path().string() + "/";
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            const std::string target = fs::read_symlink(entry.path(), error).string();
+            if (target.starts_with(folder) && target.ends_with(" (deleted)"))
+                ++count;
+        }
+        return count;
+    }
+
     // A database like the shipped one whose currencyState holds `data`, written at `path`.
     static void WriteReplacement(const std::string& path, const std::string& data)
     {
@@ -94,7 +110,6 @@ TEST_F(GameDBConnectionTest, ARunOfOperationsSharesOneConnectionAndCommitsEachCh
     EXPECT_TRUE(m_db.SaveSharedStateRow("level_state", "l1", "{}", SyncStatus::Outdated));
     EXPECT_EQ(m_db.GetOutdatedData().playerData.size(), 1u);
     EXPECT_EQ(m_db.ConnectionsOpened(), opened);
-    EXPECT_EQ(OpenHandles(LocalPath()), 1);
 
     // A change another connection makes between operations is read.
     {
@@ -140,7 +155,7 @@ TEST_F(GameDBConnectionTest, AFileReplacedOrDeletedBetweenOperationsIsSeen)
         // Writes land in the file now at the path.
         ASSERT_TRUE(m_db.UpdateState("currencyState", R"({"coins":"after"})"));
         EXPECT_EQ(StoredState("currencyState"), R"({"coins":"after"})");
-        EXPECT_EQ(OpenHandles(LocalPath()), 1);
+        EXPECT_EQ(HandlesOnDeletedFiles(), 0) << "a connection to the file as it was stays open";
     }
 
     // A deleted file fails the operations, creates nothing, and a file put back is used.
@@ -218,6 +233,115 @@ TEST_F(GameDBConnectionTest, OperationsFromSeveralThreadsAllLand)
         EXPECT_EQ(failures[t], 0) << ids[t];
         EXPECT_EQ(StoredState(ids[t]), "{\"n\":" + std::to_string(Saves) + "}");
     }
+}
+
+// The changes of one frame: the saves a frame makes are read back at once, reach the file
+// together in one commit when the frame ends, and a file left by a crash holds every frame that
+// ended.
+class GameDBFrameCommitTest : public GameDBConnectionTest {
+protected:
+    // Runs one frame whose middle does `work`.
+    void Frame(const std::function<void()>& work)
+    {
+        const int hook = Runtime().AddFrameHook(Engine::FramePhase::AfterRoutines, work);
+        Step();
+        Runtime().RemoveFrameHook(hook);
+    }
+
+    // The database files as they are on the disk now, as a kill of the game would leave them.
+    void CopyFilesTo(const std::string& folder) const
+    {
+        fs::create_directories(folder);
+        for (const char* suffix : {"", "-wal"})
+            if (fs::exists(LocalPath() + suffix))
+                fs::copy_file(LocalPath() + suffix, folder + "/game.db" + suffix, fs::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(GameDBFrameCommitTest, SeveralSavesInOneFrameMakeOneCommit)
+{
+    const int commits = m_db.CommitsMade();
+    std::optional<std::string> readBack;
+    std::string stored;
+    Frame([&] {
+        for (int coins = 1; coins <= 5; ++coins)
+            ASSERT_TRUE(m_db.UpdateState("currencyState", "{\"coins\":" + std::to_string(coins) + "}"));
+        ASSERT_TRUE(m_db.SaveSharedStateRow("level_state", "l1", "{}", SyncStatus::Outdated));
+        ASSERT_TRUE(m_db.SaveSyncInfo("token", "t2"));
+        readBack = m_db.LoadStateText("currencyState");
+        stored = StoredState("currencyState");
+    });
+    EXPECT_EQ(readBack, R"({"coins":5})");
+    EXPECT_EQ(stored, "{}") << "a change reached the file before its frame ended";
+    EXPECT_EQ(StoredState("currencyState"), R"({"coins":5})");
+    EXPECT_EQ(LocalRows("SELECT sync_info_value FROM sync_info WHERE sync_info_key = 'token'"),
+              std::vector<std::string>{"t2"});
+    EXPECT_EQ(m_db.CommitsMade(), commits + 1);
+    EXPECT_EQ(m_db.PendingWrites(), 0u);
+    EXPECT_TRUE(OthersCanWrite());
+
+    // A frame without saves commits nothing; a save outside a frame commits at once.
+    Step();
+    EXPECT_EQ(m_db.CommitsMade(), commits + 1);
+    ASSERT_TRUE(m_db.UpdateState("currencyState", R"({"coins":6})"));
+    EXPECT_EQ(StoredState("currencyState"), R"({"coins":6})");
+    EXPECT_EQ(m_db.CommitsMade(), commits + 2);
+}
+
+TEST_F(GameDBFrameCommitTest, ACrashBetweenFramesLosesOnlyTheUnfinishedFrame)
+{
+    const std::string crash = DataDir().string() + "/crash";
+    Frame([&] { ASSERT_TRUE(m_db.UpdateState("currencyState", R"({"coins":1})")); });
+    Frame([&] {
+        ASSERT_TRUE(m_db.UpdateState("currencyState", R"({"coins":2})"));
+        ASSERT_TRUE(m_db.UpdateState("progressState", R"({"xp":2})"));
+        CopyFilesTo(crash);
+    });
+    ASSERT_TRUE(fs::exists(crash + "/game.db-wal")) << "the frames' commits are in the log";
+
+    // The next start on the files the crash left folds the log in and reads the frame that ended.
+    m_db.Terminate();
+    const fs::path folder = fs::path(LocalPath()).parent_path();
+    fs::remove_all(folder);
+    fs::rename(crash, folder);
+    GameDB next;
+    next.InitDB();
+    ASSERT_TRUE(next.IsReady());
+    EXPECT_EQ(next.LoadStateText("currencyState"), R"({"coins":1})");
+    EXPECT_EQ(next.LoadStateText("progressState"), "{}");
+    EXPECT_FALSE(Log().ContainsAny("kept it aside"));
+    next.Terminate();
+    EXPECT_FALSE(fs::exists(LocalPath() + "-wal"));
+}
+
+// A commit the disk refuses (no file may grow past the log's first pages) is tried three times,
+// then its changes are given up and counted; the frames after it save again.
+TEST_F(GameDBFrameCommitTest, ACommitTheDiskRefusesIsCountedAsLost)
+{
+    const int lostBefore = GameDB::CanceledWrites();
+    ASSERT_TRUE(m_db.UpdateState("currencyState", R"({"coins":1})"));
+    const std::string big = R"({"pad":")" + std::string(256 * 1024, 'p') + "\"}";
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    Frame([&] {
+        const rlimit small{static_cast<rlim_t>(64 * 1024), old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_TRUE(m_db.UpdateState("currencyState", big));
+        EXPECT_TRUE(m_db.UpdateState("progressState", R"({"xp":1})"));
+    });
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(GameDB::CanceledWrites(), lostBefore + 2);
+    EXPECT_TRUE(Log().Contains(LogType::Error, "GameDB Failed to perform query 3 times. Canceling query.\n"));
+    EXPECT_EQ(m_db.PendingWrites(), 0u);
+    EXPECT_EQ(StoredState("currencyState"), R"({"coins":1})");
+    EXPECT_EQ(m_db.LoadStateText("progressState"), "{}");
+
+    Frame([&] { ASSERT_TRUE(m_db.UpdateState("progressState", R"({"xp":2})")); });
+    EXPECT_EQ(StoredState("progressState"), R"({"xp":2})");
+    EXPECT_EQ(GameDB::CanceledWrites(), lostBefore + 2);
 }
 
 } // namespace

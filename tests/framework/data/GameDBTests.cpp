@@ -99,7 +99,17 @@ TEST_F(GameDBFileTest, FirstStartCopiesTheShippedFileAndOpensIt)
     db.InitDB();
 
     EXPECT_TRUE(db.IsReady());
-    EXPECT_TRUE(ReadBytes(LocalPath()) == ReadBytes(ShippedPath()));
+    // A copy of the shipped file; turning the write-ahead log on and off again rewrites only the
+    // header's journal fields and change counters.
+    db.Terminate();
+    std::string local = ReadBytes(LocalPath());
+    std::string shipped = ReadBytes(ShippedPath());
+    ASSERT_EQ(local.size(), shipped.size());
+    for (std::string* bytes : {&local, &shipped})
+        for (const auto& [offset, length] : {std::pair{18, 2}, {24, 4}, {92, 4}})
+            bytes->replace(offset, length, length, '\0');
+    EXPECT_TRUE(local == shipped);
+    db.InitDB();
     EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB No local DB copy over the source db"));
     EXPECT_FALSE(Log().ContainsAny("Found newer version"));
     EXPECT_EQ(db.ConnectionString(), "URI=file:" + LocalPath() + ";Timeout=1000;DefaultTimeout=1000");
@@ -264,6 +274,8 @@ TEST_F(GameDBFileTest, NoSideFilesRemainInTheDatabaseFolder)
         GameDB db;
         db.InitDB();
         EXPECT_EQ(Log().ContainsAny("GameDB - DB UPDATE DONE"), upgrade);
+        // The open database keeps its log beside it; closed, it is one file again.
+        db.Terminate();
         // The upgrade leaves dropped_state behind, so the file before it is kept.
         const std::vector<std::string> expected = upgrade
                                                       ? std::vector<std::string>{"game.db", "game.db.before-upgrade"}
