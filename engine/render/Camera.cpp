@@ -222,18 +222,33 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const
             screen.z};
 }
 
-// The view-space point on the line through a viewport position at view depth `viewport.z`. The
-// points of one viewport position on the near and far planes span a straight line in view space,
-// for perspective and orthographic projections alike.
+namespace {
+// The view-space points of a viewport position on the near and far planes. The points of one
+// viewport position span a straight line in view space between them, for perspective and
+// orthographic projections alike.
+struct ViewLine {
+    Vector3 nearPoint, farPoint;
+
+    ViewLine(const Matrix4x4& inverseProjection, Vector3 viewport)
+    {
+        float nx = viewport.x * 2.0f - 1.0f, ny = viewport.y * 2.0f - 1.0f;
+        nearPoint = inverseProjection.MultiplyPoint({nx, ny, -1.0f});
+        farPoint = inverseProjection.MultiplyPoint({nx, ny, 1.0f});
+    }
+    // The line's point at a view depth.
+    Vector3 At(float depth) const
+    {
+        float dn = -nearPoint.z, df = -farPoint.z;
+        float t = std::fabs(df - dn) > 1e-12f ? (depth - dn) / (df - dn) : 0.0f;
+        return Vector3::LerpUnclamped(nearPoint, farPoint, t);
+    }
+};
+} // namespace
+
+// The view-space point on the line through a viewport position at view depth `viewport.z`.
 Vector3 Camera::ViewportToViewSpace(Vector3 viewport) const
 {
-    const Matrix4x4& inverse = ProjectionInverse();
-    float nx = viewport.x * 2.0f - 1.0f, ny = viewport.y * 2.0f - 1.0f;
-    Vector3 nearPoint = inverse.MultiplyPoint({nx, ny, -1.0f});
-    Vector3 farPoint = inverse.MultiplyPoint({nx, ny, 1.0f});
-    float dn = -nearPoint.z, df = -farPoint.z;
-    float t = std::fabs(df - dn) > 1e-12f ? (viewport.z - dn) / (df - dn) : 0.0f;
-    return Vector3::LerpUnclamped(nearPoint, farPoint, t);
+    return ViewLine(ProjectionInverse(), viewport).At(viewport.z);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
@@ -245,8 +260,10 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorl
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const
 {
-    Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, m_near});
-    Vector3 further = ViewportToWorldPoint({viewport.x, viewport.y, m_near + std::max(1.0f, m_far - m_near)});
+    const ViewLine line(ProjectionInverse(), viewport);
+    const Matrix4x4& cameraToWorld = ViewInverse();
+    Vector3 origin = cameraToWorld.MultiplyPoint3x4(line.At(m_near));
+    Vector3 further = cameraToWorld.MultiplyPoint3x4(line.At(m_near + std::max(1.0f, m_far - m_near)));
     return {origin, further - origin};
 }
 
