@@ -4,7 +4,8 @@
 // (head to screen through the main camera, screen to the canvas rect through the canvas camera).
 // The shipped templates ("DateGameWarningRoot", "Warning", "BeamRoot", "BeamItemRoot") are used, on
 // a camera canvas as the dating scenes have. The follow's own cost is the frame with the tips
-// minus the frame without; the house goal is twice the plain loop.
+// minus the frame without; the house goal is twice the plain loop. The game's projection alone,
+// in the plain loop's shape, is timed beside them.
 
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
@@ -226,6 +227,28 @@ void BM_PlainProjectionLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_PlainProjectionLoop)->Arg(3)->Arg(30);
+
+// The same points through the game's projection (the marks' and beams' WorldToRectPoint, through
+// the engine's camera and rect conversions), in the same loop: the cost of a head's screen point
+// without the rest of the frame.
+void BM_GameProjectionLoop(benchmark::State& state)
+{
+    FollowScene scene(static_cast<int>(state.range(0)));
+    if (!scene.Ready(state))
+        return;
+    const Engine::RectTransform& rect = *scene.warnings->waringParentTransform;
+    std::vector<Vector2> placed(scene.heads.size() * 2);
+    for (auto _ : state) {
+        for (size_t i = 0; i < scene.heads.size(); ++i) {
+            const Vector3 head = scene.heads[i]->Position();
+            placed[2 * i] = WorldToRectPoint(scene.mainCamera, rect, scene.canvas, head + Vector3(0, 0.4f, 0));
+            placed[2 * i + 1] = WorldToRectPoint(scene.mainCamera, rect, scene.canvas, head + Vector3(0, 0.05f, 0));
+        }
+        benchmark::DoNotOptimize(placed.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_GameProjectionLoop)->Arg(3)->Arg(30);
 
 } // namespace
 

@@ -196,11 +196,15 @@ TEST_F(CameraTest, ConversionsFollowEveryChangeOfPlacementAndSettings)
          [&](Rig& r) { r.camera->SetProjectionMatrix(customProjection), r.expected.projection = customProjection; }},
         {"copy from another camera",
          [&](Rig& r) {
+             r.camera->SetWorldToCameraMatrix(customView);
+             r.camera->SetProjectionMatrix(customProjection);
+             r.camera->ScreenToWorldPoint({1, 1, 1});
              auto* source = r.other->GetSceneObject().AddComponent<Camera>();
-             source->SetFieldOfView(20);
-             source->SetWorldToCameraMatrix(customView);
+             source->SetWorldToCameraMatrix(Matrix4x4::Translate({0, 1, 0}) * customView);
+             source->SetProjectionMatrix(Matrix4x4::Scale({2, 1, 1}) * customProjection);
              r.camera->CopyFrom(*source);
-             r.expected.view = customView;
+             r.expected.view = Matrix4x4::Translate({0, 1, 0}) * customView;
+             r.expected.projection = Matrix4x4::Scale({2, 1, 1}) * customProjection;
          }},
     };
     auto walkedWorld = [](const Transform& t) {
