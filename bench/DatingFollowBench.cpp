@@ -4,7 +4,8 @@
 // (head to screen through the main camera, screen to the canvas rect through the canvas camera).
 // The shipped templates ("DateGameWarningRoot", "Warning", "BeamRoot", "BeamItemRoot") are used, on
 // a camera canvas as the dating scenes have. The follow's own cost is the frame with the tips
-// minus the frame without; the house goal is twice the plain loop.
+// minus the frame without; the house goal is twice the plain loop. The game's projection alone,
+// in the plain loop's shape, is timed beside them.
 
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
@@ -145,7 +146,20 @@ void BM_FrameWithout(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWithout)->Arg(3)->Arg(30);
 
-// The screen of a camera as one matrix: world point to (x w, y w, -, w) in pixels.
+// A transform's world matrix and rotation from its local values up the parent chain, worked out
+// afresh: the engine keeps them between calls, the plain loop works them out once a frame.
+Engine::Matrix4x4 WalkedWorld(const Engine::Transform& t)
+{
+    const Engine::Matrix4x4 local = Engine::Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    return t.Parent() ? WalkedWorld(*t.Parent()) * local : local;
+}
+Engine::Quaternion WalkedRotation(const Engine::Transform& t)
+{
+    return t.Parent() ? WalkedRotation(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
+}
+
+// The screen of a camera as one matrix: world point to (x w, y w, -, w) in pixels, made from the
+// camera's settings and placement.
 Engine::Matrix4x4 WorldToPixels(const Engine::Camera& camera)
 {
     const Engine::Rect pixels = camera.PixelRect();
@@ -154,7 +168,17 @@ Engine::Matrix4x4 WorldToPixels(const Engine::Camera& camera)
     viewport(0, 3) = pixels.x + pixels.width * 0.5f;
     viewport(1, 1) = pixels.height * 0.5f;
     viewport(1, 3) = pixels.y + pixels.height * 0.5f;
-    return viewport * camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    const float aspect = camera.Aspect(), size = camera.OrthographicSize();
+    const Engine::Matrix4x4 projection =
+        camera.Orthographic() ? Engine::Matrix4x4::Ortho(-size * aspect, size * aspect, -size, size,
+                                                         camera.NearClipPlane(), camera.FarClipPlane())
+                              : Engine::Matrix4x4::Perspective(camera.FieldOfView(), aspect, camera.NearClipPlane(),
+                                                               camera.FarClipPlane());
+    const Engine::Transform& t = camera.GetTransform();
+    const Engine::Matrix4x4 view =
+        Engine::Matrix4x4::Scale({1, 1, -1}) *
+        Engine::Matrix4x4::TRS(WalkedWorld(t).MultiplyPoint3x4({}), WalkedRotation(t), Vector3::One()).Inverse();
+    return viewport * projection * view;
 }
 
 // The pixel-to-rect map of a point on the rect's plane: the inverse of the 3 x 3 homography that
@@ -163,7 +187,7 @@ struct PixelsToRect {
     float h[3][3];
     explicit PixelsToRect(const Engine::Camera& canvasCamera, const Engine::RectTransform& rect)
     {
-        const Engine::Matrix4x4 m = WorldToPixels(canvasCamera) * rect.GetTransform().LocalToWorldMatrix();
+        const Engine::Matrix4x4 m = WorldToPixels(canvasCamera) * WalkedWorld(rect.GetTransform());
         const int rows[3] = {0, 1, 3}, cols[3] = {0, 1, 3};
         float a[3][3];
         for (int r = 0; r < 3; ++r)
@@ -183,8 +207,9 @@ struct PixelsToRect {
 
 // Two projections per head (its mark and its beam) into the same rect, written into a plain array:
 // the arithmetic done directly, as one would write it by hand: the main camera's world-to-pixel
-// matrix and the rect's pixel-to-local homography made once a frame, then per point one 4 x 4
-// product, a divide, one 3 x 3 product and a divide.
+// matrix and the rect's pixel-to-local homography made once a frame from the cameras' settings and
+// the local values of the placements, then per point one 4 x 4 product, a divide, one 3 x 3
+// product and a divide.
 void BM_PlainProjectionLoop(benchmark::State& state)
 {
     FollowScene scene(static_cast<int>(state.range(0)));
@@ -226,6 +251,28 @@ void BM_PlainProjectionLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_PlainProjectionLoop)->Arg(3)->Arg(30);
+
+// The same points through the game's projection (the marks' and beams' WorldToRectPoint, through
+// the engine's camera and rect conversions), in the same loop: the cost of a head's screen point
+// without the rest of the frame.
+void BM_GameProjectionLoop(benchmark::State& state)
+{
+    FollowScene scene(static_cast<int>(state.range(0)));
+    if (!scene.Ready(state))
+        return;
+    const Engine::RectTransform& rect = *scene.warnings->waringParentTransform;
+    std::vector<Vector2> placed(scene.heads.size() * 2);
+    for (auto _ : state) {
+        for (size_t i = 0; i < scene.heads.size(); ++i) {
+            const Vector3 head = scene.heads[i]->Position();
+            placed[2 * i] = WorldToRectPoint(scene.mainCamera, rect, scene.canvas, head + Vector3(0, 0.4f, 0));
+            placed[2 * i + 1] = WorldToRectPoint(scene.mainCamera, rect, scene.canvas, head + Vector3(0, 0.05f, 0));
+        }
+        benchmark::DoNotOptimize(placed.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_GameProjectionLoop)->Arg(3)->Arg(30);
 
 } // namespace
 

@@ -103,41 +103,106 @@ void Camera::SetPixelRect(Rect pixels)
     m_rect = {pixels.x / size.x, pixels.y / size.y, pixels.width / size.x, pixels.height / size.y};
 }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const
+const Matrix4x4& Camera::View() const
 {
-    if (m_customView)
-        return m_view;
+    KeptView& k = m_keptView;
+    if (m_customView) {
+        if (!k.kept || !k.custom) {
+            k = {};
+            k.kept = k.custom = true;
+            k.view = m_view;
+        }
+        return k.view;
+    }
     const Transform& t = GetTransform();
-    return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::One()).Inverse();
+    if (!k.kept || k.custom || k.placedAt != t.PlacedAt()) {
+        k.view = Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::One()).Inverse();
+        k.kept = true;
+        k.custom = false;
+        k.placedAt = t.PlacedAt();
+        k.inverseKept = false;
+    }
+    return k.view;
+}
+
+const Matrix4x4& Camera::ViewInverse() const
+{
+    const Matrix4x4& view = View();
+    KeptView& k = m_keptView;
+    if (!k.inverseKept) {
+        k.inverse = view.Inverse();
+        k.inverseKept = true;
+    }
+    return k.inverse;
 }
 
 void Camera::SetWorldToCameraMatrix(const Matrix4x4& m)
 {
     m_view = m;
     m_customView = true;
+    m_keptView.kept = false;
 }
 
-Matrix4x4 Camera::ProjectionMatrix() const
+const Matrix4x4& Camera::Projection() const
 {
-    if (m_customProjection)
-        return m_projection;
-    float aspect = Aspect();
-    if (m_orthographic)
-        return Matrix4x4::Ortho(-m_orthographicSize * aspect, m_orthographicSize * aspect, -m_orthographicSize,
-                                m_orthographicSize, m_near, m_far);
-    return Matrix4x4::Perspective(m_fieldOfView, aspect, m_near, m_far);
+    KeptProjection& k = m_keptProjection;
+    if (m_customProjection) {
+        if (!k.kept || !k.custom) {
+            k = {};
+            k.kept = k.custom = true;
+            k.projection = m_projection;
+        }
+        return k.projection;
+    }
+    const float aspect = Aspect();
+    if (!k.kept || k.custom || k.orthographic != m_orthographic || k.orthographicSize != m_orthographicSize ||
+        k.fieldOfView != m_fieldOfView || k.nearPlane != m_near || k.farPlane != m_far || k.aspect != aspect) {
+        if (m_orthographic)
+            k.projection = Matrix4x4::Ortho(-m_orthographicSize * aspect, m_orthographicSize * aspect,
+                                            -m_orthographicSize, m_orthographicSize, m_near, m_far);
+        else
+            k.projection = Matrix4x4::Perspective(m_fieldOfView, aspect, m_near, m_far);
+        k.kept = true;
+        k.custom = false;
+        k.orthographic = m_orthographic;
+        k.orthographicSize = m_orthographicSize;
+        k.fieldOfView = m_fieldOfView;
+        k.nearPlane = m_near;
+        k.farPlane = m_far;
+        k.aspect = aspect;
+        k.inverseKept = false;
+    }
+    return k.projection;
+}
+
+const Matrix4x4& Camera::ProjectionInverse() const
+{
+    const Matrix4x4& projection = Projection();
+    KeptProjection& k = m_keptProjection;
+    if (!k.inverseKept) {
+        k.inverse = projection.Inverse();
+        k.inverseKept = true;
+    }
+    return k.inverse;
 }
 
 void Camera::SetProjectionMatrix(const Matrix4x4& m)
 {
     m_projection = m;
     m_customProjection = true;
+    m_keptProjection.kept = false;
+}
+
+void Camera::ForgetKeptMatrices() const
+{
+    m_keptView.kept = false;
+    m_keptProjection.kept = false;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const
 {
-    Vector3 view = WorldToCameraMatrix().MultiplyPoint3x4(world);
-    Vector4 clip = ProjectionMatrix() * Vector4(view, 1.0f);
+    Vector3 view = View().MultiplyPoint3x4(world);
+    Vector4 clip = Projection() * Vector4(view, 1.0f);
     float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
     return {(clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, -view.z};
 }
@@ -157,31 +222,48 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const
             screen.z};
 }
 
-// The view-space point on the line through a viewport position at view depth `viewport.z`. The
-// points of one viewport position on the near and far planes span a straight line in view space,
-// for perspective and orthographic projections alike.
+namespace {
+// The view-space points of a viewport position on the near and far planes. The points of one
+// viewport position span a straight line in view space between them, for perspective and
+// orthographic projections alike.
+struct ViewLine {
+    Vector3 nearPoint, farPoint;
+
+    ViewLine(const Matrix4x4& inverseProjection, Vector3 viewport)
+    {
+        float nx = viewport.x * 2.0f - 1.0f, ny = viewport.y * 2.0f - 1.0f;
+        nearPoint = inverseProjection.MultiplyPoint({nx, ny, -1.0f});
+        farPoint = inverseProjection.MultiplyPoint({nx, ny, 1.0f});
+    }
+    // The line's point at a view depth.
+    Vector3 At(float depth) const
+    {
+        float dn = -nearPoint.z, df = -farPoint.z;
+        float t = std::fabs(df - dn) > 1e-12f ? (depth - dn) / (df - dn) : 0.0f;
+        return Vector3::LerpUnclamped(nearPoint, farPoint, t);
+    }
+};
+} // namespace
+
+// The view-space point on the line through a viewport position at view depth `viewport.z`.
 Vector3 Camera::ViewportToViewSpace(Vector3 viewport) const
 {
-    Matrix4x4 inverse = ProjectionMatrix().Inverse();
-    float nx = viewport.x * 2.0f - 1.0f, ny = viewport.y * 2.0f - 1.0f;
-    Vector3 nearPoint = inverse.MultiplyPoint({nx, ny, -1.0f});
-    Vector3 farPoint = inverse.MultiplyPoint({nx, ny, 1.0f});
-    float dn = -nearPoint.z, df = -farPoint.z;
-    float t = std::fabs(df - dn) > 1e-12f ? (viewport.z - dn) / (df - dn) : 0.0f;
-    return Vector3::LerpUnclamped(nearPoint, farPoint, t);
+    return ViewLine(ProjectionInverse(), viewport).At(viewport.z);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
 {
-    return CameraToWorldMatrix().MultiplyPoint3x4(ViewportToViewSpace(viewport));
+    return ViewInverse().MultiplyPoint3x4(ViewportToViewSpace(viewport));
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const
 {
-    Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, m_near});
-    Vector3 further = ViewportToWorldPoint({viewport.x, viewport.y, m_near + std::max(1.0f, m_far - m_near)});
+    const ViewLine line(ProjectionInverse(), viewport);
+    const Matrix4x4& cameraToWorld = ViewInverse();
+    Vector3 origin = cameraToWorld.MultiplyPoint3x4(line.At(m_near));
+    Vector3 further = cameraToWorld.MultiplyPoint3x4(line.At(m_near + std::max(1.0f, m_far - m_near)));
     return {origin, further - origin};
 }
 
@@ -211,6 +293,7 @@ void Camera::CopyFrom(const Camera& other)
     m_view = other.m_view;
     m_customProjection = other.m_customProjection;
     m_projection = other.m_projection;
+    ForgetKeptMatrices();
 }
 
 } // namespace Engine

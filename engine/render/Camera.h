@@ -90,11 +90,13 @@ public:
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { m_targetTexture = std::move(texture); }
 
     // World to view space: set one to override, Reset to follow the transform again.
-    Matrix4x4 WorldToCameraMatrix() const;
+    // The four are kept between calls and worked out again when the camera's world placement or a
+    // setting they are made from changes.
+    Matrix4x4 WorldToCameraMatrix() const { return View(); }
     void SetWorldToCameraMatrix(const Matrix4x4& m);
     void ResetWorldToCameraMatrix() { m_customView = false; }
-    Matrix4x4 CameraToWorldMatrix() const { return WorldToCameraMatrix().Inverse(); }
-    Matrix4x4 ProjectionMatrix() const;
+    Matrix4x4 CameraToWorldMatrix() const { return ViewInverse(); }
+    Matrix4x4 ProjectionMatrix() const { return Projection(); }
     void SetProjectionMatrix(const Matrix4x4& m);
     void ResetProjectionMatrix() { m_customProjection = false; }
 
@@ -127,6 +129,37 @@ protected:
 private:
     friend class RenderSystem;
     Vector3 ViewportToViewSpace(Vector3 viewport) const;
+    const Matrix4x4& View() const;
+    const Matrix4x4& ViewInverse() const;
+    const Matrix4x4& Projection() const;
+    const Matrix4x4& ProjectionInverse() const;
+    void ForgetKeptMatrices() const;
+
+    // The view as last worked out, with what it was made from: the transform's placement stamp,
+    // or the custom matrix (forgotten when one is set).
+    struct KeptView {
+        bool kept = false;
+        bool custom = false;
+        uint64_t placedAt = 0;
+        bool inverseKept = false;
+        Matrix4x4 view;
+        Matrix4x4 inverse;
+    };
+    // The projection as last worked out, with the settings it was made from (the aspect as
+    // computed, so a new screen or target size shows as a new aspect).
+    struct KeptProjection {
+        bool kept = false;
+        bool custom = false;
+        bool orthographic = false;
+        float orthographicSize = 0;
+        float fieldOfView = 0;
+        float nearPlane = 0;
+        float farPlane = 0;
+        float aspect = 0;
+        bool inverseKept = false;
+        Matrix4x4 projection;
+        Matrix4x4 inverse;
+    };
 
     static inline Camera* s_current = nullptr;
 
@@ -151,6 +184,8 @@ private:
     bool m_customProjection = false;
     Matrix4x4 m_projection;
     int64_t m_enableOrder = 0;
+    mutable KeptView m_keptView;
+    mutable KeptProjection m_keptProjection;
 };
 
 } // namespace Engine

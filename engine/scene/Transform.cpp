@@ -11,10 +11,11 @@ namespace Engine {
 
 namespace {
 uint64_t s_changeEpoch = 1;
-}
+uint64_t s_editCount = 0;
+} // namespace
 
 Transform::Transform(SceneObject& owner)
-    : m_owner(&owner), m_changedAt(s_changeEpoch), m_subtreeChangedAt(s_changeEpoch)
+    : m_owner(&owner), m_changedAt(s_changeEpoch), m_subtreeChangedAt(s_changeEpoch), m_placedAt(++s_editCount)
 {
 }
 Transform::~Transform() = default;
@@ -47,15 +48,13 @@ void Transform::SetVisitedEveryPass()
 
 const std::shared_ptr<detail::LifeToken>& Transform::Token() const { return m_owner->Token(); }
 
-namespace {
-uint64_t s_editCount = 0;
-}
-
 uint64_t Transform::EditCount() { return s_editCount; }
 
 void Transform::MarkChanged()
 {
-    ++s_editCount;
+    m_placedAt = ++s_editCount;
+    m_worldKept = false;
+    m_inverseKept = false;
     m_hasChanged = true;
     for (auto& child : m_children)
         child->m_transform.MarkChanged();
@@ -87,15 +86,34 @@ void Transform::SetLocalScale(Vector3 s)
 
 Transform* Transform::Parent() const { return m_parent ? &m_parent->m_transform : nullptr; }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const
+// A kept parent's world is never newer than its child's: marking a transform changed marks its
+// whole subtree, so a child kept after its parent was worked out from the parent's current value.
+void Transform::KeepWorld() const
 {
     Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-    return m_parent ? m_parent->m_transform.LocalToWorldMatrix() * local : local;
+    if (m_parent) {
+        const Transform& parent = m_parent->m_transform;
+        m_world = parent.World() * local;
+        m_worldRotation = parent.m_worldRotation * m_localRotation;
+    } else {
+        m_world = local;
+        m_worldRotation = m_localRotation;
+    }
+    m_worldKept = true;
+}
+
+const Matrix4x4& Transform::WorldInverse() const
+{
+    if (!m_inverseKept) {
+        m_worldInverse = World().Inverse();
+        m_inverseKept = true;
+    }
+    return m_worldInverse;
 }
 
 Vector3 Transform::Position() const
 {
-    return m_parent ? m_parent->m_transform.TransformPoint(m_localPosition) : m_localPosition;
+    return m_parent ? m_parent->m_transform.World().MultiplyPoint3x4(m_localPosition) : m_localPosition;
 }
 
 void Transform::SetPosition(Vector3 p)
@@ -105,7 +123,8 @@ void Transform::SetPosition(Vector3 p)
 
 Quaternion Transform::Rotation() const
 {
-    return m_parent ? m_parent->m_transform.Rotation() * m_localRotation : m_localRotation;
+    World();
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q)

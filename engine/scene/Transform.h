@@ -2,7 +2,8 @@
 
 // Placement of a scene object and its place in the hierarchy. Every SceneObject has exactly one
 // Transform as a member; the transform owns the object's children, in sibling order. World values
-// are computed from the parent chain when asked.
+// are computed from the parent chain when first asked and kept until the transform or one of its
+// ancestors is edited or moved: every edit marks the edited subtree, so a kept value is never stale.
 
 #include "engine/core/Math.h"
 
@@ -50,15 +51,15 @@ public:
     Vector3 LossyScale() const;
     void SetPositionAndRotation(Vector3 p, Quaternion q);
 
-    Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
-    Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
-    Vector3 InverseTransformPoint(Vector3 p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+    Matrix4x4 LocalToWorldMatrix() const { return World(); }
+    Matrix4x4 WorldToLocalMatrix() const { return WorldInverse(); }
+    Vector3 TransformPoint(Vector3 p) const { return World().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const { return WorldInverse().MultiplyPoint3x4(p); }
     // Direction: rotation only. Vector: rotation and scale.
     Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(Rotation()) * d; }
-    Vector3 TransformVector(Vector3 v) const { return LocalToWorldMatrix().MultiplyVector(v); }
-    Vector3 InverseTransformVector(Vector3 v) const { return WorldToLocalMatrix().MultiplyVector(v); }
+    Vector3 TransformVector(Vector3 v) const { return World().MultiplyVector(v); }
+    Vector3 InverseTransformVector(Vector3 v) const { return WorldInverse().MultiplyVector(v); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
@@ -100,6 +101,9 @@ public:
     // Counts the edits of every transform's local values and parent: a world matrix worked out
     // at one count still holds while the count stays.
     static uint64_t EditCount();
+    // The edit count at the last change of this transform's world placement (its own edit, an
+    // ancestor's or a move): a value worked out from the world placement holds while this stays.
+    uint64_t PlacedAt() const { return m_placedAt; }
 
     // Change stamps, for passes that visit only what changed since they last ran. An edit of the
     // object's placement, parent, sibling order, activity, components or of what its components
@@ -126,6 +130,15 @@ private:
     void Edited();
     // Stamps the subtrees of the ancestors from the parent up.
     void NoteChangeAbove();
+    // The kept world matrix and rotation, worked out (with the parent's) when marked changed.
+    const Matrix4x4& World() const
+    {
+        if (!m_worldKept)
+            KeepWorld();
+        return m_world;
+    }
+    const Matrix4x4& WorldInverse() const;
+    void KeepWorld() const;
 
     SceneObject* m_owner;
     SceneObject* m_parent = nullptr;
@@ -138,6 +151,12 @@ private:
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
     bool m_hasChanged = true;
+    mutable bool m_worldKept = false;
+    mutable bool m_inverseKept = false;
+    uint64_t m_placedAt;
+    mutable Quaternion m_worldRotation;
+    mutable Matrix4x4 m_world;
+    mutable Matrix4x4 m_worldInverse;
 };
 
 } // namespace Engine

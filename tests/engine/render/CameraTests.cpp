@@ -12,6 +12,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 using namespace Engine;
 
 namespace {
@@ -101,6 +105,176 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip)
         EXPECT_NEAR(vp.x, 0.5f, 1e-4f);
         EXPECT_NEAR(vp.y, 0.5f, 1e-4f);
         EXPECT_NEAR(vp.z, 3.0f, 1e-4f);
+    }
+}
+
+// A camera's matrices are kept between calls: a change of its placement, of anything above it or
+// of a setting they are made from must show in the next conversion. Each case fills what is
+// kept, changes one thing and compares with the arithmetic done from the settings and the local
+// values up the parent chain.
+TEST_F(CameraTest, ConversionsFollowEveryChangeOfPlacementAndSettings)
+{
+    struct Expected {
+        std::optional<Matrix4x4> view, projection;
+    };
+    struct Rig {
+        Transform *grand, *rig, *other;
+        Camera* camera;
+        Expected expected;
+    };
+    Matrix4x4 customView = Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::Translate({0.5f, 0, 4});
+    Matrix4x4 customProjection = Matrix4x4::Perspective(40, 0.75f, 0.5f, 50);
+    struct Case {
+        const char* what;
+        std::function<void(Rig&)> change;
+    } cases[] = {
+        {"move the rig",
+         [](Rig& r) {
+             r.rig->SetLocalPosition({1, -2, -3});
+         }},
+        {"turn the grandparent",
+         [](Rig& r) {
+             r.grand->Rotate({0, 1, 0}, 25);
+         }},
+        {"turn the camera",
+         [](Rig& r) {
+             r.camera->GetTransform().SetLocalEulerAngles({-10, 15, 5});
+         }},
+        {"reparent the camera", [](Rig& r) { r.camera->GetTransform().SetParent(r.other, false); }},
+        {"field of view", [](Rig& r) { r.camera->SetFieldOfView(35); }},
+        {"orthographic", [](Rig& r) { r.camera->SetOrthographic(true); }},
+        {"orthographic size",
+         [](Rig& r) {
+             r.camera->SetOrthographic(true);
+             r.camera->WorldToScreenPoint({});
+             r.camera->ScreenToWorldPoint({1, 1, 1});
+             r.camera->SetOrthographicSize(2.5f);
+         }},
+        {"near and far planes",
+         [](Rig& r) {
+             r.camera->SetNearClipPlane(1);
+             r.camera->SetFarClipPlane(40);
+         }},
+        {"viewport rect",
+         [](Rig& r) {
+             r.camera->SetRect({0.25f, 0.1f, 0.5f, 0.6f});
+         }},
+        {"screen size", [](Rig&) { Screen::SetResolution(1920, 1080); }},
+        {"aspect set and reset",
+         [](Rig& r) {
+             r.camera->SetAspect(2);
+             r.camera->WorldToScreenPoint({});
+             r.camera->ScreenToWorldPoint({1, 1, 1});
+             r.camera->ResetAspect();
+             r.camera->SetPixelRect({0, 0, 300, 900});
+         }},
+        {"target texture", [](Rig& r) { r.camera->SetTargetTexture(std::make_shared<RenderTexture>(64, 32, 24)); }},
+        {"custom view, another, then reset",
+         [&](Rig& r) {
+             r.camera->SetWorldToCameraMatrix(customView);
+             r.camera->ScreenToWorldPoint({1, 1, 1});
+             r.camera->SetWorldToCameraMatrix(Matrix4x4::Translate({0, 1, 0}) * customView);
+             r.expected.view = Matrix4x4::Translate({0, 1, 0}) * customView;
+             r.camera->ScreenToWorldPoint({1, 1, 1});
+             r.camera->ResetWorldToCameraMatrix();
+             r.expected.view.reset();
+             r.rig->SetLocalPosition({0, 0, -2});
+         }},
+        {"custom view", [&](Rig& r) { r.camera->SetWorldToCameraMatrix(customView), r.expected.view = customView; }},
+        {"custom projection, another, then reset",
+         [&](Rig& r) {
+             r.camera->SetProjectionMatrix(customProjection);
+             r.camera->ScreenToWorldPoint({1, 1, 1});
+             r.camera->SetProjectionMatrix(Matrix4x4::Scale({2, 1, 1}) * customProjection);
+             r.expected.projection = Matrix4x4::Scale({2, 1, 1}) * customProjection;
+             r.camera->ScreenToWorldPoint({1, 1, 1});
+             r.camera->ResetProjectionMatrix();
+             r.expected.projection.reset();
+             r.camera->SetFieldOfView(90);
+         }},
+        {"custom projection",
+         [&](Rig& r) { r.camera->SetProjectionMatrix(customProjection), r.expected.projection = customProjection; }},
+        {"copy from another camera",
+         [&](Rig& r) {
+             r.camera->SetWorldToCameraMatrix(customView);
+             r.camera->SetProjectionMatrix(customProjection);
+             r.camera->ScreenToWorldPoint({1, 1, 1});
+             auto* source = r.other->GetSceneObject().AddComponent<Camera>();
+             source->SetWorldToCameraMatrix(Matrix4x4::Translate({0, 1, 0}) * customView);
+             source->SetProjectionMatrix(Matrix4x4::Scale({2, 1, 1}) * customProjection);
+             r.camera->CopyFrom(*source);
+             r.expected.view = Matrix4x4::Translate({0, 1, 0}) * customView;
+             r.expected.projection = Matrix4x4::Scale({2, 1, 1}) * customProjection;
+         }},
+    };
+    auto walkedWorld = [](const Transform& t) {
+        Matrix4x4 m = Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+        Quaternion q = t.LocalRotation();
+        for (const Transform* p = t.Parent(); p; p = p->Parent()) {
+            m = Matrix4x4::TRS(p->LocalPosition(), p->LocalRotation(), p->LocalScale()) * m;
+            q = p->LocalRotation() * q;
+        }
+        return std::pair(m.MultiplyPoint3x4({}), q);
+    };
+    auto expectMatrix = [](const Matrix4x4& a, const Matrix4x4& b) {
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                EXPECT_NEAR(a(r, c), b(r, c), 1e-4f) << r << "," << c;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen::SetResolution(1080, 1920);
+        auto make = [](const char* name, Transform* parent, Vector3 p, Vector3 euler) {
+            Transform& t = SceneObject::Create(name)->GetTransform();
+            t.SetParent(parent, false);
+            t.SetLocalPosition(p);
+            t.SetLocalEulerAngles(euler);
+            return &t;
+        };
+        Rig r{};
+        r.grand = make("Grand", nullptr, {0, 1, 0}, {0, 10, 0});
+        r.rig = make("Rig", r.grand, {2, 0, -8}, {5, 0, 0});
+        r.other = make("Other", nullptr, {-1, 3, -6}, {0, -20, 0});
+        Transform* eye = make("Eye", r.rig, {0, 0.5f, 0}, {0, 0, 3});
+        r.camera = eye->GetSceneObject().AddComponent<Camera>();
+        const Vector3 worlds[] = {{0, 0, 0}, {1.5f, -1, 3}, {-2, 2, 6}};
+        for (Vector3 w : worlds) {
+            r.camera->ScreenToWorldPoint(r.camera->WorldToScreenPoint(w));
+            r.camera->ScreenPointToRay({10, 20, 0});
+        }
+        c.change(r);
+
+        const Camera& camera = *r.camera;
+        const auto [position, rotation] = walkedWorld(camera.GetTransform());
+        const Matrix4x4 view = r.expected.view.value_or(Matrix4x4::Scale({1, 1, -1}) *
+                                                        Matrix4x4::TRS(position, rotation, Vector3::One()).Inverse());
+        const float aspect = camera.Aspect(), size = camera.OrthographicSize();
+        const Matrix4x4 projection = r.expected.projection.value_or(
+            camera.Orthographic()
+                ? Matrix4x4::Ortho(-size * aspect, size * aspect, -size, size, camera.NearClipPlane(),
+                                   camera.FarClipPlane())
+                : Matrix4x4::Perspective(camera.FieldOfView(), aspect, camera.NearClipPlane(), camera.FarClipPlane()));
+        expectMatrix(camera.WorldToCameraMatrix(), view);
+        expectMatrix(camera.CameraToWorldMatrix(), view.Inverse());
+        expectMatrix(camera.ProjectionMatrix(), projection);
+        const Rect pixels = camera.PixelRect();
+        for (Vector3 w : worlds) {
+            const Vector3 v = view.MultiplyPoint3x4(w);
+            const Vector4 clip = projection * Vector4(v, 1);
+            const Vector3 screen{pixels.x + (clip.x / clip.w + 1) * 0.5f * pixels.width,
+                                 pixels.y + (clip.y / clip.w + 1) * 0.5f * pixels.height, -v.z};
+            const Vector3 ours = camera.WorldToScreenPoint(w);
+            EXPECT_NEAR(ours.x, screen.x, 1e-2f);
+            EXPECT_NEAR(ours.y, screen.y, 1e-2f);
+            EXPECT_NEAR(ours.z, screen.z, 1e-4f);
+            const Vector3 back = camera.ScreenToWorldPoint(screen);
+            EXPECT_NEAR(back.x, w.x, 2e-3f);
+            EXPECT_NEAR(back.y, w.y, 2e-3f);
+            EXPECT_NEAR(back.z, w.z, 2e-3f);
+        }
+        for (SceneObject* o : SceneObject::AllObjects())
+            if (!o->GetTransform().Parent())
+                Object::DestroyImmediate(o);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 using namespace Engine;
 
 namespace {
@@ -68,6 +70,117 @@ TEST_F(TransformTest, HierarchyQueriesAndSiblingOrder)
     EXPECT_TRUE(deep->ActiveSelf());
     EXPECT_FALSE(deep->ActiveInHierarchy());
     EXPECT_EQ(SceneObject::Find("Deep"), nullptr);
+}
+
+// The world matrix and rotation worked out from the local values up the parent chain, with
+// nothing kept between calls.
+Matrix4x4 WalkedWorld(const Transform& t)
+{
+    Matrix4x4 local = Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    return t.Parent() ? WalkedWorld(*t.Parent()) * local : local;
+}
+Quaternion WalkedRotation(const Transform& t)
+{
+    return t.Parent() ? WalkedRotation(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
+}
+
+void ExpectWorldAsWalked(const Transform& t)
+{
+    SCOPED_TRACE(t.GetSceneObject().Name());
+    const Matrix4x4 walked = WalkedWorld(t), inverse = walked.Inverse();
+    const Matrix4x4 world = t.LocalToWorldMatrix(), worldToLocal = t.WorldToLocalMatrix();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_NEAR(world(r, c), walked(r, c), 1e-4f) << r << "," << c;
+            EXPECT_NEAR(worldToLocal(r, c), inverse(r, c), 1e-4f) << r << "," << c;
+        }
+    const Quaternion q = t.Rotation(), walkedQ = WalkedRotation(t);
+    EXPECT_NEAR(std::fabs(Quaternion::Dot(q, walkedQ)), 1.0f, 1e-5f);
+    const Vector3 p{0.5f, -2, 3};
+    ExpectNear(t.Position(), walked.MultiplyPoint3x4({}));
+    ExpectNear(t.TransformPoint(p), walked.MultiplyPoint3x4(p));
+    ExpectNear(t.InverseTransformPoint(p), inverse.MultiplyPoint3x4(p));
+    ExpectNear(t.TransformDirection(p), walkedQ * p);
+}
+
+// World values are kept between queries: every edit of a transform or of anything above it, and
+// every move, must show in the next query of each object below.
+TEST_F(TransformTest, WorldValuesFollowEveryEditAboveAndEveryMove)
+{
+    struct Rig {
+        Transform *grand, *parent, *child, *grandchild, *other;
+    };
+    struct Case {
+        const char* what;
+        void (*edit)(Rig&);
+    } cases[] = {
+        {"move the parent",
+         [](Rig& r) {
+             r.parent->SetLocalPosition({4, -1, 2});
+         }},
+        {"place the parent in the world",
+         [](Rig& r) {
+             r.parent->SetPosition({-3, 7, 1});
+         }},
+        {"rotate the grandparent",
+         [](Rig& r) {
+             r.grand->Rotate({0, 0, 1}, 35);
+         }},
+        {"turn the grandparent in the world", [](Rig& r) { r.grand->SetRotation(Quaternion::Euler(10, 80, 5)); }},
+        {"scale the grandparent",
+         [](Rig& r) {
+             r.grand->SetLocalScale({2, 0.5f, 3});
+         }},
+        {"rotate the parent around a point",
+         [](Rig& r) {
+             r.parent->RotateAround({1, 1, 1}, {0, 1, 0}, 50);
+         }},
+        {"the parent looks at a point",
+         [](Rig& r) {
+             r.parent->LookAt({5, 5, -5});
+         }},
+        {"move the child",
+         [](Rig& r) {
+             r.child->Translate({1, 2, 3});
+         }},
+        {"reparent the child keeping its world", [](Rig& r) { r.child->SetParent(r.other, true); }},
+        {"reparent the child keeping its locals", [](Rig& r) { r.child->SetParent(r.other, false); }},
+        {"reparent the parent", [](Rig& r) { r.parent->SetParent(r.other, false); }},
+        {"unparent the parent", [](Rig& r) { r.parent->SetParent(nullptr, false); }},
+        {"the grandparent lets go of its children", [](Rig& r) { r.grand->DetachChildren(); }},
+        {"reorder the parent among its siblings", [](Rig& r) { r.parent->SetAsLastSibling(); }},
+        {"move the other root",
+         [](Rig& r) {
+             r.other->SetLocalPosition({9, 9, 9});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto make = [](const char* name, Transform* parent, Vector3 p, Vector3 euler, Vector3 scale) {
+            Transform& t = SceneObject::Create(name)->GetTransform();
+            t.SetParent(parent, false);
+            t.SetLocalPosition(p);
+            t.SetLocalEulerAngles(euler);
+            t.SetLocalScale(scale);
+            return &t;
+        };
+        Rig rig{};
+        rig.grand = make("Grand", nullptr, {1, 2, 3}, {0, 30, 0}, {1, 1, 1});
+        rig.parent = make("Parent", rig.grand, {0, 5, 0}, {20, 0, 10}, {2, 2, 2});
+        make("Sibling", rig.grand, {1, 0, 0}, {}, {1, 1, 1});
+        rig.child = make("Child", rig.parent, {1, 0, -1}, {0, 0, 45}, {1, 3, 1});
+        rig.grandchild = make("Grandchild", rig.child, {0, 1, 0}, {5, 5, 5}, {0.5f, 0.5f, 0.5f});
+        rig.other = make("Other", nullptr, {-4, 0, 2}, {0, -60, 0}, {1.5f, 1.5f, 1.5f});
+        const Transform* all[] = {rig.grand, rig.parent, rig.child, rig.grandchild, rig.other};
+        for (const Transform* t : all)
+            ExpectWorldAsWalked(*t); // and keeps them
+        c.edit(rig);
+        for (const Transform* t : all)
+            ExpectWorldAsWalked(*t);
+        for (SceneObject* o : SceneObject::AllObjects())
+            if (!o->GetTransform().Parent())
+                Object::DestroyImmediate(o);
+    }
 }
 
 TEST(Rotation, EulerAnglesRoundTrip)
