@@ -16,7 +16,8 @@ class SceneObject;
 
 struct RaycastResult {
     Ref<SceneObject> gameObject;
-    GraphicRaycaster* module = nullptr;
+    // Null once the raycaster is destroyed (a drag may outlive the canvas it pressed).
+    Ref<GraphicRaycaster> module;
     float distance = 0;
     int index = 0;
     // Drawing order within its canvas: higher is drawn later (on top).

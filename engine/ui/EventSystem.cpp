@@ -50,12 +50,23 @@ SceneObject* BaseEventData::SelectedObject() const
 
 Camera* PointerEventData::EnterEventCamera() const
 {
-    return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->EventCamera() : nullptr;
+    GraphicRaycaster* module = pointerCurrentRaycast.module.Get();
+    return module ? module->EventCamera() : nullptr;
 }
 
 Camera* PointerEventData::PressEventCamera() const
 {
-    return pointerPressRaycast.module ? pointerPressRaycast.module->EventCamera() : nullptr;
+    GraphicRaycaster* module = pointerPressRaycast.module.Get();
+    return module ? module->EventCamera() : nullptr;
+}
+
+GraphicRaycaster::GraphicRaycaster() { Registry().Add(this); }
+GraphicRaycaster::~GraphicRaycaster() { Registry().Remove(this); }
+
+ComponentRegistry<GraphicRaycaster>& GraphicRaycaster::Registry()
+{
+    static ComponentRegistry<GraphicRaycaster> raycasters;
+    return raycasters;
 }
 
 void GraphicRaycaster::RegisterFields(TypeBuilder<GraphicRaycaster>& t)
@@ -196,7 +207,7 @@ const PointerEventData* EventSystem::PointerData(int pointerId) const
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results)
 {
     results.clear();
-    auto raycasters = FindObjectsOfType<GraphicRaycaster>();
+    const std::vector<GraphicRaycaster*> raycasters = GraphicRaycaster::Registry().Ordered();
     struct Ranked {
         GraphicRaycaster* raycaster;
         int index;
