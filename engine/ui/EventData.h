@@ -16,8 +16,7 @@ class SceneObject;
 
 struct RaycastResult {
     Ref<SceneObject> gameObject;
-    // Null once the raycaster is destroyed (a drag may outlive the canvas it pressed).
-    Ref<GraphicRaycaster> module;
+    GraphicRaycaster* module = nullptr;
     float distance = 0;
     int index = 0;
     // Drawing order within its canvas: higher is drawn later (on top).

@@ -48,20 +48,39 @@ SceneObject* BaseEventData::SelectedObject() const
     return system ? system->CurrentSelectedGameObject() : nullptr;
 }
 
-Camera* PointerEventData::EnterEventCamera() const
+namespace {
+// Every raycaster not yet destroyed, in no order: a hit kept from frame to frame (a press that a
+// drag goes on from) names a raycaster that may be gone since.
+std::vector<const GraphicRaycaster*>& Existing()
 {
-    GraphicRaycaster* module = pointerCurrentRaycast.module.Get();
-    return module ? module->EventCamera() : nullptr;
+    static std::vector<const GraphicRaycaster*> existing;
+    return existing;
 }
 
-Camera* PointerEventData::PressEventCamera() const
+Camera* CameraOf(const GraphicRaycaster* module)
 {
-    GraphicRaycaster* module = pointerPressRaycast.module.Get();
-    return module ? module->EventCamera() : nullptr;
+    const auto& existing = Existing();
+    if (!module || std::find(existing.begin(), existing.end(), module) == existing.end())
+        return nullptr;
+    return module->EventCamera();
+}
+} // namespace
+
+Camera* PointerEventData::EnterEventCamera() const { return CameraOf(pointerCurrentRaycast.module); }
+
+Camera* PointerEventData::PressEventCamera() const { return CameraOf(pointerPressRaycast.module); }
+
+GraphicRaycaster::GraphicRaycaster()
+{
+    Registry().Add(this);
+    Existing().push_back(this);
 }
 
-GraphicRaycaster::GraphicRaycaster() { Registry().Add(this); }
-GraphicRaycaster::~GraphicRaycaster() { Registry().Remove(this); }
+GraphicRaycaster::~GraphicRaycaster()
+{
+    Registry().Remove(this);
+    std::erase(Existing(), this);
+}
 
 ComponentRegistry<GraphicRaycaster>& GraphicRaycaster::Registry()
 {

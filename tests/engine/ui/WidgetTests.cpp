@@ -501,6 +501,7 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
         std::vector<RectTransform*> cells;
         GridLayoutGroup* layout;
         Text* text;
+        Image* picture;
         SceneObject* plain;
     };
     struct Case {
@@ -586,6 +587,38 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
          },
          false},
         {"the text of a fitted rect", [](Tree& t) { t.text->SetText("a much longer line"); }},
+        {"the font size of a fitted rect", [](Tree& t) { t.text->SetFontSize(30); }},
+        {"an image sized to a new sprite",
+         [](Tree& t) {
+             auto texture = std::make_shared<Texture2D>(64, 32);
+             t.picture->SetSprite(Sprite::Create(texture, Rect(0, 0, 48, 20), {0.5f, 0.5f}, 100));
+             t.picture->SetNativeSize();
+         }},
+        {"a child added to a stretched parent",
+         [](Tree& t) {
+             auto* added = AddRect(t.stretch, "Added", {0, 0}, {-4, -4})->GetComponent<RectTransform>();
+             added->SetAnchorMax({1, 1});
+         }},
+        {"a cell added to a grid",
+         [](Tree& t) {
+             AddRect(t.grid, "Added", {0, 0}, {1, 1});
+         }},
+        {"the first cell of a grid destroyed", [](Tree& t) { Object::DestroyImmediate(t.cells[0]->GetSceneObject()); }},
+        {"a child taken out of its parent",
+         [this](Tree& t) { t.under->GetTransform().SetParent(&m_canvas->GetTransform(), false); }},
+        {"a cell deactivated and activated again",
+         [](Tree& t) {
+             t.cells[0]->GetSceneObject()->SetActive(false);
+             UISystem::LayoutAll();
+             t.cells[2]->SetPivot({1, 1});
+             t.cells[0]->GetSceneObject()->SetActive(true);
+         }},
+        {"a parent deactivated, resized and activated in one frame",
+         [](Tree& t) {
+             t.panel->GetSceneObject()->SetActive(false);
+             t.panel->SetSizeDelta({30, 70});
+             t.panel->GetSceneObject()->SetActive(true);
+         }},
         {"reactivated under a parent resized meanwhile",
          [](Tree& t) {
              t.stretch->GetSceneObject()->SetActive(false);
@@ -645,6 +678,10 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
         t.text->SetText("short");
         t.fitted->GetSceneObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
             ContentSizeFitter::FitMode::PreferredSize);
+        t.picture = AddImage(t.panel, "Picture", {40, 60}, {16, 16});
+        t.picture->SetSprite(
+            Sprite::Create(std::make_shared<Texture2D>(64, 32), Rect(0, 0, 16, 16), {0.5f, 0.5f}, 100));
+        rect(AddRect(t.picture, "InPicture", {0, 0}, {-2, -2}))->SetAnchorMax({1, 1});
         t.plain = SceneObject::Create("Plain");
         t.plain->GetTransform().SetParent(&t.panel->GetTransform(), false);
         auto* inPlain = rect(AddRect(t.panel, "InPlain", {0, 0}, {0, 0}));
@@ -653,6 +690,7 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
         UISystem::LayoutAll();
         UISystem::LayoutAll();
         const std::vector<float> before = snapshot();
+        const Ref<SceneObject> under(t.under->GetSceneObject());
 
         c.make(t);
         UISystem::LayoutAll();
@@ -667,6 +705,8 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
         Object::DestroyImmediate(t.panel->GetSceneObject());
         Object::DestroyImmediate(t.grid->GetSceneObject());
         Object::DestroyImmediate(t.fitted->GetSceneObject());
+        if (SceneObject* taken = under.Get(); taken && taken->GetTransform().Parent() == &m_canvas->GetTransform())
+            Object::DestroyImmediate(taken);
     }
 }
 
