@@ -492,6 +492,41 @@ TEST_F(WidgetTest, LayoutFollowsGridsAndFittersAddedAndDestroyed)
     EXPECT_EQ(cell->GetRect().width, 1);
 }
 
+// A root canvas under a plain parent covers the screen, and a pass over a still screen leaves
+// its transform alone rather than placing it again and marking its whole tree changed.
+TEST_F(WidgetTest, ARootCanvasUnderAPlainParentStaysPutThroughPassesOverAStillScreen)
+{
+    struct Case {
+        const char* parent;
+        Vector3 position, euler, scale;
+    } cases[] = {
+        {"at the origin", {}, {}, {1, 1, 1}},
+        {"moved, turned and scaled", {30, -12, 5}, {0, 0, 33}, {2, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parent);
+        SceneObject* holder = SceneObject::Create("Holder");
+        holder->GetTransform().SetLocalPosition(c.position);
+        holder->GetTransform().SetLocalEulerAngles(c.euler);
+        holder->GetTransform().SetLocalScale(c.scale);
+        Canvas* held = MakeCanvas("Held");
+        held->GetTransform().SetParent(&holder->GetTransform(), false);
+        AddImage(held, "Image", {50, 60}, {20, 20});
+        UISystem::LayoutAll();
+        const uint64_t edits = Transform::EditCount();
+        UISystem::LayoutAll();
+        UISystem::LayoutAll();
+        EXPECT_EQ(Transform::EditCount(), edits);
+        Vector3 corners[4];
+        held->GetRectTransform()->GetWorldCorners(corners);
+        EXPECT_NEAR(corners[0].x, 0, 1e-3f);
+        EXPECT_NEAR(corners[0].y, 0, 1e-3f);
+        EXPECT_NEAR(corners[2].x, 200, 1e-3f);
+        EXPECT_NEAR(corners[2].y, 400, 1e-3f);
+        Object::DestroyImmediate(holder);
+    }
+}
+
 // A layout pass lays out again only what changed since the pass before; after each change here
 // the next pass leaves every rect of the tree where a pass over all of it puts them.
 TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
