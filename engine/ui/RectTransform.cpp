@@ -312,6 +312,11 @@ void RectTransform::ApplyUnder(const RectTransform* parent, const Rect& parentRe
         Apply(false);
 }
 
+Rect RectTransform::RectUnder(const RectTransform* parent, const Rect& parentRect) const
+{
+    return parent && ParentRectTransform() == parent ? RectIn(parentRect) : GetRect();
+}
+
 // Children are placed in this rect, worked out once for all of them rather than once per
 // child and per level below.
 void RectTransform::ApplyIn(const Rect& parent, bool recursive)
