@@ -11,6 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -131,6 +132,68 @@ BENCHMARK(BM_TilesWhole)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchma
 
 void BM_TilesOneInTenMoving(benchmark::State& state) { RunTiles(state, true); }
 BENCHMARK(BM_TilesOneInTenMoving)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Layout alone over the same tiles, one in ten moving a pixel each frame: what a frame's layout
+// pass costs as the screen grows.
+void BM_LayoutTilesOneInTenMoving(benchmark::State& state)
+{
+    auto runtime = MakeRuntime();
+    std::vector<RectTransform*> tiles = BuildTiles(static_cast<int>(state.range(0)));
+    UISystem::LayoutAll();
+    float shift = 1;
+    for (auto _ : state) {
+        for (size_t i = 0; i < tiles.size(); i += 10)
+            tiles[i]->SetAnchoredPosition(tiles[i]->AnchoredPosition() + Vector2(shift, 0));
+        shift = -shift;
+        UISystem::LayoutAll();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_LayoutTilesOneInTenMoving)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Input's ray casts on a screen of 20 buttons in a scene of N other objects: the raycasters
+// come from their list, while a search for them (the reference) walks every object.
+void BuildButtonsBeside(int others)
+{
+    for (int i = 0; i < others; ++i)
+        SceneObject::Create("Other");
+    SceneObject* root = SceneObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<GraphicRaycaster>();
+    for (int i = 0; i < 20; ++i)
+        BenchSupport::PlaceRect(root, "Button", 60.0f + static_cast<float>(i % 4) * 120.0f,
+                                100.0f + static_cast<float>(i / 4) * 150.0f, 100, 60)
+            ->AddComponent<Image>();
+    UISystem::LayoutAll();
+}
+
+void BM_RaycastAllBesideManyObjects(benchmark::State& state)
+{
+    auto runtime = MakeRuntime();
+    BuildButtonsBeside(static_cast<int>(state.range(0)));
+    EventSystem* system = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    PointerEventData pointer;
+    pointer.position = {180, 250};
+    std::vector<RaycastResult> hits;
+    for (auto _ : state) {
+        system->RaycastAll(pointer, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    if (hits.empty())
+        state.SkipWithError("the pointer hit nothing");
+}
+BENCHMARK(BM_RaycastAllBesideManyObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_SearchForRaycastersBesideManyObjects(benchmark::State& state)
+{
+    auto runtime = MakeRuntime();
+    BuildButtonsBeside(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<GraphicRaycaster*> found = FindObjectsOfType<GraphicRaycaster>();
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(BM_SearchForRaycastersBesideManyObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadBackFullScreen(benchmark::State& state)
 {

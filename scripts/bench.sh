@@ -29,6 +29,8 @@ pairs=(
     "<=4x RenderBench|BM_RenderInterfaceScreenOneInTenMoving BM_MemcpyBytesDrawnOneInTenMoving"
     "- RenderBench|BM_RenderInterfaceScreenOneInTenMoving BM_MemcpyScreenBytes"
     "<=10x RenderBench|BM_TilesOneInTenMoving/10000 RenderBench|BM_TilesOneInTenMoving/1000"
+    "<=12x RenderBench|BM_LayoutTilesOneInTenMoving/10000 RenderBench|BM_LayoutTilesOneInTenMoving/1000"
+    "- RenderBench|BM_RaycastAllBesideManyObjects/10000 BM_SearchForRaycastersBesideManyObjects/10000"
     "<=1ms FrameBench|BM_FrameWithEverySystem -"
     "- FrameBench|BM_FrameWithEverySystem BM_EmptyFrame"
     # The runtime.

@@ -48,14 +48,44 @@ SceneObject* BaseEventData::SelectedObject() const
     return system ? system->CurrentSelectedGameObject() : nullptr;
 }
 
-Camera* PointerEventData::EnterEventCamera() const
+namespace {
+// Every raycaster not yet destroyed, in no order: a hit kept from frame to frame (a press that a
+// drag goes on from) names a raycaster that may be gone since.
+std::vector<const GraphicRaycaster*>& Existing()
 {
-    return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->EventCamera() : nullptr;
+    static std::vector<const GraphicRaycaster*> existing;
+    return existing;
 }
 
-Camera* PointerEventData::PressEventCamera() const
+Camera* CameraOf(const GraphicRaycaster* module)
 {
-    return pointerPressRaycast.module ? pointerPressRaycast.module->EventCamera() : nullptr;
+    const auto& existing = Existing();
+    if (!module || std::find(existing.begin(), existing.end(), module) == existing.end())
+        return nullptr;
+    return module->EventCamera();
+}
+} // namespace
+
+Camera* PointerEventData::EnterEventCamera() const { return CameraOf(pointerCurrentRaycast.module); }
+
+Camera* PointerEventData::PressEventCamera() const { return CameraOf(pointerPressRaycast.module); }
+
+GraphicRaycaster::GraphicRaycaster()
+{
+    Registry().Add(this);
+    Existing().push_back(this);
+}
+
+GraphicRaycaster::~GraphicRaycaster()
+{
+    Registry().Remove(this);
+    std::erase(Existing(), this);
+}
+
+ComponentRegistry<GraphicRaycaster>& GraphicRaycaster::Registry()
+{
+    static ComponentRegistry<GraphicRaycaster> raycasters;
+    return raycasters;
 }
 
 void GraphicRaycaster::RegisterFields(TypeBuilder<GraphicRaycaster>& t)
@@ -196,7 +226,7 @@ const PointerEventData* EventSystem::PointerData(int pointerId) const
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results)
 {
     results.clear();
-    auto raycasters = FindObjectsOfType<GraphicRaycaster>();
+    const std::vector<GraphicRaycaster*> raycasters = GraphicRaycaster::Registry().Ordered();
     struct Ranked {
         GraphicRaycaster* raycaster;
         int index;

@@ -10,6 +10,7 @@
 // earlier ones; inside a canvas, what is drawn later is hit first.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/EventData.h"
 
@@ -21,9 +22,15 @@ namespace Engine {
 
 class Camera;
 
-// Finds the graphics of its canvas under a screen point.
+// Finds the graphics of its canvas under a screen point. Every raycaster is listed from its
+// making to its destruction, so the event system asks the list, not the scene, each frame.
 class GraphicRaycaster final : public Component {
 public:
+    GraphicRaycaster();
+    ~GraphicRaycaster() override;
+    // The raycasters that are live in a loaded scene, in scene and hierarchy order.
+    static ComponentRegistry<GraphicRaycaster>& Registry();
+
     bool IgnoreReversedGraphics() const { return m_ignoreReversed; }
     void SetIgnoreReversedGraphics(bool value) { m_ignoreReversed = value; }
     // Hits of this canvas' raycast targets under the pointer, topmost first.

@@ -312,6 +312,11 @@ void RectTransform::ApplyUnder(const RectTransform* parent, const Rect& parentRe
         Apply(false);
 }
 
+Rect RectTransform::RectUnder(const RectTransform* parent, const Rect& parentRect) const
+{
+    return parent && ParentRectTransform() == parent ? RectIn(parentRect) : GetRect();
+}
+
 // Children are placed in this rect, worked out once for all of them rather than once per
 // child and per level below.
 void RectTransform::ApplyIn(const Rect& parent, bool recursive)
@@ -346,11 +351,17 @@ void RectTransform::SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quatern
     m_pivot = {0.5f, 0.5f};
     m_sizeDelta = size;
     Transform& t = GetTransform();
-    // Every layout pass places each root again, mostly where it already is: a root of the scene
-    // already there keeps its transform, so no edit marks its whole tree as changed.
+    // Every layout pass places each root again, mostly where it already is: a root already there
+    // keeps its transform, so no edit marks its whole tree as changed. The local values are worked
+    // out as placing it by world values would set them, so the same parent gives the same bits.
     auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (t.Parent() || !same(t.LocalPosition(), worldPosition) || !same(t.LocalRotation(), rotation.Normalized()))
-        t.SetPositionAndRotation(worldPosition, rotation);
+    const Transform* parent = t.Parent();
+    const Vector3 localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    const Quaternion localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+    if (!same(t.LocalPosition(), localPosition))
+        t.SetLocalPosition(localPosition);
+    if (!same(t.LocalRotation(), localRotation.Normalized()))
+        t.SetLocalRotation(localRotation);
     Vector3 parentScale = t.Parent() ? t.Parent()->LossyScale() : Vector3::One();
     auto safe = [](float v) { return std::fabs(v) > 1e-12f ? v : 1.0f; };
     const Vector3 localScale(scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z));

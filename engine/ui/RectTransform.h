@@ -61,6 +61,8 @@ public:
     // it is placed in and `parentRect` that one's rect: a pass over many children works out
     // their parent's rect once.
     void ApplyUnder(const RectTransform* parent, const Rect& parentRect);
+    // The rect GetRect() answers, worked out in `parentRect` under the same terms as ApplyUnder.
+    Rect RectUnder(const RectTransform* parent, const Rect& parentRect) const;
     // For root canvases: size and place this rect directly.
     void SetAsScreenRoot(Vector2 size, Vector3 worldPosition, Quaternion rotation, float scale);
 

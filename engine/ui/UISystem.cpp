@@ -600,13 +600,13 @@ struct LayoutSkip {
 
 void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect, LayoutSkip skip);
 
-// Lays out the active children of an object laid out already, whose rect is `rect` (or null).
-void LayoutActiveChildren(SceneObject& object, const RectTransform* rect, LayoutSkip skip)
+// Lays out the active children of an object laid out already, whose rect transform is `rect`
+// (or null) and `own` that one's rect.
+void LayoutActiveChildren(SceneObject& object, const RectTransform* rect, const Rect& own, LayoutSkip skip)
 {
     Transform& t = object.GetTransform();
     if (t.ChildCount() == 0)
         return;
-    const Rect own = rect ? rect->GetRect() : Rect();
     for (int i = 0; i < t.ChildCount(); ++i) {
         if (skip.since)
             PrefetchSiblingStamps(t, i + 4);
@@ -639,7 +639,8 @@ void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Re
     // come to them.
     if (readsAround && !t.VisitedEveryPass())
         t.SetVisitedEveryPass();
-    LayoutActiveChildren(object, rect, skip);
+    if (t.ChildCount() > 0)
+        LayoutActiveChildren(object, rect, rect ? rect->RectUnder(parent, parentRect) : Rect(), skip);
 }
 
 // The root canvases laid out by the last pass, and the change epoch it began in: a root laid
@@ -675,7 +676,8 @@ void UISystem::LayoutAll()
         if (skip.since && skip.Changed(root.GetTransform()))
             skip.since = 0;
         // The root is active in the hierarchy: so is each child active itself.
-        LayoutActiveChildren(root, canvas->GetRectTransform(), skip);
+        const RectTransform* rect = canvas->GetRectTransform();
+        LayoutActiveChildren(root, rect, rect ? rect->GetRect() : Rect(), skip);
         last.roots.push_back(canvas);
     }
 }

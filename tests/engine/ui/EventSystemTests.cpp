@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 using namespace Engine;
 using ::testing::ElementsAre;
 
@@ -65,6 +69,91 @@ TEST_F(EventSystemTest, CanvasesAreOrderedBySortingOrderThenSiblingOrder)
     EXPECT_EQ(high, 1);
     EXPECT_EQ(later, 1);
     EXPECT_EQ(low, 0);
+}
+
+// A click handler on a front canvas changes the raycasters while the event system dispatches;
+// the next tap finds the ones there are then.
+TEST_F(EventSystemTest, RaycastersChangedByAHandlerAreFoundFromTheNextPointerOn)
+{
+    struct Case {
+        const char* change;
+        std::function<void(Canvas& front, Canvas*& made)> make;
+        const char* next; // who takes the next tap
+    };
+    const Case cases[] = {
+        {"nothing", [](Canvas&, Canvas*&) {}, "front"},
+        {"its raycaster disabled", [](Canvas& f, Canvas*&) { f.GetComponent<GraphicRaycaster>()->SetEnabled(false); },
+         "under"},
+        {"its canvas deactivated", [](Canvas& f, Canvas*&) { f.GetSceneObject()->SetActive(false); }, "under"},
+        {"its raycaster destroyed", [](Canvas& f, Canvas*&) { Object::Destroy(f.GetComponent<GraphicRaycaster>()); },
+         "under"},
+        {"its raycaster destroyed at once",
+         [](Canvas& f, Canvas*&) { Object::DestroyImmediate(f.GetComponent<GraphicRaycaster>()); }, "under"},
+        {"a canvas made over it",
+         [](Canvas&, Canvas*& made) {
+             made = MakeCanvas("Made", 9);
+             AddButton(made, "Cover", {100, 200}, {120, 120}, nullptr);
+         },
+         "made"},
+        {"a raycaster disabled and enabled again",
+         [](Canvas& f, Canvas*&) {
+             auto* raycaster = f.GetComponent<GraphicRaycaster>();
+             raycaster->SetEnabled(false);
+             raycaster->SetEnabled(true);
+         },
+         "front"},
+    };
+    int under = 0;
+    AddButton(m_canvas, "Under", {100, 200}, {120, 120}, &under);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Canvas* front = MakeCanvas("Front", 5);
+        Canvas* made = nullptr;
+        int fronts = 0, madeClicks = 0;
+        Button* button = AddButton(front, "FrontButton", {100, 200}, {120, 120}, &fronts);
+        bool changed = false;
+        button->OnClick().AddListener([&] {
+            if (!std::exchange(changed, true))
+                c.make(*front, made);
+        });
+        under = 0;
+        Tap({100, 200});
+        ASSERT_EQ(fronts, 1);
+        if (made)
+            made->GetComponentInChildren<Button>()->OnClick().AddListener([&] { ++madeClicks; });
+        Tap({100, 200});
+        EXPECT_EQ(fronts, std::string(c.next) == "front" ? 2 : 1);
+        EXPECT_EQ(under, std::string(c.next) == "under" ? 1 : 0);
+        EXPECT_EQ(madeClicks, std::string(c.next) == "made" ? 1 : 0);
+        Object::DestroyImmediate(front->GetSceneObject());
+        if (made)
+            Object::DestroyImmediate(made->GetSceneObject());
+    }
+}
+
+// A drag that outlives the raycaster its press went through works on without it.
+TEST_F(EventSystemTest, ADragGoesOnAfterThePressRaycasterIsDestroyed)
+{
+    SceneObject* view = AddRect(m_canvas, "Scroll", {100, 200}, {200, 400});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    SceneObject* content = AddRect(view->GetComponent<RectTransform>(), "Content", {100, 200}, {200, 800});
+    content->AddComponent<Image>();
+    scroll->SetContent(content->GetComponent<RectTransform>());
+    scroll->SetHorizontal(false);
+    auto* rect = content->GetComponent<RectTransform>();
+    InputDriver::TouchDown(0, {100, 200});
+    Step();
+    InputDriver::TouchMove(0, {100, 230});
+    Step();
+    ASSERT_TRUE(scroll->IsDragging());
+    Object::DestroyImmediate(m_canvas->GetComponent<GraphicRaycaster>());
+    const float before = rect->AnchoredPosition().y;
+    InputDriver::TouchMove(0, {100, 260});
+    Step();
+    EXPECT_GT(rect->AnchoredPosition().y, before);
+    InputDriver::TouchUp(0);
+    Step();
+    EXPECT_FALSE(scroll->IsDragging());
 }
 
 TEST_F(EventSystemTest, ADragBeyondTheThresholdStartsADragAndNoClick)

@@ -492,6 +492,41 @@ TEST_F(WidgetTest, LayoutFollowsGridsAndFittersAddedAndDestroyed)
     EXPECT_EQ(cell->GetRect().width, 1);
 }
 
+// A root canvas under a plain parent covers the screen, and a pass over a still screen leaves
+// its transform alone rather than placing it again and marking its whole tree changed.
+TEST_F(WidgetTest, ARootCanvasUnderAPlainParentStaysPutThroughPassesOverAStillScreen)
+{
+    struct Case {
+        const char* parent;
+        Vector3 position, euler, scale;
+    } cases[] = {
+        {"at the origin", {}, {}, {1, 1, 1}},
+        {"moved, turned and scaled", {30, -12, 5}, {0, 0, 33}, {2, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parent);
+        SceneObject* holder = SceneObject::Create("Holder");
+        holder->GetTransform().SetLocalPosition(c.position);
+        holder->GetTransform().SetLocalEulerAngles(c.euler);
+        holder->GetTransform().SetLocalScale(c.scale);
+        Canvas* held = MakeCanvas("Held");
+        held->GetTransform().SetParent(&holder->GetTransform(), false);
+        AddImage(held, "Image", {50, 60}, {20, 20});
+        UISystem::LayoutAll();
+        const uint64_t edits = Transform::EditCount();
+        UISystem::LayoutAll();
+        UISystem::LayoutAll();
+        EXPECT_EQ(Transform::EditCount(), edits);
+        Vector3 corners[4];
+        held->GetRectTransform()->GetWorldCorners(corners);
+        EXPECT_NEAR(corners[0].x, 0, 1e-3f);
+        EXPECT_NEAR(corners[0].y, 0, 1e-3f);
+        EXPECT_NEAR(corners[2].x, 200, 1e-3f);
+        EXPECT_NEAR(corners[2].y, 400, 1e-3f);
+        Object::DestroyImmediate(holder);
+    }
+}
+
 // A layout pass lays out again only what changed since the pass before; after each change here
 // the next pass leaves every rect of the tree where a pass over all of it puts them.
 TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
@@ -501,6 +536,7 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
         std::vector<RectTransform*> cells;
         GridLayoutGroup* layout;
         Text* text;
+        Image* picture;
         SceneObject* plain;
     };
     struct Case {
@@ -586,6 +622,38 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
          },
          false},
         {"the text of a fitted rect", [](Tree& t) { t.text->SetText("a much longer line"); }},
+        {"the font size of a fitted rect", [](Tree& t) { t.text->SetFontSize(30); }},
+        {"an image sized to a new sprite",
+         [](Tree& t) {
+             auto texture = std::make_shared<Texture2D>(64, 32);
+             t.picture->SetSprite(Sprite::Create(texture, Rect(0, 0, 48, 20), {0.5f, 0.5f}, 100));
+             t.picture->SetNativeSize();
+         }},
+        {"a child added to a stretched parent",
+         [](Tree& t) {
+             auto* added = AddRect(t.stretch, "Added", {0, 0}, {-4, -4})->GetComponent<RectTransform>();
+             added->SetAnchorMax({1, 1});
+         }},
+        {"a cell added to a grid",
+         [](Tree& t) {
+             AddRect(t.grid, "Added", {0, 0}, {1, 1});
+         }},
+        {"the first cell of a grid destroyed", [](Tree& t) { Object::DestroyImmediate(t.cells[0]->GetSceneObject()); }},
+        {"a child taken out of its parent",
+         [this](Tree& t) { t.under->GetTransform().SetParent(&m_canvas->GetTransform(), false); }},
+        {"a cell deactivated and activated again",
+         [](Tree& t) {
+             t.cells[0]->GetSceneObject()->SetActive(false);
+             UISystem::LayoutAll();
+             t.cells[2]->SetPivot({1, 1});
+             t.cells[0]->GetSceneObject()->SetActive(true);
+         }},
+        {"a parent deactivated, resized and activated in one frame",
+         [](Tree& t) {
+             t.panel->GetSceneObject()->SetActive(false);
+             t.panel->SetSizeDelta({30, 70});
+             t.panel->GetSceneObject()->SetActive(true);
+         }},
         {"reactivated under a parent resized meanwhile",
          [](Tree& t) {
              t.stretch->GetSceneObject()->SetActive(false);
@@ -645,6 +713,10 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
         t.text->SetText("short");
         t.fitted->GetSceneObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
             ContentSizeFitter::FitMode::PreferredSize);
+        t.picture = AddImage(t.panel, "Picture", {40, 60}, {16, 16});
+        t.picture->SetSprite(
+            Sprite::Create(std::make_shared<Texture2D>(64, 32), Rect(0, 0, 16, 16), {0.5f, 0.5f}, 100));
+        rect(AddRect(t.picture, "InPicture", {0, 0}, {-2, -2}))->SetAnchorMax({1, 1});
         t.plain = SceneObject::Create("Plain");
         t.plain->GetTransform().SetParent(&t.panel->GetTransform(), false);
         auto* inPlain = rect(AddRect(t.panel, "InPlain", {0, 0}, {0, 0}));
@@ -653,6 +725,7 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
         UISystem::LayoutAll();
         UISystem::LayoutAll();
         const std::vector<float> before = snapshot();
+        const Ref<SceneObject> under(t.under->GetSceneObject());
 
         c.make(t);
         UISystem::LayoutAll();
@@ -667,6 +740,8 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
         Object::DestroyImmediate(t.panel->GetSceneObject());
         Object::DestroyImmediate(t.grid->GetSceneObject());
         Object::DestroyImmediate(t.fitted->GetSceneObject());
+        if (SceneObject* taken = under.Get(); taken && taken->GetTransform().Parent() == &m_canvas->GetTransform())
+            Object::DestroyImmediate(taken);
     }
 }
 
