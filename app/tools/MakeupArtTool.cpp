@@ -9,7 +9,8 @@
 // colour materials, and the colour panel's icons for every hair style: the girl's as a material
 // of the hair colour ("sprite/girl_haircolor/girl_hair_<style>_mat_001_color_<colour + 1>"), the
 // boy's as a sprite ("sprite/boy_haircolor/hair_color_<style>_<colour + 1>"). Pictures are PNG,
-// 32 x 32, y up; materials are UI materials carrying only a colour.
+// y up, 32 x 32 for the category tiles and 96 x 96 for the items; materials are UI materials
+// carrying only a colour.
 
 #include "app/tools/ArtCanvas.h"
 #include "game/salons/data/GameMakeupData.h"
@@ -32,6 +33,9 @@ using namespace Tools::Art;
 using C = Quorvane::WeppMakeupCategory;
 
 constexpr int Side = 32;
+// The item icons fill most of the 120-unit icon slot of an item button or a gift, shown at their
+// own size.
+constexpr int ItemSide = 96;
 
 std::string D3(int n)
 {
@@ -143,7 +147,8 @@ int main(int argc, char** argv)
                                                                                        : colours.BoyPaintingDatas(),
                                                           item->m_Index))
                     colour = HairColour(*entry);
-            art.Png(FileOf(root, icons.front(), ".png"), Side, Side, Swatch(colour, LastNumber(icons.front()), Side));
+            art.Png(FileOf(root, icons.front(), ".png"), ItemSide, ItemSide,
+                    Swatch(colour, LastNumber(icons.front()), ItemSide));
             // A second icon path names the icon's material: a colour of its own per number.
             if (icons.size() > 1)
                 ok = WriteMaterial(FileOf(root, icons[1], ".mat"),
@@ -166,6 +171,6 @@ int main(int argc, char** argv)
             art.Png(FileOf(root,
                            "sprite/boy_haircolor/hair_color_" + D3(LastNumber(style->m_id)) + "_" + D3(entry.index + 1),
                            ".png"),
-                    Side, Side, Swatch(HairColour(entry), LastNumber(style->m_id), Side));
+                    ItemSide, ItemSide, Swatch(HairColour(entry), LastNumber(style->m_id), ItemSide));
     return art.Ok() && ok ? 0 : 1;
 }
