@@ -4,12 +4,13 @@
 // ("Sprite/hair/color_001"), whose file names repeat the girl's ("Sprite/girl_color/color_001")
 // and so cannot share a bundle with them, "makeup_art" everything else.
 // Walks the make-up catalogue itself, so every path it names is written: the category icons (a
-// rounded tile of the category's colour with a white dot), every item icon (a swatch of its
-// category's colour, lighter or darker by item, with the item's number in white), the hat icons'
-// colour materials, and the colour panel's icons for every hair style: the girl's as a material
-// of the hair colour ("sprite/girl_haircolor/girl_hair_<style>_mat_001_color_<colour + 1>"), the
-// boy's as a sprite ("sprite/boy_haircolor/hair_color_<style>_<colour + 1>"). Pictures are PNG,
-// 32 x 32, y up; materials are UI materials carrying only a colour.
+// rounded tile of the category's colour with a white dot), every item icon (the kind's shape on a
+// pale disc, in its category's colour lighter or darker by item, with the item's number below),
+// the hat icons' colour materials, and the colour panel's icons for every hair style: the girl's
+// as a material of the hair colour ("sprite/girl_haircolor/girl_hair_<style>_mat_001_color_<colour
+// + 1>"), the boy's as a sprite ("sprite/boy_haircolor/hair_color_<style>_<colour + 1>"). Pictures
+// are PNG, y up, 32 x 32 for the category tiles and 96 x 96 for the items; materials are UI
+// materials carrying only a colour.
 
 #include "app/tools/ArtCanvas.h"
 #include "game/salons/data/GameMakeupData.h"
@@ -32,6 +33,9 @@ using namespace Tools::Art;
 using C = Quorvane::WeppMakeupCategory;
 
 constexpr int Side = 32;
+// The item icons fill most of the 120-unit icon slot of an item button or a gift, shown at their
+// own size.
+constexpr int ItemSide = 96;
 
 std::string D3(int n)
 {
@@ -61,6 +65,41 @@ Painter Tile(Color32 colour)
         if (!InEllipse(x, y, Side / 2.0f, Side / 2.0f, Side / 2.0f - 1.0f, Side / 2.0f - 1.0f))
             return Clear;
         return InEllipse(x, y, Side / 2.0f, Side / 2.0f, 5, 5) ? Color32{255, 255, 255, 255} : colour;
+    };
+}
+
+// An item's icon, ItemSide wide: a pale disc with the kind's shape in the item's colour (a
+// lipstick, a round pan of shadow or blush, else a blob of the colour) and the item's number small
+// below it, so that choices read apart.
+Painter ItemIcon(C category, Color32 colour, int number)
+{
+    const std::string text = number >= 0 ? std::to_string(number) : std::string();
+    return [category, colour, text](float x, float y) -> Color32 {
+        const float half = ItemSide / 2.0f;
+        if (!InEllipse(x, y, half, half, half - 1.0f, half - 1.0f))
+            return Clear;
+        if (!text.empty() && OnNumber(x, y - 10.0f, text, 2.0f, ItemSide, 14))
+            return Shade(colour, 0.6f);
+        switch (category) {
+        case C::Lipstick: {
+            // The case, then the bullet with its slanted tip.
+            if (InBox(x, y, 36, 28, 60, 50))
+                return {70, 60, 70, 255};
+            if (InBox(x, y, 40, 50, 56, 78) && y <= 78 - (x - 40) * 0.6f)
+                return colour;
+            break;
+        }
+        case C::Eyeshadow:
+        case C::Cheek:
+            if (InEllipse(x, y, half, 54, 24, 24))
+                return InEllipse(x, y, half, 54, 20, 20) ? colour : Color32{200, 200, 205, 255};
+            break;
+        default:
+            if (InEllipse(x, y, half, 54, 24, 22))
+                return colour;
+            break;
+        }
+        return {255, 250, 252, 235};
     };
 }
 
@@ -143,7 +182,8 @@ int main(int argc, char** argv)
                                                                                        : colours.BoyPaintingDatas(),
                                                           item->m_Index))
                     colour = HairColour(*entry);
-            art.Png(FileOf(root, icons.front(), ".png"), Side, Side, Swatch(colour, LastNumber(icons.front()), Side));
+            art.Png(FileOf(root, icons.front(), ".png"), ItemSide, ItemSide,
+                    ItemIcon(category, colour, LastNumber(icons.front())));
             // A second icon path names the icon's material: a colour of its own per number.
             if (icons.size() > 1)
                 ok = WriteMaterial(FileOf(root, icons[1], ".mat"),
@@ -166,6 +206,6 @@ int main(int argc, char** argv)
             art.Png(FileOf(root,
                            "sprite/boy_haircolor/hair_color_" + D3(LastNumber(style->m_id)) + "_" + D3(entry.index + 1),
                            ".png"),
-                    Side, Side, Swatch(HairColour(entry), LastNumber(style->m_id), Side));
+                    ItemSide, ItemSide, ItemIcon(C::BoyHairColor, HairColour(entry), LastNumber(style->m_id)));
     return art.Ok() && ok ? 0 : 1;
 }

@@ -187,6 +187,81 @@ TEST_F(MapUIRoadTest, TheLevelReachedPanelIsDarkBehindAndShowsAMakeupAndANailGif
     EXPECT_THAT(LinesWith("LoadIconImage"), ::testing::IsEmpty());
 }
 
+// Every grid of the panel, its gifts popped in to their full size: no item covers a part of its
+// neighbour's icon, and every icon fills most of its item and stays inside it (a dress item, a
+// make-up item, a polish, the potion).
+TEST_F(MapUIRoadTest, EveryGridsPoppedGiftsStandApartEachIconFillingItsOwnItem)
+{
+    std::shared_ptr<GameRecordStateModel> record = StartPastTheIntro();
+    ASSERT_NE(record, nullptr);
+    Enter(WeppSceneID::Map);
+    ASSERT_EQ(ActiveScene(), "Map");
+    // Gifts not handed out yet (each round's closing hands its own out): a girl's top while one is
+    // left, else another of the characters' clothes.
+    auto drawGifts = [] {
+        CupidLevelControl& cupid = CupidLevelControl::GetInstance();
+        std::string top, clothes;
+        for (const auto& [category, list] : cupid.DressCategoryItems())
+            for (const auto& gift : list) {
+                const std::string id = gift ? gift->GetID() : std::string();
+                if (top.empty() && id.starts_with("girl_top"))
+                    top = id;
+                if (clothes.empty() && (id.starts_with("girl_") || id.starts_with("boy_")))
+                    clothes = id;
+            }
+        return std::vector<std::string>{top.empty() ? clothes : top, FirstId(cupid.MakeupCategoryItems()),
+                                        FirstId(cupid.NailCategoryItems()), "potion"};
+    };
+    GameMapUI* ui = Engine::FindObjectOfType<GameMapUI>();
+    ASSERT_NE(ui, nullptr);
+    auto corners = [](const Engine::SceneObject& object, Engine::Vector3(&out)[4]) {
+        const auto* rect = object.GetComponent<Engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << object.Name();
+        rect->GetWorldCorners(out);
+    };
+    for (size_t count = 2; count <= 4; ++count) {
+        SCOPED_TRACE(std::to_string(count) + " gifts");
+        const std::vector<std::string> all = drawGifts();
+        ASSERT_THAT(all, ::testing::Each(::testing::Not(::testing::IsEmpty())));
+        CupidLevelUpData levelUp;
+        levelUp.m_preLevel = static_cast<int>(count) - 1;
+        levelUp.m_curLevel = static_cast<int>(count);
+        levelUp.m_giftCount = static_cast<int>(count);
+        levelUp.m_gifts.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
+        record->SetCupidLevel(levelUp.m_curLevel);
+        record->SetCupidLevelUpDatas({levelUp});
+        record->SetPreLevelUp(true);
+        Quorvane::WeppSignals::cupidLevelUpSignal.Dispatch();
+        ASSERT_TRUE(StepToTheReachedPanel()->showReachedEnable);
+        Step(60);
+        Engine::SceneObject* grid = count == 4   ? ui->m_levelReachedGrid2.Get()
+                                    : count == 3 ? ui->m_levelReachedGrid1.Get()
+                                                 : ui->m_levelReachedGrid.Get();
+        const std::vector<GameCupidDuItem*> shown = ShownItems(grid);
+        ASSERT_EQ(shown.size(), count);
+        float lastIconRight = -1e9f;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(all[i]);
+            ASSERT_NE(shown[i]->m_icon.Get(), nullptr);
+            ASSERT_NE(shown[i]->m_icon->GetSprite(), nullptr);
+            Engine::Vector3 item[4], icon[4];
+            corners(*shown[i]->GetSceneObject(), item);
+            corners(*shown[i]->m_icon->GetSceneObject(), icon);
+            EXPECT_GE(item[0].x, lastIconRight) << "the item covers a part of the icon before";
+            lastIconRight = icon[2].x;
+            EXPECT_TRUE(Inside(*shown[i]->m_icon->GetSceneObject(), *shown[i]->GetSceneObject()));
+            EXPECT_GE(std::max(icon[2].x - icon[0].x, icon[2].y - icon[0].y), (item[2].x - item[0].x) * 0.4f)
+                << "the icon is a speck in its item";
+            EXPECT_TRUE(Inside(*shown[i]->GetSceneObject(), *ui->m_levelReachedBg));
+        }
+        ui->OnReachedButtonClick();
+        for (int frame = 0; frame < 600 && !record->CupidLevelUpDatas().empty(); ++frame)
+            Step();
+        ASSERT_TRUE(record->CupidLevelUpDatas().empty());
+        Step(60);
+    }
+}
+
 TEST_F(MapUIRoadTest, TheTimeBonusGiftsShowInsideThePanelAndTheScreen)
 {
     std::shared_ptr<GameRecordStateModel> record = StartPastTheIntro();
