@@ -86,6 +86,8 @@ for ((run = 1; run <= parts; run++)); do
         done <"$part"
     fi
     [ "$parts" -gt 1 ] && label=" (run $run of $parts)" || label=""
+    # A script without restarts plays as it is, so a failed step names its own line.
+    [ "$parts" -eq 1 ] && part=$script
     "$game" --data "$work/data" --frames "$frames" "${debug[@]}" --script "$part" >"$work/out" 2>"$work/err"
     rc=$?
     grep -q "^Script: not finished" "$work/out" && fail "the script did not finish$label"
