@@ -120,6 +120,35 @@ const Piece Wear[] = {
     {"boy_bottom_001", "Bip001", 0.40f, 0.50f, 1, {"body_size"}},
     {"boy_hair_001", "Bip001 Head", 0.28f, 0.20f, 1, {"hair_fit"}, nullptr, 0.0f, Shape::Hair},
     {"boy_shoes_001", "Bip001 R Foot", 0.13f, 0.08f, 1, {}},
+    // The characters' further clothes, each style a shape of its own; the colour (the id's last
+    // number) is the item's cloth material.
+    {"girl_top_002_001", "Bip001 Spine", 0.40f, 0.26f, 1, {"body_size"}}, // a cropped top
+    {"girl_top_002_002", "Bip001 Spine", 0.40f, 0.26f, 1, {"body_size"}},
+    {"girl_top_002_004", "Bip001 Spine", 0.40f, 0.26f, 1, {"body_size"}},
+    {"girl_top_003_001", "Bip001 Spine", 0.43f, 0.44f, 1, {"body_size"}}, // a long top
+    {"girl_top_003_003", "Bip001 Spine", 0.43f, 0.44f, 1, {"body_size"}},
+    {"girl_bottom_001_001", "Bip001", 0.38f, 0.45f, 1, {"body_size"}},
+    {"girl_bottom_002_001", "Bip001", 0.39f, 0.22f, 1, {"body_size"}},            // shorts
+    {"girl_bottom_003_001", "Bip001", 0.40f, 0.55f, 1, {"body_size"}},            // long trousers
+    {"girl_shoes_003_001", "Bip001 L Foot", 0.12f, 0.16f, 1, {}, nullptr, 0.04f}, // boots
+    {"girl_shoes_003_002", "Bip001 L Foot", 0.12f, 0.16f, 1, {}, nullptr, 0.04f},
+    {"girl_shoes_004_001", "Bip001 L Foot", 0.13f, 0.05f, 1, {}}, // flats
+    {"girl_shoes_004_003", "Bip001 L Foot", 0.13f, 0.05f, 1, {}},
+    {"girl_dress_002_001", "Bip001 Spine", 0.44f, 0.58f, 1, {"body_size"}}, // a short dress
+    {"girl_dress_002_002", "Bip001 Spine", 0.44f, 0.58f, 1, {"body_size"}},
+    {"girl_dress_003_001", "Bip001 Spine", 0.46f, 0.90f, 1, {"body_size"}},       // a long gown
+    {"girl_socks_001_001", "Bip001 L Foot", 0.10f, 0.30f, 1, {}, nullptr, 0.12f}, // knee socks
+    {"girl_socks_001_002", "Bip001 L Foot", 0.10f, 0.30f, 1, {}, nullptr, 0.12f},
+    {"boy_top_012_001", "Bip001 Spine", 0.45f, 0.34f, 1, {"body_size"}}, // a short shirt
+    {"boy_top_012_002", "Bip001 Spine", 0.45f, 0.34f, 1, {"body_size"}},
+    {"boy_top_008_001", "Bip001 Spine", 0.47f, 0.46f, 1, {"body_size"}}, // a long jacket
+    {"boy_bottom_004_001", "Bip001", 0.41f, 0.30f, 1, {"body_size"}},    // shorts
+    {"boy_bottom_004_002", "Bip001", 0.41f, 0.30f, 1, {"body_size"}},
+    {"boy_bottom_012_001", "Bip001", 0.42f, 0.56f, 1, {"body_size"}}, // long trousers
+    {"boy_shoes_001_001", "Bip001 R Foot", 0.13f, 0.08f, 1, {}},
+    {"boy_shoes_001_003", "Bip001 R Foot", 0.13f, 0.08f, 1, {}},
+    {"boy_shoes_005_001", "Bip001 R Foot", 0.14f, 0.16f, 1, {}, nullptr, 0.04f}, // boots
+    {"boy_shoes_005_002", "Bip001 R Foot", 0.14f, 0.16f, 1, {}, nullptr, 0.04f},
     {"cupid_hair_001", "Bip001 Head", 0.30f, 0.28f, 1, {"hair_fit"}, nullptr, 0.0f, Shape::Hair},
     {"cupid_wings_001", "Bip001 Spine", 0.90f, 0.60f, 1, {}},
     {"cupid_suit_001", "Bip001 Spine", 0.42f, 0.70f, 1, {"back", "shoulder"}},
@@ -622,6 +651,13 @@ int main(int argc, char** argv)
          Write(root / "role/share/head.mat", HeadMaterial()) &&
          Write(root / "role/share/hair_color_002.mat", HairMaterial(0.35f, 0.20f, 0.10f)) &&
          Write(root / "role/share/hair_color_004.mat", HairMaterial(0.90f, 0.80f, 0.45f));
+    // The clothes' colours, by the last number of an item's id: red, blue, pink and white.
+    const float clothColours[4][3] = {
+        {0.80f, 0.18f, 0.22f}, {0.22f, 0.38f, 0.80f}, {0.95f, 0.55f, 0.72f}, {0.92f, 0.92f, 0.90f}};
+    for (int n = 1; n <= 4; ++n) {
+        const float* c = clothColours[n - 1];
+        ok = ok && Write(root / ("role/share/cloth_00" + std::to_string(n) + ".mat"), Material(c[0], c[1], c[2]));
+    }
     // The salons' accessories in four colours: gold, silver, red and black.
     const float accessoryColours[4][3] = {
         {0.85f, 0.70f, 0.20f}, {0.80f, 0.82f, 0.86f}, {0.75f, 0.10f, 0.15f}, {0.10f, 0.10f, 0.12f}};

@@ -2,8 +2,9 @@
 //   dressup_art_tool <output folder>
 // Under the folder: the category icons under Sprite/UI/ ("icon_tops", "icon_bottoms", "icon_shoes",
 // "icon_skirts", "icon_socks", "icon_coat", "icon_Accessories"; a simple outline of the kind of
-// clothes each) and the boy's scene background "dressup-boy" (a soft blue wall over a floor), PNG
-// with alpha.
+// clothes each), the boy's scene background "dressup-boy" (a soft blue wall over a floor) and, under
+// role/icons/, an icon for each item the characters' dress-up lists show (the kind's shape in the
+// item's colour), PNG with alpha.
 
 #include "app/tools/ArtCanvas.h"
 
@@ -48,6 +49,69 @@ bool Accessory(float x, float y)
     return r >= 18 * 18 && r <= 26 * 26;
 }
 
+bool Dress(float x, float y) { return InBox(x, y, 38, 56, 62, 80) || Skirt(x, y - 4); }
+bool Hat(float x, float y) { return InBox(x, y, 34, 44, 66, 74) || InBox(x, y, 20, 40, 80, 48); }
+
+// The colours of the clothes (the cloth materials of the dress models): the plain cloth for an id
+// of one number, else by its last number red, blue, pink and white; an accessory's by its number
+// (gold, silver, red, black).
+const Color32 Cloth = {140, 90, 190, 255};
+const Color32 ClothColours[4] = {{205, 45, 55, 255}, {55, 95, 205, 255}, {240, 140, 185, 255}, {235, 235, 230, 255}};
+const Color32 AccessoryColours[4] = {{215, 180, 50, 255}, {205, 210, 220, 255}, {190, 25, 40, 255}, {30, 30, 35, 255}};
+
+struct ItemIcon {
+    const char* id;
+    bool (*shape)(float x, float y);
+    Color32 colour;
+};
+
+Color32 Colour(int number) { return ClothColours[(number - 1) % 4]; }
+Color32 Metal(int number) { return AccessoryColours[(number - 1) % 4]; }
+
+const ItemIcon ItemIcons[] = {
+    {"girl_top_001", Top, Cloth},
+    {"girl_top_002_001", Top, Colour(1)},
+    {"girl_top_002_002", Top, Colour(2)},
+    {"girl_top_002_004", Top, Colour(4)},
+    {"girl_top_003_001", Top, Colour(1)},
+    {"girl_top_003_003", Top, Colour(3)},
+    {"girl_bottom_001", Bottoms, Cloth},
+    {"girl_bottom_004_001", Skirt, Colour(1)},
+    {"girl_bottom_001_001", Bottoms, Colour(1)},
+    {"girl_bottom_002_001", Bottoms, Colour(1)},
+    {"girl_bottom_003_001", Bottoms, Colour(1)},
+    {"girl_shoes_001", Shoe, Cloth},
+    {"girl_shoes_003_001", Shoe, Colour(1)},
+    {"girl_shoes_003_002", Shoe, Colour(2)},
+    {"girl_shoes_004_001", Shoe, Colour(1)},
+    {"girl_shoes_004_003", Shoe, Colour(3)},
+    {"girl_dress_001", Dress, Cloth},
+    {"girl_dress_002_001", Dress, Colour(1)},
+    {"girl_dress_002_002", Dress, Colour(2)},
+    {"girl_dress_003_001", Dress, Colour(1)},
+    {"girl_socks_001_001", Sock, Colour(1)},
+    {"girl_socks_001_002", Sock, Colour(2)},
+    {"boy_top_001", Top, Cloth},
+    {"boy_top_009_001", Coat, Colour(1)},
+    {"boy_top_012_001", Top, Colour(1)},
+    {"boy_top_012_002", Top, Colour(2)},
+    {"boy_top_008_001", Coat, Colour(1)},
+    {"boy_bottom_001", Bottoms, Cloth},
+    {"boy_bottom_004_001", Bottoms, Colour(1)},
+    {"boy_bottom_004_002", Bottoms, Colour(2)},
+    {"boy_bottom_012_001", Bottoms, Colour(1)},
+    {"boy_shoes_001", Shoe, Cloth},
+    {"boy_shoes_001_001", Shoe, Colour(1)},
+    {"boy_shoes_001_003", Shoe, Colour(3)},
+    {"boy_shoes_005_001", Shoe, Colour(1)},
+    {"boy_shoes_005_002", Shoe, Colour(2)},
+    {"boy_hat_001", Hat, Metal(1)},
+    {"boy_hat_002", Hat, Metal(2)},
+    {"boy_hat_003", Hat, Metal(3)},
+    {"boy_necklace_001", Accessory, Metal(1)},
+    {"boy_necklace_002", Accessory, Metal(2)},
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,5 +136,8 @@ int main(int argc, char** argv)
         const auto shade = static_cast<uint8_t>(215 + y * 0.06f);
         return {170, 200, shade, 255};
     });
+    for (const ItemIcon& item : ItemIcons)
+        art.Png(folder / "role" / "icons" / (std::string(item.id) + ".png"), IconSize, IconSize,
+                Icon(item.colour, item.shape));
     return art.Ok() ? 0 : 1;
 }
