@@ -136,8 +136,8 @@ const Piece Wear[] = {
     {"girl_shoes_004_003", "Bip001 L Foot", 0.13f, 0.05f, 1, {}},
     {"girl_dress_002_001", "Bip001 Spine", 0.44f, 0.58f, 1, {"body_size"}}, // a short dress
     {"girl_dress_002_002", "Bip001 Spine", 0.44f, 0.58f, 1, {"body_size"}},
-    {"girl_dress_003_001", "Bip001 Spine", 0.46f, 0.90f, 1, {"body_size"}},       // a long gown
-    {"girl_socks_001_001", "Bip001 L Foot", 0.10f, 0.30f, 1, {}, nullptr, 0.12f}, // knee socks
+    {"girl_dress_003_001", "Bip001 Spine", 0.46f, 0.90f, 1, {"body_size"}, nullptr, -0.10f}, // a long gown
+    {"girl_socks_001_001", "Bip001 L Foot", 0.10f, 0.30f, 1, {}, nullptr, 0.12f},            // knee socks
     {"girl_socks_001_002", "Bip001 L Foot", 0.10f, 0.30f, 1, {}, nullptr, 0.12f},
     {"boy_top_012_001", "Bip001 Spine", 0.45f, 0.34f, 1, {"body_size"}}, // a short shirt
     {"boy_top_012_002", "Bip001 Spine", 0.45f, 0.34f, 1, {"body_size"}},

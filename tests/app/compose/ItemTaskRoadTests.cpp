@@ -2,8 +2,11 @@
 // content: every task the mission factory can draw there, in a scripted mission or from a random
 // pool, can be finished at every cupid level with the items the character has free from the start,
 // before any video is watched or any gift is won. The dress-up, make-up and hair salon are walked
-// as a player sees them, every open category and every item in it that is not locked.
+// as a player sees them, every open category and every item in it that is not locked; in the
+// dress-up every listed item shows its own icon and every free one is worn on a tap.
 
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/dressup/cupid/CupidLevelConfigs.h"
 #include "game/dressup/cupid/CupidLevelControl.h"
 #include "game/dressup/cupid/NailCategory.h"
@@ -19,7 +22,10 @@
 #include "game/salons/makeup/MakeupItemButton.h"
 #include "game/salons/nails/NailUIControl.h"
 #include "game/shell/data/GameRecordStateModel.h"
+#include "studio/characters/WeppRoleDress.h"
+#include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppRoot.h"
+#include "studio/resources/WeppDressItemLoader.h"
 #include "tests/app/compose/GameRoadTest.h"
 
 #include <map>
@@ -69,9 +75,9 @@ std::string Joined(const std::vector<std::string>& parts)
 
 class ItemTaskRoadTest : public Testing::GameRoadTest {
 protected:
-    // The first scripted mission current, its main character as asked and dressed as the scenes
-    // dress it, its first task one in `scene`; then the scene, entered from the map as a player
-    // comes (the map makes the cupid first).
+    // The first scripted mission current, its main character as asked in the character's own look
+    // (not the outfit the factory drew), its first task one in `scene`; then the scene, entered from
+    // the map as a player comes (the map makes the cupid first).
     void EnterWith(bool girl, WeppSceneID scene)
     {
         Enter(WeppSceneID::Map);
@@ -92,6 +98,7 @@ protected:
         Step(60);
     }
 
+    // The items of every open category of the dress-up that are not locked.
     std::set<std::string> FreeDressItems()
     {
         std::set<std::string> free;
@@ -101,6 +108,7 @@ protected:
             ADD_FAILURE() << "no dress-up";
             return free;
         }
+        const Quorvane::WeppRoleDress* dress = scene->CurRole() ? scene->CurRole()->Dress() : nullptr;
         for (const auto& category : std::vector(ui->CategoryButtons())) {
             if (!category || category->IsLocked())
                 continue;
@@ -109,13 +117,32 @@ protected:
             for (int i = 0; i < 120 && ui->ListLoading(); ++i)
                 Step();
             Step(30);
-            for (const auto& item : ui->ItemButtons())
-                if (item && !item->IsLocked())
-                    free.insert(item->DressItemId());
+            for (const auto& item : std::vector(ui->ItemButtons())) {
+                if (!item)
+                    continue;
+                const std::string id = item->DressItemId();
+                // Every item listed shows an icon of its own.
+                const Engine::Image* icon = item->m_Icon.Get();
+                EXPECT_TRUE(icon && icon->GetSprite() && icon->GetSprite()->Name().find(id) != std::string::npos)
+                    << id << " has no icon of its own";
+                if (item->IsLocked())
+                    continue;
+                free.insert(id);
+                // A free item is worn on a tap, its model drawn on the character.
+                if (!item->Selected()) {
+                    item->OnClick();
+                    for (int i = 0; i < 60 && !item->Selected(); ++i)
+                        Step();
+                    EXPECT_TRUE(item->Selected()) << id << " is not worn on a tap";
+                }
+                const auto worn = dress ? dress->GetDressItem(id) : nullptr;
+                EXPECT_TRUE(worn && !worn->ItemRenderers.empty()) << id << " has no model";
+            }
         }
         return free;
     }
 
+    // The items of every open category of the make-up or hair salon that carry no lock.
     std::set<std::string> FreeMakeupItems()
     {
         std::set<std::string> free;
