@@ -104,6 +104,6 @@ for ((run = 1; run <= parts; run++)); do
         [ "$found" -eq 1 ] || fail "no line matches '$expect'$label"
     done
     [ "$parts" -gt 1 ] && echo "Run $run of $parts:"
-    grep -E '^((Bootstrap scene|Frames run|Game record|Log|Script):|Scene )' "$work/out"
+    grep -E '^((Bootstrap scene|Frames run|Game record|Tasks done|Log|Script):|Scene )' "$work/out"
 done
 echo "PASS [$name]"
