@@ -74,9 +74,9 @@ void RunTally::Observe(const std::vector<Game::MissionDataPtr>& slots, int dates
     }
     if (m_datesFinished >= 0 && datesFinished > m_datesFinished) {
         std::string date = scene;
-        for (const auto& [realID, dateScene] : m_lastMissions)
-            if (std::none_of(missions.begin(), missions.end(), [&](const auto& m) { return m.first == realID; }))
-                date = dateScene;
+        for (const auto& last : m_lastMissions)
+            if (std::none_of(missions.begin(), missions.end(), [&](const auto& m) { return m.first == last.first; }))
+                date = last.second;
         Count(m_dates, date);
     }
     m_datesFinished = datesFinished;
