@@ -360,6 +360,10 @@ int main(int argc, char** argv)
     auto next = std::chrono::steady_clock::now();
     int ran = 0;
     Vostrel::Composition::SceneFrameTimes frameTimes;
+    // What the run gets done, looked at twice a second once the start-up is done (asked before,
+    // the studio root warns of an early access): a task stays done until its mission's date.
+    Vostrel::Composition::RunTally tally;
+    constexpr int TallyEvery = 15;
     for (; ran < options.frames && !runtime.QuitRequested(); ++ran) {
         if (script) {
             script->Advance();
@@ -374,6 +378,8 @@ int main(int argc, char** argv)
         runtime.Step(delta);
         frameTimes.Add(scene,
                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        if (readyFrame >= 0 && ran % TallyEvery == 0)
+            Vostrel::Composition::ObserveLiveRun(tally, scene);
         if (options.server && !options.realtime)
             WaitForTransfers();
         if (options.realtime) {
@@ -387,6 +393,9 @@ int main(int argc, char** argv)
         problems.insert(problems.begin(), *resourceProblem);
     // Read while the game still runs: the record lives in the studio root's context.
     const std::string recordLine = Vostrel::Composition::LiveGameRecordSummary();
+    if (readyFrame >= 0)
+        Vostrel::Composition::ObserveLiveRun(
+            tally, Engine::SceneManager::GetActiveScene() ? Engine::SceneManager::GetActiveScene()->Name() : "-");
     bool captured = false;
     if (options.screenshot)
         captured = Engine::ScreenCapture::CaptureToPng(options.screenshot->string());
@@ -423,6 +432,7 @@ int main(int argc, char** argv)
         std::printf("Start-up: not finished within the frames run\n");
     }
     std::printf("%s\n", recordLine.c_str());
+    std::printf("%s\n", tally.Line().c_str());
     // The record line is the progress in memory; writes the database gave up on are not in it.
     if (const int lost = Vostrel::Data::GameDB::CanceledWrites(); lost > 0) {
         std::printf("Saving: FAILED, the database gave up %d write%s; the progress in %s is not saved\n", lost,

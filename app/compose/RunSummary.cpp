@@ -3,6 +3,7 @@
 #include "framework/kernel/BaseContext.h"
 #include "game/map/missions/MissionController.h"
 #include "game/shell/data/GameRecordStateModel.h"
+#include "studio/core/WeppIds.h"
 #include "studio/core/WeppRoot.h"
 
 #include <algorithm>
@@ -48,6 +49,62 @@ std::string LiveGameRecordSummary()
     if (!record)
         return GameRecordSummary(nullptr, {});
     return GameRecordSummary(record.get(), Game::MissionController::GetInstance().GetMissionDatas());
+}
+
+void RunTally::Count(std::vector<std::pair<std::string, int>>& counts, const std::string& name)
+{
+    auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == name; });
+    if (it == counts.end())
+        counts.emplace_back(name, 1);
+    else
+        ++it->second;
+}
+
+void RunTally::Observe(const std::vector<Game::MissionDataPtr>& slots, int datesFinished, const std::string& scene)
+{
+    std::vector<std::pair<int, std::string>> missions;
+    for (const Game::MissionDataPtr& mission : slots) {
+        if (!mission)
+            continue;
+        missions.emplace_back(mission->m_realID, Game::ToString(mission->DateSceneID()));
+        for (const Game::TaskData& task : mission->m_taskDatas)
+            if (task.CompleteState() == Game::ETaskCompleteState::Completed &&
+                m_doneTasks.insert({mission->m_realID, static_cast<int>(task.SceneID())}).second)
+                Count(m_tasks, Game::ToString(task.SceneID()));
+    }
+    if (m_datesFinished >= 0 && datesFinished > m_datesFinished) {
+        std::string date = scene;
+        for (const auto& last : m_lastMissions)
+            if (std::none_of(missions.begin(), missions.end(), [&](const auto& m) { return m.first == last.first; }))
+                date = last.second;
+        Count(m_dates, date);
+    }
+    m_datesFinished = datesFinished;
+    m_lastMissions = std::move(missions);
+}
+
+std::string RunTally::Line() const
+{
+    auto list = [](const std::vector<std::pair<std::string, int>>& counts) {
+        std::string text;
+        for (const auto& [name, count] : counts)
+            text += (text.empty() ? "" : ", ") + name + " " + std::to_string(count);
+        return text.empty() ? std::string("none") : text;
+    };
+    return "Tasks done: " + list(m_tasks) + "; dates won: " + list(m_dates);
+}
+
+void ObserveLiveRun(RunTally& tally, const std::string& scene)
+{
+    // The missions as the record last stored them: asking the mission controller would make it
+    // before the game does.
+    Vostrel::BaseContext* context = Quorvane::WeppRoot::Context();
+    if (!context || !context->GetInjectionBinder().HasBinding<Game::GameRecordStateModel>())
+        return;
+    const auto record = Quorvane::WeppRoot::GetInstance<Game::GameRecordStateModel>();
+    if (!record)
+        return;
+    tally.Observe(Game::MissionController::FromSaved(record->MissionDatas()), record->DateGameFinishedTimes(), scene);
 }
 
 void SceneFrameTimes::Add(const std::string& scene, double milliseconds)

@@ -5,6 +5,7 @@
 #include "game/map/missions/MissionData.h"
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,28 @@ std::string GameRecordSummary(const Game::GameRecordStateModel* record, const st
 
 // The same for the record bound in the studio root and the mission controller's slots.
 std::string LiveGameRecordSummary();
+
+// What the run got done, seen in the mission slots after each frame: "Tasks done: Makeup 2,
+// NailSalon 1; dates won: DateGame_Park 1". A task counts once per mission (a scripted mission
+// offered again counts once); the tasks' scenes and the dates are listed in the order they were
+// first done. A date is won when the record's count of finished dating levels rises; it counts for
+// the dating scene of the mission that left its slot on that frame, else for the frame's scene.
+class RunTally {
+public:
+    void Observe(const std::vector<Game::MissionDataPtr>& slots, int datesFinished, const std::string& scene);
+    std::string Line() const;
+
+private:
+    static void Count(std::vector<std::pair<std::string, int>>& counts, const std::string& name);
+    std::set<std::pair<int, int>> m_doneTasks;
+    std::vector<std::pair<std::string, int>> m_tasks;
+    std::vector<std::pair<std::string, int>> m_dates;
+    std::vector<std::pair<int, std::string>> m_lastMissions;
+    int m_datesFinished = -1;
+};
+
+// The same for the record bound in the studio root, when there is one; the frame ran in scene.
+void ObserveLiveRun(RunTally& tally, const std::string& scene);
 
 // The time each frame took, kept per scene: one line per scene visited, in the order of first
 // visits, "Scene Map: 1200 frames, median 0.41 ms, worst 3.20 ms". A scene visited again adds to

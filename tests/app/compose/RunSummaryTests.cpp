@@ -75,3 +75,40 @@ TEST(SceneFrameTimesTest, OneLinePerSceneInTheOrderOfFirstVisits)
                                                     "Scene Map: 4 frames, median 1.50 ms, worst 4.00 ms",
                                                     "Scene Makeup: 1 frame, median 0.75 ms, worst 0.75 ms"));
 }
+
+// What a run got done, from the mission slots sampled frame after frame: a done task counts once
+// for its mission however often it is seen and however often a scripted mission is offered again;
+// a rise of the finished dates counts for the dating scene of the mission that left its slot, or
+// for the frame's scene when none left.
+TEST_F(RunSummaryTest, TheTallyCountsEachDoneTaskOnceAndEachWonDateByItsScene)
+{
+    Vostrel::Composition::RunTally tally;
+    EXPECT_EQ(tally.Line(), "Tasks done: none; dates won: none");
+    const char* firstOpen = R"([{"m_realID":1,"m_taskDatas":[{"m_sceneID":5},{"m_sceneID":6}],
+                                 "dateGameMissionData":{"sceneData":{"sceneID":101}}},null,null])";
+    const char* firstHalf = R"([{"m_realID":1,"m_taskDatas":[{"m_sceneID":5,"m_completeState":1},{"m_sceneID":6}],
+                                 "dateGameMissionData":{"sceneData":{"sceneID":101}}},null,null])";
+    const char* firstDone = R"([{"m_realID":1,"m_taskDatas":[{"m_sceneID":5,"m_completeState":1},
+                                 {"m_sceneID":6,"m_completeState":1}],
+                                 "dateGameMissionData":{"sceneData":{"sceneID":101}}},null,null])";
+    tally.Observe(Slots(firstOpen), 0, "Map");
+    tally.Observe(Slots(firstHalf), 0, "Makeup");
+    tally.Observe(Slots(firstHalf), 0, "Map");
+    tally.Observe(Slots(firstOpen), 0, "Map"); // offered again from the start
+    tally.Observe(Slots(firstHalf), 0, "Makeup");
+    tally.Observe(Slots(firstDone), 0, "Nail");
+    tally.Observe(Slots(firstDone), 1, "DateGame_Park"); // won, but its slot not yet emptied: the scene
+    EXPECT_EQ(tally.Line(), "Tasks done: Makeup 1, NailSalon 1; dates won: DateGame_Park 1");
+
+    const char* second = R"([{"m_realID":2,"m_taskDatas":[{"m_sceneID":7,"m_completeState":1}],
+                              "dateGameMissionData":{"sceneData":{"sceneID":102}}},
+                             {"m_realID":3,"m_taskDatas":[{"m_sceneID":5,"m_completeState":1}],
+                              "dateGameMissionData":{"sceneData":{"sceneID":103}}},null])";
+    const char* secondWon = R"([null,{"m_realID":3,"m_taskDatas":[{"m_sceneID":5,"m_completeState":1}],
+                                 "dateGameMissionData":{"sceneData":{"sceneID":103}}},null])";
+    tally.Observe(Slots(second), 1, "Map");
+    tally.Observe(Slots(secondWon), 2, "DateGame_Story");
+    tally.Observe(Slots(secondWon), 2, "Map");
+    EXPECT_EQ(tally.Line(),
+              "Tasks done: Makeup 2, NailSalon 1, Spa 1; dates won: DateGame_Park 1, DateGame_Nightclub 1");
+}

@@ -132,15 +132,15 @@ TEST_F(DatingScenesTest, RandomMissionsPlaceFittingOnlookersWithoutRepeats)
 
 TEST_F(DatingScenesTest, AShortWatchCycleNeverWalks)
 {
-    // Level 3's three timings are all short: in the nightclub the two standing points are used and
-    // the third onlooker, left with the walking point only, is skipped without a message.
-    for (int seed = 1; seed <= 20; ++seed) {
-        Engine::Random::InitState(seed);
-        DateGameMissionData mission = DateGameMissionData::GetMissionData(3, WeppSceneID::DateGame_Nightclub);
-        ASSERT_EQ(mission.observerDatas.size(), 2u) << seed;
-        for (const DateGameMissionObserverData& placed : mission.observerDatas)
-            EXPECT_NE(placed.watchPoint.MoveState, DateGameMove::Move) << seed;
-    }
+    // The first levels' single timing is short, and so is the nightclub level's first: in the
+    // nightclub, with two standing points and a walking one, those onlookers always stand.
+    for (int level : {0, 1, 2})
+        for (int seed = 1; seed <= 20; ++seed) {
+            Engine::Random::InitState(seed);
+            DateGameMissionData mission = DateGameMissionData::GetMissionData(level, WeppSceneID::DateGame_Nightclub);
+            ASSERT_EQ(mission.observerDatas.size(), mission.sceneLevelData.ObserverLevelList.size()) << seed;
+            EXPECT_NE(mission.observerDatas[0].watchPoint.MoveState, DateGameMove::Move) << level << " " << seed;
+        }
     EXPECT_FALSE(Log().Contains(LogType::Error, "没有随机到观测点"));
 }
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 
@@ -79,6 +80,35 @@ TEST_F(DatingLevelsTest, TheShippedTableHasEveryLevelAMissionCanAskFor)
         EXPECT_EQ(table.LevelForMission(c.asked).sceneLevel, c.played) << c.asked;
     }
     EXPECT_FALSE(Log().Contains(LogType::Error, "no row"));
+}
+
+// Every shipped level can be won with time to spare. Each onlooker takes the shortest idle it can
+// draw, so it warns and watches as often as it can; the player's best luck is that all of them look
+// at once, so the time lost is that of the onlooker which looks longest. The player holds at every
+// other moment and lets go while any onlooker warns or watches. Within the first 85% of the clock
+// the meter must then gain a whole fill: free / fill time - lost / drain time >= 1.
+TEST_F(DatingLevelsTest, EveryShippedLevelLetsTheMeterFillBeforeTheClockNearlyEnds)
+{
+    DateGameZelSynchronize& table = DateGameZelSynchronize::Instance();
+    for (int level = 0; level <= 50; ++level) {
+        const std::optional<DateGameSceneLevel> row = table.GetDateGameSceneLevelByDifficult(level);
+        ASSERT_TRUE(row) << "level " << level;
+        const float span = row->sceneTime * 0.85f;
+        float lost = 0;
+        for (const Game::DateGameObserverLevel& observer : row->ObserverLevelList) {
+            const float look = observer.warningTime + observer.observerTime;
+            const float cycle = look + observer.idleTime_Min;
+            ASSERT_GT(cycle, 0) << "level " << level;
+            float looking = 0;
+            for (float start = observer.startTime; start < span; start += cycle)
+                looking += std::min(look, span - start);
+            lost = std::max(lost, looking);
+        }
+        const float free = span - lost;
+        const float gain = free / row->sceneProcressBarUpTime - lost / row->sceneProcressBarDownTime;
+        EXPECT_GE(gain, 1.0f) << "level " << level << ": " << free << " s to hold and " << lost << " s watched of "
+                              << span << " s";
+    }
 }
 
 TEST_F(OwnLevelFileTest, LookupsTakeTheFirstRowAndAMissingRowPlaysTheDefaults)
