@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using namespace Engine;
 
@@ -272,9 +273,13 @@ TEST_F(CameraTest, ConversionsFollowEveryChangeOfPlacementAndSettings)
             EXPECT_NEAR(back.y, w.y, 2e-3f);
             EXPECT_NEAR(back.z, w.z, 2e-3f);
         }
+        // The roots are gathered first: destroying one destroys its children, later in the list.
+        std::vector<SceneObject*> roots;
         for (SceneObject* o : SceneObject::AllObjects())
             if (!o->GetTransform().Parent())
-                Object::DestroyImmediate(o);
+                roots.push_back(o);
+        for (SceneObject* root : roots)
+            Object::DestroyImmediate(root);
     }
 }
 

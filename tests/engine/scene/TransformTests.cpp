@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace Engine;
 
@@ -177,9 +178,13 @@ TEST_F(TransformTest, WorldValuesFollowEveryEditAboveAndEveryMove)
         c.edit(rig);
         for (const Transform* t : all)
             ExpectWorldAsWalked(*t);
+        // The roots are gathered first: destroying one destroys its children, later in the list.
+        std::vector<SceneObject*> roots;
         for (SceneObject* o : SceneObject::AllObjects())
             if (!o->GetTransform().Parent())
-                Object::DestroyImmediate(o);
+                roots.push_back(o);
+        for (SceneObject* root : roots)
+            Object::DestroyImmediate(root);
     }
 }
 
