@@ -15,7 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
-#include "game/covershoot/scene/CoverShootPhotoView.h"
+#include "game/scenes/covershoot/CoverShootPhotoView.h"
 #include "studio/core/WeppIds.h"
 
 #include <benchmark/benchmark.h>

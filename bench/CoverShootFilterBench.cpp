@@ -7,8 +7,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "game/covershoot/data/CoverShootData.h"
-#include "game/covershoot/data/InstaFilterShaders.h"
+#include "game/model/covershoot/CoverShootData.h"
+#include "game/model/covershoot/InstaFilterShaders.h"
 
 #include <benchmark/benchmark.h>
 

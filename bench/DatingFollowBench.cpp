@@ -14,9 +14,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/dating/scene/DateGameUIFollow.h"
-#include "game/dating/scene/DateGameWarningManager.h"
-#include "game/dating/scene/DateGameWatchBeamManager.h"
+#include "game/scenes/dating/DateGameUIFollow.h"
+#include "game/scenes/dating/DateGameWarningManager.h"
+#include "game/scenes/dating/DateGameWatchBeamManager.h"
 #include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppLoad.h"
 

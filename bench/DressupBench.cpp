@@ -5,8 +5,8 @@
 
 #include "bench/GameBenchSupport.h"
 #include "engine/scene/SceneObject.h"
-#include "game/dressup/scene/GameDressupSceneManage.h"
-#include "game/dressup/scene/WeppDressupUIControl.h"
+#include "game/scenes/dressup/GameDressupSceneManage.h"
+#include "game/scenes/dressup/WeppDressupUIControl.h"
 #include "studio/core/WeppIds.h"
 
 #include <benchmark/benchmark.h>

@@ -12,7 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "game/salons/data/HairColorData.h"
+#include "game/model/salons/HairColorData.h"
 #include "studio/characters/WeppMakeupControlExecutor.h"
 #include "studio/core/WeppColor.h"
 

@@ -7,12 +7,12 @@
 
 #include "bench/GameBenchSupport.h"
 #include "engine/scene/SceneObject.h"
-#include "game/map/missions/MissionController.h"
-#include "game/map/scene/GameMapMissionButton.h"
-#include "game/map/scene/GameMapSceneManager.h"
-#include "game/map/scene/GameMapUI.h"
+#include "game/model/missions/MissionController.h"
+#include "game/model/record/GameRecordStateModel.h"
+#include "game/scenes/map/GameMapMissionButton.h"
+#include "game/scenes/map/GameMapSceneManager.h"
+#include "game/scenes/map/GameMapUI.h"
 #include "game/shell/GameCoverSceneManage.h"
-#include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
 

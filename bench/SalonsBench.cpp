@@ -5,8 +5,8 @@
 
 #include "bench/GameBenchSupport.h"
 #include "engine/scene/SceneObject.h"
-#include "game/dating/scene/DanceSceneManager.h"
-#include "game/practice/PracticeUIButtonControl.h"
+#include "game/scenes/dance/DanceSceneManager.h"
+#include "game/scenes/practice/PracticeUIButtonControl.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "studio/core/WeppIds.h"
 

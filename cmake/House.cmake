@@ -1,13 +1,19 @@
 include_guard(GLOBAL)
 
-# house_library(NAME FOLDER [DEPS lib...] [EXTERNAL target...])
+# house_library(NAME FOLDER [RECURSE] [DEPS lib...] [EXTERNAL target...])
 # One library per leaf folder, built from every .cpp in it: static, or shared with HOUSE_SHARED_LIBS.
+# With RECURSE the leaf is the folder and all its sub-folders (one leaf with a folder per subsystem),
+# and its test program gathers the tests of the mirrored sub-folders too.
 # DEPS names project libraries, which must already exist, so a wrong-way dependency fails at
 # configure time.
 # A folder without sources yet becomes an interface library, so later layers can already name it.
 function(house_library name folder)
-    cmake_parse_arguments(ARG "" "" "DEPS;EXTERNAL" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    cmake_parse_arguments(ARG "RECURSE" "" "DEPS;EXTERNAL" ${ARGN})
+    if(ARG_RECURSE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    endif()
     foreach(dep IN LISTS ARG_DEPS)
         if(NOT TARGET ${dep})
             message(FATAL_ERROR "${name}: dependency ${dep} is not declared below it")
@@ -36,6 +42,7 @@ function(house_library name folder)
     set_property(GLOBAL PROPERTY HOUSE_CLOSURE_${name} "${closure}")
     set_property(GLOBAL PROPERTY HOUSE_DEPS_${name} "${ARG_DEPS}")
     set_property(GLOBAL APPEND PROPERTY HOUSE_FOLDER_OF_${name} "${folder}")
+    set_property(GLOBAL PROPERTY HOUSE_RECURSE_${name} ${ARG_RECURSE})
     set_property(GLOBAL APPEND PROPERTY HOUSE_LIBRARIES ${name})
 endfunction()
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
-#include "game/dating/levels/DateGameZelSynchronize.h"
+#include "game/model/dating/DateGameZelSynchronize.h"
 #include "platform/json/JsonMapping.h"
 #include "studio/ui/CsvParser2.h"
 

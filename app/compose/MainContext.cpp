@@ -23,7 +23,7 @@
 #include "framework/scenes/ObjectPool.h"
 #include "framework/scenes/TestSuite.h"
 #include "framework/scenes/Widgets.h"
-#include "game/dating/scene/DateGameToolKit.h"
+#include "game/scenes/dating/DateGameToolKit.h"
 #include "online/liveops/EnergySystemService.h"
 #include "online/liveops/EventSystemService.h"
 #include "online/liveops/RemoteImageService.h"

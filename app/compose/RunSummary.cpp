@@ -1,8 +1,8 @@
 #include "app/compose/RunSummary.h"
 
 #include "framework/kernel/BaseContext.h"
-#include "game/map/missions/MissionController.h"
-#include "game/shell/data/GameRecordStateModel.h"
+#include "game/model/missions/MissionController.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "studio/core/WeppIds.h"
 #include "studio/core/WeppRoot.h"
 

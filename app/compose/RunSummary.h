@@ -2,7 +2,7 @@
 
 // Lines of the main job's run summary that read the game's live state.
 
-#include "game/map/missions/MissionData.h"
+#include "game/model/missions/MissionData.h"
 
 #include <cstddef>
 #include <set>

@@ -6,8 +6,8 @@
 // disc, diamond or flower in a colour of its own with a white border. All PNG, y up.
 
 #include "app/tools/ArtCanvas.h"
-#include "game/covershoot/data/CoverShootData.h"
-#include "game/covershoot/data/InstaFilterShaders.h"
+#include "game/model/covershoot/CoverShootData.h"
+#include "game/model/covershoot/InstaFilterShaders.h"
 
 #include <array>
 #include <cmath>

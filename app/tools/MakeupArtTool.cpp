@@ -13,8 +13,8 @@
 // materials carrying only a colour.
 
 #include "app/tools/ArtCanvas.h"
-#include "game/salons/data/GameMakeupData.h"
-#include "game/salons/data/HairColorData.h"
+#include "game/model/salons/GameMakeupData.h"
+#include "game/model/salons/HairColorData.h"
 
 #include <nlohmann/json.hpp>
 

@@ -11,8 +11,8 @@
 // look, not the detail.
 
 #include "app/tools/ArtCanvas.h"
-#include "game/dressup/cupid/NailCategory.h"
-#include "game/dressup/cupid/NailItemData.h"
+#include "game/model/salons/NailCategory.h"
+#include "game/model/salons/NailItemData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 // with alpha, y up; x and y across a picture are the head's texture coordinates.
 
 #include "app/tools/ArtCanvas.h"
-#include "game/spa/data/SpaData.h"
+#include "game/model/spa/SpaData.h"
 
 #include <cmath>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // ring. PNG with alpha.
 
 #include "app/tools/ArtCanvas.h"
-#include "game/spa/data/SpaCategory.h"
+#include "game/model/spa/SpaCategory.h"
 
 #include <array>
 #include <cstdio>

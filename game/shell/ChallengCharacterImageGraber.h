@@ -9,8 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "framework/kernel/GameView.h"
-#include "game/shell/data/GameRoleDB.h"
-#include "game/shell/roles/RoleUtils.h"
+#include "game/model/record/GameRoleDB.h"
+#include "game/model/roles/RoleUtils.h"
 
 #include <deque>
 #include <functional>

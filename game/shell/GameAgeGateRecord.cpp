@@ -1,7 +1,7 @@
 #include "game/shell/GameAgeGateRecord.h"
 
 #include "engine/core/Debug.h"
-#include "game/shell/data/GameRecordStateModel.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "studio/core/WeppRoot.h"
 
 namespace Game {

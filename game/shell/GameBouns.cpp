@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
-#include "game/shell/data/GameRecordStateModel.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "platform/tween/Tweens.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/ui/CommonTransform.h"

@@ -9,9 +9,9 @@
 
 #include "engine/core/Math.h"
 #include "framework/kernel/KernelServices.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameStartModule.h"
-#include "game/shell/data/GameRecordStateModel.h"
 #include "platform/ioc/Signal.h"
 #include "studio/ui/WeppLockableStateControl.h"
 

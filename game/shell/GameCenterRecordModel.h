@@ -1,14 +1,14 @@
 #pragma once
 
 // The game's achievement counters, and the saved achievement record they hold a reference to
-// (game/shell/data/GameCenterRecordData.h).
+// (game/model/record/GameCenterRecordData.h).
 //
 // Each counter is a stored-settings integer under its group key, read with the group's starting
 // value when absent, raised by one per event and stored; a count that the table names reports that
 // achievement as complete (progress 100) through the game-services service. So each achievement is
 // reported once, when its count is reached, whatever the age gate says.
 
-#include "game/shell/data/GameCenterRecordData.h"
+#include "game/model/record/GameCenterRecordData.h"
 
 #include <map>
 #include <memory>

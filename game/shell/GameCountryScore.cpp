@@ -1,6 +1,6 @@
 #include "game/shell/GameCountryScore.h"
 
-#include "game/shell/data/GameRecordStateModel.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "studio/core/WeppRoot.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/map/missions/GameMissionControl.h"
-#include "game/shell/data/GameRecordStateModel.h"
+#include "game/model/missions/GameMissionControl.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "publishing/views/WeppGcGpgsService.h"
 #include "studio/core/WeppFlurry.h"
 

@@ -6,7 +6,7 @@
 #include "framework/kernel/KernelServices.h"
 #include "framework/scenes/AppModalHandle.h"
 #include "framework/scenes/AppModalView.h"
-#include "game/shell/data/GameGlobalData.h"
+#include "game/model/record/GameGlobalData.h"
 #include "studio/ui/WeppLockableStateControl.h"
 
 #include <string>

@@ -12,7 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
-#include "game/dressup/data/GameCupidAnimatorControl.h"
+#include "game/model/dressup/GameCupidAnimatorControl.h"
 #include "studio/core/WeppGenericSceneBase.h"
 
 #include <functional>

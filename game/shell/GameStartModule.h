@@ -3,8 +3,8 @@
 // The game's side of the studio layer: its start module (scene table, global data, audio table),
 // its global data, its scene controller base and its audio-id table.
 
+#include "game/model/record/GameGlobalData.h"
 #include "game/shell/GameGenericSceneBase.h"
-#include "game/shell/data/GameGlobalData.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/core/WeppGlobalData.h"
 #include "studio/core/WeppStartModule.h"

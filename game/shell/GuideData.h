@@ -6,7 +6,7 @@
 // a write stores it at once. Reaching the end of the guides ends the first-time flow of the
 // studio's record.
 
-#include "game/shell/data/GameRecordStateModel.h"
+#include "game/model/record/GameRecordStateModel.h"
 
 #include <memory>
 #include <string>

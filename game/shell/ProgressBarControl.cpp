@@ -1,8 +1,8 @@
 #include "game/shell/ProgressBarControl.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "game/shell/ProgressModule.h"
-#include "game/shell/data/GameRecordStateModel.h"
 #include "platform/tween/Tweens.h"
 
 #include <cmath>

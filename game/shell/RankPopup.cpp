@@ -5,10 +5,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/model/record/GameGlobalData.h"
+#include "game/model/record/GameRecordStateModel.h"
+#include "game/model/record/RankData.h"
 #include "game/shell/RankViews.h"
-#include "game/shell/data/GameGlobalData.h"
-#include "game/shell/data/GameRecordStateModel.h"
-#include "game/shell/data/RankData.h"
 #include "studio/core/WeppLoad.h"
 
 #include <cstdio>

@@ -16,8 +16,8 @@
 #include "framework/kernel/GameView.h"
 #include "framework/kernel/KernelServices.h"
 #include "framework/scenes/BackButtonService.h"
+#include "game/model/record/RankCharacterData.h"
 #include "game/shell/RankViews.h"
-#include "game/shell/data/RankCharacterData.h"
 #include "studio/core/WeppSignals.h"
 
 #include <memory>

@@ -3,9 +3,9 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "game/model/record/GameGlobalData.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "game/shell/CharacterImageGraber.h"
-#include "game/shell/data/GameGlobalData.h"
-#include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppLoad.h"
 
 namespace Game {

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/kernel/GameView.h"
+#include "game/model/record/RankCharacterData.h"
 #include "game/shell/GameCountryScore.h"
-#include "game/shell/data/RankCharacterData.h"
 #include "studio/ui/WeppUINormalButton.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 // itemRootPosition; the caller and the manager share the record, so presets answer shared records.
 
 #include "engine/core/Math.h"
-#include "game/shell/roles/RoleUtils.h"
+#include "game/model/roles/RoleUtils.h"
 
 #include <functional>
 #include <memory>

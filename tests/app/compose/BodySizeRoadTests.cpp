@@ -2,7 +2,7 @@
 // boy in each of their clothes that take a body size (tops, bottoms, dresses, socks) carry the
 // blend shape every size asks for, on the body and on the clothes alike.
 
-#include "game/shell/data/GameRoleDB.h"
+#include "game/model/record/GameRoleDB.h"
 #include "studio/characters/WeppRoleControl.h"
 #include "studio/characters/WeppRoleDress.h"
 #include "studio/characters/WeppRoleEntity.h"

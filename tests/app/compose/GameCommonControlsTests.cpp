@@ -9,7 +9,7 @@
 #include "framework/data/IGameDB.h"
 #include "framework/scenes/ModalViews.h"
 #include "framework/scenes/SoundManager.h"
-#include "game/dating/scene/DateGameToolKit.h"
+#include "game/scenes/dating/DateGameToolKit.h"
 #include "game/shell/GameButtonStateControl.h"
 #include "game/shell/GameCommonButtons.h"
 #include "game/shell/GameStartButton.h"

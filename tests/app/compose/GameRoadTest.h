@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/map/missions/GameMissionControl.h"
+#include "game/model/missions/GameMissionControl.h"
 #include "game/shell/GameCoverSceneManage.h"
 #include "studio/core/WeppMainController.h"
 #include "tests/app/compose/RoadTest.h"

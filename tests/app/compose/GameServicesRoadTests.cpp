@@ -2,8 +2,8 @@
 // is done, and a tap opens the platform's achievements through the game services.
 
 #include "engine/scene/SceneObject.h"
-#include "game/map/scene/GameMapUI.h"
-#include "game/shell/data/GameRecordStateModel.h"
+#include "game/model/record/GameRecordStateModel.h"
+#include "game/scenes/map/GameMapUI.h"
 #include "studio/core/WeppRoot.h"
 #include "studio/ui/WeppUINormalButton.h"
 #include "tests/app/compose/GameRoadTest.h"

@@ -2,7 +2,7 @@
 // database's row, and the asset module it adds is in the main controller's container.
 
 #include "framework/data/IGameDB.h"
-#include "game/shell/data/GameRecordStateModel.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "studio/characters/WeppAssetModule.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"

@@ -1,8 +1,8 @@
 // The run summary's game record line, from a record and the mission slots as the map keeps them.
 
 #include "app/compose/RunSummary.h"
-#include "game/map/missions/MissionController.h"
-#include "game/shell/data/GameRecordStateModel.h"
+#include "game/model/missions/MissionController.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>

@@ -8,8 +8,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "game/shell/data/GameCreateRoleTool.h"
-#include "tests/game/shell/data/CharacterTestSupport.h"
+#include "game/model/record/GameCreateRoleTool.h"
+#include "tests/game/model/record/CharacterTestSupport.h"
 
 #include <gmock/gmock.h>
 

@@ -4,9 +4,9 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "game/shell/GameBouns.h"
 #include "game/shell/GameDebugSkipRVPopup.h"
-#include "game/shell/data/GameRecordStateModel.h"
 #include "studio/core/WeppLoad.h"
 #include "tests/support/EngineTest.h"
 

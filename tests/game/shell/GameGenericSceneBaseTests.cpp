@@ -3,9 +3,9 @@
 // The scene's start (a frame) runs its set-up.
 
 #include "engine/scene/SceneObject.h"
-#include "game/map/missions/GameMissionControl.h"
-#include "game/map/missions/MissionScenePopup.h"
+#include "game/model/missions/GameMissionControl.h"
 #include "game/shell/GameGenericSceneBase.h"
+#include "game/shell/MissionScenePopup.h"
 #include "publishing/sdk/LocationManager.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/ui/CommonTransform.h"

@@ -1,8 +1,8 @@
 // The game's global data (role tables, screen check, make-up record of the current look, coin
 // buckets) and its sound table.
 
+#include "game/model/record/GameGlobalData.h"
 #include "game/shell/GameStartModule.h"
-#include "game/shell/data/GameGlobalData.h"
 
 #include "engine/render/Screen.h"
 #include "studio/characters/WeppMakeupData.h"

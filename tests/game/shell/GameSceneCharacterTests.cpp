@@ -4,10 +4,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
-#include "game/dressup/cupid/CupidLevelControl.h"
-#include "game/map/missions/GameMissionControl.h"
+#include "game/model/cupid/CupidLevelControl.h"
+#include "game/model/missions/GameMissionControl.h"
+#include "game/model/record/GameGlobalData.h"
 #include "game/shell/GameGenericSceneBase.h"
-#include "game/shell/data/GameGlobalData.h"
 #include "studio/characters/WeppRoleShadow.h"
 #include "studio/ui/QzCharacterAnimation.h"
 #include "tests/studio/characters/RoleTestSupport.h"

@@ -3,7 +3,7 @@
 // shell's road tests.
 
 #include "engine/scene/SceneObject.h"
-#include "game/map/missions/GameMissionControl.h"
+#include "game/model/missions/GameMissionControl.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "game/shell/ProgressModule.h"
 #include "tests/game/shell/MissionControlTest.h"

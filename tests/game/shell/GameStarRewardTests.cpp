@@ -7,12 +7,12 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/model/record/GameGlobalData.h"
 #include "game/shell/GameGenerateStarView.h"
 #include "game/shell/GameGoldMoveView.h"
 #include "game/shell/GoldScoreBarView.h"
 #include "game/shell/ProgressBarControl.h"
 #include "game/shell/ProgressModule.h"
-#include "game/shell/data/GameGlobalData.h"
 #include "studio/core/WeppLoad.h"
 #include "tests/support/EngineTest.h"
 

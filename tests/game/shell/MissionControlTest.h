@@ -3,7 +3,7 @@
 // A stepped engine with a scripted mission control: `Missions` is installed before each test as
 // the game's mission control and taken out after it.
 
-#include "game/map/missions/GameMissionControl.h"
+#include "game/model/missions/GameMissionControl.h"
 #include "tests/support/EngineTest.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // score spreading and country drawing, the static tables, and the time record's five-minute tick.
 
 #include "engine/scene/SceneObject.h"
-#include "game/shell/data/RankData.h"
+#include "game/model/record/RankData.h"
 #include "tests/game/shell/RankFixture.h"
 
 #include <gmock/gmock.h>

@@ -4,11 +4,11 @@
 // ranking models bound on it, and the rankings' single instances made afresh over that record.
 
 #include "framework/data/GameDB.h"
+#include "game/model/record/CountryJsonData.h"
+#include "game/model/record/GameRecordStateModel.h"
+#include "game/model/record/RankCharacterData.h"
 #include "game/shell/GameCountryScore.h"
 #include "game/shell/GameTimeRecord.h"
-#include "game/shell/data/CountryJsonData.h"
-#include "game/shell/data/GameRecordStateModel.h"
-#include "game/shell/data/RankCharacterData.h"
 #include "tests/framework/data/EconomyFixture.h"
 
 #include <map>

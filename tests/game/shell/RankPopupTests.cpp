@@ -3,9 +3,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/model/record/RankData.h"
 #include "game/shell/RankPopup.h"
 #include "game/shell/RankPopupControl.h"
-#include "game/shell/data/RankData.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/core/WeppMainController.h"
 #include "tests/game/shell/RankFixture.h"

@@ -1,0 +1,373 @@
+#include "game/model/missions/MissionController.h"
+
+#include "engine/core/Debug.h"
+#include "game/model/missions/CupidExperience.h"
+#include "game/model/record/GameGlobalData.h"
+#include "game/model/record/GameRecordStateModel.h"
+#include "studio/core/WeppMainController.h"
+#include "studio/core/WeppRoot.h"
+
+#include <algorithm>
+
+namespace Game {
+
+MissionController::MissionController() : m_missionDataArr(MISSION_MAX_COUNT) {}
+
+std::shared_ptr<GameRecordStateModel> MissionController::Record() const
+{
+    return m_recordProvider ? m_recordProvider() : Quorvane::WeppRoot::GetInstance<GameRecordStateModel>();
+}
+
+void MissionController::Init()
+{
+    auto record = Record();
+    if (record && !record->MissionDatas().is_null()) {
+        m_missionDataArr = FromSaved(record->MissionDatas());
+        m_curSelectMissionIndex = record->CurMissionID();
+        return;
+    }
+    m_missionDataArr.assign(MISSION_MAX_COUNT, nullptr);
+    m_curSelectMissionIndex = BASE_SELECT_MISSION_ID;
+}
+
+Platform::Json::Value MissionController::ToSaved(const std::vector<MissionDataPtr>& slots)
+{
+    return Platform::Json::ToValue(slots);
+}
+
+std::vector<MissionDataPtr> MissionController::FromSaved(const Platform::Json::Value& saved)
+{
+    std::vector<MissionDataPtr> slots;
+    std::vector<std::string> problems;
+    if (!Platform::Json::FromValue(saved, slots, &problems))
+        slots.clear();
+    for (const std::string& problem : problems)
+        Engine::Debug::LogWarning("MissionController: stored missions: " + problem);
+    if (slots.size() > static_cast<size_t>(MISSION_MAX_COUNT))
+        Engine::Debug::LogWarning("MissionController: stored missions beyond the third slot are dropped");
+    slots.resize(MISSION_MAX_COUNT);
+    return slots;
+}
+
+MissionData* MissionController::GetMissionDataByID(int id) const
+{
+    MissionData* first = nullptr;
+    for (const MissionDataPtr& mission : m_missionDataArr) {
+        if (!mission)
+            continue;
+        if (mission->m_id == id)
+            return mission.get();
+        if (!first)
+            first = mission.get();
+    }
+    return first;
+}
+
+MissionData* MissionController::GetCurMissionDataWithoutNull()
+{
+    if (MissionData* mission = GetCurMissionData())
+        return mission;
+    HandleCreateMission();
+    return GetCurMissionData();
+}
+
+MissionDataPtr MissionController::InitMissionDataByID(int id) const
+{
+    if (s_factory) {
+        auto record = Record();
+        const bool scripted = !record || record->CreateMissionCount() < 10;
+        return s_factory(id, scripted);
+    }
+    auto mission = std::make_shared<MissionData>();
+    mission->m_id = id;
+    mission->m_heart = 100;
+    return mission;
+}
+
+GameRoleID MissionController::MainRoleID() const
+{
+    const MissionData* mission = GetCurMissionData();
+    const GameRoleDB* main = mission ? mission->GetMainEntity() : nullptr;
+    return main ? main->roleID : GameRoleID::Wepp;
+}
+
+int MissionController::GetMissionCount() const
+{
+    return static_cast<int>(std::count_if(m_missionDataArr.begin(), m_missionDataArr.end(),
+                                          [](const MissionDataPtr& mission) { return mission != nullptr; }));
+}
+
+bool MissionController::CheckTaskIsFull() const { return GetMissionCount() == MISSION_MAX_COUNT; }
+
+int MissionController::GetNeedAddMissionIndex() const
+{
+    for (size_t i = 0; i < m_missionDataArr.size(); ++i)
+        if (!m_missionDataArr[i])
+            return static_cast<int>(i);
+    return 0;
+}
+
+void MissionController::OnSelectMissionIndex(int index)
+{
+    const bool occupied =
+        index >= 0 && index < MISSION_MAX_COUNT && m_missionDataArr[static_cast<size_t>(index)] != nullptr;
+    m_curSelectMissionIndex = occupied ? index : BASE_SELECT_MISSION_ID;
+}
+
+std::vector<std::string> MissionController::GetMissionCouplesName() const
+{
+    std::vector<std::string> names;
+    for (const MissionDataPtr& mission : m_missionDataArr) {
+        if (!mission)
+            continue;
+        for (const GameRoleDB* role : {mission->GetMainEntity(), mission->GetSecondEntity()})
+            if (role)
+                names.push_back(role->name);
+    }
+    return names;
+}
+
+int MissionController::CheckSceneCount(const std::vector<WeppSceneID>& scenes) const
+{
+    return static_cast<int>(
+        std::count_if(m_missionDataArr.begin(), m_missionDataArr.end(), [&scenes](const MissionDataPtr& mission) {
+            return mission && std::any_of(scenes.begin(), scenes.end(),
+                                          [&mission](WeppSceneID scene) { return mission->CheckHasTask(scene); });
+        }));
+}
+
+int MissionController::HandleCreateMission()
+{
+    int created = -1;
+    for (int i = 0; i < MISSION_MAX_COUNT; ++i) {
+        if (m_missionDataArr[static_cast<size_t>(i)])
+            continue;
+        // A factory that yields nothing leaves the slot empty.
+        if (MissionDataPtr mission = InitMissionDataByID(i)) {
+            created = mission->m_id;
+            m_missionDataArr[static_cast<size_t>(i)] = std::move(mission);
+        }
+        break;
+    }
+    SaveMission(created);
+    return created;
+}
+
+bool MissionController::HasGoldMission() const
+{
+    const MissionData* mission = GetCurMissionData();
+    return mission && mission->IsGoldMission();
+}
+
+void MissionController::HandleTaskComplete(WeppSceneID scene)
+{
+    if (MissionData* mission = GetCurMissionData())
+        if (TaskData* task = mission->GetTaskDataBySceneID(scene))
+            task->SetTaskComplete(false);
+    SaveMission(m_curSelectMissionIndex);
+}
+
+void MissionController::HandleMissionComplete()
+{
+    if (ICupidExperience* cupid = ICupidExperience::Current()) {
+        cupid->CompeleteMission(ECompeleteMissionType::BounsExp, WeppSceneID::None, false);
+        cupid->CompeleteMission(ECompeleteMissionType::Mission, WeppSceneID::None, HasGoldMission());
+    }
+    DeleteMission();
+}
+
+void MissionController::HandleMissionFailed()
+{
+    if (auto record = Record())
+        record->SetLastKissFail(true);
+    SaveMission();
+}
+
+void MissionController::RemoveFromSlot(size_t slot)
+{
+    MissionDataPtr mission = std::move(m_missionDataArr[slot]);
+    m_missionDataArr[slot] = nullptr;
+    if (!mission)
+        return;
+    mission->Dispose();
+    if (OnFreshMissionButton)
+        OnFreshMissionButton(static_cast<int>(slot));
+}
+
+void MissionController::DeleteMission()
+{
+    const MissionData* current = GetCurMissionData();
+    for (size_t i = 0; current && i < m_missionDataArr.size(); ++i)
+        if (m_missionDataArr[i].get() == current) {
+            RemoveFromSlot(i);
+            break;
+        }
+    m_curSelectMissionIndex = -1;
+    for (const MissionDataPtr& mission : m_missionDataArr)
+        if (mission) {
+            m_curSelectMissionIndex = mission->m_id;
+            break;
+        }
+    SaveMission(m_curSelectMissionIndex);
+}
+
+TaskData* MissionController::GetNextTask() const
+{
+    MissionData* mission = GetCurMissionData();
+    if (!mission)
+        return nullptr;
+    for (TaskData& task : mission->m_taskDatas)
+        if (task.m_completeState == ETaskCompleteState::Accepted)
+            return &task;
+    return nullptr;
+}
+
+void MissionController::OnClickNextButton()
+{
+    auto global = Quorvane::WeppRoot::GetInstance<GameGlobalData>();
+    OnClickNextButton(global ? global->CurSceneID() : WeppSceneID::None);
+}
+
+void MissionController::OnClickNextButton(WeppSceneID curScene)
+{
+    const MissionData* mission = GetCurMissionData();
+    if (mission && mission->CheckHasTask(curScene))
+        if (const TaskData* next = GetNextTask()) {
+            Quorvane::WeppMainController::EnterScene(next->m_sceneID);
+            return;
+        }
+    Quorvane::WeppMainController::EnterScene(WeppSceneID::Map);
+}
+
+void MissionController::DisposeFirstMissionInFirstTask()
+{
+    auto record = Record();
+    if (!record || record->IsFirstTaskComplete())
+        return;
+    for (size_t i = 0; i < m_missionDataArr.size(); ++i)
+        RemoveFromSlot(i);
+    // The record holds the slots as saved text, so the emptied slots are written now rather than
+    // with some later save of the record.
+    SaveMission();
+}
+
+void MissionController::SaveMission()
+{
+    if (auto record = Record())
+        record->SetMissionDatas(ToSaved(m_missionDataArr));
+}
+
+void MissionController::PutMissionData(size_t slot, MissionDataPtr mission)
+{
+    if (slot < m_missionDataArr.size())
+        m_missionDataArr[slot] = std::move(mission);
+    else
+        m_missionDataArr.push_back(std::move(mission));
+}
+
+void MissionController::SaveMission(int id)
+{
+    SaveMission();
+    if (id == -1 || m_curSelectMissionIndex != -1)
+        return;
+    m_curSelectMissionIndex = id;
+    if (auto record = Record())
+        record->SetCurMissionID(id);
+}
+
+// ---- MissionControllerControl ----
+
+const TaskData* MissionControllerControl::Task(WeppSceneID sceneId)
+{
+    const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+    return mission ? mission->GetTaskDataBySceneID(sceneId) : nullptr;
+}
+
+bool MissionControllerControl::HasCurMission() const
+{
+    return MissionController::GetInstance().GetCurMissionData() != nullptr;
+}
+
+bool MissionControllerControl::HasOpenTask(WeppSceneID sceneId) const
+{
+    const TaskData* task = Task(sceneId);
+    return task && task->m_completeState == ETaskCompleteState::Accepted;
+}
+
+void MissionControllerControl::HandleTaskComplete(WeppSceneID sceneId)
+{
+    MissionController::GetInstance().HandleTaskComplete(sceneId);
+}
+
+void MissionControllerControl::OnClickNextButton() { MissionController::GetInstance().OnClickNextButton(); }
+
+bool MissionControllerControl::HasChildTask(WeppSceneID sceneId) const
+{
+    const TaskData* task = Task(sceneId);
+    return task && task->HasChildTask();
+}
+
+std::vector<std::string> MissionControllerControl::TaskItemIds(WeppSceneID sceneId) const
+{
+    const TaskData* task = Task(sceneId);
+    return task && task->m_sceneItemIds ? *task->m_sceneItemIds : std::vector<std::string>();
+}
+
+bool MissionControllerControl::CheckClickTaskItem(WeppSceneID sceneId, const std::string& itemId) const
+{
+    const TaskData* task = Task(sceneId);
+    return task && task->CheckClickTaskItem(itemId);
+}
+
+bool MissionControllerControl::IsChildComplete(WeppSceneID sceneId) const
+{
+    const TaskData* task = Task(sceneId);
+    return task && task->m_sceneChildTaskComplete;
+}
+
+void MissionControllerControl::SetChildComplete(WeppSceneID sceneId, bool complete)
+{
+    MissionController& missions = MissionController::GetInstance();
+    MissionData* mission = missions.GetCurMissionData();
+    TaskData* task = mission ? mission->GetTaskDataBySceneID(sceneId) : nullptr;
+    if (!task)
+        return;
+    task->SetChildTaskComplete(complete);
+    missions.SaveMission();
+}
+
+void MissionControllerControl::SetComplete(WeppSceneID sceneId)
+{
+    MissionController& missions = MissionController::GetInstance();
+    if (MissionData* mission = missions.GetCurMissionData()) {
+        mission->SetComplete(sceneId);
+        missions.SaveMission();
+    }
+}
+
+std::optional<GameRoleDB> MissionControllerControl::GetMainEntity() const
+{
+    const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+    const GameRoleDB* main = mission ? mission->GetMainEntity() : nullptr;
+    return main ? std::optional<GameRoleDB>(*main) : std::nullopt;
+}
+
+bool MissionControllerControl::TakeMission(bool canBeEmpty)
+{
+    MissionController& missions = MissionController::GetInstance();
+    return (canBeEmpty ? missions.GetCurMissionData() : missions.GetCurMissionDataWithoutNull()) != nullptr;
+}
+
+void MissionControllerControl::GrabMainPortraitIfAsked()
+{
+    MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+    if (mission && mission->shouldGrabAvatar)
+        mission->MainEntitySprite([](MissionServices::Portrait) {});
+}
+
+void MissionControllerControl::DisposeFirstMissionInFirstTask()
+{
+    MissionController::GetInstance().DisposeFirstMissionInFirstTask();
+}
+
+} // namespace Game

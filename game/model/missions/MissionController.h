@@ -1,0 +1,152 @@
+#pragma once
+
+// The one owner of the missions on the map: three mission slots (null for an empty slot), the
+// selected slot, and their storage in the game record's mission list. Every scene that completes
+// a task asks it for the current mission; a won dating level completes the mission and empties its
+// slot. New missions come from the mission factory the composition root installs (scripted ones
+// while the record's created-mission counter is below 10, random ones after); without one a new
+// slot gets a bare mission record.
+
+#include "framework/core/Singleton.h"
+#include "game/model/missions/GameMissionControl.h"
+#include "game/model/missions/MissionData.h"
+#include "studio/core/WeppIds.h"
+#include "studio/ui/SingletonBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+class GameRecordStateModel;
+
+class MissionController : public Vostrel::Singleton<MissionController, Quorvane::SingletonBase> {
+public:
+    static constexpr int MISSION_MAX_COUNT = 3;
+    static constexpr int BASE_SELECT_MISSION_ID = 0;
+
+    MissionController();
+
+    // Reads the slots and the selection from the game record bound in the studio root; without a
+    // record or its mission list, three empty slots and the selection 0.
+    void Init() override;
+
+    // The first occupied slot whose mission has the id, else the first occupied slot, else null.
+    MissionData* GetMissionDataByID(int id) const;
+    MissionData* GetCurMissionData() const { return GetMissionDataByID(m_curSelectMissionIndex); }
+    // As GetCurMissionData, filling a slot first when there is no mission; null only when the
+    // new slot could not be filled.
+    MissionData* GetCurMissionDataWithoutNull();
+    const std::vector<MissionDataPtr>& GetMissionDatas() const { return m_missionDataArr; }
+    int CurSelectMissionIndex() const { return m_curSelectMissionIndex; }
+
+    // The role of the current mission's main character; Wepp (0) without one.
+    GameRoleID MainRoleID() const;
+    int GetMissionCount() const;
+    // No slot is empty.
+    bool CheckTaskIsFull() const;
+    // The first empty slot; 0 when none is empty (check CheckTaskIsFull first).
+    int GetNeedAddMissionIndex() const;
+    // Selects the slot; an index outside the slots, or of an empty slot, selects 0. The record's
+    // current mission id is not written.
+    void OnSelectMissionIndex(int index);
+
+    // Fills the first empty slot and saves; the new slot's id, or -1 when every slot is occupied
+    // (or the factory made nothing).
+    int HandleCreateMission();
+    // A new mission for the slot: scripted while the record's created-mission counter is below 10,
+    // random after.
+    MissionDataPtr InitMissionDataByID(int id) const;
+    // Puts the mission into the slot, in place of what is there (appended when there are fewer
+    // slots); not saved.
+    void PutMissionData(size_t slot, MissionDataPtr mission);
+    // Who builds a slot's new mission, scripted or random, for every controller (a bare record
+    // with the slot's id while none is set). A factory that yields null leaves the slot empty.
+    using MissionFactory = std::function<MissionDataPtr(int slotId, bool scripted)>;
+    static void SetMissionFactory(MissionFactory factory) { s_factory = std::move(factory); }
+
+    // Both names of every occupied slot's couple, slot by slot.
+    std::vector<std::string> GetMissionCouplesName() const;
+    // How many occupied slots have a task in one of the scenes (each mission counted once).
+    int CheckSceneCount(const std::vector<WeppSceneID>& scenes) const;
+    // Whether the selected mission is a gold mission.
+    bool HasGoldMission() const;
+    // Completes the current mission's first task of the scene with experience, then saves.
+    void HandleTaskComplete(WeppSceneID scene);
+    // A won dating level: the bonus experience of the fulfilled sub-tasks, the mission's
+    // experience, then the mission leaves its slot.
+    void HandleMissionComplete();
+    // A lost dating level: remembered in the record.
+    void HandleMissionFailed();
+    // Disposes the current mission, empties its slot and selects the first mission left (none:
+    // -1 until the next mission is made); saves.
+    void DeleteMission();
+    // The current mission's first open task, or null.
+    TaskData* GetNextTask() const;
+    // On to the current mission's next open task when the scene is one of its tasks, else back to
+    // the map. The first form takes the open scene from the global data.
+    void OnClickNextButton();
+    void OnClickNextButton(WeppSceneID curScene);
+    // Until the first task has been completed once, abandoning the first mission empties every
+    // slot, so that the first scripted mission is offered again; saves.
+    void DisposeFirstMissionInFirstTask();
+
+    // Told the slot id whenever a mission leaves its slot; the map sets it.
+    static inline std::function<void(int slotId)> OnFreshMissionButton;
+
+    // Writes the slots into the game record's mission list (the record saves itself).
+    void SaveMission();
+    // As above; when nothing is selected, the id (unless -1) becomes the selection and the
+    // record's current mission id.
+    void SaveMission(int id);
+
+    // The slots in their saved form, and back; rows of any shape read as three slots, an entry
+    // that is not a mission as an empty slot.
+    static Platform::Json::Value ToSaved(const std::vector<MissionDataPtr>& slots);
+    static std::vector<MissionDataPtr> FromSaved(const Platform::Json::Value& saved);
+
+    // The record bound in the studio root, fetched on every call (a test may supply its own).
+    std::shared_ptr<GameRecordStateModel> Record() const;
+    void SetRecordProvider(std::function<std::shared_ptr<GameRecordStateModel>()> provider)
+    {
+        m_recordProvider = std::move(provider);
+    }
+
+private:
+    std::vector<MissionDataPtr> m_missionDataArr;
+    int m_curSelectMissionIndex = -1;
+    // Empties the slot of a mission that is there, and tells the map.
+    void RemoveFromSlot(size_t slot);
+
+    static inline MissionFactory s_factory;
+    std::function<std::shared_ptr<GameRecordStateModel>()> m_recordProvider;
+};
+
+// The scenes' view of the missions, answered by the mission controller; the composition root
+// installs it as the game's mission control.
+// Marks on a task are saved at once.
+class MissionControllerControl : public IGameMissionControl {
+public:
+    bool HasCurMission() const override;
+    bool HasOpenTask(WeppSceneID sceneId) const override;
+    void HandleTaskComplete(WeppSceneID sceneId) override;
+    void Update(bool) override {}
+    void OnClickNextButton() override;
+    bool HasChildTask(WeppSceneID sceneId) const override;
+    std::vector<std::string> TaskItemIds(WeppSceneID sceneId) const override;
+    bool CheckClickTaskItem(WeppSceneID sceneId, const std::string& itemId) const override;
+    bool IsChildComplete(WeppSceneID sceneId) const override;
+    void SetChildComplete(WeppSceneID sceneId, bool complete) override;
+    void SetComplete(WeppSceneID sceneId) override;
+    std::optional<GameRoleDB> GetMainEntity() const override;
+    bool TakeMission(bool canBeEmpty) override;
+    void GrabMainPortraitIfAsked() override;
+    void DisposeFirstMissionInFirstTask() override;
+
+private:
+    static const TaskData* Task(WeppSceneID sceneId);
+};
+
+} // namespace Game
