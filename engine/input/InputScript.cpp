@@ -17,6 +17,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <vector>
 
 namespace Engine {
 
@@ -100,6 +101,21 @@ std::vector<std::string> Alternatives(const std::string& names)
             return out;
         start = bar + 4;
     }
+}
+
+// The active objects of that name, in the order Find meets them; a path names one object.
+std::vector<const SceneObject*> AllNamed(const std::string& name)
+{
+    std::vector<const SceneObject*> out;
+    if (name.find('/') != std::string::npos) {
+        if (const SceneObject* found = SceneObject::Find(name))
+            out.push_back(found);
+        return out;
+    }
+    for (const SceneObject* object : SceneObject::AllObjects(false))
+        if (object->Name() == name)
+            out.push_back(object);
+    return out;
 }
 
 // The first active object of the names.
@@ -488,23 +504,25 @@ InputScript::Outcome InputScript::Play(const Step& s)
         return Outcome::EndFrame;
     }
     if ((s.verb == "tap" && !s.text.empty()) || s.verb == "see" || s.verb == "unseen") {
-        // The first alternative that is active and seen; else why the first active one is not.
+        // The first alternative that is active and seen, and of the objects sharing its name the
+        // first seen (a burst of bubbles, one over another); else why the first active one is not.
         const SceneObject* target = nullptr;
         std::string why;
         bool seen = false;
         for (const std::string& name : Alternatives(s.text)) {
-            const SceneObject* found = SceneObject::Find(name);
-            if (!found)
-                continue;
-            std::string unseen = WhyUnseen(*found, s.verb == "tap");
-            if (!target || unseen.empty()) {
-                target = found;
-                why = std::move(unseen);
+            for (const SceneObject* found : AllNamed(name)) {
+                std::string unseen = WhyUnseen(*found, s.verb == "tap");
+                if (!target || unseen.empty()) {
+                    target = found;
+                    why = std::move(unseen);
+                }
+                if (why.empty()) {
+                    seen = true;
+                    break;
+                }
             }
-            if (why.empty()) {
-                seen = true;
+            if (seen)
                 break;
-            }
         }
         if (s.verb == "unseen") {
             if (seen)

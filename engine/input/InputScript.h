@@ -10,14 +10,15 @@
 //                       most N frames; else the script fails
 //   waitgone @NAME N    the same, once no active object is named NAME
 //   tap X Y [FINGER]    finger down now, up next frame
-//   tap @NAME           a tap on the first active object named NAME: the centre of an interface
-//                       element's rect, else the object's position seen by the camera that draws
-//                       it; the script fails when there is no such object or `see` would fail
-//                       on it (a finger there would hit what covers it)
-//   see @NAME           fails unless the first active object named NAME is drawn in the last
-//                       frame at that point: on screen, not scaled or faded to nothing, and not
-//                       under an opaque element drawn after it (what is under it, its label say,
-//                       is part of it)
+//   tap @NAME           a tap on the first active object named NAME that `see` finds: the centre
+//                       of an interface element's rect, else the object's position seen by the
+//                       camera that draws it; the script fails when there is no such object or
+//                       `see` would fail on each (a finger there would hit what covers it)
+//   see @NAME           fails unless an active object named NAME is drawn in the last frame at
+//                       that point: on screen, not scaled or faded to nothing, and not under an
+//                       opaque element drawn after it (what is under it, its label say, is part
+//                       of it); of several objects of one name (a burst of bubbles, one over
+//                       another) the first seen counts, and a failure names why the first is not
 //   unseen @NAME        fails when `see @NAME` would pass
 //   down FINGER X Y     finger down
 //   move FINGER X Y     finger moves

@@ -154,6 +154,30 @@ TEST_F(ScriptedTapTest, ATapOnACoveredElementIsRefusedNamingTheCover)
     EXPECT_EQ(script->Failure(), "play.txt:7: tap @Hidden: 'Hidden' is covered by 'Lid' at (150, 50)");
 }
 
+// Objects may share a name (a burst of bubbles, one landing over another): a tap takes the first
+// of them a player sees, see and unseen look at them all, and with none seen the failure names
+// why the first is not.
+TEST_F(ScriptedTapTest, OfObjectsSharingANameTheFirstSeenCounts)
+{
+    int under = 0, shown = 0, lid = 0, parked = 0;
+    AddButton(m_canvas, "Bubble", {50, 50}, {40, 40}, &under);
+    AddButton(m_canvas, "Lid", {50, 50}, {60, 60}, &lid);
+    AddButton(m_canvas, "Bubble", {150, 50}, {40, 0}, &parked);
+    AddButton(m_canvas, "Bubble", {150, 150}, {40, 40}, &shown);
+    AddButton(m_canvas, "Move", {50, 250}, {40, 40}, nullptr);
+    AddButton(m_canvas, "Move", {150, 250}, {40, 40}, nullptr);
+    AddButton(m_canvas, "Cover", {100, 250}, {200, 60}, nullptr);
+    auto script =
+        InputScript::Parse("see @Bubble\ntap @Bubble\nwait 2\nsee @Move | @Bubble\nunseen @Bubble\n", "play.txt");
+    Play(*script);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(under + lid + parked, 0);
+    EXPECT_EQ(script->Failure(), "play.txt:5: unseen @Bubble: 'Bubble' is seen at its centre");
+    auto covered = InputScript::Parse("tap @Move\n", "play.txt");
+    Play(*covered);
+    EXPECT_EQ(covered->Failure(), "play.txt:1: tap @Move: 'Move' is covered by 'Cover' at (50, 250)");
+}
+
 // A world object is looked for where the camera shows its position; one nearer to the camera and
 // opaque hides it by depth, whatever order they are drawn in.
 TEST_F(ScriptedTapTest, AWorldObjectIsSeenWhereTheCameraShowsItAndHiddenBehindANearerOne)
