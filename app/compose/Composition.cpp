@@ -2,7 +2,7 @@
 
 #include "app/compose/LifeCycleCommands.h"
 #include "app/compose/MainContext.h"
-#include "game/model/missions/MissionController.h"
+#include "game/model/missions/MissionData.h"
 #include "game/scenes/dating/DateGameSceneManagers.h"
 #include "game/shell/ChallengCharacterImageGraber.h"
 #include "game/shell/GameAgeGateRecord.h"
@@ -43,8 +43,6 @@ void Register()
     });
     Publishing::RegisterOptionalServices();
     Quorvane::InstallResourceManagerHooks();
-    // The scenes' finished tasks reach the map's missions, whose records earn the cupid level.
-    Game::IGameMissionControl::Install(std::make_shared<Game::MissionControllerControl>());
     // The mission records' portraits come from the shell's grabber, and their finished tasks count
     // towards the dating achievement.
     Game::MissionServices::captureCharacter = [](const Game::GameRoleDB& role, bool isGirl,

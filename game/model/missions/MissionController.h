@@ -124,8 +124,8 @@ private:
     std::function<std::shared_ptr<GameRecordStateModel>()> m_recordProvider;
 };
 
-// The scenes' view of the missions, answered by the mission controller; the composition root
-// installs it as the game's mission control.
+// The scenes' view of the missions, answered by the mission controller: the game's mission
+// control.
 // Marks on a task are saved at once.
 class MissionControllerControl : public IGameMissionControl {
 public:
