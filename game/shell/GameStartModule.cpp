@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/CollectionExtensions.h"
 #include "framework/data/InventoryStateModel.h"
+#include "game/model/dating/DateGameZelSynchronize.h"
 #include "game/model/missions/GameMissionSignals.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/model/record/GameRoleStateModel.h"
@@ -25,12 +26,6 @@
 
 namespace Game {
 namespace {
-
-std::function<void()>& UpperDataStep()
-{
-    static std::function<void()> step;
-    return step;
-}
 
 const Engine::TypeRegistrar<GameStartModule, Engine::Component, Quorvane::WeppStartModule, Quorvane::WeppModuleBase>
     s_startModule("GameStartModule");
@@ -118,13 +113,11 @@ void GameStartModule::InitDatas()
     if (context && !context->GetInjectionBinder().HasBinding<LocalInventoryStateModel>())
         if (auto* inventory = Bind<LocalInventoryStateModel>())
             inventory->CrossContext();
-    if (UpperDataStep())
-        UpperDataStep()();
+    // The dating levels' table, read again at every start.
+    DateGameZelSynchronize::Load();
     Bind<GameCountryScoreStateModel>();
     Bind<GameTimeRecordStateModel>();
 }
-
-void GameStartModule::SetUpperDataStep(std::function<void()> step) { UpperDataStep() = std::move(step); }
 
 void GameStartModule::CleanDatas()
 {

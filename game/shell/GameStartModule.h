@@ -9,7 +9,6 @@
 #include "studio/core/WeppGlobalData.h"
 #include "studio/core/WeppStartModule.h"
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -52,10 +51,6 @@ public:
     void StartGame() override;
     // Asks for the asset configuration holder, then makes sure the global data exists.
     void InitRole();
-
-    // The data step's last part, for tables of the game's upper halves (the dating levels); the
-    // composition root installs it.
-    static void SetUpperDataStep(std::function<void()> step);
 };
 
 } // namespace Game

@@ -56,6 +56,42 @@ TEST(Layering, EveryFileIncludesOnlyHeadersOfTheLeavesItsTargetLinks)
         EXPECT_GT(scan.checked.count(top) ? scan.checked.at(top) : 0u, 0u) << "no include checked in " << top << "/";
 }
 
+// The game's three floors, by the build's own leaf table: the model (one leaf of sub-folders), the
+// shell on it, each scene on the shell. An include runs only downward, or inside a leaf.
+TEST(Layering, TheGameFloorsIncludeOnlyDownwardByTheBuildsTable)
+{
+    const LinkRules rules{Testing::ReadBuildTable(HOUSE_LEAF_TABLE), {}};
+    ASSERT_FALSE(rules.leaves.names.empty()) << "no leaf table at " HOUSE_LEAF_TABLE;
+    const SourceTree headers = {
+        {"game/model/record/Record.h", "#pragma once\n"},  {"game/model/missions/Missions.h", "#pragma once\n"},
+        {"game/shell/Shell.h", "#pragma once\n"},          {"game/scenes/map/Map.h", "#pragma once\n"},
+        {"game/scenes/dating/Dating.h", "#pragma once\n"},
+    };
+    struct Case {
+        const char* file;
+        const char* header;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"game/model/missions/X.cpp", "game/model/record/Record.h", true},
+        {"game/model/record/X.cpp", "game/model/missions/Missions.h", true},
+        {"game/shell/X.cpp", "game/model/record/Record.h", true},
+        {"game/scenes/map/X.cpp", "game/shell/Shell.h", true},
+        {"game/scenes/dating/X.cpp", "game/scenes/map/Map.h", true},
+        {"game/model/record/X.cpp", "game/shell/Shell.h", false},
+        {"game/model/missions/X.h", "game/scenes/map/Map.h", false},
+        {"game/shell/X.cpp", "game/scenes/map/Map.h", false},
+        {"game/scenes/map/X.cpp", "game/scenes/dating/Dating.h", false},
+    };
+    for (const Case& c : cases) {
+        SourceTree tree = headers;
+        tree[c.file] = std::string("#include \"") + c.header + "\"\n";
+        const std::vector<std::string> expected =
+            c.allowed ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.file) + ":1 " + c.header};
+        EXPECT_EQ(ScanIncludes(tree, rules).violations, expected) << c.file << " includes " << c.header;
+    }
+}
+
 // Two leaves and a nested one (low, high above it, high/scene above that), with a program of each
 // kind and a test header. Every include in it is allowed.
 SourceTree SmallTree()

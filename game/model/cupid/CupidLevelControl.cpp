@@ -241,34 +241,40 @@ void CupidLevelControl::CompeleteMission(ECompeleteMissionType type, WeppSceneID
         exp = GetPreFillBonus(MissionController::GetInstance().GetCurMissionData());
         break;
     }
-    int need = Need(record->CupidLevel());
-    record->SetPreLevel(record->CupidLevel());
-    record->SetPreExp(record->CupidExp());
-    record->SetCupidExp(record->CupidExp() + exp);
-    // A need of 0 or less would never be left; such a row gains no level.
-    if (need <= 0 || record->CupidExp() < need)
-        return;
-    record->SetPreLevelUp(true);
-    while (need > 0 && record->CupidExp() >= need) {
-        record->SetCupidLevel(record->CupidLevel() + 1);
-        record->SetCupidExp(record->CupidExp() - need);
-        need = Need(record->CupidLevel());
-        record->SetGiftCount(3);
-        CupidLevelUpData data;
-        data.m_preLevel = record->PreLevel();
-        data.m_preExp = static_cast<float>(record->PreExp());
-        data.m_curLevel = record->CupidLevel();
-        data.m_curExp = static_cast<float>(std::min(record->CupidExp(), need));
-        data.m_giftCount = 3;
-        auto datas = record->CupidLevelUpDatas();
-        datas.push_back(data);
-        record->SetCupidLevelUpDatas(std::move(datas));
-        if (record->CupidExp() >= need) {
-            record->SetPreLevel(data.m_curLevel);
-            record->SetPreExp(static_cast<int>(data.m_curExp));
+    // The experience and every level it gains reach the record with one save.
+    bool levelUp = false;
+    record->SaveOnce([&] {
+        int need = Need(record->CupidLevel());
+        record->SetPreLevel(record->CupidLevel());
+        record->SetPreExp(record->CupidExp());
+        record->SetCupidExp(record->CupidExp() + exp);
+        // A need of 0 or less would never be left; such a row gains no level.
+        if (need <= 0 || record->CupidExp() < need)
+            return;
+        levelUp = true;
+        record->SetPreLevelUp(true);
+        while (need > 0 && record->CupidExp() >= need) {
+            record->SetCupidLevel(record->CupidLevel() + 1);
+            record->SetCupidExp(record->CupidExp() - need);
+            need = Need(record->CupidLevel());
+            record->SetGiftCount(3);
+            CupidLevelUpData data;
+            data.m_preLevel = record->PreLevel();
+            data.m_preExp = static_cast<float>(record->PreExp());
+            data.m_curLevel = record->CupidLevel();
+            data.m_curExp = static_cast<float>(std::min(record->CupidExp(), need));
+            data.m_giftCount = 3;
+            auto datas = record->CupidLevelUpDatas();
+            datas.push_back(data);
+            record->SetCupidLevelUpDatas(std::move(datas));
+            if (record->CupidExp() >= need) {
+                record->SetPreLevel(data.m_curLevel);
+                record->SetPreExp(static_cast<int>(data.m_curExp));
+            }
         }
-    }
-    cupidLevelUpSignal().Dispatch();
+    });
+    if (levelUp)
+        cupidLevelUpSignal().Dispatch();
 }
 
 int CupidLevelControl::GetPreFillBonus(const MissionData* mission) const

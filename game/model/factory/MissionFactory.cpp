@@ -20,12 +20,6 @@ const std::vector<WeppSceneID>& MissionFactory::GoldScenes()
     return scenes;
 }
 
-void MissionFactory::Install()
-{
-    MissionController::SetMissionFactory(
-        [](int slotId, bool scripted) { return scripted ? CreateFTUEMissionData(slotId) : CreateMissionData(slotId); });
-}
-
 std::shared_ptr<GameRecordStateModel> MissionFactory::Record()
 {
     return CupidLevelControl::GetInstance().RecordStateModel();

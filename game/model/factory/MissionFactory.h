@@ -36,9 +36,6 @@ public:
     static inline bool Debug_OpenMissionDufficult = false;
     static inline int Debug_MissionDifficult = 25;
 
-    // The mission controller builds its new missions here from now on.
-    static void Install();
-
     // The scripted mission numbered by the record's created-mission counter, for the slot; the
     // counter then rises. Null (logged) without the configuration or its mission of that number.
     static MissionDataPtr CreateFTUEMissionData(int slotId);

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the mission records tell the cupid level: a finished task, mission, popped balloon or
-// mission bonus. The cupid level control of the game scenes answers it once the composition root
-// installs it; until then nothing is earned.
+// mission bonus. The cupid level control answers it (CupidLevelExperience); a test may put a
+// receiver of its own in its place.
 
 #include "studio/core/WeppIds.h"
 
@@ -17,10 +17,10 @@ public:
     virtual ~ICupidExperience() = default;
     virtual void CompeleteMission(ECompeleteMissionType type, WeppSceneID scene, bool hasGoldTask) = 0;
 
-    // The installed receiver, or null.
-    static ICupidExperience* Current();
-    // Null removes it.
-    static void Install(std::shared_ptr<ICupidExperience> receiver);
+    // A test's receiver while one is set, else the cupid level control.
+    static ICupidExperience& Current();
+    // A test's receiver; null puts the cupid level control back.
+    static void SetForTest(std::shared_ptr<ICupidExperience> receiver);
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "game/model/missions/GameMissionControl.h"
 
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "studio/core/WeppRoot.h"
 
@@ -16,9 +17,9 @@ std::shared_ptr<IGameMissionControl>& Installed()
 
 IGameMissionControl& IGameMissionControl::Current()
 {
-    static BasicMissionControl basic;
+    static MissionControllerControl missions;
     auto& installed = Installed();
-    return installed ? *installed : basic;
+    return installed ? *installed : missions;
 }
 
 void IGameMissionControl::Install(std::shared_ptr<IGameMissionControl> control) { Installed() = std::move(control); }

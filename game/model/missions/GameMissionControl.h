@@ -1,9 +1,9 @@
 #pragma once
 
 // What the game scenes ask of the map's missions: whether the current mission has an open task
-// for a scene, the task's completion and the per-second tick. The mission controller of the map
-// answers it once the composition root installs it; until then the basic control below answers,
-// with no current mission.
+// for a scene, the task's completion and the per-second tick. The mission controller answers it
+// (MissionControllerControl); a test may install a scripted control in its place, such as one
+// built on the basic control below, which has no current mission.
 
 #include "game/model/record/GameRoleDB.h"
 #include "studio/core/WeppIds.h"
@@ -46,9 +46,9 @@ public:
     // The first run's fix-up of the first mission while its first task is open.
     virtual void DisposeFirstMissionInFirstTask() {}
 
-    // The installed control; the basic one while none is.
+    // The installed control; the mission controller's while none is.
     static IGameMissionControl& Current();
-    // Null puts the basic control back.
+    // A test's control; null puts the mission controller's back.
     static void Install(std::shared_ptr<IGameMissionControl> control);
 };
 

@@ -1,6 +1,7 @@
 #include "game/model/missions/MissionController.h"
 
 #include "engine/core/Debug.h"
+#include "game/model/factory/MissionFactory.h"
 #include "game/model/missions/CupidExperience.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/record/GameRecordStateModel.h"
@@ -73,15 +74,11 @@ MissionData* MissionController::GetCurMissionDataWithoutNull()
 
 MissionDataPtr MissionController::InitMissionDataByID(int id) const
 {
-    if (s_factory) {
-        auto record = Record();
-        const bool scripted = !record || record->CreateMissionCount() < 10;
+    auto record = Record();
+    const bool scripted = !record || record->CreateMissionCount() < 10;
+    if (s_factory)
         return s_factory(id, scripted);
-    }
-    auto mission = std::make_shared<MissionData>();
-    mission->m_id = id;
-    mission->m_heart = 100;
-    return mission;
+    return scripted ? Game::MissionFactory::CreateFTUEMissionData(id) : Game::MissionFactory::CreateMissionData(id);
 }
 
 GameRoleID MissionController::MainRoleID() const
@@ -169,10 +166,9 @@ void MissionController::HandleTaskComplete(WeppSceneID scene)
 
 void MissionController::HandleMissionComplete()
 {
-    if (ICupidExperience* cupid = ICupidExperience::Current()) {
-        cupid->CompeleteMission(ECompeleteMissionType::BounsExp, WeppSceneID::None, false);
-        cupid->CompeleteMission(ECompeleteMissionType::Mission, WeppSceneID::None, HasGoldMission());
-    }
+    ICupidExperience& cupid = ICupidExperience::Current();
+    cupid.CompeleteMission(ECompeleteMissionType::BounsExp, WeppSceneID::None, false);
+    cupid.CompeleteMission(ECompeleteMissionType::Mission, WeppSceneID::None, HasGoldMission());
     DeleteMission();
 }
 

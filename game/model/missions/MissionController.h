@@ -3,9 +3,8 @@
 // The one owner of the missions on the map: three mission slots (null for an empty slot), the
 // selected slot, and their storage in the game record's mission list. Every scene that completes
 // a task asks it for the current mission; a won dating level completes the mission and empties its
-// slot. New missions come from the mission factory the composition root installs (scripted ones
-// while the record's created-mission counter is below 10, random ones after); without one a new
-// slot gets a bare mission record.
+// slot. New missions come from the mission factory (scripted ones while the record's
+// created-mission counter is below 10, random ones after).
 
 #include "framework/core/Singleton.h"
 #include "game/model/missions/GameMissionControl.h"
@@ -62,8 +61,9 @@ public:
     // Puts the mission into the slot, in place of what is there (appended when there are fewer
     // slots); not saved.
     void PutMissionData(size_t slot, MissionDataPtr mission);
-    // Who builds a slot's new mission, scripted or random, for every controller (a bare record
-    // with the slot's id while none is set). A factory that yields null leaves the slot empty.
+    // A test's builder of a slot's new mission, scripted or random, for every controller, in place
+    // of the mission factory; null puts the factory back. A builder that yields null leaves the
+    // slot empty.
     using MissionFactory = std::function<MissionDataPtr(int slotId, bool scripted)>;
     static void SetMissionFactory(MissionFactory factory) { s_factory = std::move(factory); }
 
@@ -124,8 +124,8 @@ private:
     std::function<std::shared_ptr<GameRecordStateModel>()> m_recordProvider;
 };
 
-// The scenes' view of the missions, answered by the mission controller; the composition root
-// installs it as the game's mission control.
+// The scenes' view of the missions, answered by the mission controller: the game's mission
+// control.
 // Marks on a task are saved at once.
 class MissionControllerControl : public IGameMissionControl {
 public:

@@ -1,5 +1,6 @@
 #include "game/model/missions/MissionData.h"
 
+#include "game/model/cupid/CupidLevelControl.h"
 #include "game/model/missions/CupidExperience.h"
 #include "studio/core/WeppLocalization.h"
 
@@ -41,7 +42,7 @@ std::string WithoutBlanks(std::string text)
     return text;
 }
 
-std::shared_ptr<ICupidExperience>& Installed()
+std::shared_ptr<ICupidExperience>& TestReceiver()
 {
     static std::shared_ptr<ICupidExperience> receiver;
     return receiver;
@@ -49,9 +50,13 @@ std::shared_ptr<ICupidExperience>& Installed()
 
 } // namespace
 
-ICupidExperience* ICupidExperience::Current() { return Installed().get(); }
+ICupidExperience& ICupidExperience::Current()
+{
+    static CupidLevelExperience cupidLevel;
+    return TestReceiver() ? *TestReceiver() : cupidLevel;
+}
 
-void ICupidExperience::Install(std::shared_ptr<ICupidExperience> receiver) { Installed() = std::move(receiver); }
+void ICupidExperience::SetForTest(std::shared_ptr<ICupidExperience> receiver) { TestReceiver() = std::move(receiver); }
 
 // ---- TaskData ----
 
@@ -107,8 +112,7 @@ void TaskData::SetTaskComplete(bool noExp)
     m_completeState = ETaskCompleteState::Completed;
     if (noExp)
         return;
-    if (ICupidExperience* cupid = ICupidExperience::Current())
-        cupid->CompeleteMission(ECompeleteMissionType::Task, m_sceneID, m_sceneChildTaskComplete);
+    ICupidExperience::Current().CompeleteMission(ECompeleteMissionType::Task, m_sceneID, m_sceneChildTaskComplete);
 }
 
 // ---- MissionData ----

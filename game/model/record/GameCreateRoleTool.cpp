@@ -14,6 +14,7 @@
 #include "framework/kernel/BaseContext.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/record/GameRoleStateModel.h"
+#include "game/model/salons/HairColorData.h"
 #include "studio/characters/WeppMakeupBrush.h"
 #include "studio/characters/WeppMakeupData.h"
 #include "studio/characters/WeppMakeupPaintKit.h"
@@ -372,28 +373,26 @@ void GameCreateRoleTool::ClearPaintKit()
     Engine::Resources::UnloadUnusedAssets();
 }
 
+IGameHairColor& GameCreateRoleTool::HairColorTable() { return HairColor ? *HairColor : HairColorData::Instance(); }
+
 void GameCreateRoleTool::ChangeHairColor(Quorvane::WeppRoleEntity* entity, int index)
 {
-    if (HairColor)
-        HairColor->SetHairMaterial(entity, index);
+    HairColorTable().SetHairMaterial(entity, index);
 }
 
 void GameCreateRoleTool::ChangeBeardColor(Quorvane::WeppRoleEntity* entity, int index)
 {
-    if (HairColor)
-        HairColor->SetBeardMaterial(entity, index);
+    HairColorTable().SetBeardMaterial(entity, index);
 }
 
 void GameCreateRoleTool::ChangeMoustache(Quorvane::WeppRoleEntity* entity, int index)
 {
-    if (HairColor)
-        HairColor->SetMoustacheMaterial(entity, index);
+    HairColorTable().SetMoustacheMaterial(entity, index);
 }
 
 void GameCreateRoleTool::ChangeHairColorInMakeUp(Quorvane::WeppRoleEntity* entity, int index)
 {
-    if (HairColor)
-        HairColor->SetHairMaterialInMakeUp(entity, index);
+    HairColorTable().SetHairMaterialInMakeUp(entity, index);
 }
 
 // ---- Outfit fix-ups

@@ -40,7 +40,7 @@ class GameGlobalData;
 class GameRoleStateModel;
 
 // The hair colour table's recolouring of a character's worn hair, brows, beard and moustache by a
-// colour number. The salons own the table and register it with the tool.
+// colour number: the game's table (HairColorData), or a test's.
 class IGameHairColor {
 public:
     virtual ~IGameHairColor() = default;
@@ -65,8 +65,10 @@ public:
     // The studio root's role control, or null while none is bound.
     static Quorvane::WeppRoleControl* RootRoleControl();
 
-    // The registered hair colour table; the colour entry points do nothing without one.
+    // A test's hair colour table in place of the game's (HairColorData).
     static inline IGameHairColor* HairColor = nullptr;
+    // The table the colour entry points recolour with: the test's, else the game's.
+    static IGameHairColor& HairColorTable();
 
     Engine::Ref<Quorvane::WeppRoleControl> _roleControl;
     std::shared_ptr<GameGlobalData> _gameGlobalData;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/Screen.h"
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/model/record/GameRoleStateModel.h"
 #include "studio/core/WeppRoot.h"
@@ -40,7 +41,13 @@ void GameGlobalData::ClearRvRelease()
             dressState->ClearTempUnlockFlags();
 }
 
-GameRoleDB* GameGlobalData::curRoleDB() const { return CurMainRoleSource ? CurMainRoleSource() : nullptr; }
+GameRoleDB* GameGlobalData::curRoleDB() const
+{
+    if (CurMainRoleSource)
+        return CurMainRoleSource();
+    const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+    return mission ? mission->GetMainEntity() : nullptr;
+}
 
 GameRoleID GameGlobalData::CurGameRoleId() const
 {

@@ -29,8 +29,8 @@ enum class CoverShootType : int32_t { Girls = 0, Training = 1, Boys = 2 };
 
 class GameGlobalData : public Quorvane::WeppGlobalData {
 public:
-    // The look of the current mission's main character, or null without a current mission. The
-    // missions register it; until then the role queries have no role to read.
+    // The role queries read the current mission's main character (null without a current
+    // mission); a test may give them a look of its own here instead.
     using MainRoleSource = std::function<GameRoleDB*()>;
     static inline MainRoleSource CurMainRoleSource;
 

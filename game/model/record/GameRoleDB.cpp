@@ -6,6 +6,7 @@
 #include "framework/core/CollectionExtensions.h"
 #include "game/model/record/GameCreateRoleTool.h"
 #include "game/model/record/GameRecordStateModel.h"
+#include "game/model/salons/HairColorData.h"
 #include "studio/characters/WeppRoleBody.h"
 #include "studio/characters/WeppRoleDress.h"
 #include "studio/characters/WeppRoleEntity.h"
@@ -100,7 +101,9 @@ GameRoleDB::RandomSources GameRoleDB::GameSources()
         sources.createMissionCount = record->CreateMissionCount();
     else
         Engine::Debug::LogWarning("GameRoleDB->GameSources: game record NOT bound, mission count taken as 1");
-    sources.hairColorIndexes = HairColorIndexSource;
+    sources.hairColorIndexes = [](RoleGender gender) {
+        return HairColorData::Instance().GetHairIndexByHairColor(gender);
+    };
     sources.randomDress = [](RoleGender gender) { return GameCreateRoleTool::GetRandomDressData(gender); };
     return sources;
 }

@@ -85,8 +85,6 @@ public:
     // The running game's sources: the saved record, the hair colour table and the configured dress
     // categories. A missing source is logged and its part of the look left out.
     static RandomSources GameSources();
-    // The hair colour table's numbers by gender; the salons register their table here.
-    static inline std::function<std::vector<int>(RoleGender)> HairColorIndexSource;
 
     static GameRoleDB RandomRoleDB(GameRoleID role);
     static GameRoleDB RandomRoleDB(GameRoleID role, const RandomSources& sources);

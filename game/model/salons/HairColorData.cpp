@@ -285,10 +285,4 @@ int HairColorData::GetHairColorID(const std::vector<std::string>& dressIds)
     return 1;
 }
 
-void HairColorData::InstallHairColorSource()
-{
-    GameRoleDB::HairColorIndexSource = [](RoleGender gender) { return Instance().GetHairIndexByHairColor(gender); };
-    GameCreateRoleTool::HairColor = &Instance();
-}
-
 } // namespace Game

@@ -69,9 +69,6 @@ public:
     // "_Hue" from each material's "_Color" with the hue replaced, and the six shader values.
     static void SetCupidBrowMaterial(Engine::Renderer* renderer, const HairPaintingData* entry);
 
-    // Lets random looks draw hair colours from this table and the create-role tool recolour with it.
-    static void InstallHairColorSource();
-
 private:
     HairColorData();
     // The list of the global data's current role: girls' or boys'.

@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/model/cupid/CupidLevelConfigs.h"
+#include "game/model/dating/DateGameSceneData.h"
+#include "game/model/factory/MissionFactory.h"
 #include "game/model/missions/MissionController.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/record/GameRecordStateModel.h"
@@ -36,6 +38,15 @@
 
 namespace Game {
 namespace {
+
+// The dating scene table's sketch name of a scene; empty for a scene it does not know.
+std::string TableSketchPath(WeppSceneID scene)
+{
+    for (const DateGameSceneData& data : DateGameSceneDB::Instance().Data())
+        if (data.sceneID == scene)
+            return data.sketchPath;
+    return {};
+}
 
 const Engine::TypeRegistrar<MissionPopup, Engine::Component, Vostrel::GameView>
     s_type("MissionPopup", [](Engine::TypeBuilder<MissionPopup>& t) {
@@ -462,7 +473,8 @@ void MissionPopup::Fresh(MissionData* mission, bool refreshPortraits)
     SetActive(m_skipTasksButton.Get(),
               FirstTaskComplete() && record && record->CreateMissionCount() > SkipTasksAfterMissions);
     if (m_difficultText) {
-        const bool show = DifficultyOverrideOn && DifficultyOverrideOn();
+        // The developer's difficulty override shows the dating level's difficulty.
+        const bool show = MissionFactory::Debug_OpenMissionDufficult;
         m_difficultText->GetSceneObject()->SetActive(show);
         const Platform::Json::Value& level = mission->dateGameMissionData;
         const auto difficult = level.is_object() ? level.find("difficult") : level.end();
@@ -507,7 +519,7 @@ void MissionPopup::PulseGold(bool gold)
 
 void MissionPopup::FreshLocation(const MissionData& mission)
 {
-    std::string sketch = SceneSketchPath ? SceneSketchPath(mission.DateSceneID()) : std::string();
+    std::string sketch = TableSketchPath(mission.DateSceneID());
     if (sketch.empty())
         sketch = SavedSketchPath(mission);
     if (m_location)

@@ -7,11 +7,9 @@
 // map's 3D view is off then, so the card draws the cupid itself: a camera of the cupid's layers
 // frames it into a texture that the card's cupid view shows where the cupid stands.
 //
-// Two things the card shows come from services above or beside the map and are reached through
-// hooks the composition root sets: the story dialog that carries the mission's opening text, and
-// the dating scene table that names each scene's sketch. Without the dialog hook no dialog shows
-// (the text is still marked shown); without the table the card falls back to the sketch name
-// saved with the mission, which must pass the resource check.
+// The mission's opening text shows in the story dialog (a test may catch it with its own hook), and
+// the dating scene table names each scene's sketch; for a scene the table does not know the card
+// falls back to the sketch name saved with the mission, which must pass the resource check.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
@@ -77,11 +75,6 @@ public:
     // mission preset.
     static inline std::function<void(const MissionDialogRequest&)> ShowMissionDialog;
     static inline std::function<void()> HideMissionDialog;
-    // The dating scene table's sketch name of a scene; empty for a scene it does not know.
-    static inline std::function<std::string(WeppSceneID)> SceneSketchPath;
-    // Whether the developer's difficulty override is on; the card then shows the dating level's
-    // difficulty. Unset: off, as in the shipped game.
-    static inline std::function<bool()> DifficultyOverrideOn;
 
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void AddListeners() override;

@@ -9,6 +9,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "framework/data/InventoryStateModel.h"
 #include "framework/kernel/LifeCycleSignals.h"
+#include "game/model/dating/DateGameZelSynchronize.h"
 #include "game/model/missions/GameMissionControl.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/model/salons/GameMakeupData.h"
@@ -117,18 +118,13 @@ TEST_F(GameStartBindingsRoadTest, TheGameContextResolvesItsLifeCycleSignalsServi
     EXPECT_TRUE(Log().Messages(Engine::LogType::Error).empty()) << Log().Messages(Engine::LogType::Error).front();
 }
 
-TEST_F(GameStartBindingsRoadTest, TheDataStepEndsWithTheInstalledUpperStepOnce)
+TEST_F(GameStartBindingsRoadTest, TheDataStepLoadsTheShippedDatingLevelTable)
 {
-    int runs = 0;
-    bool recordBound = false;
-    GameStartModule::SetUpperDataStep([&] {
-        ++runs;
-        recordBound = WeppRoot::GetInstance<GameRecordStateModel>() != nullptr;
-    });
     StartGame();
-    EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(recordBound);
-    GameStartModule::SetUpperDataStep(nullptr);
+    const std::vector<DateGameSceneLevel>* levels = DateGameZelSynchronize::Instance().DB();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_FALSE(levels->empty());
+    EXPECT_TRUE(DateGameZelSynchronize::Instance().GetDateGameSceneLevelByDifficult(1).has_value());
 }
 
 TEST_F(GameStartBindingsRoadTest, AWatchedRewardedVideoCountsTheCupidWatcherOnlyOnSuccess)

@@ -33,14 +33,13 @@ protected:
         CupidLevelControl::GetInstance().SetRecordProvider(record);
         Missions().SetRecordProvider(record);
         Missions().Init();
-        MissionFactory::Install();
         MissionFactory::m_gendersPool.clear();
         Engine::Random::InitState(11);
     }
     void TearDown() override
     {
         MissionController::SetMissionFactory(nullptr);
-        ICupidExperience::Install(nullptr);
+        ICupidExperience::SetForTest(nullptr);
         CupidLevelControl::GetInstance().SetRecordProvider(nullptr);
         Missions().SetRecordProvider(nullptr);
         EconomyTest::TearDown();
@@ -199,7 +198,7 @@ TEST_F(MissionFactoryTest, RandomTasksKeepTheGoldLimitAndAtMostOneSubTask)
 
 TEST_F(MissionFactoryTest, AWonGoldMissionWithOneFulfilledSubTaskEarnsTwentyAndFiveHundred)
 {
-    ICupidExperience::Install(std::make_shared<CupidLevelExperience>());
+    // The cupid level control earns the experience.
     m_record->SetCupidLevel(11); // 600 to the next level, so the sum stays in the level
     m_record->SetMissionDatas(Platform::Json::Value::parse(
         R"([{"m_id":0,"m_taskDatas":[{"m_sceneID":7,"m_completeState":1},)"

@@ -59,11 +59,11 @@ protected:
         m_binder->Bind<GameRecordStateModel>().ToSingleton();
         m_record = Get<GameRecordStateModel>();
         m_controller.SetRecordProvider([this] { return m_record; });
-        ICupidExperience::Install(m_cupid);
+        ICupidExperience::SetForTest(m_cupid);
     }
     void TearDown() override
     {
-        ICupidExperience::Install(nullptr);
+        ICupidExperience::SetForTest(nullptr);
         MissionController::SetMissionFactory(nullptr);
         MissionController::OnFreshMissionButton = nullptr;
         EconomyTest::TearDown();
@@ -163,7 +163,7 @@ class MissionRecordServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ICupidExperience::Install(m_cupid);
+        ICupidExperience::SetForTest(m_cupid);
         MissionServices::captureCharacter = [this](const GameRoleDB& role, bool isGirl,
                                                    MissionServices::PortraitCallback done) {
             m_captures.push_back({role.name, isGirl, std::move(done)});
@@ -172,7 +172,7 @@ protected:
     }
     void TearDown() override
     {
-        ICupidExperience::Install(nullptr);
+        ICupidExperience::SetForTest(nullptr);
         MissionServices::captureCharacter = nullptr;
         MissionServices::countFinishedTask = nullptr;
     }

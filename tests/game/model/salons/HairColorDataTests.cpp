@@ -26,10 +26,11 @@ TEST(HairColorData, ColourNumbersFollowTheListOfTheGender)
     EXPECT_EQ(data.CupidPaintingDatas().size(), 7u);
     EXPECT_EQ(data.ParticleColors.size(), 21u);
 
-    HairColorData::InstallHairColorSource();
-    ASSERT_TRUE(GameRoleDB::HairColorIndexSource);
-    EXPECT_EQ(GameRoleDB::HairColorIndexSource(RoleGender::Female).size(), 9u);
-    GameRoleDB::HairColorIndexSource = nullptr;
+    // Random looks draw their hair colours from this table, and the create-role tool recolours with it.
+    const GameRoleDB::RandomSources sources = GameRoleDB::GameSources();
+    ASSERT_TRUE(sources.hairColorIndexes);
+    EXPECT_EQ(sources.hairColorIndexes(RoleGender::Female), data.GetHairIndexByHairColor(RoleGender::Female));
+    EXPECT_EQ(&GameCreateRoleTool::HairColorTable(), &data);
 }
 
 TEST(HairColorData, TheCupidsColourNumberComesFromItsHairOrSuit)

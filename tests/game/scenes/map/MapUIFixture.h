@@ -1,7 +1,8 @@
 #pragma once
 
-// A map UI on a fresh game record, with the mission controller and the cupid level over that
-// record (three levels of 100 experience each) and recording stand-ins for the mission popup.
+// A map UI on a fresh game record, with the mission controller (bare new missions) and the cupid
+// level over that record (three levels of 100 experience each) and recording stand-ins for the
+// mission popup.
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
@@ -29,7 +30,13 @@ protected:
         m_record = Get<Game::GameRecordStateModel>();
         auto provider = [this] { return m_record; };
         Game::MissionController::GetInstance().SetRecordProvider(provider);
-        Game::MissionController::GetInstance().SetMissionFactory(nullptr);
+        // New slots get bare missions, not the mission factory's.
+        Game::MissionController::SetMissionFactory([](int slotId, bool) {
+            auto mission = std::make_shared<Game::MissionData>();
+            mission->m_id = slotId;
+            mission->m_heart = 100;
+            return mission;
+        });
         Game::MissionController::GetInstance().Init();
         Quorvane::WeppLoad::SetAssetLoader([](std::type_index kind, std::string_view path) -> std::shared_ptr<void> {
             if (kind != typeid(Engine::TextAsset) || path != "cupid_level_data")
@@ -64,6 +71,7 @@ protected:
     void TearDown() override
     {
         Game::MissionController::GetInstance().SetRecordProvider(nullptr);
+        Game::MissionController::SetMissionFactory(nullptr);
         Game::MissionController::GetInstance().Init();
         Game::CupidLevelControl::GetInstance().SetRecordProvider(nullptr);
         Game::GameMapMissionButton::OnClickAction = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/model/factory/MissionFactory.h"
 #include "game/model/missions/MissionController.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/record/GameRecordStateModel.h"
@@ -43,7 +44,7 @@ protected:
     void TearDown() override
     {
         MissionPopup::ShowMissionDialog = nullptr;
-        MissionPopup::SceneSketchPath = nullptr;
+        MissionFactory::Debug_OpenMissionDufficult = false;
         Engine::Screen::SetResolution(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
         MissionCardTest::TearDown();
     }
@@ -228,9 +229,9 @@ TEST_F(MissionPopupTest, TheDifficultyShowsOnlyWhileTheDevelopersOverrideIsOn)
     MissionPopup* popup = MakePopup();
     popup->Fresh(&Mission(), false);
     EXPECT_FALSE(popup->m_difficultText->GetSceneObject()->ActiveSelf());
-    MissionPopup::DifficultyOverrideOn = [] { return true; };
+    MissionFactory::Debug_OpenMissionDufficult = true;
     popup->Fresh(&Mission(), false);
-    MissionPopup::DifficultyOverrideOn = nullptr;
+    MissionFactory::Debug_OpenMissionDufficult = false;
     EXPECT_TRUE(popup->m_difficultText->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(popup->m_difficultText->GetText(), "12");
 }
@@ -238,17 +239,12 @@ TEST_F(MissionPopupTest, TheDifficultyShowsOnlyWhileTheDevelopersOverrideIsOn)
 TEST_F(MissionPopupTest, TheSketchComesFromTheSceneTableAndSavedNamesMustBePlain)
 {
     MissionPopup* popup = MakePopup();
-    std::vector<WeppSceneID> asked;
-    MissionPopup::SceneSketchPath = [&](WeppSceneID scene) {
-        asked.push_back(scene);
-        return std::string("location_park");
-    };
     popup->Fresh(&Mission(), false);
-    EXPECT_THAT(asked, ::testing::ElementsAre(WeppSceneID::DateGame_Park));
-    EXPECT_FALSE(Log().ContainsAny("refused the sprite name"));
+    EXPECT_FALSE(Log().ContainsAny("refused the sprite name")) << "the park's sketch is the table's";
 
-    // Without the table the saved name is the fallback, and a path out of the folder is refused.
-    MissionPopup::SceneSketchPath = nullptr;
+    // For a scene the table does not know the saved name is the fallback, and a path out of the
+    // folder is refused.
+    Mission().dateGameMissionData["sceneData"]["sceneID"] = 0;
     popup->Fresh(&Mission(), false);
     EXPECT_TRUE(Log().ContainsAny("refused the sprite name '../../secret'"));
     EXPECT_EQ(popup->m_location->GetSprite(), nullptr);
