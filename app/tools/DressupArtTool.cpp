@@ -3,8 +3,8 @@
 // Under the folder: the category icons under Sprite/UI/ ("icon_tops", "icon_bottoms", "icon_shoes",
 // "icon_skirts", "icon_socks", "icon_coat", "icon_Accessories"; a simple outline of the kind of
 // clothes each), the boy's scene background "dressup-boy" (a soft blue wall over a floor) and, under
-// role/icons/, an icon for each item the characters' dress-up lists show (the kind's shape in the
-// item's colour), PNG with alpha.
+// role/icons/, an icon for each item the characters' dress-up lists and the cupid's dress panel show
+// (the kind's shape in the item's colour), PNG with alpha.
 
 #include "app/tools/ArtCanvas.h"
 
@@ -51,6 +51,25 @@ bool Accessory(float x, float y)
 
 bool Dress(float x, float y) { return InBox(x, y, 38, 56, 62, 80) || Skirt(x, y - 4); }
 bool Hat(float x, float y) { return InBox(x, y, 34, 44, 66, 74) || InBox(x, y, 20, 40, 80, 48); }
+
+// The cupid's things: a bow with its arrow, a pair of wings, a quiver, a telescope, a head of hair.
+bool Bow(float x, float y)
+{
+    const float r = (x - 56) * (x - 56) + (y - 50) * (y - 50);
+    return (x <= 56 && r >= 22 * 22 && r <= 28 * 28) || InBox(x, y, 55, 22, 58, 78) || InBox(x, y, 24, 48, 80, 52) ||
+           (x >= 72 && x <= 82 && std::abs(y - 50) <= 82 - x);
+}
+bool Wings(float x, float y) { return InEllipse(x, y, 32, 54, 18, 24) || InEllipse(x, y, 68, 54, 18, 24); }
+bool Quiver(float x, float y)
+{
+    return InBox(x, y, 38, 18, 62, 68) || InBox(x, y, 42, 68, 46, 84) || InBox(x, y, 54, 68, 58, 84);
+}
+bool Telescope(float x, float y)
+{
+    const float along = (x + y) * 0.7071f, across = (x - y) * 0.7071f;
+    return along >= 30 && along <= 112 && std::abs(across) <= 6 + (along - 30) * 0.1f;
+}
+bool Hair(float x, float y) { return InEllipse(x, y, 50, 56, 28, 24) && y >= 40; }
 
 // The colours of the clothes (the cloth materials of the dress models): the plain cloth for an id
 // of one number, else by its last number red, blue, pink and white; an accessory's by its number
@@ -110,6 +129,20 @@ const ItemIcon ItemIcons[] = {
     {"boy_hat_003", Hat, Metal(3)},
     {"boy_necklace_001", Accessory, Metal(1)},
     {"boy_necklace_002", Accessory, Metal(2)},
+    {"cupid_suit_001", Top, {250, 250, 250, 255}},
+    {"cupid_hair_001", Hair, Metal(1)},
+    {"cupid_wings_001", Wings, {245, 245, 255, 255}},
+    {"cupid_ornament_001", Accessory, Metal(3)},
+    {"cupid_weapon_quiver", Quiver, {150, 95, 55, 255}},
+    {"cupid_weapon_telescope", Telescope, Metal(2)},
+    {"cupid_weapon_001", Bow, Colour(1)},
+    {"cupid_weapon_002", Bow, Colour(2)},
+    {"cupid_weapon_003", Bow, Colour(3)},
+    {"cupid_weapon_004", Bow, Metal(1)},
+    {"cupid_weapon_005", Bow, Metal(2)},
+    {"cupid_weapon_006", Bow, Metal(3)},
+    {"cupid_weapon_007", Bow, Metal(4)},
+    {"cupid_weapon_008", Bow, Cloth},
 };
 
 } // namespace

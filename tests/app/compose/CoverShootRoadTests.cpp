@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "game/model/covershoot/CoverShootData.h"
 #include "game/model/missions/GameMissionControl.h"
 #include "game/model/record/GameGlobalData.h"
+#include "game/model/record/GameRecordStateModel.h"
 #include "game/model/record/GameRoleDB.h"
 #include "game/scenes/covershoot/CSPosingControls.h"
 #include "game/scenes/covershoot/ContestFilterStickerView.h"
@@ -349,6 +351,24 @@ TEST_F(CoverShootRoadTest, AShotSentToTheGallerySurvivesTheEndAndABackPressEndsA
         Step();
     EXPECT_EQ(ActiveScene(), "Map");
     Engine::Files::Delete(files[2]);
+}
+
+TEST_F(CoverShootRoadTest, OnceTheFirstTaskIsDoneTheBackButtonStaysInSightBesideTheMissionButton)
+{
+    // Once the game's first task is done the mission card's button stands at the top left of the
+    // scene; the back button must not lie under it, on the player's upright screen.
+    m_missions = std::make_shared<OpenShootTask>(GameRoleID::Mark);
+    IGameMissionControl::Install(m_missions);
+    StartGame();
+    WeppRoot::GetInstance<GameRecordStateModel>()->SetIsFirstTaskComplete(true);
+    Enter(WeppSceneID::CoverShoot);
+    ASSERT_EQ(ActiveScene(), "CoverShoot");
+    Step(120);
+    for (const char* name : {"ButtonBack", "MissionButton"}) {
+        Engine::SceneObject* object = Engine::SceneObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(Engine::InputScript::WhyUnseen(*object, true), "") << name;
+    }
 }
 
 } // namespace

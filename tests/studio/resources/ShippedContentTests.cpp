@@ -314,4 +314,31 @@ TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)
               static_cast<int32_t>(Game::WeppDressCoverLayer::Top_Underwear));
 }
 
+TEST_F(ShippedContentTest, EveryItemOfTheCupidsDressPanelShowsAnIcon)
+{
+    // The map's dress panel shows the cupid's items by their icons; one without an icon is a blank cell.
+    LoadEverything();
+    auto* control = Engine::SceneObject::Create("Assets")->AddComponent<WeppAssetControl>();
+    control->dressLoadConfigHolderSignal = std::make_shared<WeppAssetLoadConfigHolderSignal>();
+    control->dressRequestItemHolderSignal = std::make_shared<WeppAssetRequestDressItemHolderSignal>();
+    control->dressRequestItemHolderFinishSignal = std::make_shared<WeppAssetRequestDressItemHolderFinishSignal>();
+    control->AddListeners();
+    control->dressLoadConfigHolderSignal->Dispatch("");
+    ASSERT_TRUE(control->ConfigIsReady());
+    auto* dress = control->ConfigHolder()->GetRoleHolder("Cupid")->DressHolder();
+    ASSERT_NE(dress, nullptr);
+    int items = 0;
+    for (const auto& scene : dress->sceneHolders)
+        for (const auto& item : scene->itemHolders) {
+            SCOPED_TRACE(item->id);
+            ++items;
+            ASSERT_NE(item->LinkedDressItemHolder, nullptr);
+            auto* image = Engine::SceneObject::Create("Icon")->AddComponent<Engine::Image>();
+            item->LinkedDressItemHolder->LoadIconImage(image, false);
+            ASSERT_NE(image->GetSprite(), nullptr);
+            EXPECT_NE(image->GetSprite()->GetTexture(), nullptr);
+        }
+    EXPECT_GT(items, 0);
+}
+
 } // namespace
