@@ -8,6 +8,7 @@
 // in the plain loop's shape, is timed beside them.
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Runtime.h"
@@ -263,6 +264,8 @@ void BM_GameProjectionLoop(benchmark::State& state)
     const Engine::RectTransform& rect = *scene.warnings->waringParentTransform;
     std::vector<Vector2> placed(scene.heads.size() * 2);
     for (auto _ : state) {
+        // A new frame each round: the kept map's first use in a frame checks it in full.
+        Engine::Time::BeginFrame(Frame);
         for (size_t i = 0; i < scene.heads.size(); ++i) {
             const Vector3 head = scene.heads[i]->Position();
             placed[2 * i] = WorldToRectPoint(scene.mainCamera, rect, scene.canvas, head + Vector3(0, 0.4f, 0));
