@@ -47,6 +47,25 @@ Rows ScreenRows(const Engine::Camera* camera)
     return rows;
 }
 
+// Whether the canvas camera's rays run along the plane through `origin` facing `normal`, to float
+// precision: through the eye of a perspective camera, along the view of an orthographic one (or the
+// screen's depth without a camera).
+bool SeenEdgeOn(const Engine::Camera* camera, Engine::Vector3 normal, Engine::Vector3 origin)
+{
+    constexpr float Flat = 1e-6f;
+    if (!camera)
+        return std::fabs(normal.z) < Flat;
+    const Engine::Matrix4x4 toWorld = camera->CameraToWorldMatrix();
+    const Engine::Matrix4x4 projection = camera->ProjectionMatrix();
+    const bool perspective = projection(3, 0) != 0 || projection(3, 1) != 0 || projection(3, 2) != 0;
+    if (perspective) {
+        const Engine::Vector3 away = origin - toWorld.MultiplyPoint3x4({});
+        return std::fabs(Engine::Vector3::Dot(normal, away)) < Flat * away.Magnitude();
+    }
+    const Engine::Vector3 along = toWorld.MultiplyVector({0, 0, -1});
+    return std::fabs(Engine::Vector3::Dot(normal, along)) < Flat * along.Magnitude();
+}
+
 bool SameMatrix(const Engine::Matrix4x4& a, const Engine::Matrix4x4& b)
 {
     return std::memcmp(a.m, b.m, sizeof a.m) == 0;
@@ -178,8 +197,9 @@ RectPointMap::RectPointMap(const Engine::Camera* sceneCamera, const Engine::Rect
     double scale = 1;
     for (int c = 0; c < 3; ++c)
         scale *= std::sqrt(g[0][c] * g[0][c] + g[1][c] * g[1][c] + g[2][c] * g[2][c]);
-    // Seen edge on, the screen rays run along the plane: left to the general conversion.
-    if (!(std::fabs(det) > 1e-9 * scale))
+    // Seen edge on (to float precision), the screen rays run along the plane: left to the general
+    // conversion.
+    if (!(std::fabs(det) > 1e-9 * scale) || SeenEdgeOn(canvasCamera, t.Forward(), origin))
         return;
     double gInverse[3][3];
     for (int r = 0; r < 3; ++r)
