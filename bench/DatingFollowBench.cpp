@@ -253,9 +253,9 @@ void BM_PlainProjectionLoop(benchmark::State& state)
 }
 BENCHMARK(BM_PlainProjectionLoop)->Arg(3)->Arg(30);
 
-// The same points through the game's projection (the marks' and beams' WorldToRectPoint, through
-// the engine's camera and rect conversions), in the same loop: the cost of a head's screen point
-// without the rest of the frame.
+// The same points through the game's projection (the marks' and beams' WorldToRectPoint: the kept
+// world-to-rect map, checked against the cameras and the rect at every call and in full at a
+// frame's first), in the same loop: the cost of a head's screen point without the rest of the frame.
 void BM_GameProjectionLoop(benchmark::State& state)
 {
     FollowScene scene(static_cast<int>(state.range(0)));

@@ -148,8 +148,8 @@ bool RectPointMap::CameraKey::Settled(const Engine::Camera* c) const
     if (!c)
         return true;
     const std::array<float, 10> now = SettingsOf(*c);
-    return (c->GetTransform().PlacedAt() == placedAt) & (c->Orthographic() == orthographic) &
-           (c->TargetTexture().get() == texture) & (std::memcmp(now.data(), settings.data(), sizeof now) == 0);
+    return c->GetTransform().PlacedAt() == placedAt && c->Orthographic() == orthographic &&
+           c->TargetTexture().get() == texture && std::memcmp(now.data(), settings.data(), sizeof now) == 0;
 }
 
 bool RectPointMap::CameraKey::Same(const Engine::Camera* c) const

@@ -62,7 +62,7 @@ public:
 
     // The map's point and the kept path's both land on the general conversion's, within float
     // rounding of the larger of the two magnitudes.
-    void ExpectAsGeneral(Vector3 world, const std::string& what = {}) const
+    void ExpectAsGeneral(Vector3 world, const char* what = "") const
     {
         const Vector2 general = General(world);
         const float tolerance = 2e-3f + 2e-5f * std::max(std::fabs(general.x), std::fabs(general.y));
@@ -217,7 +217,8 @@ TEST_F(DateGameUIFollowTest, ACustomMatrixOrAspectIsSeenFromTheNextFrame)
         changes[i](*camera);
         EXPECT_GT((General(head) - before).Magnitude(), 0.01f) << i;
         Step();
-        ExpectAsGeneral(head, "change " + std::to_string(i));
+        SCOPED_TRACE(::testing::Message() << "change " << i);
+        ExpectAsGeneral(head);
     }
 }
 
