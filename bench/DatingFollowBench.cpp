@@ -8,6 +8,7 @@
 // in the plain loop's shape, is timed beside them.
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Runtime.h"
@@ -252,9 +253,9 @@ void BM_PlainProjectionLoop(benchmark::State& state)
 }
 BENCHMARK(BM_PlainProjectionLoop)->Arg(3)->Arg(30);
 
-// The same points through the game's projection (the marks' and beams' WorldToRectPoint, through
-// the engine's camera and rect conversions), in the same loop: the cost of a head's screen point
-// without the rest of the frame.
+// The same points through the game's projection (the marks' and beams' WorldToRectPoint: the kept
+// world-to-rect map, checked against the cameras and the rect at every call and in full at a
+// frame's first), in the same loop: the cost of a head's screen point without the rest of the frame.
 void BM_GameProjectionLoop(benchmark::State& state)
 {
     FollowScene scene(static_cast<int>(state.range(0)));
@@ -263,6 +264,8 @@ void BM_GameProjectionLoop(benchmark::State& state)
     const Engine::RectTransform& rect = *scene.warnings->waringParentTransform;
     std::vector<Vector2> placed(scene.heads.size() * 2);
     for (auto _ : state) {
+        // A new frame each round: the kept map's first use in a frame checks it in full.
+        Engine::Time::BeginFrame(Frame);
         for (size_t i = 0; i < scene.heads.size(); ++i) {
             const Vector3 head = scene.heads[i]->Position();
             placed[2 * i] = WorldToRectPoint(scene.mainCamera, rect, scene.canvas, head + Vector3(0, 0.4f, 0));

@@ -1,7 +1,10 @@
 #include "game/scenes/dating/DateGameWarningAutoFlash.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "framework/scenes/SoundManager.h"
 #include "studio/core/WeppAudio.h"
 
 namespace Game {
@@ -14,6 +17,22 @@ const Engine::TypeRegistrar<DateGameWarningAutoFlash, Engine::Component, Vostrel
 
 } // namespace
 
+void PlayKeptSoundOnTarget(Engine::SceneObject* target, const char* soundName, KeptSound& kept)
+{
+    if (!target)
+        return;
+    if (!kept.looked) {
+        kept.clip = Engine::Resources::Load<Engine::AudioClip>(
+            Vostrel::SoundMapping::GetSoundClipPathForEventType(std::string(soundName)));
+        kept.looked = true;
+    }
+    const auto* source = target->GetComponent<Engine::AudioSource>();
+    if (kept.clip && source && source->Clip() == kept.clip)
+        Quorvane::WeppAudio::PlayTargetSound(target, false);
+    else
+        Quorvane::WeppAudio::PlayOnTarget(target, soundName, false);
+}
+
 void DateGameWarningAutoFlash::Start()
 {
     GameView::Start();
@@ -25,7 +44,7 @@ Engine::Routine DateGameWarningAutoFlash::Blink(Engine::Ref<DateGameWarningAutoF
     while (self) {
         if (self->m_Child)
             self->m_Child->SetActive(true);
-        Quorvane::WeppAudio::PlayOnTarget(self->GetSceneObject(), FlashSound, false);
+        PlayKeptSoundOnTarget(self->GetSceneObject(), FlashSound, self->m_FlashSound);
         co_yield Engine::WaitForSeconds{self->m_Time};
         if (!self)
             co_return;

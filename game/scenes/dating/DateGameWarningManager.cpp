@@ -193,7 +193,7 @@ Engine::Routine DateGameWarningManager::StartLeftWarning(Engine::Ref<DateGameWar
                 piece->SetActive(false);
         co_yield Engine::WaitForEndOfFrame{};
         for (size_t i = 0; self && i < self->tLeftWarnings.size(); ++i) {
-            Quorvane::WeppAudio::PlayOnTarget(self->GetSceneObject(), AttentionSound, false);
+            PlayKeptSoundOnTarget(self->GetSceneObject(), AttentionSound, self->m_AttentionSound);
             if (Engine::SceneObject* piece = self->tLeftWarnings[i].Get())
                 piece->SetActive(true);
             co_yield Engine::WaitForSeconds{LeftWarningStep};

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "framework/kernel/GameView.h"
 #include "game/scenes/dating/DateGameObserverBase.h"
+#include "game/scenes/dating/DateGameWarningAutoFlash.h"
 
 #include <array>
 #include <map>
@@ -85,6 +86,8 @@ private:
     void RemoveTip(const Quorvane::WeppRoleEntity* role);
     void CollectLeftWarnings();
     void PlaceTip(Engine::SceneObject& tip, Engine::Vector3 world);
+
+    KeptSound m_AttentionSound;
 };
 
 } // namespace Game

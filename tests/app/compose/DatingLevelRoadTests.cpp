@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/scenes/dating/DateGameHeartFlyControl.h"
 #include "game/scenes/dating/DateGameObserverWalk.h"
@@ -12,6 +14,8 @@
 #include "game/scenes/dating/DateGamePowerPotionPopup.h"
 #include "game/scenes/dating/DateGameProcressBar.h"
 #include "game/scenes/dating/DateGameSceneManagers.h"
+#include "game/scenes/dating/DateGameUIFollow.h"
+#include "game/scenes/dating/DateGameWarningManager.h"
 #include "game/scenes/dating/DateGameWatchBeamManager.h"
 #include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppRoot.h"
@@ -19,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace Game;
 
@@ -148,6 +154,50 @@ TEST_F(DatingLevelRoadTest, AStationaryOnlookersBeamPointsAtTheCouplesHeads)
     EXPECT_LT(AngleBetween(beamAngle, towardsHeads), 5.0f)
         << "beam " << beamAngle << ", heads " << towardsHeads << ", feet " << towardsFeet;
     EXPECT_GT(AngleBetween(towardsFeet, towardsHeads), 5.0f) << "the heads and the feet must read apart";
+}
+
+// The marks' and beams' kept world-to-rect map, on the park's own cameras, canvas and rects, lands
+// every head (the couple's and the onlookers', with the marks' and the beams' offsets) where the
+// engine's general conversion does.
+TEST_F(DatingLevelRoadTest, TheHeadsOnTheMarksAndBeamsRectsLandWhereTheGeneralConversionPutsThem)
+{
+    DateGameSceneManagerBase* level = PlayPark();
+    ASSERT_NE(level, nullptr);
+    auto* marks = Engine::FindObjectOfType<DateGameWarningManager>();
+    DateGameWatchBeamManager* beams = level->WatchBeamManager.Get();
+    ASSERT_NE(marks, nullptr);
+    ASSERT_NE(beams, nullptr);
+    ASSERT_TRUE(marks->waringParentTransform && beams->m_RootRect);
+    std::vector<Engine::Transform*> heads{Head(level->MainRoleEntity.Get()), Head(level->LessRoleEntity.Get())};
+    for (const auto& observer : level->ObserversServer->GetObservers())
+        if (auto* base = dynamic_cast<DateGameObserverBase*>(observer.Get()); base && base->ObserverHead)
+            heads.push_back(base->ObserverHead.Get());
+    struct Follow {
+        const char* name;
+        const Engine::Camera* camera;
+        const Engine::RectTransform& rect;
+        const Engine::Canvas* canvas;
+    };
+    const Follow follows[] = {
+        {"marks", marks->_MainCamera.Get(), *marks->waringParentTransform, marks->UICanvas.Get()},
+        {"beams", beams->mainCamera.Get(), *beams->m_RootRect, beams->uiCanvas.Get()},
+    };
+    for (const Follow& f : follows) {
+        ASSERT_NE(f.camera, nullptr) << f.name;
+        ASSERT_NE(f.canvas, nullptr) << f.name;
+        ASSERT_NE(f.canvas->WorldCamera(), nullptr) << f.name << ": the dating canvas has its own camera";
+        for (Engine::Transform* head : heads)
+            for (float above : {0.05f, 0.4f}) {
+                ASSERT_NE(head, nullptr);
+                const Engine::Vector3 world = head->Position() + Engine::Vector3(0, above, 0);
+                const Engine::Vector2 general =
+                    WorldToRectPointGeneral(f.camera, f.rect, f.canvas->WorldCamera(), world);
+                const Engine::Vector2 kept = WorldToRectPoint(f.camera, f.rect, f.canvas, world);
+                const float tolerance = 2e-3f + 2e-5f * std::max(std::fabs(general.x), std::fabs(general.y));
+                EXPECT_NEAR(kept.x, general.x, tolerance) << f.name << " " << head->GetSceneObject().Name();
+                EXPECT_NEAR(kept.y, general.y, tolerance) << f.name << " " << head->GetSceneObject().Name();
+            }
+    }
 }
 
 TEST_F(DatingLevelRoadTest, HeartsLeaveTheCouplesHeadsAndStopWithTheWinWhoseCupidStaysOnThePopup)

@@ -1,9 +1,12 @@
 // The onlookers' marks, think bubbles and the screen-edge warning, on the stepped engine with the
 // shipped "DateGameWarningRoot" on an overlay canvas.
 
+#include "engine/audio/AudioSource.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/dating/DateGameWarningAutoFlash.h"
 #include "game/scenes/dating/DateGameWarningManager.h"
 #include "studio/characters/WeppRoleEntity.h"
 #include "tests/game/scenes/dating/DateGameWatchTestSupport.h"
@@ -148,6 +151,33 @@ TEST_F(DateGameWarningManagerTest, AMarksHaloBlinksOnAndOffEveryFlashTime)
         shown.push_back(glow->GetSceneObject().ActiveSelf());
     }
     EXPECT_THAT(shown, ::testing::ElementsAre(true, false, true, false));
+}
+
+// The blink keeps the clip it looked up: it replays it each time, and puts it back on the source
+// when another sound took the source meanwhile.
+TEST_F(DateGameWarningManagerTest, AMarksBlinkSoundsEveryTimeAndTakesBackItsSourceFromAnotherSound)
+{
+    Quorvane::WeppRoleEntity* role = MakeRole("Watcher");
+    warnings->Dispatch(role, WarningActType::add_warning, Vector2());
+    ASSERT_NE(manager->TipOf(role), nullptr);
+    auto* flash = manager->TipOf(role)->GetComponentInChildren<DateGameWarningAutoFlash>();
+    ASSERT_NE(flash, nullptr);
+    Step();
+    auto* source = flash->GetSceneObject()->GetComponent<Engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    const std::string flashPath = std::string("Sounds/") + DateGameWarningAutoFlash::FlashSound;
+    auto other = Engine::Resources::Load<Engine::AudioClip>("Sounds/sound_effect/Watcher");
+    ASSERT_NE(other, nullptr);
+    for (bool otherSoundFirst : {false, true, false}) {
+        if (otherSoundFirst)
+            source->SetClip(other);
+        else
+            source->Stop();
+        Step(18); // one blink: 0.15 s on, 0.15 s off
+        ASSERT_NE(source->Clip(), nullptr);
+        EXPECT_EQ(source->Clip()->ResourcePath(), flashPath) << otherSoundFirst;
+        EXPECT_TRUE(source->IsPlaying()) << otherSoundFirst;
+    }
 }
 
 TEST_F(DateGameWarningManagerTest, TheEdgeWarningLightsPieceByPieceAndRestartsFromTheFirst)
