@@ -599,12 +599,12 @@ void GameDB::ConnectDB(bool logFailure)
     // for the disk (GameDB.h). The shipped file is never changed.
     if (_connectionString.mode == SqliteConnection::Mode::ReadWrite && _connectionString.path == dbPath &&
         dbPath != dbStreamingAsset) {
+        // Set first, so that the switch itself waits for the disk less. A copy placed on this
+        // start holds only the shipped rows and was not flushed to the disk itself: its switch
+        // does not wait for the disk at all (three waits on a busy disk), as a power loss before
+        // it could cost that copy alone. The commits after it wait as on any file.
+        const bool unopenedCopy = std::exchange(m_placedCopyUnopened, false);
         try {
-            // Set first, so that the switch itself waits for the disk less. A copy placed on this
-            // start holds only the shipped rows and was not flushed to the disk itself: its switch
-            // does not wait for the disk at all (three waits on a busy disk), as a power loss
-            // before it could cost that copy alone.
-            const bool unopenedCopy = std::exchange(m_placedCopyUnopened, false);
             _dbcon->Execute(unopenedCopy ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
             std::string mode;
             {
@@ -612,8 +612,6 @@ void GameDB::ConnectDB(bool logFailure)
                 if (journal.Step())
                     mode = journal.ColumnText(0);
             }
-            if (unopenedCopy)
-                _dbcon->Execute("PRAGMA synchronous=NORMAL");
             m_writeAheadLog = mode == "wal";
             if (!m_writeAheadLog)
                 Engine::Debug::LogWarning("GameDB the database " + dbPath + " keeps the journal mode " + mode +
@@ -623,6 +621,14 @@ void GameDB::ConnectDB(bool logFailure)
             if (e.PrimaryCode() != SQLITE_READONLY)
                 Engine::Debug::LogWarning("GameDB the database " + dbPath +
                                           " could not take the write-ahead log: " + e.what());
+        }
+        if (unopenedCopy) {
+            try {
+                _dbcon->Execute("PRAGMA synchronous=NORMAL");
+            } catch (const SqliteError& e) {
+                Engine::Debug::LogWarning("GameDB the database " + dbPath +
+                                          " could not wait for the disk on its commits: " + e.what());
+            }
         }
     }
     m_openFile = IdentityOf(_connectionString.path);
