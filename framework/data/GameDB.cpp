@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace Vostrel::Data {
 namespace {
@@ -269,6 +270,7 @@ void GameDB::InitDB()
     }
     m_ready = false;
     m_placedThisStart = false;
+    m_placedCopyUnopened = false;
     dbFolder = Engine::Application::PersistentDataPath() + "/DB/";
     dbPath = dbFolder + _dbName;
     dbStreamingAsset = ShippedFolder() + "/DB/" + _dbName;
@@ -386,6 +388,7 @@ void GameDB::InitDB()
             throw std::runtime_error("GameDB could not copy the shipped database to " + dbPath + ": " + failure);
         }
         m_placedThisStart = true;
+        m_placedCopyUnopened = true;
         Engine::Debug::Log("GameDB No local DB copy over the source db");
     }
     if (!keptAside.empty())
@@ -405,6 +408,7 @@ void GameDB::InitLocalDB()
     }
     m_ready = false;
     m_placedThisStart = false;
+    m_placedCopyUnopened = false;
     dbFolder = ShippedFolder() + "/DB/";
     dbPath = dbFolder + _dbName;
     dbStreamingAsset = dbPath;
@@ -595,9 +599,13 @@ void GameDB::ConnectDB(bool logFailure)
     // for the disk (GameDB.h). The shipped file is never changed.
     if (_connectionString.mode == SqliteConnection::Mode::ReadWrite && _connectionString.path == dbPath &&
         dbPath != dbStreamingAsset) {
+        // Set first, so that the switch itself waits for the disk less. A copy placed on this
+        // start holds only the shipped rows and was not flushed to the disk itself: its switch
+        // does not wait for the disk at all (three waits on a busy disk), as a power loss before
+        // it could cost that copy alone. The commits after it wait as on any file.
+        const bool unopenedCopy = std::exchange(m_placedCopyUnopened, false);
         try {
-            // Set first, so that the switch itself waits for the disk less.
-            _dbcon->Execute("PRAGMA synchronous=NORMAL");
+            _dbcon->Execute(unopenedCopy ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
             std::string mode;
             {
                 SqliteStatement journal = _dbcon->Prepare("PRAGMA journal_mode=WAL");
@@ -613,6 +621,14 @@ void GameDB::ConnectDB(bool logFailure)
             if (e.PrimaryCode() != SQLITE_READONLY)
                 Engine::Debug::LogWarning("GameDB the database " + dbPath +
                                           " could not take the write-ahead log: " + e.what());
+        }
+        if (unopenedCopy) {
+            try {
+                _dbcon->Execute("PRAGMA synchronous=NORMAL");
+            } catch (const SqliteError& e) {
+                Engine::Debug::LogWarning("GameDB the database " + dbPath +
+                                          " could not wait for the disk on its commits: " + e.what());
+            }
         }
     }
     m_openFile = IdentityOf(_connectionString.path);

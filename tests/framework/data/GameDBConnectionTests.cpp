@@ -7,12 +7,14 @@
 #include "tests/framework/data/GameDbFixture.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using Engine::LogType;
@@ -342,6 +344,76 @@ TEST_F(GameDBFrameCommitTest, ACommitTheDiskRefusesIsCountedAsLost)
     Frame([&] { ASSERT_TRUE(m_db.UpdateState("progressState", R"({"xp":2})")); });
     EXPECT_EQ(StoredState("progressState"), R"({"xp":2})");
     EXPECT_EQ(GameDB::CanceledWrites(), lostBefore + 2);
+}
+
+// Counts the waits for the disk (xSync) of every file SQLite opens while it is installed as the
+// default file system: the files are the default's own, with a copy of their methods whose xSync
+// counts before it forwards.
+class SyncCounter {
+public:
+    SyncCounter()
+    {
+        s_count = 0;
+        s_real = sqlite3_vfs_find(nullptr);
+        m_vfs = *s_real;
+        m_vfs.zName = "house-sync-counter";
+        m_vfs.pNext = nullptr;
+        m_vfs.xOpen = [](sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out) {
+            const int rc = s_real->xOpen(s_real, name, file, flags, out);
+            if (rc == SQLITE_OK && file->pMethods) {
+                if (!s_methodsOf || s_methodsOf == file->pMethods) {
+                    s_methodsOf = file->pMethods;
+                    s_methods = *file->pMethods;
+                    s_methods.xSync = [](sqlite3_file* f, int syncFlags) {
+                        ++s_count;
+                        return s_methodsOf->xSync(f, syncFlags);
+                    };
+                    file->pMethods = &s_methods;
+                }
+            }
+            return rc;
+        };
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~SyncCounter()
+    {
+        sqlite3_vfs_unregister(&m_vfs);
+        sqlite3_vfs_register(s_real, 1);
+    }
+    SyncCounter(const SyncCounter&) = delete;
+    SyncCounter& operator=(const SyncCounter&) = delete;
+
+    // The waits since the last call.
+    static int Take() { return std::exchange(s_count, 0); }
+
+private:
+    sqlite3_vfs m_vfs{};
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline const sqlite3_io_methods* s_methodsOf = nullptr;
+    static inline sqlite3_io_methods s_methods{};
+    static inline int s_count = 0;
+};
+
+// The waits for the disk of a start: a copy of the shipped file placed on this start takes the
+// write-ahead log without one, and a change after it and its fold into the file at the end wait
+// as usual; a file kept from an earlier start waits for its switch.
+TEST_F(GameDBConnectionTest, AStartOnAFreshCopyWaitsForTheDiskOnlyOnceItCommits)
+{
+    m_db.Terminate();
+    fs::remove_all(fs::path(LocalPath()).parent_path());
+    SyncCounter counter;
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "a copy placed on this start" : "the file of an earlier start");
+        GameDB db;
+        SyncCounter::Take();
+        db.InitDB();
+        ASSERT_TRUE(db.IsReady());
+        EXPECT_EQ(SyncCounter::Take() == 0, fresh);
+        ASSERT_TRUE(db.UpdateState("currencyState", fresh ? R"({"coins":1})" : R"({"coins":2})"));
+        db.Terminate();
+        EXPECT_GT(SyncCounter::Take(), 0) << "the commit and its fold into the file did not wait for the disk";
+    }
+    EXPECT_EQ(StoredState("currencyState"), R"({"coins":2})");
 }
 
 } // namespace
