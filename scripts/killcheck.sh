@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Kills the game with SIGKILL at many points of a player script and checks, after each kill, that
 # the save survived: the game database holds the state of the last frame whose commit finished
-# (or of the commit in flight when the kill came), and the next start on the same data folder
-# opens the record without setting anything aside.
+# (or of the commit in flight when the kill came), the stored settings file is whole (it is
+# replaced by a rename once per frame that saved; tests/engine/settings checks that it holds a
+# finished frame's settings), and the next start on the same data folder opens the record without
+# setting anything aside.
 #
 # The game writes a line to the file HOUSE_DB_COMMIT_LOG names before each commit (with a digest
 # of the state table as it commits it) and after it; the check compares that digest with the
@@ -106,6 +108,13 @@ for ((k = 1; k <= kills; ++k)); do
         continue
     fi
     outcomes["$outcome"]=$((${outcomes["$outcome"]:-0} + 1))
+    if [ -f "$data/settings.json" ] &&
+        ! python3 -c 'import json, sys; assert isinstance(json.load(open(sys.argv[1]))["entries"], dict)' \
+            "$data/settings.json" 2>/dev/null; then
+        echo "FAIL kill $k after ${delay} us: the settings file is not whole"
+        failed=$((failed + 1))
+        continue
+    fi
     # The next start on the same folder opens the record.
     if ! "$game" --data "$data" --frames 600 --script "$work/restart.txt" >"$work/restart.out" 2>&1 ||
         ! grep -q '^Game record: ' "$work/restart.out" ||

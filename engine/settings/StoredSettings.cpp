@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -67,6 +70,16 @@ template <typename Value> std::optional<Value> EntryFromJson(const Json& json)
     if (kind == "string" && value.is_string())
         return Value(value.get<std::string>());
     return std::nullopt;
+}
+
+// Flushes a folder's entries (a rename in it) to the disk; a failure only costs durability.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
@@ -224,6 +237,15 @@ void SettingsStore::Save()
     Prepare("saving", {});
     if (!m_dirty)
         return;
+    if (m_held) {
+        m_writeDue = true;
+        return;
+    }
+    Write();
+}
+
+void SettingsStore::Write()
+{
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
     if (m_keepAsideOnSave && Files::Exists(FilePath())) {
@@ -234,13 +256,29 @@ void SettingsStore::Save()
     std::string failure;
     if (!Files::WriteAtomically(FilePath(), Serialise(), &failure))
         throw StoredSettingsException("StoredSettings: " + failure + "; the changes are not saved");
+    ++m_writes;
     m_dirty = false;
+    m_writeDue = false;
+    // The rename is the folder's change: flushed too, so that after a power cut the file is the
+    // new one rather than possibly the old one. The content is safe either way.
+    SyncFolder(m_folder);
+}
+
+bool SettingsStore::ReleaseWrites() noexcept
+{
+    m_held = false;
+    if (!m_writeDue)
+        return true;
+    m_writeDue = false;
+    return Flush();
 }
 
 bool SettingsStore::Flush() noexcept
 {
     try {
-        Save();
+        Prepare("saving", {});
+        if (m_dirty)
+            Write();
         if (m_writeFailing)
             Debug::Log("StoredSettings: the pending changes are saved");
         m_writeFailing = false;
@@ -266,6 +304,15 @@ struct SharedStore {
     std::unique_ptr<SettingsStore> store;
     // Set by UseFolder; otherwise the store follows the data folder.
     bool pinned = false;
+    // Between BeginFrame and EndFrame.
+    bool inFrame = false;
+
+    void Replace(std::unique_ptr<SettingsStore> next)
+    {
+        store = std::move(next);
+        if (inFrame)
+            store->HoldWrites();
+    }
 };
 
 SharedStore& Shared()
@@ -285,9 +332,44 @@ SettingsStore& StoredSettings::Store()
     if (!shared.store || shared.store->Folder() != folder) {
         if (shared.store)
             shared.store->Flush();
-        shared.store = std::make_unique<SettingsStore>(std::move(folder));
+        shared.Replace(std::make_unique<SettingsStore>(std::move(folder)));
     }
     return *shared.store;
+}
+
+bool StoredSettings::Save() noexcept
+{
+    try {
+        SettingsStore& store = Store();
+        if (!store.WritesHeld())
+            return store.Flush();
+        try {
+            store.Save();
+            return true;
+        } catch (const StoredSettingsException&) {
+            // Only a failing store throws here (a held Save does not write); Flush meets the same
+            // failure and logs it once for a run of them.
+            return store.Flush();
+        }
+    } catch (...) {
+        Debug::LogError("StoredSettings: save failed: " + Debug::DescribeCurrentException());
+        return false;
+    }
+}
+
+void StoredSettings::BeginFrame()
+{
+    SharedStore& shared = Shared();
+    shared.inFrame = true;
+    if (shared.store)
+        shared.store->HoldWrites();
+}
+
+bool StoredSettings::EndFrame() noexcept
+{
+    SharedStore& shared = Shared();
+    shared.inFrame = false;
+    return !shared.store || shared.store->ReleaseWrites();
 }
 
 bool StoredSettings::Flush() noexcept
@@ -302,7 +384,7 @@ bool StoredSettings::Flush() noexcept
 
 void StoredSettings::UseFolder(const std::filesystem::path& folder)
 {
-    Shared().store = std::make_unique<SettingsStore>(folder);
+    Shared().Replace(std::make_unique<SettingsStore>(folder));
     Shared().pinned = true;
 }
 
@@ -312,6 +394,7 @@ void StoredSettings::Reset()
 {
     Shared().store.reset();
     Shared().pinned = false;
+    Shared().inFrame = false;
 }
 
 } // namespace Engine

@@ -13,13 +13,19 @@
 //   logged; what fits is read, and the file is copied aside the same way before a save rewrites it.
 // - Each key holds one kind. Reading a key as another kind gives the default; setting it as
 //   another kind replaces the entry.
-// - Changes live in memory until Save (or Flush at quit), which writes the whole file atomically:
-//   a crash mid-write leaves the previous file. Text is saved as UTF-8; invalid sequences are
-//   replaced.
+// - Changes live in memory until Save (or Flush at quit), which writes the whole file atomically
+//   and durably: a temporary file beside it, flushed to the disk, renamed over it, and the folder
+//   flushed after, so a crash or a power cut mid-write leaves the previous file. Text is saved as
+//   UTF-8; invalid sequences are replaced.
+// - While writes are held (the engine holds them for the length of each frame), Save only notes
+//   that the pending changes are to be written; releasing the hold writes them once. A frame that
+//   saves many times writes the file once, at its end, so a kill loses at most the frame it cut
+//   short. Flush writes at once, held or not (quit, pause).
 // - SettingsStore::Save throws StoredSettingsException when the file cannot be written; the
 //   changes stay pending, so a later Save retries. Flush is the same write, logged instead of
-//   thrown, once for a run of failed writes. The facade's Save is Flush: game code saves after
-//   its changes and goes on whether or not the disk took them.
+//   thrown, once for a run of failed writes. A held Save never throws for the write: its failure
+//   is Flush's, when the hold is released. The facade's Save logs the same way: game code saves
+//   after its changes and goes on whether or not the disk took them.
 
 #include <filesystem>
 #include <map>
@@ -60,12 +66,22 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes pending changes; throws StoredSettingsException when the file cannot be written.
+    // Writes pending changes, or notes them for the release of the hold; throws
+    // StoredSettingsException when the file cannot be written.
     void Save();
-    // Save that logs a failure instead of throwing: the first failed write after a good one is an
-    // error line, the next ones are not logged again. True when nothing is pending.
+    // Writes pending changes now, held or not, logging a failure instead of throwing: the first
+    // failed write after a good one is an error line, the next ones are not logged again. True
+    // when nothing is pending.
     bool Flush() noexcept;
     bool HasUnsavedChanges() const { return m_dirty; }
+
+    // Holds Save's writes until ReleaseWrites, which writes once when a Save came meanwhile (as
+    // Flush does) and answers Flush's answer; true when no write was due.
+    void HoldWrites() { m_held = true; }
+    bool ReleaseWrites() noexcept;
+    bool WritesHeld() const { return m_held; }
+    // Files written since the store was made (diagnostics: a frame that saves writes one).
+    int WritesMade() const { return m_writes; }
     // Drops what is in memory, saved or not; the file is read again on next use.
     void Reload();
 
@@ -83,6 +99,8 @@ private:
     template <typename T> T Get(std::string_view key, T defaultValue);
     void Set(std::string_view key, Value value);
     std::string Serialise() const;
+    // Writes the file; throws StoredSettingsException when it cannot.
+    void Write();
 
     std::filesystem::path m_folder;
     std::map<std::string, Value, std::less<>> m_entries;
@@ -93,6 +111,10 @@ private:
     bool m_simulateFailures = false;
     // The last write failed and was logged.
     bool m_writeFailing = false;
+    bool m_held = false;
+    // A Save came while writes were held.
+    bool m_writeDue = false;
+    int m_writes = 0;
 };
 
 // The application's stored settings. The store lives in Application::PersistentDataPath() unless
@@ -115,10 +137,16 @@ public:
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
-    // Writes pending changes; a failure is logged (see SettingsStore::Flush) and the changes stay
-    // in memory for the next save. True when nothing is pending.
-    static bool Save() noexcept { return Flush(); }
+    // Writes pending changes, at the end of the frame when called during one; a failure is
+    // logged (see SettingsStore::Flush) and the changes stay in memory for the next save. True
+    // when nothing is pending or the write waits for the frame's end.
+    static bool Save() noexcept;
+    // Writes pending changes now, in a frame or not (quit, pause).
     static bool Flush() noexcept;
+    // The engine's frame: from BeginFrame to EndFrame the store's writes are held (a store made
+    // meanwhile too), and EndFrame writes once what the frame saved. False when that write failed.
+    static void BeginFrame();
+    static bool EndFrame() noexcept;
 
     static SettingsStore& Store();
     // Binds the store to a folder, dropping the current store's unsaved changes.

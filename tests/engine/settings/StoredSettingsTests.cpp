@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -366,4 +372,153 @@ TEST_F(StoredSettingsRuntimeTest, SettingsSurviveARuntimeRestart)
     EXPECT_EQ(StoredSettings::GetInt("TimesLaunched", 0), 1);
     EXPECT_EQ(StoredSettings::GetString("playerId", "0"), "42");
     EXPECT_TRUE(Files::Exists(DataDir() / "data" / SettingsStore::kFileName));
+}
+
+TEST_F(StoredSettingsTest, HeldSavesWriteOnceWhenReleased)
+{
+    SettingsStore store(m_folder.Path());
+    store.SetInt("kept", 1);
+    store.Save();
+    ASSERT_EQ(store.WritesMade(), 1);
+
+    store.HoldWrites();
+    store.SetInt("a", 1);
+    store.Save();
+    store.SetInt("a", 2);
+    store.SetString("b", "x");
+    store.Save();
+    EXPECT_EQ(store.WritesMade(), 1) << "a held save does not write";
+    EXPECT_FALSE(SettingsStore(m_folder.Path()).HasKey("a"));
+    EXPECT_TRUE(store.ReleaseWrites());
+    EXPECT_EQ(store.WritesMade(), 2) << "the saves of the hold make one write";
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 2);
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetString("b"), "x");
+
+    // A hold without a save writes nothing, and changes that were never saved stay in memory.
+    store.HoldWrites();
+    store.SetInt("unsaved", 3);
+    EXPECT_TRUE(store.ReleaseWrites());
+    EXPECT_EQ(store.WritesMade(), 2);
+    EXPECT_FALSE(SettingsStore(m_folder.Path()).HasKey("unsaved"));
+
+    // Flush writes at once, held or not, and leaves nothing for the release.
+    store.HoldWrites();
+    store.Save();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("unsaved"), 3);
+    EXPECT_TRUE(store.ReleaseWrites());
+    EXPECT_EQ(store.WritesMade(), 3);
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{FilePath().string()}));
+}
+
+TEST_F(StoredSettingsTest, AHeldSaveThatCannotBeWrittenFailsAtTheReleaseAndStaysPending)
+{
+    ASSERT_TRUE(fs::create_directory(FilePath()));
+    StoredSettings::UseFolder(m_folder.Path());
+    LogCapture log;
+    StoredSettings::BeginFrame();
+    StoredSettings::SetInt("a", 1);
+    EXPECT_TRUE(StoredSettings::Save()) << "the write waits for the frame's end";
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_FALSE(StoredSettings::EndFrame());
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+
+    ASSERT_TRUE(fs::remove(FilePath()));
+    StoredSettings::BeginFrame();
+    StoredSettings::Save();
+    EXPECT_TRUE(StoredSettings::EndFrame());
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 1);
+}
+
+TEST_F(StoredSettingsTest, AKillLeavesTheSettingsOfAFinishedFrame)
+{
+    // A child process saves each frame's number (and a text whose length follows it, so a torn
+    // file would show) several times per frame, and reports each frame it finished; it is killed
+    // at points spread over its first frames.
+    const fs::path folder = m_folder.Path() / "killed";
+    for (int kill = 0; kill < 12; ++kill) {
+        fs::remove_all(folder);
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipe[0]);
+            StoredSettings::UseFolder(folder);
+            for (int frame = 0;; ++frame) {
+                StoredSettings::BeginFrame();
+                for (int save = 0; save < 3; ++save) {
+                    StoredSettings::SetInt("frame", frame);
+                    StoredSettings::SetString("text", std::string(static_cast<size_t>(frame % 97) * 50, 'x'));
+                    StoredSettings::Save();
+                }
+                StoredSettings::EndFrame();
+                if (::write(pipe[1], &frame, sizeof frame) != static_cast<ssize_t>(sizeof frame))
+                    ::_exit(1);
+            }
+        }
+        ::close(pipe[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + kill * 2500));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        int finished = -1;
+        for (int frame = 0; ::read(pipe[0], &frame, sizeof frame) == static_cast<ssize_t>(sizeof frame);)
+            finished = frame;
+        ::close(pipe[0]);
+        if (finished < 0)
+            continue;
+
+        LogCapture log;
+        SettingsStore store(folder);
+        const int saved = store.GetInt("frame", -1);
+        EXPECT_TRUE(saved == finished || saved == finished + 1)
+            << "kill " << kill << ": the file holds frame " << saved << ", the last finished frame is " << finished;
+        EXPECT_EQ(store.GetString("text").size(), static_cast<size_t>(saved % 97) * 50) << "kill " << kill;
+        EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u) << "kill " << kill;
+    }
+}
+
+TEST_F(StoredSettingsRuntimeTest, AFrameWritesItsSavesOnceAtItsEnd)
+{
+    const fs::path file = DataDir() / "data" / SettingsStore::kFileName;
+    int saves = 0;
+    bool pause = false;
+    std::string seenInFrame;
+    Runtime().AddFrameHook(FramePhase::AfterRoutines, [&] {
+        for (int i = 0; i < saves; ++i) {
+            StoredSettings::SetInt("count", StoredSettings::GetInt("count") + 1);
+            EXPECT_TRUE(StoredSettings::Save());
+        }
+        if (pause)
+            Runtime().SendApplicationPause(true);
+        seenInFrame = Files::ReadAllText(file).value_or("");
+    });
+    Runtime().AddFrameHook(FramePhase::FrameEnd, [&] {
+        if (auto text = Files::ReadAllText(file))
+            seenInFrame.append(*text);
+    });
+
+    // Outside a frame a save writes at once.
+    StoredSettings::SetInt("count", 0);
+    StoredSettings::Save();
+    const int before = StoredSettings::Store().WritesMade();
+    ASSERT_EQ(before, 1);
+
+    saves = 3;
+    Step();
+    EXPECT_EQ(StoredSettings::Store().WritesMade(), before + 1);
+    EXPECT_EQ(SettingsStore(DataDir() / "data").GetInt("count"), 3);
+    EXPECT_EQ(seenInFrame.find("3"), std::string::npos) << "nothing is written before the frame ends";
+
+    saves = 0;
+    Step(2);
+    EXPECT_EQ(StoredSettings::Store().WritesMade(), before + 1) << "a frame that saves nothing writes nothing";
+
+    // A pause writes what the frame saved so far at once.
+    saves = 1;
+    pause = true;
+    Step();
+    EXPECT_EQ(SettingsStore(DataDir() / "data").GetInt("count"), 4);
+    EXPECT_NE(seenInFrame.find("4"), std::string::npos);
+    EXPECT_EQ(StoredSettings::Store().WritesMade(), before + 2);
 }
