@@ -10,10 +10,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -82,9 +86,101 @@ void SyncFolder(const std::filesystem::path& folder)
     ::close(fd);
 }
 
+int64_t GenerationOf(const Json& root)
+{
+    const auto generation = root.find("generation");
+    return generation != root.end() && generation->is_number_integer() ? generation->get<int64_t>() : 0;
+}
+
+bool Readable(const Json& root)
+{
+    return !root.is_discarded() && root.is_object() && root.contains("entries") && root["entries"].is_object();
+}
+
 } // namespace
 
+// Writes the newest content it is given to the synced copy on a thread of its own: a temporary
+// file flushed to the disk, renamed over the copy, and the folder flushed. Contents that come while
+// one is written wait, and only the newest of them is written next. The thread does not log (the
+// console belongs to the main thread): a failure is handed back by the next Put.
+class SettingsStore::SyncedCopy {
+public:
+    explicit SyncedCopy(std::filesystem::path path) : m_path(std::move(path)), m_thread([this] { Run(); }) {}
+    ~SyncedCopy()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    SyncedCopy(const SyncedCopy&) = delete;
+    SyncedCopy& operator=(const SyncedCopy&) = delete;
+
+    // Queues the content; answers the failure of an earlier copy, once.
+    std::optional<std::string> Put(std::string content)
+    {
+        std::optional<std::string> failure;
+        {
+            std::lock_guard lock(m_mutex);
+            m_next = std::move(content);
+            failure.swap(m_failure);
+        }
+        m_wake.notify_all();
+        return failure;
+    }
+    // Forgets a content not yet begun.
+    void Drop()
+    {
+        std::lock_guard lock(m_mutex);
+        m_next.reset();
+    }
+    void Wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_next && !m_busy; });
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || m_next; });
+            // What was queued before the store went is still written.
+            if (!m_next)
+                return;
+            const std::string content = std::move(*m_next);
+            m_next.reset();
+            m_busy = true;
+            lock.unlock();
+            std::string failure;
+            const bool written = Files::WriteAtomically(m_path, content, &failure);
+            if (written)
+                SyncFolder(m_path.parent_path());
+            lock.lock();
+            m_busy = false;
+            if (!written)
+                m_failure = "the copy flushed to the disk failed: " + failure;
+            m_idle.notify_all();
+        }
+    }
+
+    const std::filesystem::path m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::optional<std::string> m_next;
+    std::optional<std::string> m_failure;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
 SettingsStore::SettingsStore(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::Prepare(std::string_view operation, std::string_view key)
 {
@@ -105,17 +201,36 @@ void SettingsStore::Load()
     m_dirty = false;
     m_keepAsideOnSave = false;
     const std::filesystem::path path = FilePath();
-    if (!Files::Exists(path))
+    // The copy the store's thread flushed to the disk: newer than the file when the file lost its
+    // last writes to a power cut, the only sound one when the cut left the file empty or torn.
+    Json synced = Json::value_t::discarded;
+    std::string syncedText;
+    if (Files::Exists(m_folder / kSyncedFileName) && Files::ReadAllText(m_folder / kSyncedFileName, syncedText))
+        synced = Json::parse(syncedText, nullptr, false);
+    const bool syncedReadable = Readable(synced);
+    if (!Files::Exists(path) && !syncedReadable)
         return;
 
     std::string text;
-    if (!Files::ReadAllText(path, text)) {
+    const bool exists = Files::Exists(path);
+    if (exists && !Files::ReadAllText(path, text) && !syncedReadable) {
         Debug::LogError("StoredSettings: cannot read '" + path.string() + "'; starting with no stored settings");
         return;
     }
-    const Json root = Json::parse(text, nullptr, false);
-    const bool readable =
-        !root.is_discarded() && root.is_object() && root.contains("entries") && root["entries"].is_object();
+    Json root = exists ? Json::parse(text, nullptr, false) : Json(Json::value_t::discarded);
+    bool readable = Readable(root);
+    if (syncedReadable && (!readable || GenerationOf(synced) > GenerationOf(root))) {
+        if (exists && !readable) {
+            const std::filesystem::path aside = KeepAside(path);
+            Debug::LogWarning("StoredSettings: '" + path.string() +
+                              "' is corrupt or truncated; reading the copy last flushed to the disk (the file is "
+                              "kept as " +
+                              aside.filename().string() + ")");
+        }
+        root = std::move(synced);
+        readable = true;
+    }
+    m_generation = std::max(readable ? GenerationOf(root) : 0, syncedReadable ? GenerationOf(synced) : 0);
     if (!readable) {
         const std::filesystem::path aside = KeepAside(path);
         Debug::LogError("StoredSettings: '" + path.string() +
@@ -228,7 +343,7 @@ std::string SettingsStore::Serialise() const
         else
             entries[key] = {{"string", std::get<std::string>(value)}};
     }
-    const Json root = {{"format", kFormat}, {"entries", std::move(entries)}};
+    const Json root = {{"format", kFormat}, {"generation", m_generation}, {"entries", std::move(entries)}};
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -241,10 +356,10 @@ void SettingsStore::Save()
         m_writeDue = true;
         return;
     }
-    Write();
+    Write(true);
 }
 
-void SettingsStore::Write()
+void SettingsStore::Write(bool durable)
 {
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
@@ -253,15 +368,30 @@ void SettingsStore::Write()
         Debug::LogWarning("StoredSettings: the file with unreadable entries is kept as '" + aside.string() + "'");
     }
     m_keepAsideOnSave = false;
+    ++m_generation;
+    std::string content = Serialise();
     std::string failure;
-    if (!Files::WriteAtomically(FilePath(), Serialise(), &failure))
-        throw StoredSettingsException("StoredSettings: " + failure + "; the changes are not saved");
+    if (durable) {
+        if (!Files::WriteAtomically(FilePath(), content, &failure))
+            throw StoredSettingsException("StoredSettings: " + failure + "; the changes are not saved");
+        // The rename is the folder's change: flushed too, so that after a power cut the file is
+        // the new one rather than possibly the old one. The content is safe either way.
+        SyncFolder(m_folder);
+        // The file itself is as new as any copy on its way.
+        if (m_synced)
+            m_synced->Drop();
+    } else {
+        if (!Files::ReplaceAtomically(FilePath(), content, &failure))
+            throw StoredSettingsException("StoredSettings: " + failure + "; the changes are not saved");
+        if (!m_synced)
+            m_synced = std::make_unique<SyncedCopy>(m_folder / kSyncedFileName);
+        if (auto copyFailure = m_synced->Put(std::move(content)))
+            Debug::LogWarning("StoredSettings: " + *copyFailure +
+                              "; until a copy reaches the disk, a power cut can cost the settings saved since");
+    }
     ++m_writes;
     m_dirty = false;
     m_writeDue = false;
-    // The rename is the folder's change: flushed too, so that after a power cut the file is the
-    // new one rather than possibly the old one. The content is safe either way.
-    SyncFolder(m_folder);
 }
 
 bool SettingsStore::ReleaseWrites() noexcept
@@ -270,15 +400,17 @@ bool SettingsStore::ReleaseWrites() noexcept
     if (!m_writeDue)
         return true;
     m_writeDue = false;
-    return Flush();
+    return WriteLogged(false);
 }
 
-bool SettingsStore::Flush() noexcept
+bool SettingsStore::Flush() noexcept { return WriteLogged(true); }
+
+bool SettingsStore::WriteLogged(bool durable) noexcept
 {
     try {
         Prepare("saving", {});
         if (m_dirty)
-            Write();
+            Write(durable);
         if (m_writeFailing)
             Debug::Log("StoredSettings: the pending changes are saved");
         m_writeFailing = false;
@@ -289,6 +421,12 @@ bool SettingsStore::Flush() noexcept
         m_writeFailing = true;
         return false;
     }
+}
+
+void SettingsStore::WaitForSyncedCopy()
+{
+    if (m_synced)
+        m_synced->Wait();
 }
 
 void SettingsStore::Reload()

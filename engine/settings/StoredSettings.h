@@ -20,15 +20,22 @@
 // - While writes are held (the engine holds them for the length of each frame), Save only notes
 //   that the pending changes are to be written; releasing the hold writes them once. A frame that
 //   saves many times writes the file once, at its end, so a kill loses at most the frame it cut
-//   short. Flush writes at once, held or not (quit, pause).
+//   short. That write is atomic but not waited on to reach the disk: a thread of the store then
+//   writes the same content durably to "settings.json.synced", so the frame never waits for a
+//   busy disk. Each file carries a generation, raised by every write, and the store reads the
+//   newer sound one of the two, so after a power cut the settings are those of the last write
+//   that reached the disk, or newer, never an empty or torn file. Flush writes the file at once
+//   and durably, held or not (quit, pause).
 // - SettingsStore::Save throws StoredSettingsException when the file cannot be written; the
 //   changes stay pending, so a later Save retries. Flush is the same write, logged instead of
 //   thrown, once for a run of failed writes. A held Save never throws for the write: its failure
 //   is Flush's, when the hold is released. The facade's Save logs the same way: game code saves
 //   after its changes and goes on whether or not the disk took them.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,10 +52,12 @@ public:
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
+    static constexpr const char* kSyncedFileName = "settings.json.synced";
 
     explicit SettingsStore(std::filesystem::path folder);
-    // Unsaved changes are dropped, as when a process ends without saving.
-    ~SettingsStore() = default;
+    // Unsaved changes are dropped, as when a process ends without saving; a synced copy under way
+    // is finished first.
+    ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -82,6 +91,8 @@ public:
     bool WritesHeld() const { return m_held; }
     // Files written since the store was made (diagnostics: a frame that saves writes one).
     int WritesMade() const { return m_writes; }
+    // Waits until the synced copy of the last write is on the disk (tests, diagnostics).
+    void WaitForSyncedCopy();
     // Drops what is in memory, saved or not; the file is read again on next use.
     void Reload();
 
@@ -99,8 +110,11 @@ private:
     template <typename T> T Get(std::string_view key, T defaultValue);
     void Set(std::string_view key, Value value);
     std::string Serialise() const;
-    // Writes the file; throws StoredSettingsException when it cannot.
-    void Write();
+    // Writes the file, flushed to the disk before this returns or, not `durable`, through the
+    // synced copy's thread; throws StoredSettingsException when it cannot.
+    void Write(bool durable);
+    bool WriteLogged(bool durable) noexcept;
+    class SyncedCopy;
 
     std::filesystem::path m_folder;
     std::map<std::string, Value, std::less<>> m_entries;
@@ -115,6 +129,10 @@ private:
     // A Save came while writes were held.
     bool m_writeDue = false;
     int m_writes = 0;
+    // The generation of the newest file read or written.
+    int64_t m_generation = 0;
+    // Made on the first write that is not durable.
+    std::unique_ptr<SyncedCopy> m_synced;
 };
 
 // The application's stored settings. The store lives in Application::PersistentDataPath() unless

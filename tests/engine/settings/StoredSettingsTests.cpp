@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <thread>
 
 using namespace Engine;
@@ -393,6 +394,9 @@ TEST_F(StoredSettingsTest, HeldSavesWriteOnceWhenReleased)
     EXPECT_EQ(store.WritesMade(), 2) << "the saves of the hold make one write";
     EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 2);
     EXPECT_EQ(SettingsStore(m_folder.Path()).GetString("b"), "x");
+    // The released write's copy reaches the disk on the store's thread, with the same content.
+    store.WaitForSyncedCopy();
+    EXPECT_EQ(Files::ReadAllText(m_folder.Path() / SettingsStore::kSyncedFileName), Files::ReadAllText(FilePath()));
 
     // A hold without a save writes nothing, and changes that were never saved stay in memory.
     store.HoldWrites();
@@ -408,7 +412,59 @@ TEST_F(StoredSettingsTest, HeldSavesWriteOnceWhenReleased)
     EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("unsaved"), 3);
     EXPECT_TRUE(store.ReleaseWrites());
     EXPECT_EQ(store.WritesMade(), 3);
-    EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{FilePath().string()}));
+    store.WaitForSyncedCopy();
+    EXPECT_EQ(
+        Files::ListFiles(m_folder.Path()),
+        (std::vector<std::string>{FilePath().string(), (m_folder.Path() / SettingsStore::kSyncedFileName).string()}))
+        << "no temporary file is left";
+    EXPECT_NE(Files::ReadAllText(m_folder.Path() / SettingsStore::kSyncedFileName), Files::ReadAllText(FilePath()))
+        << "the flushed file is newer than its copy";
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("unsaved"), 3);
+}
+
+TEST_F(StoredSettingsTest, TheNewerSoundFileOfTheTwoIsRead)
+{
+    // What a power cut can leave: the file of a frame's write empty, torn or older than the copy
+    // the store's thread flushed to the disk.
+    const auto file = [](int generation, int value) {
+        return "{\"format\": 1, \"generation\": " + std::to_string(generation) +
+               ", \"entries\": {\"a\": {\"int\": " + std::to_string(value) + "}}}";
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::string> main;
+        std::optional<std::string> synced;
+        int expected;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"the file is newer", file(7, 1), file(5, 2), 1, false},
+        {"the copy is newer", file(5, 1), file(7, 2), 2, false},
+        {"the file is empty", std::string(), file(3, 2), 2, true},
+        {"the file is torn", file(9, 1).substr(0, 30), file(3, 2), 2, true},
+        {"no file", std::nullopt, file(3, 2), 2, false},
+        {"a file without a generation", std::string("{\"format\": 1, \"entries\": {\"a\": {\"int\": 1}}}"), file(1, 2),
+         2, false},
+        {"the copy is torn", file(1, 1), file(2, 2).substr(0, 20), 1, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_folder.Path());
+        fs::create_directories(m_folder.Path());
+        if (c.main)
+            WriteFile(*c.main);
+        if (c.synced)
+            ASSERT_TRUE(Files::WriteAllText(m_folder.Path() / SettingsStore::kSyncedFileName, *c.synced));
+        LogCapture log;
+        SettingsStore store(m_folder.Path());
+        EXPECT_EQ(store.GetInt("a"), c.expected) << c.what;
+        EXPECT_EQ(Files::Exists(FilePath().string() + ".corrupt"), c.keptAside) << c.what;
+        EXPECT_EQ(log.Count(LogType::Error), 0u) << c.what;
+
+        // The next write outranks both.
+        store.SetInt("a", 10);
+        store.Save();
+        EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 10) << c.what;
+    }
 }
 
 TEST_F(StoredSettingsTest, AHeldSaveThatCannotBeWrittenFailsAtTheReleaseAndStaysPending)
