@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -86,6 +88,58 @@ void SyncFolder(const std::filesystem::path& folder)
     ::close(fd);
 }
 
+// A frame's write goes to a file of its own, "settings.json.<generation>": made new, never
+// renamed over another, so that nothing waits for the disk (a file system may flush a file's data
+// when it replaces another).
+std::filesystem::path FrameFilePath(const std::filesystem::path& folder, int64_t generation)
+{
+    return folder / (std::string(SettingsStore::kFileName) + "." + std::to_string(generation));
+}
+
+// The frame files in a folder by generation.
+std::map<int64_t, std::filesystem::path> FrameFiles(const std::filesystem::path& folder)
+{
+    std::map<int64_t, std::filesystem::path> files;
+    const std::string prefix = std::string(SettingsStore::kFileName) + ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.size() > prefix.size() + 18 ||
+            name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string digits = name.substr(prefix.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        files.emplace(std::stoll(digits), it->path());
+    }
+    return files;
+}
+
+// Writes a file without flushing it; a kill after this returns leaves it whole.
+bool WriteNewFile(const std::filesystem::path& path, std::string_view content, std::string& failure)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        failure = "cannot write '" + path.string() + "': " + std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failure = "cannot write '" + path.string() + "': " + std::strerror(n < 0 ? errno : ENOSPC);
+            ::close(fd);
+            ::unlink(path.c_str());
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return true;
+}
+
 int64_t GenerationOf(const Json& root)
 {
     const auto generation = root.find("generation");
@@ -99,14 +153,14 @@ bool Readable(const Json& root)
 
 } // namespace
 
-// Writes the newest content it is given to the synced copy on a thread of its own: a temporary
-// file flushed to the disk, renamed over the copy, and the folder flushed. Contents that come while
-// one is written wait, and only the newest of them is written next. The thread does not log (the
-// console belongs to the main thread): a failure is handed back by the next Put.
-class SettingsStore::SyncedCopy {
+// Flushes a frame's file to the disk on a thread of its own, then the folder, then deletes the
+// frame files of older generations: until then they are what a power cut falls back to. Files
+// that come while one is flushed wait, and only the newest of them is flushed next. The thread
+// does not log (the console belongs to the main thread): a failure is handed back by the next Put.
+class SettingsStore::Syncer {
 public:
-    explicit SyncedCopy(std::filesystem::path path) : m_path(std::move(path)), m_thread([this] { Run(); }) {}
-    ~SyncedCopy()
+    explicit Syncer(std::filesystem::path folder) : m_folder(std::move(folder)), m_thread([this] { Run(); }) {}
+    ~Syncer()
     {
         {
             std::lock_guard lock(m_mutex);
@@ -115,26 +169,27 @@ public:
         m_wake.notify_all();
         m_thread.join();
     }
-    SyncedCopy(const SyncedCopy&) = delete;
-    SyncedCopy& operator=(const SyncedCopy&) = delete;
+    Syncer(const Syncer&) = delete;
+    Syncer& operator=(const Syncer&) = delete;
 
-    // Queues the content; answers the failure of an earlier copy, once.
-    std::optional<std::string> Put(std::string content)
+    // Queues the frame file of a generation; answers the failure of an earlier one, once.
+    std::optional<std::string> Put(int64_t generation)
     {
         std::optional<std::string> failure;
         {
             std::lock_guard lock(m_mutex);
-            m_next = std::move(content);
+            m_next = generation;
             failure.swap(m_failure);
         }
         m_wake.notify_all();
         return failure;
     }
-    // Forgets a content not yet begun.
-    void Drop()
+    // Forgets a file not yet begun and waits for the one under way.
+    void Stop()
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         m_next.reset();
+        m_idle.wait(lock, [this] { return !m_busy; });
     }
     void Wait()
     {
@@ -148,30 +203,38 @@ private:
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_wake.wait(lock, [this] { return m_stop || m_next; });
-            // What was queued before the store went is still written.
+            // What was queued before the store went is still flushed.
             if (!m_next)
                 return;
-            const std::string content = std::move(*m_next);
+            const int64_t generation = *m_next;
             m_next.reset();
             m_busy = true;
             lock.unlock();
-            std::string failure;
-            const bool written = Files::WriteAtomically(m_path, content, &failure);
-            if (written)
-                SyncFolder(m_path.parent_path());
+            const std::filesystem::path path = FrameFilePath(m_folder, generation);
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+            const int flushErrno = errno;
+            if (fd >= 0)
+                ::close(fd);
+            if (flushed) {
+                SyncFolder(m_folder);
+                for (const auto& [older, file] : FrameFiles(m_folder))
+                    if (older < generation)
+                        ::unlink(file.c_str());
+            }
             lock.lock();
             m_busy = false;
-            if (!written)
-                m_failure = "the copy flushed to the disk failed: " + failure;
+            if (!flushed)
+                m_failure = "cannot flush '" + path.string() + "' to the disk: " + std::strerror(flushErrno);
             m_idle.notify_all();
         }
     }
 
-    const std::filesystem::path m_path;
+    const std::filesystem::path m_folder;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::optional<std::string> m_next;
+    std::optional<int64_t> m_next;
     std::optional<std::string> m_failure;
     bool m_busy = false;
     bool m_stop = false;
@@ -201,36 +264,47 @@ void SettingsStore::Load()
     m_dirty = false;
     m_keepAsideOnSave = false;
     const std::filesystem::path path = FilePath();
-    // The copy the store's thread flushed to the disk: newer than the file when the file lost its
-    // last writes to a power cut, the only sound one when the cut left the file empty or torn.
-    Json synced = Json::value_t::discarded;
-    std::string syncedText;
-    if (Files::Exists(m_folder / kSyncedFileName) && Files::ReadAllText(m_folder / kSyncedFileName, syncedText))
-        synced = Json::parse(syncedText, nullptr, false);
-    const bool syncedReadable = Readable(synced);
-    if (!Files::Exists(path) && !syncedReadable)
+    // The thread deletes frame files: none is read while it runs.
+    if (m_syncer)
+        m_syncer->Wait();
+    // The frame files the last run left: the newest sound one is newer than the file unless a
+    // later write to the file outranks it; a torn one (a kill or a power cut mid-write) is passed
+    // over. Their names count for the next generation either way.
+    Json newest = Json::value_t::discarded;
+    int64_t named = 0;
+    for (const auto& [generation, file] : FrameFiles(m_folder)) {
+        named = std::max(named, generation);
+        std::string frameText;
+        if (!Files::ReadAllText(file, frameText))
+            continue;
+        Json frame = Json::parse(frameText, nullptr, false);
+        if (Readable(frame) && (!Readable(newest) || GenerationOf(frame) > GenerationOf(newest)))
+            newest = std::move(frame);
+    }
+    const bool newestReadable = Readable(newest);
+    const bool exists = Files::Exists(path);
+    if (!exists && !newestReadable)
         return;
 
     std::string text;
-    const bool exists = Files::Exists(path);
-    if (exists && !Files::ReadAllText(path, text) && !syncedReadable) {
+    if (exists && !Files::ReadAllText(path, text) && !newestReadable) {
         Debug::LogError("StoredSettings: cannot read '" + path.string() + "'; starting with no stored settings");
         return;
     }
     Json root = exists ? Json::parse(text, nullptr, false) : Json(Json::value_t::discarded);
     bool readable = Readable(root);
-    if (syncedReadable && (!readable || GenerationOf(synced) > GenerationOf(root))) {
+    if (newestReadable && (!readable || GenerationOf(newest) > GenerationOf(root))) {
         if (exists && !readable) {
             const std::filesystem::path aside = KeepAside(path);
             Debug::LogWarning("StoredSettings: '" + path.string() +
-                              "' is corrupt or truncated; reading the copy last flushed to the disk (the file is "
-                              "kept as " +
+                              "' is corrupt or truncated; reading the newer settings of a frame's write (the file "
+                              "is kept as " +
                               aside.filename().string() + ")");
         }
-        root = std::move(synced);
+        root = std::move(newest);
         readable = true;
     }
-    m_generation = std::max(readable ? GenerationOf(root) : 0, syncedReadable ? GenerationOf(synced) : 0);
+    m_generation = std::max(readable ? GenerationOf(root) : 0, named);
     if (!readable) {
         const std::filesystem::path aside = KeepAside(path);
         Debug::LogError("StoredSettings: '" + path.string() +
@@ -377,17 +451,19 @@ void SettingsStore::Write(bool durable)
         // The rename is the folder's change: flushed too, so that after a power cut the file is
         // the new one rather than possibly the old one. The content is safe either way.
         SyncFolder(m_folder);
-        // The file itself is as new as any copy on its way.
-        if (m_synced)
-            m_synced->Drop();
+        // The file is newer than every frame file, which go.
+        if (m_syncer)
+            m_syncer->Stop();
+        for (const auto& [generation, file] : FrameFiles(m_folder))
+            ::unlink(file.c_str());
     } else {
-        if (!Files::ReplaceAtomically(FilePath(), content, &failure))
+        if (!WriteNewFile(FrameFilePath(m_folder, m_generation), content, failure))
             throw StoredSettingsException("StoredSettings: " + failure + "; the changes are not saved");
-        if (!m_synced)
-            m_synced = std::make_unique<SyncedCopy>(m_folder / kSyncedFileName);
-        if (auto copyFailure = m_synced->Put(std::move(content)))
-            Debug::LogWarning("StoredSettings: " + *copyFailure +
-                              "; until a copy reaches the disk, a power cut can cost the settings saved since");
+        if (!m_syncer)
+            m_syncer = std::make_unique<Syncer>(m_folder);
+        if (auto syncFailure = m_syncer->Put(m_generation))
+            Debug::LogWarning("StoredSettings: " + *syncFailure +
+                              "; until a later one is, a power cut can cost the settings saved since");
     }
     ++m_writes;
     m_dirty = false;
@@ -423,10 +499,10 @@ bool SettingsStore::WriteLogged(bool durable) noexcept
     }
 }
 
-void SettingsStore::WaitForSyncedCopy()
+void SettingsStore::WaitForSync()
 {
-    if (m_synced)
-        m_synced->Wait();
+    if (m_syncer)
+        m_syncer->Wait();
 }
 
 void SettingsStore::Reload()

@@ -20,12 +20,13 @@
 // - While writes are held (the engine holds them for the length of each frame), Save only notes
 //   that the pending changes are to be written; releasing the hold writes them once. A frame that
 //   saves many times writes the file once, at its end, so a kill loses at most the frame it cut
-//   short. That write is atomic but not waited on to reach the disk: a thread of the store then
-//   writes the same content durably to "settings.json.synced", so the frame never waits for a
-//   busy disk. Each file carries a generation, raised by every write, and the store reads the
-//   newer sound one of the two, so after a power cut the settings are those of the last write
-//   that reached the disk, or newer, never an empty or torn file. Flush writes the file at once
-//   and durably, held or not (quit, pause).
+//   short. That write goes to a new file of its own, "settings.json.<generation>", which is not
+//   waited on to reach the disk: a thread of the store flushes it, then deletes the older frame
+//   files. Every write raises the generation, and the store reads the newest sound file of them,
+//   so after a kill the settings are those of the last finished frame, and after a power cut
+//   those of the last write that reached the disk or newer, never an empty or torn file. Flush
+//   writes "settings.json" at once and durably, held or not (quit, pause), and deletes the frame
+//   files: at rest the folder holds the one file.
 // - SettingsStore::Save throws StoredSettingsException when the file cannot be written; the
 //   changes stay pending, so a later Save retries. Flush is the same write, logged instead of
 //   thrown, once for a run of failed writes. A held Save never throws for the write: its failure
@@ -52,11 +53,10 @@ public:
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
-    static constexpr const char* kSyncedFileName = "settings.json.synced";
 
     explicit SettingsStore(std::filesystem::path folder);
-    // Unsaved changes are dropped, as when a process ends without saving; a synced copy under way
-    // is finished first.
+    // Unsaved changes are dropped, as when a process ends without saving; the flush of a frame's
+    // write under way is finished first.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -91,8 +91,8 @@ public:
     bool WritesHeld() const { return m_held; }
     // Files written since the store was made (diagnostics: a frame that saves writes one).
     int WritesMade() const { return m_writes; }
-    // Waits until the synced copy of the last write is on the disk (tests, diagnostics).
-    void WaitForSyncedCopy();
+    // Waits until the last frame's write is on the disk (tests, diagnostics).
+    void WaitForSync();
     // Drops what is in memory, saved or not; the file is read again on next use.
     void Reload();
 
@@ -110,11 +110,11 @@ private:
     template <typename T> T Get(std::string_view key, T defaultValue);
     void Set(std::string_view key, Value value);
     std::string Serialise() const;
-    // Writes the file, flushed to the disk before this returns or, not `durable`, through the
-    // synced copy's thread; throws StoredSettingsException when it cannot.
+    // Writes the file, flushed to the disk before this returns, or, not `durable`, a frame file
+    // that the store's thread flushes; throws StoredSettingsException when it cannot.
     void Write(bool durable);
     bool WriteLogged(bool durable) noexcept;
-    class SyncedCopy;
+    class Syncer;
 
     std::filesystem::path m_folder;
     std::map<std::string, Value, std::less<>> m_entries;
@@ -132,7 +132,7 @@ private:
     // The generation of the newest file read or written.
     int64_t m_generation = 0;
     // Made on the first write that is not durable.
-    std::unique_ptr<SyncedCopy> m_synced;
+    std::unique_ptr<Syncer> m_syncer;
 };
 
 // The application's stored settings. The store lives in Application::PersistentDataPath() unless

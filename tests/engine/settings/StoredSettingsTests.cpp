@@ -394,9 +394,10 @@ TEST_F(StoredSettingsTest, HeldSavesWriteOnceWhenReleased)
     EXPECT_EQ(store.WritesMade(), 2) << "the saves of the hold make one write";
     EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 2);
     EXPECT_EQ(SettingsStore(m_folder.Path()).GetString("b"), "x");
-    // The released write's copy reaches the disk on the store's thread, with the same content.
-    store.WaitForSyncedCopy();
-    EXPECT_EQ(Files::ReadAllText(m_folder.Path() / SettingsStore::kSyncedFileName), Files::ReadAllText(FilePath()));
+    // The released write is a frame file of its own; once it is on the disk, the older ones go.
+    store.WaitForSync();
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()),
+              (std::vector<std::string>{FilePath().string(), FilePath().string() + ".2"}));
 
     // A hold without a save writes nothing, and changes that were never saved stay in memory.
     store.HoldWrites();
@@ -412,20 +413,14 @@ TEST_F(StoredSettingsTest, HeldSavesWriteOnceWhenReleased)
     EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("unsaved"), 3);
     EXPECT_TRUE(store.ReleaseWrites());
     EXPECT_EQ(store.WritesMade(), 3);
-    store.WaitForSyncedCopy();
-    EXPECT_EQ(
-        Files::ListFiles(m_folder.Path()),
-        (std::vector<std::string>{FilePath().string(), (m_folder.Path() / SettingsStore::kSyncedFileName).string()}))
-        << "no temporary file is left";
-    EXPECT_NE(Files::ReadAllText(m_folder.Path() / SettingsStore::kSyncedFileName), Files::ReadAllText(FilePath()))
-        << "the flushed file is newer than its copy";
-    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("unsaved"), 3);
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{FilePath().string()}))
+        << "a durable write leaves the one file";
 }
 
-TEST_F(StoredSettingsTest, TheNewerSoundFileOfTheTwoIsRead)
+TEST_F(StoredSettingsTest, TheNewestSoundFileIsRead)
 {
-    // What a power cut can leave: the file of a frame's write empty, torn or older than the copy
-    // the store's thread flushed to the disk.
+    // What a kill or a power cut can leave: frame files beside the file, the newest of them torn
+    // or empty, or the file itself torn.
     const auto file = [](int generation, int value) {
         return "{\"format\": 1, \"generation\": " + std::to_string(generation) +
                ", \"entries\": {\"a\": {\"int\": " + std::to_string(value) + "}}}";
@@ -433,44 +428,54 @@ TEST_F(StoredSettingsTest, TheNewerSoundFileOfTheTwoIsRead)
     struct Case {
         const char* what;
         std::optional<std::string> main;
-        std::optional<std::string> synced;
+        std::vector<std::pair<int, std::string>> frames;
         int expected;
         bool keptAside;
     };
     const Case cases[] = {
-        {"the file is newer", file(7, 1), file(5, 2), 1, false},
-        {"the copy is newer", file(5, 1), file(7, 2), 2, false},
-        {"the file is empty", std::string(), file(3, 2), 2, true},
-        {"the file is torn", file(9, 1).substr(0, 30), file(3, 2), 2, true},
-        {"no file", std::nullopt, file(3, 2), 2, false},
-        {"a file without a generation", std::string("{\"format\": 1, \"entries\": {\"a\": {\"int\": 1}}}"), file(1, 2),
-         2, false},
-        {"the copy is torn", file(1, 1), file(2, 2).substr(0, 20), 1, false},
+        {"the file is newer", file(7, 1), {{5, file(5, 2)}}, 1, false},
+        {"a frame file is newer", file(5, 1), {{6, file(6, 2)}, {7, file(7, 3)}}, 3, false},
+        {"the newest frame file is torn", file(5, 1), {{6, file(6, 2)}, {7, file(7, 3).substr(0, 30)}}, 2, false},
+        {"the newest frame file is empty", file(5, 1), {{6, ""}}, 1, false},
+        {"the file is torn", file(9, 1).substr(0, 30), {{3, file(3, 2)}}, 2, true},
+        {"no file", std::nullopt, {{3, file(3, 2)}}, 2, false},
+        {"a file without a generation",
+         std::string("{\"format\": 1, \"entries\": {\"a\": {\"int\": 1}}}"),
+         {{1, file(1, 2)}},
+         2,
+         false},
     };
     for (const Case& c : cases) {
         fs::remove_all(m_folder.Path());
         fs::create_directories(m_folder.Path());
         if (c.main)
             WriteFile(*c.main);
-        if (c.synced)
-            ASSERT_TRUE(Files::WriteAllText(m_folder.Path() / SettingsStore::kSyncedFileName, *c.synced));
+        for (const auto& [generation, content] : c.frames)
+            ASSERT_TRUE(Files::WriteAllText(FilePath().string() + "." + std::to_string(generation), content));
         LogCapture log;
         SettingsStore store(m_folder.Path());
         EXPECT_EQ(store.GetInt("a"), c.expected) << c.what;
         EXPECT_EQ(Files::Exists(FilePath().string() + ".corrupt"), c.keptAside) << c.what;
         EXPECT_EQ(log.Count(LogType::Error), 0u) << c.what;
 
-        // The next write outranks both.
+        // The next write, a frame's or not, outranks every file there.
+        store.HoldWrites();
         store.SetInt("a", 10);
         store.Save();
+        store.ReleaseWrites();
         EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 10) << c.what;
+        store.SetInt("a", 11);
+        store.Save();
+        EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 11) << c.what;
     }
 }
 
 TEST_F(StoredSettingsTest, AHeldSaveThatCannotBeWrittenFailsAtTheReleaseAndStaysPending)
 {
-    ASSERT_TRUE(fs::create_directory(FilePath()));
-    StoredSettings::UseFolder(m_folder.Path());
+    // A file where the folder should be: nothing can be written there.
+    const fs::path blocked = m_folder.Path() / "blocked";
+    ASSERT_TRUE(Files::WriteAllText(blocked, "x"));
+    StoredSettings::UseFolder(blocked);
     LogCapture log;
     StoredSettings::BeginFrame();
     StoredSettings::SetInt("a", 1);
@@ -479,11 +484,11 @@ TEST_F(StoredSettingsTest, AHeldSaveThatCannotBeWrittenFailsAtTheReleaseAndStays
     EXPECT_FALSE(StoredSettings::EndFrame());
     EXPECT_EQ(log.Count(LogType::Error), 1u);
 
-    ASSERT_TRUE(fs::remove(FilePath()));
+    ASSERT_TRUE(Files::Delete(blocked));
     StoredSettings::BeginFrame();
     StoredSettings::Save();
     EXPECT_TRUE(StoredSettings::EndFrame());
-    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 1);
+    EXPECT_EQ(SettingsStore(blocked).GetInt("a"), 1);
 }
 
 TEST_F(StoredSettingsTest, AKillLeavesTheSettingsOfAFinishedFrame)
