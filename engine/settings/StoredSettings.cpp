@@ -263,6 +263,7 @@ void SettingsStore::Load()
     m_entries.clear();
     m_dirty = false;
     m_keepAsideOnSave = false;
+    m_frameFiles = false;
     const std::filesystem::path path = FilePath();
     // The thread deletes frame files: none is read while it runs.
     if (m_syncer)
@@ -274,6 +275,7 @@ void SettingsStore::Load()
     int64_t named = 0;
     for (const auto& [generation, file] : FrameFiles(m_folder)) {
         named = std::max(named, generation);
+        m_frameFiles = true;
         std::string frameText;
         if (!Files::ReadAllText(file, frameText))
             continue;
@@ -456,9 +458,11 @@ void SettingsStore::Write(bool durable)
             m_syncer->Stop();
         for (const auto& [generation, file] : FrameFiles(m_folder))
             ::unlink(file.c_str());
+        m_frameFiles = false;
     } else {
         if (!WriteNewFile(FrameFilePath(m_folder, m_generation), content, failure))
             throw StoredSettingsException("StoredSettings: " + failure + "; the changes are not saved");
+        m_frameFiles = true;
         if (!m_syncer)
             m_syncer = std::make_unique<Syncer>(m_folder);
         if (auto syncFailure = m_syncer->Put(m_generation))
@@ -485,7 +489,9 @@ bool SettingsStore::WriteLogged(bool durable) noexcept
 {
     try {
         Prepare("saving", {});
-        if (m_dirty)
+        // A durable write also takes the place of the frame files, so that they are on the disk
+        // and gone once it returns.
+        if (m_dirty || (durable && m_frameFiles))
             Write(durable);
         if (m_writeFailing)
             Debug::Log("StoredSettings: the pending changes are saved");

@@ -129,6 +129,8 @@ private:
     // A Save came while writes were held.
     bool m_writeDue = false;
     int m_writes = 0;
+    // Frame files may lie beside the file (written by this store or left by an earlier run).
+    bool m_frameFiles = false;
     // The generation of the newest file read or written.
     int64_t m_generation = 0;
     // Made on the first write that is not durable.

@@ -415,6 +415,16 @@ TEST_F(StoredSettingsTest, HeldSavesWriteOnceWhenReleased)
     EXPECT_EQ(store.WritesMade(), 3);
     EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{FilePath().string()}))
         << "a durable write leaves the one file";
+
+    // So does a flush with nothing new to write after a frame's write.
+    store.HoldWrites();
+    store.SetInt("a", 4);
+    store.Save();
+    store.ReleaseWrites();
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()).size(), 2u);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{FilePath().string()}));
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 4);
 }
 
 TEST_F(StoredSettingsTest, TheNewestSoundFileIsRead)
