@@ -16,9 +16,8 @@
 //   8. LateUpdate;
 //   9. Render hooks (cameras, overlays), then end-of-frame routine waits and EndOfFrame hooks;
 //  10. apply pending scene loads and unloads, then destroy what was destroyed during the frame;
-//  11. FrameEnd hooks, which see everything the frame changed (the database commits its saves),
-//      then the stored settings write what the frame saved (held since the frame began); both
-//      run after a frame cut short by an exception too.
+//  11. FrameEnd hooks, which see everything the frame changed (the database commits its saves);
+//      they run after a frame cut short by an exception too.
 
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Object.h"
