@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Kills the game with SIGKILL at many points of a player script and checks, after each kill, that
 # the save survived: the game database holds the state of the last frame whose commit finished
-# (or of the commit in flight when the kill came), and the next start on the same data folder
-# opens the record without setting anything aside.
+# (or of the commit in flight when the kill came), a whole stored settings file is left when any
+# was written (a frame that saved writes its own, "settings.json.N"; only the one of the frame in
+# flight may be torn; tests/engine/settings checks that the newest whole one holds a finished
+# frame's settings), and the next start on the same data folder opens the record and the settings
+# without setting anything aside.
 #
 # The game writes a line to the file HOUSE_DB_COMMIT_LOG names before each commit (with a digest
 # of the state table as it commits it) and after it; the check compares that digest with the
@@ -106,10 +109,24 @@ for ((k = 1; k <= kills; ++k)); do
         continue
     fi
     outcomes["$outcome"]=$((${outcomes["$outcome"]:-0} + 1))
+    if ! python3 - "$data" <<'EOF2'; then
+import glob, json, re, sys
+files = [f for f in glob.glob(sys.argv[1] + "/settings.json*") if re.search(r"settings\.json(\.[0-9]+)?$", f)]
+def whole(f):
+    try:
+        return isinstance(json.load(open(f))["entries"], dict)
+    except Exception:
+        return False
+sys.exit(0 if not files or any(whole(f) for f in files) else 1)
+EOF2
+        echo "FAIL kill $k after ${delay} us: no settings file is whole"
+        failed=$((failed + 1))
+        continue
+    fi
     # The next start on the same folder opens the record.
     if ! "$game" --data "$data" --frames 600 --script "$work/restart.txt" >"$work/restart.out" 2>&1 ||
         ! grep -q '^Game record: ' "$work/restart.out" ||
-        grep -q 'kept it aside\|is damaged\|could not be folded' "$work/restart.out"; then
+        grep -q 'kept it aside\|is damaged\|could not be folded\|is corrupt or truncated' "$work/restart.out"; then
         echo "FAIL kill $k after ${delay} us: the next start did not open the record"
         tail -n 20 "$work/restart.out"
         failed=$((failed + 1))

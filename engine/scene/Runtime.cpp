@@ -137,6 +137,8 @@ void Runtime::Step(float deltaTime)
         return;
     }
     m_inFrame = true;
+    // The frame's settings saves are written once, when it ends.
+    StoredSettings::BeginFrame();
     try {
         Time::BeginFrame(deltaTime);
         RunHooks(FramePhase::Input);
@@ -160,6 +162,7 @@ void Runtime::Step(float deltaTime)
     }
     // Every frame ends with them, one cut short by an exception too.
     RunHooks(FramePhase::FrameEnd);
+    StoredSettings::EndFrame();
     m_inFrame = false;
 }
 
@@ -527,6 +530,9 @@ void Runtime::SendToAll(const char* hook, const std::function<void(Component&)>&
 void Runtime::SendApplicationPause(bool paused)
 {
     SendToAll("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    // A paused game may be ended without another frame: what was saved goes to the disk now.
+    if (paused)
+        StoredSettings::Flush();
 }
 
 void Runtime::SendApplicationFocus(bool focused)

@@ -13,16 +13,30 @@
 //   logged; what fits is read, and the file is copied aside the same way before a save rewrites it.
 // - Each key holds one kind. Reading a key as another kind gives the default; setting it as
 //   another kind replaces the entry.
-// - Changes live in memory until Save (or Flush at quit), which writes the whole file atomically:
-//   a crash mid-write leaves the previous file. Text is saved as UTF-8; invalid sequences are
-//   replaced.
+// - Changes live in memory until Save (or Flush at quit), which writes the whole file atomically
+//   and durably: a temporary file beside it, flushed to the disk, renamed over it, and the folder
+//   flushed after, so a crash or a power cut mid-write leaves the previous file. Text is saved as
+//   UTF-8; invalid sequences are replaced.
+// - While writes are held (the engine holds them for the length of each frame), Save only notes
+//   that the pending changes are to be written; releasing the hold writes them once. A frame that
+//   saves many times writes the file once, at its end, so a kill loses at most the frame it cut
+//   short. That write goes to a new file of its own, "settings.json.<generation>", which is not
+//   waited on to reach the disk: a thread of the store flushes it, then deletes the older frame
+//   files. Every write raises the generation, and the store reads the newest sound file of them,
+//   so after a kill the settings are those of the last finished frame, and after a power cut
+//   those of the last write that reached the disk or newer, never an empty or torn file. Flush
+//   writes "settings.json" at once and durably, held or not (quit, pause), and deletes the frame
+//   files: at rest the folder holds the one file.
 // - SettingsStore::Save throws StoredSettingsException when the file cannot be written; the
 //   changes stay pending, so a later Save retries. Flush is the same write, logged instead of
-//   thrown, once for a run of failed writes. The facade's Save is Flush: game code saves after
-//   its changes and goes on whether or not the disk took them.
+//   thrown, once for a run of failed writes. A held Save never throws for the write: its failure
+//   is Flush's, when the hold is released. The facade's Save logs the same way: game code saves
+//   after its changes and goes on whether or not the disk took them.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,8 +55,9 @@ public:
     static constexpr const char* kFileName = "settings.json";
 
     explicit SettingsStore(std::filesystem::path folder);
-    // Unsaved changes are dropped, as when a process ends without saving.
-    ~SettingsStore() = default;
+    // Unsaved changes are dropped, as when a process ends without saving; the flush of a frame's
+    // write under way is finished first.
+    ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -60,12 +75,24 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes pending changes; throws StoredSettingsException when the file cannot be written.
+    // Writes pending changes, or notes them for the release of the hold; throws
+    // StoredSettingsException when the file cannot be written.
     void Save();
-    // Save that logs a failure instead of throwing: the first failed write after a good one is an
-    // error line, the next ones are not logged again. True when nothing is pending.
+    // Writes pending changes now, held or not, logging a failure instead of throwing: the first
+    // failed write after a good one is an error line, the next ones are not logged again. True
+    // when nothing is pending.
     bool Flush() noexcept;
     bool HasUnsavedChanges() const { return m_dirty; }
+
+    // Holds Save's writes until ReleaseWrites, which writes once when a Save came meanwhile (as
+    // Flush does) and answers Flush's answer; true when no write was due.
+    void HoldWrites() { m_held = true; }
+    bool ReleaseWrites() noexcept;
+    bool WritesHeld() const { return m_held; }
+    // Files written since the store was made (diagnostics: a frame that saves writes one).
+    int WritesMade() const { return m_writes; }
+    // Waits until the last frame's write is on the disk (tests, diagnostics).
+    void WaitForSync();
     // Drops what is in memory, saved or not; the file is read again on next use.
     void Reload();
 
@@ -83,6 +110,11 @@ private:
     template <typename T> T Get(std::string_view key, T defaultValue);
     void Set(std::string_view key, Value value);
     std::string Serialise() const;
+    // Writes the file, flushed to the disk before this returns, or, not `durable`, a frame file
+    // that the store's thread flushes; throws StoredSettingsException when it cannot.
+    void Write(bool durable);
+    bool WriteLogged(bool durable) noexcept;
+    class Syncer;
 
     std::filesystem::path m_folder;
     std::map<std::string, Value, std::less<>> m_entries;
@@ -93,6 +125,16 @@ private:
     bool m_simulateFailures = false;
     // The last write failed and was logged.
     bool m_writeFailing = false;
+    bool m_held = false;
+    // A Save came while writes were held.
+    bool m_writeDue = false;
+    int m_writes = 0;
+    // Frame files may lie beside the file (written by this store or left by an earlier run).
+    bool m_frameFiles = false;
+    // The generation of the newest file read or written.
+    int64_t m_generation = 0;
+    // Made on the first write that is not durable.
+    std::unique_ptr<Syncer> m_syncer;
 };
 
 // The application's stored settings. The store lives in Application::PersistentDataPath() unless
@@ -115,10 +157,16 @@ public:
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
-    // Writes pending changes; a failure is logged (see SettingsStore::Flush) and the changes stay
-    // in memory for the next save. True when nothing is pending.
-    static bool Save() noexcept { return Flush(); }
+    // Writes pending changes, at the end of the frame when called during one; a failure is
+    // logged (see SettingsStore::Flush) and the changes stay in memory for the next save. True
+    // when nothing is pending or the write waits for the frame's end.
+    static bool Save() noexcept;
+    // Writes pending changes now, in a frame or not (quit, pause).
     static bool Flush() noexcept;
+    // The engine's frame: from BeginFrame to EndFrame the store's writes are held (a store made
+    // meanwhile too), and EndFrame writes once what the frame saved. False when that write failed.
+    static void BeginFrame();
+    static bool EndFrame() noexcept;
 
     static SettingsStore& Store();
     // Binds the store to a folder, dropping the current store's unsaved changes.

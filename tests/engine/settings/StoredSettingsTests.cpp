@@ -7,9 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <thread>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -366,4 +373,223 @@ TEST_F(StoredSettingsRuntimeTest, SettingsSurviveARuntimeRestart)
     EXPECT_EQ(StoredSettings::GetInt("TimesLaunched", 0), 1);
     EXPECT_EQ(StoredSettings::GetString("playerId", "0"), "42");
     EXPECT_TRUE(Files::Exists(DataDir() / "data" / SettingsStore::kFileName));
+}
+
+TEST_F(StoredSettingsTest, HeldSavesWriteOnceWhenReleased)
+{
+    SettingsStore store(m_folder.Path());
+    store.SetInt("kept", 1);
+    store.Save();
+    ASSERT_EQ(store.WritesMade(), 1);
+
+    store.HoldWrites();
+    store.SetInt("a", 1);
+    store.Save();
+    store.SetInt("a", 2);
+    store.SetString("b", "x");
+    store.Save();
+    EXPECT_EQ(store.WritesMade(), 1) << "a held save does not write";
+    EXPECT_FALSE(SettingsStore(m_folder.Path()).HasKey("a"));
+    EXPECT_TRUE(store.ReleaseWrites());
+    EXPECT_EQ(store.WritesMade(), 2) << "the saves of the hold make one write";
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 2);
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetString("b"), "x");
+    // The released write is a frame file of its own; once it is on the disk, the older ones go.
+    store.WaitForSync();
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()),
+              (std::vector<std::string>{FilePath().string(), FilePath().string() + ".2"}));
+
+    // A hold without a save writes nothing, and changes that were never saved stay in memory.
+    store.HoldWrites();
+    store.SetInt("unsaved", 3);
+    EXPECT_TRUE(store.ReleaseWrites());
+    EXPECT_EQ(store.WritesMade(), 2);
+    EXPECT_FALSE(SettingsStore(m_folder.Path()).HasKey("unsaved"));
+
+    // Flush writes at once, held or not, and leaves nothing for the release.
+    store.HoldWrites();
+    store.Save();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("unsaved"), 3);
+    EXPECT_TRUE(store.ReleaseWrites());
+    EXPECT_EQ(store.WritesMade(), 3);
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{FilePath().string()}))
+        << "a durable write leaves the one file";
+
+    // So does a flush with nothing new to write after a frame's write.
+    store.HoldWrites();
+    store.SetInt("a", 4);
+    store.Save();
+    store.ReleaseWrites();
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()).size(), 2u);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Files::ListFiles(m_folder.Path()), (std::vector<std::string>{FilePath().string()}));
+    EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 4);
+}
+
+TEST_F(StoredSettingsTest, TheNewestSoundFileIsRead)
+{
+    // What a kill or a power cut can leave: frame files beside the file, the newest of them torn
+    // or empty, or the file itself torn.
+    const auto file = [](int generation, int value) {
+        return "{\"format\": 1, \"generation\": " + std::to_string(generation) +
+               ", \"entries\": {\"a\": {\"int\": " + std::to_string(value) + "}}}";
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::string> main;
+        std::vector<std::pair<int, std::string>> frames;
+        int expected;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"the file is newer", file(7, 1), {{5, file(5, 2)}}, 1, false},
+        {"a frame file is newer", file(5, 1), {{6, file(6, 2)}, {7, file(7, 3)}}, 3, false},
+        {"the newest frame file is torn", file(5, 1), {{6, file(6, 2)}, {7, file(7, 3).substr(0, 30)}}, 2, false},
+        {"the newest frame file is empty", file(5, 1), {{6, ""}}, 1, false},
+        {"the file is torn", file(9, 1).substr(0, 30), {{3, file(3, 2)}}, 2, true},
+        {"no file", std::nullopt, {{3, file(3, 2)}}, 2, false},
+        {"a file without a generation",
+         std::string("{\"format\": 1, \"entries\": {\"a\": {\"int\": 1}}}"),
+         {{1, file(1, 2)}},
+         2,
+         false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_folder.Path());
+        fs::create_directories(m_folder.Path());
+        if (c.main)
+            WriteFile(*c.main);
+        for (const auto& [generation, content] : c.frames)
+            ASSERT_TRUE(Files::WriteAllText(FilePath().string() + "." + std::to_string(generation), content));
+        LogCapture log;
+        SettingsStore store(m_folder.Path());
+        EXPECT_EQ(store.GetInt("a"), c.expected) << c.what;
+        EXPECT_EQ(Files::Exists(FilePath().string() + ".corrupt"), c.keptAside) << c.what;
+        EXPECT_EQ(log.Count(LogType::Error), 0u) << c.what;
+
+        // The next write, a frame's or not, outranks every file there.
+        store.HoldWrites();
+        store.SetInt("a", 10);
+        store.Save();
+        store.ReleaseWrites();
+        EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 10) << c.what;
+        store.SetInt("a", 11);
+        store.Save();
+        EXPECT_EQ(SettingsStore(m_folder.Path()).GetInt("a"), 11) << c.what;
+    }
+}
+
+TEST_F(StoredSettingsTest, AHeldSaveThatCannotBeWrittenFailsAtTheReleaseAndStaysPending)
+{
+    // A file where the folder should be: nothing can be written there.
+    const fs::path blocked = m_folder.Path() / "blocked";
+    ASSERT_TRUE(Files::WriteAllText(blocked, "x"));
+    StoredSettings::UseFolder(blocked);
+    LogCapture log;
+    StoredSettings::BeginFrame();
+    StoredSettings::SetInt("a", 1);
+    EXPECT_TRUE(StoredSettings::Save()) << "the write waits for the frame's end";
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_FALSE(StoredSettings::EndFrame());
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+
+    ASSERT_TRUE(Files::Delete(blocked));
+    StoredSettings::BeginFrame();
+    StoredSettings::Save();
+    EXPECT_TRUE(StoredSettings::EndFrame());
+    EXPECT_EQ(SettingsStore(blocked).GetInt("a"), 1);
+}
+
+TEST_F(StoredSettingsTest, AKillLeavesTheSettingsOfAFinishedFrame)
+{
+    // A child process saves each frame's number (and a text whose length follows it, so a torn
+    // file would show) several times per frame, and reports each frame it finished; it is killed
+    // at points spread over its first frames.
+    const fs::path folder = m_folder.Path() / "killed";
+    for (int kill = 0; kill < 12; ++kill) {
+        fs::remove_all(folder);
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipe[0]);
+            StoredSettings::UseFolder(folder);
+            for (int frame = 0;; ++frame) {
+                StoredSettings::BeginFrame();
+                for (int save = 0; save < 3; ++save) {
+                    StoredSettings::SetInt("frame", frame);
+                    StoredSettings::SetString("text", std::string(static_cast<size_t>(frame % 97) * 50, 'x'));
+                    StoredSettings::Save();
+                }
+                StoredSettings::EndFrame();
+                if (::write(pipe[1], &frame, sizeof frame) != static_cast<ssize_t>(sizeof frame))
+                    ::_exit(1);
+            }
+        }
+        ::close(pipe[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + kill * 2500));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        int finished = -1;
+        for (int frame = 0; ::read(pipe[0], &frame, sizeof frame) == static_cast<ssize_t>(sizeof frame);)
+            finished = frame;
+        ::close(pipe[0]);
+        if (finished < 0)
+            continue;
+
+        LogCapture log;
+        SettingsStore store(folder);
+        const int saved = store.GetInt("frame", -1);
+        EXPECT_TRUE(saved == finished || saved == finished + 1)
+            << "kill " << kill << ": the file holds frame " << saved << ", the last finished frame is " << finished;
+        EXPECT_EQ(store.GetString("text").size(), static_cast<size_t>(saved % 97) * 50) << "kill " << kill;
+        EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u) << "kill " << kill;
+    }
+}
+
+TEST_F(StoredSettingsRuntimeTest, AFrameWritesItsSavesOnceAtItsEnd)
+{
+    const fs::path file = DataDir() / "data" / SettingsStore::kFileName;
+    int saves = 0;
+    bool pause = false;
+    std::string seenInFrame;
+    Runtime().AddFrameHook(FramePhase::AfterRoutines, [&] {
+        for (int i = 0; i < saves; ++i) {
+            StoredSettings::SetInt("count", StoredSettings::GetInt("count") + 1);
+            EXPECT_TRUE(StoredSettings::Save());
+        }
+        if (pause)
+            Runtime().SendApplicationPause(true);
+        seenInFrame = Files::ReadAllText(file).value_or("");
+    });
+    Runtime().AddFrameHook(FramePhase::FrameEnd, [&] {
+        if (auto text = Files::ReadAllText(file))
+            seenInFrame.append(*text);
+    });
+
+    // Outside a frame a save writes at once.
+    StoredSettings::SetInt("count", 0);
+    StoredSettings::Save();
+    const int before = StoredSettings::Store().WritesMade();
+    ASSERT_EQ(before, 1);
+
+    saves = 3;
+    Step();
+    EXPECT_EQ(StoredSettings::Store().WritesMade(), before + 1);
+    EXPECT_EQ(SettingsStore(DataDir() / "data").GetInt("count"), 3);
+    EXPECT_EQ(seenInFrame.find("3"), std::string::npos) << "nothing is written before the frame ends";
+
+    saves = 0;
+    Step(2);
+    EXPECT_EQ(StoredSettings::Store().WritesMade(), before + 1) << "a frame that saves nothing writes nothing";
+
+    // A pause writes what the frame saved so far at once.
+    saves = 1;
+    pause = true;
+    Step();
+    EXPECT_EQ(SettingsStore(DataDir() / "data").GetInt("count"), 4);
+    EXPECT_NE(seenInFrame.find("4"), std::string::npos);
+    EXPECT_EQ(StoredSettings::Store().WritesMade(), before + 2);
 }
