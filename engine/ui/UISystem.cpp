@@ -617,10 +617,10 @@ std::vector<ListedChild>& ListedChildren()
 }
 
 // Lays out, in sibling order, the children of `t` on its list of changed children that changed
-// since the pass before, and those visited every pass, reading no other child. A child stamped
-// by the layout of one before it is laid out in its turn, as a walk over every child would. Once
-// the hierarchy changes, what was listed may be gone: the walk goes on over every child, leaving
-// those it laid out already.
+// since the pass before, and those visited every pass, reading no other child. Laying out a child
+// stamps nothing beside it: the list stays as it was when taken. Should the hierarchy change on
+// the way, what was listed may be gone: the walk goes on over every child, leaving those it laid
+// out already.
 void LayoutListedChildren(Transform& t, const RectTransform* rect, const Rect& own, LayoutSkip skip)
 {
     t.KeepChildOrder();
@@ -632,7 +632,6 @@ void LayoutListedChildren(Transform& t, const RectTransform* rect, const Rect& o
     if (!std::is_sorted(listed.begin() + static_cast<std::ptrdiff_t>(first), listed.end(), byKey))
         std::sort(listed.begin() + static_cast<std::ptrdiff_t>(first), listed.end(), byKey);
     const uint64_t hierarchy = Hierarchy::Version();
-    size_t seen = t.ChangedChildren().size();
     size_t i = first;
     for (; i < listed.size() && Hierarchy::Version() == hierarchy; ++i) {
         if (i + 4 < listed.size())
@@ -641,17 +640,6 @@ void LayoutListedChildren(Transform& t, const RectTransform* rect, const Rect& o
         if (!skip.Unchanged(child))
             if (SceneObject& object = child.GetSceneObject(); object.ActiveSelf())
                 LayoutActiveTree(object, rect, own, skip);
-        if (t.ChangedChildren().size() == seen || Hierarchy::Version() != hierarchy)
-            continue;
-        // Children listed by this one's layout: those after it come in their turn.
-        const uint32_t key = listed[i].key;
-        const size_t before = listed.size();
-        for (size_t n = seen; n < t.ChangedChildren().size(); ++n)
-            if (Transform* added = t.ChangedChildren()[n]; added->SiblingKey() > key)
-                listed.push_back({added->SiblingKey(), added});
-        seen = t.ChangedChildren().size();
-        if (listed.size() != before)
-            std::sort(listed.begin() + static_cast<std::ptrdiff_t>(i + 1), listed.end(), byKey);
     }
     if (i < listed.size()) {
         std::vector<const Transform*> done;
