@@ -616,6 +616,29 @@ std::vector<ListedChild>& ListedChildren()
     return listed;
 }
 
+// Asks ahead for what laying out the listed child at `i` and those after it read, a step at a
+// time: the transform of a child eight on, the object's list of components of one six on, that
+// list of one four on and the first components of one two on, each step once the one before has
+// come. Listed children are far apart in memory, and each is visited once a pass.
+void PrefetchListed(const std::vector<ListedChild>& listed, size_t i)
+{
+    const size_t end = listed.size();
+    if (i + 8 < end)
+        __builtin_prefetch(listed[i + 8].child);
+    if (i + 6 < end)
+        __builtin_prefetch(&listed[i + 6].child->GetSceneObject().Components());
+    if (i + 4 < end)
+        if (const auto& components = listed[i + 4].child->GetSceneObject().Components(); !components.empty())
+            __builtin_prefetch(components.data());
+    if (i + 2 < end) {
+        const auto& components = listed[i + 2].child->GetSceneObject().Components();
+        for (size_t c = 0; c < components.size() && c < 2; ++c) {
+            __builtin_prefetch(components[c].get());
+            __builtin_prefetch(reinterpret_cast<const char*>(components[c].get()) + 64);
+        }
+    }
+}
+
 // Lays out, in sibling order, the children of `t` on its list of changed children that changed
 // since the pass before, and those visited every pass, reading no other child. Laying out a child
 // stamps nothing beside it: the list stays as it was when taken. Should the hierarchy change on
@@ -634,8 +657,7 @@ void LayoutListedChildren(Transform& t, const RectTransform* rect, const Rect& o
     const uint64_t hierarchy = Hierarchy::Version();
     size_t i = first;
     for (; i < listed.size() && Hierarchy::Version() == hierarchy; ++i) {
-        if (i + 4 < listed.size())
-            __builtin_prefetch(listed[i + 4].child);
+        PrefetchListed(listed, i);
         Transform& child = *listed[i].child;
         if (!skip.Unchanged(child))
             if (SceneObject& object = child.GetSceneObject(); object.ActiveSelf())
