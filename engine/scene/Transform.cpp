@@ -18,7 +18,12 @@ Transform::Transform(SceneObject& owner)
     : m_owner(&owner), m_changedAt(s_changeEpoch), m_subtreeChangedAt(s_changeEpoch), m_placedAt(++s_editCount)
 {
 }
-Transform::~Transform() = default;
+// A child destroyed leaves its parent's list; under a parent torn down, the list goes with it.
+Transform::~Transform()
+{
+    if (m_listedInParent && m_parent && !m_parent->m_tornDown)
+        UnlistFromParent();
+}
 
 uint64_t Transform::BeginChangePass() { return s_changeEpoch++; }
 
@@ -28,22 +33,69 @@ void Transform::NoteChange()
         m_changedAt = s_changeEpoch;
     if (m_subtreeChangedAt != s_changeEpoch)
         m_subtreeChangedAt = s_changeEpoch;
+    ListInParent();
     NoteChangeAbove();
 }
 
-// An ancestor stamped in this epoch has its own ancestors stamped already: each stamp walks up
-// from the parent to the first of them (a move stamps the new chain from its start).
+// An ancestor stamped in this epoch has its own ancestors stamped and listed already: each stamp
+// walks up from the parent to the first of them (a move stamps the new chain from its start). A
+// trim keeps every child stamped in the current epoch, so that ancestor is on its parent's list.
 void Transform::NoteChangeAbove()
 {
     for (SceneObject* o = m_parent; o && o->m_transform.m_subtreeChangedAt != s_changeEpoch;
-         o = o->m_transform.m_parent)
+         o = o->m_transform.m_parent) {
         o->m_transform.m_subtreeChangedAt = s_changeEpoch;
+        o->m_transform.ListInParent();
+    }
+}
+
+void Transform::ListInParent()
+{
+    if (m_listedInParent || !m_parent)
+        return;
+    m_parent->m_transform.m_changedChildren.push_back(this);
+    m_listedInParent = true;
+}
+
+// Children are destroyed last first, and the list is mostly in sibling order: looked up from
+// its end.
+void Transform::UnlistFromParent()
+{
+    if (!m_listedInParent)
+        return;
+    m_listedInParent = false;
+    auto& listed = m_parent->m_transform.m_changedChildren;
+    auto it = std::find(listed.rbegin(), listed.rend(), this);
+    if (it != listed.rend())
+        listed.erase(std::next(it).base());
+}
+
+void Transform::TrimChangedChildren(uint64_t since)
+{
+    std::erase_if(m_changedChildren, [since](Transform* child) {
+        if (child->m_subtreeChangedAt > since || child->m_visitedEveryPass)
+            return false;
+        child->m_listedInParent = false;
+        return true;
+    });
+}
+
+void Transform::KeepChildOrder()
+{
+    if (m_childOrderKept)
+        return;
+    for (size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->m_transform.m_siblingKey = static_cast<uint32_t>(i);
+    m_nextChildKey = static_cast<uint32_t>(m_children.size());
+    m_childOrderKept = true;
 }
 
 void Transform::SetVisitedEveryPass()
 {
-    for (Transform* t = this; t && !t->m_visitedEveryPass; t = t->Parent())
+    for (Transform* t = this; t && !t->m_visitedEveryPass; t = t->Parent()) {
         t->m_visitedEveryPass = true;
+        t->ListInParent();
+    }
 }
 
 const std::shared_ptr<detail::LifeToken>& Transform::Token() const { return m_owner->Token(); }
@@ -211,6 +263,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         self = std::move(*it);
         siblings.erase(it);
         Hierarchy::Touch();
+        UnlistFromParent();
         NoteChangeAbove();
     } else if (m_owner->m_scene) {
         self = m_owner->m_scene->Take(m_owner);
@@ -221,7 +274,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     m_parent = newParent;
     if (newParent) {
-        newParent->m_transform.m_children.push_back(std::move(self));
+        Transform& under = newParent->m_transform;
+        // The last child takes the next key; once the keys run out they are worked out anew.
+        if (under.m_nextChildKey == UINT32_MAX)
+            under.m_childOrderKept = false;
+        else
+            m_siblingKey = under.m_nextChildKey++;
+        under.m_children.push_back(std::move(self));
         Hierarchy::Touch();
         if (newParent->m_scene != m_owner->m_scene)
             m_owner->MoveToScene(newParent->m_scene);
@@ -328,6 +387,8 @@ void Transform::SetSiblingIndex(int index)
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
     Hierarchy::Touch();
+    if (m_parent)
+        m_parent->m_transform.m_childOrderKept = false;
     NoteChange();
 }
 

@@ -4,6 +4,8 @@
 // Transform as a member; the transform owns the object's children, in sibling order. World values
 // are computed from the parent chain when first asked and kept until the transform or one of its
 // ancestors is edited or moved: every edit marks the edited subtree, so a kept value is never stale.
+// A child stamped changed joins its parent's list of changed children, so a pass over what changed
+// visits those without reading every child.
 
 #include "engine/core/Math.h"
 
@@ -120,6 +122,19 @@ public:
     bool VisitedEveryPass() const { return m_visitedEveryPass; }
     void SetVisitedEveryPass();
 
+    // The children that a pass over what changed must come to, each once, in no set order: every
+    // child whose subtree was stamped after the epoch the list was last trimmed to, and every
+    // child visited every pass; perhaps some stamped before. A child joins as it is stamped and
+    // leaves when it is trimmed, taken out of this transform or destroyed.
+    const std::vector<Transform*>& ChangedChildren() const { return m_changedChildren; }
+    // Drops from the list the children stamped no later than `since` and not visited every pass.
+    void TrimChangedChildren(uint64_t since);
+    // Numbers that grow with the children's sibling order, for putting listed children in it:
+    // KeepChildOrder works them out anew when a child was put in the middle since, and they
+    // hold until the hierarchy changes.
+    uint32_t SiblingKey() const { return m_siblingKey; }
+    void KeepChildOrder();
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -130,6 +145,10 @@ private:
     void Edited();
     // Stamps the subtrees of the ancestors from the parent up.
     void NoteChangeAbove();
+    // Puts this transform on its parent's list of changed children, if not on it.
+    void ListInParent();
+    // Takes this transform off its parent's list, if on it.
+    void UnlistFromParent();
     // The kept world matrix and rotation, worked out (with the parent's) when marked changed.
     const Matrix4x4& World() const
     {
@@ -146,7 +165,12 @@ private:
     uint64_t m_changedAt;
     uint64_t m_subtreeChangedAt;
     bool m_visitedEveryPass = false;
+    bool m_listedInParent = false;
+    bool m_childOrderKept = true;
+    uint32_t m_siblingKey = 0;
+    uint32_t m_nextChildKey = 0;
     std::vector<std::unique_ptr<SceneObject>> m_children;
+    std::vector<Transform*> m_changedChildren;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();

@@ -591,33 +591,120 @@ void UISystem::Ensure()
 namespace {
 // What a layout pass may leave as the pass before left it: an object whose subtree has not
 // changed since that pass started, under a parent that is not laid out anew. `since` is the
-// change epoch the pass before began in; 0 lays out everything.
+// change epoch the pass before began in; 0 lays out everything. `pass` is the epoch this pass
+// began in: what is stamped after it is for the next pass to lay out (0: the lists of changed
+// children are left as they are).
 struct LayoutSkip {
     uint64_t since = 0;
+    uint64_t pass = 0;
     bool Unchanged(const Transform& t) const { return t.SubtreeChangedAt() <= since && !t.VisitedEveryPass(); }
     bool Changed(const Transform& t) const { return t.ChangedAt() > since; }
 };
 
 void LayoutActiveTree(SceneObject& object, const RectTransform* parent, const Rect& parentRect, LayoutSkip skip);
 
+// A listed child and its place in the sibling order.
+struct ListedChild {
+    uint32_t key;
+    Transform* child;
+};
+
+// The listed children of the walks under way, each walk's after those of the walk it is in.
+std::vector<ListedChild>& ListedChildren()
+{
+    static std::vector<ListedChild> listed;
+    return listed;
+}
+
+// Asks ahead for what laying out the listed child at `i` and those after it read, a step at a
+// time: the transform of a child eight on, the object's list of components of one six on, that
+// list of one four on and the first components of one two on, each step once the one before has
+// come. Listed children are far apart in memory, and each is visited once a pass.
+void PrefetchListed(const std::vector<ListedChild>& listed, size_t i)
+{
+    const size_t end = listed.size();
+    if (i + 8 < end)
+        __builtin_prefetch(listed[i + 8].child);
+    if (i + 6 < end)
+        __builtin_prefetch(&listed[i + 6].child->GetSceneObject().Components());
+    if (i + 4 < end)
+        if (const auto& components = listed[i + 4].child->GetSceneObject().Components(); !components.empty())
+            __builtin_prefetch(components.data());
+    if (i + 2 < end) {
+        const auto& components = listed[i + 2].child->GetSceneObject().Components();
+        for (size_t c = 0; c < components.size() && c < 2; ++c) {
+            __builtin_prefetch(components[c].get());
+            __builtin_prefetch(reinterpret_cast<const char*>(components[c].get()) + 64);
+        }
+    }
+}
+
+// Lays out, in sibling order, the children of `t` on its list of changed children that changed
+// since the pass before, and those visited every pass, reading no other child. Laying out a child
+// stamps nothing beside it: the list stays as it was when taken. Should the hierarchy change on
+// the way, what was listed may be gone: the walk goes on over every child, leaving those it laid
+// out already.
+void LayoutListedChildren(Transform& t, const RectTransform* rect, const Rect& own, LayoutSkip skip)
+{
+    t.KeepChildOrder();
+    std::vector<ListedChild>& listed = ListedChildren();
+    const size_t first = listed.size();
+    for (Transform* child : t.ChangedChildren())
+        listed.push_back({child->SiblingKey(), child});
+    const auto byKey = [](const ListedChild& a, const ListedChild& b) { return a.key < b.key; };
+    if (!std::is_sorted(listed.begin() + static_cast<std::ptrdiff_t>(first), listed.end(), byKey))
+        std::sort(listed.begin() + static_cast<std::ptrdiff_t>(first), listed.end(), byKey);
+    const uint64_t hierarchy = Hierarchy::Version();
+    size_t i = first;
+    for (; i < listed.size() && Hierarchy::Version() == hierarchy; ++i) {
+        PrefetchListed(listed, i);
+        Transform& child = *listed[i].child;
+        if (!skip.Unchanged(child))
+            if (SceneObject& object = child.GetSceneObject(); object.ActiveSelf())
+                LayoutActiveTree(object, rect, own, skip);
+    }
+    if (i < listed.size()) {
+        std::vector<const Transform*> done;
+        for (size_t d = first; d < i; ++d)
+            done.push_back(listed[d].child);
+        std::sort(done.begin(), done.end());
+        listed.resize(first);
+        for (int c = 0; c < t.ChildCount(); ++c) {
+            const Transform& child = t.ChildObject(c).GetTransform();
+            if (skip.Unchanged(child) || std::binary_search(done.begin(), done.end(), &child))
+                continue;
+            if (SceneObject& object = child.GetSceneObject(); object.ActiveSelf())
+                LayoutActiveTree(object, rect, own, skip);
+        }
+    }
+    listed.resize(first);
+}
+
 // Lays out the active children of an object laid out already, whose rect transform is `rect`
-// (or null) and `own` that one's rect.
+// (or null) and `own` that one's rect. Where few of many children are listed changed, only
+// those are visited; otherwise each child is, and its stamp read.
 void LayoutActiveChildren(SceneObject& object, const RectTransform* rect, const Rect& own, LayoutSkip skip)
 {
     Transform& t = object.GetTransform();
     if (t.ChildCount() == 0)
         return;
-    for (int i = 0; i < t.ChildCount(); ++i) {
-        if (skip.since)
-            PrefetchSiblingStamps(t, i + 4);
-        else
-            PrefetchSibling(t, i + 4);
-        const Transform& child = t.ChildObject(i).GetTransform();
-        if (skip.since && skip.Unchanged(child))
-            continue;
-        if (SceneObject& object = child.GetSceneObject(); object.ActiveSelf())
-            LayoutActiveTree(object, rect, own, skip);
+    if (skip.since && t.ChangedChildren().size() * 2 <= static_cast<size_t>(t.ChildCount())) {
+        LayoutListedChildren(t, rect, own, skip);
+    } else {
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            if (skip.since)
+                PrefetchSiblingStamps(t, i + 4);
+            else
+                PrefetchSibling(t, i + 4);
+            const Transform& child = t.ChildObject(i).GetTransform();
+            if (skip.since && skip.Unchanged(child))
+                continue;
+            if (SceneObject& object = child.GetSceneObject(); object.ActiveSelf())
+                LayoutActiveTree(object, rect, own, skip);
+        }
     }
+    if (skip.pass)
+        t.TrimChangedChildren(skip.pass);
 }
 
 // Lays out an object active in the hierarchy, then its active children. `parentRect` is the rect
@@ -671,6 +758,7 @@ void UISystem::LayoutAll()
         SceneObject& root = *canvas->GetSceneObject();
         LayoutGroups::ApplyOn(root);
         LayoutSkip skip;
+        skip.pass = last.since;
         if (std::find(before.begin(), before.end(), canvas) != before.end())
             skip.since = since;
         if (skip.since && skip.Changed(root.GetTransform()))

@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace Engine;
@@ -181,6 +183,125 @@ TEST_F(TransformTest, WorldValuesFollowEveryEditAboveAndEveryMove)
         // The roots are gathered first: destroying one destroys its children, later in the list.
         std::vector<SceneObject*> roots;
         for (SceneObject* o : SceneObject::AllObjects())
+            if (!o->GetTransform().Parent())
+                roots.push_back(o);
+        for (SceneObject* root : roots)
+            Object::DestroyImmediate(root);
+    }
+}
+
+// A pass over what changed visits only the children on their parent's list: after every kind of
+// edit, each list holds only the transform's own children, each once, and every child stamped
+// since the list was last trimmed or visited every pass; a trim leaves only the latter. The keys
+// follow the sibling order.
+TEST_F(TransformTest, ListsOfChangedChildrenHoldEveryChildStampedSinceTheTrim)
+{
+    struct Rig {
+        Transform *root, *a, *b, *c, *a1, *other;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Rig&)> edit;
+    } cases[] = {
+        {"nothing", [](Rig&) {}},
+        {"a child moved twice",
+         [](Rig& r) {
+             r.b->SetLocalPosition({1, 0, 0});
+             r.b->SetLocalPosition({2, 0, 0});
+         }},
+        {"a grandchild moved",
+         [](Rig& r) {
+             r.a1->SetLocalScale({2, 2, 2});
+         }},
+        {"a moved child taken to another parent",
+         [](Rig& r) {
+             r.b->SetLocalPosition({1, 0, 0});
+             r.b->SetParent(r.other, false);
+         }},
+        {"a moved child taken out to the root",
+         [](Rig& r) {
+             r.a1->SetLocalPosition({1, 0, 0});
+             r.a1->SetParent(nullptr);
+         }},
+        {"a moved child destroyed",
+         [](Rig& r) {
+             r.b->SetLocalPosition({1, 0, 0});
+             Object::DestroyImmediate(&r.b->GetSceneObject());
+         }},
+        {"a child with a moved child destroyed",
+         [](Rig& r) {
+             r.a1->SetLocalPosition({1, 0, 0});
+             Object::DestroyImmediate(&r.a->GetSceneObject());
+         }},
+        {"a child destroyed at the frame's end",
+         [this](Rig& r) {
+             Object::Destroy(&r.c->GetSceneObject());
+             Step();
+         }},
+        {"a child made the first sibling", [](Rig& r) { r.c->SetAsFirstSibling(); }},
+        {"a child deactivated", [](Rig& r) { r.c->GetSceneObject().SetActive(false); }},
+        {"a grandchild visited every pass", [](Rig& r) { r.a1->SetVisitedEveryPass(); }},
+        {"a child visited every pass taken to another parent",
+         [](Rig& r) {
+             r.c->SetVisitedEveryPass();
+             for (Transform* t : {r.root, r.other})
+                 t->TrimChangedChildren(Transform::BeginChangePass());
+             r.c->SetParent(r.other, false);
+         }},
+        {"the root lets go of its children", [](Rig& r) { r.root->DetachChildren(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto make = [](const char* name, Transform* parent) {
+            Transform& t = SceneObject::Create(name)->GetTransform();
+            t.SetParent(parent, false);
+            return &t;
+        };
+        Rig rig{};
+        rig.root = make("Root", nullptr);
+        rig.a = make("A", rig.root);
+        rig.b = make("B", rig.root);
+        rig.c = make("C", rig.root);
+        rig.a1 = make("A1", rig.a);
+        rig.other = make("Other", nullptr);
+        make("O1", rig.other);
+        auto everyTransform = [] {
+            std::vector<Transform*> all;
+            for (SceneObject* o : SceneObject::AllObjects(true))
+                all.push_back(&o->GetTransform());
+            return all;
+        };
+        uint64_t since = Transform::BeginChangePass();
+        for (Transform* t : everyTransform())
+            t->TrimChangedChildren(since);
+        c.edit(rig);
+        for (bool trimmed : {false, true}) {
+            if (trimmed) {
+                since = Transform::BeginChangePass();
+                for (Transform* t : everyTransform())
+                    t->TrimChangedChildren(since);
+            }
+            for (Transform* t : everyTransform()) {
+                SCOPED_TRACE(t->GetSceneObject().Name() + (trimmed ? ", trimmed" : ""));
+                std::vector<const Transform*> children;
+                for (int i = 0; i < t->ChildCount(); ++i)
+                    children.push_back(t->GetChild(i));
+                // The list's entries are compared, not followed: one left behind may be gone.
+                std::vector<const Transform*> listed(t->ChangedChildren().begin(), t->ChangedChildren().end());
+                std::vector<const Transform*> expected;
+                for (const Transform* child : children)
+                    if (child->VisitedEveryPass() || (!trimmed && child->SubtreeChangedAt() > since))
+                        expected.push_back(child);
+                for (const Transform* entry : listed)
+                    EXPECT_EQ(std::count(children.begin(), children.end(), entry), 1) << "not a child";
+                EXPECT_THAT(listed, ::testing::UnorderedElementsAreArray(expected));
+                t->KeepChildOrder();
+                for (size_t i = 1; i < children.size(); ++i)
+                    EXPECT_LT(children[i - 1]->SiblingKey(), children[i]->SiblingKey());
+            }
+        }
+        std::vector<SceneObject*> roots;
+        for (SceneObject* o : SceneObject::AllObjects(true))
             if (!o->GetTransform().Parent())
                 roots.push_back(o);
         for (SceneObject* root : roots)

@@ -667,6 +667,31 @@ TEST_F(WidgetTest, LayoutOfWhatChangedMatchesALayoutOfEverything)
              t.plain->AddComponent<RectTransform>()->SetSizeDelta({30, 10});
          }},
         {"the rect of a parent destroyed", [](Tree& t) { Object::DestroyImmediate(t.stretch); }},
+        {"a child moved through its transform, then to another parent",
+         [](Tree& t) {
+             t.corner->GetTransform().SetLocalPosition({3, 4, 0});
+             t.corner->GetTransform().SetParent(&t.stretch->GetTransform(), false);
+         }},
+        {"a child moved through its transform, then destroyed beside a moved sibling",
+         [](Tree& t) {
+             t.corner->GetTransform().SetLocalPosition({3, 4, 0});
+             t.picture->GetTransform().SetLocalPosition({2, 2, 0});
+             Object::DestroyImmediate(t.corner->GetSceneObject());
+         }},
+        {"children reordered, then one moved through its transform",
+         [](Tree& t) {
+             t.corner->GetTransform().SetAsFirstSibling();
+             UISystem::LayoutAll();
+             t.picture->GetTransform().SetLocalPosition({2, 2, 0});
+         }},
+        {"a child moved through its transform in a deactivated subtree, then activated again",
+         [](Tree& t) {
+             t.stretch->GetSceneObject()->SetActive(false);
+             UISystem::LayoutAll();
+             t.under->GetTransform().SetLocalPosition({1, 2, 0});
+             UISystem::LayoutAll();
+             t.stretch->GetSceneObject()->SetActive(true);
+         }},
         {"the screen's size", [](Tree&) { Screen::SetResolution(300, 500); }},
         {"the canvas's scale", [this](Tree&) { m_canvas->SetScaleFactor(2); }},
     };
