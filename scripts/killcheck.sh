@@ -52,8 +52,10 @@ for line in open(log):
     elif f[0] == "done":
         last = f[2] if len(f) > 2 else inflight
         inflight, unknown = None, False
-if last is None and inflight is None:
-    print("nothing committed yet")
+if last is None:
+    # No commit finished before the kill (one may have been in flight at start-up): no frame's
+    # save can be lost yet; the restart below checks that the record opens.
+    print("no commit finished yet")
     sys.exit(0)
 got = digest(db)
 if got == last:
