@@ -47,6 +47,7 @@ const Engine::TypeRegistrar<GameGenericSceneBase, Engine::Component, Quorvane::W
         t.Field("m_MissionCanEmpty", &GameGenericSceneBase::m_MissionCanEmpty);
     });
 
+constexpr float TickSeconds = 1.0f;
 constexpr float ChallengePanelSeconds = 0.4f;
 constexpr float ShadowHeight = 0.0001f;
 // The dress scene whose item lists hold every character's items.
@@ -98,6 +99,18 @@ void GameGenericSceneBase::RemoveListeners()
     m_locationConnection.Disconnect();
     m_rewardConnection.Disconnect();
     WeppGenericSceneBase::RemoveListeners();
+}
+
+void GameGenericSceneBase::Update()
+{
+    WeppGenericSceneBase::Update();
+    if (m_SceneID < FirstTickedScene)
+        return;
+    const float now = Engine::Time::GameTime();
+    if (now - m_time < TickSeconds)
+        return;
+    m_time = now;
+    MissionController::GetInstance().Update(false);
 }
 
 void GameGenericSceneBase::initCharacter()

@@ -3,7 +3,7 @@
 // The base of every game scene's controller. Over the studio scene base it adds what all game
 // scenes share: the reward flow's ends (a full gold score bar completes the scene's mission task,
 // the finished-star end switches the next button on), the next button, the end of temporary
-// category unlocks when the scene ends.
+// category unlocks when the scene ends, and the per-second mission tick of the playable scenes.
 // It also plays the scene's background music (again after an advertisement closes), keeps the
 // scene's mission popup and its challenge panel, follows the items the player picks for the task,
 // and counts a watched rewarded video. Mission work goes to the mission controller; without a
@@ -48,9 +48,13 @@ class MissionScenePopup;
 
 class GameGenericSceneBase : public Quorvane::WeppGenericSceneBase {
 public:
+    // Scenes from this id up get the mission tick.
+    static constexpr WeppSceneID FirstTickedScene = WeppSceneID::BasicSceneStart;
+
     void DeclareInjections(Platform::Ioc::Injections& in) override;
     void AddListeners() override;
     void RemoveListeners() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override { Pause(paused); }
 
     // In god mode the debug game speed becomes the time scale. Then the scene's mission (one is
@@ -143,6 +147,7 @@ protected:
 
     bool m_complete = false;
     bool m_clickItem = false;
+    float m_time = 0;
     Engine::Ref<MissionScenePopup> m_missionScenePopup;
     Engine::Ref<Quorvane::WeppRoleEntity> m_CurRole;
     Engine::Ref<Quorvane::WeppRoleEntity> m_CupidRole;

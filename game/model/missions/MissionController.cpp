@@ -156,6 +156,8 @@ bool MissionController::HasGoldMission() const
     return mission && mission->IsGoldMission();
 }
 
+void MissionController::Update(bool /*missionPopup*/) { ++m_ticks; }
+
 void MissionController::HandleTaskComplete(WeppSceneID scene)
 {
     if (MissionData* mission = GetCurMissionData())

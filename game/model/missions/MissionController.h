@@ -76,6 +76,10 @@ public:
     bool HasGoldMission() const;
     // Completes the current mission's first task of the scene with experience, then saves.
     void HandleTaskComplete(WeppSceneID scene);
+    // The playable scenes' per-second tick (missionPopup: whether a mission popup asks). The
+    // missions hold nothing that changes with time, so a tick is only counted.
+    void Update(bool missionPopup);
+    int TickCount() const { return m_ticks; }
     // A won dating level: the bonus experience of the fulfilled sub-tasks, the mission's
     // experience, then the mission leaves its slot.
     void HandleMissionComplete();
@@ -140,6 +144,7 @@ public:
 private:
     std::vector<MissionDataPtr> m_missionDataArr;
     int m_curSelectMissionIndex = -1;
+    int m_ticks = 0;
     // Empties the slot of a mission that is there, and tells the map.
     void RemoveFromSlot(size_t slot);
     // The current mission's first task of the scene, or null.

@@ -1,8 +1,9 @@
-// The progress holder, and the scene base's task completion over a mission in the mission
-// controller. What the game's scene table opens is tested on the start-up road, in the game
+// The progress holder, and the scene base's mission tick and task completion over a mission in the
+// mission controller. What the game's scene table opens is tested on the start-up road, in the game
 // shell's road tests.
 
 #include "engine/scene/SceneObject.h"
+#include "game/model/missions/MissionController.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "game/shell/ProgressModule.h"
 #include "tests/game/shell/CurrentMission.h"
@@ -44,6 +45,26 @@ protected:
         return scene;
     }
 };
+
+TEST_F(GameSceneBaseTest, OnlyPlayableScenesTickTheMissionsOnceASecond)
+{
+    const std::pair<WeppSceneID, bool> cases[] = {{WeppSceneID::CoverPage, false},
+                                                  {WeppSceneID::Map, false},
+                                                  {WeppSceneID::BasicSceneStart, true},
+                                                  {WeppSceneID::Spa, true},
+                                                  {WeppSceneID::DateGame_Park, true}};
+    for (const auto& [id, ticks] : cases) {
+        SCOPED_TRACE(ToString(id));
+        auto* scene = MakeScene(id);
+        // The first frame ticks when a second of game time has passed since the start.
+        Step();
+        const int before = MissionController::GetInstance().TickCount();
+        Step(3 * 60);
+        EXPECT_EQ(MissionController::GetInstance().TickCount() - before, ticks ? 3 : 0);
+        Engine::Object::Destroy(scene->GetSceneObject());
+        Step();
+    }
+}
 
 TEST_F(GameSceneBaseTest, AFullBarCompletesTheOpenTaskOfThisSceneOnly)
 {
