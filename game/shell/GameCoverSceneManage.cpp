@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/model/missions/GameMissionControl.h"
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "publishing/views/WeppGcGpgsService.h"
 #include "studio/core/WeppFlurry.h"
@@ -67,7 +67,7 @@ void GameCoverSceneManage::OnLoadingFinished()
     if (!gate.AgeGateAgeSelected())
         gate.SetAgeGateAge(DefaultAge);
     gate.ShowAgeGatePopup();
-    IGameMissionControl& missions = IGameMissionControl::Current();
+    MissionController& missions = MissionController::GetInstance();
     if (recordStateModel && !recordStateModel->IsFirstTaskComplete() && missions.HasCurMission() &&
         missions.HasOpenTask(WeppSceneID::DressUp))
         missions.DisposeFirstMissionInFirstTask();

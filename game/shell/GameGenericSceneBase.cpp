@@ -7,8 +7,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/model/cupid/CupidLevelControl.h"
 #include "game/model/dressup/GameDressupData.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/model/missions/GameMissionSignals.h"
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameCreateRoleTool.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/model/salons/HairColorData.h"
@@ -110,7 +110,7 @@ void GameGenericSceneBase::Update()
     if (now - m_time < TickSeconds)
         return;
     m_time = now;
-    IGameMissionControl::Current().Update(false);
+    MissionController::GetInstance().Update(false);
 }
 
 void GameGenericSceneBase::initCharacter()
@@ -119,7 +119,7 @@ void GameGenericSceneBase::initCharacter()
     if (IsGodModeEnabled())
         Engine::Time::SetTimeScale(CupidLevelControl::m_speed);
     FindRoleControl();
-    IGameMissionControl& missions = IGameMissionControl::Current();
+    MissionController& missions = MissionController::GetInstance();
     const std::optional<GameRoleDB> look =
         missions.TakeMission(m_MissionCanEmpty) ? missions.GetMainEntity() : std::nullopt;
     if (look && roleControl) {
@@ -257,7 +257,7 @@ void GameGenericSceneBase::cleanCharacter()
 
 void GameGenericSceneBase::cleanScene()
 {
-    IGameMissionControl::Current().GrabMainPortraitIfAsked();
+    MissionController::GetInstance().GrabMainPortraitIfAsked();
     WeppGenericSceneBase::cleanScene();
 }
 
@@ -269,7 +269,7 @@ void GameGenericSceneBase::initUI()
 {
     WeppGenericSceneBase::initUI();
     m_clickItem = false;
-    if (IGameMissionControl::Current().HasCurMission()) {
+    if (MissionController::GetInstance().HasCurMission()) {
         Engine::SceneObject* parent = Quorvane::CommonTransform::GetChild(GetSceneObject(), "MissionParent");
         m_missionScenePopup = Quorvane::WeppLoad::InstantiateOrCreate<MissionScenePopup>(
             MissionScenePopup::ResourcePath, parent ? &parent->GetTransform() : nullptr,
@@ -301,7 +301,7 @@ void GameGenericSceneBase::OnLoadingFinished()
     if (recordStateModel && recordStateModel->CurSceneId() == WeppSceneID::None)
         recordStateModel->SetCurSceneId(WeppSceneID::Map);
     PlaySceneBgMusic();
-    if (m_missionScenePopup && IGameMissionControl::Current().HasChildTask(m_SceneID))
+    if (m_missionScenePopup && MissionController::GetInstance().HasChildTask(m_SceneID))
         ShowChallengePanel(ChallengePanelSeconds, nullptr, true);
 }
 
@@ -359,11 +359,11 @@ void GameGenericSceneBase::ShowChallengePanel(float time, std::function<void()> 
         m_missionScenePopup->ShowPopup(Engine::Vector3::Zero(), time, std::move(action), true, true, enterSceneAnim);
 }
 
-void GameGenericSceneBase::UpdateChallenge() { IGameMissionControl::Current().SetComplete(m_SceneID); }
+void GameGenericSceneBase::UpdateChallenge() { MissionController::GetInstance().SetComplete(m_SceneID); }
 
 void GameGenericSceneBase::OnClickMissionItem(const std::string& id, bool ignoreCheck)
 {
-    IGameMissionControl& missions = IGameMissionControl::Current();
+    MissionController& missions = MissionController::GetInstance();
     if (!missions.HasCurMission())
         return;
     const std::vector<std::string> items = missions.TaskItemIds(m_SceneID);
@@ -383,7 +383,7 @@ void GameGenericSceneBase::OnClickMissionItem(const std::string& id, bool ignore
 
 bool GameGenericSceneBase::CheckMissionItemEquped()
 {
-    IGameMissionControl& missions = IGameMissionControl::Current();
+    MissionController& missions = MissionController::GetInstance();
     if (!missions.HasCurMission())
         return false;
     if (!missions.HasChildTask(m_SceneID))
@@ -411,7 +411,7 @@ void GameGenericSceneBase::OnButtonClickWithButtonName(Quorvane::IWeppUIButton* 
 {
     WeppGenericSceneBase::OnButtonClickWithButtonName(button, buttonName);
     if (buttonName == "ButtonNext")
-        IGameMissionControl::Current().OnClickNextButton();
+        MissionController::GetInstance().OnClickNextButton();
     else if (buttonName == "CloseSceneMissionPopup")
         HideMissionPopup();
     if (buttonName != "SceneMission")
@@ -442,7 +442,7 @@ void GameGenericSceneBase::EnterNextScene() { Quorvane::WeppMainController::Ente
 void GameGenericSceneBase::MissionComplete()
 {
     m_complete = true;
-    IGameMissionControl& missions = IGameMissionControl::Current();
+    MissionController& missions = MissionController::GetInstance();
     if (!missions.HasCurMission() || !missions.HasOpenTask(m_SceneID))
         return;
     missions.HandleTaskComplete(m_SceneID);

@@ -6,7 +6,7 @@
 // category unlocks when the scene ends, and the per-second mission tick of the playable scenes.
 // It also plays the scene's background music (again after an advertisement closes), keeps the
 // scene's mission popup and its challenge panel, follows the items the player picks for the task,
-// and counts a watched rewarded video. Mission work goes through IGameMissionControl; without a
+// and counts a watched rewarded video. Mission work goes to the mission controller; without a
 // current mission it all does nothing.
 
 #include "engine/routine/Routine.h"

@@ -156,6 +156,8 @@ bool MissionController::HasGoldMission() const
     return mission && mission->IsGoldMission();
 }
 
+void MissionController::Update(bool /*missionPopup*/) { ++m_ticks; }
+
 void MissionController::HandleTaskComplete(WeppSceneID scene)
 {
     if (MissionData* mission = GetCurMissionData())
@@ -271,99 +273,76 @@ void MissionController::SaveMission(int id)
         record->SetCurMissionID(id);
 }
 
-// ---- MissionControllerControl ----
-
-const TaskData* MissionControllerControl::Task(WeppSceneID sceneId)
+TaskData* MissionController::Task(WeppSceneID scene) const
 {
-    const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
-    return mission ? mission->GetTaskDataBySceneID(sceneId) : nullptr;
+    MissionData* mission = GetCurMissionData();
+    return mission ? mission->GetTaskDataBySceneID(scene) : nullptr;
 }
 
-bool MissionControllerControl::HasCurMission() const
+bool MissionController::HasOpenTask(WeppSceneID scene) const
 {
-    return MissionController::GetInstance().GetCurMissionData() != nullptr;
-}
-
-bool MissionControllerControl::HasOpenTask(WeppSceneID sceneId) const
-{
-    const TaskData* task = Task(sceneId);
+    const TaskData* task = Task(scene);
     return task && task->m_completeState == ETaskCompleteState::Accepted;
 }
 
-void MissionControllerControl::HandleTaskComplete(WeppSceneID sceneId)
+bool MissionController::HasChildTask(WeppSceneID scene) const
 {
-    MissionController::GetInstance().HandleTaskComplete(sceneId);
-}
-
-void MissionControllerControl::OnClickNextButton() { MissionController::GetInstance().OnClickNextButton(); }
-
-bool MissionControllerControl::HasChildTask(WeppSceneID sceneId) const
-{
-    const TaskData* task = Task(sceneId);
+    const TaskData* task = Task(scene);
     return task && task->HasChildTask();
 }
 
-std::vector<std::string> MissionControllerControl::TaskItemIds(WeppSceneID sceneId) const
+std::vector<std::string> MissionController::TaskItemIds(WeppSceneID scene) const
 {
-    const TaskData* task = Task(sceneId);
+    const TaskData* task = Task(scene);
     return task && task->m_sceneItemIds ? *task->m_sceneItemIds : std::vector<std::string>();
 }
 
-bool MissionControllerControl::CheckClickTaskItem(WeppSceneID sceneId, const std::string& itemId) const
+bool MissionController::CheckClickTaskItem(WeppSceneID scene, const std::string& itemId) const
 {
-    const TaskData* task = Task(sceneId);
+    const TaskData* task = Task(scene);
     return task && task->CheckClickTaskItem(itemId);
 }
 
-bool MissionControllerControl::IsChildComplete(WeppSceneID sceneId) const
+bool MissionController::IsChildComplete(WeppSceneID scene) const
 {
-    const TaskData* task = Task(sceneId);
+    const TaskData* task = Task(scene);
     return task && task->m_sceneChildTaskComplete;
 }
 
-void MissionControllerControl::SetChildComplete(WeppSceneID sceneId, bool complete)
+void MissionController::SetChildComplete(WeppSceneID scene, bool complete)
 {
-    MissionController& missions = MissionController::GetInstance();
-    MissionData* mission = missions.GetCurMissionData();
-    TaskData* task = mission ? mission->GetTaskDataBySceneID(sceneId) : nullptr;
+    TaskData* task = Task(scene);
     if (!task)
         return;
     task->SetChildTaskComplete(complete);
-    missions.SaveMission();
+    SaveMission();
 }
 
-void MissionControllerControl::SetComplete(WeppSceneID sceneId)
+void MissionController::SetComplete(WeppSceneID scene)
 {
-    MissionController& missions = MissionController::GetInstance();
-    if (MissionData* mission = missions.GetCurMissionData()) {
-        mission->SetComplete(sceneId);
-        missions.SaveMission();
+    if (MissionData* mission = GetCurMissionData()) {
+        mission->SetComplete(scene);
+        SaveMission();
     }
 }
 
-std::optional<GameRoleDB> MissionControllerControl::GetMainEntity() const
+std::optional<GameRoleDB> MissionController::GetMainEntity() const
 {
-    const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+    const MissionData* mission = GetCurMissionData();
     const GameRoleDB* main = mission ? mission->GetMainEntity() : nullptr;
     return main ? std::optional<GameRoleDB>(*main) : std::nullopt;
 }
 
-bool MissionControllerControl::TakeMission(bool canBeEmpty)
+bool MissionController::TakeMission(bool canBeEmpty)
 {
-    MissionController& missions = MissionController::GetInstance();
-    return (canBeEmpty ? missions.GetCurMissionData() : missions.GetCurMissionDataWithoutNull()) != nullptr;
+    return (canBeEmpty ? GetCurMissionData() : GetCurMissionDataWithoutNull()) != nullptr;
 }
 
-void MissionControllerControl::GrabMainPortraitIfAsked()
+void MissionController::GrabMainPortraitIfAsked()
 {
-    MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+    MissionData* mission = GetCurMissionData();
     if (mission && mission->shouldGrabAvatar)
         mission->MainEntitySprite([](MissionServices::Portrait) {});
-}
-
-void MissionControllerControl::DisposeFirstMissionInFirstTask()
-{
-    MissionController::GetInstance().DisposeFirstMissionInFirstTask();
 }
 
 } // namespace Game

@@ -7,13 +7,14 @@
 // created-mission counter is below 10, random ones after).
 
 #include "framework/core/Singleton.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/model/missions/MissionData.h"
+#include "game/model/record/GameRoleDB.h"
 #include "studio/core/WeppIds.h"
 #include "studio/ui/SingletonBase.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
     bool HasGoldMission() const;
     // Completes the current mission's first task of the scene with experience, then saves.
     void HandleTaskComplete(WeppSceneID scene);
+    // The playable scenes' per-second tick (missionPopup: whether a mission popup asks). The
+    // missions hold nothing that changes with time, so a tick is only counted.
+    void Update(bool missionPopup);
+    int TickCount() const { return m_ticks; }
     // A won dating level: the bonus experience of the fulfilled sub-tasks, the mission's
     // experience, then the mission leaves its slot.
     void HandleMissionComplete();
@@ -92,6 +97,28 @@ public:
     // Until the first task has been completed once, abandoning the first mission empties every
     // slot, so that the first scripted mission is offered again; saves.
     void DisposeFirstMissionInFirstTask();
+
+    // What a scene asks of the current mission's first task of the scene: whether there is a
+    // current mission, whether the task is open, has a child task (the "challenge"), the item ids
+    // it asks for, whether an item id is one it accepts, and its completion marks. Marks are
+    // saved at once.
+    bool HasCurMission() const { return GetCurMissionData() != nullptr; }
+    bool HasOpenTask(WeppSceneID scene) const;
+    bool HasChildTask(WeppSceneID scene) const;
+    std::vector<std::string> TaskItemIds(WeppSceneID scene) const;
+    bool CheckClickTaskItem(WeppSceneID scene, const std::string& itemId) const;
+    bool IsChildComplete(WeppSceneID scene) const;
+    void SetChildComplete(WeppSceneID scene, bool complete);
+    // Completes every open task of the scene in the current mission, then saves.
+    void SetComplete(WeppSceneID scene);
+    // The current mission's main character look, when it has one.
+    std::optional<GameRoleDB> GetMainEntity() const;
+    // The mission a scene works on: the current one; without one, a scene that may not run empty
+    // has a mission made for it. Whether there is a current mission then.
+    bool TakeMission(bool canBeEmpty);
+    // When the current mission wants its main character's portrait taken again, starts the
+    // capture (nobody waits for it).
+    void GrabMainPortraitIfAsked();
 
     // Told the slot id whenever a mission leaves its slot; the map sets it.
     static inline std::function<void(int slotId)> OnFreshMissionButton;
@@ -117,36 +144,14 @@ public:
 private:
     std::vector<MissionDataPtr> m_missionDataArr;
     int m_curSelectMissionIndex = -1;
+    int m_ticks = 0;
     // Empties the slot of a mission that is there, and tells the map.
     void RemoveFromSlot(size_t slot);
+    // The current mission's first task of the scene, or null.
+    TaskData* Task(WeppSceneID scene) const;
 
     static inline MissionFactory s_factory;
     std::function<std::shared_ptr<GameRecordStateModel>()> m_recordProvider;
-};
-
-// The scenes' view of the missions, answered by the mission controller: the game's mission
-// control.
-// Marks on a task are saved at once.
-class MissionControllerControl : public IGameMissionControl {
-public:
-    bool HasCurMission() const override;
-    bool HasOpenTask(WeppSceneID sceneId) const override;
-    void HandleTaskComplete(WeppSceneID sceneId) override;
-    void Update(bool) override {}
-    void OnClickNextButton() override;
-    bool HasChildTask(WeppSceneID sceneId) const override;
-    std::vector<std::string> TaskItemIds(WeppSceneID sceneId) const override;
-    bool CheckClickTaskItem(WeppSceneID sceneId, const std::string& itemId) const override;
-    bool IsChildComplete(WeppSceneID sceneId) const override;
-    void SetChildComplete(WeppSceneID sceneId, bool complete) override;
-    void SetComplete(WeppSceneID sceneId) override;
-    std::optional<GameRoleDB> GetMainEntity() const override;
-    bool TakeMission(bool canBeEmpty) override;
-    void GrabMainPortraitIfAsked() override;
-    void DisposeFirstMissionInFirstTask() override;
-
-private:
-    static const TaskData* Task(WeppSceneID sceneId);
 };
 
 } // namespace Game

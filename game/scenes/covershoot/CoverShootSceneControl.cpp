@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/model/covershoot/CoverShootData.h"
-#include "game/model/missions/GameMissionControl.h"
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/roles/RoleUtils.h"
 #include "game/scenes/covershoot/CSPosingControls.h"
@@ -122,7 +122,7 @@ void CoverShootSceneControl::Init()
 {
     FindRoleControl();
     _curRole = roleControl ? roleControl->CurRole.Get() : CurRole();
-    IGameMissionControl& missions = IGameMissionControl::Current();
+    MissionController& missions = MissionController::GetInstance();
     const std::optional<GameRoleDB> main = missions.HasCurMission() ? missions.GetMainEntity() : std::nullopt;
     const CoverShootType type = !main || RoleUtils::IsGirl(main->roleID) ? CoverShootType::Girls : CoverShootType::Boys;
     if (gameGlobalData)

@@ -14,7 +14,6 @@
 #include "game/model/cupid/CupidLevelControl.h"
 #include "game/model/dressup/GameDressupAnimationData.h"
 #include "game/model/dressup/GameDressupSignals.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/model/missions/MissionController.h"
 #include "game/model/missions/MissionData.h"
 #include "game/model/record/GameCreateRoleTool.h"
@@ -212,7 +211,7 @@ void GameDressupSceneManage::cleanScene()
 {
     const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
     if (!FirstTaskComplete(recordStateModel.get()) && mission && !mission->MissionIsComplete())
-        IGameMissionControl::Current().DisposeFirstMissionInFirstTask();
+        MissionController::GetInstance().DisposeFirstMissionInFirstTask();
     GameGenericSceneBase::cleanScene();
 }
 

@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "framework/kernel/KernelServices.h"
 #include "game/model/cupid/CupidLevelControl.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/model/missions/MissionController.h"
 #include "game/model/record/GameCreateRoleTool.h"
 #include "game/model/record/GameRecordStateModel.h"
@@ -71,7 +70,7 @@ bool OneOf(Category category, std::initializer_list<Category> set)
 
 std::optional<GameRoleDB> MainEntity()
 {
-    IGameMissionControl& missions = IGameMissionControl::Current();
+    MissionController& missions = MissionController::GetInstance();
     return missions.HasCurMission() ? missions.GetMainEntity() : std::nullopt;
 }
 

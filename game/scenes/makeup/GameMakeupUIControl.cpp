@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "game/model/cupid/CupidLevelControl.h"
-#include "game/model/missions/GameMissionControl.h"
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/salons/GameMakeupData.h"
 #include "game/model/salons/MakeupRoleData.h"
@@ -483,7 +483,7 @@ void GameMakeupUIControl::ReFreshRv() { Engine::Debug::LogError("ReFreshRv"); }
 
 bool GameMakeupUIControl::MainRoleIsGirl() const
 {
-    IGameMissionControl& missions = IGameMissionControl::Current();
+    MissionController& missions = MissionController::GetInstance();
     const std::optional<GameRoleDB> look = missions.HasCurMission() ? missions.GetMainEntity() : std::nullopt;
     return !look || RoleUtils::IsGirl(look->roleID);
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/model/cupid/CupidLevelControl.h"
-#include "game/model/missions/GameMissionControl.h"
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/roles/RoleUtils.h"
 #include "game/scenes/nails/NailGuideControl.h"
@@ -190,7 +190,7 @@ void NailSceneManager::AddHand()
     if (Quorvane::WeppRoleDress* dress = role->Dress())
         dress->RebindModelBone(hand);
     auto* renderer = hand->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true);
-    IGameMissionControl& missions = IGameMissionControl::Current();
+    MissionController& missions = MissionController::GetInstance();
     const std::optional<GameRoleDB> look = missions.HasCurMission() ? missions.GetMainEntity() : std::nullopt;
     if (!renderer || !look)
         return;

@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/model/covershoot/CoverShootData.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/model/record/GameRoleDB.h"
@@ -34,6 +33,7 @@
 #include "studio/core/WeppRoot.h"
 #include "studio/ui/WeppUINormalButton.h"
 #include "tests/app/compose/GameRoadTest.h"
+#include "tests/game/shell/CurrentMission.h"
 
 #include <gmock/gmock.h>
 
@@ -46,27 +46,6 @@ using namespace Game;
 using Quorvane::WeppRoot;
 
 namespace {
-
-// A mission whose only open task is the cover shoot's, with a main character of the given id.
-class OpenShootTask : public BasicMissionControl {
-public:
-    explicit OpenShootTask(GameRoleID main) : m_main(main) {}
-    bool HasCurMission() const override { return true; }
-    bool HasOpenTask(WeppSceneID sceneId) const override { return sceneId == WeppSceneID::CoverShoot; }
-    std::optional<GameRoleDB> GetMainEntity() const override
-    {
-        return GameRoleDB(m_main, m_main == GameRoleID::Wepp ? "Wepp" : "Mark");
-    }
-    void HandleTaskComplete(WeppSceneID sceneId) override
-    {
-        handled.push_back(sceneId);
-        BasicMissionControl::HandleTaskComplete(sceneId);
-    }
-    std::vector<WeppSceneID> handled;
-
-private:
-    GameRoleID m_main;
-};
 
 std::vector<bool> ShootBindings()
 {
@@ -102,8 +81,9 @@ protected:
         m_width = Engine::Screen::Width();
         m_height = Engine::Screen::Height();
         Engine::Screen::SetResolution(1920, 1080);
-        m_missions = std::make_shared<OpenShootTask>(main);
-        IGameMissionControl::Install(m_missions);
+        // A mission whose only open task is the cover shoot's, with that main character.
+        m_missions.Put({Testing::OpenTask(WeppSceneID::CoverShoot)},
+                       GameRoleDB(main, main == GameRoleID::Wepp ? "Wepp" : "Mark"));
         StartGame();
         EXPECT_THAT(ShootBindings(), ::testing::Each(false));
         // What a stage popup would have chosen; the mission's character decides.
@@ -135,7 +115,7 @@ protected:
         return scene._shotCounter->GetSceneObject()->ActiveInHierarchy() ? scene._shotCounter->GetText() : "hidden";
     }
 
-    std::shared_ptr<OpenShootTask> m_missions;
+    Testing::CurrentMission m_missions;
     int m_width = 0;
     int m_height = 0;
 };
@@ -229,10 +209,12 @@ TEST_F(CoverShootRoadTest, AGirlsShootTakesThreePhotosAndItsFirstStickerComplete
     // count again.
     EXPECT_FALSE(scene->nextButton->ActiveSelf());
     data.signalAddSticker->Dispatch(0, Engine::Vector3::Zero());
-    EXPECT_THAT(m_missions->handled, ::testing::ElementsAre(WeppSceneID::CoverShoot));
+    EXPECT_THAT(Testing::CurrentMission::Completed(), ::testing::ElementsAre(WeppSceneID::CoverShoot));
     EXPECT_TRUE(scene->nextButton->ActiveSelf());
+    // Open again, so that only the scene keeps a later request from completing it.
+    Testing::CurrentMission::Task(WeppSceneID::CoverShoot)->m_completeState = ETaskCompleteState::Accepted;
     data.signalAddSticker->Dispatch(2, Engine::Vector3::Zero());
-    EXPECT_EQ(m_missions->handled.size(), 1u);
+    EXPECT_TRUE(Testing::CurrentMission::Completed().empty());
     ASSERT_EQ(data.Stickers.size(), 2u);
     // Tapped stickers go to a random place beside the middle of the photo, and that place is always
     // on the photo; a drop is taken anywhere inside the drop area, which the photo covers too.

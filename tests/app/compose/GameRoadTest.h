@@ -1,11 +1,9 @@
 #pragma once
 
-// The start-up road up to the game's cover page. A mission control that a test installs is taken
-// out again after it.
+// The start-up road up to the game's cover page.
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/shell/GameCoverSceneManage.h"
 #include "studio/core/WeppMainController.h"
 #include "tests/app/compose/RoadTest.h"
@@ -16,12 +14,6 @@ namespace Testing {
 
 class GameRoadTest : public RoadTest {
 protected:
-    void TearDown() override
-    {
-        Game::IGameMissionControl::Install(nullptr);
-        RoadTest::TearDown();
-    }
-
     static Game::GameCoverSceneManage* Cover() { return Engine::FindObjectOfType<Game::GameCoverSceneManage>(); }
     // Runs the start-up, then the frames in which the cover page starts.
     void StartGame()

@@ -4,7 +4,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/scenes/dating/DateGameObserverBase.h"
 #include "game/scenes/dating/DateGameSceneManagers.h"
@@ -20,6 +19,7 @@
 #include "studio/core/WeppMainController.h"
 #include "studio/core/WeppRoot.h"
 #include "tests/app/compose/GameRoadTest.h"
+#include "tests/game/shell/CurrentMission.h"
 
 #include <gmock/gmock.h>
 
@@ -38,23 +38,6 @@ public:
     {
         events.emplace_back(name, params);
     }
-};
-
-// No missions but an open task for one scene; completing it earns what the basic control earns.
-class OneOpenTask : public BasicMissionControl {
-public:
-    explicit OneOpenTask(WeppSceneID open) : m_open(open) {}
-    bool HasCurMission() const override { return true; }
-    bool HasOpenTask(WeppSceneID sceneId) const override { return sceneId == m_open; }
-    void HandleTaskComplete(WeppSceneID sceneId) override
-    {
-        handled.push_back(sceneId);
-        BasicMissionControl::HandleTaskComplete(sceneId);
-    }
-    std::vector<WeppSceneID> handled;
-
-private:
-    WeppSceneID m_open;
 };
 
 class GameShellRoadTest : public Testing::GameRoadTest {
@@ -163,12 +146,12 @@ TEST_F(GameShellRoadTest, ALevelReportCarriesItsCount)
 
 TEST_F(GameShellRoadTest, AFullGoldBarCompletesTheScenesTaskForTenCupidExperience)
 {
-    auto missions = std::make_shared<OneOpenTask>(WeppSceneID::CoverPage);
-    IGameMissionControl::Install(missions);
+    Testing::CurrentMission missions;
     StartGame();
+    missions.Put({Testing::OpenTask(WeppSceneID::CoverPage)});
     const int exp = Record()->CupidExp();
     WeppRoot::GetInstance<GoldSocreBarCompleteSignal>()->Dispatch();
-    EXPECT_THAT(missions->handled, ::testing::ElementsAre(WeppSceneID::CoverPage));
+    EXPECT_THAT(Testing::CurrentMission::Completed(), ::testing::ElementsAre(WeppSceneID::CoverPage));
     EXPECT_EQ(Record()->CupidExp(), exp + 10);
     EXPECT_TRUE(Cover()->IsComplete());
 }

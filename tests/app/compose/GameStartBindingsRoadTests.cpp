@@ -10,7 +10,7 @@
 #include "framework/data/InventoryStateModel.h"
 #include "framework/kernel/LifeCycleSignals.h"
 #include "game/model/dating/DateGameZelSynchronize.h"
-#include "game/model/missions/GameMissionControl.h"
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/model/salons/GameMakeupData.h"
 #include "game/shell/GameCenterRecordModel.h"
@@ -25,6 +25,7 @@
 #include "studio/core/WeppNotificationSignals.h"
 #include "studio/core/WeppRoot.h"
 #include "tests/app/compose/GameRoadTest.h"
+#include "tests/game/shell/CurrentMission.h"
 
 #include <gmock/gmock.h>
 
@@ -34,15 +35,6 @@ using namespace Game;
 using Quorvane::WeppRoot;
 
 namespace {
-
-// A current mission whose dress-up task is open; counts the first-mission fix-ups.
-class OpenDressUpTask : public BasicMissionControl {
-public:
-    bool HasCurMission() const override { return true; }
-    bool HasOpenTask(WeppSceneID sceneId) const override { return sceneId == WeppSceneID::DressUp; }
-    void DisposeFirstMissionInFirstTask() override { ++disposed; }
-    int disposed = 0;
-};
 
 class GameStartBindingsRoadTest : public Testing::GameRoadTest {};
 
@@ -140,17 +132,18 @@ TEST_F(GameStartBindingsRoadTest, AWatchedRewardedVideoCountsTheCupidWatcherOnly
 
 TEST_F(GameStartBindingsRoadTest, TheFirstRunDisposesOfTheFirstMissionWhileItsDressUpTaskIsOpen)
 {
-    auto missions = std::make_shared<OpenDressUpTask>();
-    IGameMissionControl::Install(missions);
+    // A current mission whose dress-up task is open.
+    Testing::CurrentMission missions;
+    missions.Put({Testing::OpenTask(WeppSceneID::DressUp)});
     StartGame();
-    EXPECT_EQ(missions->disposed, 1);
+    EXPECT_FALSE(MissionController::GetInstance().HasCurMission()) << "disposed of";
 
     WeppRoot::GetInstance<GameRecordStateModel>()->SetIsFirstTaskComplete(true);
     Restart();
     ResetStatics();
-    IGameMissionControl::Install(missions);
+    missions.Put({Testing::OpenTask(WeppSceneID::DressUp)});
     StartGame();
-    EXPECT_EQ(missions->disposed, 1);
+    EXPECT_TRUE(MissionController::GetInstance().HasCurMission()) << "kept once the first task was done";
 }
 
 } // namespace

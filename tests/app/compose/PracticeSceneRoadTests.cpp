@@ -12,7 +12,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "game/model/dressup/AnimationConfig.h"
-#include "game/model/missions/GameMissionControl.h"
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/model/record/GameRoleDB.h"
@@ -26,6 +26,7 @@
 #include "studio/core/WeppRoot.h"
 #include "studio/core/WeppSignals.h"
 #include "tests/app/compose/GameRoadTest.h"
+#include "tests/game/shell/CurrentMission.h"
 
 #include <gmock/gmock.h>
 
@@ -37,21 +38,6 @@ using namespace Game;
 using Quorvane::WeppRoot;
 
 namespace {
-
-// A mission whose only open task is the scene's.
-template <WeppSceneID Id> class OpenTask : public BasicMissionControl {
-public:
-    bool HasCurMission() const override { return true; }
-    bool HasOpenTask(WeppSceneID sceneId) const override { return sceneId == Id && handled.empty(); }
-    void HandleTaskComplete(WeppSceneID sceneId) override
-    {
-        handled.push_back(sceneId);
-        BasicMissionControl::HandleTaskComplete(sceneId);
-    }
-    std::optional<GameRoleDB> GetMainEntity() const override { return look; }
-    std::vector<WeppSceneID> handled;
-    std::optional<GameRoleDB> look;
-};
 
 class PracticeSceneRoadTest : public Testing::GameRoadTest {
 protected:
@@ -89,8 +75,9 @@ protected:
 
 TEST_F(PracticeSceneRoadTest, TheShippedGymAtLevelOneCompletesItsTaskOnTheSixthGoldAndClosesTheExercise)
 {
-    auto missions = std::make_shared<OpenTask<WeppSceneID::Gym>>();
-    IGameMissionControl::Install(missions);
+    // A mission whose only open task is the scene's.
+    Testing::CurrentMission missions;
+    missions.Put({Testing::OpenTask(WeppSceneID::Gym)});
     StartGame();
     WeppRoot::GetInstance<GameRecordStateModel>()->SetCupidLevel(1);
     Enter(WeppSceneID::Gym);
@@ -123,12 +110,12 @@ TEST_F(PracticeSceneRoadTest, TheShippedGymAtLevelOneCompletesItsTaskOnTheSixthG
     EXPECT_TRUE(scene->IsShowingAction());
 
     TapBubbles([&](size_t i) {
-        EXPECT_TRUE(missions->handled.empty()) << "not complete before the sixth gold, at " << i;
+        EXPECT_TRUE(Testing::CurrentMission::Completed().empty()) << "not complete before the sixth gold, at " << i;
         EXPECT_FALSE(scene->IsFinish());
     });
-    for (int frame = 0; frame < 120 && missions->handled.empty(); ++frame)
+    for (int frame = 0; frame < 120 && Testing::CurrentMission::Completed().empty(); ++frame)
         Step();
-    EXPECT_THAT(missions->handled, ::testing::ElementsAre(WeppSceneID::Gym));
+    EXPECT_THAT(Testing::CurrentMission::Completed(), ::testing::ElementsAre(WeppSceneID::Gym));
     EXPECT_TRUE(scene->IsFinish());
     // The exercise closes (its closing move lasts at most its longest closing wait).
     for (int frame = 0; frame < 6 * 60 && scene->IsShowingAction(); ++frame)
@@ -199,16 +186,18 @@ TEST_F(PracticeSceneRoadTest, TheGymPropsAndThePillowsAreDrawnWhereTheyAreHeld)
 
 TEST_F(PracticeSceneRoadTest, TheBoyWorksOutInSportswearOfVariants001To004ThatHisSavedDressDoesNotKeep)
 {
-    auto missions = std::make_shared<OpenTask<WeppSceneID::Gym>>();
-    missions->look = GameRoleDB(GameRoleID::Mark, "Mark");
-    IGameMissionControl::Install(missions);
+    Testing::CurrentMission missions;
+    missions.Put({Testing::OpenTask(WeppSceneID::Gym)}, GameRoleDB(GameRoleID::Mark, "Mark"));
     StartGame();
     // The global data reads the same boy; the start-up's own source comes back after the test.
     struct RoleSource {
         decltype(GameGlobalData::CurMainRoleSource) previous = GameGlobalData::CurMainRoleSource;
         ~RoleSource() { GameGlobalData::CurMainRoleSource = previous; }
     } restore;
-    GameGlobalData::CurMainRoleSource = [missions] { return &*missions->look; };
+    GameGlobalData::CurMainRoleSource = [] {
+        const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+        return mission ? mission->GetMainEntity() : nullptr;
+    };
     Enter(WeppSceneID::Gym);
     auto* scene = Engine::FindObjectOfType<GymSceneManager>();
     ASSERT_NE(scene, nullptr);
@@ -232,8 +221,8 @@ TEST_F(PracticeSceneRoadTest, TheBoyWorksOutInSportswearOfVariants001To004ThatHi
 
 TEST_F(PracticeSceneRoadTest, TheShippedKissCountsTwoPillowKissesOnceAndCompletesItsTask)
 {
-    auto missions = std::make_shared<OpenTask<WeppSceneID::Kiss>>();
-    IGameMissionControl::Install(missions);
+    Testing::CurrentMission missions;
+    missions.Put({Testing::OpenTask(WeppSceneID::Kiss)});
     StartGame();
     auto record = WeppRoot::GetInstance<GameRecordStateModel>();
     record->SetCupidLevel(1);
@@ -275,7 +264,7 @@ TEST_F(PracticeSceneRoadTest, TheShippedKissCountsTwoPillowKissesOnceAndComplete
     TapBubbles([](size_t) {});
     for (int frame = 0; frame < 6 * 60 && scene->IsShowingAction(); ++frame)
         Step();
-    EXPECT_THAT(missions->handled, ::testing::ElementsAre(WeppSceneID::Kiss));
+    EXPECT_THAT(Testing::CurrentMission::Completed(), ::testing::ElementsAre(WeppSceneID::Kiss));
     EXPECT_FALSE(scene->IsShowingAction());
 
     // With three kinds of kiss the line-up comes back without the pillow; after another kiss's

@@ -13,7 +13,6 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/model/missions/MissionController.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/model/spa/SpaData.h"
@@ -35,6 +34,7 @@
 #include "studio/ui/QzCollider.h"
 #include "studio/ui/WeppScrollControl.h"
 #include "tests/app/compose/GameRoadTest.h"
+#include "tests/game/shell/CurrentMission.h"
 
 #include <gmock/gmock.h>
 
@@ -51,25 +51,16 @@ std::vector<bool> SpaSignalsBound()
     return {binder.HasBinding<SpaNextSignal>(), binder.HasBinding<SpaCategorySignal>()};
 }
 
-// A mission whose only open task is the spa's.
-class OpenSpaTask : public BasicMissionControl {
-public:
-    bool HasCurMission() const override { return true; }
-    bool HasOpenTask(WeppSceneID sceneId) const override { return sceneId == WeppSceneID::Spa; }
-    void HandleTaskComplete(WeppSceneID sceneId) override
-    {
-        handled.push_back(sceneId);
-        BasicMissionControl::HandleTaskComplete(sceneId);
-    }
-    std::vector<WeppSceneID> handled;
+class SpaSceneRoadTest : public Testing::GameRoadTest {
+protected:
+    // A mission whose only open task is the spa's.
+    void PutSpaMission() { m_missions.Put({Testing::OpenTask(WeppSceneID::Spa)}); }
+    Testing::CurrentMission m_missions;
 };
-
-class SpaSceneRoadTest : public Testing::GameRoadTest {};
 
 TEST_F(SpaSceneRoadTest, TheShippedSpaIsWholeItsPartsGetTheirServicesAndThreeStepsCompleteItsTask)
 {
-    auto missions = std::make_shared<OpenSpaTask>();
-    IGameMissionControl::Install(missions);
+    PutSpaMission();
     StartGame();
     EXPECT_THAT(SpaSignalsBound(), ::testing::Each(false));
     const int calmCupid = Engine::StoredSettings::GetInt("CalmCupid", 0);
@@ -128,7 +119,7 @@ TEST_F(SpaSceneRoadTest, TheShippedSpaIsWholeItsPartsGetTheirServicesAndThreeSte
     }
     for (int frame = 0; frame < 600 && !scene->nextButton->ActiveSelf(); ++frame)
         Step();
-    EXPECT_THAT(missions->handled, ::testing::ElementsAre(WeppSceneID::Spa));
+    EXPECT_THAT(Testing::CurrentMission::Completed(), ::testing::ElementsAre(WeppSceneID::Spa));
     EXPECT_TRUE(scene->nextButton->ActiveSelf());
     EXPECT_EQ(WeppRoot::GetInstance<GameRecordStateModel>()->GetInt("Spa"), visits + 1);
     EXPECT_EQ(Engine::StoredSettings::GetInt("CalmCupid", 0), calmCupid + 1);
@@ -142,7 +133,7 @@ TEST_F(SpaSceneRoadTest, TheShippedSpaIsWholeItsPartsGetTheirServicesAndThreeSte
 // clear of the step shelf, and the nozzle shown beside the face, between it and the camera.
 TEST_F(SpaSceneRoadTest, TheShippedSpaShowsTheWholeFaceClearOfTheShelfAndTheNozzleBesideIt)
 {
-    IGameMissionControl::Install(std::make_shared<OpenSpaTask>());
+    PutSpaMission();
     StartGame();
     Enter(WeppSceneID::Spa);
     ASSERT_EQ(ActiveScene(), "Spa");
@@ -194,7 +185,7 @@ namespace {
 // guide shows them there, not where the scene file first put them.
 TEST_F(SpaSceneRoadTest, ThePimpleMarkersShowWhereTheFaceSetThemWhileHidden)
 {
-    IGameMissionControl::Install(std::make_shared<OpenSpaTask>());
+    PutSpaMission();
     StartGame();
     Enter(WeppSceneID::Spa);
     ASSERT_EQ(ActiveScene(), "Spa");
@@ -232,7 +223,8 @@ protected:
     void SetUp() override
     {
         SpaSceneRoadTest::SetUp();
-        IGameMissionControl::Install(std::make_shared<OpenSpaTask>());
+        // The real first mission, made by the mission factory.
+        MissionController::SetMissionFactory(nullptr);
         StartGame();
         auto record = WeppRoot::GetInstance<GameRecordStateModel>();
         ASSERT_NE(record, nullptr);

@@ -1,15 +1,16 @@
 // The scene base's mission popup and challenge panel, the picked task items, the mission mask of
-// the basic scenes, the music after an advert and the pause hook, over a scripted mission control.
+// the basic scenes, the music after an advert and the pause hook, over a mission in the mission
+// controller.
 // The scene's start (a frame) runs its set-up.
 
 #include "engine/scene/SceneObject.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "game/shell/MissionScenePopup.h"
 #include "publishing/sdk/LocationManager.h"
 #include "studio/core/WeppAudio.h"
 #include "studio/ui/CommonTransform.h"
-#include "tests/game/shell/MissionControlTest.h"
+#include "tests/game/shell/CurrentMission.h"
+#include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -18,35 +19,8 @@ using ::testing::ElementsAre;
 
 namespace {
 
-// A current mission whose task for `scene` has a child task asking for `items`; the items it
-// accepts are `accepted`.
-class ChallengeMissions : public IGameMissionControl {
-public:
-    WeppSceneID scene = WeppSceneID::DressUp;
-    bool mission = true;
-    std::vector<std::string> items{"girl_top_001", "girl_shoes_002"};
-    std::vector<std::string> accepted{"girl_top_001"};
-    bool child = false;
-    std::vector<WeppSceneID> completedTasks;
-    std::vector<WeppSceneID> completedChallenges;
-
-    bool HasCurMission() const override { return mission; }
-    bool HasOpenTask(WeppSceneID id) const override { return mission && id == scene; }
-    void HandleTaskComplete(WeppSceneID id) override { completedTasks.push_back(id); }
-    void Update(bool) override {}
-    bool HasChildTask(WeppSceneID id) const override { return mission && id == scene; }
-    std::vector<std::string> TaskItemIds(WeppSceneID id) const override
-    {
-        return id == scene ? items : std::vector<std::string>{};
-    }
-    bool CheckClickTaskItem(WeppSceneID, const std::string& id) const override
-    {
-        return std::find(accepted.begin(), accepted.end(), id) != accepted.end();
-    }
-    bool IsChildComplete(WeppSceneID) const override { return child; }
-    void SetChildComplete(WeppSceneID, bool complete) override { child = complete; }
-    void SetComplete(WeppSceneID id) override { completedChallenges.push_back(id); }
-};
+// The current mission's task in the dress-up scene has a child task asking for a top.
+constexpr const char* AskedTop = "girl_top_001";
 
 class ItemScene : public GameGenericSceneBase {
 public:
@@ -65,12 +39,22 @@ public:
 // runs its action, stays its time and closes: about 5 s.
 constexpr int ChallengePanelFrames = static_cast<int>((1.0f + MissionScenePopup::StaySeconds + 0.1f) * 60);
 
-class GameGenericSceneBaseTest : public Testing::MissionControlTest<ChallengeMissions> {
+class GameGenericSceneBaseTest : public Testing::EngineTest {
 protected:
+    Testing::CurrentMission m_missions;
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        m_missions.Put({Testing::OpenTask(WeppSceneID::DressUp, {AskedTop})});
+    }
     void TearDown() override
     {
         Quorvane::WeppAudio::ResetInstance();
-        MissionControlTest::TearDown();
+        EngineTest::TearDown();
+    }
+    static bool ChildComplete()
+    {
+        return Testing::CurrentMission::Task(WeppSceneID::DressUp)->m_sceneChildTaskComplete;
     }
     ItemScene* MakeScene(WeppSceneID id)
     {
@@ -87,7 +71,8 @@ TEST_F(GameGenericSceneBaseTest, ACurrentMissionGetsItsPopupUnderTheMissionParen
 {
     for (bool mission : {true, false}) {
         SCOPED_TRACE(mission);
-        m_missions->mission = mission;
+        if (!mission)
+            Testing::CurrentMission::Clear();
         ItemScene* scene = MakeScene(WeppSceneID::DressUp);
         MissionScenePopup* popup = scene->MissionPopup();
         EXPECT_EQ(popup != nullptr, mission);
@@ -130,12 +115,15 @@ TEST_F(GameGenericSceneBaseTest, AFullBarShowsTheChallengePanelWhichThenMarksThe
 {
     ItemScene* scene = MakeScene(WeppSceneID::DressUp);
     ASSERT_NE(scene->MissionPopup(), nullptr);
+    const MissionData* mission = MissionController::GetInstance().GetCurMissionData();
     scene->MissionComplete();
-    EXPECT_THAT(m_missions->completedTasks, ElementsAre(WeppSceneID::DressUp));
+    EXPECT_THAT(Testing::CurrentMission::Completed(), ElementsAre(WeppSceneID::DressUp));
     EXPECT_TRUE(scene->MissionPopup()->IsShown());
-    EXPECT_TRUE(m_missions->completedChallenges.empty());
+    // The challenge's end marks the scene complete in the mission, which then waits for its
+    // closing line.
+    EXPECT_EQ(mission->m_completeDialog, "");
     Step(ChallengePanelFrames);
-    EXPECT_THAT(m_missions->completedChallenges, ElementsAre(WeppSceneID::DressUp));
+    EXPECT_EQ(mission->m_completeDialog, "txt_task_ready");
     EXPECT_FALSE(scene->MissionPopup()->IsShown());
 }
 
@@ -154,31 +142,33 @@ TEST_F(GameGenericSceneBaseTest, PickedItemsCountForTheTaskAndShowThePanelOnlyWh
     EXPECT_TRUE(scene->ClickItem());
     EXPECT_FALSE(popup->IsShown());
 
-    scene->worn = {"girl_shoes_002", "girl_top_001"};
+    scene->worn = {"girl_shoes_002", AskedTop};
     scene->MissionComplete();
-    EXPECT_TRUE(m_missions->child);
+    EXPECT_TRUE(ChildComplete());
     Step(ChallengePanelFrames);
     EXPECT_FALSE(popup->IsShown());
 
     // Still worn: the challenge stays complete and the panel stays away.
-    scene->OnClickMissionItem("girl_top_001", false);
+    scene->OnClickMissionItem(AskedTop, false);
     EXPECT_FALSE(popup->IsShown());
     // Taken off: the challenge is open again and the panel says so.
     scene->worn = {"girl_shoes_002"};
     scene->OnClickMissionItem("girl_shoes_002", false);
-    EXPECT_FALSE(m_missions->child);
+    EXPECT_FALSE(ChildComplete());
     EXPECT_TRUE(popup->IsShown());
 }
 
 TEST_F(GameGenericSceneBaseTest, WithoutAMissionTheItemOperationsDoNothing)
 {
-    m_missions->mission = false;
+    MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+    MissionDataPtr held = MissionController::GetInstance().GetMissionDatas()[0];
+    Testing::CurrentMission::Clear();
     ItemScene* scene = MakeScene(WeppSceneID::DressUp);
-    scene->worn = {"girl_top_001"};
-    scene->OnClickMissionItem("girl_top_001", false);
+    scene->worn = {AskedTop};
+    scene->OnClickMissionItem(AskedTop, false);
     EXPECT_FALSE(scene->ClickItem());
     EXPECT_FALSE(scene->CheckMissionItemEquped());
-    EXPECT_FALSE(m_missions->child);
+    EXPECT_FALSE(mission->GetTaskDataBySceneID(WeppSceneID::DressUp)->m_sceneChildTaskComplete);
 }
 
 TEST_F(GameGenericSceneBaseTest, AClosedAdvertPlaysTheMusicAgainExceptTheUnfilledStartLocation)

@@ -5,11 +5,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "game/model/cupid/CupidLevelControl.h"
-#include "game/model/missions/GameMissionControl.h"
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "studio/characters/WeppRoleShadow.h"
 #include "studio/ui/QzCharacterAnimation.h"
+#include "tests/game/shell/CurrentMission.h"
 #include "tests/studio/characters/RoleTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -18,29 +19,13 @@ using namespace Game;
 
 namespace {
 
-// Anna's mission, wearing `dress`; a scene that may not run empty gets it made when there is none.
-class AnnasMission : public BasicMissionControl {
-public:
-    bool mission = true;
-    std::vector<std::string> dress{"T"};
-    int portraitGrabs = 0;
-
-    bool HasCurMission() const override { return mission; }
-    std::optional<GameRoleDB> GetMainEntity() const override
-    {
-        if (!mission)
-            return std::nullopt;
-        GameRoleDB look(GameRoleID::Wepp, "Anna");
-        look.dressupData = dress;
-        return look;
-    }
-    bool TakeMission(bool canBeEmpty) override
-    {
-        mission = mission || !canBeEmpty;
-        return mission;
-    }
-    void GrabMainPortraitIfAsked() override { ++portraitGrabs; }
-};
+// Anna's look, wearing "T".
+GameRoleDB Anna()
+{
+    GameRoleDB look(GameRoleID::Wepp, "Anna");
+    look.dressupData = {"T"};
+    return look;
+}
 
 class CharacterScene : public GameGenericSceneBase {
 public:
@@ -55,13 +40,17 @@ protected:
     void SetUp() override
     {
         RoleTest::SetUp();
-        IGameMissionControl::Install(m_missions);
+        m_missions.Put({}, Anna());
+        // A scene that may not run empty gets Anna's mission made when there is none.
+        MissionController::SetMissionFactory([](int slot, bool) {
+            auto mission = std::make_shared<MissionData>();
+            mission->m_id = slot;
+            mission->m_players.resize(2);
+            mission->m_players[0].m_playerDB = std::make_shared<GameRoleDB>(Anna());
+            mission->m_players[1].m_playerDB = std::make_shared<GameRoleDB>();
+            return mission;
+        });
         m_global->Init();
-    }
-    void TearDown() override
-    {
-        IGameMissionControl::Install(nullptr);
-        RoleTest::TearDown();
     }
     CharacterScene* Visit(bool canBeEmpty = false, bool godMode = false)
     {
@@ -77,7 +66,7 @@ protected:
     {
         return role.Dress() ? role.Dress()->GetAllDressIds() : std::vector<std::string>();
     }
-    std::shared_ptr<AnnasMission> m_missions = std::make_shared<AnnasMission>();
+    Testing::CurrentMission m_missions;
     std::shared_ptr<GameGlobalData> m_global = std::make_shared<GameGlobalData>();
 };
 
@@ -119,7 +108,7 @@ TEST_F(GameSceneCharacterTest, TheFirstVisitDressesTheCharacterFromTheMissionsLo
     Step(5);
     EXPECT_THAT(Worn(*anna), ::testing::Contains("T"));
 
-    m_missions->dress = {"T2"};
+    MissionController::GetInstance().GetCurMissionData()->GetMainEntity()->dressupData = {"T2"};
     scene->cleanCharacter();
     Engine::Object::Destroy(scene->GetSceneObject());
     Step();
@@ -147,10 +136,13 @@ TEST_F(GameSceneCharacterTest, AMissionIsMadeForASceneThatMayNotRunEmptyAndGodMo
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.mission << c.canBeEmpty << c.godMode);
         Engine::Time::SetTimeScale(1.0f);
-        m_missions->mission = c.mission;
+        if (c.mission)
+            m_missions.Put({}, Anna());
+        else
+            Testing::CurrentMission::Clear();
         CharacterScene* scene = Visit(c.canBeEmpty, c.godMode);
         EXPECT_EQ(scene->CurRole() != nullptr, c.character);
-        EXPECT_EQ(m_missions->mission, c.character);
+        EXPECT_EQ(MissionController::GetInstance().HasCurMission(), c.character);
         EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), c.timeScale);
         Engine::Object::Destroy(scene->GetSceneObject());
         Step();
@@ -188,9 +180,12 @@ TEST_F(GameSceneCharacterTest, LeavingDropsTheMainCharactersAnimationSetUpAndAsk
     EXPECT_TRUE(animations[1]->GetAutoSwithEnable());
     EXPECT_FALSE(animations[1]->GetCrossEnable());
 
-    EXPECT_EQ(m_missions->portraitGrabs, 0);
+    // The mission wants her portrait taken again: leaving starts the capture.
+    MissionData* mission = MissionController::GetInstance().GetCurMissionData();
+    mission->shouldGrabAvatar = true;
+    EXPECT_TRUE(mission->shouldGrabAvatar);
     scene->cleanScene();
-    EXPECT_EQ(m_missions->portraitGrabs, 1);
+    EXPECT_FALSE(mission->shouldGrabAvatar);
 }
 
 TEST_F(GameSceneCharacterTest, TheCupidComesFromTheMainRoleTableAndIsRecordedOnce)

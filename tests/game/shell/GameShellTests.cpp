@@ -1,12 +1,13 @@
-// The progress holder, and the scene base's mission tick and task completion over a scripted
-// mission control. What the game's scene table opens is tested on the start-up road, in the game
+// The progress holder, and the scene base's mission tick and task completion over a mission in the
+// mission controller. What the game's scene table opens is tested on the start-up road, in the game
 // shell's road tests.
 
 #include "engine/scene/SceneObject.h"
-#include "game/model/missions/GameMissionControl.h"
+#include "game/model/missions/MissionController.h"
 #include "game/shell/GameGenericSceneBase.h"
 #include "game/shell/ProgressModule.h"
-#include "tests/game/shell/MissionControlTest.h"
+#include "tests/game/shell/CurrentMission.h"
+#include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -29,25 +30,14 @@ TEST(ProgressData, KeepsEachSceneOnceAndHandsOutCopies)
     EXPECT_TRUE(data.SceneFinishStar().empty());
 }
 
-// Records the ticks and completions asked of it; the current mission has open tasks for `open`.
-class ScriptedMissions : public IGameMissionControl {
-public:
-    WeppSceneID open = WeppSceneID::None;
-    int ticks = 0;
-    std::vector<WeppSceneID> completed;
-    bool HasCurMission() const override { return open != WeppSceneID::None; }
-    bool HasOpenTask(WeppSceneID sceneId) const override { return sceneId == open; }
-    void HandleTaskComplete(WeppSceneID sceneId) override { completed.push_back(sceneId); }
-    void Update(bool) override { ++ticks; }
-};
-
 class TestScene : public GameGenericSceneBase {
 public:
     void SetScene(WeppSceneID id) { m_SceneID = id; }
 };
 
-class GameSceneBaseTest : public Testing::MissionControlTest<ScriptedMissions> {
+class GameSceneBaseTest : public Testing::EngineTest {
 protected:
+    Testing::CurrentMission m_missions;
     TestScene* MakeScene(WeppSceneID id)
     {
         auto* scene = Engine::SceneObject::Create("Scene")->AddComponent<TestScene>();
@@ -68,9 +58,9 @@ TEST_F(GameSceneBaseTest, OnlyPlayableScenesTickTheMissionsOnceASecond)
         auto* scene = MakeScene(id);
         // The first frame ticks when a second of game time has passed since the start.
         Step();
-        m_missions->ticks = 0;
+        const int before = MissionController::GetInstance().TickCount();
         Step(3 * 60);
-        EXPECT_EQ(m_missions->ticks, ticks ? 3 : 0);
+        EXPECT_EQ(MissionController::GetInstance().TickCount() - before, ticks ? 3 : 0);
         Engine::Object::Destroy(scene->GetSceneObject());
         Step();
     }
@@ -79,13 +69,13 @@ TEST_F(GameSceneBaseTest, OnlyPlayableScenesTickTheMissionsOnceASecond)
 TEST_F(GameSceneBaseTest, AFullBarCompletesTheOpenTaskOfThisSceneOnly)
 {
     auto* scene = MakeScene(WeppSceneID::Spa);
-    m_missions->open = WeppSceneID::Makeup;
+    m_missions.Put({Testing::OpenTask(WeppSceneID::Makeup)});
     scene->MissionComplete();
     EXPECT_TRUE(scene->IsComplete());
-    EXPECT_TRUE(m_missions->completed.empty());
-    m_missions->open = WeppSceneID::Spa;
+    EXPECT_TRUE(Testing::CurrentMission::Completed().empty());
+    m_missions.Put({Testing::OpenTask(WeppSceneID::Makeup), Testing::OpenTask(WeppSceneID::Spa)});
     scene->MissionComplete();
-    EXPECT_THAT(m_missions->completed, ElementsAre(WeppSceneID::Spa));
+    EXPECT_THAT(Testing::CurrentMission::Completed(), ElementsAre(WeppSceneID::Spa));
 }
 
 TEST_F(GameSceneBaseTest, TheNextButtonHidesOnSetUpAndComesBackWhenTheSceneCompletes)

@@ -593,51 +593,46 @@ TEST_F(MissionControllerTest, NextGoesOnToTheMissionsNextOpenTaskOrBackToTheMap)
     }
 }
 
-TEST_F(MissionControllerTest, TheScenesSeeTheCurrentMissionsTasksThroughTheControl)
+TEST_F(MissionControllerTest, TheScenesSeeTheCurrentMissionsTasks)
 {
-    MissionController& missions = MissionController::GetInstance();
-    missions.SetRecordProvider([this] { return m_record; });
+    MissionController& missions = m_controller;
     m_record->SetMissionDatas(Platform::Json::Value::parse(
         R"([{"m_id":0,"m_players":[{"m_playerDB":{"roleID":101,"name":"Tom"}},{"m_playerDB":{"name":"Anna"}}],)"
         R"("m_taskDatas":[{"m_sceneID":5,"m_childTask":"c","m_sceneItemIds":["Lipstick_003"]},{"m_sceneID":6}]},)"
         R"(null,null])"));
     missions.Init();
-    MissionControllerControl control;
-    EXPECT_TRUE(control.HasCurMission());
-    EXPECT_TRUE(control.HasChildTask(WeppSceneID::Makeup));
-    EXPECT_FALSE(control.HasChildTask(WeppSceneID::NailSalon));
-    EXPECT_THAT(control.TaskItemIds(WeppSceneID::Makeup), ElementsAre("Lipstick_003"));
-    EXPECT_TRUE(control.TaskItemIds(WeppSceneID::Spa).empty());
-    EXPECT_TRUE(control.CheckClickTaskItem(WeppSceneID::Makeup, "Lipstick"));
-    EXPECT_FALSE(control.CheckClickTaskItem(WeppSceneID::NailSalon, "Lipstick"));
-    ASSERT_TRUE(control.GetMainEntity().has_value());
-    EXPECT_EQ(control.GetMainEntity()->name, "Tom");
+    EXPECT_TRUE(missions.HasCurMission());
+    EXPECT_TRUE(missions.HasChildTask(WeppSceneID::Makeup));
+    EXPECT_FALSE(missions.HasChildTask(WeppSceneID::NailSalon));
+    EXPECT_THAT(missions.TaskItemIds(WeppSceneID::Makeup), ElementsAre("Lipstick_003"));
+    EXPECT_TRUE(missions.TaskItemIds(WeppSceneID::Spa).empty());
+    EXPECT_TRUE(missions.CheckClickTaskItem(WeppSceneID::Makeup, "Lipstick"));
+    EXPECT_FALSE(missions.CheckClickTaskItem(WeppSceneID::NailSalon, "Lipstick"));
+    ASSERT_TRUE(missions.GetMainEntity().has_value());
+    EXPECT_EQ(missions.GetMainEntity()->name, "Tom");
 
-    control.SetChildComplete(WeppSceneID::Makeup, true);
-    EXPECT_TRUE(control.IsChildComplete(WeppSceneID::Makeup));
+    missions.SetChildComplete(WeppSceneID::Makeup, true);
+    EXPECT_TRUE(missions.IsChildComplete(WeppSceneID::Makeup));
     EXPECT_EQ(m_record->MissionDatas()[0]["m_taskDatas"][0]["m_sceneChildTaskComplete"], true) << "saved";
-    control.SetComplete(WeppSceneID::NailSalon);
-    EXPECT_FALSE(control.HasOpenTask(WeppSceneID::NailSalon));
+    missions.SetComplete(WeppSceneID::NailSalon);
+    EXPECT_FALSE(missions.HasOpenTask(WeppSceneID::NailSalon));
     EXPECT_EQ(m_record->MissionDatas()[0]["m_taskDatas"][1]["m_completeState"], 1) << "saved";
 
-    control.DisposeFirstMissionInFirstTask();
-    EXPECT_FALSE(control.HasCurMission());
-    EXPECT_FALSE(control.GetMainEntity().has_value());
-    missions.SetRecordProvider(nullptr);
+    missions.DisposeFirstMissionInFirstTask();
+    EXPECT_FALSE(missions.HasCurMission());
+    EXPECT_FALSE(missions.GetMainEntity().has_value());
 }
 
 TEST_F(MissionControllerTest, AScenesMissionIsMadeOnlyWhenItMayNotRunEmptyAndItsPortraitIsRetakenWhenAsked)
 {
-    MissionController& missions = MissionController::GetInstance();
-    missions.SetRecordProvider([this] { return m_record; });
+    MissionController& missions = m_controller;
     m_record->SetMissionDatas(nullptr);
     missions.Init();
-    MissionControllerControl control;
-    EXPECT_FALSE(control.TakeMission(true));
-    EXPECT_FALSE(control.HasCurMission());
-    EXPECT_TRUE(control.TakeMission(false));
-    EXPECT_TRUE(control.HasCurMission());
-    EXPECT_TRUE(control.TakeMission(true));
+    EXPECT_FALSE(missions.TakeMission(true));
+    EXPECT_FALSE(missions.HasCurMission());
+    EXPECT_TRUE(missions.TakeMission(false));
+    EXPECT_TRUE(missions.HasCurMission());
+    EXPECT_TRUE(missions.TakeMission(true));
 
     m_record->SetMissionDatas(Platform::Json::Value::parse(
         R"([{"m_id":0,"m_players":[{"m_playerDB":{"name":"Anna"}},{"m_playerDB":{"roleID":101,"name":"Tom"}}]},)"
@@ -647,15 +642,14 @@ TEST_F(MissionControllerTest, AScenesMissionIsMadeOnlyWhenItMayNotRunEmptyAndIts
     MissionServices::captureCharacter = [&captured](const GameRoleDB& role, bool, MissionServices::PortraitCallback) {
         captured.push_back(role.name);
     };
-    control.GrabMainPortraitIfAsked();
+    missions.GrabMainPortraitIfAsked();
     EXPECT_THAT(captured, IsEmpty()) << "not asked";
     missions.GetCurMissionData()->shouldGrabAvatar = true;
-    control.GrabMainPortraitIfAsked();
-    control.GrabMainPortraitIfAsked();
+    missions.GrabMainPortraitIfAsked();
+    missions.GrabMainPortraitIfAsked();
     EXPECT_THAT(captured, ElementsAre("Anna"));
     EXPECT_FALSE(missions.GetCurMissionData()->shouldGrabAvatar);
     MissionServices::captureCharacter = nullptr;
-    missions.SetRecordProvider(nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The dance scene over a scripted mission control: the idle rotation, a tapped move danced by the
+// The dance scene over a mission with a dance task: the idle rotation, a tapped move danced by the
 // character and its camera rig until the score bar is full, the next button and its hint, and
 // the taps the scene turns away. The scene's start (a frame) runs its set-up.
 
@@ -11,7 +11,6 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/scenes/dance/DanceSceneManager.h"
@@ -20,7 +19,8 @@
 #include "studio/characters/WeppRoleEntity.h"
 #include "studio/core/WeppLoad.h"
 #include "studio/ui/QzCharacterAnimation.h"
-#include "tests/game/shell/MissionControlTest.h"
+#include "tests/game/shell/CurrentMission.h"
+#include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -36,17 +36,6 @@ using ::testing::Each;
 using ::testing::ElementsAre;
 
 namespace {
-
-class DanceMissions : public IGameMissionControl {
-public:
-    bool HasCurMission() const override { return true; }
-    bool HasOpenTask(WeppSceneID id) const override { return id == WeppSceneID::Dance && completed.empty(); }
-    void HandleTaskComplete(WeppSceneID id) override { completed.push_back(id); }
-    void Update(bool) override {}
-    void OnClickNextButton() override { ++nextTaps; }
-    std::vector<WeppSceneID> completed;
-    int nextTaps = 0;
-};
 
 class DanceScene : public DanceSceneManager {
 public:
@@ -78,11 +67,12 @@ const std::vector<std::pair<std::string, float>> DanceClips{{"dance_standby", 2.
                                                             {"dance_02", 4.1f},      {"dance_03", 6.033f},
                                                             {"dance_04", 4.567f},    {"dance_05", 5.5f}};
 
-class DanceSceneTest : public Testing::MissionControlTest<DanceMissions> {
+class DanceSceneTest : public Testing::EngineTest {
 protected:
     void SetUp() override
     {
-        MissionControlTest::SetUp();
+        EngineTest::SetUp();
+        m_missions.Put({Testing::OpenTask(WeppSceneID::Dance)});
         Engine::Random::InitState(11);
         m_dancer = Controller(DanceClips);
         Quorvane::WeppLoad::SetAssetLoader(
@@ -139,9 +129,11 @@ protected:
     void TearDown() override
     {
         Quorvane::WeppLoad::SetAssetLoader(nullptr);
-        MissionControlTest::TearDown();
+        EngineTest::TearDown();
     }
     virtual bool Girl() const { return true; }
+    size_t NextTaps() { return Testing::NextTaps(Log()); }
+    Testing::CurrentMission m_missions;
 
     Quorvane::CameraFollow* Rig(const char* name)
     {
@@ -260,7 +252,7 @@ TEST_F(DanceSceneTest, Dance01RepeatsUntilTheBarIsFullThenStandbyTheNextButtonAn
 
     m_scene->MissionComplete(); // the score bar is full
     EXPECT_TRUE(m_scene->IsFinish());
-    EXPECT_THAT(m_missions->completed, ElementsAre(WeppSceneID::Dance));
+    EXPECT_THAT(Testing::CurrentMission::Completed(), ElementsAre(WeppSceneID::Dance));
     Seconds(5.13f);
     EXPECT_EQ(TimesOf("dance_01").size(), 4u) << "no pass after the bar is full";
     EXPECT_EQ(TimesOf("dance_standby").size(), 1u);
@@ -295,12 +287,12 @@ TEST_F(DanceSceneTest, ATapWhileBubblesSpawnReachesNeitherTheMoveNorTheBase)
     Tap(second, "ButtonNext");
     EXPECT_EQ(m_scene->CurClickButton(), first);
     EXPECT_EQ(m_scene->CurActionType(), first->GymType());
-    EXPECT_EQ(m_missions->nextTaps, 0) << "the base did not see the tap";
+    EXPECT_EQ(NextTaps(), 0u) << "the base did not see the tap";
     Seconds(3);
     EXPECT_FALSE(m_panel->IsGenerateBubble());
     // Once the burst is out, taps pass to the base again.
     m_scene->OnButtonClickWithButtonName(nullptr, "ButtonNext");
-    EXPECT_EQ(m_missions->nextTaps, 1);
+    EXPECT_EQ(NextTaps(), 1u);
 }
 
 TEST_F(DanceSceneTest, AnActionThatIsNoDanceReturnsToStandbyAtOnce)

@@ -1,4 +1,4 @@
-// The gym scene over a scripted mission control: the sportswear drawn for each sex, every
+// The gym scene over a mission with the scene's task: the sportswear drawn for each sex, every
 // exercise's shot, prop and clips with its closing once the score bar is full, the taps the scene
 // turns away, and the next line-up once a burst has flown.
 
@@ -299,14 +299,14 @@ TEST_F(GymTest, ATapOnAnExerciseWhileBubblesSpawnReachesNeitherTheExerciseNorThe
     Tap(second, "ButtonNext");
     EXPECT_EQ(m_scene->CurClickButton(), first);
     EXPECT_EQ(m_scene->CurActionType(), first->GymType());
-    EXPECT_EQ(m_missions->nextTaps, 0) << "the base did not see the tap";
+    EXPECT_EQ(NextTaps(), 0u) << "the base did not see the tap";
     Seconds(3);
     EXPECT_FALSE(m_panel->IsGenerateBubble());
     // While the first exercise runs, another exercise's tap starts nothing but reaches the base.
     m_plays.clear();
     Tap(second, "ButtonNext");
     Step(2);
-    EXPECT_EQ(m_missions->nextTaps, 1);
+    EXPECT_EQ(NextTaps(), 1u);
     EXPECT_EQ(m_scene->CurPlayingAnimationButton(), first);
     EXPECT_TRUE(m_plays.empty());
     EXPECT_FALSE(m_panel->IsGenerateBubble()) << "no burst for it either";

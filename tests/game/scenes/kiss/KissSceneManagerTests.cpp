@@ -1,4 +1,4 @@
-// The kiss scene over a scripted mission control: the idle rotation, each kiss's particle, shot,
+// The kiss scene over a mission with the scene's task: the idle rotation, each kiss's particle, shot,
 // entry and pause repeated until the score bar is full, the pillow achievement once a visit, the
 // cupid's first-time tip that holds taps back until its hand hint shows, and leaving the scene.
 
@@ -222,7 +222,7 @@ TEST_F(KissTest, ATapOnAKissHidesTheSecondHintAndOneWhileBubblesSpawnIsIgnored)
     ASSERT_TRUE(m_panel->IsGenerateBubble());
     Tap(second, "ButtonNext");
     EXPECT_EQ(m_scene->CurClickButton(), first);
-    EXPECT_EQ(m_missions->nextTaps, 0);
+    EXPECT_EQ(NextTaps(), 0u);
 }
 
 TEST_F(KissFirstTimeTest, TheCupidsTipHoldsTapsBackUntilItsHandHintShows)
@@ -233,7 +233,7 @@ TEST_F(KissFirstTimeTest, TheCupidsTipHoldsTapsBackUntilItsHandHintShows)
     EXPECT_EQ(m_scene->CurClickButton(), nullptr) << "refused";
     EXPECT_FALSE(m_panel->IsGenerateBubble());
     m_scene->OnButtonClickWithButtonName(nullptr, "ButtonNext");
-    EXPECT_EQ(m_missions->nextTaps, 0) << "the base is refused too";
+    EXPECT_EQ(NextTaps(), 0u) << "the base is refused too";
 
     Seconds(3 + 0.5f + 1 - 0.1f);
     EXPECT_FALSE(m_scene->handTip->ActiveSelf());

@@ -22,7 +22,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/model/cupid/CupidLevelControl.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/model/missions/GameMissionSignals.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/record/GameRecordStateModel.h"
@@ -40,6 +39,7 @@
 #include "studio/resources/WeppDressState.h"
 #include "studio/ui/QzAnimationData.h"
 #include "tests/framework/data/EconomyFixture.h"
+#include "tests/game/shell/CurrentMission.h"
 
 #include <gmock/gmock.h>
 
@@ -53,14 +53,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 namespace {
-
-// A current mission whose main character the test chooses.
-class OneCharacter : public BasicMissionControl {
-public:
-    std::optional<GameRoleDB> look;
-    bool HasCurMission() const override { return look.has_value(); }
-    std::optional<GameRoleDB> GetMainEntity() const override { return look; }
-};
 
 // A salon screen whose character wears the dress ids the test gives.
 template <class Screen> class DressedScreen : public Screen {
@@ -94,7 +86,6 @@ protected:
     void SetUp() override
     {
         EconomyTest::SetUp();
-        IGameMissionControl::Install(missions);
         m_binder->Bind<GameRecordStateModel>().ToSingleton();
         m_binder->Bind<Quorvane::WeppDressStateModel>().ToSingleton();
         m_binder->Bind<CategoryRVStateModel>().ToSingleton();
@@ -118,12 +109,11 @@ protected:
         MakeupItemButton::s_cupidControl = nullptr;
         Quorvane::WeppLoad::SetAssetLoader(nullptr);
         Engine::Screen::Reset();
-        IGameMissionControl::Install(nullptr);
         EconomyTest::TearDown();
     }
     template <class T> std::shared_ptr<T> Signal() { return context->GetInjectionBinder().GetInstance<T>(); }
 
-    void PlayAs(GameRoleID role) { missions->look = GameRoleDB(role, "Someone"); }
+    void PlayAs(GameRoleID role) { missions.Put({}, GameRoleDB(role, "Someone")); }
 
     // The screen under the context: bar (inside its holder), item grid, colour panel.
     template <class Screen> Screen* MakeScreen()
@@ -167,7 +157,8 @@ protected:
     // Long enough for the grid's swap (0.3 s and a frame) and the panel's slide (0.5 s).
     void WaitForGrid() { Step(60); }
 
-    std::shared_ptr<OneCharacter> missions = std::make_shared<OneCharacter>();
+    // No mission until the test plays as a character.
+    Testing::CurrentMission missions;
     std::shared_ptr<GameMakeupData> makeup = std::make_shared<GameMakeupData>();
     std::shared_ptr<GameRecordStateModel> record;
     Engine::SceneObject* root = nullptr;
@@ -501,7 +492,7 @@ TEST_F(MakeupSceneTest, TheWornTaskItemsAreTheCharactersMakeupIdsAndTheHairSalon
 {
     GameRoleDB look(GameRoleID::Wepp, "Someone");
     look.makeupData = {{WeppMakeupCategory::Lipstick, 2}, {WeppMakeupCategory::Eyeshadow, 0}};
-    missions->look = look;
+    missions.Put({}, look);
     auto* scene = Engine::SceneObject::Create("Makeup")->AddComponent<RecordingManager<GameMakeupSceneManage>>();
     EXPECT_THAT(scene->EquippedTaskItemIds(),
                 ElementsAre(GameMakeupData::GetMakeupItemId(WeppMakeupCategory::Lipstick, 2),

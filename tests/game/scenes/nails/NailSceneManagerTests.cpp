@@ -10,7 +10,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "game/model/missions/GameMissionControl.h"
+#include "game/model/missions/MissionController.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/scenes/nails/NailGuideControl.h"
 #include "game/scenes/nails/NailRoleEntity.h"
@@ -19,6 +19,7 @@
 #include "studio/characters/WeppMakeupSceneModule.h"
 #include "studio/core/WeppMainController.h"
 #include "studio/resources/WeppDressItemLoader.h"
+#include "tests/game/shell/CurrentMission.h"
 #include "tests/studio/characters/RoleTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -28,33 +29,15 @@ using ::testing::ElementsAre;
 
 namespace {
 
-// A current mission whose nail task accepts "nailcolor_005"; it keeps what the scene asks.
-class NailMissions : public IGameMissionControl {
-public:
-    bool HasCurMission() const override { return true; }
-    bool HasOpenTask(WeppSceneID) const override { return false; }
-    void HandleTaskComplete(WeppSceneID) override {}
-    void Update(bool) override {}
-    bool HasChildTask(WeppSceneID) const override { return true; }
-    std::vector<std::string> TaskItemIds(WeppSceneID) const override { return {"nailcolor_005"}; }
-    bool CheckClickTaskItem(WeppSceneID, const std::string& id) const override
-    {
-        checked.push_back(id);
-        return id == "nailcolor_005";
-    }
-    bool IsChildComplete(WeppSceneID) const override { return complete; }
-    void SetChildComplete(WeppSceneID, bool value) override
-    {
-        complete = value;
-        ++checks;
-    }
-    std::optional<GameRoleDB> GetMainEntity() const override { return look; }
-
-    GameRoleDB look{GameRoleID::Wepp, "Anna"};
-    mutable std::vector<std::string> checked;
-    bool complete = false;
-    int checks = 0;
-};
+// The current mission: Anna's, whose nail task (already done) has a child task accepting
+// "nailcolor_005".
+void PutNailMission(Testing::CurrentMission& missions, GameRoleDB look = GameRoleDB(GameRoleID::Wepp, "Anna"))
+{
+    TaskData task = Testing::OpenTask(WeppSceneID::NailSalon, {"nailcolor_005"});
+    task.m_completeState = ETaskCompleteState::Completed;
+    missions.Put({task}, look);
+}
+bool ChildComplete() { return MissionController::GetInstance().IsChildComplete(WeppSceneID::NailSalon); }
 
 // Counts the base's hiding of the scene's mission popup, which every button but "SceneMission" asks.
 class PhotoScene : public NailSceneManager {
@@ -63,12 +46,19 @@ public:
     int hides = 0;
 };
 
+// The nail salon, as its scene file names it, showing the ids the mission check is given.
+class CheckedScene : public NailSceneManager {
+public:
+    CheckedScene() { m_SceneID = WeppSceneID::NailSalon; }
+    using NailSceneManager::EquippedTaskItemIds;
+};
+
 class NailSceneTest : public Testing::RoleTest {
 protected:
     void SetUp() override
     {
         RoleTest::SetUp();
-        IGameMissionControl::Install(m_missions);
+        PutNailMission(m_missions);
         m_global->Init();
         m_controller = Engine::SceneObject::Create("WeppMainController")->AddComponent<Quorvane::WeppMainController>();
         auto* camera = Engine::SceneObject::Create("Main Camera");
@@ -77,7 +67,6 @@ protected:
     }
     void TearDown() override
     {
-        IGameMissionControl::Install(nullptr);
         Engine::Input::SetMultiTouchEnabled(false);
         RoleTest::TearDown();
     }
@@ -150,7 +139,7 @@ protected:
         return ids;
     }
 
-    std::shared_ptr<NailMissions> m_missions = std::make_shared<NailMissions>();
+    Testing::CurrentMission m_missions;
     std::shared_ptr<GameGlobalData> m_global = std::make_shared<GameGlobalData>();
     std::shared_ptr<Quorvane::NailShapeMoveSetSignal> m_set = std::make_shared<Quorvane::NailShapeMoveSetSignal>();
     std::shared_ptr<Quorvane::NailCleanSignal> m_clean = std::make_shared<Quorvane::NailCleanSignal>();
@@ -234,8 +223,9 @@ TEST_F(NailSceneTest, TheHandTakesTheSkinColourOfTheCharactersGender)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.role) + " with " + std::to_string(c.home.size()) + " entries");
-        m_missions->look = GameRoleDB(c.role, "Kim");
-        m_missions->look.homeData = c.home;
+        GameRoleDB look(c.role, "Kim");
+        look.homeData = c.home;
+        PutNailMission(m_missions, look);
         NailSceneManager* scene = Enter();
         ASSERT_NE(scene->NailHand(), nullptr);
         auto* renderer = scene->NailHand()->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true);
@@ -282,26 +272,27 @@ TEST_F(NailSceneTest, TakePhotoFlashesThenShowsThePopupAFifthOfASecondLaterAndTh
 
 TEST_F(NailSceneTest, TheMissionCheckSeesTheWornNailsThroughTheirTaskIds)
 {
-    NailSceneManager* scene = Enter();
+    CheckedScene* scene = Enter<CheckedScene>();
     QzNailControl* nails = scene->RoleEntity()->NailControl();
     scene->MissionComplete(); // the gold bar was filled: later picks re-check the task
+    // Marked complete, so that a check shows by clearing the mark.
+    MissionController::GetInstance().SetChildComplete(WeppSceneID::NailSalon, true);
     for (int finger = 1; finger <= 5; ++finger)
         nails->Setpolish(finger, 4);
     EXPECT_TRUE(scene->RoleEntity()->Modified()) << "a changed nail marks the character";
 
     // An item the task does not name starts no check; clearing sends the empty id, which does.
     m_set->Dispatch("Shape_002");
-    EXPECT_EQ(m_missions->checks, 0);
+    EXPECT_TRUE(ChildComplete());
     m_clean->Dispatch();
-    EXPECT_EQ(m_missions->checks, 1);
-    EXPECT_THAT(m_missions->checked, ElementsAre("nailcolor_004"));
-    EXPECT_FALSE(m_missions->complete);
+    EXPECT_THAT(scene->EquippedTaskItemIds(), ElementsAre("nailcolor_004"));
+    EXPECT_FALSE(ChildComplete());
 
     for (int finger = 1; finger <= 5; ++finger)
         nails->Setpolish(finger, 5);
-    m_missions->checked.clear();
+    EXPECT_THAT(scene->EquippedTaskItemIds(), ElementsAre("nailcolor_005")) << "five polished nails give one id";
     EXPECT_TRUE(scene->CheckMissionItemEquped());
-    EXPECT_THAT(m_missions->checked, ElementsAre("nailcolor_005")) << "five polished nails give one id";
+    EXPECT_TRUE(ChildComplete());
     Leave(scene);
 }
 

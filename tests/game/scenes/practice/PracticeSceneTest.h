@@ -1,6 +1,6 @@
 #pragma once
 
-// A practice scene (gym, kiss) over a scripted mission control: the main character with a
+// A practice scene (gym, kiss) over a mission with the scene's task: the main character with a
 // recording clip player, both camera rigs, both button sets, the practice panel with buttons of
 // the given actions, and a "statesIcon" for bubbles to fly to. The scene's start (a frame) runs
 // its set-up.
@@ -14,7 +14,6 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "game/model/missions/GameMissionControl.h"
 #include "game/model/record/GameGlobalData.h"
 #include "game/model/record/GameRecordStateModel.h"
 #include "game/scenes/practice/ActionPlayAnimationButton.h"
@@ -24,7 +23,8 @@
 #include "studio/core/WeppLoad.h"
 #include "studio/ui/CameraFollow.h"
 #include "studio/ui/QzCharacterAnimation.h"
-#include "tests/game/shell/MissionControlTest.h"
+#include "tests/game/shell/CurrentMission.h"
+#include "tests/support/EngineTest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,18 +34,6 @@
 #include <vector>
 
 namespace Testing {
-
-// A mission whose one open task is the scene's until it is complete.
-template <Game::WeppSceneID Id> class PracticeMissions : public Game::IGameMissionControl {
-public:
-    bool HasCurMission() const override { return true; }
-    bool HasOpenTask(Game::WeppSceneID id) const override { return id == Id && completed.empty(); }
-    void HandleTaskComplete(Game::WeppSceneID id) override { completed.push_back(id); }
-    void Update(bool) override {}
-    void OnClickNextButton() override { ++nextTaps; }
-    std::vector<Game::WeppSceneID> completed;
-    int nextTaps = 0;
-};
 
 // The scene with the character's sex chosen by the test.
 template <class Manager> class PracticeScene : public Manager {
@@ -75,8 +63,7 @@ inline std::shared_ptr<Engine::AnimatorController> ControllerOf(const std::vecto
     return controller;
 }
 
-template <class Manager, Game::WeppSceneID Id>
-class PracticeSceneTest : public MissionControlTest<PracticeMissions<Id>> {
+template <class Manager, Game::WeppSceneID Id> class PracticeSceneTest : public EngineTest {
 protected:
     using Scene = PracticeScene<Manager>;
 
@@ -90,7 +77,9 @@ protected:
 
     void SetUp() override
     {
-        MissionControlTest<PracticeMissions<Id>>::SetUp();
+        EngineTest::SetUp();
+        // A mission whose one open task is the scene's until it is complete.
+        m_missions.Put({OpenTask(Id)});
         Engine::Random::InitState(11);
         m_controller = ControllerOf(Clips());
         Quorvane::WeppLoad::SetAssetLoader(
@@ -136,8 +125,9 @@ protected:
     void TearDown() override
     {
         Quorvane::WeppLoad::SetAssetLoader(nullptr);
-        MissionControlTest<PracticeMissions<Id>>::TearDown();
+        EngineTest::TearDown();
     }
+    size_t NextTaps() { return Testing::NextTaps(this->Log()); }
 
     // A new scene over the same character, panel and rigs, as a new visit.
     void MakeScene()
@@ -251,6 +241,7 @@ protected:
     Quorvane::CameraFollow* m_boyRig = nullptr;
     Game::PracticeUIButtonControl* m_panel = nullptr;
     std::vector<std::pair<float, std::string>> m_plays;
+    CurrentMission m_missions;
 };
 
 } // namespace Testing
