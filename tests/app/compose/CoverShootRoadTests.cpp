@@ -339,8 +339,7 @@ TEST_F(CoverShootRoadTest, OnceTheFirstTaskIsDoneTheBackButtonStaysInSightBeside
 {
     // Once the game's first task is done the mission card's button stands at the top left of the
     // scene; the back button must not lie under it, on the player's upright screen.
-    m_missions = std::make_shared<OpenShootTask>(GameRoleID::Mark);
-    IGameMissionControl::Install(m_missions);
+    m_missions.Put({Testing::OpenTask(WeppSceneID::CoverShoot)}, GameRoleDB(GameRoleID::Mark, "Mark"));
     StartGame();
     WeppRoot::GetInstance<GameRecordStateModel>()->SetIsFirstTaskComplete(true);
     Enter(WeppSceneID::CoverShoot);
