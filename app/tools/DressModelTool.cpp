@@ -50,8 +50,9 @@ const std::vector<Bone> Bones = {
     {"Bip001 Spine2", "Bip001 Spine1", 0, 0.1f, 0},
     {"Bip001 Neck", "Bip001 Spine2", 0, 0.12f, 0},
     {"Bip001 Head", "Bip001 Neck", 0, 0.18f, 0},
-    {"Bip001 L Foot", "Bip001", 0, -0.85f, 0},
-    {"Bip001 R Foot", "Bip001", 0, -0.85f, 0},
+    // The feet at the bodies' foot end: the placeholder bodies have no legs.
+    {"Bip001 L Foot", "Bip001", 0, -0.25f, 0},
+    {"Bip001 R Foot", "Bip001", 0, -0.25f, 0},
     // The right hand and the points where a cupid weapon's shot sits: a bow's arrow, a rocket,
     // a slingshot's stone, a dart or a stick's tip.
     {"Bip001 R Hand", "Bip001 Spine", 0, 0.05f, 0},
@@ -418,7 +419,7 @@ std::vector<Block> GlassesBlocks(float centerY)
 
 // A body's box from the feet (`bottom`) up to the neck, where the head's box begins: a body that
 // rose into the head would stand in front of the lower face. The shoes and socks are a little
-// wider than it, so that they wrap its foot end rather than hang below a body without legs.
+// wider than it, so that they wrap its foot end rather than hang below it or hide inside it.
 // Its blend shapes are the character's body sizes.
 Json TorsoMesh(float width, float bottom, int subMeshes, const std::vector<const char*>& sizes)
 {
