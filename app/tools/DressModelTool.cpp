@@ -50,8 +50,9 @@ const std::vector<Bone> Bones = {
     {"Bip001 Spine2", "Bip001 Spine1", 0, 0.1f, 0},
     {"Bip001 Neck", "Bip001 Spine2", 0, 0.12f, 0},
     {"Bip001 Head", "Bip001 Neck", 0, 0.18f, 0},
-    {"Bip001 L Foot", "Bip001", 0, -0.85f, 0},
-    {"Bip001 R Foot", "Bip001", 0, -0.85f, 0},
+    // The feet at the bodies' foot end: the placeholder bodies have no legs.
+    {"Bip001 L Foot", "Bip001", 0, -0.25f, 0},
+    {"Bip001 R Foot", "Bip001", 0, -0.25f, 0},
     // The right hand and the points where a cupid weapon's shot sits: a bow's arrow, a rocket,
     // a slingshot's stone, a dart or a stick's tip.
     {"Bip001 R Hand", "Bip001 Spine", 0, 0.05f, 0},
@@ -117,7 +118,7 @@ const Piece Wear[] = {
     {"girl_bottom_001", "Bip001", 0.38f, 0.45f, 1, GirlBodySizes},
     {"girl_bottom_004_001", "Bip001", 0.40f, 0.30f, 1, GirlBodySizes}, // a skirt: the body's legs and belly blanked
     {"girl_hair_001", "Bip001 Head", 0.30f, 0.30f, 1, {"hair_fit"}, nullptr, 0.0f, Shape::Hair},
-    {"girl_shoes_001", "Bip001 L Foot", 0.12f, 0.08f, 1, {}},
+    {"girl_shoes_001", "Bip001 L Foot", 0.39f, 0.08f, 1, {}},
     {"girl_dress_001", "Bip001 Spine", 0.42f, 0.75f, 1, GirlBodySizes}, // a dress down to the knees
     {"girl_necklace_001", "Bip001 Spine", 0.20f, 0.06f, 1, {"necklace_fit"}},
     {"girl_towel_001", "Bip001 Spine", 0.42f, 0.50f, 1, GirlBodySizes}, // the spa's towel, wrapped round the body
@@ -125,7 +126,7 @@ const Piece Wear[] = {
     {"boy_top_009_001", "Bip001 Spine", 0.46f, 0.42f, 1, BoyBodySizes}, // an open coat: the body keeps both parts
     {"boy_bottom_001", "Bip001", 0.40f, 0.50f, 1, BoyBodySizes},
     {"boy_hair_001", "Bip001 Head", 0.28f, 0.20f, 1, {"hair_fit"}, nullptr, 0.0f, Shape::Hair},
-    {"boy_shoes_001", "Bip001 R Foot", 0.13f, 0.08f, 1, {}},
+    {"boy_shoes_001", "Bip001 R Foot", 0.43f, 0.08f, 1, {}},
     // The characters' further clothes, each style a shape of its own; the colour (the id's last
     // number) is the item's cloth material.
     {"girl_top_002_001", "Bip001 Spine", 0.40f, 0.26f, 1, GirlBodySizes}, // a cropped top
@@ -136,25 +137,25 @@ const Piece Wear[] = {
     {"girl_bottom_001_001", "Bip001", 0.38f, 0.45f, 1, GirlBodySizes},
     {"girl_bottom_002_001", "Bip001", 0.39f, 0.22f, 1, GirlBodySizes},            // shorts
     {"girl_bottom_003_001", "Bip001", 0.40f, 0.55f, 1, GirlBodySizes},            // long trousers
-    {"girl_shoes_003_001", "Bip001 L Foot", 0.12f, 0.16f, 1, {}, nullptr, 0.04f}, // boots
-    {"girl_shoes_003_002", "Bip001 L Foot", 0.12f, 0.16f, 1, {}, nullptr, 0.04f},
-    {"girl_shoes_004_001", "Bip001 L Foot", 0.13f, 0.05f, 1, {}}, // flats
-    {"girl_shoes_004_003", "Bip001 L Foot", 0.13f, 0.05f, 1, {}},
+    {"girl_shoes_003_001", "Bip001 L Foot", 0.39f, 0.16f, 1, {}, nullptr, 0.04f}, // boots
+    {"girl_shoes_003_002", "Bip001 L Foot", 0.39f, 0.16f, 1, {}, nullptr, 0.04f},
+    {"girl_shoes_004_001", "Bip001 L Foot", 0.40f, 0.05f, 1, {}}, // flats
+    {"girl_shoes_004_003", "Bip001 L Foot", 0.40f, 0.05f, 1, {}},
     {"girl_dress_002_001", "Bip001 Spine", 0.44f, 0.58f, 1, GirlBodySizes}, // a short dress
     {"girl_dress_002_002", "Bip001 Spine", 0.44f, 0.58f, 1, GirlBodySizes},
     {"girl_dress_003_001", "Bip001 Spine", 0.46f, 0.90f, 1, GirlBodySizes, nullptr, -0.10f}, // a long gown
-    {"girl_socks_001_001", "Bip001 L Foot", 0.10f, 0.30f, 1, GirlBodySizes, nullptr, 0.12f}, // knee socks
-    {"girl_socks_001_002", "Bip001 L Foot", 0.10f, 0.30f, 1, GirlBodySizes, nullptr, 0.12f},
+    {"girl_socks_001_001", "Bip001 L Foot", 0.37f, 0.30f, 1, GirlBodySizes, nullptr, 0.12f}, // knee socks
+    {"girl_socks_001_002", "Bip001 L Foot", 0.37f, 0.30f, 1, GirlBodySizes, nullptr, 0.12f},
     {"boy_top_012_001", "Bip001 Spine", 0.45f, 0.34f, 1, BoyBodySizes}, // a short shirt
     {"boy_top_012_002", "Bip001 Spine", 0.45f, 0.34f, 1, BoyBodySizes},
     {"boy_top_008_001", "Bip001 Spine", 0.47f, 0.46f, 1, BoyBodySizes}, // a long jacket
     {"boy_bottom_004_001", "Bip001", 0.41f, 0.30f, 1, BoyBodySizes},    // shorts
     {"boy_bottom_004_002", "Bip001", 0.41f, 0.30f, 1, BoyBodySizes},
     {"boy_bottom_012_001", "Bip001", 0.42f, 0.56f, 1, BoyBodySizes}, // long trousers
-    {"boy_shoes_001_001", "Bip001 R Foot", 0.13f, 0.08f, 1, {}},
-    {"boy_shoes_001_003", "Bip001 R Foot", 0.13f, 0.08f, 1, {}},
-    {"boy_shoes_005_001", "Bip001 R Foot", 0.14f, 0.16f, 1, {}, nullptr, 0.04f}, // boots
-    {"boy_shoes_005_002", "Bip001 R Foot", 0.14f, 0.16f, 1, {}, nullptr, 0.04f},
+    {"boy_shoes_001_001", "Bip001 R Foot", 0.43f, 0.08f, 1, {}},
+    {"boy_shoes_001_003", "Bip001 R Foot", 0.43f, 0.08f, 1, {}},
+    {"boy_shoes_005_001", "Bip001 R Foot", 0.44f, 0.16f, 1, {}, nullptr, 0.04f}, // boots
+    {"boy_shoes_005_002", "Bip001 R Foot", 0.44f, 0.16f, 1, {}, nullptr, 0.04f},
     {"cupid_hair_001", "Bip001 Head", 0.30f, 0.28f, 1, {"hair_fit"}, nullptr, 0.0f, Shape::Hair},
     {"cupid_wings_001", "Bip001 Spine", 0.90f, 0.60f, 1, {}},
     {"cupid_suit_001", "Bip001 Spine", 0.42f, 0.70f, 1, {"back", "shoulder"}},
@@ -416,8 +417,9 @@ std::vector<Block> GlassesBlocks(float centerY)
     return blocks;
 }
 
-// A body's box from the hips (`bottom`) up to the neck, where the head's box begins: a body that
-// rose into the head would stand in front of the lower face.
+// A body's box from the feet (`bottom`) up to the neck, where the head's box begins: a body that
+// rose into the head would stand in front of the lower face. The shoes and socks are a little
+// wider than it, so that they wrap its foot end rather than hang below it or hide inside it.
 // Its blend shapes are the character's body sizes.
 Json TorsoMesh(float width, float bottom, int subMeshes, const std::vector<const char*>& sizes)
 {
@@ -697,12 +699,14 @@ int main(int argc, char** argv)
     }
     ok = ok && Write(root / "role/basic/head.prefab", Model("head", headRenderers, "Bip001 Head"));
     // The girl's body has five material slots, and a spare renderer the configuration prunes.
-    ok = ok && Write(root / "role/basic/body_mesh.mesh", TorsoMesh(0.36f, 0.65f, 5, GirlBodySizes));
+    ok = ok &&
+         Write(root / "role/basic/body_mesh.mesh", TorsoMesh(0.36f, BoneHeight("Bip001 L Foot"), 5, GirlBodySizes));
     ok = ok &&
          Write(root / "role/basic/body.prefab",
                Model("body", {{"body", "role/basic/body_mesh"}, {"body_lod", "role/basic/body_mesh"}}, "Bip001 Spine"));
     // The boy's body: a skin and an underwear sub-mesh, on the renderer the body unit names "body".
-    ok = ok && Write(root / "role/basic/boy_body_mesh.mesh", TorsoMesh(0.40f, 0.625f, 2, BoyBodySizes));
+    ok = ok &&
+         Write(root / "role/basic/boy_body_mesh.mesh", TorsoMesh(0.40f, BoneHeight("Bip001 R Foot"), 2, BoyBodySizes));
     ok = ok && Write(root / "role/basic/boy_body.prefab",
                      Model("boy_body", {{"body", "role/basic/boy_body_mesh"}}, "Bip001 Spine"));
     std::deque<std::string> runIds;

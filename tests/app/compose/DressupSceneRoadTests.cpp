@@ -7,6 +7,8 @@
 // first task. Leaving unbinds the scene's signals and data.
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/model/cupid/CupidLevelControl.h"
@@ -380,5 +382,80 @@ TEST_F(DressupSceneRoadTest, TheNextButtonGrowsInOnlyAfterTheFirstTask)
         }
     }
 }
+
+// The girl and the boy in new clothes, shoes among them: every worn piece the dress-up's pose draws
+// lies on the character (within a little of its body and head, clothes being wider than the body),
+// and no camera but the scene's own draws a piece on the screen.
+class DressupWornPiecesRoadTest : public DressupSceneRoadTest, public ::testing::WithParamInterface<GameRoleID> {};
+
+TEST_P(DressupWornPiecesRoadTest, EveryWornPieceLiesOnTheCharacter)
+{
+    StartWithDressUpTask(GetParam());
+    const bool girl = scene->IsGirl();
+    std::vector<EDressupCategory> categories = {EDressupCategory::Tops, EDressupCategory::Shoes};
+    if (girl)
+        categories.push_back(EDressupCategory::Dress);
+    std::vector<std::string> used;
+    for (EDressupCategory category : categories) {
+        ChooseCategory(category);
+        used.push_back(FirstNewItem());
+        Use(used.back());
+    }
+    Step(30);
+    Quorvane::WeppRoleEntity* role = scene->CurRole();
+    ASSERT_NE(role, nullptr);
+    const auto renderers = role->GetSceneObject()->GetComponentsInChildren<Engine::Renderer>();
+    Engine::Bounds character;
+    bool found = false;
+    auto bodily = [](const Engine::Renderer* renderer) {
+        return renderer->GetSceneObject()->Name() == "body" || renderer->GetSceneObject()->Name() == "head";
+    };
+    for (const Engine::Renderer* renderer : renderers)
+        if (bodily(renderer)) {
+            if (!found)
+                character = renderer->GetBounds();
+            character.Encapsulate(renderer->GetBounds());
+            found = true;
+        }
+    ASSERT_TRUE(found);
+    character.extents += Engine::Vector3(0.05f, 0.05f, 0.05f);
+    const Engine::Camera* main = Engine::Camera::Main();
+    ASSERT_NE(main, nullptr);
+    std::vector<std::string> pieces;
+    for (const Engine::Renderer* renderer : renderers) {
+        const std::string& id = renderer->GetSceneObject()->Name();
+        if (bodily(renderer) || !role->Dress()->ItemIsDressed(id))
+            continue;
+        SCOPED_TRACE(id);
+        pieces.push_back(id);
+        const Engine::Bounds bounds = renderer->GetBounds();
+        EXPECT_TRUE(character.Contains(bounds.Min()) && character.Contains(bounds.Max()))
+            << "from " << bounds.Min().x << " " << bounds.Min().y << " " << bounds.Min().z << " to " << bounds.Max().x
+            << " " << bounds.Max().y << " " << bounds.Max().z;
+        for (const Engine::Camera* camera : Engine::Camera::AllCameras()) {
+            if (camera == main || !camera->IsActiveAndEnabled() || camera->TargetTexture() ||
+                !(camera->CullingMask() & (1u << renderer->GetSceneObject()->Layer())))
+                continue;
+            // The piece's box as that camera puts it on the screen, cut to the screen.
+            float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Engine::Vector3 at = camera->WorldToScreenPoint({corner & 1 ? bounds.Max().x : bounds.Min().x,
+                                                                       corner & 2 ? bounds.Max().y : bounds.Min().y,
+                                                                       corner & 4 ? bounds.Max().z : bounds.Min().z});
+                left = std::min(left, at.x), right = std::max(right, at.x);
+                bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+            }
+            const float width = std::min(right, float(Engine::Screen::Width())) - std::max(left, 0.0f);
+            const float height = std::min(top, float(Engine::Screen::Height())) - std::max(bottom, 0.0f);
+            EXPECT_FALSE(width > 2 && height > 2) << camera->GetSceneObject()->Name() << " draws it too";
+        }
+    }
+    // Each item still worn (a dress takes a top's place) was looked at, the shoes among them.
+    for (const std::string& id : used)
+        EXPECT_EQ(role->Dress()->ItemIsDressed(id), std::count(pieces.begin(), pieces.end(), id) == 1) << id;
+    EXPECT_THAT(pieces, ::testing::Contains(used[1]));
+}
+
+INSTANTIATE_TEST_SUITE_P(GirlAndBoy, DressupWornPiecesRoadTest, ::testing::Values(GameRoleID::Wepp, GameRoleID::Mark));
 
 } // namespace
