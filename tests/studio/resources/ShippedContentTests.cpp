@@ -46,6 +46,17 @@ protected:
         EXPECT_FALSE(locations->HasError());
         EXPECT_FALSE(bundles->HasError()) << bundles->Error();
     }
+    // The asset control with its signals, asked for the dress configuration.
+    static WeppAssetControl* MakeReadyAssetControl()
+    {
+        auto* control = Engine::SceneObject::Create("Assets")->AddComponent<WeppAssetControl>();
+        control->dressLoadConfigHolderSignal = std::make_shared<WeppAssetLoadConfigHolderSignal>();
+        control->dressRequestItemHolderSignal = std::make_shared<WeppAssetRequestDressItemHolderSignal>();
+        control->dressRequestItemHolderFinishSignal = std::make_shared<WeppAssetRequestDressItemHolderFinishSignal>();
+        control->AddListeners();
+        control->dressLoadConfigHolderSignal->Dispatch("");
+        return control;
+    }
 };
 
 TEST_F(ShippedContentTest, EveryDressBundleLoadsAndTheSharedOneIsReferencedByTheOthers)
@@ -269,13 +280,7 @@ TEST_F(ShippedContentTest, TheNailArtBundleServesPolishPatternStoneAndBrushTextu
 TEST_F(ShippedContentTest, TheConfigurationLinksAndItsBasicItemsDressACharacter)
 {
     LoadEverything();
-    auto* object = Engine::SceneObject::Create("Assets");
-    auto* control = object->AddComponent<WeppAssetControl>();
-    control->dressLoadConfigHolderSignal = std::make_shared<WeppAssetLoadConfigHolderSignal>();
-    control->dressRequestItemHolderSignal = std::make_shared<WeppAssetRequestDressItemHolderSignal>();
-    control->dressRequestItemHolderFinishSignal = std::make_shared<WeppAssetRequestDressItemHolderFinishSignal>();
-    control->AddListeners();
-    control->dressLoadConfigHolderSignal->Dispatch("");
+    auto* control = MakeReadyAssetControl();
     ASSERT_TRUE(control->ConfigIsReady());
     auto* config = control->ConfigHolder().get();
     for (const char* role : {"common", "Wepp", "Mark", "Cupid"})
@@ -318,12 +323,7 @@ TEST_F(ShippedContentTest, EveryItemOfTheCupidsDressPanelShowsAnIcon)
 {
     // The map's dress panel shows the cupid's items by their icons; one without an icon is a blank cell.
     LoadEverything();
-    auto* control = Engine::SceneObject::Create("Assets")->AddComponent<WeppAssetControl>();
-    control->dressLoadConfigHolderSignal = std::make_shared<WeppAssetLoadConfigHolderSignal>();
-    control->dressRequestItemHolderSignal = std::make_shared<WeppAssetRequestDressItemHolderSignal>();
-    control->dressRequestItemHolderFinishSignal = std::make_shared<WeppAssetRequestDressItemHolderFinishSignal>();
-    control->AddListeners();
-    control->dressLoadConfigHolderSignal->Dispatch("");
+    auto* control = MakeReadyAssetControl();
     ASSERT_TRUE(control->ConfigIsReady());
     auto* dress = control->ConfigHolder()->GetRoleHolder("Cupid")->DressHolder();
     ASSERT_NE(dress, nullptr);
