@@ -79,6 +79,7 @@ public:
     // The playable scenes' per-second tick (missionPopup: whether a mission popup asks). The
     // missions hold nothing that changes with time, so a tick is only counted.
     void Update(bool missionPopup);
+    using Quorvane::SingletonBase::Update;
     int TickCount() const { return m_ticks; }
     // A won dating level: the bonus experience of the fulfilled sub-tasks, the mission's
     // experience, then the mission leaves its slot.
