@@ -345,6 +345,9 @@ TEST_F(CoverShootRoadTest, OnceTheFirstTaskIsDoneTheBackButtonStaysInSightBeside
     Enter(WeppSceneID::CoverShoot);
     ASSERT_EQ(ActiveScene(), "CoverShoot");
     Step(120);
+    // A development build lays its debug overlay over the top left; the player's game has none.
+    if (Engine::SceneObject* overlay = Engine::SceneObject::Find("DebugCanvas(Clone)"))
+        overlay->SetActive(false);
     for (const char* name : {"ButtonBack", "MissionButton"}) {
         Engine::SceneObject* object = Engine::SceneObject::Find(name);
         ASSERT_NE(object, nullptr) << name;
