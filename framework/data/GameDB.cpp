@@ -270,7 +270,6 @@ void GameDB::InitDB()
     }
     m_ready = false;
     m_placedThisStart = false;
-    m_placedCopyUnopened = false;
     dbFolder = Engine::Application::PersistentDataPath() + "/DB/";
     dbPath = dbFolder + _dbName;
     dbStreamingAsset = ShippedFolder() + "/DB/" + _dbName;
@@ -388,7 +387,6 @@ void GameDB::InitDB()
             throw std::runtime_error("GameDB could not copy the shipped database to " + dbPath + ": " + failure);
         }
         m_placedThisStart = true;
-        m_placedCopyUnopened = true;
         Engine::Debug::Log("GameDB No local DB copy over the source db");
     }
     if (!keptAside.empty())
@@ -408,7 +406,6 @@ void GameDB::InitLocalDB()
     }
     m_ready = false;
     m_placedThisStart = false;
-    m_placedCopyUnopened = false;
     dbFolder = ShippedFolder() + "/DB/";
     dbPath = dbFolder + _dbName;
     dbStreamingAsset = dbPath;
@@ -599,13 +596,13 @@ void GameDB::ConnectDB(bool logFailure)
     // for the disk (GameDB.h). The shipped file is never changed.
     if (_connectionString.mode == SqliteConnection::Mode::ReadWrite && _connectionString.path == dbPath &&
         dbPath != dbStreamingAsset) {
-        // Set first, so that the switch itself waits for the disk less. A copy placed on this
-        // start holds only the shipped rows and was not flushed to the disk itself: its switch
-        // does not wait for the disk at all (three waits on a busy disk), as a power loss before
-        // it could cost that copy alone. The commits after it wait as on any file.
-        const bool unopenedCopy = std::exchange(m_placedCopyUnopened, false);
+        // Neither the switch nor the log's first frame waits for the disk, so that opening the
+        // file costs a start-up frame no wait however busy the disk is (three or four waits of up
+        // to a quarter of a second each otherwise). The switch rewrites only header fields of the
+        // file's first page (its journal kind and change counter), so a power cut in the middle
+        // of it leaves either header, both sound. The commits after it wait as on any file.
         try {
-            _dbcon->Execute(unopenedCopy ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
+            _dbcon->Execute("PRAGMA synchronous=OFF");
             std::string mode;
             {
                 SqliteStatement journal = _dbcon->Prepare("PRAGMA journal_mode=WAL");
@@ -622,13 +619,34 @@ void GameDB::ConnectDB(bool logFailure)
                 Engine::Debug::LogWarning("GameDB the database " + dbPath +
                                           " could not take the write-ahead log: " + e.what());
         }
-        if (unopenedCopy) {
+        // The log's first frame makes SQLite write the log's header and wait for the disk, on
+        // whichever commit comes first: a frame's, on the main thread. Written here (page 1 set to
+        // what it holds), the frames' commits only append. Only into an empty log: one without
+        // older frames that a header lost to a power cut could bring back. The first fold of the
+        // log into the file flushes the log before it.
+        const std::string log = dbPath + "-wal";
+        std::error_code logError;
+        const uintmax_t logSize = fs::file_size(log, logError);
+        const bool logEmpty = logError ? !fs::exists(log, logError) : logSize == 0;
+        if (m_writeAheadLog && logEmpty) {
             try {
-                _dbcon->Execute("PRAGMA synchronous=NORMAL");
+                int64_t value = 0;
+                {
+                    SqliteStatement version = _dbcon->Prepare("PRAGMA user_version");
+                    if (version.Step())
+                        value = version.ColumnInt(0);
+                }
+                _dbcon->Execute("PRAGMA user_version=" + std::to_string(value));
             } catch (const SqliteError& e) {
                 Engine::Debug::LogWarning("GameDB the database " + dbPath +
-                                          " could not wait for the disk on its commits: " + e.what());
+                                          " could not start its write-ahead log: " + e.what());
             }
+        }
+        try {
+            _dbcon->Execute("PRAGMA synchronous=NORMAL");
+        } catch (const SqliteError& e) {
+            Engine::Debug::LogWarning("GameDB the database " + dbPath +
+                                      " could not wait for the disk on its commits: " + e.what());
         }
     }
     m_openFile = IdentityOf(_connectionString.path);

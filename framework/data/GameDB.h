@@ -286,9 +286,6 @@ private:
     bool m_ready = false;
     // InitDB copied the shipped file into place on this start.
     bool m_placedThisStart = false;
-    // The copy placed on this start has not been opened yet: no change of the player's is in it,
-    // so its switch to the write-ahead log need not wait for the disk.
-    bool m_placedCopyUnopened = false;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
     // The running frame's changes, in order, applied in the connection's open transaction.
     std::vector<PendingWrite> m_pending;

@@ -394,10 +394,11 @@ private:
     static inline int s_count = 0;
 };
 
-// The waits for the disk of a start: a copy of the shipped file placed on this start takes the
-// write-ahead log without one, and a change after it and its fold into the file at the end wait
-// as usual; a file kept from an earlier start waits for its switch.
-TEST_F(GameDBConnectionTest, AStartOnAFreshCopyWaitsForTheDiskOnlyOnceItCommits)
+// The waits for the disk of a start, on a copy of the shipped file placed on this start and on
+// the file of an earlier start: neither the switch to the write-ahead log nor the first commit
+// waits (the log's header is written at the switch); folding the log into the file at the end
+// does.
+TEST_F(GameDBConnectionTest, AStartWaitsForTheDiskOnlyToFoldTheLogIn)
 {
     m_db.Terminate();
     fs::remove_all(fs::path(LocalPath()).parent_path());
@@ -408,12 +409,14 @@ TEST_F(GameDBConnectionTest, AStartOnAFreshCopyWaitsForTheDiskOnlyOnceItCommits)
         SyncCounter::Take();
         db.InitDB();
         ASSERT_TRUE(db.IsReady());
-        EXPECT_EQ(SyncCounter::Take() == 0, fresh);
+        EXPECT_EQ(SyncCounter::Take(), 0) << "opening the file waited for the disk";
         ASSERT_TRUE(db.UpdateState("currencyState", fresh ? R"({"coins":1})" : R"({"coins":2})"));
+        EXPECT_EQ(SyncCounter::Take(), 0) << "the first commit waited for the disk";
+        ASSERT_TRUE(db.UpdateState("currencyState", fresh ? R"({"coins":3})" : R"({"coins":4})"));
         db.Terminate();
-        EXPECT_GT(SyncCounter::Take(), 0) << "the commit and its fold into the file did not wait for the disk";
+        EXPECT_GT(SyncCounter::Take(), 0) << "the fold into the file did not wait for the disk";
     }
-    EXPECT_EQ(StoredState("currencyState"), R"({"coins":2})");
+    EXPECT_EQ(StoredState("currencyState"), R"({"coins":4})");
 }
 
 } // namespace
