@@ -5,8 +5,7 @@
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/ContentHash.h"
 #include "engine/scene/Runtime.h"
-
-#include <httplib.h>
+#include "engine/web/HttpClient.h"
 
 #include <algorithm>
 #include <cctype>
@@ -173,22 +172,20 @@ void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
                 t->error = "Request timed out after " + std::to_string(p.timeout) + " s";
                 break;
             }
-            httplib::Client client(p.address.origin);
-            client.set_connection_timeout(left);
-            client.set_read_timeout(left);
-            client.set_write_timeout(left);
-            client.set_follow_location(false);
-            client.enable_server_certificate_verification(true);
-            client.set_url_encode(false);
-            httplib::Request req;
-            req.method = p.method;
-            req.path = RequestTarget(p.address.path);
+            Http::Call call;
+            call.origin = p.address.origin;
+            call.method = p.method;
+            call.target = RequestTarget(p.address.path);
+            call.timeout = left;
             for (const auto& [name, value] : p.headers)
-                req.headers.emplace(name, value);
+                call.headers.emplace_back(name, value);
             if (p.method == "POST") {
-                req.body = p.body;
-                if (!req.has_header("Content-Type"))
-                    req.headers.emplace("Content-Type", p.contentType);
+                call.body = p.body;
+                const bool typed = std::any_of(p.headers.begin(), p.headers.end(), [](const auto& header) {
+                    return Lower(header.first) == "content-type";
+                });
+                if (!typed)
+                    call.headers.emplace_back("Content-Type", p.contentType);
             }
             auto* transfer = t.get();
             bool tooLarge = false;
@@ -205,26 +202,29 @@ void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
                     timedOut = true;
                 return !tooLarge && !timedOut && !transfer->abort.load();
             };
-            req.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t total) {
+            call.receive = [&](const char* data, size_t length, uint64_t total) {
                 if (body.size() + length > p.maxBodyBytes)
                     return keep(body.size() + length, total);
                 body.insert(body.end(), data, data + length);
                 return keep(body.size(), total);
             };
-            req.progress = [&](uint64_t current, uint64_t total) { return keep(current, total); };
-            auto res = client.send(req);
-            if (!res) {
+            call.progress = [&](uint64_t current, uint64_t total) { return keep(current, total); };
+            const Http::Answer res = Http::Send(call);
+            if (!res.answered) {
                 t->result = WebRequestResult::ConnectionError;
                 if (tooLarge)
                     t->error = "the answer is larger than " + std::to_string(p.maxBodyBytes) + " bytes; refused";
                 else if (timedOut || Clock::now() >= deadline)
                     t->error = "Request timed out after " + std::to_string(p.timeout) + " s";
+                else if (res.failedInside)
+                    t->error = "Request failed: " + res.error;
                 else
-                    t->error = t->abort ? "Request aborted" : "Cannot connect: " + httplib::to_string(res.error());
+                    t->error = t->abort ? "Request aborted" : "Cannot connect: " + res.error;
                 break;
             }
-            if (IsRedirect(res->status) && res->has_header("Location")) {
-                const std::string location = res->get_header_value("Location");
+            const std::string* locationHeader = res.Header("Location");
+            if (IsRedirect(res.status) && locationHeader) {
+                const std::string location = *locationHeader;
                 Address next;
                 std::string error;
                 const bool carries = !p.headers.empty() || (p.method == "POST" && !p.body.empty());
@@ -239,24 +239,24 @@ void Run(std::shared_ptr<detail::WebTransfer> t, Params p)
                     break;
                 }
                 // As browsers do: 307 and 308 repeat the request, the others fetch the new place.
-                if (res->status != 307 && res->status != 308) {
+                if (res.status != 307 && res.status != 308) {
                     p.method = "GET";
                     p.body.clear();
                 }
                 p.address = std::move(next);
                 continue;
             }
-            t->status = res->status;
-            t->statusLine = (res->version.empty() ? "HTTP/1.1" : res->version) + " " + std::to_string(res->status) +
-                            (res->reason.empty() ? "" : " " + res->reason);
-            for (const auto& [name, value] : res->headers)
+            t->status = res.status;
+            t->statusLine = (res.version.empty() ? "HTTP/1.1" : res.version) + " " + std::to_string(res.status) +
+                            (res.reason.empty() ? "" : " " + res.reason);
+            for (const auto& [name, value] : res.headers)
                 t->headers[name] = value;
             t->headers["STATUS"] = t->statusLine;
             t->data = std::move(body);
-            if (t->data.empty() && !res->body.empty())
-                t->data.assign(res->body.begin(), res->body.end());
+            if (t->data.empty() && !res.body.empty())
+                t->data.assign(res.body.begin(), res.body.end());
             t->received = t->data.size();
-            if (res->status >= 400) {
+            if (res.status >= 400) {
                 t->result = WebRequestResult::ProtocolError;
                 t->error = t->statusLine;
             } else {

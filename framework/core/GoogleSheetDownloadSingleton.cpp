@@ -1,6 +1,6 @@
 #include "framework/core/GoogleSheetDownloadSingleton.h"
 
-#include <httplib.h>
+#include "engine/web/HttpClient.h"
 
 namespace Vostrel::detail {
 
@@ -21,23 +21,21 @@ std::optional<std::string> FetchText(const std::string& url, std::string& error)
     const size_t pathStart = url.find('/', http.size());
     const std::string host = url.substr(0, pathStart);
     const std::string target = pathStart == std::string::npos ? "/" : url.substr(pathStart);
-    try {
-        httplib::Client client(host);
-        client.set_follow_location(true);
-        httplib::Result response = client.Get(target);
-        if (!response) {
-            error = httplib::to_string(response.error());
-            return std::nullopt;
-        }
-        if (response->status != 200) {
-            error = "status " + std::to_string(response->status);
-            return std::nullopt;
-        }
-        return response->body;
-    } catch (const std::exception& e) {
-        error = e.what();
+    Engine::Http::Call call;
+    call.origin = host;
+    call.target = target;
+    call.followRedirects = true;
+    call.encodeTarget = true;
+    Engine::Http::Answer answer = Engine::Http::Send(call);
+    if (!answer.answered) {
+        error = answer.error;
         return std::nullopt;
     }
+    if (answer.status != 200) {
+        error = "status " + std::to_string(answer.status);
+        return std::nullopt;
+    }
+    return std::move(answer.body);
 }
 
 } // namespace Vostrel::detail

@@ -61,6 +61,11 @@ normal_run)
     run first_frame --data "$work/first_frame" --frames 1
     [ "$rc" -eq 0 ] || fail "a run of one frame exited $rc"
     expect_text first_frame.out "Start-up: not finished within the frames run"
+    # The HTTP and TLS libraries are the web module's, loaded on the first exchange: a start on
+    # local data does not load them.
+    if ldd "$game" | grep -E 'httplib|libssl|libcrypto'; then
+        fail "the game program links the HTTP or TLS libraries itself"
+    fi
     ;;
 
 unusable_data_folder)
