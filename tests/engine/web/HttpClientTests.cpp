@@ -35,9 +35,8 @@ TEST(HttpSend, TheModuleFollowsRedirectsAndEscapesTheTargetWhenAsked)
 {
     Testing::LoopbackServer server;
     server.Server().Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/here"); });
-    server.Server().Get("/here", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("arrived", "text/plain");
-    });
+    server.Server().Get(
+        "/here", [](const httplib::Request&, httplib::Response& res) { res.set_content("arrived", "text/plain"); });
     std::string seenPath;
     server.Server().Get(R"(/a.*)", [&seenPath](const httplib::Request& req, httplib::Response& res) {
         seenPath = req.target;
