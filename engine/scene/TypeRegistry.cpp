@@ -15,40 +15,74 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const
     return nullptr;
 }
 
+bool TypeEntry::Lists(std::type_index base) const
+{
+    for (size_t i = 0; i < baseCount; ++i)
+        if (std::type_index(*bases[i]) == base)
+            return true;
+    return false;
+}
+
 TypeRegistry& TypeRegistry::Instance()
 {
     static TypeRegistry registry;
     return registry;
 }
 
-void TypeRegistry::Add(std::unique_ptr<TypeInfo> info)
+void TypeRegistry::Add(const TypeEntry& entry)
 {
-    if (m_byName.count(info->name)) {
-        Debug::LogError("Type '" + info->name + "' is registered twice; the first registration stays");
-        return;
+    std::lock_guard lock(m_mutex);
+    m_pending.push_back(&entry);
+}
+
+void TypeRegistry::IndexPending() const
+{
+    for (; m_indexed < m_pending.size(); ++m_indexed) {
+        const TypeEntry* entry = m_pending[m_indexed];
+        auto [named, fresh] = m_byName.try_emplace(entry->name, nullptr);
+        if (!fresh) {
+            Debug::LogError(std::string("Type '") + entry->name + "' is registered twice; the first registration stays");
+            continue;
+        }
+        auto slot = std::make_unique<Slot>();
+        slot->entry = entry;
+        named->second = slot.get();
+        m_byType[std::type_index(*entry->type)] = slot.get();
+        m_slots.push_back(std::move(slot));
     }
-    TypeInfo* raw = info.get();
-    m_byName[raw->name] = raw;
-    m_byType[raw->type] = raw;
-    m_types.push_back(std::move(info));
+}
+
+const TypeInfo* TypeRegistry::Built(Slot& slot) const
+{
+    if (!slot.info)
+        slot.info = slot.entry->build(*slot.entry);
+    return slot.info.get();
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const
 {
-    auto it = m_byName.find(std::string(name));
-    return it == m_byName.end() ? nullptr : it->second;
+    std::lock_guard lock(m_mutex);
+    IndexPending();
+    auto it = m_byName.find(name);
+    return it == m_byName.end() ? nullptr : Built(*it->second);
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const
 {
+    std::lock_guard lock(m_mutex);
+    IndexPending();
     auto it = m_byType.find(type);
-    return it == m_byType.end() ? nullptr : it->second;
+    return it == m_byType.end() ? nullptr : Built(*it->second);
 }
 
 std::string TypeRegistry::NameOf(std::type_index type) const
 {
-    if (const TypeInfo* info = Find(type))
-        return info->name;
+    {
+        std::lock_guard lock(m_mutex);
+        IndexPending();
+        if (auto it = m_byType.find(type); it != m_byType.end())
+            return it->second->entry->name;
+    }
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : type.name();
@@ -63,21 +97,22 @@ std::string TypeRegistry::NameOf(std::type_index type) const
 
 std::vector<const TypeInfo*> TypeRegistry::All() const
 {
+    std::lock_guard lock(m_mutex);
+    IndexPending();
     std::vector<const TypeInfo*> out;
-    for (const auto& t : m_types)
-        out.push_back(t.get());
+    for (const auto& slot : m_slots)
+        out.push_back(Built(*slot));
     return out;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::Implementing(std::type_index base) const
 {
+    std::lock_guard lock(m_mutex);
+    IndexPending();
     std::vector<const TypeInfo*> out;
-    for (const auto& t : m_types)
-        for (const auto& b : t->bases)
-            if (b == base) {
-                out.push_back(t.get());
-                break;
-            }
+    for (const auto& slot : m_slots)
+        if (slot->entry->Lists(base))
+            out.push_back(Built(*slot));
     return out;
 }
 

@@ -13,11 +13,14 @@
 
 #include "engine/scene/FieldCodec.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +48,22 @@ struct TypeInfo {
     bool Implements(std::type_index base) const { return upcasts.count(base) > 0; }
     template <class Base> bool Implements() const { return Implements(std::type_index(typeid(Base))); }
     const FieldInfo* FindField(std::string_view fieldName) const;
+};
+
+// What a static registrar records before main: the type's name, identity and bases, and how to
+// build its TypeInfo. The registry builds that TypeInfo the first time the type is looked up, so
+// starting the program costs a few stores per registered type rather than building every
+// description (hundreds of them, most never used by a given run).
+struct TypeEntry {
+    const char* name = nullptr;
+    const std::type_info* type = nullptr;
+    const std::type_info* const* bases = nullptr;
+    size_t baseCount = 0;
+    std::unique_ptr<TypeInfo> (*build)(const TypeEntry&) = nullptr;
+    // The registrar's describe function, type-erased; `build` casts it back.
+    void (*describe)() = nullptr;
+
+    bool Lists(std::type_index base) const;
 };
 
 class TypeRegistry {
@@ -82,15 +101,30 @@ public:
     void ReadFields(const TypeInfo& info, void* object, const nlohmann::json& fields, FieldContext& ctx) const;
     nlohmann::json WriteFields(const TypeInfo& info, const void* object, FieldContext& ctx) const;
 
-    void Add(std::unique_ptr<TypeInfo> info);
+    // Records a registration; the entry must outlive the registry's use (registrars are static).
+    // A second registration under a name already taken is refused, with an error, when the
+    // registry first indexes it.
+    void Add(const TypeEntry& entry);
 
 private:
+    struct Slot {
+        const TypeEntry* entry = nullptr;
+        std::unique_ptr<TypeInfo> info; // built on first use
+    };
+
+    // Indexes the entries added since the last look-up. Called with m_mutex held.
+    void IndexPending() const;
+    const TypeInfo* Built(Slot& slot) const;
     void ReportUnknown(std::string_view name) const;
     void ReportNotA(std::string_view name, std::type_index base) const;
 
-    std::vector<std::unique_ptr<TypeInfo>> m_types;
-    std::unordered_map<std::string, TypeInfo*> m_byName;
-    std::unordered_map<std::type_index, TypeInfo*> m_byType;
+    // Recursive: building a type's description can look up its base's (TypeBuilder::FieldsOf).
+    mutable std::recursive_mutex m_mutex;
+    std::vector<const TypeEntry*> m_pending;
+    mutable size_t m_indexed = 0;
+    mutable std::vector<std::unique_ptr<Slot>> m_slots; // registration order
+    mutable std::unordered_map<std::string_view, Slot*> m_byName;
+    mutable std::unordered_map<std::type_index, Slot*> m_byType;
 };
 
 // Describes the fields of T while it registers.
@@ -153,10 +187,27 @@ private:
 
 template <class T, class... Bases> class TypeRegistrar {
 public:
-    explicit TypeRegistrar(std::string name, std::function<void(TypeBuilder<T>&)> describe = {})
+    using Describe = void (*)(TypeBuilder<T>&);
+
+    // `name` is kept, not copied: registrars are static and named by string literals.
+    explicit TypeRegistrar(const char* name, Describe describe = nullptr)
+    {
+        m_entry.name = name;
+        m_entry.type = &typeid(T);
+        m_entry.bases = s_bases.data();
+        m_entry.baseCount = s_bases.size();
+        m_entry.build = &Build;
+        m_entry.describe = reinterpret_cast<void (*)()>(describe);
+        TypeRegistry::Instance().Add(m_entry);
+    }
+
+private:
+    static constexpr std::array<const std::type_info*, sizeof...(Bases)> s_bases{&typeid(Bases)...};
+
+    static std::unique_ptr<TypeInfo> Build(const TypeEntry& entry)
     {
         auto info = std::make_unique<TypeInfo>();
-        info->name = std::move(name);
+        info->name = entry.name;
         info->type = typeid(T);
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info->create = []() -> void* { return new T(); };
@@ -168,20 +219,21 @@ public:
         (AddBase<Bases>(*info), ...);
         if constexpr (requires { T::template FrameHooksOf<T>(); })
             info->frameHooks = T::template FrameHooksOf<T>();
-        if (describe) {
+        if (entry.describe) {
             TypeBuilder<T> builder(*info);
-            describe(builder);
+            reinterpret_cast<Describe>(entry.describe)(builder);
         }
-        TypeRegistry::Instance().Add(std::move(info));
+        return info;
     }
 
-private:
     template <class B> static void AddBase(TypeInfo& info)
     {
         static_assert(std::is_base_of_v<B, T>, "a registered base must be a base of the type");
         info.bases.emplace_back(typeid(B));
         info.upcasts[typeid(B)] = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
     }
+
+    TypeEntry m_entry;
 };
 
 } // namespace Engine
