@@ -41,7 +41,8 @@ void TypeRegistry::IndexPending() const
         const TypeEntry* entry = m_pending[m_indexed];
         auto [named, fresh] = m_byName.try_emplace(entry->name, nullptr);
         if (!fresh) {
-            Debug::LogError(std::string("Type '") + entry->name + "' is registered twice; the first registration stays");
+            Debug::LogError(std::string("Type '") + entry->name +
+                            "' is registered twice; the first registration stays");
             continue;
         }
         auto slot = std::make_unique<Slot>();

@@ -95,7 +95,8 @@ TEST_F(TypeRegistryTest, ANameRegisteredTwiceKeepsTheFirstAndSaysSo)
     const TypeInfo* info = TypeRegistry::Instance().Find("RegistryTwin");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->type, std::type_index(typeid(Twin)));
-    EXPECT_TRUE(Log().Contains(LogType::Error, "Type 'RegistryTwin' is registered twice; the first registration stays"));
+    EXPECT_TRUE(
+        Log().Contains(LogType::Error, "Type 'RegistryTwin' is registered twice; the first registration stays"));
     EXPECT_EQ(TypeRegistry::Instance().NameOf(typeid(Twin)), "RegistryTwin");
 }
 
