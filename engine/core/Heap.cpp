@@ -21,6 +21,8 @@ constexpr size_t Probe = size_t(120) << 10;
 
 // Static storage, set before main; a constant message, so no allocation is needed to record it.
 const char* s_refused = "the heap set-up has not run";
+// The block that keeps the partly used first 2 MB of the heap (see below); held, never touched.
+void* s_spacer = nullptr;
 
 // "[never]" in the kernel's switch means no huge pages for anyone; a missing switch, a kernel
 // without them.
@@ -72,6 +74,21 @@ __attribute__((constructor(101))) void GrowInLargePages()
     if (madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE) != 0 && errno != ENOMEM) {
         s_refused = "the kernel refused to mark the heap";
         return;
+    }
+    // The heap rarely starts on a 2 MB boundary, and the partly used 2 MB it starts in can only
+    // have small pages. A block reaching from the top to the next boundary is taken and kept, so
+    // that what comes after starts on the boundary; the block is never written, so it costs
+    // address space only. A block that did not come from the top is given back.
+    const uintptr_t top = end - mallinfo2().keepcost;
+    const uintptr_t boundary = (top + LargePage - 1) & ~(LargePage - 1);
+    if (boundary > top && boundary < end) {
+        constexpr uintptr_t Header = sizeof(size_t);
+        const size_t wanted = boundary - top - Header;
+        s_spacer = std::malloc(wanted);
+        if (reinterpret_cast<uintptr_t>(s_spacer) != top + 2 * Header) {
+            std::free(s_spacer);
+            s_spacer = nullptr;
+        }
     }
     s_refused = nullptr;
 }
