@@ -6,6 +6,7 @@
 // work.
 
 #include "app/compose/Composition.h"
+#include "bench/StartSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Runtime.h"
@@ -38,9 +39,6 @@
 
 namespace BenchSupport {
 
-inline constexpr float FrameTime = 1.0f / 60.0f;
-// Bounds a start-up that hangs; the start-up reads files beside the frame loop, so its frames vary.
-inline constexpr int FrameCap = 5000;
 // Frames after a scene opened, for its one-off work (tweens, first layouts) to settle.
 inline constexpr int SettleFrames = 180;
 
@@ -51,8 +49,6 @@ inline const std::filesystem::path& Scratch()
         std::filesystem::temp_directory_path() / ("house-game-bench-" + std::to_string(::getpid()));
     return path;
 }
-
-inline std::filesystem::path Assets() { return std::filesystem::path(HOUSE_SOURCE_DIR) / "assets"; }
 
 // Once per process: empty when ready, else what went wrong.
 inline const std::string& Ship()
@@ -87,25 +83,6 @@ inline void ResetStatics()
     // in nor an earlier benchmark's runtime decides whether the game can make its missions.
     Engine::Application::SetAssetsPath(Assets().string());
     Game::CupidLevelControl::GetInstance().ResetGameItemData();
-}
-
-inline bool SceneIsActive(const std::string& name)
-{
-    const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
-    return active && active->Name() == name;
-}
-
-// Steps a runtime with the bootstrap scene loaded until the cover page is active; the frames it
-// took, or -1 when it did not open.
-inline int StartToCoverPage(Engine::Runtime& runtime)
-{
-    Engine::SceneManager::LoadScene(0);
-    int frames = 0;
-    while (!SceneIsActive("CoverPage") && frames < FrameCap && !runtime.QuitRequested()) {
-        runtime.Step(FrameTime);
-        ++frames;
-    }
-    return SceneIsActive("CoverPage") ? frames : -1;
 }
 
 // A game started on a fresh data folder (named after `name` under the scratch folder) and left on

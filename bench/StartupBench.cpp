@@ -4,13 +4,16 @@
 // console is silenced, so the figure is the start-up's own work. Reported per iteration: the
 // wall time, and the frames the start-up took ("frames").
 //
-// And the whole cold start of a process: this program started again as a child that starts the
-// game on a fresh data folder, runs it to its cover page and exits at once, timed in wall time from
-// the spawn to the end of the wait (its loading, dynamic linking, static registration and any wait
-// for the disk included), beside a small program that copies the same shipped database into a
-// fresh data folder and opens it: the floor of a process that does the start's first disk work.
-// Both report their child's processor time ("cpu_ms") and page faults ("faults", first touches of
-// memory included; "disk_faults", those that read the disk); the cold start also runs the floor
+// And the whole cold start of a process: a child program that starts the game on a fresh data
+// folder, linked as the game is, runs it to its cover page and exits at once, timed in wall time from
+// the spawn to the byte it writes the moment its cover page is active (its loading, dynamic
+// linking, static registration and any wait for the disk included), beside a small program that
+// copies the same shipped database into a fresh data folder, opens it and writes its byte once it
+// has read the table list: the floor of a process that does the start's first disk work. Both
+// report the time from their byte to the end of the wait apart ("teardown_ms": the exit, which
+// nobody waits for), their child's processor time ("cpu_ms", the exit's included) and page faults
+// ("faults", first touches of memory included; "disk_faults", those that read the disk); the cold
+// start also runs the floor
 // after each of its own children and reports its time over theirs ("over_floor"), a ratio that
 // load changing between the two benchmarks does not skew.
 
@@ -30,9 +33,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <spawn.h>
@@ -107,58 +112,60 @@ void BM_ColdStartUpToIocReady(benchmark::State& state)
 }
 BENCHMARK(BM_ColdStartUpToIocReady)->Unit(benchmark::kMillisecond);
 
-// The child's first argument: start the game and exit on its cover page.
-constexpr std::string_view ToCoverPageFlag = "--child-start-to-cover-page";
-
-// The child that starts the game: the shipped database folder and a fresh data folder are given.
-// It exits without tearing anything down, as the figure is the start only: 0 on the cover page.
-[[noreturn]] void StartToCoverPageAndExit(const char* shipped, const char* data)
-{
-    Vostrel::Data::GameDB::SetShippedFolder(shipped);
-    Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(
-        std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
-    Vostrel::Composition::Register();
-    Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
-    // Never destroyed: the child exits on the cover page.
-    auto runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{data, BenchSupport::Assets()});
-    const int frames = BenchSupport::StartToCoverPage(*runtime);
-    std::fflush(nullptr);
-    std::_Exit(frames < 0 ? 1 : 0);
-}
-
 struct ChildUsage {
-    double wall = -1;    // seconds from the spawn to the end of the wait; negative when it failed
-    double cpu = 0;      // processor time (user and system)
+    double wall = -1;    // seconds from the spawn to the child's word that it is ready; negative when it failed
+    double teardown = 0; // seconds from that word to the end of the wait: the exit, which no player waits for
+    double cpu = 0;      // processor time (user and system), the exit's included
     long faults = 0;     // page faults served without a read from the disk
     long diskFaults = 0; // page faults that waited for the disk
 };
 
-// Starts `program` with `args` and waits for it.
+// The descriptor a child is given to say that it is ready, named as its last argument.
+constexpr int ReadyDescriptor = 3;
+
+// Starts `program` with `args` and the number of the ready descriptor, and waits for its word
+// (one byte) and then for its exit.
 ChildUsage RunChild(const std::string& program, std::vector<std::string> args)
 {
     std::vector<char*> argv;
     std::string name = program;
+    args.push_back(std::to_string(ReadyDescriptor));
     argv.push_back(name.data());
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], ReadyDescriptor);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    if (spawned != 0) {
+        ::close(ready[0]);
         return {};
+    }
+    // No byte (the child exited without its word) leaves the start failed.
+    char word = 0;
+    ssize_t got = 0;
+    do
+        got = ::read(ready[0], &word, 1);
+    while (got < 0 && errno == EINTR);
+    const auto readyAt = std::chrono::steady_clock::now();
+    ::close(ready[0]);
     int status = 0;
     struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || got != 1)
         return {};
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto end = std::chrono::steady_clock::now();
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-    return {wall, seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_minflt, usage.ru_majflt};
-}
-
-const std::string& Self()
-{
-    static const std::string self = fs::read_symlink("/proc/self/exe").string();
-    return self;
+    return {std::chrono::duration<double>(readyAt - start).count(),
+            std::chrono::duration<double>(end - readyAt).count(), seconds(usage.ru_utime) + seconds(usage.ru_stime),
+            usage.ru_minflt, usage.ru_majflt};
 }
 
 // The floor: the small program that copies the shipped database into a fresh data folder and
@@ -172,10 +179,11 @@ ChildUsage RunFloor(const std::string& shipped, int run)
     return usage;
 }
 
-void Report(benchmark::State& state, int runs, double cpu, long faults, long diskFaults)
+void Report(benchmark::State& state, int runs, double teardown, double cpu, long faults, long diskFaults)
 {
     if (runs <= 0)
         return;
+    state.counters["teardown_ms"] = teardown / runs * 1e3;
     state.counters["cpu_ms"] = cpu / runs * 1e3;
     state.counters["faults"] = static_cast<double>(faults) / runs;
     state.counters["disk_faults"] = static_cast<double>(diskFaults) / runs;
@@ -189,12 +197,12 @@ void BM_ProcessColdStartToCoverPage(benchmark::State& state)
     }
     const std::string shipped = (BenchSupport::Scratch() / "shipped").string();
     int runs = 0;
-    double own = 0, floorTime = 0, cpu = 0;
+    double own = 0, floorTime = 0, teardown = 0, cpu = 0;
     long faults = 0, diskFaults = 0;
     for (auto _ : state) {
         const fs::path data = BenchSupport::Scratch() / ("process-data-" + std::to_string(runs));
         fs::remove_all(data);
-        const ChildUsage child = RunChild(Self(), {std::string(ToCoverPageFlag), shipped, data.string()});
+        const ChildUsage child = RunChild(HOUSE_START_TO_COVER_PAGE_MAIN, {shipped, data.string()});
         fs::remove_all(data);
         const ChildUsage floor = RunFloor(shipped, runs);
         ++runs;
@@ -206,11 +214,12 @@ void BM_ProcessColdStartToCoverPage(benchmark::State& state)
         state.SetIterationTime(child.wall);
         own += child.wall;
         floorTime += floor.wall;
+        teardown += child.teardown;
         cpu += child.cpu;
         faults += child.faults;
         diskFaults += child.diskFaults;
     }
-    Report(state, runs, cpu, faults, diskFaults);
+    Report(state, runs, teardown, cpu, faults, diskFaults);
     if (runs > 0 && floorTime > 0)
         state.counters["over_floor"] = own / floorTime;
 }
@@ -224,7 +233,7 @@ void BM_ProcessOpeningTheDatabase(benchmark::State& state)
     }
     const std::string shipped = (BenchSupport::Scratch() / "shipped").string();
     int runs = 0;
-    double cpu = 0;
+    double teardown = 0, cpu = 0;
     long faults = 0, diskFaults = 0;
     for (auto _ : state) {
         const ChildUsage child = RunFloor(shipped, runs++);
@@ -233,19 +242,15 @@ void BM_ProcessOpeningTheDatabase(benchmark::State& state)
             break;
         }
         state.SetIterationTime(child.wall);
+        teardown += child.teardown;
         cpu += child.cpu;
         faults += child.faults;
         diskFaults += child.diskFaults;
     }
-    Report(state, runs, cpu, faults, diskFaults);
+    Report(state, runs, teardown, cpu, faults, diskFaults);
 }
 BENCHMARK(BM_ProcessOpeningTheDatabase)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc >= 4 && argv[1] == ToCoverPageFlag)
-        StartToCoverPageAndExit(argv[2], argv[3]);
-    return BenchSupport::RunBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return BenchSupport::RunBenchmarks(argc, argv); }

@@ -1,6 +1,9 @@
 // The floor of a cold start that touches the disk as the game's does: a small program that copies
 // the shipped database into a fresh data folder, as a first launch does, opens the copy, reads its
-// table list and exits. Arguments: the shipped folder (holding DB/game.db) and the data folder.
+// table list and exits. Arguments: the shipped folder (holding DB/game.db) and the data folder,
+// then optionally the descriptor to say it is ready on once the list is read.
+
+#include "bench/children/ReadyWord.h"
 
 #include <sqlite3.h>
 
@@ -32,6 +35,8 @@ int main(int argc, char** argv)
             return 0;
         },
         &tables, nullptr);
+    if (read == SQLITE_OK && tables > 0 && argc >= 4)
+        BenchSupport::SayReady(argv[3]);
     sqlite3_close(db);
     return read == SQLITE_OK && tables > 0 ? 0 : 1;
 }

@@ -1,0 +1,37 @@
+// A cold start of the game as a program of its own, linked as the game is (no benchmark library):
+// it starts on the shipped database folder and a fresh data folder given as its arguments, steps
+// the frames up to the cover page and exits there without tearing anything down, as the figure is
+// the start only. 0 on the cover page. A third argument names a descriptor that is written one byte
+// the moment the cover page is active, so that a timer can stop there rather than at the exit.
+
+#include "bench/children/ReadyWord.h"
+#include "bench/StartSupport.h"
+#include "app/compose/Composition.h"
+#include "engine/core/Debug.h"
+#include "framework/data/GameDB.h"
+#include "studio/resources/ResourceConfig.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s SHIPPED_FOLDER DATA_FOLDER\n", argv[0]);
+        return 2;
+    }
+    Vostrel::Data::GameDB::SetShippedFolder(argv[1]);
+    Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(
+        std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
+    Vostrel::Composition::Register();
+    Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
+    // Never destroyed: the program exits on the cover page.
+    auto runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{argv[2], BenchSupport::Assets()});
+    const int frames = BenchSupport::StartToCoverPage(*runtime);
+    if (frames >= 0 && argc >= 4)
+        BenchSupport::SayReady(argv[3]);
+    std::fflush(nullptr);
+    std::_Exit(frames < 0 ? 1 : 0);
+}
