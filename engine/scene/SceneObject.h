@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -139,30 +140,34 @@ namespace Detail {
 // dynamic_cast<T*> of a component, with the answer for each dynamic type remembered: every frame
 // asks each object for its graphics, groups, masks and renderers, and most of those casts fail,
 // each walking the whole class tree. Whether a component of a given most-derived type is a T
-// never changes, so a small per-thread table keyed by the type answers the failures at once and
-// the successes with a static cast where T is a plain component base. A type that maps to the
-// slot of another is simply cast again.
+// never changes, so a small table keyed by the type answers the failures at once and the
+// successes with a static cast where T is a plain component base. A type that maps to the slot of
+// another is simply cast again. A slot is one word, the type's address with the answer in its
+// lowest bit (type records are aligned wider than a byte), so threads share the table without a
+// torn slot; it is zero-filled static storage, touched only where a type is asked for, rather
+// than a copy in every thread's storage that each new thread would clear.
 template <class T> T* CastComponent(Component* component)
 {
     if constexpr (std::is_same_v<T, Component>) {
         return component;
     } else {
-        struct Slot {
-            const std::type_info* type;
-            bool isT;
-        };
+        static_assert(alignof(std::type_info) > 1, "the answer bit needs a free lowest address bit");
         constexpr size_t SlotCount = 64;
-        thread_local Slot slots[SlotCount] = {};
-        const std::type_info* type = &typeid(*component);
-        Slot& slot = slots[(reinterpret_cast<uintptr_t>(type) >> 4) % SlotCount];
-        if (slot.type == type && !slot.isT)
-            return nullptr;
-        if constexpr (requires { static_cast<T*>(component); }) {
-            if (slot.type == type)
+        static std::atomic<uintptr_t> slots[SlotCount];
+        // The dynamic type's record taken apart from the conversion: g++ answers the static type
+        // for a typeid written inside a reinterpret_cast.
+        const std::type_info* info = &typeid(*component);
+        const auto type = reinterpret_cast<uintptr_t>(info);
+        std::atomic<uintptr_t>& slot = slots[(type >> 4) % SlotCount];
+        const uintptr_t seen = slot.load(std::memory_order_relaxed);
+        if ((seen & ~uintptr_t(1)) == type) {
+            if ((seen & 1) == 0)
+                return nullptr;
+            if constexpr (requires { static_cast<T*>(component); })
                 return static_cast<T*>(component);
         }
         T* t = dynamic_cast<T*>(component);
-        slot = {type, t != nullptr};
+        slot.store(type | (t ? 1 : 0), std::memory_order_relaxed);
         return t;
     }
 }
