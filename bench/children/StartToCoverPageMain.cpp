@@ -4,9 +4,9 @@
 // the start only. 0 on the cover page. A third argument names a descriptor that is written one byte
 // the moment the cover page is active, so that a timer can stop there rather than at the exit.
 
-#include "bench/children/ReadyWord.h"
-#include "bench/StartSupport.h"
 #include "app/compose/Composition.h"
+#include "bench/StartSupport.h"
+#include "bench/children/ReadyWord.h"
 #include "engine/core/Debug.h"
 #include "framework/data/GameDB.h"
 #include "studio/resources/ResourceConfig.h"
