@@ -13,9 +13,8 @@
 // report the time from their byte to the end of the wait apart ("teardown_ms": the exit, which
 // nobody waits for), their child's processor time ("cpu_ms", the exit's included) and page faults
 // ("faults", first touches of memory included; "disk_faults", those that read the disk); the cold
-// start also runs the floor
-// after each of its own children and reports its time over theirs ("over_floor"), a ratio that
-// load changing between the two benchmarks does not skew.
+// start also runs the floor after each of its own children and reports its time over theirs
+// ("over_floor"), a ratio that load changing between the two benchmarks does not skew.
 
 #include "app/compose/Composition.h"
 #include "bench/GameBenchSupport.h"
