@@ -177,9 +177,10 @@ bool ReadEntries(ManifestText::List& list, const char* what, uint64_t dataSize, 
 // apart, once the bundle is going to be used.
 struct Parsed {
     AssetBundleManifest manifest;
+    std::span<const uint8_t> manifestBytes;
     std::span<const uint8_t> data;
-    std::string key; // the cache entry's name: the bundle name and the manifest's digest
-    std::string manifestDigest;
+    std::string key;                  // the cache entry's name (KeyOf), set by whoever opens the bytes
+    std::string manifestDigest;       // worked out on first use (ManifestDigest)
     std::optional<uint64_t> checksum; // the data's quick checksum, where the builder recorded it
 };
 
@@ -232,6 +233,7 @@ std::optional<Parsed> Parse(std::span<const uint8_t> bytes, std::string& fault)
         return std::nullopt;
     }
     Parsed parsed;
+    parsed.manifestBytes = manifestBytes;
     parsed.data = bytes.subspan(HeaderSize + manifestSize);
     AssetBundleManifest& manifest = parsed.manifest;
     manifest.name = std::move(*read.name);
@@ -247,11 +249,29 @@ std::optional<Parsed> Parse(std::span<const uint8_t> bytes, std::string& fault)
     if (!ReadEntries(read.assets, "assets", dataSize, manifest.assets, fault) ||
         !ReadEntries(read.scenes, "scenes", dataSize, manifest.scenes, fault))
         return std::nullopt;
-    // Keyed by the whole bundle: the manifest holds the data's hash, so a new manifest over the same
-    // data is another entry, and so is new data.
-    parsed.manifestDigest = ContentHash::Sha256Hex(manifestBytes);
-    parsed.key = manifest.name + "-" + parsed.manifestDigest.substr(0, 16);
     return parsed;
+}
+
+// The manifest's SHA-256 digest, which a cached copy's marker records.
+const std::string& ManifestDigest(Parsed& parsed)
+{
+    if (parsed.manifestDigest.empty())
+        parsed.manifestDigest = ContentHash::Sha256Hex(parsed.manifestBytes);
+    return parsed.manifestDigest;
+}
+
+// The cache entry's name: the bundle's folder, under which its resources are read and cached,
+// and the key of what this start has checked. It follows the whole manifest, which holds the
+// data's hash, so a new manifest over the same data is another entry, and so is new data. Bytes
+// kept in the cache or from elsewhere are named by the manifest's digest, as their marker
+// records it. A bundle file opened in place is named by the manifest's quick checksum: that file's
+// manifest is its own word (ContentChecksOut), and the start opens every shipped bundle, whose
+// manifests it would otherwise all hash.
+std::string KeyOf(Parsed& parsed, bool fileOpenedInPlace)
+{
+    const std::string id = fileOpenedInPlace ? ChecksumText(ContentHash::Checksum64(parsed.manifestBytes))
+                                             : ManifestDigest(parsed).substr(0, 16);
+    return parsed.manifest.name + "-" + id;
 }
 
 // Where a bundle's bytes come from: a bundle file on this device, or bytes from elsewhere (a
@@ -300,7 +320,7 @@ nlohmann::json ReadMarker(const std::filesystem::path& folder)
 // half-written folder is never taken for a cached bundle. The marker keeps the sources recorded
 // before. Nothing is flushed to disk: a copy that a power cut left torn fails its hash when it is
 // read and is downloaded again, so the cache needs no flush to stay right.
-bool WriteCopy(const std::filesystem::path& folder, const Parsed& parsed, std::span<const uint8_t> bytes,
+bool WriteCopy(const std::filesystem::path& folder, Parsed& parsed, std::span<const uint8_t> bytes,
                std::string_view source, int cacheVersion)
 {
     if (!Caching::Ready() || !Files::CreateDirectories(folder) ||
@@ -317,7 +337,7 @@ bool WriteCopy(const std::filesystem::path& folder, const Parsed& parsed, std::s
     marker = {{"name", parsed.manifest.name},
               {"version", parsed.manifest.version},
               {"hash", parsed.manifest.hash},
-              {"manifest", parsed.manifestDigest},
+              {"manifest", ManifestDigest(parsed)},
               {"sources", sources}};
     return Files::ReplaceAtomically(folder / CompleteMarker, marker.dump());
 }
@@ -362,6 +382,7 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenBytes(Files::HeldBytes bytes, std:
     }
     if (AlreadyLoaded(parsed->manifest.name, source))
         return nullptr;
+    parsed->key = KeyOf(*parsed, fromFile && cacheVersion < 0);
     if (!ContentChecksOut(*parsed, fromFile ? Origin::File : Origin::Elsewhere)) {
         Debug::LogError("AssetBundle: refused " + std::string(source) +
                         ": the content does not match its hash (damaged or altered)");
@@ -398,10 +419,11 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source,
     auto parsed = Parse(bytes->bytes, fault);
     if (!parsed)
         return drop(fault);
-    if (parsed->manifestDigest != JsonValue(ReadMarker(*folder), "manifest", ""))
+    if (ManifestDigest(*parsed) != JsonValue(ReadMarker(*folder), "manifest", ""))
         return drop("its manifest is not the one recorded when it was written");
     if (AlreadyLoaded(parsed->manifest.name, source))
         return nullptr;
+    parsed->key = KeyOf(*parsed, false);
     if (!ContentChecksOut(*parsed, Origin::Elsewhere))
         return drop("its content does not match its hash");
     return Open(std::move(parsed->manifest), parsed->data, std::move(bytes->owner), std::move(*folder), source);

@@ -382,6 +382,43 @@ TEST_F(AssetBundleTest, ANewManifestOverTheSameDataIsReadAfresh)
     }
 }
 
+// A bundle file rebuilt with another manifest over the same bytes is another bundle: an asset kept
+// from the old build is not served for the new one, while the same file opened again is.
+TEST_F(AssetBundleTest, ABundleFileRebuiltOverTheSameDataIsReadAfresh)
+{
+    Write("Config/first.txt", "one");
+    Write("Config/second.txt", "two");
+    AssetBundleBuilder::Plan plan = GiftsPlan();
+    plan.assets = {"Config/first.txt", "Config/second.txt"};
+    plan.scenes = {};
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(plan, m_file));
+    auto bundle = AssetBundle::LoadFromFile(m_file);
+    ASSERT_NE(bundle, nullptr);
+    auto kept = bundle->LoadAsset<TextAsset>("Config/first");
+    ASSERT_NE(kept, nullptr);
+    const std::string dataHash = bundle->Manifest().hash;
+    bundle->Unload(false);
+
+    bundle = AssetBundle::LoadFromFile(m_file);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("Config/first"), kept) << "the same file keeps its cached assets";
+    bundle->Unload(false);
+
+    // The two texts swap names and places: the packed bytes stay "onetwo".
+    Write("Config/first.txt", "two");
+    Write("Config/second.txt", "one");
+    plan.assets = {"Config/second.txt", "Config/first.txt"};
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(plan, m_file));
+    bundle = AssetBundle::LoadFromFile(m_file);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->Manifest().hash, dataHash) << "the data is the same";
+    auto first = bundle->LoadAsset<TextAsset>("Config/first");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Text(), "two");
+    EXPECT_EQ(kept->Text(), "one");
+    bundle->Unload(true);
+}
+
 // The cached copy of a download is checked as the download was; one that fails is dropped and not
 // served, so the caller downloads the bundle again, and the copy written then is served later.
 TEST_F(AssetBundleTest, ADownloadCachedCopyThatFailsItsCheckIsDroppedAndNotServed)
