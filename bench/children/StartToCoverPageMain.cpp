@@ -8,8 +8,10 @@
 #include "bench/StartSupport.h"
 #include "bench/children/ReadyWord.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Files.h"
 #include "framework/data/GameDB.h"
 #include "studio/resources/ResourceConfig.h"
+#include "studio/resources/ResourceManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +25,16 @@ int main(int argc, char** argv)
         return 2;
     }
     Vostrel::Data::GameDB::SetShippedFolder(argv[1]);
-    Quorvane::ResourceManagement::ResourceStreamingLocation::SetPackageDataPath(
-        std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
+    // As the game's main does: the resource configuration is read before the runtime starts.
+    using namespace Quorvane::ResourceManagement;
+    ResourceStreamingLocation::SetPackageDataPath(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
+    ResourceManager::SetPlatformDirectory("google");
+    const std::string config = ResourceStreamingLocation::RuntimeConfigFullFileUri();
+    if (auto text = Engine::Files::ReadAllText(config.substr(config.find("://") + 3));
+        !text || !ResourceManager::Init(*text)) {
+        std::fprintf(stderr, "%s: cannot read the resource configuration %s\n", argv[0], config.c_str());
+        return 1;
+    }
     Vostrel::Composition::Register();
     Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
     // Never destroyed: the program exits on the cover page.

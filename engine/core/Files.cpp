@@ -370,26 +370,53 @@ std::optional<std::vector<uint8_t>> ReadAllBytes(const Path& path)
     return bytes;
 }
 
+namespace {
+
+FileStamp StampFrom(const struct stat& info)
+{
+    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<int64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+            static_cast<int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec};
+}
+
+} // namespace
+
+std::optional<FileStamp> StampOf(const Path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return StampFrom(info);
+}
+
+std::optional<std::pair<HeldBytes, FileStamp>> MapDiskFile(const Path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    void* mapped = MAP_FAILED;
+    size_t size = 0;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        size = static_cast<size_t>(info.st_size);
+        // Populated at once: the caller reads the whole file, and one call maps every page the
+        // file cache holds instead of a fault per few pages.
+        mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    }
+    ::close(fd);
+    if (mapped == MAP_FAILED)
+        return std::nullopt;
+    std::shared_ptr<const void> owner(mapped, [size](const void* p) { ::munmap(const_cast<void*>(p), size); });
+    return std::pair{HeldBytes{{static_cast<const uint8_t*>(mapped), size}, std::move(owner)}, StampFrom(info)};
+}
+
 std::optional<HeldBytes> HoldBytes(const Path& path)
 {
     if (auto mounted = FindMount(path)) {
         if (const auto* bytes = mounted->File())
             return HeldBytes{*bytes, mounted->folder};
-    } else if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-        struct stat info {};
-        void* mapped = MAP_FAILED;
-        size_t size = 0;
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-            size = static_cast<size_t>(info.st_size);
-            // Populated at once: the caller reads the whole file, and one call maps every page the
-            // file cache holds instead of a fault per few pages.
-            mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        }
-        ::close(fd);
-        if (mapped != MAP_FAILED) {
-            std::shared_ptr<const void> owner(mapped, [size](const void* p) { ::munmap(const_cast<void*>(p), size); });
-            return HeldBytes{{static_cast<const uint8_t*>(mapped), size}, std::move(owner)};
-        }
+    } else if (auto mapped = MapDiskFile(path)) {
+        return std::move(mapped->first);
     }
     // Whatever the map did not take, read as ever (which also logs why a read fails).
     auto read = std::make_shared<std::vector<uint8_t>>();

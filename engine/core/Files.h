@@ -50,6 +50,23 @@ struct HeldBytes {
 // replaced by renaming over it, as WriteAtomically and ReplaceAtomically do, never rewritten in place.
 std::optional<HeldBytes> HoldBytes(const Path& path);
 
+// What the system reports of a file on the disk, enough to tell it from the same path replaced or
+// rewritten since.
+struct FileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a regular file on the disk (mounts are not looked at); nothing otherwise.
+std::optional<FileStamp> StampOf(const Path& path);
+// A regular, non-empty file on the disk held as HoldBytes holds it, with its stamp at the time it
+// was mapped. It looks at no mount and logs nothing, so any thread may call it; nothing when the
+// file cannot be mapped.
+std::optional<std::pair<HeldBytes, FileStamp>> MapDiskFile(const Path& path);
+
 // Creates or replaces the file.
 bool WriteAllText(const Path& path, std::string_view text);
 bool WriteAllBytes(const Path& path, std::span<const uint8_t> bytes);

@@ -4,12 +4,18 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Threads.h"
 #include "engine/resources/ContentHash.h"
 #include "engine/resources/ManifestText.h"
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -89,10 +95,14 @@ BundleState& S()
     return state;
 }
 
-// Ends with the runtime that runs the pending work: bundles of that runtime are unloaded.
+void ForgetReadAhead();
+
+// Ends with the runtime that runs the pending work: bundles of that runtime are unloaded, and
+// what was read ahead for it and not loaded is dropped.
 struct RuntimeGuard {
     ~RuntimeGuard()
     {
+        ForgetReadAhead();
         S().pending.clear();
         AssetBundle::UnloadAll(false);
         S().checked.clear();
@@ -173,16 +183,25 @@ bool ReadEntries(ManifestText::List& list, const char* what, uint64_t dataSize, 
     return true;
 }
 
+} // namespace
+
 // A bundle's bytes with their header, manifest and entry ranges read; the content hash is checked
 // apart, once the bundle is going to be used.
-struct Parsed {
+struct detail::ParsedBundle {
     AssetBundleManifest manifest;
     std::span<const uint8_t> manifestBytes;
     std::span<const uint8_t> data;
     std::string key;                  // the cache entry's name (KeyOf), set by whoever opens the bytes
     std::string manifestDigest;       // worked out on first use (ManifestDigest)
     std::optional<uint64_t> checksum; // the data's quick checksum, where the builder recorded it
+    // The quick checksums of the manifest and the data, where a read-ahead worked them out.
+    std::optional<uint64_t> manifestSum;
+    std::optional<uint64_t> dataSum;
 };
+
+namespace {
+
+using Parsed = detail::ParsedBundle;
 
 // A checksum as the builder writes it: 16 lowercase hexadecimal digits.
 std::string ChecksumText(uint64_t checksum)
@@ -269,8 +288,10 @@ const std::string& ManifestDigest(Parsed& parsed)
 // manifests it would otherwise all hash.
 std::string KeyOf(Parsed& parsed, bool fileOpenedInPlace)
 {
-    const std::string id = fileOpenedInPlace ? ChecksumText(ContentHash::Checksum64(parsed.manifestBytes))
-                                             : ManifestDigest(parsed).substr(0, 16);
+    const std::string id =
+        !fileOpenedInPlace
+            ? ManifestDigest(parsed).substr(0, 16)
+            : ChecksumText(parsed.manifestSum ? *parsed.manifestSum : ContentHash::Checksum64(parsed.manifestBytes));
     return parsed.manifest.name + "-" + id;
 }
 
@@ -285,7 +306,7 @@ enum class Origin { File, Elsewhere };
 // always hashed once: a download is vouched for by its digest.
 bool ContentChecksOut(const Parsed& parsed, Origin origin)
 {
-    const Checked seen{parsed.data.size(), ContentHash::Checksum64(parsed.data)};
+    const Checked seen{parsed.data.size(), parsed.dataSum ? *parsed.dataSum : ContentHash::Checksum64(parsed.data)};
     if (auto it = S().checked.find(parsed.key); it != S().checked.end() && it->second == seen)
         return true;
     if (origin == Origin::File && parsed.checksum == seen.checksum)
@@ -295,6 +316,141 @@ bool ContentChecksOut(const Parsed& parsed, Origin origin)
         return false;
     S().checked[parsed.key] = seen;
     return true;
+}
+
+// A bundle file as the read-ahead left it: held with the stamp it had then, and its header and
+// manifest read with both checksums worked out, unless the read failed (the load then reads the
+// file again and reports why).
+struct ReadAheadFile {
+    Files::HeldBytes bytes;
+    Files::FileStamp stamp;
+    std::optional<Parsed> parsed;
+};
+
+// The helper of ReadAhead: one thread at a time works through the files asked for, in order, and
+// ends when none is left; the next ask starts another.
+class ReadAheadLane {
+public:
+    ReadAheadLane() = default;
+    ReadAheadLane(const ReadAheadLane&) = delete;
+    ReadAheadLane& operator=(const ReadAheadLane&) = delete;
+    ~ReadAheadLane()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.clear();
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void Add(const std::vector<std::filesystem::path>& files)
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& file : files)
+            if (m_asked.insert(file.string()).second)
+                m_queue.push_back(file.string());
+        if (m_running || m_queue.empty())
+            return;
+        if (m_thread.joinable())
+            m_thread.join(); // a helper that found the queue empty and is ending
+        m_running = true;
+        m_thread = std::thread([this] { Run(); });
+        Threads::KeepOffCallersProcessor(m_thread);
+    }
+
+    void Finish()
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return !m_running; });
+    }
+
+    // Drops what is not begun or not taken, and forgets what was asked for.
+    void Forget()
+    {
+        std::unique_lock lock(m_mutex);
+        m_queue.clear();
+        m_done.wait(lock, [&] { return !m_running; });
+        m_ready.clear();
+        m_asked.clear();
+    }
+
+    // The read-ahead of `file`, waited for when it is under way; nothing when it was never asked
+    // for or not begun yet, and then it is never begun.
+    std::optional<ReadAheadFile> Take(const std::filesystem::path& file)
+    {
+        const std::string key = file.string();
+        std::unique_lock lock(m_mutex);
+        if (auto queued = std::find(m_queue.begin(), m_queue.end(), key); queued != m_queue.end()) {
+            m_queue.erase(queued);
+            return std::nullopt;
+        }
+        m_done.wait(lock, [&] { return m_busy != key; });
+        auto node = m_ready.extract(key);
+        if (node.empty())
+            return std::nullopt;
+        return std::move(node.mapped());
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_queue.empty()) {
+            m_busy = std::move(m_queue.front());
+            m_queue.pop_front();
+            const std::string file = m_busy;
+            lock.unlock();
+            std::optional<ReadAheadFile> read;
+            try {
+                if (auto mapped = Files::MapDiskFile(file)) {
+                    read = ReadAheadFile{std::move(mapped->first), mapped->second, std::nullopt};
+                    std::string fault;
+                    read->parsed = Parse(read->bytes.bytes, fault);
+                    if (read->parsed) {
+                        read->parsed->manifestSum = ContentHash::Checksum64(read->parsed->manifestBytes);
+                        read->parsed->dataSum = ContentHash::Checksum64(read->parsed->data);
+                    }
+                }
+            } catch (...) {
+                read.reset(); // the load reads the file itself and reports what goes wrong
+            }
+            lock.lock();
+            if (read)
+                m_ready.emplace(file, std::move(*read));
+            m_busy.clear();
+            m_done.notify_all();
+        }
+        m_running = false;
+        m_done.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::deque<std::string> m_queue;
+    std::set<std::string> m_asked;
+    std::string m_busy;
+    std::map<std::string, ReadAheadFile> m_ready;
+    bool m_running = false;
+    std::thread m_thread;
+};
+
+ReadAheadLane& Lane()
+{
+    static ReadAheadLane lane;
+    return lane;
+}
+
+void ForgetReadAhead() { Lane().Forget(); }
+
+// The read-ahead of a bundle file, when there is one and the file on the disk is still the one it
+// read.
+std::optional<ReadAheadFile> TakeReadAhead(const std::filesystem::path& file)
+{
+    auto ahead = Lane().Take(file);
+    if (!ahead || Files::StampOf(file) != ahead->stamp)
+        return std::nullopt;
+    return ahead;
 }
 
 bool AlreadyLoaded(const std::string& name, std::string_view source)
@@ -380,20 +536,26 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenBytes(Files::HeldBytes bytes, std:
         Debug::LogError("AssetBundle: refused " + std::string(source) + ": " + fault);
         return nullptr;
     }
-    if (AlreadyLoaded(parsed->manifest.name, source))
+    return OpenParsed(std::move(bytes), std::move(*parsed), source, cacheVersion, fromFile);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::OpenParsed(Files::HeldBytes bytes, detail::ParsedBundle parsed,
+                                                     std::string_view source, int cacheVersion, bool fromFile)
+{
+    if (AlreadyLoaded(parsed.manifest.name, source))
         return nullptr;
-    parsed->key = KeyOf(*parsed, fromFile && cacheVersion < 0);
-    if (!ContentChecksOut(*parsed, fromFile ? Origin::File : Origin::Elsewhere)) {
+    parsed.key = KeyOf(parsed, fromFile && cacheVersion < 0);
+    if (!ContentChecksOut(parsed, fromFile ? Origin::File : Origin::Elsewhere)) {
         Debug::LogError("AssetBundle: refused " + std::string(source) +
                         ": the content does not match its hash (damaged or altered)");
         return nullptr;
     }
-    auto folder = Caching::Folder() / parsed->key;
-    if (cacheVersion >= 0 && !WriteCopy(folder, *parsed, bytes.bytes, source, cacheVersion)) {
+    auto folder = Caching::Folder() / parsed.key;
+    if (cacheVersion >= 0 && !WriteCopy(folder, parsed, bytes.bytes, source, cacheVersion)) {
         Debug::LogError("AssetBundle: " + std::string(source) + ": could not write the bundle into the cache");
         return nullptr;
     }
-    return Open(std::move(parsed->manifest), parsed->data, std::move(bytes.owner), std::move(folder), source);
+    return Open(std::move(parsed.manifest), parsed.data, std::move(bytes.owner), std::move(folder), source);
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source, int cacheVersion)
@@ -460,8 +622,18 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(AssetBundleManifest manifest, std
     return bundle;
 }
 
+void AssetBundle::ReadAhead(const std::vector<std::filesystem::path>& files)
+{
+    EnsureAttached();
+    Lane().Add(files);
+}
+
+void AssetBundle::FinishReadAhead() { Lane().Finish(); }
+
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file)
 {
+    if (auto ahead = TakeReadAhead(file); ahead && ahead->parsed)
+        return OpenParsed(std::move(ahead->bytes), std::move(*ahead->parsed), file.string(), -1, true);
     auto bytes = Files::HoldBytes(file);
     if (!bytes) {
         Debug::LogError("AssetBundle: cannot read " + file.string());
@@ -476,6 +648,16 @@ std::shared_ptr<AssetBundle::CreateRequest> AssetBundle::LoadFromFileAsync(const
     auto request = std::make_shared<CreateRequest>();
     // Frame one reads the file, frame two checks and opens it.
     S().pending.push_back([request, file] {
+        auto ahead = TakeReadAhead(file);
+        if (ahead && ahead->parsed) {
+            request->SetProgress(0.5f);
+            S().pending.push_back([request, ahead = std::make_shared<ReadAheadFile>(std::move(*ahead)), file] {
+                request->m_bundle =
+                    OpenParsed(std::move(ahead->bytes), std::move(*ahead->parsed), file.string(), -1, true);
+                request->Complete();
+            });
+            return;
+        }
         auto bytes = Files::HoldBytes(file);
         request->SetProgress(0.5f);
         S().pending.push_back([request, bytes = std::move(bytes), file] {

@@ -19,7 +19,7 @@
 // cached copy is checked as a download is when it is read back; one that fails (altered, cut
 // short) is dropped with a warning, so that the caller downloads it again. A start hashes each
 // bundle's content once: opening the same bytes again in that start is recognised by a quick
-// checksum. Main thread only.
+// checksum. Main thread only; ReadAhead's helper only maps and reads the files it was given.
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Files.h"
@@ -38,6 +38,10 @@
 #include <vector>
 
 namespace Engine {
+
+namespace detail {
+struct ParsedBundle;
+}
 
 struct AssetBundleEntry {
     std::string name; // the path without its extension ("Gifts/box")
@@ -73,6 +77,15 @@ public:
     // Opens over a few frames; the operation's Bundle() is set (or stays null) once it is done.
     class CreateRequest;
     static std::shared_ptr<CreateRequest> LoadFromFileAsync(const std::filesystem::path& file);
+    // Has a helper thread map these bundle files and read their manifests, in order, beside the
+    // main thread, so that loading one of them later (LoadFromFile, LoadFromFileAsync) finds that
+    // done. A file loaded before the helper reached it is loaded as ever and skipped by the
+    // helper; one changed on the disk since the helper read it is read again; a file asked for
+    // twice is read ahead once.
+    // What is not loaded by the time the runtime of the loads ends is dropped with it.
+    static void ReadAhead(const std::vector<std::filesystem::path>& files);
+    // Waits until the helper has read every file asked for.
+    static void FinishReadAhead();
 
     // Bundles loaded and not yet unloaded; a bundle of the same name may be open only once.
     static std::vector<std::shared_ptr<AssetBundle>> AllLoaded();
@@ -117,6 +130,9 @@ private:
     // `fromFile`: the bytes are a bundle file's, which its recorded checksum may vouch for.
     static std::shared_ptr<AssetBundle> OpenBytes(Files::HeldBytes bytes, std::string_view source, int cacheVersion,
                                                   bool fromFile);
+    // The same for bytes whose header and manifest are read already.
+    static std::shared_ptr<AssetBundle> OpenParsed(Files::HeldBytes bytes, detail::ParsedBundle parsed,
+                                                   std::string_view source, int cacheVersion, bool fromFile);
     static std::shared_ptr<AssetBundle> Open(AssetBundleManifest manifest, std::span<const uint8_t> data,
                                              std::shared_ptr<const void> bytes, std::filesystem::path folder,
                                              std::string_view source);

@@ -26,6 +26,22 @@ State& S()
     return state;
 }
 
+// The bundles that lie in the package are all opened soon after the configuration is read (and
+// stay open), so their files are read ahead on a helper from now on.
+void ReadStreamingBundlesAhead(const ConfigData& config)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& location : config.LocationDatas) {
+        if (!location || location->Location != LocationType::Streaming)
+            continue;
+        const std::string root = ResourceStreamingLocation::RuntimeAssetBundleFullRootPath();
+        for (const auto& bundle : location->AssetBundleDatas)
+            if (bundle && config.GetAssetBundleData(bundle->Id) == bundle.get())
+                files.emplace_back(ResourceSettings::Join(root, bundle->Id));
+    }
+    Engine::AssetBundle::ReadAhead(files);
+}
+
 // The file-name part of a resource path: what a bundle knows the asset by.
 std::string FileNamePart(const std::string& path)
 {
@@ -73,6 +89,7 @@ bool ResourceManager::Init(std::string_view configJson)
     if (!config)
         return false;
     config->Init();
+    ReadStreamingBundlesAhead(*config);
     return true;
 }
 

@@ -419,6 +419,45 @@ TEST_F(AssetBundleTest, ABundleFileRebuiltOverTheSameDataIsReadAfresh)
     bundle->Unload(true);
 }
 
+// Bundle files read ahead open as they would without: the one loaded asynchronously in the same
+// frames, and one replaced on the disk after the helper read it with its new content. A file that
+// is missing or not a bundle is refused with the error a load without the read-ahead gives.
+TEST_F(AssetBundleTest, BundleFilesReadAheadOpenAsTheirFilesNowAre)
+{
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan(), m_file));
+    const auto other = DataDir() / "other.bundle";
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan("other"), other));
+    const auto broken = DataDir() / "broken.bundle";
+    ASSERT_TRUE(Files::WriteAllText(broken, "not a bundle"));
+    const auto missing = DataDir() / "missing.bundle";
+    AssetBundle::ReadAhead({m_file, other, broken, missing});
+    AssetBundle::ReadAhead({m_file}); // asked again: read once
+    AssetBundle::FinishReadAhead();
+
+    auto open = AssetBundle::LoadFromFileAsync(m_file);
+    Step();
+    EXPECT_FLOAT_EQ(open->Progress(), 0.5f);
+    Step();
+    ASSERT_TRUE(open->IsDone());
+    ASSERT_NE(open->Bundle(), nullptr);
+    EXPECT_EQ(open->Bundle()->LoadAsset<TextAsset>("notes")->Text(), "hello");
+
+    Write("Config/notes.txt", "changed");
+    ASSERT_TRUE(AssetBundleBuilder::BuildToFile(GiftsPlan("other"), other));
+    auto replaced = AssetBundle::LoadFromFile(other);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->LoadAsset<TextAsset>("notes")->Text(), "changed");
+
+    for (const auto& [file, fault] : {std::pair{broken, "not a bundle file"}, std::pair{missing, "cannot read"}}) {
+        SCOPED_TRACE(file.filename().string());
+        Log().Clear();
+        EXPECT_EQ(AssetBundle::LoadFromFile(file), nullptr);
+        EXPECT_TRUE(Log().Contains(LogType::Error, fault));
+    }
+    open->Bundle()->Unload(true);
+    replaced->Unload(true);
+}
+
 // The cached copy of a download is checked as the download was; one that fails is dropped and not
 // served, so the caller downloads the bundle again, and the copy written then is served later.
 TEST_F(AssetBundleTest, ADownloadCachedCopyThatFailsItsCheckIsDroppedAndNotServed)
