@@ -4,18 +4,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Threads.h"
+#include "engine/core/WorkAhead.h"
 #include "engine/resources/ContentHash.h"
 #include "engine/resources/ManifestText.h"
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <mutex>
-#include <set>
-#include <thread>
 
 namespace Engine {
 namespace {
@@ -327,117 +322,25 @@ struct ReadAheadFile {
     std::optional<Parsed> parsed;
 };
 
-// The helper of ReadAhead: one thread at a time works through the files asked for, in order, and
-// ends when none is left; the next ask starts another.
-class ReadAheadLane {
-public:
-    ReadAheadLane() = default;
-    ReadAheadLane(const ReadAheadLane&) = delete;
-    ReadAheadLane& operator=(const ReadAheadLane&) = delete;
-    ~ReadAheadLane()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_queue.clear();
-        }
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    void Add(const std::vector<std::filesystem::path>& files)
-    {
-        std::lock_guard lock(m_mutex);
-        for (const auto& file : files)
-            if (m_asked.insert(file.string()).second)
-                m_queue.push_back(file.string());
-        if (m_running || m_queue.empty())
-            return;
-        if (m_thread.joinable())
-            m_thread.join(); // a helper that found the queue empty and is ending
-        m_running = true;
-        m_thread = std::thread([this] { Run(); });
-        Threads::KeepOffCallersProcessor(m_thread);
-    }
-
-    void Finish()
-    {
-        std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [&] { return !m_running; });
-    }
-
-    // Drops what is not begun or not taken, and forgets what was asked for.
-    void Forget()
-    {
-        std::unique_lock lock(m_mutex);
-        m_queue.clear();
-        m_done.wait(lock, [&] { return !m_running; });
-        m_ready.clear();
-        m_asked.clear();
-    }
-
-    // The read-ahead of `file`, waited for when it is under way; nothing when it was never asked
-    // for or not begun yet, and then it is never begun.
-    std::optional<ReadAheadFile> Take(const std::filesystem::path& file)
-    {
-        const std::string key = file.string();
-        std::unique_lock lock(m_mutex);
-        if (auto queued = std::find(m_queue.begin(), m_queue.end(), key); queued != m_queue.end()) {
-            m_queue.erase(queued);
-            return std::nullopt;
-        }
-        m_done.wait(lock, [&] { return m_busy != key; });
-        auto node = m_ready.extract(key);
-        if (node.empty())
-            return std::nullopt;
-        return std::move(node.mapped());
-    }
-
-private:
-    void Run()
-    {
-        std::unique_lock lock(m_mutex);
-        while (!m_queue.empty()) {
-            m_busy = std::move(m_queue.front());
-            m_queue.pop_front();
-            const std::string file = m_busy;
-            lock.unlock();
-            std::optional<ReadAheadFile> read;
-            try {
-                if (auto mapped = Files::MapDiskFile(file)) {
-                    read = ReadAheadFile{std::move(mapped->first), mapped->second, std::nullopt};
-                    std::string fault;
-                    read->parsed = Parse(read->bytes.bytes, fault);
-                    if (read->parsed) {
-                        read->parsed->manifestSum = ContentHash::Checksum64(read->parsed->manifestBytes);
-                        read->parsed->dataSum = ContentHash::Checksum64(read->parsed->data);
-                    }
-                }
-            } catch (...) {
-                read.reset(); // the load reads the file itself and reports what goes wrong
-            }
-            lock.lock();
-            if (read)
-                m_ready.emplace(file, std::move(*read));
-            m_busy.clear();
-            m_done.notify_all();
-        }
-        m_running = false;
-        m_done.notify_all();
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    std::deque<std::string> m_queue;
-    std::set<std::string> m_asked;
-    std::string m_busy;
-    std::map<std::string, ReadAheadFile> m_ready;
-    bool m_running = false;
-    std::thread m_thread;
-};
-
-ReadAheadLane& Lane()
+// What the read-ahead makes of a bundle file; nothing for a file it cannot map.
+std::optional<ReadAheadFile> ReadBundleFile(const std::string& file)
 {
-    static ReadAheadLane lane;
+    auto mapped = Files::MapDiskFile(file);
+    if (!mapped)
+        return std::nullopt;
+    ReadAheadFile read{std::move(mapped->first), mapped->second, std::nullopt};
+    std::string fault;
+    read.parsed = Parse(read.bytes.bytes, fault);
+    if (read.parsed) {
+        read.parsed->manifestSum = ContentHash::Checksum64(read.parsed->manifestBytes);
+        read.parsed->dataSum = ContentHash::Checksum64(read.parsed->data);
+    }
+    return read;
+}
+
+WorkAhead<ReadAheadFile>& Lane()
+{
+    static WorkAhead<ReadAheadFile> lane(ReadBundleFile);
     return lane;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorkAhead.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/CoreLogger.h"
 #include "framework/core/DataPrimitve.h"
@@ -35,6 +36,52 @@ std::string& ShippedFolderOverride()
 {
     static std::string folder;
     return folder;
+}
+
+// The shipped file as a helper found it ahead of the start's first look (Engine::WorkAhead): its
+// version, when it opened, read and passed its integrity check with nothing to report. A file
+// with anything to report is left to the start, which checks it again and reports it.
+struct SoundShippedFile {
+    Engine::Files::FileStamp stamp;
+    int version = 0;
+};
+
+std::optional<SoundShippedFile> CheckShippedFile(const std::string& path)
+{
+    const auto stamp = Engine::Files::StampOf(path);
+    if (!stamp || stamp->size == 0)
+        return std::nullopt;
+    try {
+        SqliteConnection connection(path, SqliteConnection::Mode::ReadOnly, 0);
+        SoundShippedFile sound{*stamp, 0};
+        {
+            SqliteStatement query = connection.Prepare("SELECT db_version_version FROM db_version");
+            if (query.Step())
+                sound.version = static_cast<int>(query.ColumnInt(0));
+        }
+        SqliteStatement check = connection.Prepare("PRAGMA quick_check");
+        while (check.Step())
+            if (check.ColumnText(0) != "ok")
+                return std::nullopt;
+        return sound;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+Engine::WorkAhead<SoundShippedFile>& ShippedChecks()
+{
+    static Engine::WorkAhead<SoundShippedFile> checks(CheckShippedFile);
+    return checks;
+}
+
+// The helper's finding on the shipped file, when the file is still the one it checked.
+std::optional<SoundShippedFile> TakeShippedCheck(const std::string& path)
+{
+    auto sound = ShippedChecks().Take(path);
+    if (!sound || Engine::Files::StampOf(path) != sound->stamp)
+        return std::nullopt;
+    return sound;
 }
 
 // The files SQLite keeps beside a database while it works on it. A transaction over attached
@@ -247,7 +294,15 @@ GameDB::~GameDB()
     }
 }
 
-void GameDB::SetShippedFolder(std::string folder) { ShippedFolderOverride() = std::move(folder); }
+void GameDB::SetShippedFolder(std::string folder)
+{
+    // The first start checks the shipped file before it copies it: that check runs ahead. What
+    // was checked for another folder is dropped.
+    ShippedChecks().Forget();
+    if (!folder.empty())
+        ShippedChecks().Add({folder + "/DB/" + _dbName});
+    ShippedFolderOverride() = std::move(folder);
+}
 
 std::string GameDB::ShippedFolder()
 {
@@ -289,7 +344,11 @@ void GameDB::InitDB()
     const bool shippedExists = Engine::Files::Exists(dbStreamingAsset);
     int shippedVersion = 0;
     std::string shippedDamage;
-    if (shippedExists) {
+    if (auto sound = shippedExists ? TakeShippedCheck(dbStreamingAsset) : std::nullopt) {
+        shippedVersion = sound->version;
+        Engine::Debug::Log("GameDB Found streaming asset: " + dbStreamingAsset +
+                           " version=" + std::to_string(shippedVersion));
+    } else if (shippedExists) {
         shippedVersion = ProbeVersion(dbStreamingAsset, shippedDamage);
         // SQLite opens an empty file as a database without tables; as the shipped copy it would
         // seed a database that every query then fails on.

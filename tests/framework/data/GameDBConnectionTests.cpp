@@ -96,9 +96,10 @@ protected:
 
 TEST_F(GameDBConnectionTest, ARunOfOperationsSharesOneConnectionAndCommitsEachChange)
 {
-    // The fixture's start was a first one: one connection read the shipped file for its version
-    // and integrity, one works on the copy.
-    EXPECT_EQ(m_db.ConnectionsOpened(), 2);
+    // The fixture's start was a first one: one connection works on the copy, and one read the
+    // shipped file for its version and integrity unless a helper had read it ahead.
+    EXPECT_GE(m_db.ConnectionsOpened(), 1);
+    EXPECT_LE(m_db.ConnectionsOpened(), 2);
 
     const int opened = m_db.ConnectionsOpened();
     EXPECT_EQ(m_db.LoadStateText("currencyState"), "{}");

@@ -1,6 +1,7 @@
 // The database file: seeding, version upgrades with carry-over of the player's state, unreadable
 // files, locks and the guarded statement runner.
 
+#include "engine/core/WorkAhead.h"
 #include "framework/core/DataTree.h"
 #include "framework/core/Exceptions.h"
 #include "framework/data/GameDB.h"
@@ -463,6 +464,33 @@ TEST_F(GameDBFileTest, ADamagedShippedFileIsNeverUsed)
 
 // A file that can be read but not written: the start fails at once, naming why, instead of each
 // save failing later.
+// The shipped file is checked on a helper as soon as its folder is set. A first start takes that
+// check (its only connection is then the working one), and one whose shipped file changed since
+// (a page damaged in place here) checks the file again and never copies it.
+TEST_F(GameDBFileTest, TheShippedFileCheckedAheadIsTakenOnlyWhileItIsUnchanged)
+{
+    ShipV4();
+    GameDB::SetShippedFolder(m_shipped.string());
+    Engine::FinishWorkAhead();
+    {
+        GameDB db;
+        db.InitDB();
+        EXPECT_TRUE(db.IsReady());
+        EXPECT_EQ(db.ConnectionsOpened(), 1);
+        EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB Found streaming asset: " + ShippedPath() + " version=4"));
+        db.Terminate();
+    }
+    std::filesystem::remove_all(DbDir());
+    GameDB::SetShippedFolder(m_shipped.string());
+    Engine::FinishWorkAhead();
+    DamagePage(ShippedPath(), RootPage(ShippedPath(), "item_config"));
+    GameDB db;
+    EXPECT_THROW(db.InitDB(), std::runtime_error);
+    EXPECT_TRUE(Log().Contains(LogType::Error,
+                               "GameDB the shipped database " + ShippedPath() + " is damaged and is not used: "));
+    EXPECT_FALSE(std::filesystem::exists(LocalPath()));
+}
+
 TEST_F(GameDBFileTest, AReadOnlyLocalFileFailsTheStart)
 {
     ShipDatabase(4, {"currencyState"});
