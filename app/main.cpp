@@ -317,11 +317,12 @@ int main(int argc, char** argv)
     Engine::Application::SetDebugBuild(options.debug);
     static LogCounts logCounts; // the console handler outlives main
     FilterLog(options.verbose, logCounts);
+    // Both start work on a helper thread ahead of need: the shipped database's check first (the
+    // bundles' files, which come after it, are shared with the frames that open them).
+    Vostrel::Data::GameDB::SetShippedFolder(builtAssets.string());
     // The build writes the build-info file into the streaming folder built beside the game.
     Vostrel::Publishing::WeppVCSInfoDisplayer::SetInfoFolder((builtAssets / "StreamingAssets").string());
-    // Both start work on a helper thread ahead of need: the bundles, opened first, go first.
     const std::optional<std::string> resourceProblem = InitResources(builtAssets);
-    Vostrel::Data::GameDB::SetShippedFolder(builtAssets.string());
     int64_t readyFrame = -1;
     Vostrel::GameApplication::InitDone().Subscribe([&readyFrame]() { readyFrame = Engine::Time::FrameCount(); });
     std::string bootstrap = Engine::SceneManager::SceneNameAt(0);

@@ -24,8 +24,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s SHIPPED_FOLDER DATA_FOLDER\n", argv[0]);
         return 2;
     }
-    // As the game's main does: the resource configuration is read first, then the shipped folder
-    // is set (both start work on a helper thread ahead of need, and the bundles are opened first).
+    // As the game's main does: the shipped folder is set, then the resource configuration is read
+    // (each starts work on a helper thread ahead of need: the shipped database's check, which
+    // waits for no frame of the start, then the bundles' files).
+    Vostrel::Data::GameDB::SetShippedFolder(argv[1]);
     using namespace Quorvane::ResourceManagement;
     ResourceStreamingLocation::SetPackageDataPath(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
     ResourceManager::SetPlatformDirectory("google");
@@ -35,7 +37,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: cannot read the resource configuration %s\n", argv[0], config.c_str());
         return 1;
     }
-    Vostrel::Data::GameDB::SetShippedFolder(argv[1]);
     Vostrel::Composition::Register();
     Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
     // Never destroyed: the program exits on the cover page.

@@ -15,6 +15,7 @@ struct State {
     std::string platformDirectory;
     std::string serverRootUri;
     std::shared_ptr<ConfigData> config;
+    std::string configText; // what the configuration was read from
     std::unique_ptr<LocationUnit> locationUnit = std::make_unique<LocationUnit>();
     std::unique_ptr<AssetBundleUnit> assetBundleUnit = std::make_unique<AssetBundleUnit>();
     Engine::Ref<ResourceAsyncHelper> asyncHelper;
@@ -81,14 +82,22 @@ const std::string& ResourceManager::ServerRootUriValue() { return S().serverRoot
 
 bool ResourceManager::Init(std::string_view configJson)
 {
+    // The text the configuration was read from, given again (the game's start reads the file
+    // twice), gives the same configuration: it is kept, and what points into it stays valid.
+    if (S().config && S().configText == configJson) {
+        ReadStreamingBundlesAhead(*S().config);
+        return true;
+    }
     // Read straight into the model: text that is not JSON, or not an object, gives no config.
     auto config = std::make_shared<ConfigData>();
     if (!Platform::Json::FromJson(configJson, *config))
         config.reset();
     S().config = config;
+    S().configText.clear();
     if (!config)
         return false;
     config->Init();
+    S().configText = configJson;
     ReadStreamingBundlesAhead(*config);
     return true;
 }
@@ -281,6 +290,7 @@ void ResourceManager::Reset()
     state.platformDirectory.clear();
     state.serverRootUri.clear();
     state.config.reset();
+    state.configText.clear();
     state.locationUnit = std::make_unique<LocationUnit>();
     state.assetBundleUnit = std::make_unique<AssetBundleUnit>();
     state.asyncHelper = nullptr;

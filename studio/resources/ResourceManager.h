@@ -37,7 +37,8 @@ public:
     static const std::string& ServerRootUriValue();
 
     // Reads and indexes the configuration, replacing any earlier one; false (and no configuration)
-    // when the text is not a configuration document.
+    // when the text is not a configuration document. The text of the configuration loaded now
+    // keeps it as it is.
     static bool Init(std::string_view configJson);
     static const ConfigData* Config();
 

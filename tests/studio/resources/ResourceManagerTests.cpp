@@ -110,6 +110,27 @@ TEST_F(ResourceManagerTest, TextThatIsNoConfigurationIsRefusedAndLeavesNone)
     }
 }
 
+// The start reads the configuration file twice: the same text keeps the configuration read
+// from it, so that what points into it stays valid; other text replaces it.
+TEST_F(ResourceManagerTest, TheSameConfigurationTextAgainKeepsTheConfiguration)
+{
+    const std::string one = R"({"LocationDatas": [{"Id": "s", "AssetBundleDatas": [{"Id": "A"}]}]})";
+    ASSERT_TRUE(ResourceManager::Init(one));
+    const ConfigData* config = ResourceManager::Config();
+    AssetBundleData* bundle = ResourceManager::GetAssetBundleData("A");
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_TRUE(ResourceManager::Init(std::string(one)));
+    EXPECT_EQ(ResourceManager::Config(), config);
+    EXPECT_EQ(ResourceManager::GetAssetBundleData("A"), bundle);
+
+    ASSERT_TRUE(ResourceManager::Init(R"({"LocationDatas": [{"Id": "s", "AssetBundleDatas": [{"Id": "B"}]}]})"));
+    EXPECT_EQ(ResourceManager::GetAssetBundleData("A"), nullptr);
+    ASSERT_NE(ResourceManager::GetAssetBundleData("B"), nullptr);
+    EXPECT_FALSE(ResourceManager::Init("not json"));
+    ASSERT_TRUE(ResourceManager::Init(one));
+    EXPECT_NE(ResourceManager::GetAssetBundleData("A"), nullptr) << "read again after other text";
+}
+
 TEST_F(ResourceManagerTest, PathsJoinAsTheLayoutSays)
 {
     EXPECT_EQ(ResourceSettings::CombinePath("root/", {"a", "b"}), "root//a/b") << "no part is trimmed";
