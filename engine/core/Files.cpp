@@ -638,27 +638,41 @@ std::vector<std::string> ListFileNames(const Path& folder)
     return names;
 }
 
-Mount::Mount(const Path& folder, std::vector<File> files, std::shared_ptr<const void> owner)
+Mount::Index Mount::IndexFiles(std::vector<File> files)
 {
-    const CountsAsChange change(folder, Reach::Tree);
-    auto mounted = std::make_shared<MountedFolder>();
-    mounted->root = NormalForm(folder.native());
-    mounted->owner = std::move(owner);
-    mounted->folders.insert("");
+    Index index;
+    index.folders.insert("");
     for (auto& file : files) {
         std::string path = NormalForm(file.path);
         if (path.empty() || path == "." || path.front() == '/' || path.rfind("..", 0) == 0) {
-            LogFailure("mount", folder / Path(file.path), "the path leaves the mounted folder");
+            index.refused.push_back(std::move(file.path));
             continue;
         }
         // A bundle's files come in path order mostly: each folder is then met again and again,
         // and each file goes in at the end.
         for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
-            if (const std::string_view above = std::string_view(path).substr(0, slash);
-                !mounted->folders.contains(above))
-                mounted->folders.emplace(above);
-        mounted->files.insert_or_assign(mounted->files.end(), std::move(path), file.bytes);
+            if (const std::string_view above = std::string_view(path).substr(0, slash); !index.folders.contains(above))
+                index.folders.emplace(above);
+        index.files.insert_or_assign(index.files.end(), std::move(path), file.bytes);
     }
+    return index;
+}
+
+Mount::Mount(const Path& folder, std::vector<File> files, std::shared_ptr<const void> owner)
+    : Mount(folder, IndexFiles(std::move(files)), std::move(owner))
+{
+}
+
+Mount::Mount(const Path& folder, Index index, std::shared_ptr<const void> owner)
+{
+    const CountsAsChange change(folder, Reach::Tree);
+    for (const auto& path : index.refused)
+        LogFailure("mount", folder / Path(path), "the path leaves the mounted folder");
+    auto mounted = std::make_shared<MountedFolder>();
+    mounted->root = NormalForm(folder.native());
+    mounted->owner = std::move(owner);
+    mounted->files = std::move(index.files);
+    mounted->folders = std::move(index.folders);
     MountTable& table = Mounts();
     std::unique_lock lock(table.mutex);
     mounted->id = table.nextId++;

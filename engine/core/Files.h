@@ -16,8 +16,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -107,8 +110,18 @@ public:
         std::string path;
         std::span<const uint8_t> bytes;
     };
+    // The files indexed by their paths under the folder, made apart from the mount (on any
+    // thread: nothing is logged until it is mounted), so that mounting only lays them over it.
+    struct Index {
+        std::map<std::string, std::span<const uint8_t>, std::less<>> files;
+        std::set<std::string, std::less<>> folders; // every folder the files lie in ("" the top)
+        std::vector<std::string> refused;           // paths that leave the folder, reported when mounted
+    };
+    static Index IndexFiles(std::vector<File> files);
+
     Mount() = default;
     Mount(const Path& folder, std::vector<File> files, std::shared_ptr<const void> owner);
+    Mount(const Path& folder, Index index, std::shared_ptr<const void> owner);
     ~Mount() { Reset(); }
     Mount(Mount&& other) noexcept : m_id(std::exchange(other.m_id, 0)) {}
     Mount& operator=(Mount&& other) noexcept;

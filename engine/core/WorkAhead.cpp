@@ -8,9 +8,10 @@
 
 namespace Engine {
 
-namespace {
+namespace detail {
 
-// The one helper thread of every lane: it works the queue and ends when it is empty.
+// A lane's helper thread: it works the queue, the task queued last first, and ends when it is
+// empty.
 class AheadHelper {
 public:
     AheadHelper() = default;
@@ -50,8 +51,10 @@ private:
     {
         std::unique_lock lock(m_mutex);
         while (!m_queue.empty()) {
-            auto task = std::move(m_queue.front());
-            m_queue.pop_front();
+            // The latest first: a caller that takes the files in the order it asked for them does
+            // the first ones itself until it meets the helper, instead of waiting on each in turn.
+            auto task = std::move(m_queue.back());
+            m_queue.pop_back();
             lock.unlock();
             task();
             lock.lock();
@@ -67,18 +70,50 @@ private:
     std::thread m_thread;
 };
 
-AheadHelper& Helper()
+namespace {
+
+// The helpers alive, for FinishWorkAhead. Made by the first helper, so that it outlives them all.
+struct Registry {
+    std::mutex mutex;
+    std::set<AheadHelper*> helpers;
+};
+
+Registry& Helpers()
 {
-    static AheadHelper helper;
-    return helper;
+    static Registry registry;
+    return registry;
 }
 
 } // namespace
 
-void FinishWorkAhead() { Helper().Finish(); }
+void AheadHelperEnd::operator()(AheadHelper* helper) const
+{
+    {
+        std::lock_guard lock(Helpers().mutex);
+        Helpers().helpers.erase(helper);
+    }
+    delete helper;
+}
 
-void detail::EnsureAheadHelper() { Helper(); }
+AheadHelperHandle MakeAheadHelper()
+{
+    AheadHelperHandle helper(new AheadHelper);
+    std::lock_guard lock(Helpers().mutex);
+    Helpers().helpers.insert(helper.get());
+    return helper;
+}
 
-void detail::QueueAheadTask(std::function<void()> task) { Helper().Queue(std::move(task)); }
+void QueueAheadTask(AheadHelper& helper, std::function<void()> task) { helper.Queue(std::move(task)); }
+
+} // namespace detail
+
+void FinishWorkAhead()
+{
+    // Holding the list's lock while waiting keeps every helper on it alive; a helper never takes
+    // that lock itself.
+    std::lock_guard lock(detail::Helpers().mutex);
+    for (detail::AheadHelper* helper : detail::Helpers().helpers)
+        helper->Finish();
+}
 
 } // namespace Engine

@@ -1,13 +1,15 @@
 #pragma once
 
-// Work on files done ahead of need, on one helper thread beside the main thread. A lane names
-// the files it will want and what to work out of each; the helper works through every lane's
-// files in the order they were asked for. When the main thread reaches a file, it takes what the
-// helper made of it: at once when that is done, after waiting when the helper is on it, and
-// nothing when the helper has not begun it (it is then never begun, and the caller does the work
-// itself). The work must be safe to run off the main thread and must not log. The helper runs
-// on another processor than the one that asked, where there is one, and ends when it is out of
-// work; the next ask starts another.
+// Work on files done ahead of need, on a helper thread beside the main thread. A lane names the
+// files it will want and what to work out of each. When the main thread reaches a file, it takes
+// what the helper made of it: at once when that is done, after waiting when the helper is on it,
+// and nothing when the helper has not begun it (it is then never begun, and the caller does the
+// work itself). The helper begins with the file asked for last: a caller that takes its files in
+// the order it asked for them works the first ones itself until it meets the helper, instead of
+// waiting on each in turn. The work must be safe to run off the main thread and must not log.
+// Each lane has a helper of its own, so that lanes wanted at different times do not queue behind
+// each other; a helper runs on another processor than the one that asked, where there is one,
+// and ends when it is out of work (the next ask starts another).
 
 #include <algorithm>
 #include <condition_variable>
@@ -23,14 +25,18 @@
 
 namespace Engine {
 
-// Waits until the helper has worked every file asked for so far, on every lane.
+// Waits until the helpers have worked every file asked for so far, on every lane.
 void FinishWorkAhead();
 
 namespace detail {
-// Makes the helper (before the lane that calls it, so that it outlives that lane), and runs
-// `task` on it after the tasks queued before.
-void EnsureAheadHelper();
-void QueueAheadTask(std::function<void()> task);
+class AheadHelper;
+struct AheadHelperEnd {
+    void operator()(AheadHelper* helper) const;
+};
+using AheadHelperHandle = std::unique_ptr<AheadHelper, AheadHelperEnd>;
+AheadHelperHandle MakeAheadHelper();
+// Runs `task` on the helper, after the tasks queued before it.
+void QueueAheadTask(AheadHelper& helper, std::function<void()> task);
 } // namespace detail
 
 template <class Result> class WorkAhead {
@@ -38,7 +44,10 @@ public:
     // Nothing from `work` means there is nothing to take: the caller does the work itself.
     using Work = std::function<std::optional<Result>(const std::string& file)>;
 
-    explicit WorkAhead(Work work) : m_core(std::make_shared<Core>(std::move(work))) { detail::EnsureAheadHelper(); }
+    explicit WorkAhead(Work work) : m_core(std::make_shared<Core>(std::move(work))), m_helper(detail::MakeAheadHelper())
+    {
+    }
+    // What is queued and not begun is dropped, and the work under way is waited for.
     ~WorkAhead() { Forget(); }
     WorkAhead(const WorkAhead&) = delete;
     WorkAhead& operator=(const WorkAhead&) = delete;
@@ -54,7 +63,7 @@ public:
                     continue;
                 m_core->state[key] = State::Queued;
             }
-            detail::QueueAheadTask([core = m_core, key = std::move(key)] { Run(*core, key); });
+            detail::QueueAheadTask(*m_helper, [core = m_core, key = std::move(key)] { Run(*core, key); });
         }
     }
 
@@ -150,6 +159,7 @@ private:
     }
 
     std::shared_ptr<Core> m_core;
+    detail::AheadHelperHandle m_helper;
 };
 
 } // namespace Engine

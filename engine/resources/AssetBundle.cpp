@@ -189,9 +189,11 @@ struct detail::ParsedBundle {
     std::string key;                  // the cache entry's name (KeyOf), set by whoever opens the bytes
     std::string manifestDigest;       // worked out on first use (ManifestDigest)
     std::optional<uint64_t> checksum; // the data's quick checksum, where the builder recorded it
-    // The quick checksums of the manifest and the data, where a read-ahead worked them out.
+    // The quick checksums of the manifest and the data, and the entries indexed for the bundle's
+    // mount, where a read-ahead worked them out.
     std::optional<uint64_t> manifestSum;
     std::optional<uint64_t> dataSum;
+    std::optional<Files::Mount::Index> mountIndex;
 };
 
 namespace {
@@ -322,6 +324,17 @@ struct ReadAheadFile {
     std::optional<Parsed> parsed;
 };
 
+// A bundle's entries as its mount lays them out: the assets, then the scenes.
+std::vector<Files::Mount::File> MountFiles(const AssetBundleManifest& manifest, std::span<const uint8_t> data)
+{
+    std::vector<Files::Mount::File> files;
+    files.reserve(manifest.assets.size() + manifest.scenes.size());
+    for (const auto* list : {&manifest.assets, &manifest.scenes})
+        for (const auto& e : *list)
+            files.push_back({e.path, data.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))});
+    return files;
+}
+
 // What the read-ahead makes of a bundle file; nothing for a file it cannot map.
 std::optional<ReadAheadFile> ReadBundleFile(const std::string& file)
 {
@@ -334,6 +347,7 @@ std::optional<ReadAheadFile> ReadBundleFile(const std::string& file)
     if (read.parsed) {
         read.parsed->manifestSum = ContentHash::Checksum64(read.parsed->manifestBytes);
         read.parsed->dataSum = ContentHash::Checksum64(read.parsed->data);
+        read.parsed->mountIndex = Files::Mount::IndexFiles(MountFiles(read.parsed->manifest, read.parsed->data));
     }
     return read;
 }
@@ -458,7 +472,8 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenParsed(Files::HeldBytes bytes, det
         Debug::LogError("AssetBundle: " + std::string(source) + ": could not write the bundle into the cache");
         return nullptr;
     }
-    return Open(std::move(parsed.manifest), parsed.data, std::move(bytes.owner), std::move(folder), source);
+    return Open(std::move(parsed.manifest), parsed.data, std::move(bytes.owner), std::move(folder), source,
+                std::move(parsed.mountIndex));
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source, int cacheVersion)
@@ -496,7 +511,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromCache(std::string_view source,
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(AssetBundleManifest manifest, std::span<const uint8_t> data,
                                                std::shared_ptr<const void> bytes, std::filesystem::path folder,
-                                               std::string_view source)
+                                               std::string_view source, std::optional<Files::Mount::Index> mountIndex)
 {
     auto bundle = std::make_shared<AssetBundle>();
     bundle->m_manifest = std::move(manifest);
@@ -514,12 +529,9 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(AssetBundleManifest manifest, std
         }
         bundle->m_scenes[std::filesystem::path(scene.path).stem().string()] = std::move(json);
     }
-    std::vector<Files::Mount::File> files;
-    files.reserve(bundle->m_manifest.assets.size() + bundle->m_manifest.scenes.size());
-    for (const auto* list : {&bundle->m_manifest.assets, &bundle->m_manifest.scenes})
-        for (const auto& e : *list)
-            files.push_back({e.path, entryBytes(e)});
-    bundle->m_mount = Files::Mount(bundle->m_folder / "Resources", std::move(files), bytes);
+    bundle->m_mount = Files::Mount(
+        bundle->m_folder / "Resources",
+        mountIndex ? std::move(*mountIndex) : Files::Mount::IndexFiles(MountFiles(bundle->m_manifest, data)), bytes);
     bundle->m_bytes = std::move(bytes);
     S().loaded.push_back(bundle);
     return bundle;

@@ -133,9 +133,11 @@ private:
     // The same for bytes whose header and manifest are read already.
     static std::shared_ptr<AssetBundle> OpenParsed(Files::HeldBytes bytes, detail::ParsedBundle parsed,
                                                    std::string_view source, int cacheVersion, bool fromFile);
+    // `mountIndex`: the entries indexed for the mount already, when they are.
     static std::shared_ptr<AssetBundle> Open(AssetBundleManifest manifest, std::span<const uint8_t> data,
                                              std::shared_ptr<const void> bytes, std::filesystem::path folder,
-                                             std::string_view source);
+                                             std::string_view source,
+                                             std::optional<Files::Mount::Index> mountIndex = std::nullopt);
     const AssetBundleEntry* FindEntry(std::string_view name, const std::vector<AssetBundleEntry>& list) const;
 
     AssetBundleManifest m_manifest;

@@ -54,8 +54,8 @@ TEST(WorkAhead, WorkDoneAheadIsTakenOnceAndOnlyWhatWasAskedFor)
     EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
 }
 
-// A file taken while the helper is on it is waited for; one taken before the helper began it is
-// never worked.
+// The helper begins with the file asked for last. A file taken while the helper is on it is
+// waited for; one taken before the helper began it is never worked.
 TEST(WorkAhead, ATakeWaitsForWorkUnderWayAndCancelsWorkNotBegun)
 {
     std::promise<void> started;
@@ -71,7 +71,7 @@ TEST(WorkAhead, ATakeWaitsForWorkUnderWayAndCancelsWorkNotBegun)
         }
         return file;
     });
-    lane.Add({"first", "later"});
+    lane.Add({"later", "first"}); // the helper begins with the file asked for last
     started.get_future().wait();
     EXPECT_EQ(lane.Take("later"), std::nullopt) << "not begun: the caller does it";
     std::thread releaser([&] {
