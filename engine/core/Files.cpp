@@ -1,6 +1,8 @@
 #include "engine/core/Files.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FilesAhead.h"
+#include "engine/core/WorkAhead.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -202,6 +204,61 @@ std::string ReadFailureReason(const Path& path, int openErrno)
     return openErrno != 0 ? std::strerror(openErrno) : "cannot open";
 }
 
+// A file as the read-ahead left it.
+struct AheadFile {
+    std::string bytes;
+    FileStamp stamp;
+};
+
+FileStamp StampFrom(const struct stat& info);
+
+// A regular file read whole, logging nothing; nothing when it cannot be read so.
+std::optional<AheadFile> ReadDiskFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    std::optional<AheadFile> file;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        file = AheadFile{std::string(static_cast<size_t>(info.st_size), '\0'), StampFrom(info)};
+        size_t filled = 0;
+        while (file && filled < file->bytes.size()) {
+            const ssize_t got = ::read(fd, file->bytes.data() + filled, file->bytes.size() - filled);
+            if (got > 0)
+                filled += static_cast<size_t>(got);
+            else if (got == 0 || errno != EINTR)
+                file.reset(); // cut short or failing: the read that needs it reports it
+        }
+        char more = 0;
+        if (file && ::read(fd, &more, 1) != 0)
+            file.reset(); // grown since: read as ever
+    }
+    ::close(fd);
+    return file;
+}
+
+WorkAhead<AheadFile>& FilesAhead()
+{
+    static WorkAhead<AheadFile> lane(ReadDiskFile);
+    return lane;
+}
+
+// Set once anything was asked for, so that reads in a program that asks for nothing look no
+// further.
+std::atomic<bool> s_readAheadAsked{false};
+
+// The read-ahead of a file, when there is one and the file on the disk is still the one it read.
+std::optional<AheadFile> TakeFileAhead(const Path& path)
+{
+    if (!s_readAheadAsked.load(std::memory_order_acquire))
+        return std::nullopt;
+    auto ahead = FilesAhead().Take(path);
+    if (!ahead || StampOf(path) != ahead->stamp)
+        return std::nullopt;
+    return ahead;
+}
+
 // The whole file in one read where its size is known (a regular file), in parts where it is not.
 template <typename Container> bool ReadWhole(const Path& path, Container& out, std::string_view operation)
 {
@@ -212,6 +269,10 @@ template <typename Container> bool ReadWhole(const Path& path, Container& out, s
         }
         LogFailure(operation, path, mounted->IsFolder() ? "it is a folder" : "no such file");
         return false;
+    }
+    if (auto ahead = TakeFileAhead(path)) {
+        out = Container(ahead->bytes.begin(), ahead->bytes.end());
+        return true;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -745,6 +806,25 @@ std::string Combine(const Path& a, const Path& b)
     if (b.empty())
         return a.string();
     return (a / b).string();
+}
+
+void ReadAhead(const std::vector<Path>& files)
+{
+    s_readAheadAsked.store(true, std::memory_order_release);
+    FilesAhead().Add(files);
+}
+
+void ReadFolderAhead(const Path& folder)
+{
+    std::vector<Path> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code entryError;
+        if (it->is_regular_file(entryError))
+            files.push_back(it->path());
+    }
+    ReadAhead(files);
 }
 
 } // namespace Engine::Files

@@ -1,5 +1,7 @@
 #include "game/shell/GameAssetPreInit.h"
 
+#include "engine/core/FilesAhead.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/web/WebRequest.h"
 #include "framework/core/TaskInterfaces.h"
@@ -8,6 +10,7 @@
 #include "studio/resources/ResourceConfig.h"
 #include "studio/resources/ResourceManager.h"
 #include "studio/resources/WeppAssetControl.h"
+#include "studio/resources/WeppDressState.h"
 
 #include <cstdint>
 #include <string_view>
@@ -115,6 +118,9 @@ std::shared_ptr<Vostrel::ITask> GameAssetPreInitSample::GetInitializer(Vostrel::
 
 Engine::Routine GameAssetPreInitSample::InitAsync()
 {
+    // The game's start reads the whole dress configuration once the modules are up: its files
+    // are read ahead on a helper while the bundles and the database are opened.
+    Engine::Files::ReadFolderAhead(Engine::Resources::Root() / Quorvane::WeppDressSettings::DEFAULT_CONFIG_DIRECTORY);
     UpdateLoadingProgress(0.0f);
     GameAssetHelperSample& helper = GameAssetHelperSample::Instance();
     co_yield helper.Init();

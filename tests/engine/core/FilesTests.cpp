@@ -1,12 +1,15 @@
 #include "engine/core/Files.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FilesAhead.h"
+#include "engine/core/WorkAhead.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <span>
@@ -434,6 +437,34 @@ TEST_F(FilesTest, TheChangeCountMovesWithEachChangeAndNotWithReads)
         EXPECT_EQ(Files::ChangeCount() != before, c.changes);
     }
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// Files read ahead are read as they are on the disk when they are read: unchanged ones from what
+// the helper read, one rewritten in place since with its new bytes, a mounted one from the mount,
+// and a missing one with the usual error.
+TEST_F(FilesTest, FilesReadAheadAreReadAsTheyNowAre)
+{
+    ASSERT_TRUE(Files::CreateDirectories(At("ahead/deeper")));
+    ASSERT_TRUE(Files::WriteAllText(At("ahead/one.json"), "one"));
+    ASSERT_TRUE(Files::WriteAllText(At("ahead/deeper/two.json"), "two"));
+    ASSERT_TRUE(Files::WriteAllText(At("ahead/three.txt"), "three"));
+    Files::ReadFolderAhead(At("ahead"));
+    Files::ReadAhead({At("missing.txt")});
+    FinishWorkAhead();
+
+    std::ofstream(At("ahead/three.txt"), std::ios::binary | std::ios::trunc) << "THREE";
+    const std::string mounted = "mounted";
+    Files::Mount mount(At("ahead/deeper"),
+                       {{"two.json", std::span(reinterpret_cast<const uint8_t*>(mounted.data()), mounted.size())}},
+                       nullptr);
+    EXPECT_EQ(Files::ReadAllText(At("ahead/one.json")), "one");
+    EXPECT_EQ(Files::ReadAllText(At("ahead/three.txt")), "THREE");
+    EXPECT_EQ(Files::ReadAllText(At("ahead/deeper/two.json")), "mounted");
+    mount.Reset();
+    EXPECT_EQ(Files::ReadAllText(At("ahead/deeper/two.json")), "two");
+    EXPECT_EQ(Files::ReadAllBytes(At("ahead/one.json")), std::vector<uint8_t>({'o', 'n', 'e'}));
+    EXPECT_FALSE(Files::ReadAllText(At("missing.txt")));
+    EXPECT_EQ(ErrorsMentioning("missing.txt"), 1u);
 }
 
 TEST(Files, Combine)
