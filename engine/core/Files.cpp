@@ -445,7 +445,7 @@ FileStamp StampFrom(const struct stat& info)
 std::optional<FileStamp> StampOf(const Path& path)
 {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::stat(path.c_str(), &info) != 0)
         return std::nullopt;
     return StampFrom(info);
 }

@@ -63,7 +63,8 @@ struct FileStamp {
     int64_t changedNs = 0;
     bool operator==(const FileStamp&) const = default;
 };
-// The stamp of a regular file on the disk (mounts are not looked at); nothing otherwise.
+// The stamp of what lies at the path on the disk (mounts are not looked at); nothing when nothing
+// does.
 std::optional<FileStamp> StampOf(const Path& path);
 // A regular, non-empty file on the disk held as HoldBytes holds it, with its stamp at the time it
 // was mapped. It looks at no mount and logs nothing, so any thread may call it; nothing when the

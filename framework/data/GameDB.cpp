@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -626,16 +625,8 @@ void GameDB::DownloadDefaultDB() { throw NotSupportedError("GameDB.DownloadDefau
 
 GameDB::FileIdentity GameDB::IdentityOf(const std::string& path)
 {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return {};
-    auto nanoseconds = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
-    return {true,
-            static_cast<uint64_t>(info.st_dev),
-            static_cast<uint64_t>(info.st_ino),
-            static_cast<int64_t>(info.st_size),
-            nanoseconds(info.st_mtim),
-            nanoseconds(info.st_ctim)};
+    const auto stamp = Engine::Files::StampOf(path);
+    return stamp ? FileIdentity{true, *stamp} : FileIdentity{};
 }
 
 void GameDB::ConnectDB(bool logFailure)
@@ -743,8 +734,8 @@ void GameDB::EnsureConnected(bool logFailure)
         return;
     // The same file rewritten in place (a copy over it): the connection's log holds pages of
     // the file as it was, and folding them in would undo the copy.
-    if (sameSettings && m_writeAheadLog && now.exists && now.device == m_openFile.device &&
-        now.inode == m_openFile.inode) {
+    if (sameSettings && m_writeAheadLog && now.exists && now.stamp.device == m_openFile.stamp.device &&
+        now.stamp.inode == m_openFile.stamp.inode) {
         Engine::Debug::LogWarning("GameDB the database " + m_openSettings.path +
                                   " was rewritten under its connection; the connection's log is dropped");
         sqlite3_db_config(_dbcon->Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

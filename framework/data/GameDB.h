@@ -35,6 +35,7 @@
 // journal, so at rest game.db is one file, as shipped; start-up does the same with a log a
 // killed run left before it probes, copies or replaces the file.
 
+#include "engine/core/Files.h"
 #include "framework/core/DataElement.h"
 #include "framework/data/IGameDB.h"
 #include "framework/data/Sqlite.h"
@@ -181,11 +182,7 @@ private:
     // an open connection. `exists` is false when nothing is at the path.
     struct FileIdentity {
         bool exists = false;
-        uint64_t device = 0;
-        uint64_t inode = 0;
-        int64_t size = 0;
-        int64_t modifiedNs = 0;
-        int64_t changedNs = 0;
+        Engine::Files::FileStamp stamp;
         bool operator==(const FileIdentity&) const = default;
     };
     static FileIdentity IdentityOf(const std::string& path);
