@@ -4,7 +4,10 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Engine {
 
@@ -72,10 +75,10 @@ private:
 
 namespace {
 
-// The helpers alive, for FinishWorkAhead. Made by the first helper, so that it outlives them all.
+// The helpers made, for FinishWorkAhead.
 struct Registry {
     std::mutex mutex;
-    std::set<AheadHelper*> helpers;
+    std::vector<std::weak_ptr<AheadHelper>> helpers;
 };
 
 Registry& Helpers()
@@ -86,20 +89,13 @@ Registry& Helpers()
 
 } // namespace
 
-void AheadHelperEnd::operator()(AheadHelper* helper) const
-{
-    {
-        std::lock_guard lock(Helpers().mutex);
-        Helpers().helpers.erase(helper);
-    }
-    delete helper;
-}
-
 AheadHelperHandle MakeAheadHelper()
 {
-    AheadHelperHandle helper(new AheadHelper);
-    std::lock_guard lock(Helpers().mutex);
-    Helpers().helpers.insert(helper.get());
+    auto helper = std::make_shared<AheadHelper>();
+    Registry& registry = Helpers();
+    std::lock_guard lock(registry.mutex);
+    std::erase_if(registry.helpers, [](const auto& made) { return made.expired(); });
+    registry.helpers.push_back(helper);
     return helper;
 }
 
@@ -109,10 +105,14 @@ void QueueAheadTask(AheadHelper& helper, std::function<void()> task) { helper.Qu
 
 void FinishWorkAhead()
 {
-    // Holding the list's lock while waiting keeps every helper on it alive; a helper never takes
-    // that lock itself.
-    std::lock_guard lock(detail::Helpers().mutex);
-    for (detail::AheadHelper* helper : detail::Helpers().helpers)
+    std::vector<std::shared_ptr<detail::AheadHelper>> alive;
+    {
+        std::lock_guard lock(detail::Helpers().mutex);
+        for (const auto& made : detail::Helpers().helpers)
+            if (auto helper = made.lock())
+                alive.push_back(std::move(helper));
+    }
+    for (const auto& helper : alive)
         helper->Finish();
 }
 

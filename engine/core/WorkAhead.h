@@ -30,10 +30,8 @@ void FinishWorkAhead();
 
 namespace detail {
 class AheadHelper;
-struct AheadHelperEnd {
-    void operator()(AheadHelper* helper) const;
-};
-using AheadHelperHandle = std::unique_ptr<AheadHelper, AheadHelperEnd>;
+// Owned by its lane alone; shared only so that the helper can stay a type of the source file.
+using AheadHelperHandle = std::shared_ptr<AheadHelper>;
 AheadHelperHandle MakeAheadHelper();
 // Runs `task` on the helper, after the tasks queued before it.
 void QueueAheadTask(AheadHelper& helper, std::function<void()> task);
