@@ -33,7 +33,7 @@ class AheadHelper;
 // Owned by its lane alone; shared only so that the helper can stay a type of the source file.
 using AheadHelperHandle = std::shared_ptr<AheadHelper>;
 AheadHelperHandle MakeAheadHelper();
-// Runs `task` on the helper, after the tasks queued before it.
+// Queues `task` on the helper, which runs the task queued last first.
 void QueueAheadTask(AheadHelper& helper, std::function<void()> task);
 } // namespace detail
 
