@@ -253,10 +253,7 @@ std::optional<AheadFile> TakeFileAhead(const Path& path)
 {
     if (!s_readAheadAsked.load(std::memory_order_acquire))
         return std::nullopt;
-    auto ahead = FilesAhead().Take(path);
-    if (!ahead || StampOf(path) != ahead->stamp)
-        return std::nullopt;
-    return ahead;
+    return FilesAhead().TakeUnchanged(path);
 }
 
 // The whole file in one read where its size is known (a regular file), in parts where it is not.

@@ -11,6 +11,8 @@
 // each other; a helper runs on another processor than the one that asked, where there is one,
 // and ends when it is out of work (the next ask starts another).
 
+#include "engine/core/Files.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <filesystem>
@@ -87,6 +89,16 @@ public:
         if (node.empty())
             return std::nullopt;
         return std::move(node.mapped());
+    }
+
+    // The same, when the file on the disk is still the one the helper worked on: for a Result
+    // that keeps the stamp the file had then as `stamp`.
+    std::optional<Result> TakeUnchanged(const std::filesystem::path& file)
+    {
+        auto result = Take(file);
+        if (!result || Files::StampOf(file) != result->stamp)
+            return std::nullopt;
+        return result;
     }
 
     // Waits until every file asked for is worked (or taken).

@@ -360,16 +360,6 @@ WorkAhead<ReadAheadFile>& Lane()
 
 void ForgetReadAhead() { Lane().Forget(); }
 
-// The read-ahead of a bundle file, when there is one and the file on the disk is still the one it
-// read.
-std::optional<ReadAheadFile> TakeReadAhead(const std::filesystem::path& file)
-{
-    auto ahead = Lane().Take(file);
-    if (!ahead || Files::StampOf(file) != ahead->stamp)
-        return std::nullopt;
-    return ahead;
-}
-
 bool AlreadyLoaded(const std::string& name, std::string_view source)
 {
     if (!AssetBundle::FindLoaded(name))
@@ -547,7 +537,7 @@ void AssetBundle::FinishReadAhead() { Lane().Finish(); }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file)
 {
-    if (auto ahead = TakeReadAhead(file); ahead && ahead->parsed)
+    if (auto ahead = Lane().TakeUnchanged(file); ahead && ahead->parsed)
         return OpenParsed(std::move(ahead->bytes), std::move(*ahead->parsed), file.string(), -1, true);
     auto bytes = Files::HoldBytes(file);
     if (!bytes) {
@@ -563,7 +553,7 @@ std::shared_ptr<AssetBundle::CreateRequest> AssetBundle::LoadFromFileAsync(const
     auto request = std::make_shared<CreateRequest>();
     // Frame one reads the file, frame two checks and opens it.
     S().pending.push_back([request, file] {
-        auto ahead = TakeReadAhead(file);
+        auto ahead = Lane().TakeUnchanged(file);
         if (ahead && ahead->parsed) {
             request->SetProgress(0.5f);
             S().pending.push_back([request, ahead = std::make_shared<ReadAheadFile>(std::move(*ahead)), file] {

@@ -74,15 +74,6 @@ Engine::WorkAhead<SoundShippedFile>& ShippedChecks()
     return checks;
 }
 
-// The helper's finding on the shipped file, when the file is still the one it checked.
-std::optional<SoundShippedFile> TakeShippedCheck(const std::string& path)
-{
-    auto sound = ShippedChecks().Take(path);
-    if (!sound || Engine::Files::StampOf(path) != sound->stamp)
-        return std::nullopt;
-    return sound;
-}
-
 // The files SQLite keeps beside a database while it works on it. A transaction over attached
 // files also writes a super-journal, "<file>-mj" and a random suffix.
 constexpr const char* SideFileSuffixes[] = {"-journal", "-wal", "-shm"};
@@ -343,7 +334,7 @@ void GameDB::InitDB()
     const bool shippedExists = Engine::Files::Exists(dbStreamingAsset);
     int shippedVersion = 0;
     std::string shippedDamage;
-    if (auto sound = shippedExists ? TakeShippedCheck(dbStreamingAsset) : std::nullopt) {
+    if (auto sound = shippedExists ? ShippedChecks().TakeUnchanged(dbStreamingAsset) : std::nullopt) {
         shippedVersion = sound->version;
         Engine::Debug::Log("GameDB Found streaming asset: " + dbStreamingAsset +
                            " version=" + std::to_string(shippedVersion));
