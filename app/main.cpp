@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorkAhead.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
@@ -259,32 +260,56 @@ std::vector<std::string> StartupProblems(bool quitEarly, bool framesRanOut)
 }
 
 // The studio resource manager reads the shipped resource configuration of the platform directory
-// "google" from the package data folder built beside the game, whose dress bundles it serves.
-// The asset start-up reads it again and cannot go on without it, so a configuration that cannot be
-// read is an error here and the start fails after it; the problem is returned for the summary.
-std::optional<std::string> InitResources(const std::filesystem::path& builtAssets)
+// "google" from the package data folder built beside the game, whose dress bundles it serves. The
+// text is parsed on a helper while the first frames run: the asset start-up, which reads it again,
+// is its first use. That start-up cannot go on without it, so a configuration that cannot be read
+// is an error and the start fails after it; ResourceProblem gives the problem for the summary.
+struct ResourceStart {
+    std::string uri;
+    bool read = false;
+};
+
+std::string ResourceProblemText(const ResourceStart& start)
+{
+    return "the resource configuration " + start.uri +
+           (start.read ? " is not a resource configuration" : " cannot be read") +
+           "; the asset start-up needs it, so the game cannot start";
+}
+
+ResourceStart InitResources(const std::filesystem::path& builtAssets)
 {
     using namespace Quorvane::ResourceManagement;
     ResourceStreamingLocation::SetPackageDataPath((builtAssets / "StreamingAssets").string());
     ResourceManager::SetPlatformDirectory("google");
-    const std::string uri = ResourceStreamingLocation::RuntimeConfigFullFileUri();
+    ResourceStart start{ResourceStreamingLocation::RuntimeConfigFullFileUri()};
     const std::string prefix = "file://";
     std::optional<std::string> text;
-    if (uri.starts_with(prefix))
-        text = Engine::Files::ReadAllText(uri.substr(prefix.size()));
-    if (text && ResourceManager::Init(*text))
+    if (start.uri.starts_with(prefix))
+        text = Engine::Files::ReadAllText(start.uri.substr(prefix.size()));
+    start.read = text.has_value();
+    if (text)
+        ResourceManager::InitAhead(std::move(*text));
+    else
+        Engine::Debug::LogError("game: " + ResourceProblemText(start));
+    return start;
+}
+
+// Once the start is over: a configuration that was read and is not one is logged now.
+std::optional<std::string> ResourceProblem(const ResourceStart& start)
+{
+    if (start.read && Quorvane::ResourceManagement::ResourceManager::Config())
         return std::nullopt;
-    const std::string problem = "the resource configuration " + uri +
-                                (text ? " is not a resource configuration" : " cannot be read") +
-                                "; the asset start-up needs it, so the game cannot start";
-    Engine::Debug::LogError("game: " + problem);
-    return problem;
+    if (start.read)
+        Engine::Debug::LogError("game: " + ResourceProblemText(start));
+    return ResourceProblemText(start);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Before anything else: the start runs through much of the program for the first time.
+    Engine::MapProgramAhead();
     auto parsed = ParseArguments(argc, argv);
     if (auto* code = std::get_if<int>(&parsed))
         return *code;
@@ -322,7 +347,7 @@ int main(int argc, char** argv)
     Vostrel::Data::GameDB::SetShippedFolder(builtAssets.string());
     // The build writes the build-info file into the streaming folder built beside the game.
     Vostrel::Publishing::WeppVCSInfoDisplayer::SetInfoFolder((builtAssets / "StreamingAssets").string());
-    const std::optional<std::string> resourceProblem = InitResources(builtAssets);
+    const ResourceStart resourceStart = InitResources(builtAssets);
     int64_t readyFrame = -1;
     Vostrel::GameApplication::InitDone().Subscribe([&readyFrame]() { readyFrame = Engine::Time::FrameCount(); });
     std::string bootstrap = Engine::SceneManager::SceneNameAt(0);
@@ -391,7 +416,7 @@ int main(int argc, char** argv)
     }
     std::vector<std::string> problems =
         StartupProblems(readyFrame < 0 && runtime.QuitRequested(), readyFrame < 0 && !runtime.QuitRequested());
-    if (resourceProblem)
+    if (auto resourceProblem = ResourceProblem(resourceStart))
         problems.insert(problems.begin(), *resourceProblem);
     // Read while the game still runs: the record lives in the studio root's context.
     const std::string recordLine = Vostrel::Composition::LiveGameRecordSummary();

@@ -9,6 +9,7 @@
 #include "bench/children/ReadyWord.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/core/WorkAhead.h"
 #include "framework/data/GameDB.h"
 #include "studio/resources/ResourceConfig.h"
 #include "studio/resources/ResourceManager.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 int main(int argc, char** argv)
 {
@@ -24,19 +26,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s SHIPPED_FOLDER DATA_FOLDER\n", argv[0]);
         return 2;
     }
-    // As the game's main does: the shipped folder is set, then the resource configuration is read
-    // (each starts work on a helper thread ahead of need: the shipped database's check, which
-    // waits for no frame of the start, then the bundles' files).
+    // As the game's main does: the program's pages are mapped ahead, the shipped folder is set,
+    // then the resource configuration is read (each starts work on a helper thread ahead of need:
+    // the mapping, the shipped database's check, which waits for no frame of the start, and the
+    // configuration's parse, then the bundles' files).
+    Engine::MapProgramAhead();
     Vostrel::Data::GameDB::SetShippedFolder(argv[1]);
     using namespace Quorvane::ResourceManagement;
     ResourceStreamingLocation::SetPackageDataPath(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
     ResourceManager::SetPlatformDirectory("google");
     const std::string config = ResourceStreamingLocation::RuntimeConfigFullFileUri();
-    if (auto text = Engine::Files::ReadAllText(config.substr(config.find("://") + 3));
-        !text || !ResourceManager::Init(*text)) {
+    auto text = Engine::Files::ReadAllText(config.substr(config.find("://") + 3));
+    if (!text) {
         std::fprintf(stderr, "%s: cannot read the resource configuration %s\n", argv[0], config.c_str());
         return 1;
     }
+    ResourceManager::InitAhead(std::move(*text));
     Vostrel::Composition::Register();
     Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
     // Never destroyed: the program exits on the cover page.

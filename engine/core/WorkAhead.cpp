@@ -2,7 +2,12 @@
 
 #include "engine/core/Threads.h"
 
+#include <link.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -102,6 +107,46 @@ AheadHelperHandle MakeAheadHelper()
 void QueueAheadTask(AheadHelper& helper, std::function<void()> task) { helper.Queue(std::move(task)); }
 
 } // namespace detail
+
+namespace {
+
+struct Span {
+    uintptr_t begin;
+    uintptr_t end;
+};
+
+// The loaded segments that are read and never written: code, constants, symbol tables.
+int CollectReadOnlySegments(dl_phdr_info* info, size_t, void* out)
+{
+    auto& spans = *static_cast<std::vector<Span>*>(out);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) || !(segment.p_flags & PF_R))
+            continue;
+        const uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+        spans.push_back({begin, begin + segment.p_memsz});
+    }
+    return 0;
+}
+
+void TouchReadOnlySegments()
+{
+    std::vector<Span> spans;
+    dl_iterate_phdr(CollectReadOnlySegments, &spans);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const uintptr_t page = pageSize > 0 ? static_cast<uintptr_t>(pageSize) : 4096;
+    for (const Span& span : spans)
+        for (uintptr_t at = span.begin & ~(page - 1); at < span.end; at += page)
+            (void)*reinterpret_cast<const volatile char*>(std::max(at, span.begin));
+}
+
+} // namespace
+
+void MapProgramAhead()
+{
+    static const detail::AheadHelperHandle helper = detail::MakeAheadHelper();
+    detail::QueueAheadTask(*helper, TouchReadOnlySegments);
+}
 
 void FinishWorkAhead()
 {

@@ -30,6 +30,13 @@ namespace Engine {
 // Waits until the helpers have worked every file asked for so far, on every lane.
 void FinishWorkAhead();
 
+// Maps the code and read-only data of the program and of the libraries it has loaded into the
+// process's page tables, on a helper. Each first run through a part of the program not mapped yet
+// is a page fault, a few microseconds each on a virtual machine, and a start takes some hundreds
+// of them; with the helper ahead, the main thread finds most of them mapped. The helper only reads
+// those pages, and FinishWorkAhead waits for it too.
+void MapProgramAhead();
+
 namespace detail {
 class AheadHelper;
 // Owned by its lane alone; shared only so that the helper can stay a type of the source file.

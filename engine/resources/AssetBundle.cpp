@@ -533,6 +533,8 @@ void AssetBundle::ReadAhead(const std::vector<std::filesystem::path>& files)
     Lane().Add(files);
 }
 
+void AssetBundle::ReadAheadFromHelper(const std::vector<std::filesystem::path>& files) { Lane().Add(files); }
+
 void AssetBundle::FinishReadAhead() { Lane().Finish(); }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file)
@@ -582,6 +584,8 @@ std::shared_ptr<AssetBundle::CreateRequest> AssetBundle::LoadFromFileAsync(const
 }
 
 std::vector<std::shared_ptr<AssetBundle>> AssetBundle::AllLoaded() { return S().loaded; }
+
+bool AssetBundle::AnyLoaded() { return !S().loaded.empty(); }
 
 std::shared_ptr<AssetBundle> AssetBundle::FindLoaded(std::string_view name)
 {

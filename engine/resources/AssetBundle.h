@@ -19,7 +19,8 @@
 // cached copy is checked as a download is when it is read back; one that fails (altered, cut
 // short) is dropped with a warning, so that the caller downloads it again. A start hashes each
 // bundle's content once: opening the same bytes again in that start is recognised by a quick
-// checksum. Main thread only; ReadAhead's helper only maps and reads the files it was given.
+// checksum. Main thread only, but for ReadAheadFromHelper; ReadAhead's helper only maps and reads
+// the files it was given.
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Files.h"
@@ -84,11 +85,15 @@ public:
     // twice is read ahead once.
     // What is not loaded by the time the runtime of the loads ends is dropped with it.
     static void ReadAhead(const std::vector<std::filesystem::path>& files);
+    // The same from a helper thread that works ahead itself: the files are only queued, and what
+    // is not loaded is dropped with the runtime that first loads a bundle.
+    static void ReadAheadFromHelper(const std::vector<std::filesystem::path>& files);
     // Waits until the helper has read every file asked for.
     static void FinishReadAhead();
 
     // Bundles loaded and not yet unloaded; a bundle of the same name may be open only once.
     static std::vector<std::shared_ptr<AssetBundle>> AllLoaded();
+    static bool AnyLoaded();
     static std::shared_ptr<AssetBundle> FindLoaded(std::string_view name);
     static void UnloadAll(bool unloadAllLoadedObjects);
 

@@ -345,6 +345,14 @@ template <Mappable T> bool FromJson(std::string_view text, T& value, std::vector
     return detail::ReadCleanText(text, value) || detail::ReadTextThroughTree(text, value, problems);
 }
 
+// FromJson for text that maps with nothing to report, which reports nothing itself and so may run
+// off the main thread: false, with `value` unchanged, for any other text (FromJson then reads it
+// and reports its problems).
+template <Mappable T> bool FromJsonQuietly(std::string_view text, T& value)
+{
+    return detail::ReadCleanText(text, value);
+}
+
 // Parses JSON text into a value tree; null when the text is not JSON or nests too deep (never
 // throws).
 std::optional<Value> Parse(std::string_view text);

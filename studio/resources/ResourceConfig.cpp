@@ -11,15 +11,23 @@ namespace Quorvane::ResourceManagement {
 
 namespace {
 constexpr const char* ConfigClass = "ConfigData";
+
+void Report(std::vector<std::string>* problems, std::string message)
+{
+    if (problems)
+        problems->push_back(std::move(message));
+    else
+        ResourceDebug::Log(message);
+}
 } // namespace
 
-void ConfigData::Init()
+void ConfigData::Init(std::vector<std::string>* problems)
 {
-    InitDataDic();
-    InitAssetBundleDependencies();
+    InitDataDic(problems);
+    InitAssetBundleDependencies(problems);
 }
 
-void ConfigData::InitDataDic()
+void ConfigData::InitDataDic(std::vector<std::string>* problems)
 {
     _locationDataDic.clear();
     _assetBundleDataDic.clear();
@@ -42,20 +50,20 @@ void ConfigData::InitDataDic()
         if (!location)
             continue;
         if (!_locationDataDic.try_emplace(location->Id, location.get()).second) {
-            ResourceDebug::Log(std::string(ConfigClass) + "->InitData: location [" + location->Id + "] duplicated !");
+            Report(problems, std::string(ConfigClass) + "->InitData: location [" + location->Id + "] duplicated !");
             continue;
         }
         for (const auto& bundle : location->AssetBundleDatas) {
             if (!bundle)
                 continue;
             if (!IsPlainBundleId(bundle->Id)) {
-                ResourceDebug::Log(std::string(ConfigClass) + "->InitData: asset bundle [" + bundle->Id +
-                                   "] is NOT a plain name, refused !");
+                Report(problems, std::string(ConfigClass) + "->InitData: asset bundle [" + bundle->Id +
+                                     "] is NOT a plain name, refused !");
                 continue;
             }
             if (!_assetBundleDataDic.try_emplace(bundle->Id, bundle.get()).second) {
-                ResourceDebug::Log(std::string(ConfigClass) + "->InitData: asset bundle [" + bundle->Id +
-                                   "] duplicated !");
+                Report(problems,
+                       std::string(ConfigClass) + "->InitData: asset bundle [" + bundle->Id + "] duplicated !");
                 continue;
             }
             bundle->InLocation = location.get();
@@ -63,9 +71,9 @@ void ConfigData::InitDataDic()
                 if (!resource)
                     continue;
                 if (!_resourceDataDic.try_emplace(ResourceKey{resource->Type, resource->Path}, resource.get()).second) {
-                    ResourceDebug::Log(std::string(ConfigClass) + "->InitData: resource [" +
-                                       GetResourceKey(resource->Path, resource->Type) + "(" + bundle->Id +
-                                       ")] duplicated !");
+                    Report(problems, std::string(ConfigClass) + "->InitData: resource [" +
+                                         GetResourceKey(resource->Path, resource->Type) + "(" + bundle->Id +
+                                         ")] duplicated !");
                     continue;
                 }
                 resource->InAssetBundle = bundle.get();
@@ -74,8 +82,8 @@ void ConfigData::InitDataDic()
                 if (!scene)
                     continue;
                 if (!_sceneDataDic.try_emplace(scene->SceneName, scene.get()).second) {
-                    ResourceDebug::Log(std::string(ConfigClass) + "->InitData: scene [" + scene->SceneName + "(" +
-                                       bundle->Id + ")] duplicated !");
+                    Report(problems, std::string(ConfigClass) + "->InitData: scene [" + scene->SceneName + "(" +
+                                         bundle->Id + ")] duplicated !");
                     continue;
                 }
                 scene->InAssetBundle = bundle.get();
@@ -90,7 +98,7 @@ bool ConfigData::IsPlainBundleId(const std::string& id)
            id.find("..") == std::string::npos;
 }
 
-void ConfigData::InitAssetBundleDependencies()
+void ConfigData::InitAssetBundleDependencies(std::vector<std::string>* problems)
 {
     for (auto& [id, bundle] : _assetBundleDataDic) {
         if (!bundle->Dependencies) {
@@ -102,8 +110,8 @@ void ConfigData::InitAssetBundleDependencies()
             if (AssetBundleData* found = GetAssetBundleData(dependency))
                 datas.push_back(found);
             else
-                ResourceDebug::Log(std::string(ConfigClass) + "->GetDependencyDatas: can NOT found dependency data [" +
-                                   dependency + "] for asset bundle [" + id + "]!");
+                Report(problems, std::string(ConfigClass) + "->GetDependencyDatas: can NOT found dependency data [" +
+                                     dependency + "] for asset bundle [" + id + "]!");
         }
         bundle->DependencyDatas = std::move(datas);
     }

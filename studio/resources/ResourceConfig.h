@@ -74,11 +74,12 @@ public:
     std::vector<std::shared_ptr<LocationData>> LocationDatas;
     template <class V> void Fields(V& v) { v("LocationDatas", LocationDatas); }
 
-    // Builds the four indexes, then resolves dependencies. Never fails; faults are logged. The
+    // Builds the four indexes, then resolves dependencies. Never fails; faults are logged, or put
+    // in `problems` when it is given, for a caller off the main thread to log them later. The
     // indexes point into the datas: a change to LocationDatas is followed by Init again.
-    void Init();
-    void InitDataDic();
-    void InitAssetBundleDependencies();
+    void Init(std::vector<std::string>* problems = nullptr);
+    void InitDataDic(std::vector<std::string>* problems = nullptr);
+    void InitAssetBundleDependencies(std::vector<std::string>* problems = nullptr);
 
     LocationData* GetLocationData(const std::string& locationId) const;
     AssetBundleData* GetAssetBundleData(const std::string& assetBundleName) const;

@@ -1,5 +1,6 @@
 #include "studio/resources/ResourceManager.h"
 
+#include "engine/core/WorkAhead.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -11,11 +12,24 @@ namespace {
 
 const Engine::TypeRegistrar<ResourceAsyncHelper, Engine::Component> s_type("ResourceAsyncHelper");
 
+// What a helper made of a configuration text: the configuration, indexed, with what indexing it
+// found to report.
+struct ReadConfig {
+    std::shared_ptr<ConfigData> config;
+    std::vector<std::string> problems;
+};
+using ConfigLane = Engine::WorkAhead<ReadConfig>;
+// The one piece of work on a configuration's lane.
+constexpr const char* ConfigWork = "configuration";
+
 struct State {
     std::string platformDirectory;
     std::string serverRootUri;
     std::shared_ptr<ConfigData> config;
     std::string configText; // what the configuration was read from
+    // A configuration being read ahead (InitAhead), from this text, until it is first needed.
+    std::unique_ptr<ConfigLane> ahead;
+    std::shared_ptr<const std::string> aheadText;
     std::unique_ptr<LocationUnit> locationUnit = std::make_unique<LocationUnit>();
     std::unique_ptr<AssetBundleUnit> assetBundleUnit = std::make_unique<AssetBundleUnit>();
     Engine::Ref<ResourceAsyncHelper> asyncHelper;
@@ -27,20 +41,69 @@ State& S()
     return state;
 }
 
-// The bundles that lie in the package are all opened soon after the configuration is read (and
-// stay open), so their files are read ahead on a helper from now on.
-void ReadStreamingBundlesAhead(const ConfigData& config)
+// The files of the bundles that lie in the package, under `root`, for an indexed configuration.
+std::vector<std::filesystem::path> StreamingBundleFiles(const ConfigData& config, const std::string& root)
 {
     std::vector<std::filesystem::path> files;
     for (const auto& location : config.LocationDatas) {
         if (!location || location->Location != LocationType::Streaming)
             continue;
-        const std::string root = ResourceStreamingLocation::RuntimeAssetBundleFullRootPath();
         for (const auto& bundle : location->AssetBundleDatas)
             if (bundle && config.GetAssetBundleData(bundle->Id) == bundle.get())
                 files.emplace_back(ResourceSettings::Join(root, bundle->Id));
     }
-    Engine::AssetBundle::ReadAhead(files);
+    return files;
+}
+
+// The bundles that lie in the package are all opened soon after the configuration is read (and
+// stay open), so their files are read ahead on a helper from now on.
+void ReadStreamingBundlesAhead(const ConfigData& config)
+{
+    Engine::AssetBundle::ReadAhead(
+        StreamingBundleFiles(config, ResourceStreamingLocation::RuntimeAssetBundleFullRootPath()));
+}
+
+// Makes `config` (or, when there is none, what `configJson` reads as) the configuration.
+bool Adopt(std::string_view configJson, std::shared_ptr<ConfigData> config, const std::vector<std::string>& problems)
+{
+    if (!config) {
+        // Read straight into the model: text that is not JSON, or not an object, gives no config.
+        config = std::make_shared<ConfigData>();
+        if (!Platform::Json::FromJson(configJson, *config))
+            config.reset();
+        else
+            config->Init();
+    }
+    for (const auto& problem : problems)
+        ResourceDebug::Log(problem);
+    S().config = config;
+    S().configText.clear();
+    if (!config)
+        return false;
+    S().configText = configJson;
+    ReadStreamingBundlesAhead(*config);
+    return true;
+}
+
+// Takes the configuration read ahead, if there is one: done before the configuration is used.
+void Settle()
+{
+    if (!S().ahead)
+        return;
+    std::unique_ptr<ConfigLane> lane = std::move(S().ahead);
+    std::shared_ptr<const std::string> text = std::move(S().aheadText);
+    std::optional<ReadConfig> read = lane->Take(ConfigWork);
+    lane.reset();
+    if (read)
+        Adopt(*text, std::move(read->config), read->problems);
+    else
+        Adopt(*text, nullptr, {});
+}
+
+const std::shared_ptr<ConfigData>& Settled()
+{
+    Settle();
+    return S().config;
 }
 
 // The file-name part of a resource path: what a bundle knows the asset by.
@@ -84,51 +147,61 @@ bool ResourceManager::Init(std::string_view configJson)
 {
     // The text the configuration was read from, given again (the game's start reads the file
     // twice), gives the same configuration: it is kept, and what points into it stays valid.
-    if (S().config && S().configText == configJson) {
+    if (Settled() && S().configText == configJson) {
         ReadStreamingBundlesAhead(*S().config);
         return true;
     }
-    // Read straight into the model: text that is not JSON, or not an object, gives no config.
-    auto config = std::make_shared<ConfigData>();
-    if (!Platform::Json::FromJson(configJson, *config))
-        config.reset();
-    S().config = config;
-    S().configText.clear();
-    if (!config)
-        return false;
-    config->Init();
-    S().configText = configJson;
-    ReadStreamingBundlesAhead(*config);
-    return true;
+    return Adopt(configJson, nullptr, {});
 }
 
-const ConfigData* ResourceManager::Config() { return S().config.get(); }
+void ResourceManager::InitAhead(std::string configJson)
+{
+    S().ahead.reset(); // an earlier text not used yet is replaced, as Init would replace it
+    auto text = std::make_shared<const std::string>(std::move(configJson));
+    const std::string root = ResourceStreamingLocation::RuntimeAssetBundleFullRootPath();
+    S().ahead = std::make_unique<ConfigLane>([text, root](const std::string&) -> std::optional<ReadConfig> {
+        ReadConfig read{std::make_shared<ConfigData>(), {}};
+        if (!Platform::Json::FromJsonQuietly(*text, *read.config))
+            return std::nullopt;
+        read.config->Init(&read.problems);
+        Engine::AssetBundle::ReadAheadFromHelper(StreamingBundleFiles(*read.config, root));
+        return read;
+    });
+    S().aheadText = std::move(text);
+    S().ahead->Add({ConfigWork});
+}
+
+const ConfigData* ResourceManager::Config() { return Settled().get(); }
 
 ResourceData* ResourceManager::GetResourceData(const std::string& path, const ResourceType& type)
 {
-    return S().config ? S().config->GetResourceData(path, type) : nullptr;
+    const auto& config = Settled();
+    return config ? config->GetResourceData(path, type) : nullptr;
 }
 
 SceneData* ResourceManager::GetSceneData(const std::string& sceneName)
 {
-    return S().config ? S().config->GetSceneData(sceneName) : nullptr;
+    const auto& config = Settled();
+    return config ? config->GetSceneData(sceneName) : nullptr;
 }
 
 LocationData* ResourceManager::GetLocationData(const std::string& locationId)
 {
-    return S().config ? S().config->GetLocationData(locationId) : nullptr;
+    const auto& config = Settled();
+    return config ? config->GetLocationData(locationId) : nullptr;
 }
 
 AssetBundleData* ResourceManager::GetAssetBundleData(const std::string& assetBundleId)
 {
-    return S().config ? S().config->GetAssetBundleData(assetBundleId) : nullptr;
+    const auto& config = Settled();
+    return config ? config->GetAssetBundleData(assetBundleId) : nullptr;
 }
 
 std::vector<std::string> ResourceManager::GetAllLocationIds()
 {
     std::vector<std::string> ids;
-    if (S().config)
-        for (const auto& location : S().config->LocationDatas)
+    if (const auto& config = Settled())
+        for (const auto& location : config->LocationDatas)
             if (location)
                 ids.push_back(location->Id);
     return ids;
@@ -137,8 +210,8 @@ std::vector<std::string> ResourceManager::GetAllLocationIds()
 std::vector<std::string> ResourceManager::GetAllAssetBundleIds()
 {
     std::vector<std::string> ids;
-    if (S().config)
-        for (const auto& location : S().config->LocationDatas)
+    if (const auto& config = Settled())
+        for (const auto& location : config->LocationDatas)
             if (location)
                 for (const auto& bundle : location->AssetBundleDatas)
                     if (bundle)

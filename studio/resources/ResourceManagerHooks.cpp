@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/AssetBundle.h"
 #include "engine/resources/Resources.h"
 #include "studio/core/WeppDebugSettingsData.h"
 #include "studio/core/WeppLoad.h"
@@ -51,9 +52,12 @@ std::shared_ptr<void> LoadThroughResourceManager(std::type_index kind, const std
 }
 
 // What the engine loads by path (a template's sprite field, say) comes from the loaded bundles
-// when the configuration names it; anything else is left to the resources folder.
+// when the configuration names it; anything else is left to the resources folder. Before any
+// bundle is loaded, all of it is (the configuration, which may still be read ahead, is not needed).
 std::shared_ptr<void> LoadFromBundles(std::type_index kind, std::string_view path)
 {
+    if (!Engine::AssetBundle::AnyLoaded())
+        return nullptr;
     std::optional<ResourceType> type = ResourceTypeOf(kind);
     const std::string name(path);
     if (!type || !ResourceManager::GetResourceData(name, *type))

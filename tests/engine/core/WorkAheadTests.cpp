@@ -4,11 +4,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace {
@@ -82,6 +86,49 @@ TEST(WorkAhead, ATakeWaitsForWorkUnderWayAndCancelsWorkNotBegun)
     releaser.join();
     Engine::FinishWorkAhead();
     EXPECT_EQ(laterWorked, 0);
+}
+
+// The kilobytes this process maps of its own program file where it is not writable, in all and
+// in its page tables now (from /proc/self/smaps).
+struct Mapped {
+    long size = 0;
+    long resident = 0;
+};
+Mapped ProgramReadOnlyMapped()
+{
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::ifstream smaps("/proc/self/smaps");
+    Mapped mapped;
+    bool counting = false;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream fields(line);
+        std::string first, second;
+        fields >> first >> second;
+        if (first.find('-') != std::string::npos && second.size() == 4) {
+            std::string offset, device, inode, path;
+            fields >> offset >> device >> inode >> path;
+            counting = path == program && second[1] != 'w';
+        } else if (counting && first == "Size:") {
+            mapped.size += std::stol(second);
+        } else if (counting && first == "Rss:") {
+            mapped.resident += std::stol(second);
+        }
+    }
+    return mapped;
+}
+
+// Mapping the program ahead leaves its code and constants in the page tables: a start that runs
+// through them then takes no fault for them.
+TEST(WorkAhead, MappingTheProgramAheadPutsItsReadOnlyPagesInThePageTables)
+{
+    const Mapped before = ProgramReadOnlyMapped();
+    ASSERT_GT(before.size, 0);
+    Engine::MapProgramAhead();
+    Engine::FinishWorkAhead();
+    const Mapped after = ProgramReadOnlyMapped();
+    EXPECT_EQ(after.size, before.size);
+    EXPECT_GE(after.resident, after.size * 95 / 100)
+        << "before: " << before.resident << " of " << before.size << " kB resident";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The resource configuration, load requests and holders, bundle reference counts and the facade.
 
 #include "engine/core/Application.h"
+#include "engine/core/WorkAhead.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "tests/studio/resources/ResourceTestSupport.h"
@@ -129,6 +130,44 @@ TEST_F(ResourceManagerTest, TheSameConfigurationTextAgainKeepsTheConfiguration)
     EXPECT_FALSE(ResourceManager::Init("not json"));
     ASSERT_TRUE(ResourceManager::Init(one));
     EXPECT_NE(ResourceManager::GetAssetBundleData("A"), nullptr) << "read again after other text";
+}
+
+// A configuration read ahead is the one its first use finds, with what indexing it found logged
+// then, by the thread that uses it; the helper logs nothing. A later text replaces it as Init would.
+TEST_F(ResourceManagerTest, AConfigurationReadAheadIsTakenAtItsFirstUse)
+{
+    const std::string text = R"({"LocationDatas": [{"Id": "s", "AssetBundleDatas": [{"Id": "A"}]},
+                                                   {"Id": "s", "AssetBundleDatas": [{"Id": "B"}]}]})";
+    ResourceManager::InitAhead(text);
+    Engine::FinishWorkAhead();
+    EXPECT_FALSE(Log().Contains(Engine::LogType::Error, "duplicated")) << "nothing logged before the first use";
+    AssetBundleData* bundle = ResourceManager::GetAssetBundleData("A");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(ResourceManager::GetAssetBundleData("B"), nullptr);
+    EXPECT_TRUE(Log().Contains(Engine::LogType::Error, "ConfigData->InitData: location [s] duplicated !"));
+    const ConfigData* config = ResourceManager::Config();
+    ASSERT_TRUE(ResourceManager::Init(text));
+    EXPECT_EQ(ResourceManager::Config(), config) << "the same text keeps what was read ahead";
+    EXPECT_EQ(ResourceManager::GetAssetBundleData("A"), bundle);
+
+    // Not taken yet: a later text replaces it, whether read ahead or read at once.
+    ResourceManager::InitAhead(R"({"LocationDatas": [{"Id": "s", "AssetBundleDatas": [{"Id": "C"}]}]})");
+    ResourceManager::InitAhead(R"({"LocationDatas": [{"Id": "s", "AssetBundleDatas": [{"Id": "D"}]}]})");
+    EXPECT_EQ(ResourceManager::GetAssetBundleData("C"), nullptr);
+    EXPECT_NE(ResourceManager::GetAssetBundleData("D"), nullptr);
+    ResourceManager::InitAhead(R"({"LocationDatas": [{"Id": "s", "AssetBundleDatas": [{"Id": "E"}]}]})");
+    ASSERT_TRUE(ResourceManager::Init(R"({"LocationDatas": [{"Id": "s", "AssetBundleDatas": [{"Id": "F"}]}]})"));
+    EXPECT_EQ(ResourceManager::GetAssetBundleData("E"), nullptr);
+    EXPECT_NE(ResourceManager::GetAssetBundleData("F"), nullptr);
+
+    // Text the helper cannot read without a fault to report is read at the first use, as Init
+    // reads it: refused, or read with the faulty member left as it was.
+    ResourceManager::InitAhead("not json");
+    EXPECT_EQ(ResourceManager::Config(), nullptr);
+    EXPECT_FALSE(ResourceManager::Init("not json"));
+    ResourceManager::InitAhead(R"({"LocationDatas": 7})");
+    ASSERT_NE(ResourceManager::Config(), nullptr);
+    EXPECT_TRUE(ResourceManager::Config()->LocationDatas.empty());
 }
 
 TEST_F(ResourceManagerTest, PathsJoinAsTheLayoutSays)
