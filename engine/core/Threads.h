@@ -1,16 +1,24 @@
 #pragma once
 
-// Placement of the engine's helper threads.
+// Placement of the engine's helper threads, and the making of them.
 
+#include <functional>
 #include <thread>
 
 namespace Engine::Threads {
 
-// Lets a thread run on any processor the process may use except the one the caller is on now,
-// when there is another. The scheduler starts a new thread on its creator's processor and can
-// leave it queued there for milliseconds while the creator runs, so that work handed to a helper
-// to run beside the main thread would take turns with it instead. Call it on a thread just made;
-// a failure leaves the thread where the system put it.
-void KeepOffCallersProcessor(std::thread& thread);
+// Lets a thread run on any processor the main thread may use except `processor` (as sched_getcpu
+// names one), when there is another. The scheduler starts a new thread on its creator's
+// processor and can leave it queued there for milliseconds while the creator runs, so that work
+// handed to a helper to run beside the main thread would take turns with it instead. Call it on
+// a thread just made; a failure leaves the thread where the system put it.
+void KeepOffProcessor(std::thread& thread, int processor);
+
+// Runs `work` on a new thread, kept off the processor the caller is on now. The thread is made by
+// a thread of the engine's own, so the caller only hands the work over instead of waiting the
+// tens of microseconds that making a thread takes on a virtual machine. The new thread is
+// detached: `work` tells whoever waits for it that it is done. When no thread can be made, the
+// work runs on the maker's thread.
+void RunBeside(std::function<void()> work);
 
 } // namespace Engine::Threads

@@ -11,7 +11,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -25,14 +24,12 @@ public:
     AheadHelper() = default;
     AheadHelper(const AheadHelper&) = delete;
     AheadHelper& operator=(const AheadHelper&) = delete;
+    // What is queued and not begun is dropped, and the task under way is waited for.
     ~AheadHelper()
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_queue.clear();
-        }
-        if (m_thread.joinable())
-            m_thread.join();
+        std::unique_lock lock(m_mutex);
+        m_queue.clear();
+        m_idle.wait(lock, [this] { return !m_running; });
     }
 
     void Finish()
@@ -43,18 +40,18 @@ public:
 
     void Queue(std::function<void()> task)
     {
-        std::lock_guard lock(m_mutex);
-        m_queue.push_back(std::move(task));
-        if (m_running)
-            return;
-        if (m_thread.joinable())
-            m_thread.join(); // a helper that found the queue empty and has ended or is ending
-        m_running = true;
-        m_thread = std::thread([this] { Run(); });
-        Threads::KeepOffCallersProcessor(m_thread);
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(std::move(task));
+            if (m_running)
+                return;
+            m_running = true;
+        }
+        Threads::RunBeside([this] { Run(); });
     }
 
 private:
+    // Once it has said it is idle, the helper's thread touches nothing of it: it may be gone.
     void Run()
     {
         std::unique_lock lock(m_mutex);
@@ -75,7 +72,6 @@ private:
     std::condition_variable m_idle;
     std::deque<std::function<void()>> m_queue;
     bool m_running = false;
-    std::thread m_thread;
 };
 
 namespace {
