@@ -308,11 +308,11 @@ std::optional<std::string> ResourceProblem(const ResourceStart& start)
 
 int main(int argc, char** argv)
 {
-    // Before anything else: the start runs through much of the program for the first time.
-    Engine::MapProgramAhead();
     auto parsed = ParseArguments(argc, argv);
     if (auto* code = std::get_if<int>(&parsed))
         return *code;
+    // Before anything else: the start runs through much of the program for the first time.
+    Engine::MapProgramAhead();
     const Options& options = std::get<Options>(parsed);
     // A scripted run starts the game's random helper from a fixed seed, so a script meets the same
     // missions, couples and onlookers on every run and can be written against them.
@@ -342,12 +342,13 @@ int main(int argc, char** argv)
     Engine::Application::SetDebugBuild(options.debug);
     static LogCounts logCounts; // the console handler outlives main
     FilterLog(options.verbose, logCounts);
-    // Both start work on a helper thread ahead of need: the shipped database's check first (the
-    // bundles' files, which come after it, are shared with the frames that open them).
+    // Both start work on a helper thread ahead of need: the resource configuration's parse first,
+    // as the start needs it first (and the bundles' files after it), then the shipped database's
+    // check.
+    const ResourceStart resourceStart = InitResources(builtAssets);
     Vostrel::Data::GameDB::SetShippedFolder(builtAssets.string());
     // The build writes the build-info file into the streaming folder built beside the game.
     Vostrel::Publishing::WeppVCSInfoDisplayer::SetInfoFolder((builtAssets / "StreamingAssets").string());
-    const ResourceStart resourceStart = InitResources(builtAssets);
     int64_t readyFrame = -1;
     Vostrel::GameApplication::InitDone().Subscribe([&readyFrame]() { readyFrame = Engine::Time::FrameCount(); });
     std::string bootstrap = Engine::SceneManager::SceneNameAt(0);

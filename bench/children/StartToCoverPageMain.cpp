@@ -26,12 +26,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s SHIPPED_FOLDER DATA_FOLDER\n", argv[0]);
         return 2;
     }
-    // As the game's main does: the program's pages are mapped ahead, the shipped folder is set,
-    // then the resource configuration is read (each starts work on a helper thread ahead of need:
-    // the mapping, the shipped database's check, which waits for no frame of the start, and the
-    // configuration's parse, then the bundles' files).
+    // As the game's main does: the program's pages are mapped ahead, the resource configuration
+    // is read, then the shipped folder is set (each starts work on a helper thread ahead of need:
+    // the mapping, the configuration's parse and then the bundles' files, and the shipped
+    // database's check).
     Engine::MapProgramAhead();
-    Vostrel::Data::GameDB::SetShippedFolder(argv[1]);
     using namespace Quorvane::ResourceManagement;
     ResourceStreamingLocation::SetPackageDataPath(std::string(HOUSE_GENERATED_ASSETS_DIR) + "/StreamingAssets");
     ResourceManager::SetPlatformDirectory("google");
@@ -42,6 +41,7 @@ int main(int argc, char** argv)
         return 1;
     }
     ResourceManager::InitAhead(std::move(*text));
+    Vostrel::Data::GameDB::SetShippedFolder(argv[1]);
     Vostrel::Composition::Register();
     Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
     // Never destroyed: the program exits on the cover page.

@@ -13,7 +13,7 @@
 
 namespace Engine::Threads {
 
-void KeepOffProcessor(std::thread& thread, int processor)
+void KeepOffProcessors(std::thread& thread, std::initializer_list<int> processors)
 {
     // The main thread's processors are the process's (the thread that places may itself be kept
     // off one).
@@ -21,10 +21,14 @@ void KeepOffProcessor(std::thread& thread, int processor)
     CPU_ZERO(&allowed);
     if (sched_getaffinity(getpid(), sizeof allowed, &allowed) != 0)
         return;
-    if (processor < 0 || !CPU_ISSET(processor, &allowed) || CPU_COUNT(&allowed) < 2)
+    // In the order given, each while another is left.
+    cpu_set_t left = allowed;
+    for (const int processor : processors)
+        if (processor >= 0 && processor < CPU_SETSIZE && CPU_ISSET(processor, &left) && CPU_COUNT(&left) > 1)
+            CPU_CLR(processor, &left);
+    if (CPU_EQUAL(&left, &allowed))
         return;
-    CPU_CLR(processor, &allowed);
-    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+    pthread_setaffinity_np(thread.native_handle(), sizeof left, &left);
 }
 
 namespace {
@@ -46,7 +50,7 @@ public:
         }
         try {
             std::thread maker([this] { Loop(); });
-            KeepOffProcessor(maker, keepOff);
+            KeepOffProcessors(maker, {keepOff});
             maker.detach();
             return;
         } catch (const std::system_error&) {
@@ -73,7 +77,7 @@ private:
     {
         try {
             std::thread made(job.work);
-            KeepOffProcessor(made, job.keepOff);
+            KeepOffProcessors(made, {job.keepOff, sched_getcpu()});
             made.detach();
         } catch (const std::system_error&) {
             job.work();

@@ -6,6 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace Quorvane::ResourceManagement {
 
 namespace {
@@ -52,6 +55,19 @@ std::vector<std::filesystem::path> StreamingBundleFiles(const ConfigData& config
             if (bundle && config.GetAssetBundleData(bundle->Id) == bundle.get())
                 files.emplace_back(ResourceSettings::Join(root, bundle->Id));
     }
+    return files;
+}
+
+// The files in a folder, named as a bundle's file there is, read from the disk alone (nothing
+// logged, no mount looked at), so that a helper may list them; none for a folder that cannot be
+// read.
+std::vector<std::filesystem::path> FilesOnDisk(const std::string& folder)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error))
+            files.emplace_back(ResourceSettings::Join(folder, it->path().filename().string()));
     return files;
 }
 
@@ -160,6 +176,9 @@ void ResourceManager::InitAhead(std::string configJson)
     auto text = std::make_shared<const std::string>(std::move(configJson));
     const std::string root = ResourceStreamingLocation::RuntimeAssetBundleFullRootPath();
     S().ahead = std::make_unique<ConfigLane>([text, root](const std::string&) -> std::optional<ReadConfig> {
+        // The package's bundles are needed soon after the configuration, and reading it takes a
+        // while: the files in their folder are read ahead at once, then any other that it names.
+        Engine::AssetBundle::ReadAheadFromHelper(FilesOnDisk(root));
         ReadConfig read{std::make_shared<ConfigData>(), {}};
         if (!Platform::Json::FromJsonQuietly(*text, *read.config))
             return std::nullopt;

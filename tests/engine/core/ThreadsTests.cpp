@@ -18,31 +18,40 @@ namespace {
 // when there is another.
 void ExpectKeptOff(const cpu_set_t& placed, const cpu_set_t& allowed, int processor)
 {
-    const int others = CPU_COUNT(&allowed) - 1;
-    EXPECT_EQ(CPU_COUNT(&placed), others > 0 ? others : CPU_COUNT(&allowed));
-    if (others > 0)
+    if (CPU_COUNT(&allowed) > 1)
         EXPECT_FALSE(CPU_ISSET(processor, &placed));
+    else
+        EXPECT_EQ(CPU_COUNT(&placed), 1);
     cpu_set_t outside;
     CPU_XOR(&outside, &placed, &allowed);
     CPU_AND(&outside, &outside, &placed);
     EXPECT_EQ(CPU_COUNT(&outside), 0) << "only processors the process may use";
 }
 
-// A helper may run on every processor the process may use but the one named; on a machine with
+// A helper may run on every processor the process may use but the ones named; on a machine with
 // one, it stays where it was put.
-TEST(Threads, AHelperKeptOffAProcessorMayRunOnEveryOtherOne)
+TEST(Threads, AHelperKeptOffProcessorsMayRunOnEveryOtherOne)
 {
     cpu_set_t allowed;
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
     const int here = sched_getcpu();
     std::promise<void> release;
     std::thread helper([gate = release.get_future()]() mutable { gate.wait(); });
-    Engine::Threads::KeepOffProcessor(helper, here);
+    // Another processor the process may use, when there is one.
+    int other = here;
+    for (int cpu = 0; cpu < CPU_SETSIZE && other == here; ++cpu)
+        if (CPU_ISSET(cpu, &allowed) && cpu != here)
+            other = cpu;
+    Engine::Threads::KeepOffProcessors(helper, {here, other});
     cpu_set_t placed;
     ASSERT_EQ(pthread_getaffinity_np(helper.native_handle(), sizeof placed, &placed), 0);
     release.set_value();
     helper.join();
     ExpectKeptOff(placed, allowed, here);
+    const int left = CPU_COUNT(&allowed) - (other == here ? 1 : 2);
+    EXPECT_EQ(CPU_COUNT(&placed), left > 0 ? left : CPU_COUNT(&allowed));
+    if (left > 0)
+        EXPECT_FALSE(CPU_ISSET(other, &placed));
 }
 
 // Work handed over runs, every piece of it, each on a thread of its own, off the processor the
