@@ -59,22 +59,17 @@ public:
     WorkAhead(const WorkAhead&) = delete;
     WorkAhead& operator=(const WorkAhead&) = delete;
 
-    // Files asked for before (and not forgotten since) are not worked twice; one asked for again
-    // before the helper began it is asked for last now (the helper comes to it sooner).
+    // Files asked for before (and not forgotten since) are not worked twice.
     void Add(const std::vector<std::filesystem::path>& files)
     {
         for (const auto& file : files) {
             std::string key = file.string();
             {
                 std::lock_guard lock(m_core->mutex);
-                if (m_core->asked.insert(key).second) {
-                    m_core->state[key] = State::Queued;
-                } else if (auto it = m_core->state.find(key);
-                           it == m_core->state.end() || it->second != State::Queued) {
+                if (!m_core->asked.insert(key).second)
                     continue;
-                }
+                m_core->state[key] = State::Queued;
             }
-            // A task queued before for the same file finds it begun or done, and does nothing.
             detail::QueueAheadTask(*m_helper, [core = m_core, key = std::move(key)] { Run(*core, key); });
         }
     }

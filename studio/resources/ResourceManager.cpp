@@ -6,8 +6,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TypeRegistry.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace Quorvane::ResourceManagement {
 
@@ -60,14 +63,22 @@ std::vector<std::filesystem::path> StreamingBundleFiles(const ConfigData& config
 
 // The files in a folder, named as a bundle's file there is, read from the disk alone (nothing
 // logged, no mount looked at), so that a helper may list them; none for a folder that cannot be
-// read.
+// read. The smallest come first.
 std::vector<std::filesystem::path> FilesOnDisk(const std::string& folder)
 {
-    std::vector<std::filesystem::path> files;
+    std::vector<std::pair<uintmax_t, std::filesystem::path>> sized;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error))
-            files.emplace_back(ResourceSettings::Join(folder, it->path().filename().string()));
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code entryError;
+        const uintmax_t size = it->file_size(entryError);
+        if (!entryError && it->is_regular_file(entryError))
+            sized.emplace_back(size, ResourceSettings::Join(folder, it->path().filename().string()));
+    }
+    std::sort(sized.begin(), sized.end());
+    std::vector<std::filesystem::path> files;
+    files.reserve(sized.size());
+    for (auto& [size, file] : sized)
+        files.push_back(std::move(file));
     return files;
 }
 
@@ -178,6 +189,8 @@ void ResourceManager::InitAhead(std::string configJson)
     S().ahead = std::make_unique<ConfigLane>([text, root](const std::string&) -> std::optional<ReadConfig> {
         // The package's bundles are needed soon after the configuration, and reading it takes a
         // while: the files in their folder are read ahead at once, then any other that it names.
+        // The helper takes the file asked for last first, so it begins with the largest, which
+        // cost the frames the most to open themselves.
         Engine::AssetBundle::ReadAheadFromHelper(FilesOnDisk(root));
         ReadConfig read{std::make_shared<ConfigData>(), {}};
         if (!Platform::Json::FromJsonQuietly(*text, *read.config))

@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -87,33 +86,6 @@ TEST(WorkAhead, ATakeWaitsForWorkUnderWayAndCancelsWorkNotBegun)
     releaser.join();
     Engine::FinishWorkAhead();
     EXPECT_EQ(laterWorked, 0);
-}
-
-// A file asked for again before the helper began it is worked sooner, and still once.
-TEST(WorkAhead, AFileAskedForAgainIsWorkedSoonerAndOnce)
-{
-    std::promise<void> started;
-    std::promise<void> release;
-    std::shared_future<void> gate = release.get_future().share();
-    std::mutex mutex;
-    std::vector<std::string> order;
-    Lane lane([&](const std::string& file) -> std::optional<std::string> {
-        if (file == "gate") {
-            started.set_value();
-            gate.wait();
-        }
-        std::lock_guard lock(mutex);
-        order.push_back(file);
-        return file;
-    });
-    lane.Add({"gate"});
-    started.get_future().wait();
-    lane.Add({"first", "second", "third"}); // the helper would take third, second, first
-    lane.Add({"first", "gate"});            // first is not begun: it goes before the others
-    release.set_value();
-    lane.Finish();
-    std::lock_guard lock(mutex);
-    EXPECT_EQ(order, (std::vector<std::string>{"gate", "first", "third", "second"}));
 }
 
 // The kilobytes this process maps of its own program file where it is not writable, in all and
