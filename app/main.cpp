@@ -311,7 +311,7 @@ int main(int argc, char** argv)
     auto parsed = ParseArguments(argc, argv);
     if (auto* code = std::get_if<int>(&parsed))
         return *code;
-    // Before anything else: the start runs through much of the program for the first time.
+    // Before the rest of the start, which runs through much of the program for the first time.
     Engine::MapProgramAhead();
     const Options& options = std::get<Options>(parsed);
     // A scripted run starts the game's random helper from a fixed seed, so a script meets the same
