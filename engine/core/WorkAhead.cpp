@@ -125,7 +125,9 @@ int CollectReadOnlySegments(dl_phdr_info* info, size_t, void* out)
     return 0;
 }
 
-void TouchReadOnlySegments()
+// Reads bytes the program never reads as data, between constants an address checker keeps
+// unreadable, so it is not checked.
+__attribute__((no_sanitize_address)) void TouchReadOnlySegments()
 {
     std::vector<Span> spans;
     dl_iterate_phdr(CollectReadOnlySegments, &spans);
