@@ -18,10 +18,11 @@ namespace {
 // when there is another.
 void ExpectKeptOff(const cpu_set_t& placed, const cpu_set_t& allowed, int processor)
 {
-    if (CPU_COUNT(&allowed) > 1)
+    if (CPU_COUNT(&allowed) > 1) {
         EXPECT_FALSE(CPU_ISSET(processor, &placed));
-    else
+    } else {
         EXPECT_EQ(CPU_COUNT(&placed), 1);
+    }
     cpu_set_t outside;
     CPU_XOR(&outside, &placed, &allowed);
     CPU_AND(&outside, &outside, &placed);
@@ -50,8 +51,9 @@ TEST(Threads, AHelperKeptOffProcessorsMayRunOnEveryOtherOne)
     ExpectKeptOff(placed, allowed, here);
     const int left = CPU_COUNT(&allowed) - (other == here ? 1 : 2);
     EXPECT_EQ(CPU_COUNT(&placed), left > 0 ? left : CPU_COUNT(&allowed));
-    if (left > 0)
+    if (left > 0) {
         EXPECT_FALSE(CPU_ISSET(other, &placed));
+    }
 }
 
 // Work handed over runs, every piece of it, each on a thread of its own, off the processor the
