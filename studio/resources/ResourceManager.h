@@ -5,7 +5,7 @@
 // configuration does not name them, from the built-in resources, and unloads bundles. Every
 // member is static. Failures are logged through the resource log and answered with null (or a
 // holder that is not loaded); a bundle is never loaded on demand. Main thread only (InitAhead's
-// helper only reads the text it was given).
+// helper only reads the text it was given and lists the bundle folder).
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
@@ -41,11 +41,12 @@ public:
     // when the text is not a configuration document. The text of the configuration loaded now
     // keeps it as it is.
     static bool Init(std::string_view configJson);
-    // Init from this text on a helper thread, which from then on also has the package's bundle
-    // files read ahead: the first use of the configuration (Init with any text, or any member
-    // that reads it) takes what the helper made, waiting for it while it is under way, and what it
-    // found is logged then. Text that the helper cannot read without a fault to report is read
-    // again then, as Init reads it.
+    // Init from this text on a helper thread. The helper first has the files in the package's
+    // bundle folder read ahead, the largest first, then those the configuration names. The first
+    // use of the configuration (Init with any text, or any member that reads it) takes what the
+    // helper made, waiting for it while it is under way, and what indexing found is logged then.
+    // Text that the helper cannot read without a fault to report is read again then, as Init
+    // reads it.
     static void InitAhead(std::string configJson);
     static const ConfigData* Config();
 
