@@ -7,9 +7,11 @@
 // work itself). The helper begins with the file asked for last: a caller that takes its files in
 // the order it asked for them works the first ones itself until it meets the helper, instead of
 // waiting on each in turn. The work must be safe to run off the main thread and must not log.
-// Each lane has a helper of its own, so that lanes wanted at different times do not queue behind
-// each other; a helper runs on another processor than the one that asked, where there is one,
-// and ends when it is out of work (the next ask starts another).
+// Each lane has helpers of its own (one unless it asks for more), so that lanes wanted at
+// different times do not queue behind each other; a helper runs on another processor than the one
+// that asked, where there is one, and ends when it is out of work (the next ask starts another).
+// A lane of several helpers deals its files out to them in turn, so each begins with the last
+// of its share.
 
 #include "engine/core/Files.h"
 
@@ -51,8 +53,10 @@ public:
     // Nothing from `work` means there is nothing to take: the caller does the work itself.
     using Work = std::function<std::optional<Result>(const std::string& file)>;
 
-    explicit WorkAhead(Work work) : m_core(std::make_shared<Core>(std::move(work))), m_helper(detail::MakeAheadHelper())
+    explicit WorkAhead(Work work, int helpers = 1) : m_core(std::make_shared<Core>(std::move(work)))
     {
+        for (int i = 0; i < std::max(helpers, 1); ++i)
+            m_helpers.push_back(detail::MakeAheadHelper());
     }
     // What is queued and not begun is dropped, and the work under way is waited for.
     ~WorkAhead() { Forget(); }
@@ -64,13 +68,15 @@ public:
     {
         for (const auto& file : files) {
             std::string key = file.string();
+            size_t helper = 0;
             {
                 std::lock_guard lock(m_core->mutex);
                 if (!m_core->asked.insert(key).second)
                     continue;
                 m_core->state[key] = State::Queued;
+                helper = m_core->dealt++ % m_helpers.size();
             }
-            detail::QueueAheadTask(*m_helper, [core = m_core, key = std::move(key)] { Run(*core, key); });
+            detail::QueueAheadTask(*m_helpers[helper], [core = m_core, key = std::move(key)] { Run(*core, key); });
         }
     }
 
@@ -146,6 +152,7 @@ private:
         std::map<std::string, State> state;
         std::map<std::string, Result> done;
         std::set<std::string> asked;
+        size_t dealt = 0; // files dealt to the helpers, which says whose turn is next
     };
 
     static void Run(Core& core, const std::string& key)
@@ -176,7 +183,7 @@ private:
     }
 
     std::shared_ptr<Core> m_core;
-    detail::AheadHelperHandle m_helper;
+    std::vector<detail::AheadHelperHandle> m_helpers;
 };
 
 } // namespace Engine

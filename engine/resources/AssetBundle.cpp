@@ -352,9 +352,14 @@ std::optional<ReadAheadFile> ReadBundleFile(const std::string& file)
     return read;
 }
 
+// The shipped game opens a score of bundles in its first frames, and a bundle's read-ahead is
+// mostly its checksums: one helper finishes too late for the main thread, which then reads and
+// checks the rest itself.
+constexpr int BundleHelpers = 3;
+
 WorkAhead<ReadAheadFile>& Lane()
 {
-    static WorkAhead<ReadAheadFile> lane(ReadBundleFile);
+    static WorkAhead<ReadAheadFile> lane(ReadBundleFile, BundleHelpers);
     return lane;
 }
 

@@ -19,8 +19,8 @@
 // cached copy is checked as a download is when it is read back; one that fails (altered, cut
 // short) is dropped with a warning, so that the caller downloads it again. A start hashes each
 // bundle's content once: opening the same bytes again in that start is recognised by a quick
-// checksum. Main thread only, but for ReadAheadFromHelper; ReadAhead's helper only maps and reads
-// the files it was given.
+// checksum. Main thread only, but for ReadAheadFromHelper; ReadAhead's helpers only map and read
+// the files they were given.
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Files.h"
@@ -78,17 +78,17 @@ public:
     // Opens over a few frames; the operation's Bundle() is set (or stays null) once it is done.
     class CreateRequest;
     static std::shared_ptr<CreateRequest> LoadFromFileAsync(const std::filesystem::path& file);
-    // Has a helper thread map these bundle files and read their manifests, in order, beside the
-    // main thread, so that loading one of them later (LoadFromFile, LoadFromFileAsync) finds that
-    // done. A file loaded before the helper reached it is loaded as ever and skipped by the
-    // helper; one changed on the disk since the helper read it is read again; a file asked for
-    // twice is read ahead once.
+    // Has helper threads (three, the files dealt out in turn) map these bundle files and read and
+    // check their manifests and contents beside the main thread, so that loading one of them later
+    // (LoadFromFile, LoadFromFileAsync) finds that done. A file loaded before a helper reached it
+    // is loaded as ever and skipped by the helper; one changed on the disk since a helper read it
+    // is read again; a file asked for twice is read ahead once.
     // What is not loaded by the time the runtime of the loads ends is dropped with it.
     static void ReadAhead(const std::vector<std::filesystem::path>& files);
     // The same from a helper thread that works ahead itself: the files are only queued, and what
     // is not loaded is dropped with the runtime that first loads a bundle.
     static void ReadAheadFromHelper(const std::vector<std::filesystem::path>& files);
-    // Waits until the helper has read every file asked for.
+    // Waits until the helpers have read every file asked for.
     static void FinishReadAhead();
 
     // Bundles loaded and not yet unloaded; a bundle of the same name may be open only once.

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -14,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,43 @@ TEST(WorkAhead, ATakeWaitsForWorkUnderWayAndCancelsWorkNotBegun)
     releaser.join();
     Engine::FinishWorkAhead();
     EXPECT_EQ(laterWorked, 0);
+}
+
+// A lane of several helpers works as many files at once (each work here waits until three have
+// begun, which one helper alone would never see), and every file is still worked once.
+TEST(WorkAhead, ALaneOfSeveralHelpersWorksItsSharesAtOnce)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> begun;
+    std::set<std::thread::id> threads;
+    bool together = false;
+    Lane lane(
+        [&](const std::string& file) -> std::optional<std::string> {
+            std::unique_lock lock(mutex);
+            begun.push_back(file);
+            threads.insert(std::this_thread::get_id());
+            changed.notify_all();
+            // A bound, not a figure: a lane that works one file at a time fails here instead of
+            // hanging.
+            if (begun.size() <= 3 &&
+                !changed.wait_for(lock, std::chrono::seconds(30), [&] { return begun.size() >= 3; }))
+                return std::nullopt;
+            if (begun.size() >= 3)
+                together = true;
+            return file;
+        },
+        3);
+    lane.Add({"a", "b", "c", "d", "e", "f"});
+    lane.Finish();
+
+    std::lock_guard lock(mutex);
+    EXPECT_TRUE(together);
+    ASSERT_EQ(begun.size(), 6u);
+    EXPECT_EQ(std::set<std::string>(begun.begin(), begun.end()).size(), 6u);
+    EXPECT_GE(threads.size(), 3u);
+    for (const char* file : {"a", "b", "c", "d", "e", "f"})
+        EXPECT_EQ(lane.Take(file), file);
 }
 
 // The kilobytes this process maps of its own program file where it is not writable, in all and
