@@ -110,12 +110,14 @@ protected:
         return out + "'";
     }
 
-    // Writes a database file from SQL text, replacing any file there.
+    // Writes a database file from SQL text, replacing any file there. The shipped file's check
+    // ahead (queued when the fixture set the shipped folder) may have it open for reading while it
+    // is written: the writer waits for that read rather than failing on the lock.
     static void WriteDatabase(const std::string& path, const std::string& sql)
     {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::filesystem::remove(path);
-        Vostrel::Data::SqliteConnection db(path, Vostrel::Data::SqliteConnection::Mode::ReadWriteCreate, 0);
+        Vostrel::Data::SqliteConnection db(path, Vostrel::Data::SqliteConnection::Mode::ReadWriteCreate, 10000);
         db.ExecuteScript(sql);
     }
 
