@@ -82,10 +82,46 @@ private:
     const SceneObject& m_root;
 };
 
-// Where a member sits in the file, for messages: "Scenes/Main.json: objects[0].children[2]".
-std::string Place(const ReadContext& ctx, const std::string& where) { return ctx.source + ": " + where; }
+// Where an object sits in its file ("objects[0].children[2]"), spelled out only for a message:
+// a tree is built without one text made per object, component and child.
+struct Where {
+    const Where* outer = nullptr;
+    const char* part = "";
+    long index = -1; // none when negative
 
-int ReadLayer(const nlohmann::json& value, const std::string& where)
+    std::string Text() const
+    {
+        std::string text = outer ? outer->Text() + "." : std::string();
+        text += part;
+        if (index >= 0) {
+            text += '[';
+            text += std::to_string(index);
+            text += ']';
+        }
+        return text;
+    }
+};
+
+// Where a member sits in the file, for messages: "Scenes/Main.json: objects[0].children[2]".
+std::string Place(const ReadContext& ctx, const Where& where) { return ctx.source + ": " + where.Text(); }
+
+// A member of an object as JsonValue reads it, the place for its message made only when one is
+// logged.
+template <class T, class At> T Member(const nlohmann::json& data, const char* key, T fallback, const At& at)
+{
+    if (!data.is_object())
+        return fallback;
+    const auto member = data.find(key);
+    if (member == data.end())
+        return fallback;
+    if (std::optional<T> value = JsonAs<T>(*member))
+        return std::move(*value);
+    Debug::LogWarning(at() + "." + key + ": " + JsonDescribe(*member) +
+                      " is not of the expected kind; the default is used");
+    return fallback;
+}
+
+template <class At> int ReadLayer(const nlohmann::json& value, const At& at)
 {
     if (std::optional<int> layer = JsonAs<int>(value); layer && *layer >= 0 && *layer <= 31)
         return *layer;
@@ -94,11 +130,11 @@ int ReadLayer(const nlohmann::json& value, const std::string& where)
         if (layer >= 0)
             return layer;
     }
-    Debug::LogWarning(where + ".layer: unknown layer " + JsonDescribe(value));
+    Debug::LogWarning(at() + ".layer: unknown layer " + JsonDescribe(value));
     return 0;
 }
 
-void ReadPlacement(const nlohmann::json& data, SceneObject& object, ReadContext& ctx, const std::string& where)
+void ReadPlacement(const nlohmann::json& data, SceneObject& object, ReadContext& ctx, const Where& where)
 {
     Transform& t = object.GetTransform();
     auto read = [&](const char* key, auto& out) {
@@ -122,30 +158,30 @@ void ReadPlacement(const nlohmann::json& data, SceneObject& object, ReadContext&
 }
 
 SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, ReadContext& ctx, int depth,
-                   const std::string& where);
+                   const Where& where);
 
 SceneObject* BuildFromTemplate(const nlohmann::json& data, Scene* scene, Transform* parent, ReadContext& ctx, int depth,
-                               const std::string& where)
+                               const Where& where)
 {
-    const std::string at = Place(ctx, where);
-    std::string path = JsonValue(data, "template", "", at);
+    const auto at = [&] { return Place(ctx, where); };
+    std::string path = Member(data, "template", std::string(), at);
     const nlohmann::json* templ = Templates() ? Templates()(path) : nullptr;
     if (!templ) {
-        Debug::LogError(at + ": template '" + path + "' not found");
+        Debug::LogError(at() + ": template '" + path + "' not found");
         return nullptr;
     }
     // The template's own references resolve inside the template.
     ReadContext inner;
     inner.source = path;
-    SceneObject* object = Build(*templ, scene, parent, inner, depth + 1, "template");
+    SceneObject* object = Build(*templ, scene, parent, inner, depth + 1, Where{nullptr, "template"});
     if (!object)
         return nullptr;
     inner.SetRoot(object);
     inner.RunFixups();
     if (data.contains("name"))
-        object->SetName(JsonValue(data, "name", object->Name(), at));
+        object->SetName(Member(data, "name", object->Name(), at));
     if (data.contains("active"))
-        object->SetActive(JsonValue(data, "active", object->ActiveSelf(), at));
+        object->SetActive(Member(data, "active", object->ActiveSelf(), at));
     ReadPlacement(data, *object, ctx, where);
     return object;
 }
@@ -153,41 +189,41 @@ SceneObject* BuildFromTemplate(const nlohmann::json& data, Scene* scene, Transfo
 constexpr int MaxDepth = 64;
 
 SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, ReadContext& ctx, int depth,
-                   const std::string& where)
+                   const Where& where)
 {
-    const std::string at = Place(ctx, where);
+    const auto at = [&] { return Place(ctx, where); };
     if (!data.is_object()) {
-        Debug::LogError(at + ": an object must be a JSON object");
+        Debug::LogError(at() + ": an object must be a JSON object");
         return nullptr;
     }
     if (depth > MaxDepth) {
-        Debug::LogError(at + ": objects nest too deep (a template that contains itself?)");
+        Debug::LogError(at() + ": objects nest too deep (a template that contains itself?)");
         return nullptr;
     }
     if (data.contains("template"))
         return BuildFromTemplate(data, scene, parent, ctx, depth, where);
 
-    SceneObject* object = SceneObject::CreateIn(scene, JsonValue(data, "name", SceneObject::DefaultName, at));
+    SceneObject* object = SceneObject::CreateIn(scene, Member(data, "name", std::string(SceneObject::DefaultName), at));
     if (!object)
         return nullptr;
     if (parent)
         object->GetTransform().SetParent(parent, false);
     if (data.contains("tag"))
-        object->SetTag(JsonValue(data, "tag", object->Tag(), at));
-    if (data.contains("layer"))
-        object->SetLayer(ReadLayer(data["layer"], at));
+        object->SetTag(Member(data, "tag", object->Tag(), at));
+    if (const auto layer = data.find("layer"); layer != data.end())
+        object->SetLayer(ReadLayer(*layer, at));
     if (data.contains("active"))
-        object->SetActive(JsonValue(data, "active", object->ActiveSelf(), at));
+        object->SetActive(Member(data, "active", object->ActiveSelf(), at));
     ReadPlacement(data, *object, ctx, where);
 
     const auto components = data.find("components");
     if (components != data.end() && components->is_array()) {
         for (size_t i = 0; i < components->size(); ++i) {
             const nlohmann::json& entry = (*components)[i];
-            const std::string entryAt = at + ".components[" + std::to_string(i) + "]";
-            const std::string type = JsonValue(entry, "type", "", entryAt);
+            const auto entryAt = [&] { return at() + ".components[" + std::to_string(i) + "]"; };
+            const std::string type = Member(entry, "type", std::string(), entryAt);
             if (type.empty()) {
-                Debug::LogWarning(entryAt + ": a component entry of '" + object->Name() + "' has no type");
+                Debug::LogWarning(entryAt() + ": a component entry of '" + object->Name() + "' has no type");
                 continue;
             }
             const TypeInfo* info = TypeRegistry::Instance().Find(type);
@@ -195,26 +231,26 @@ SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, 
             if (!component || !info)
                 continue;
             if (entry.contains("enabled"))
-                component->SetEnabled(JsonValue(entry, "enabled", component->Enabled(), entryAt));
+                component->SetEnabled(Member(entry, "enabled", component->Enabled(), entryAt));
             const auto fields = entry.find("fields");
             if (fields != entry.end() && !fields->is_object())
-                Debug::LogWarning(entryAt + ".fields: " + JsonDescribe(*fields) + " is not an object of fields; " +
+                Debug::LogWarning(entryAt() + ".fields: " + JsonDescribe(*fields) + " is not an object of fields; " +
                                   type + " of '" + object->Name() + "' keeps its defaults");
             else if (fields != entry.end())
                 // Field accessors take the most derived object.
                 TypeRegistry::Instance().ReadFields(*info, dynamic_cast<void*>(component), *fields, ctx);
         }
     } else if (components != data.end()) {
-        Debug::LogWarning(at + ".components: " + JsonDescribe(*components) + " is not a list; '" + object->Name() +
+        Debug::LogWarning(at() + ".components: " + JsonDescribe(*components) + " is not a list; '" + object->Name() +
                           "' gets no components");
     }
     const auto children = data.find("children");
     if (children != data.end() && children->is_array())
         for (size_t i = 0; i < children->size(); ++i)
             Build((*children)[i], scene, &object->GetTransform(), ctx, depth + 1,
-                  where + ".children[" + std::to_string(i) + "]");
+                  Where{&where, "children", static_cast<long>(i)});
     else if (children != data.end())
-        Debug::LogWarning(at + ".children: " + JsonDescribe(*children) + " is not a list; '" + object->Name() +
+        Debug::LogWarning(at() + ".children: " + JsonDescribe(*children) + " is not a list; '" + object->Name() +
                           "' gets no children");
     return object;
 }
@@ -279,7 +315,8 @@ std::vector<SceneObject*> BuildScene(const nlohmann::json& file, Scene& scene, c
     for (size_t i = 0; i < objects.size(); ++i) {
         ReadContext ctx;
         ctx.source = source;
-        if (SceneObject* root = Build(objects[i], &scene, nullptr, ctx, 0, "objects[" + std::to_string(i) + "]")) {
+        if (SceneObject* root =
+                Build(objects[i], &scene, nullptr, ctx, 0, Where{nullptr, "objects", static_cast<long>(i)})) {
             ctx.SetRoot(root);
             ctx.RunFixups();
             roots.push_back(root);
@@ -298,7 +335,7 @@ SceneObject* BuildObject(const nlohmann::json& object, Transform* parent, const 
     ReadContext ctx;
     ctx.source = source;
     runtime.SuspendActivation();
-    SceneObject* root = Build(object, scene, parent, ctx, 0, "(root)");
+    SceneObject* root = Build(object, scene, parent, ctx, 0, Where{nullptr, "(root)"});
     if (root) {
         ctx.SetRoot(root);
         ctx.RunFixups();

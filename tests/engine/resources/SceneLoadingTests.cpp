@@ -308,6 +308,8 @@ TEST_F(SceneLoadingTest, MembersOfTheWrongKindAreLoggedWithTheirPlaceAndTheRestL
         {R"({"name": "A", "layer": 1e10})", "objects[0].layer"},
         {R"({"name": "A", "position": "up"})", "objects[0].position"},
         {R"({"name": "A", "children": [{"name": "B"}, {"name": []}]})", "objects[0].children[1].name"},
+        {R"({"name": "A", "children": [{"name": "B", "children": [{"name": "C"}, {"tag": 2}]}]})",
+         "Scenes/Main: objects[0].children[0].children[1].tag: 2"},
         {R"({"name": "A", "children": {"name": "B"}})", "objects[0].children"},
         {R"({"name": "A", "components": [{"type": 3}]})", "objects[0].components[0].type"},
         {R"({"name": "A", "components": "x"})", R"(objects[0].components: "x" is not a list; 'A' gets no components)"},
