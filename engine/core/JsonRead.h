@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <optional>
 #include <string>
@@ -98,8 +99,12 @@ template <class T> std::optional<T> JsonAs(const nlohmann::json& value)
     }
 }
 
-template <class T>
-T JsonValue(const nlohmann::json& object, std::string_view key, T fallback, std::string_view where = {})
+// The same with the place made only when a member of the wrong kind is logged: `where()` gives
+// it (nothing is logged when it is empty). For readers of many members that a sound file never
+// logs for.
+template <class T, class Where>
+requires std::invocable<const Where&> T JsonValue(const nlohmann::json& object, std::string_view key, T fallback,
+                                                  const Where& where)
 {
     if (!object.is_object())
         return fallback;
@@ -108,10 +113,16 @@ T JsonValue(const nlohmann::json& object, std::string_view key, T fallback, std:
         return fallback;
     if (std::optional<T> value = JsonAs<T>(*member))
         return std::move(*value);
-    if (!where.empty())
-        Debug::LogWarning(std::string(where) + "." + std::string(key) + ": " + JsonDescribe(*member) +
+    if (const std::string place = where(); !place.empty())
+        Debug::LogWarning(place + "." + std::string(key) + ": " + JsonDescribe(*member) +
                           " is not of the expected kind; the default is used");
     return fallback;
+}
+
+template <class T>
+T JsonValue(const nlohmann::json& object, std::string_view key, T fallback, std::string_view where = {})
+{
+    return JsonValue(object, key, std::move(fallback), [where] { return std::string(where); });
 }
 
 // The literal forms: JsonValue(data, "name", "default") reads a text.

@@ -105,22 +105,6 @@ struct Where {
 // Where a member sits in the file, for messages: "Scenes/Main.json: objects[0].children[2]".
 std::string Place(const ReadContext& ctx, const Where& where) { return ctx.source + ": " + where.Text(); }
 
-// A member of an object as JsonValue reads it, the place for its message made only when one is
-// logged.
-template <class T, class At> T Member(const nlohmann::json& data, const char* key, T fallback, const At& at)
-{
-    if (!data.is_object())
-        return fallback;
-    const auto member = data.find(key);
-    if (member == data.end())
-        return fallback;
-    if (std::optional<T> value = JsonAs<T>(*member))
-        return std::move(*value);
-    Debug::LogWarning(at() + "." + key + ": " + JsonDescribe(*member) +
-                      " is not of the expected kind; the default is used");
-    return fallback;
-}
-
 template <class At> int ReadLayer(const nlohmann::json& value, const At& at)
 {
     if (std::optional<int> layer = JsonAs<int>(value); layer && *layer >= 0 && *layer <= 31)
@@ -164,7 +148,7 @@ SceneObject* BuildFromTemplate(const nlohmann::json& data, Scene* scene, Transfo
                                const Where& where)
 {
     const auto at = [&] { return Place(ctx, where); };
-    std::string path = Member(data, "template", std::string(), at);
+    std::string path = JsonValue(data, "template", std::string(), at);
     const nlohmann::json* templ = Templates() ? Templates()(path) : nullptr;
     if (!templ) {
         Debug::LogError(at() + ": template '" + path + "' not found");
@@ -179,9 +163,9 @@ SceneObject* BuildFromTemplate(const nlohmann::json& data, Scene* scene, Transfo
     inner.SetRoot(object);
     inner.RunFixups();
     if (data.contains("name"))
-        object->SetName(Member(data, "name", object->Name(), at));
+        object->SetName(JsonValue(data, "name", object->Name(), at));
     if (data.contains("active"))
-        object->SetActive(Member(data, "active", object->ActiveSelf(), at));
+        object->SetActive(JsonValue(data, "active", object->ActiveSelf(), at));
     ReadPlacement(data, *object, ctx, where);
     return object;
 }
@@ -203,17 +187,18 @@ SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, 
     if (data.contains("template"))
         return BuildFromTemplate(data, scene, parent, ctx, depth, where);
 
-    SceneObject* object = SceneObject::CreateIn(scene, Member(data, "name", std::string(SceneObject::DefaultName), at));
+    SceneObject* object =
+        SceneObject::CreateIn(scene, JsonValue(data, "name", std::string(SceneObject::DefaultName), at));
     if (!object)
         return nullptr;
     if (parent)
         object->GetTransform().SetParent(parent, false);
     if (data.contains("tag"))
-        object->SetTag(Member(data, "tag", object->Tag(), at));
+        object->SetTag(JsonValue(data, "tag", object->Tag(), at));
     if (const auto layer = data.find("layer"); layer != data.end())
         object->SetLayer(ReadLayer(*layer, at));
     if (data.contains("active"))
-        object->SetActive(Member(data, "active", object->ActiveSelf(), at));
+        object->SetActive(JsonValue(data, "active", object->ActiveSelf(), at));
     ReadPlacement(data, *object, ctx, where);
 
     const auto components = data.find("components");
@@ -221,7 +206,7 @@ SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, 
         for (size_t i = 0; i < components->size(); ++i) {
             const nlohmann::json& entry = (*components)[i];
             const auto entryAt = [&] { return at() + ".components[" + std::to_string(i) + "]"; };
-            const std::string type = Member(entry, "type", std::string(), entryAt);
+            const std::string type = JsonValue(entry, "type", std::string(), entryAt);
             if (type.empty()) {
                 Debug::LogWarning(entryAt() + ": a component entry of '" + object->Name() + "' has no type");
                 continue;
@@ -231,7 +216,7 @@ SceneObject* Build(const nlohmann::json& data, Scene* scene, Transform* parent, 
             if (!component || !info)
                 continue;
             if (entry.contains("enabled"))
-                component->SetEnabled(Member(entry, "enabled", component->Enabled(), entryAt));
+                component->SetEnabled(JsonValue(entry, "enabled", component->Enabled(), entryAt));
             const auto fields = entry.find("fields");
             if (fields != entry.end() && !fields->is_object())
                 Debug::LogWarning(entryAt() + ".fields: " + JsonDescribe(*fields) + " is not an object of fields; " +
