@@ -73,6 +73,18 @@ function(house_link_executable exe)
     target_link_libraries(${exe} PRIVATE ${ARGN})
 endfunction()
 
+# house_runtime_inside(EXE): the program carries the C++ runtime in itself (SQLite too, through
+# HOUSE_SQLITE), for the programs a player starts. Loading libstdc++ and libsqlite3 at each start,
+# and binding the program's nine thousand references to the runtime's type information, took
+# about a millisecond of the game's eleven to its cover page. The shared test build keeps the
+# shared runtime, which its leaves share, and so do the sanitizers, whose runtime replaces the
+# allocation functions the C++ runtime would bring in.
+function(house_runtime_inside exe)
+    if(NOT HOUSE_SHARED_LIBS AND NOT HOUSE_SANITIZE)
+        target_link_options(${exe} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
+endfunction()
+
 # house_write_leaf_table(KIND OUTPUT): every leaf from the bottom up, in declaration order, one a
 # line: "folder: ..." with the folders of the libraries its HOUSE_<KIND>_<lib> property names (a
 # library without a folder, such as `engine`, by its name). KIND is DEPS (the direct DEPS) or
