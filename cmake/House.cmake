@@ -73,8 +73,9 @@ function(house_link_executable exe)
     target_link_libraries(${exe} PRIVATE ${ARGN})
 endfunction()
 
-# house_runtime_inside(EXE): the program carries the C++ runtime in itself (SQLite too, through
-# HOUSE_SQLITE), for the programs a player starts. Loading libstdc++ and libsqlite3 at each start,
+# house_runtime_inside(EXE): the program carries the C++ runtime in itself, for the programs a
+# player starts (SQLite it carries already, as every program of static leaves does through
+# HOUSE_SQLITE). Loading libstdc++ and libsqlite3 at each start,
 # and binding the program's nine thousand references to the runtime's type information, took
 # about a millisecond of the game's eleven to its cover page. The shared test build keeps the
 # shared runtime, which its leaves share, and so do the sanitizers, whose runtime replaces the
