@@ -347,6 +347,8 @@ int main(int argc, char** argv)
     // check.
     const ResourceStart resourceStart = InitResources(builtAssets);
     Vostrel::Data::GameDB::SetShippedFolder(builtAssets.string());
+    // A first start's working database is copied into place and opened on a helper meanwhile.
+    Vostrel::Data::GameDB::PlaceFirstCopyAhead();
     // The build writes the build-info file into the streaming folder built beside the game.
     Vostrel::Publishing::WeppVCSInfoDisplayer::SetInfoFolder((builtAssets / "StreamingAssets").string());
     int64_t readyFrame = -1;

@@ -46,6 +46,9 @@ int main(int argc, char** argv)
     Engine::Debug::SetHandler([](const Engine::LogEntry&) {});
     // Never destroyed: the program exits on the cover page.
     auto runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{argv[2], BenchSupport::Assets()});
+    // As the game's main does once the data folder is set: the first start's working database is
+    // copied into place and opened on a helper.
+    Vostrel::Data::GameDB::PlaceFirstCopyAhead();
     const int frames = BenchSupport::StartToCoverPage(*runtime);
     if (frames >= 0 && argc >= 4)
         BenchSupport::SayReady(argv[3]);

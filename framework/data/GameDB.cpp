@@ -22,6 +22,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -68,10 +71,173 @@ std::optional<SoundShippedFile> CheckShippedFile(const std::string& path)
     }
 }
 
+bool CopyOver(const std::string& from, const std::string& to, std::string& failure)
+{
+    std::error_code error;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+    if (error)
+        failure = error.message();
+    return !error;
+}
+
+bool RenameOver(const std::string& from, const std::string& to, std::string& failure)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error)
+        failure = error.message();
+    return !error;
+}
+
 Engine::WorkAhead<SoundShippedFile>& ShippedChecks()
 {
     static Engine::WorkAhead<SoundShippedFile> checks(CheckShippedFile);
     return checks;
+}
+
+// Turns write-ahead logging on for a working file just opened and writes the log's first frame;
+// answers whether the log is on. What goes wrong is added to `warnings`, for the caller to log.
+// Neither the switch nor the log's first frame waits for the disk, so that opening the file costs
+// a start-up frame no wait however busy the disk is (three or four waits of up to a quarter of a
+// second each otherwise). The switch rewrites only header fields of the file's first page (its
+// journal kind and change counter), so a power cut in the middle of it leaves either header, both
+// sound. The commits after it wait as on any file.
+bool StartWriteAheadLog(SqliteConnection& connection, const std::string& path, std::vector<std::string>& warnings)
+{
+    bool writeAheadLog = false;
+    try {
+        connection.Execute("PRAGMA synchronous=OFF");
+        std::string mode;
+        {
+            SqliteStatement journal = connection.Prepare("PRAGMA journal_mode=WAL");
+            if (journal.Step())
+                mode = journal.ColumnText(0);
+        }
+        writeAheadLog = mode == "wal";
+        if (!writeAheadLog)
+            warnings.push_back("GameDB the database " + path + " keeps the journal mode " + mode +
+                               ": every commit waits for the disk");
+    } catch (const SqliteError& e) {
+        // A read-only file is told by the start-up's write probe.
+        if (e.PrimaryCode() != SQLITE_READONLY)
+            warnings.push_back("GameDB the database " + path + " could not take the write-ahead log: " + e.what());
+    }
+    // The log's first frame makes SQLite write the log's header and wait for the disk, on
+    // whichever commit comes first: a frame's, on the main thread. Written here (page 1 set to
+    // what it holds), the frames' commits only append. Only into an empty log: one without older
+    // frames that a header lost to a power cut could bring back. The first fold of the log into
+    // the file flushes the log before it.
+    const std::string log = path + "-wal";
+    std::error_code logError;
+    const uintmax_t logSize = fs::file_size(log, logError);
+    const bool logEmpty = logError ? !fs::exists(log, logError) : logSize == 0;
+    if (writeAheadLog && logEmpty) {
+        try {
+            int64_t value = 0;
+            {
+                SqliteStatement version = connection.Prepare("PRAGMA user_version");
+                if (version.Step())
+                    value = version.ColumnInt(0);
+            }
+            connection.Execute("PRAGMA user_version=" + std::to_string(value));
+        } catch (const SqliteError& e) {
+            warnings.push_back("GameDB the database " + path + " could not start its write-ahead log: " + e.what());
+        }
+    }
+    try {
+        connection.Execute("PRAGMA synchronous=NORMAL");
+    } catch (const SqliteError& e) {
+        warnings.push_back("GameDB the database " + path + " could not wait for the disk on its commits: " + e.what());
+    }
+    return writeAheadLog;
+}
+
+// The file holds the session token of the game server: nobody but its owner may read it. The
+// owner's own rights stay as they are. A file that is private already is left as it is, so that
+// its change time (part of its identity, Engine::Files::FileStamp) stays.
+void MakePrivate(const std::string& path, std::error_code& error)
+{
+    constexpr fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    const fs::file_status status = fs::status(path, error);
+    if (!error && (status.permissions() & others) != fs::perms::none)
+        fs::permissions(path, others, fs::perm_options::remove, error);
+}
+
+// A first start's working file, copied into place from the shipped file and opened by a helper
+// ahead of the start's own look at it. Only into a database folder the helper made itself, so
+// there is nothing of an earlier start beside it to fold in, keep aside or carry over.
+struct PlacedFirstCopy {
+    // The working file as the helper left it, and the shipped file it came from.
+    Engine::Files::FileStamp stamp;
+    std::string shipped;
+    Engine::Files::FileStamp shippedStamp;
+    int shippedVersion = 0;
+    std::unique_ptr<SqliteConnection> connection;
+    bool writeAheadLog = false;
+    std::vector<std::string> warnings;
+};
+
+// The shipped file each working file asked for ahead is to come from.
+struct PlacementAsks {
+    std::mutex mutex;
+    std::map<std::string, std::string> shippedFor;
+};
+
+PlacementAsks& Placements()
+{
+    static PlacementAsks asks;
+    return asks;
+}
+
+std::optional<PlacedFirstCopy> PlaceFirstCopy(const std::string& path)
+{
+    std::string shipped;
+    {
+        PlacementAsks& asks = Placements();
+        std::lock_guard lock(asks.mutex);
+        auto it = asks.shippedFor.find(path);
+        if (it == asks.shippedFor.end())
+            return std::nullopt;
+        shipped = it->second;
+    }
+    const fs::path folder = fs::path(path).parent_path();
+    std::error_code error;
+    if (fs::exists(folder, error) || error)
+        return std::nullopt;
+    // The shipped file's own check ahead, waited for while it runs; run here when it has not begun.
+    auto sound = ShippedChecks().TakeUnchanged(shipped);
+    if (!sound)
+        sound = CheckShippedFile(shipped);
+    // A folder that appeared meanwhile is someone else's.
+    if (!sound || !fs::create_directories(folder, error) || error)
+        return std::nullopt;
+    // Copied beside the target and renamed into place, so a broken copy never becomes the file.
+    const std::string part = path + ".part";
+    std::string failure;
+    if (!CopyOver(shipped, part, failure) || !RenameOver(part, path, failure)) {
+        fs::remove(part, error);
+        return std::nullopt;
+    }
+    // Private from the start; the start makes sure of it again, and warns when it cannot.
+    MakePrivate(path, error);
+    PlacedFirstCopy placed;
+    placed.shipped = shipped;
+    placed.shippedStamp = sound->stamp;
+    placed.shippedVersion = sound->version;
+    placed.connection =
+        std::make_unique<SqliteConnection>(path, SqliteConnection::Mode::ReadWrite, GameDB::DefaultBusyTimeoutMs);
+    placed.writeAheadLog = StartWriteAheadLog(*placed.connection, path, placed.warnings);
+    const auto stamp = Engine::Files::StampOf(path);
+    if (!stamp)
+        return std::nullopt;
+    placed.stamp = *stamp;
+    return placed;
+}
+
+Engine::WorkAhead<PlacedFirstCopy>& FirstCopies()
+{
+    static Engine::WorkAhead<PlacedFirstCopy> copies(PlaceFirstCopy);
+    return copies;
 }
 
 // The files SQLite keeps beside a database while it works on it. A transaction over attached
@@ -237,24 +403,6 @@ std::atomic<int>& CanceledWriteCount()
     return count;
 }
 
-bool CopyOver(const std::string& from, const std::string& to, std::string& failure)
-{
-    std::error_code error;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-    if (error)
-        failure = error.message();
-    return !error;
-}
-
-bool RenameOver(const std::string& from, const std::string& to, std::string& failure)
-{
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error)
-        failure = error.message();
-    return !error;
-}
-
 // A bool member of a configuration element; `fallback` when it is absent or no bool.
 bool ConfigFlag(const DataElementPtr& config, const char* key, bool fallback)
 {
@@ -329,6 +477,16 @@ void GameDB::InitDB()
         } else {
             Engine::Debug::Log("GameDB Android: Faield to copy streaing asset to temp folde:" + dbStreamingAsset);
         }
+    }
+
+    // A first start whose working file a helper has put in place and opened already, while both
+    // files are still the ones it worked on.
+    if (auto placed = FirstCopies().TakeUnchanged(dbPath);
+        placed && placed->shipped == dbStreamingAsset &&
+        Engine::Files::StampOf(dbStreamingAsset) == std::optional(placed->shippedStamp)) {
+        StartOnPlacedCopy(placed->shippedVersion, std::move(placed->connection), placed->writeAheadLog,
+                          placed->warnings);
+        return;
     }
 
     const bool shippedExists = Engine::Files::Exists(dbStreamingAsset);
@@ -445,6 +603,51 @@ void GameDB::InitDB()
     AddMissingSyncInfoRows();
 }
 
+void GameDB::PlaceFirstCopyAhead()
+{
+    // What was placed for another start and not taken is dropped.
+    FirstCopies().Forget();
+    // There the shipped file is extracted from the package first.
+    if (Engine::Application::Platform() == Engine::RuntimePlatform::Android)
+        return;
+    const std::string path = Engine::Application::PersistentDataPath() + "/DB/" + _dbName;
+    {
+        PlacementAsks& asks = Placements();
+        std::lock_guard lock(asks.mutex);
+        asks.shippedFor[path] = ShippedFolder() + "/DB/" + _dbName;
+    }
+    FirstCopies().Add({path});
+}
+
+void GameDB::StartOnPlacedCopy(int shippedVersion, std::unique_ptr<SqliteConnection> connection, bool writeAheadLog,
+                               const std::vector<std::string>& warnings)
+{
+    // The start says what it says of a first start that places the file itself.
+    Engine::Debug::Log("GameDB Found streaming asset: " + dbStreamingAsset +
+                       " version=" + std::to_string(shippedVersion));
+    Engine::Debug::Log("GameDB Not found db:" + dbPath);
+    bool forceReset = false;
+    ReadDatabaseConfiguration(forceReset);
+    // With no local file before this start, a reset has nothing to reset.
+    if (forceReset)
+        Engine::Debug::Log("GameDB Forcing database reset by local config setting");
+    m_placedThisStart = true;
+    Engine::Debug::Log("GameDB No local DB copy over the source db");
+    for (const std::string& warning : warnings)
+        Engine::Debug::LogWarning(warning);
+    {
+        std::lock_guard<std::recursive_mutex> lock(_dbAccessLock);
+        _dbcon = std::move(connection);
+        sqlite3_busy_timeout(_dbcon->Handle(), m_busyTimeoutMs);
+        ++m_connectionsOpened;
+        m_openSettings = {dbPath, SqliteConnection::Mode::ReadWrite, m_busyTimeoutMs, {}};
+        m_writeAheadLog = writeAheadLog;
+        m_openFile = IdentityOf(dbPath);
+    }
+    SetupDbConnectionAndStatus();
+    AddMissingSyncInfoRows();
+}
+
 void GameDB::InitLocalDB()
 {
     Debugger::Assert(Engine::Application::IsEditor(), "Local db can only be used in Kestro Editor");
@@ -482,11 +685,8 @@ void GameDB::SetupDbConnectionAndStatus()
                          "URI=file:" + dbPath + ";Timeout=" + std::to_string(m_busyTimeoutMs) +
                              ";DefaultTimeout=" + std::to_string(m_busyTimeoutMs)};
     Engine::Debug::Log("GameDB connection: " + _connectionString.text);
-    // The file holds the session token of the game server: nobody but its owner may read it. The
-    // owner's own rights stay as they are.
     std::error_code ec;
-    std::filesystem::permissions(dbPath, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
-                                 std::filesystem::perm_options::remove, ec);
+    MakePrivate(dbPath, ec);
     if (ec)
         Engine::Debug::LogWarning("GameDB the database " + dbPath +
                                   " cannot be made private to its owner: " + ec.message());
@@ -637,58 +837,10 @@ void GameDB::ConnectDB(bool logFailure)
     // for the disk (GameDB.h). The shipped file is never changed.
     if (_connectionString.mode == SqliteConnection::Mode::ReadWrite && _connectionString.path == dbPath &&
         dbPath != dbStreamingAsset) {
-        // Neither the switch nor the log's first frame waits for the disk, so that opening the
-        // file costs a start-up frame no wait however busy the disk is (three or four waits of up
-        // to a quarter of a second each otherwise). The switch rewrites only header fields of the
-        // file's first page (its journal kind and change counter), so a power cut in the middle
-        // of it leaves either header, both sound. The commits after it wait as on any file.
-        try {
-            _dbcon->Execute("PRAGMA synchronous=OFF");
-            std::string mode;
-            {
-                SqliteStatement journal = _dbcon->Prepare("PRAGMA journal_mode=WAL");
-                if (journal.Step())
-                    mode = journal.ColumnText(0);
-            }
-            m_writeAheadLog = mode == "wal";
-            if (!m_writeAheadLog)
-                Engine::Debug::LogWarning("GameDB the database " + dbPath + " keeps the journal mode " + mode +
-                                          ": every commit waits for the disk");
-        } catch (const SqliteError& e) {
-            // A read-only file is told by the start-up's write probe.
-            if (e.PrimaryCode() != SQLITE_READONLY)
-                Engine::Debug::LogWarning("GameDB the database " + dbPath +
-                                          " could not take the write-ahead log: " + e.what());
-        }
-        // The log's first frame makes SQLite write the log's header and wait for the disk, on
-        // whichever commit comes first: a frame's, on the main thread. Written here (page 1 set to
-        // what it holds), the frames' commits only append. Only into an empty log: one without
-        // older frames that a header lost to a power cut could bring back. The first fold of the
-        // log into the file flushes the log before it.
-        const std::string log = dbPath + "-wal";
-        std::error_code logError;
-        const uintmax_t logSize = fs::file_size(log, logError);
-        const bool logEmpty = logError ? !fs::exists(log, logError) : logSize == 0;
-        if (m_writeAheadLog && logEmpty) {
-            try {
-                int64_t value = 0;
-                {
-                    SqliteStatement version = _dbcon->Prepare("PRAGMA user_version");
-                    if (version.Step())
-                        value = version.ColumnInt(0);
-                }
-                _dbcon->Execute("PRAGMA user_version=" + std::to_string(value));
-            } catch (const SqliteError& e) {
-                Engine::Debug::LogWarning("GameDB the database " + dbPath +
-                                          " could not start its write-ahead log: " + e.what());
-            }
-        }
-        try {
-            _dbcon->Execute("PRAGMA synchronous=NORMAL");
-        } catch (const SqliteError& e) {
-            Engine::Debug::LogWarning("GameDB the database " + dbPath +
-                                      " could not wait for the disk on its commits: " + e.what());
-        }
+        std::vector<std::string> warnings;
+        m_writeAheadLog = StartWriteAheadLog(*_dbcon, dbPath, warnings);
+        for (const std::string& warning : warnings)
+            Engine::Debug::LogWarning(warning);
     }
     m_openFile = IdentityOf(_connectionString.path);
 }

@@ -81,6 +81,11 @@ public:
     // generated assets.
     static void SetShippedFolder(std::string folder);
     static std::string ShippedFolder();
+    // On a first start (no database folder under the data folder yet), copies the shipped file
+    // into place and opens it on a helper, ahead of InitDB, which takes the open file while both
+    // files are unchanged and otherwise starts as ever. Called once the data folder and the
+    // shipped folder are set; the game's main job calls it.
+    static void PlaceFirstCopyAhead();
 
     // How long a statement waits for another connection's lock before it fails as busy.
     void SetBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
@@ -176,6 +181,9 @@ private:
     using ColumnValues = std::vector<std::pair<std::string_view, SqlValue>>;
 
     void SetupDbConnectionAndStatus();
+    // InitDB on the working file a helper placed and opened ahead (PlaceFirstCopyAhead).
+    void StartOnPlacedCopy(int shippedVersion, std::unique_ptr<SqliteConnection> connection, bool writeAheadLog,
+                           const std::vector<std::string>& warnings);
     // Inserts an empty row for each of SyncInfoKeys that sync_info lacks; rows there stay as they are.
     void AddMissingSyncInfoRows();
     // The identity of a file at a path, to tell a file replaced, rewritten or deleted underneath

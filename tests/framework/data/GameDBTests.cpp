@@ -491,6 +491,88 @@ TEST_F(GameDBFileTest, TheShippedFileCheckedAheadIsTakenOnlyWhileItIsUnchanged)
     EXPECT_FALSE(std::filesystem::exists(LocalPath()));
 }
 
+// A first start's working file can be put in place and opened on a helper before the start
+// looks for it: the start then works on that open file as on the one it would have placed, and
+// leaves it at rest as it leaves its own copy.
+TEST_F(GameDBFileTest, AFirstCopyPlacedAheadIsTakenOpen)
+{
+    ShipDatabase(4, {"currencyState"});
+    GameDB::SetShippedFolder(m_shipped.string());
+    GameDB::PlaceFirstCopyAhead();
+    Engine::FinishWorkAhead();
+    ASSERT_TRUE(std::filesystem::exists(LocalPath()));
+    EXPECT_EQ(std::filesystem::status(LocalPath()).permissions() &
+                  (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+
+    GameDB db;
+    db.InitDB();
+    EXPECT_TRUE(db.IsReady());
+    EXPECT_EQ(db.ConnectionsOpened(), 1);
+    EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB Found streaming asset: " + ShippedPath() + " version=4"));
+    EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB No local DB copy over the source db"));
+    EXPECT_EQ(db.StateTables(), std::vector<std::string>{"level_state"});
+    EXPECT_TRUE(db.UpdateState("currencyState", "{\"coins\":3}"));
+    EXPECT_EQ(db.ConnectionsOpened(), 1);
+    db.Terminate();
+    EXPECT_EQ(LocalRows("SELECT state_data FROM state WHERE state_id = 'currencyState'"),
+              std::vector<std::string>{"{\"coins\":3}"});
+    EXPECT_EQ(DbFiles(), std::vector<std::string>{"game.db"});
+    EXPECT_EQ(LocalRows("PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+}
+
+// Nothing is placed ahead where an earlier start left a database folder, nor from a damaged
+// shipped file: the start then does all of its own work, as ever.
+TEST_F(GameDBFileTest, NothingIsPlacedAheadBesideAnEarlierStartOrFromADamagedFile)
+{
+    ShipV4();
+    WriteLocalV3();
+    GameDB::SetShippedFolder(m_shipped.string());
+    GameDB::PlaceFirstCopyAhead();
+    Engine::FinishWorkAhead();
+    EXPECT_EQ(LocalRows("SELECT db_version_version FROM db_version"), std::vector<std::string>{"3"});
+    {
+        GameDB db;
+        db.InitDB();
+        EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB Found db: " + LocalPath() + " vesion =3"));
+        EXPECT_EQ(db.LoadStateText("currencyState"), "{\"coins\":120}");
+        db.Terminate();
+    }
+
+    std::filesystem::remove_all(DbDir());
+    DamagePage(ShippedPath(), RootPage(ShippedPath(), "item_config"));
+    GameDB::SetShippedFolder(m_shipped.string());
+    GameDB::PlaceFirstCopyAhead();
+    Engine::FinishWorkAhead();
+    EXPECT_FALSE(std::filesystem::exists(DbDir()));
+    GameDB db;
+    EXPECT_THROW(db.InitDB(), std::runtime_error);
+    EXPECT_TRUE(Log().Contains(LogType::Error,
+                               "GameDB the shipped database " + ShippedPath() + " is damaged and is not used: "));
+    EXPECT_FALSE(std::filesystem::exists(LocalPath()));
+}
+
+// A file put at the path after the helper placed its copy is not the helper's: the start closes
+// the helper's connection and looks at the file there as at any local file.
+TEST_F(GameDBFileTest, AFilePutInPlaceOfTheCopyPlacedAheadIsTheOneUsed)
+{
+    ShipV4();
+    GameDB::SetShippedFolder(m_shipped.string());
+    GameDB::PlaceFirstCopyAhead();
+    Engine::FinishWorkAhead();
+    ASSERT_TRUE(std::filesystem::exists(LocalPath()));
+    WriteDatabase(LocalPath(), Testing::TestSchema(4) + "INSERT INTO state (state_id, state_data, state_sync) VALUES"
+                                                        " ('currencyState', '{\"coins\":55}', 0);");
+
+    GameDB db;
+    db.InitDB();
+    EXPECT_TRUE(db.IsReady());
+    EXPECT_TRUE(Log().Contains(LogType::Log, "GameDB Found db: " + LocalPath() + " vesion =4"));
+    EXPECT_EQ(db.LoadStateText("currencyState"), "{\"coins\":55}");
+    db.Terminate();
+    EXPECT_EQ(DbFiles(), std::vector<std::string>{"game.db"});
+}
+
 TEST_F(GameDBFileTest, AReadOnlyLocalFileFailsTheStart)
 {
     ShipDatabase(4, {"currencyState"});
