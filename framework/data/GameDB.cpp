@@ -605,6 +605,9 @@ void GameDB::InitDB()
 
 void GameDB::PlaceFirstCopyAhead()
 {
+    // What the placement uses is made before its lane, so that it outlives the lane's work at exit.
+    PlacementAsks& asks = Placements();
+    ShippedChecks();
     // What was placed for another start and not taken is dropped.
     FirstCopies().Forget();
     // There the shipped file is extracted from the package first.
@@ -612,7 +615,6 @@ void GameDB::PlaceFirstCopyAhead()
         return;
     const std::string path = Engine::Application::PersistentDataPath() + "/DB/" + _dbName;
     {
-        PlacementAsks& asks = Placements();
         std::lock_guard lock(asks.mutex);
         asks.shippedFor[path] = ShippedFolder() + "/DB/" + _dbName;
     }
