@@ -7,28 +7,70 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
-#include <system_error>
 #include <utility>
 
 namespace Engine::Threads {
 
-void KeepOffProcessors(std::thread& thread, std::initializer_list<int> processors)
+namespace {
+
+// The processors the main thread may use but `processors` (in their order, each while another is
+// left); false when that leaves them all.
+bool ProcessorsBut(std::initializer_list<int> processors, cpu_set_t& left)
 {
     // The main thread's processors are the process's (the thread that places may itself be kept
     // off one).
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(getpid(), sizeof allowed, &allowed) != 0)
-        return;
-    // In the order given, each while another is left.
-    cpu_set_t left = allowed;
+        return false;
+    left = allowed;
     for (const int processor : processors)
         if (processor >= 0 && processor < CPU_SETSIZE && CPU_ISSET(processor, &left) && CPU_COUNT(&left) > 1)
             CPU_CLR(processor, &left);
-    if (CPU_EQUAL(&left, &allowed))
-        return;
-    pthread_setaffinity_np(thread.native_handle(), sizeof left, &left);
+    return !CPU_EQUAL(&left, &allowed);
+}
+
+// Starts `work` on a detached thread kept off `processors` from its first instruction on: the
+// placement is part of the thread's making, so it never takes a turn on its creator's processor
+// (as one placed after it is made can, for a scheduler tick, before the creator gets to place
+// it). False, with `work` left to the caller, when no thread can be made.
+bool StartOff(std::function<void()>& work, std::initializer_list<int> processors)
+{
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return false;
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    cpu_set_t left;
+    if (ProcessorsBut(processors, left))
+        pthread_attr_setaffinity_np(&attributes, sizeof left, &left);
+    auto owned = std::make_unique<std::function<void()>>(std::move(work));
+    pthread_t thread;
+    const int made = pthread_create(
+        &thread, &attributes,
+        [](void* given) -> void* {
+            const std::unique_ptr<std::function<void()>> run(static_cast<std::function<void()>*>(given));
+            (*run)();
+            return nullptr;
+        },
+        owned.get());
+    pthread_attr_destroy(&attributes);
+    if (made != 0) {
+        work = std::move(*owned);
+        return false;
+    }
+    owned.release(); // the thread owns it now
+    return true;
+}
+
+} // namespace
+
+void KeepOffProcessors(std::thread& thread, std::initializer_list<int> processors)
+{
+    cpu_set_t left;
+    if (ProcessorsBut(processors, left))
+        pthread_setaffinity_np(thread.native_handle(), sizeof left, &left);
 }
 
 namespace {
@@ -48,13 +90,9 @@ public:
             }
             m_alive = true;
         }
-        try {
-            std::thread maker([this] { Loop(); });
-            KeepOffProcessors(maker, {keepOff});
-            maker.detach();
+        std::function<void()> loop = [this] { Loop(); };
+        if (StartOff(loop, {keepOff}))
             return;
-        } catch (const std::system_error&) {
-        }
         // No thread to make threads with: the caller makes them itself.
         std::deque<Job> jobs;
         {
@@ -75,13 +113,8 @@ private:
 
     static void Make(Job job)
     {
-        try {
-            std::thread made(job.work);
-            KeepOffProcessors(made, {job.keepOff, sched_getcpu()});
-            made.detach();
-        } catch (const std::system_error&) {
+        if (!StartOff(job.work, {job.keepOff, sched_getcpu()}))
             job.work();
-        }
     }
 
     void Loop()

@@ -16,10 +16,11 @@ namespace Engine::Threads {
 // put it.
 void KeepOffProcessors(std::thread& thread, std::initializer_list<int> processors);
 
-// Runs `work` on a new thread, kept off the processor the caller is on now. The thread is made by
-// a thread of the engine's own (and kept off that one's processor too), so the caller only hands
-// the work over instead of waiting the tens of microseconds that making a thread takes on a
-// virtual machine. The new thread is detached: `work` tells whoever waits for it that it is done.
+// Runs `work` on a new thread, kept off the processor the caller is on now from its first
+// instruction (the placement is part of the thread's making, so it never takes a turn there).
+// The thread is made by a thread of the engine's own (and kept off that one's processor too), so
+// the caller only hands the work over instead of waiting the tens of microseconds that making a
+// thread takes on a virtual machine. The new thread is detached: `work` tells whoever waits for it that it is done.
 // When no thread can be made, the work runs on the thread that was to make one.
 void RunBeside(std::function<void()> work);
 
