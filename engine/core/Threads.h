@@ -20,8 +20,9 @@ void KeepOffProcessors(std::thread& thread, std::initializer_list<int> processor
 // instruction (the placement is part of the thread's making, so it never takes a turn there).
 // The thread is made by a thread of the engine's own (and kept off that one's processor too), so
 // the caller only hands the work over instead of waiting the tens of microseconds that making a
-// thread takes on a virtual machine. The new thread is detached: `work` tells whoever waits for it that it is done.
-// When no thread can be made, the work runs on the thread that was to make one.
+// thread takes on a virtual machine. The new thread is detached: `work` tells whoever waits for
+// it that it is done. When no thread can be made, the work runs on the thread that was to make
+// one.
 void RunBeside(std::function<void()> work);
 
 } // namespace Engine::Threads
