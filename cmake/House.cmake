@@ -75,11 +75,11 @@ endfunction()
 
 # house_runtime_inside(EXE): the program carries the C++ runtime in itself, for the programs a
 # player starts (SQLite it carries already, as every program of static leaves does through
-# HOUSE_SQLITE). Loading libstdc++ and libsqlite3 at each start,
-# and binding the program's nine thousand references to the runtime's type information, took
-# about a millisecond of the game's eleven to its cover page. The shared test build keeps the
-# shared runtime, which its leaves share, and so do the sanitizers, whose runtime replaces the
-# allocation functions the C++ runtime would bring in.
+# HOUSE_SQLITE). Loading libstdc++ and libsqlite3 at each start, and binding the program's nine
+# thousand references to the runtime's type information, took about a millisecond of the game's
+# eleven to its cover page. The shared test build keeps the shared runtime, which its leaves
+# share, and so do the sanitizers, whose runtime replaces the allocation functions the C++
+# runtime would bring in.
 function(house_runtime_inside exe)
     if(NOT HOUSE_SHARED_LIBS AND NOT HOUSE_SANITIZE)
         target_link_options(${exe} PRIVATE -static-libstdc++ -static-libgcc)
